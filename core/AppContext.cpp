@@ -1,0 +1,55 @@
+// The program's context as the device model sees it.
+#include "AppContext.h"
+
+#include <iostream>
+
+#include "OutputList.h"
+#include "PeriList.h"
+
+CDev_Parent* g_pDevices[kMaxDevices] = {};
+int g_nDevices = 0;
+int g_nCurDevice = -1;
+int g_nSelPeri = 0;
+int g_nPeriListDevice = -1;
+
+std::string g_strVprPath;
+std::string g_strVdaPath;
+const std::string& g_szVprPath = g_strVprPath;
+const std::string& g_szVdaPath = g_strVdaPath;
+
+std::string g_strMakerDir;
+std::string g_strProductDir;
+std::string g_strWorkspaceDir;
+
+IClockView* g_pClockView = nullptr;
+
+AppContext& App()
+{
+    static AppContext context;
+    return context;
+}
+
+PropertyGrid* GetPropertyGrid() { return App().grid; }
+IOutputList* GetOutputList() { return App().output; }
+IPeriList* GetPeriList() { return App().periList; }
+
+void InvalidatePackageView()
+{
+    if (App().invalidatePackageView)
+        App().invalidatePackageView();
+}
+
+MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons)
+{
+    if (App().messageBox)
+        return App().messageBox->show(text, icon, buttons);
+    std::cerr << "[" << ToString(icon) << "] " << text << '\n';
+    return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+}
+
+CDev_Parent* CurrentDevice()
+{
+    if (g_nCurDevice < 0 || g_nCurDevice >= g_nDevices || g_nCurDevice >= kMaxDevices)
+        return nullptr;
+    return g_pDevices[g_nCurDevice];
+}

@@ -1,0 +1,178 @@
+// CDev_Parent: the base class of every device family. One object stands for one device of
+// the database (one part in one package): its pins, peripheral list, settings records, the
+// register-field and code-template engines, the generated-file writers and the assembly of
+// an IDE project.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Records.h"
+#include "TextUtil.h"
+
+class PropertyGrid;
+class Property;
+class IClockView;
+class IDrawContext;
+
+// Toolchain codes of generation.
+enum IdeCode { kIdeKeil = 0, kIdeIar = 1, kIdeEclipse = 2, kIdeVsCode = 3 };
+
+// Generated text is formatted into lines of at most this many characters.
+constexpr std::size_t kMaxGeneratedLine = 255;
+
+class CDev_Parent {
+public:
+    CDev_Parent();
+    virtual ~CDev_Parent();
+    CDev_Parent(const CDev_Parent&) = delete;
+    CDev_Parent& operator=(const CDev_Parent&) = delete;
+
+    // ---- Virtual operations, in their fixed slot order --------------------------------
+    virtual void ClockDlgToModel(IClockView* view);
+    virtual void CreateClockControls(IClockView* view);
+    virtual void ModelToClockDlg(IClockView* view);
+    virtual void DrawClockTree(IClockView* view, IDrawContext* dc);
+    virtual void InitPinCaps(int pin);
+    virtual bool LoadDeviceSettings();
+    virtual bool SaveDeviceSettings();
+    virtual bool BuildPeriGrid(PropertyGrid* grid);
+    virtual bool OnPeriPropChanged(Property* prop);
+    virtual bool RefreshPeriGrid(PropertyGrid* grid);
+    virtual bool RecalcDerived();
+    virtual bool RunChecks();
+    virtual bool GenerateCode(CDev_Parent* dev, const std::string& projectDir);
+    virtual void CloseCodeFiles();
+    virtual void ResetDefaults();
+    virtual bool RefreshPinGrid(PropertyGrid* grid);
+    virtual bool ReadProjectPaths(std::FILE* file);
+    virtual bool WriteProjectPaths(std::FILE* file);
+    virtual bool ReadPinLines(std::FILE* file);
+    virtual bool WritePinLines(std::FILE* file);
+    virtual bool ReadRegImage(std::FILE* file, RegImage& image, char key, int instance);
+    virtual bool WriteRegImage(std::FILE* file, const RegImage& image, char key, int instance);
+    virtual bool ReadByteRecord(std::FILE* file, void* bytes, int count, char key);
+    virtual bool WriteByteRecord(std::FILE* file, const void* bytes, int count, char key);
+    virtual void BuildPeriList();
+
+    // ---- Package and pins ---------------------------------------------------------------
+    bool SetPackage(const std::string& part, const std::string& type, int count);
+    bool LayoutPins();
+    int MaxPinNameLen(int side) const;
+    std::string GetPinFunc(int pin, int index) const;
+    int GetPinPort(int pin) const;
+    int FindPinByFunc(const std::string& func, int start) const;
+    int CountPinsUsing(const std::string& func) const;
+    int FindLastPinUsing(const std::string& func) const;
+    bool SelectPinFunc(int pin, const std::string& func);
+    std::string GetPinSelFunc(int pin) const;
+    // Index of the selected name: 0 for a single-name pin, func otherwise; -1 for none.
+    int GetPinSelIndex(int pin) const;
+    // The pin record of pin n (1-based), nullptr outside 1 .. pinCount.
+    pinStruct* Pin(int n);
+    const pinStruct* Pin(int n) const;
+    // "%2.3lf%cHz"-style format with a double and a character: kHz below 1 MHz, else MHz.
+    static std::string FormatFreq(const char* format, double hz);
+
+    // ---- Peripheral list ----------------------------------------------------------------
+    void AddPeriDefinition(const char* definition);
+    int AddPeriItem(const std::string& name, bool newEntry);
+    int FindPeri(const std::string& name) const;
+    void TogglePeri(int index);
+
+    // ---- Register-field engine ----------------------------------------------------------
+    bool BuildFieldGrid(PropertyGrid* grid, const RegImage& image, const PropDesc* table);
+    bool ApplyFieldEdit(const std::string& group, const std::string& item, const std::string& value,
+                        RegImage& image, const PropDesc* table, int choiceIndex);
+    bool RefreshFieldGrid(PropertyGrid* grid, const RegImage& image, const PropDesc* table);
+    static std::uint32_t GetFieldValue(const RegImage& image, const PropDesc* table, int id);
+    static void SetFieldValue(RegImage& image, const PropDesc* table, int id, std::uint32_t value);
+    static void SetFieldDouble(RegImage& image, const PropDesc* table, int id, double value);
+    // The record of that id (first match), nullptr when none.
+    static const PropDesc* FindField(const PropDesc* table, int id);
+    static std::uint32_t RawValue(const RegImage& image, const PropDesc& record);
+    static std::uint32_t HeldValue(const RegImage& image, const PropDesc& record);
+    static void WriteField(RegImage& image, const PropDesc& record, std::uint32_t value);
+
+    static Property* AddOptionProperty(Property* group, int valueIndex, const char* const* texts,
+                                       const std::string& name, const std::string& description, bool enabled);
+    static bool AddTwoStateProperty(Property* group, const std::string& name, int pair, int value);
+    static int GetOptionIndex(const Property* prop);
+    static std::string FormatValue(const char* format, bool negativeOnly, const char* errorText, double value);
+    static std::string FormatValue3(bool negativeOnly, const char* errorText, double value);
+
+    // ---- Code templates and generated-file writers --------------------------------------
+    // Each writer formats like printf (through {fmt}), cuts the text at 255 characters and
+    // writes nothing when its file is not open.
+    template <class... A> void WriteInitLine(const char* format, const A&... args)
+    { PutInitLine(FormatLine(format, args...)); }
+    template <class... A> void BeginInitFunction(const char* format, const A&... args)
+    { PutBeginInitFunction(FormatLine(format, args...)); }
+    template <class... A> void WritePeriLine(const char* format, const A&... args)
+    { PutPeriLine(FormatLine(format, args...)); }
+    template <class... A> void WritePeriText(const char* format, const A&... args)
+    { PutPeriText(FormatLine(format, args...)); }
+    template <class... A> void WriteClockLine(const char* format, const A&... args)
+    { PutClockLine(FormatLine(format, args...)); }
+    template <class... A> void EndInitFunction(const char* format, const A&... args)
+    { PutEndInitFunction(FormatLine(format, args...)); }
+    template <class... A> void WriteHandlerStub(const char* format, const A&... args)
+    { PutHandlerStub(FormatLine(format, args...)); }
+    template <class... A> int LogMessage(const char* format, const A&... args)
+    { return PutLogMessage(FormatLine(format, args...)); }
+
+    // The same writers on text already formatted (prefix rules still apply).
+    void PutInitLine(const std::string& text);
+    void PutBeginInitFunction(const std::string& name);
+    void PutPeriLine(const std::string& text);
+    void PutPeriText(const std::string& text);
+    void PutClockLine(const std::string& text);
+    void PutEndInitFunction(const std::string& handlerHead);
+    void PutHandlerStub(const std::string& handlerHead);
+    int PutLogMessage(const std::string& text);
+
+    void WriteHandlerTemplate(const char* templateText, int instance);
+    static std::string ExpandTemplate(const std::string& text, int instance);
+    bool EmitCodeTable(const RegImage& image, int instance, const PropDesc* fields, const CodeLine* code,
+                       bool clockFile);
+
+    template <class... A> static std::string FormatLine(const char* format, const A&... args)
+    { return Truncate(Sprintf(format, args...), kMaxGeneratedLine); }
+
+    // ---- Generated files and IDE project ------------------------------------------------
+    bool CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::string& projectDir, const std::string& iarVersion);
+    bool CopyProjectItem(CDev_Parent* dev, const std::string& projectDir, const std::string& subFolder,
+                         const std::string& item);
+    bool CopyFolderTree(const std::string& source, const std::string& destination);
+    bool AnyCodeFileOpen() const { return initFile || periFile || periHeaderFile || clockFile; }
+
+    // ---- Project data file ----------------------------------------------------------------
+    bool WritePeriEnables(std::FILE* file);
+    bool ReadPeriEnables(std::FILE* file);
+
+    // ---- Members ------------------------------------------------------------------------
+    bool hasClockView = false;
+    std::string defines;
+    std::FILE* initFile = nullptr;
+    std::FILE* periFile = nullptr;
+    std::FILE* periHeaderFile = nullptr;
+    std::FILE* clockFile = nullptr;
+    std::string partName;
+    std::string devFolder;
+    std::string family;
+    std::string packageType;
+    int pinCount = 0;
+    int pinsTopBottom = 0;
+    int pinsLeftRight = 0;
+    std::string projectPath;
+    std::string projectFile;
+    std::vector<pinStruct> pins;
+    ClockItem clockItems[16] = {};
+    std::vector<peri_pin_struct> peris;
+};
+
+// The folder of the project files, and the path of one of them (extension ".vpr", ".vda" or "").
+std::string GetListFolder();
+std::string GetListFilePath(const std::string& name, const std::string& extension = "");

@@ -1,0 +1,11 @@
+// Well-known folders of the user's session.
+#pragma once
+
+#include <string>
+
+// The user's documents folder: $VANTRIX_DOCUMENTS, then XDG_DOCUMENTS_DIR (environment or
+// ~/.config/user-dirs.dirs), then $HOME/Documents when it exists, then $HOME. Empty when none is known.
+std::string DocumentsDir();
+
+// The process's working directory, read once and kept.
+const std::string& WorkingDir();

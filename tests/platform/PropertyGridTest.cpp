@@ -1,0 +1,72 @@
+// The property grid model: look-ups, options and change notifications.
+#include <gtest/gtest.h>
+
+#include "PropertyGrid.h"
+
+namespace {
+
+struct RecordingView : PropertyGridView {
+    void gridRebuilt() override { ++rebuilds; }
+    void propertyChanged(Property& p) override { changed.push_back(p.name()); }
+    int rebuilds = 0;
+    std::vector<std::string> changed;
+};
+
+std::unique_ptr<Property> GroupWith(const std::string& title, std::initializer_list<const char*> items)
+{
+    auto g = Property::MakeGroup(title);
+    for (const char* i : items)
+        g->addSubItem(Property::MakeText(i, "", ""));
+    return g;
+}
+
+} // namespace
+
+TEST(PropertyGrid, LooksUpNamesWithoutRegardToCaseFirstMatchWins)
+{
+    PropertyGrid grid;
+    grid.addProperty(GroupWith("Control reg.", {"Prescaler", "Mode"}));
+    grid.addProperty(GroupWith("Control reg.", {"Prescaler"}));
+
+    EXPECT_EQ(grid.findTopLevel("CONTROL REG."), grid.topLevel(0));
+    EXPECT_EQ(grid.findItem("prescaler"), grid.topLevel(0)->subItem(0));
+    EXPECT_EQ(grid.findItem("control reg.", "MODE"), grid.topLevel(0)->subItem(1));
+    EXPECT_EQ(grid.findItem("nothing"), nullptr);
+    EXPECT_EQ(grid.topLevel(2), nullptr);
+    EXPECT_EQ(grid.topLevel(-1), nullptr);
+}
+
+TEST(PropertyGrid, ChoiceOptionsAreDeduplicatedAndOutOfRangeOptionIsEmpty)
+{
+    auto c = Property::MakeChoice("Mode", "A", "");
+    for (const char* o : {"A", "B", "A", "C"})
+        c->addOption(o);
+    EXPECT_EQ(c->options(), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_FALSE(c->editable());
+    EXPECT_EQ(c->option(3), "");
+    EXPECT_EQ(c->option(-1), "");
+}
+
+TEST(PropertyGrid, TellsItsViewAboutRebuildsAndValueChanges)
+{
+    PropertyGrid grid;
+    RecordingView view;
+    grid.setView(&view);
+    Property* g = grid.addProperty(GroupWith("Clock", {"HCLK"}));
+    g->subItem(0)->setValueText("48.000");
+    g->subItem(0)->setValueText("48.000");  // unchanged: no notification
+    grid.removeAll();
+
+    EXPECT_EQ(view.rebuilds, 2);
+    EXPECT_EQ(view.changed, (std::vector<std::string>{"HCLK"}));
+    EXPECT_EQ(grid.topLevelCount(), 0);
+}
+
+TEST(PropertyGrid, ParentNameIsEmptyAtTopLevel)
+{
+    PropertyGrid grid;
+    Property* g = grid.addProperty(GroupWith("UART0", {"Baudrate"}));
+    EXPECT_EQ(g->parentName(), "");
+    EXPECT_EQ(g->subItem(0)->parentName(), "UART0");
+    EXPECT_EQ(g->subItem(0)->grid(), &grid);
+}

@@ -1,0 +1,121 @@
+// Test support.
+#include "TestSupport.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void ResetGlobals()
+{
+    for (auto& d : g_pDevices)
+        d = nullptr;
+    g_nDevices = 0;
+    g_nCurDevice = -1;
+    g_nSelPeri = 0;
+    g_nPeriListDevice = -1;
+    g_strVprPath.clear();
+    g_strVdaPath.clear();
+    g_strMakerDir.clear();
+    g_strProductDir.clear();
+    g_strWorkspaceDir.clear();
+    g_pClockView = nullptr;
+}
+
+} // namespace
+
+HeadlessContext::HeadlessContext()
+{
+    ResetGlobals();
+    AppContext& app = App();
+    app.grid = &grid;
+    app.output = &output;
+    app.periList = &periList;
+    app.messageBox = &messages;
+    app.shell = &shell;
+    app.profile = &profile;
+    app.invalidatePackageView = [this] { ++packageViewInvalidations; };
+}
+
+HeadlessContext::~HeadlessContext()
+{
+    App() = AppContext{};
+    ResetGlobals();
+}
+
+std::vector<std::string> HeadlessContext::messageTexts() const
+{
+    std::vector<std::string> texts;
+    for (auto& m : messages.shown)
+        texts.push_back(m.text);
+    return texts;
+}
+
+TempDir::TempDir()
+{
+    std::string tmpl = (fs::temp_directory_path() / "vantrix-test-XXXXXX").string();
+    char* made = mkdtemp(tmpl.data());
+    if (!made)
+        throw std::runtime_error("cannot make a temporary folder");
+    path_ = made;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ec;
+    fs::permissions(path_, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(path_, ec);
+}
+
+std::string ReadFileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteFileBytes(const std::string& path, const std::string& bytes)
+{
+    fs::create_directories(fs::path(path).parent_path());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string SourceDir() { return VANTRIX_SOURCE_DIR; }
+std::string TestsDir() { return VANTRIX_TESTS_DIR; }
+std::string SampleDevInfoDir() { return SourceDir() + "/sample/DevInfo"; }
+
+::testing::AssertionResult FileMatchesGolden(const std::string& actualPath, const std::string& goldenPath)
+{
+    if (!fs::exists(actualPath))
+        return ::testing::AssertionFailure() << "missing generated file " << actualPath;
+    if (!fs::exists(goldenPath))
+        return ::testing::AssertionFailure() << "missing golden file " << goldenPath;
+    const std::string actual = ReadFileBytes(actualPath);
+    const std::string golden = ReadFileBytes(goldenPath);
+    if (actual == golden)
+        return ::testing::AssertionSuccess();
+    std::istringstream a(actual), g(golden);
+    std::string la, lg;
+    int line = 0;
+    while (true) {
+        ++line;
+        bool ha = static_cast<bool>(std::getline(a, la));
+        bool hg = static_cast<bool>(std::getline(g, lg));
+        if (!ha && !hg)
+            break;
+        if (!ha || !hg || la != lg)
+            return ::testing::AssertionFailure()
+                   << actualPath << " differs from " << goldenPath << " at line " << line << ":\n  got:      "
+                   << (ha ? "\"" + la + "\"" : "<end of file>") << "\n  expected: "
+                   << (hg ? "\"" + lg + "\"" : "<end of file>");
+    }
+    return ::testing::AssertionFailure() << actualPath << " differs from " << goldenPath
+                                         << " in line ends or the final newline";
+}

@@ -1,0 +1,65 @@
+// Test support: a headless program context, temporary folders and file helpers.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "AppContext.h"
+#include "PropertyGrid.h"
+#include "PeriList.h"
+#include "headless/Headless.h"
+
+// Counts the peripheral-list refreshes the device model asks for.
+class CountingPeriList : public IPeriList {
+public:
+    void RefreshPeriList() override { ++refreshes; }
+    int refreshes = 0;
+};
+
+// Installs headless panes, message boxes and shell into the program context and resets the
+// device registry and project globals; everything is put back when it goes out of scope.
+class HeadlessContext {
+public:
+    HeadlessContext();
+    ~HeadlessContext();
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+
+    PropertyGrid grid;
+    HeadlessOutputList output;
+    CountingPeriList periList;
+    HeadlessMessageBox messages;
+    HeadlessShell shell;
+    HeadlessProfile profile;
+    int packageViewInvalidations = 0;
+
+    // Texts of the message boxes shown so far.
+    std::vector<std::string> messageTexts() const;
+};
+
+// A fresh temporary folder, removed with its contents at the end of the test.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::string& path() const { return path_; }
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+
+private:
+    std::string path_;
+};
+
+std::string ReadFileBytes(const std::string& path);
+void WriteFileBytes(const std::string& path, const std::string& bytes);
+
+// The source tree, the tests folder and the sample device database.
+std::string SourceDir();
+std::string TestsDir();
+std::string SampleDevInfoDir();
+
+// Compares a generated file with a golden file written by hand; on a difference the
+// failure shows the first differing line of each.
+::testing::AssertionResult FileMatchesGolden(const std::string& actualPath, const std::string& goldenPath);
