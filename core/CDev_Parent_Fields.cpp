@@ -1,22 +1,322 @@
-// CDev_Parent: the register-field engine and grid helpers.
-// (stub: to be written)
+// CDev_Parent: the register-field engine (pages built, edited and refreshed from PropDesc
+// tables, fields read and written by id) and the grid helpers that pages built in code share.
 #include "CDev_Parent.h"
 
-bool CDev_Parent::BuildFieldGrid(PropertyGrid*, const RegImage&, const PropDesc*) { return true; }
-bool CDev_Parent::ApplyFieldEdit(const std::string&, const std::string&, const std::string&, RegImage&,
-                                 const PropDesc*, int) { return true; }
-bool CDev_Parent::RefreshFieldGrid(PropertyGrid*, const RegImage&, const PropDesc*) { return true; }
-std::uint32_t CDev_Parent::GetFieldValue(const RegImage&, const PropDesc*, int) { return 0; }
-void CDev_Parent::SetFieldValue(RegImage&, const PropDesc*, int, std::uint32_t) {}
-void CDev_Parent::SetFieldDouble(RegImage&, const PropDesc*, int, double) {}
-const PropDesc* CDev_Parent::FindField(const PropDesc*, int) { return nullptr; }
-std::uint32_t CDev_Parent::RawValue(const RegImage&, const PropDesc&) { return 0; }
-std::uint32_t CDev_Parent::HeldValue(const RegImage&, const PropDesc&) { return 0; }
-void CDev_Parent::WriteField(RegImage&, const PropDesc&, std::uint32_t) {}
-Property* CDev_Parent::AddOptionProperty(Property*, int, const char* const*, const std::string&, const std::string&,
-                                         bool) { return nullptr; }
-bool CDev_Parent::AddTwoStateProperty(Property*, const std::string&, int, int) { return true; }
-int CDev_Parent::GetOptionIndex(const Property*) { return 0; }
-std::string CDev_Parent::FormatValue(const char*, bool, const char*, double) { return {}; }
-std::string CDev_Parent::FormatValue3(bool, const char*, double) { return {}; }
-bool CDev_Parent::RefreshPinGrid(PropertyGrid*) { return true; }
+#include <cmath>
+#include <limits>
+
+#include "GpioPage.h"
+#include "PropertyGrid.h"
+
+namespace {
+
+enum FieldKind {
+    kEnd = 0,
+    kGroup = 6,
+    kChoice = 7,
+    kChoiceIrq = 8,
+    kChoiceGrey = 9,
+    kInt = 12,
+    kIntIrq = 13,
+    kIntGrey = 15,
+    kDouble = 16,
+    kDouble2 = 17,
+    kDoubleGrey = 18,
+};
+
+bool IsChoice(int kind) { return kind == kChoice || kind == kChoiceIrq || kind == kChoiceGrey; }
+bool IsInt(int kind) { return kind == kInt || kind == kIntIrq || kind == kIntGrey; }
+bool IsDouble(int kind) { return kind == kDouble || kind == kDouble2 || kind == kDoubleGrey; }
+
+// Options a code-built page may list; a table holds at most kTableTexts.
+constexpr int kMaxOptions = 1001;
+
+// texts[index], or "" when the index lies beyond `limit` or past the first null text.
+const char* TextAt(const char* const* texts, std::int64_t index, int limit)
+{
+    if (!texts || index < 0 || index >= limit)
+        return "";
+    for (std::int64_t i = 0; i <= index; ++i)
+        if (!texts[i])
+            return "";
+    return texts[index];
+}
+
+const char* OrEmpty(const char* text) { return text ? text : ""; }
+
+bool ValidWord(int index) { return index >= 0 && index < kRegWords; }
+
+Property* AddChoice(Property* group, std::int64_t valueIndex, const char* const* texts, int limit,
+                    const std::string& name, const std::string& description, bool enabled)
+{
+    if (!group)
+        return nullptr;
+    auto prop = Property::MakeChoice(name, TextAt(texts, valueIndex, limit), description);
+    for (int i = 0; texts && i < limit && texts[i] && texts[i][0]; ++i)
+        prop->addOption(texts[i]);
+    prop->allowEdit(false);
+    prop->enable(enabled);
+    return group->addSubItem(std::move(prop));
+}
+
+void AddFieldItem(Property* group, const RegImage& image, const PropDesc& rec)
+{
+    const std::string name = OrEmpty(rec.name);
+    const std::string help = OrEmpty(rec.help);
+    if (IsChoice(rec.kind)) {
+        AddChoice(group, CDev_Parent::HeldValue(image, rec), rec.text, kTableTexts, name, help,
+                  rec.kind != kChoiceGrey);
+        return;
+    }
+    std::string value;
+    if (IsInt(rec.kind))
+        value = Sprintf(OrEmpty(rec.text[0]), CDev_Parent::HeldValue(image, rec));
+    else if (IsDouble(rec.kind))
+        value = Sprintf(OrEmpty(rec.text[0]), 0.0);
+    else
+        return;
+    auto prop = Property::MakeText(name, value, help);
+    prop->enable(rec.kind != kIntGrey && rec.kind != kDoubleGrey);
+    group->addSubItem(std::move(prop));
+}
+
+void CloseGroup(PropertyGrid* grid, std::unique_ptr<Property>& group)
+{
+    if (!group)
+        return;
+    group->expand(true);
+    grid->addProperty(std::move(group));
+}
+
+// Writes an edited integer: a text that does not scan keeps the field; outside the range stores min.
+void ApplyIntEdit(RegImage& image, const PropDesc& rec, const std::string& text)
+{
+    std::uint32_t v = 0;
+    if (!rec.text[1] || !ScanInteger(text, rec.text[1], v))
+        return;
+    const bool inRange = rec.count == 0 ||
+                         (v >= rec.min && std::uint64_t{v} - rec.min < std::uint64_t{rec.count});
+    CDev_Parent::WriteField(image, rec, inRange ? v : rec.min);
+}
+
+void ApplyDoubleEdit(RegImage& image, const PropDesc& rec, const std::string& text)
+{
+    double v = 0;
+    if (ValidWord(rec.word) && ScanDouble(text, v))
+        image.value[rec.word] = v;
+}
+
+} // namespace
+
+// ---- Field values ------------------------------------------------------------------------
+
+std::uint32_t CDev_Parent::RawValue(const RegImage& image, const PropDesc& record)
+{
+    if (!ValidWord(record.word))
+        return 0;
+    const std::uint32_t word = image.word[record.word];
+    if (record.width < 1 || record.width > 31)
+        return word;
+    if (record.shift < 0 || record.shift > 31)
+        return 0;
+    const std::uint64_t mask = (std::uint64_t{1} << record.width) - 1;
+    return static_cast<std::uint32_t>((word >> record.shift) & mask);
+}
+
+std::uint32_t CDev_Parent::HeldValue(const RegImage& image, const PropDesc& record)
+{
+    const std::uint32_t raw = RawValue(image, record);
+    if (raw < record.min)
+        return record.min;
+    const std::uint64_t end = std::uint64_t{record.min} + record.count;
+    if (record.count != 0 && raw >= end)
+        return static_cast<std::uint32_t>(end - 1);
+    return raw;
+}
+
+void CDev_Parent::WriteField(RegImage& image, const PropDesc& record, std::uint32_t value)
+{
+    if (!ValidWord(record.word))
+        return;
+    std::uint32_t& word = image.word[record.word];
+    if (record.width < 1 || record.width > 31) {
+        word = value;
+        return;
+    }
+    if (record.shift < 0 || record.shift > 31)
+        return;
+    const std::uint64_t mask = ((std::uint64_t{1} << record.width) - 1) << record.shift;
+    const std::uint64_t bits = (std::uint64_t{value} << record.shift) & mask;
+    word = static_cast<std::uint32_t>((word & ~mask) | bits);
+}
+
+const PropDesc* CDev_Parent::FindField(const PropDesc* table, int id)
+{
+    for (const PropDesc* rec = table; rec && rec->kind != kEnd; ++rec)
+        if (rec->id == id)
+            return rec;
+    return nullptr;
+}
+
+std::uint32_t CDev_Parent::GetFieldValue(const RegImage& image, const PropDesc* table, int id)
+{
+    const PropDesc* rec = FindField(table, id);
+    return rec ? HeldValue(image, *rec) : 0;
+}
+
+void CDev_Parent::SetFieldValue(RegImage& image, const PropDesc* table, int id, std::uint32_t value)
+{
+    if (const PropDesc* rec = FindField(table, id))
+        WriteField(image, *rec, value);
+}
+
+void CDev_Parent::SetFieldDouble(RegImage& image, const PropDesc* table, int id, double value)
+{
+    const PropDesc* rec = FindField(table, id);
+    if (rec && ValidWord(rec->word))
+        image.value[rec->word] = value;
+}
+
+// ---- Pages from tables --------------------------------------------------------------------
+
+bool CDev_Parent::BuildFieldGrid(PropertyGrid* grid, const RegImage& image, const PropDesc* table)
+{
+    if (!grid || !table)
+        return false;
+    std::unique_ptr<Property> group;
+    for (const PropDesc* rec = table; rec->kind != kEnd; ++rec) {
+        if (rec->kind == kGroup) {
+            CloseGroup(grid, group);
+            group = Property::MakeGroup(OrEmpty(rec->name));
+        } else if (group) {
+            // A table that puts an item before its first group has nowhere to show it.
+            AddFieldItem(group.get(), image, *rec);
+        }
+    }
+    CloseGroup(grid, group);
+    return true;
+}
+
+bool CDev_Parent::ApplyFieldEdit(const std::string& group, const std::string& item, const std::string& value,
+                                 RegImage& image, const PropDesc* table, int choiceIndex)
+{
+    if (!table)
+        return false;
+    bool inGroup = false;
+    for (const PropDesc* rec = table; rec->kind != kEnd; ++rec) {
+        if (rec->kind == kGroup) {
+            inGroup = EqualsNoCase(OrEmpty(rec->name), group);
+            continue;
+        }
+        if (!inGroup || !EqualsNoCase(OrEmpty(rec->name), item))
+            continue;
+        if (IsChoice(rec->kind)) {
+            // Every choice of that name in the group takes the index.
+            WriteField(image, *rec, static_cast<std::uint32_t>(choiceIndex));
+        } else if (rec->kind == kInt || rec->kind == kIntIrq) {
+            ApplyIntEdit(image, *rec, value);
+            break;
+        } else if (rec->kind == kDouble || rec->kind == kDouble2) {
+            ApplyDoubleEdit(image, *rec, value);
+            break;
+        }
+    }
+    return true;
+}
+
+bool CDev_Parent::RefreshFieldGrid(PropertyGrid* grid, const RegImage& image, const PropDesc* table)
+{
+    if (!grid || !table)
+        return false;
+    for (const PropDesc* rec = table; rec->kind != kEnd; ++rec) {
+        if (!IsInt(rec->kind) && !IsDouble(rec->kind))
+            continue;
+        Property* prop = grid->findItem(OrEmpty(rec->name));
+        if (!prop)
+            continue;
+        if (IsInt(rec->kind)) {
+            // The raw bits, so a value outside the range shows as it is.
+            prop->setValueText(Sprintf(OrEmpty(rec->text[0]), RawValue(image, *rec)));
+        } else {
+            const double v = ValidWord(rec->word) ? image.value[rec->word] : 0.0;
+            prop->setValueText(FormatValue(rec->text[0], false, nullptr, v));
+        }
+    }
+    return true;
+}
+
+// ---- Grid helpers -----------------------------------------------------------------------
+
+Property* CDev_Parent::AddOptionProperty(Property* group, int valueIndex, const char* const* texts,
+                                         const std::string& name, const std::string& description, bool enabled)
+{
+    return AddChoice(group, valueIndex, texts, kMaxOptions, name, description, enabled);
+}
+
+bool CDev_Parent::AddTwoStateProperty(Property* group, const std::string& name, int pair, int value)
+{
+    static const char* const kPairs[10][2] = {
+        {"Disable", "Enable"}, {"No", "Yes"},       {"Off", "On"},      {"Not use", "Use"},
+        {"Low", "High"},       {"Slave", "Master"}, {"Even", "Odd"},    {"LSB", "MSB"},
+        {"Normal", "Invert"},  {"Internal", "External"},
+    };
+    if (!group || pair < 0 || pair > 9)
+        return false;
+    const char* const* texts = kPairs[pair];
+    auto prop = Property::MakeChoice(name, TextAt(texts, value, 2),
+                                     Sprintf("One of : %s or %s", texts[0], texts[1]));
+    prop->addOption(texts[0]);
+    prop->addOption(texts[1]);
+    prop->allowEdit(false);
+    group->addSubItem(std::move(prop));
+    return true;
+}
+
+int CDev_Parent::GetOptionIndex(const Property* prop)
+{
+    if (!prop)
+        return 0;
+    for (int i = 0; i < prop->optionCount(); ++i)
+        if (EqualsNoCase(prop->option(i), prop->valueText()))
+            return i;
+    return 0;
+}
+
+std::string CDev_Parent::FormatValue(const char* format, bool negativeOnly, const char* errorText, double value)
+{
+    const bool error = negativeOnly ? value < 0 : value <= 0;
+    if (error)
+        return errorText ? errorText : "Error";
+    // A NaN prints without a sign whatever its bits say.
+    if (std::isnan(value))
+        value = std::numeric_limits<double>::quiet_NaN();
+    return Sprintf(OrEmpty(format), value);
+}
+
+std::string CDev_Parent::FormatValue3(bool negativeOnly, const char* errorText, double value)
+{
+    return FormatValue("%.3lf", negativeOnly, errorText, value);
+}
+
+bool CDev_Parent::RefreshPinGrid(PropertyGrid* grid)
+{
+    if (!grid)
+        return false;
+    for (int g = 0; g < grid->topLevelCount(); ++g) {
+        Property* group = grid->topLevel(g);
+        if (group->name().empty() || group->name()[0] != '#')
+            continue;
+        const int n = PinOfGroupTitle(group->name());
+        const pinStruct* pin = Pin(n);
+        if (!pin)
+            continue;
+        for (int i = 0; i < group->subItemCount(); ++i) {
+            Property* item = group->subItem(i);
+            if (item->name() == "Function")
+                item->setValueText(item->option(GetPinSelIndex(n)));
+            else if (item->name() == "Comment")
+                item->setValueText(pin->comment);
+        }
+    }
+    return true;
+}
