@@ -1,0 +1,73 @@
+// CTQx_VtxApp: the application object without a toolkit. Its construction reads the device
+// database; InitInstance prepares the per-user folders, runs the (optional) update check and
+// the start dialog, lets the host make the main window and runs the first refresh; its
+// destruction saves the current project. It also keeps the code-generation settings and runs
+// the generation command. The desktop program and the scripted sessions are its hosts.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "StartDialogModel.h"
+
+struct GenerationSettings;
+class ICreateProjectDialog;
+
+// Runs the start dialog modally over a model that OnInitDialog has prepared; returns when the
+// model's outcome is no longer Running (the host cancels the model when its window closes).
+class IStartDialogRunner {
+public:
+    virtual ~IStartDialogRunner() = default;
+    virtual void RunModal(StartDialogModel& model) = 0;
+};
+
+// What InitInstance needs of the program around it.
+class IStartupHost : public IStartDialogRunner {
+public:
+    // Profile, managers, document templates and the main window, shown; false ends start-up.
+    virtual bool CreateMainWindow() = 0;
+    // The main window's caption text from the current device and project.
+    virtual void UpdateCaptionText() = 0;
+};
+
+class CTQx_VtxApp {
+public:
+    // Reads the device database of the working directory.
+    CTQx_VtxApp();
+    // Reads the device database of `workDir` (sessions and tests).
+    explicit CTQx_VtxApp(const std::string& workDir);
+    // Saves the current project's data file (unless SaveAtExit already did).
+    ~CTQx_VtxApp();
+    CTQx_VtxApp(const CTQx_VtxApp&) = delete;
+    CTQx_VtxApp& operator=(const CTQx_VtxApp&) = delete;
+
+    // Folders, update check, start dialog, main window, first refresh; false ends the program.
+    bool InitInstance(IStartupHost& host);
+    // Fills g_strMakerDir, g_strProductDir and g_strWorkspaceDir and makes the missing folders.
+    bool PrepareWorkspace();
+    // Saves the current project, runs the start dialog; false when no device was chosen.
+    bool RunStartDialog(IStartDialogRunner& runner);
+    // The save of the program's exit; runs once.
+    void SaveAtExit();
+
+    // The "Source Gen." command and whether it is enabled.
+    void OnGenerateSource(ICreateProjectDialog& dialog);
+    bool OnUpdateGenerateSource() const;
+
+    // Toolchain, project name and target folder of the next generation.
+    GenerationSettings& Generation() { return *generation_; }
+
+    // The update check, not part of this program yet: when set, it runs before the start
+    // dialog and answering true (the user went to the download page) ends start-up.
+    std::function<bool()> checkNewVersion;
+
+    unsigned m_nLook = 0;
+    bool m_bHighColourIcons = true;
+
+private:
+    void Construct(const std::string& workDir);
+
+    std::unique_ptr<GenerationSettings> generation_;
+    bool exitSaved_ = false;
+};

@@ -1,0 +1,30 @@
+// ShellSequences: the fixed orders in which the shell drives the current device. The desktop
+// window and the scripted sessions call these and nothing else, so both run the same code.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class Property;
+
+class ShellSequences {
+public:
+    // A peripheral-list line was selected: page build, recompute, check, page refresh.
+    static void PeripheralSelected();
+    // A grid property was edited (its value already changed): apply, recompute, check, refresh.
+    static void PropertyEdited(Property* property);
+    // Sets the value text of item `item` of group `group` in the main grid, then runs
+    // PropertyEdited; false when the grid has no such item.
+    static bool EditProperty(const std::string& group, const std::string& item, const std::string& value);
+    // The user clicked an entry's check box: toggle, check, list refresh.
+    static void EntryToggled(int index);
+    // A pin function was chosen in the pin-function dialog (the pin already holds it):
+    // package view repaint, port page refresh when a port entry is selected, checks.
+    static void PinFunctionChosen();
+    // The first refresh after the main window is shown: caption, peripheral list (built and
+    // the project data loaded), the first page, and the list again with the check marks.
+    static void StartupRefresh(const std::function<void()>& updateCaption);
+    // Saves the current device's project data file (before the start dialog, at exit, and
+    // on request); false when there is no current device or the save failed.
+    static bool SaveCurrentProject();
+};

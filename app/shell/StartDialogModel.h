@@ -1,0 +1,93 @@
+// StartDialogModel: the start dialog without its window. It holds the lists, mode, texts and
+// outcome that the dialog shows, and runs every action: series, device and package lists,
+// the project list, new, load and delete project, and the project descriptor. The desktop
+// dialog renders this state and forwards its events; scripted sessions drive it directly.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+enum class StartMode { Load, New };
+
+// One drop-down list of the dialog.
+struct StartCombo {
+    std::vector<std::string> items;
+    int selection = -1;
+
+    void clear() { items.clear(); selection = -1; }
+    // The selected item's text, "" without a selection.
+    std::string selectedText() const;
+    // Index of the first item equal to `text` without regard to case, -1 when none.
+    int find(const std::string& text) const;
+};
+
+class StartDialogModel {
+public:
+    enum class Outcome { Running, Ok, Cancel };
+
+    static constexpr const char* kTitle = "Vantrix - Device Selection ";
+
+    // Dialog initialisation: lists, version line, project list, Load mode.
+    void OnInitDialog();
+
+    // Events of the dialog's controls.
+    void OnSeriesSelChange(int index);
+    void OnDeviceSelChange(int index);
+    void OnPackageSelChange(int index);
+    void OnProjectSelChange(int index);
+    void OnProjectDropDown();
+    void OnLoadClicked() { SetStartMode(StartMode::Load); }
+    void OnNewClicked() { SetStartMode(StartMode::New); }
+    void OnNameFocus() { SetStartMode(StartMode::New); }
+    void OnConfigDevice();
+    void OnDeleteClicked() { DeleteProject(); }
+    void OnOk() {}  // the Enter key does nothing
+    void OnCancel();
+
+    // The dialog's operations.
+    void FillSeriesCombo();
+    void FillDeviceCombo(const std::string& seriesPattern);
+    void FillPackageCombo(const std::string& part);
+    void FillProjectList();
+    void SetStartMode(StartMode mode);
+    void ShowProjectInfo(int index);
+    void LoadProject(const std::string& entry);
+    // Starts the project `name` (".vpr" or ".vda" dropped) on the device g_nCurDevice; false
+    // when its descriptor cannot be written (the dialog then stays open).
+    bool StartProject(const std::string& name, bool newProject);
+    // 0 go on, -1 the user refused to overwrite, -2 no project folder.
+    int CheckNewProjectName(const std::string& name);
+    void DeleteProject();
+
+    // Whether a series name matches a part name: "x" in the pattern stands for any character.
+    static bool MatchesSeries(const std::string& pattern, const std::string& part);
+
+    // ---- What the dialog shows ------------------------------------------------------------
+    StartCombo series;
+    StartCombo devices;
+    StartCombo packages;
+    StartCombo projects;
+    std::string nameText;        // the new project's name edit box
+    std::string dateText;        // the date (or status) static
+    std::string versionText;     // the version line
+    std::string startButtonText;
+    bool loadMode = true;
+    bool newMode = false;
+    bool deleteEnabled = true;   // "Delete project", Load mode only
+    bool listsEnabled = false;   // series, device and package lists, New mode only
+
+    // ---- Outcome ------------------------------------------------------------------------------
+    Outcome outcome = Outcome::Running;
+    // The name the last start used, as the user gave it (a loaded entry keeps its ".vpr").
+    std::string projectName;
+
+    // Called after every event so that a view can show the new state.
+    std::function<void()> changed;
+
+private:
+    void Changed();
+    void SelectByPrefix(StartCombo& combo, const std::string& text);
+    void StartNewProject();
+    void PreselectNewProjectPins();
+};
