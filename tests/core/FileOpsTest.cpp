@@ -1,0 +1,159 @@
+// File operations: case-insensitive resolution, folder making, byte-exact copies, and copies
+// of trees that hold symbolic links.
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+
+#include "FileOps.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Bytes a text-mode or newline-converting copy would change.
+const std::string kBinary = std::string("line\r\nnext\n\0\xff\x1a\r", 15) + "end";
+
+TEST(ResolveNoCase, FindsFoldersAndFilesWhateverTheirCase)
+{
+    TempDir t;
+    WriteFileBytes(t / "source/main/Main.c", "x");
+    struct Case {
+        std::string asked;
+        std::string expected;
+    } cases[] = {
+        {t / "source/main/Main.c", t / "source/main/Main.c"},      // exact
+        {t / "Source/Main/main.c", t / "source/main/Main.c"},      // every component differs
+        {t / "SOURCE/main", t / "source/main"},                    // a folder
+        {t / "Source/Main/Init.c", t / "source/main/Init.c"},      // a new file in an existing folder
+        {t / "Source/Other/Init.c", t / "source/Other/Init.c"},    // missing components stay as written
+        {t / "None/Main/main.c", t / "None/Main/main.c"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ResolveNoCase(c.asked), c.expected) << c.asked;
+}
+
+TEST(ResolveNoCase, PrefersTheExactSpellingWhenTwoDiffer)
+{
+    TempDir t;
+    fs::create_directories(t / "Source/Main");
+    fs::create_directories(t / "Source/main");
+    EXPECT_EQ(ResolveNoCase(t / "Source/Main/a.c"), t / "Source/Main/a.c");
+    EXPECT_EQ(ResolveNoCase(t / "Source/main/a.c"), t / "Source/main/a.c");
+    // Neither spelling asked for: the first in byte order, every time.
+    EXPECT_EQ(ResolveNoCase(t / "Source/MAIN/a.c"), t / "Source/Main/a.c");
+}
+
+TEST(MakeDir, TellsEachOutcomeApart)
+{
+    TempDir t;
+    WriteFileBytes(t / "file", "x");
+    EXPECT_EQ(MakeDir(t / "new"), MakeDirResult::Made);
+    EXPECT_TRUE(IsDirectory(t / "new"));
+    EXPECT_EQ(MakeDir(t / "new"), MakeDirResult::Exists);
+    EXPECT_EQ(MakeDir(t / "missing/child"), MakeDirResult::ParentMissing);
+    EXPECT_FALSE(Exists(t / "missing"));
+    EXPECT_EQ(MakeDir(t / "file"), MakeDirResult::OtherError);
+    EXPECT_EQ(MakeDir(t / "file/child"), MakeDirResult::OtherError);
+}
+
+TEST(MakeDirs, MakesParentsAndFailsOnAFileInTheWay)
+{
+    TempDir t;
+    EXPECT_TRUE(MakeDirs(t / "a/b/c"));
+    EXPECT_TRUE(IsDirectory(t / "a/b/c"));
+    EXPECT_TRUE(MakeDirs(t / "a/b/c"));
+    WriteFileBytes(t / "f", "x");
+    EXPECT_FALSE(MakeDirs(t / "f/g"));
+    EXPECT_FALSE(MakeDirs(t / "f"));
+}
+
+TEST(CopyOneFile, CopiesBytesAndKeepsAnExistingDestinationWhenAsked)
+{
+    TempDir t;
+    WriteFileBytes(t / "src.bin", kBinary);
+    EXPECT_EQ(CopyOneFile(t / "src.bin", t / "dst.bin", true), CopyFileResult::Ok);
+    EXPECT_EQ(ReadFileBytes(t / "dst.bin"), kBinary);
+
+    WriteFileBytes(t / "dst.bin", "old");
+    EXPECT_EQ(CopyOneFile(t / "src.bin", t / "dst.bin", true), CopyFileResult::DestinationExists);
+    EXPECT_EQ(ReadFileBytes(t / "dst.bin"), "old");
+    EXPECT_EQ(CopyOneFile(t / "src.bin", t / "dst.bin", false), CopyFileResult::Ok);
+    EXPECT_EQ(ReadFileBytes(t / "dst.bin"), kBinary);
+
+    EXPECT_EQ(CopyOneFile(t / "absent", t / "x", true), CopyFileResult::SourceNotFound);
+    EXPECT_FALSE(Exists(t / "x"));
+    fs::create_directories(t / "dir");
+    EXPECT_EQ(CopyOneFile(t / "src.bin", t / "dir", false), CopyFileResult::OtherError);
+    EXPECT_EQ(CopyOneFile(t / "src.bin", t / "nofolder/x", false), CopyFileResult::OtherError);
+}
+
+TEST(CopyTree, CopiesEveryFileByteForByteAndMergesFoldersWhateverTheirCase)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/a.bin", kBinary);
+    WriteFileBytes(t / "src/Main/b.c", "int b;\r\n");
+    WriteFileBytes(t / "src/Main/deep/c.h", "");
+    WriteFileBytes(t / "dst/main/kept.c", "kept");
+    WriteFileBytes(t / "dst/main/B.C", "stale");
+
+    std::string failed;
+    ASSERT_TRUE(CopyTree(t / "src", t / "dst", &failed)) << failed;
+    EXPECT_EQ(ReadFileBytes(t / "dst/a.bin"), kBinary);
+    EXPECT_EQ(ReadFileBytes(t / "dst/main/B.C"), "int b;\r\n");
+    EXPECT_EQ(ReadFileBytes(t / "dst/main/kept.c"), "kept");
+    EXPECT_TRUE(fs::is_regular_file(t / "dst/main/deep/c.h"));
+    EXPECT_FALSE(Exists(t / "dst/Main"));
+    EXPECT_FALSE(Exists(t / "dst/main/b.c"));
+}
+
+TEST(CopyTree, FollowsNoLinkOutOfTheTreeAndNoLinkToAFolder)
+{
+    TempDir t;
+    WriteFileBytes(t / "outside/secret.txt", "secret");
+    WriteFileBytes(t / "src/real.txt", "real");
+    fs::create_directories(t / "src/sub");
+    fs::create_symlink(t / "outside/secret.txt", t / "src/escape.txt");
+    fs::create_symlink(t / "outside", t / "src/escape_dir");
+    fs::create_symlink("..", t / "src/sub/loop");
+    fs::create_symlink("real.txt", t / "src/alias.txt");
+    fs::create_symlink("nowhere", t / "src/dangling");
+
+    std::string failed;
+    ASSERT_TRUE(CopyTree(t / "src", t / "dst", &failed)) << failed;
+    EXPECT_EQ(ReadFileBytes(t / "dst/real.txt"), "real");
+    EXPECT_EQ(ReadFileBytes(t / "dst/alias.txt"), "real");
+    EXPECT_FALSE(fs::is_symlink(t / "dst/alias.txt"));
+    EXPECT_FALSE(Exists(t / "dst/escape.txt"));
+    EXPECT_FALSE(Exists(t / "dst/escape_dir"));
+    EXPECT_FALSE(Exists(t / "dst/sub/loop"));
+    EXPECT_FALSE(Exists(t / "dst/dangling"));
+}
+
+TEST(CopyTree, NamesThePathThatFailed)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/sub/f.txt", "x");
+    WriteFileBytes(t / "dst/sub", "a file where the folder goes");
+    std::string failed;
+    EXPECT_FALSE(CopyTree(t / "src", t / "dst", &failed));
+    EXPECT_EQ(failed, t / "dst/sub");
+
+    EXPECT_FALSE(CopyTree(t / "absent", t / "dst2", &failed));
+    EXPECT_EQ(failed, t / "absent");
+    EXPECT_FALSE(Exists(t / "dst2"));
+}
+
+TEST(RemoveFile, RemovesFilesOnly)
+{
+    TempDir t;
+    WriteFileBytes(t / "f", "x");
+    fs::create_directories(t / "d");
+    EXPECT_TRUE(RemoveFile(t / "f"));
+    EXPECT_FALSE(Exists(t / "f"));
+    EXPECT_FALSE(RemoveFile(t / "f"));
+    EXPECT_FALSE(RemoveFile(t / "d"));
+    EXPECT_TRUE(IsDirectory(t / "d"));
+}
+
+} // namespace
