@@ -1,0 +1,17 @@
+// CDev_TQ6B70x: construction and the operations shared with other families.
+// The family's pages, checks, clock and generation come with its own work.
+#include "CDev_TQ6B70x.h"
+#include "SharedOps.h"
+
+CDev_TQ6B70x::CDev_TQ6B70x()
+{
+    hasClockView = true;
+    ResetDefaults();
+}
+
+void CDev_TQ6B70x::ResetDefaults() {}
+
+void CDev_TQ6B70x::InitPinCaps(int pin)
+{
+    InitPinCapsAll(*this, pin);
+}

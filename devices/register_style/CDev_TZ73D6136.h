@@ -1,0 +1,18 @@
+// CDev_TZ73D6136: the device family TZ73Dx136 (no clock configurator).
+// The family's pages, checks, clock and generation come with its own work.
+#pragma once
+
+#include <string>
+
+#include "CDev_Parent.h"
+
+class CDev_TZ73D6136 : public CDev_Parent {
+public:
+    CDev_TZ73D6136();
+
+    void ResetDefaults() override;
+    // Port pins offer the four modes; the reset mode depends on the pin.
+    void InitPinCaps(int pin) override;
+
+    std::string classDefines;  // head of the define list; empty in this family
+};

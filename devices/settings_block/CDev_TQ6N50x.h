@@ -1,0 +1,18 @@
+// CDev_TQ6N50x: the device family TQ6N50x.
+// The family's pages, checks, clock and generation come with its own work.
+#pragma once
+
+#include <string>
+
+#include "CDev_Parent.h"
+
+class CDev_TQ6N50x : public CDev_Parent {
+public:
+    CDev_TQ6N50x();
+
+    void ResetDefaults() override;
+    // Port pins offer every mode and start as inputs.
+    void InitPinCaps(int pin) override;
+
+    std::string classDefines;  // head of the define list; empty in this family
+};

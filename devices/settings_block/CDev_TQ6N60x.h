@@ -1,0 +1,21 @@
+// CDev_TQ6N60x: the device family TQ6N60x.
+// The family's pages, checks, clock and generation come with its own work.
+#pragma once
+
+#include <string>
+
+#include "CDev_Parent.h"
+
+class CDev_TQ6N60x : public CDev_Parent {
+public:
+    CDev_TQ6N60x();
+
+    void ResetDefaults() override;
+    // Port pins offer every mode and start as inputs.
+    void InitPinCaps(int pin) override;
+
+    std::string classDefines;  // head of the define list; empty in this family
+    // Oscillators HIRC, XMOSC, XSOSC and WDTRC as nominal values (1 to 4) and as current
+    // values (7 to 10), then the three system clock results (12 to 14), in Hz.
+    double clockHz[15] = {0.0, 32000000.0, 8000000.0, 32768.0, 32000.0, 0.0, 0.0, 32000000.0, 8000000.0, 32768.0, 32000.0, 0.0, 32000000.0, 32000000.0, 32000000.0};
+};

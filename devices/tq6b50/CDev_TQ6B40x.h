@@ -1,0 +1,14 @@
+// CDev_TQ6B40x: the device family TQ6B40x (a TQ6B50x with its own define string).
+// The family's pages, checks, clock and generation come with its own work.
+#pragma once
+
+#include <string>
+
+#include "CDev_TQ6B50x.h"
+
+class CDev_TQ6B40x : public CDev_TQ6B50x {
+public:
+    CDev_TQ6B40x();
+
+    std::string classDefines40x;  // second define string of this family; empty
+};
