@@ -81,6 +81,8 @@ public:
     int AddPeriItem(const std::string& name, bool newEntry);
     int FindPeri(const std::string& name) const;
     void TogglePeri(int index);
+    // "Clock" and the "GPIO" entries are always enabled (names compared without regard to case).
+    static bool IsAlwaysEnabledPeri(const std::string& name);
 
     // ---- Register-field engine ----------------------------------------------------------
     bool BuildFieldGrid(PropertyGrid* grid, const RegImage& image, const PropDesc* table);

@@ -1,20 +1,279 @@
-// CDev_Parent: package layout and pin queries.
-// (stub: to be written)
+// CDev_Parent: package layout, pin queries and pin-function selection, the frequency text of
+// the clock pages, and the paths of the project files.
 #include "CDev_Parent.h"
 
-bool CDev_Parent::SetPackage(const std::string&, const std::string&, int) { return false; }
-bool CDev_Parent::LayoutPins() { return false; }
-int CDev_Parent::MaxPinNameLen(int) const { return 0; }
-std::string CDev_Parent::GetPinFunc(int, int) const { return {}; }
-int CDev_Parent::GetPinPort(int) const { return -1; }
-int CDev_Parent::FindPinByFunc(const std::string&, int) const { return 0; }
-int CDev_Parent::CountPinsUsing(const std::string&) const { return 0; }
-int CDev_Parent::FindLastPinUsing(const std::string&) const { return -1; }
-bool CDev_Parent::SelectPinFunc(int, const std::string&) { return false; }
-std::string CDev_Parent::GetPinSelFunc(int) const { return {}; }
-int CDev_Parent::GetPinSelIndex(int) const { return -1; }
-pinStruct* CDev_Parent::Pin(int) { return nullptr; }
-const pinStruct* CDev_Parent::Pin(int) const { return nullptr; }
-std::string CDev_Parent::FormatFreq(const char*, double) { return {}; }
-std::string GetListFolder() { return {}; }
-std::string GetListFilePath(const std::string&, const std::string&) { return {}; }
+#include "AppContext.h"
+
+namespace {
+
+constexpr int kMaxPins = 300;
+
+struct PackageKind {
+    const char* type;
+    int sides;
+};
+
+// Looked up without regard to case, first match wins.
+constexpr PackageKind kPackageKinds[] = {
+    {"PDIP", 2}, {"SOP", 2}, {"SSOP", 2}, {"TSSOP", 2}, {"SKDIP", 2}, {"SDIP", 2}, {"DFN", 2},
+    {"QFP", 4},  {"LQFP", 4}, {"TQFP", 4}, {"MQFP", 4}, {"QFN", 4},   {"MFL", 4},  {"PLCC", 4},
+};
+
+struct SpecialSplit {
+    const char* type;  // compared with regard to case
+    int pins;
+    int leftRight;
+    int topBottom;
+};
+
+constexpr SpecialSplit kSpecialSplits[] = {
+    {"MQFP", 44, 11, 11}, {"MQFP", 64, 13, 19}, {"MQFP", 80, 16, 24}, {"MQFP", 100, 20, 30}, {"PLCC", 44, 11, 11},
+};
+
+int PackageSides(const std::string& type)
+{
+    for (const PackageKind& kind : kPackageKinds)
+        if (EqualsNoCase(type, kind.type))
+            return kind.sides;
+    return 0;
+}
+
+// The name at `index` of a "/"-separated list in which a run of slashes is one separator;
+// empty when there is no such name.
+std::string_view NameAt(std::string_view names, int index)
+{
+    std::size_t pos = 0;
+    for (int i = 0;; ++i) {
+        pos = names.find_first_not_of('/', pos);
+        if (pos == std::string_view::npos)
+            return {};
+        std::size_t end = names.find('/', pos);
+        if (end == std::string_view::npos)
+            end = names.size();
+        if (i == index)
+            return names.substr(pos, end - pos);
+        pos = end;
+    }
+}
+
+bool NamesInclude(std::string_view names, std::string_view func)
+{
+    if (func.empty())
+        return false;
+    for (int i = 0;; ++i) {
+        std::string_view name = NameAt(names, i);
+        if (name.empty())
+            return false;
+        if (EqualsNoCase(name, func))
+            return true;
+    }
+}
+
+// Moves (side, pos) to the next pin counter-clockwise around the body.
+void NextPinPlace(int& side, int& pos, int topBottom, int leftRight)
+{
+    switch (side) {
+    case 0:
+        if (--pos < 0) { side = 1; pos = 0; }
+        break;
+    case 1:
+        if (++pos == leftRight) {
+            if (topBottom == 0) { side = 3; pos = leftRight - 1; }
+            else { side = 2; pos = 0; }
+        }
+        break;
+    case 2:
+        if (++pos == topBottom) { side = 3; pos = leftRight - 1; }
+        break;
+    default:
+        if (--pos < 0) {
+            if (topBottom == 0) { side = 1; pos = 0; }
+            else { side = 0; pos = topBottom - 1; }
+        }
+        break;
+    }
+}
+
+} // namespace
+
+bool CDev_Parent::SetPackage(const std::string& part, const std::string& type, int count)
+{
+    partName = part;
+    packageType = type;
+    pinCount = count;
+    bool ok = count >= 1 && count <= kMaxPins;
+    if (ok) {
+        pins.assign(static_cast<std::size_t>(count), pinStruct{});
+        ok = LayoutPins();
+    }
+    if (!ok) {
+        ShowMessage(Sprintf("Undefiened package type found.\n%s - %d %s", part, count, type), MsgIcon::Stop);
+        pinCount = 0;
+    }
+    return ok;
+}
+
+bool CDev_Parent::LayoutPins()
+{
+    const int sides = PackageSides(packageType);
+    if (sides == 0 || pinCount < 1 || static_cast<std::size_t>(pinCount) > pins.size())
+        return false;
+    int side = 2;
+    int pos = 0;
+    if (sides == 2) {
+        pinsLeftRight = pinCount / 2;
+        pinsTopBottom = 0;
+        side = 1;
+    } else {
+        pinsLeftRight = pinsTopBottom = pinCount / 4;
+        const bool special = packageType == "MQFP" || packageType == "PLCC";
+        bool split = false;
+        for (const SpecialSplit& s : kSpecialSplits) {
+            if (special && packageType == s.type && pinCount == s.pins) {
+                pinsLeftRight = s.leftRight;
+                pinsTopBottom = s.topBottom;
+                split = true;
+            }
+        }
+        if (special && !split)
+            return false;
+        if (packageType.find("QFN") != std::string::npos) {
+            side = 1;
+        } else if (packageType == "PLCC") {
+            side = 0;
+            pos = 5;
+        }
+    }
+    for (int n = 0; n < pinCount; ++n) {
+        if (n > 0)
+            NextPinPlace(side, pos, pinsTopBottom, pinsLeftRight);
+        pins[static_cast<std::size_t>(n)].side = side;
+        pins[static_cast<std::size_t>(n)].pos = pos;
+    }
+    return true;
+}
+
+pinStruct* CDev_Parent::Pin(int n)
+{
+    if (n < 1 || n > pinCount || static_cast<std::size_t>(n) > pins.size())
+        return nullptr;
+    return &pins[static_cast<std::size_t>(n - 1)];
+}
+
+const pinStruct* CDev_Parent::Pin(int n) const
+{
+    return const_cast<CDev_Parent*>(this)->Pin(n);
+}
+
+int CDev_Parent::MaxPinNameLen(int side) const
+{
+    std::size_t longest = 0;
+    for (int n = 1; n <= pinCount; ++n) {
+        const pinStruct* p = Pin(n);
+        if (p && p->side == side && p->names.size() > longest)
+            longest = p->names.size();
+    }
+    return static_cast<int>(longest);
+}
+
+std::string CDev_Parent::GetPinFunc(int pin, int index) const
+{
+    const pinStruct* p = Pin(pin);
+    if (!p || index < 0)
+        return {};
+    return std::string(NameAt(p->names, index));
+}
+
+int CDev_Parent::GetPinPort(int pin) const
+{
+    const std::string first = GetPinFunc(pin, 0);
+    if (first.size() < 2 || first[0] != 'P' || first[1] < 'A' || first[1] > 'H')
+        return -1;
+    int bit = 0;
+    // Port bits are small; the cap only keeps a runaway digit string from overflowing.
+    for (std::size_t i = 2; i < first.size() && first[i] >= '0' && first[i] <= '9' && bit < 100000; ++i)
+        bit = bit * 10 + (first[i] - '0');
+    return (first[1] - 'A') * 256 + bit;
+}
+
+int CDev_Parent::FindPinByFunc(const std::string& func, int start) const
+{
+    for (int n = start < 0 ? 1 : start + 1; n <= pinCount; ++n) {
+        const pinStruct* p = Pin(n);
+        if (p && NamesInclude(p->names, func))
+            return n;
+    }
+    return 0;
+}
+
+int CDev_Parent::GetPinSelIndex(int pin) const
+{
+    const pinStruct* p = Pin(pin);
+    if (!p || NameAt(p->names, 0).empty())
+        return -1;
+    // A single name counts as selected whatever func holds.
+    if (p->names.find('/') == std::string::npos)
+        return 0;
+    if (p->func < 0 || NameAt(p->names, p->func).empty())
+        return -1;
+    return p->func;
+}
+
+std::string CDev_Parent::GetPinSelFunc(int pin) const
+{
+    const int index = GetPinSelIndex(pin);
+    return index < 0 ? std::string() : GetPinFunc(pin, index);
+}
+
+int CDev_Parent::CountPinsUsing(const std::string& func) const
+{
+    int count = 0;
+    for (int n = FindPinByFunc(func, 0); n > 0; n = FindPinByFunc(func, n))
+        if (EqualsNoCase(GetPinSelFunc(n), func))
+            ++count;
+    return count;
+}
+
+int CDev_Parent::FindLastPinUsing(const std::string& func) const
+{
+    int last = -1;
+    for (int n = FindPinByFunc(func, 0); n > 0; n = FindPinByFunc(func, n))
+        if (EqualsNoCase(GetPinSelFunc(n), func))
+            last = n;
+    return last;
+}
+
+bool CDev_Parent::SelectPinFunc(int pin, const std::string& func)
+{
+    pinStruct* p = Pin(pin);
+    if (!p || p->names.empty())
+        return false;
+    bool found = false;
+    for (int i = 0;; ++i) {
+        std::string_view name = NameAt(p->names, i);
+        if (name.empty())
+            break;
+        if (EqualsNoCase(name, func)) {
+            p->func = i;
+            found = true;
+        }
+    }
+    return found;
+}
+
+std::string CDev_Parent::FormatFreq(const char* format, double hz)
+{
+    if (hz < 1000000.0)
+        return Sprintf(format, hz / 1000.0, 'k');
+    return Sprintf(format, hz / 1000000.0, 'M');
+}
+
+std::string GetListFolder()
+{
+    return g_strProductDir + "/.list";
+}
+
+std::string GetListFilePath(const std::string& name, const std::string& extension)
+{
+    return GetListFolder() + "/" + name + extension;
+}

@@ -1,13 +1,239 @@
-// Text helpers.
-// (stub: to be written)
+// Text helpers: ASCII case folding, tokens, UTF-8-safe cuts, whole-line reading and
+// number scanning that never consults the process locale.
 #include "TextUtil.h"
 
-bool EqualsNoCase(std::string_view, std::string_view) { return false; }
-bool StartsWithNoCase(std::string_view, std::string_view) { return false; }
-std::size_t FindNoCase(std::string_view, std::string_view) { return std::string_view::npos; }
-std::vector<std::string> Tokenize(std::string_view, std::string_view) { return {}; }
-std::string Truncate(std::string_view text, std::size_t maxBytes) { return std::string(text.substr(0, maxBytes)); }
-std::string StripLineBreaks(std::string_view text) { return std::string(text); }
-bool ReadLine(std::FILE*, std::string&, bool*) { return false; }
-bool ScanInteger(std::string_view, const char*, std::uint32_t&) { return false; }
-bool ScanDouble(std::string_view, double&) { return false; }
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+char FoldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+}
+
+bool IsContinuationByte(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+int DigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return 99;
+}
+
+// The conversion of a scanf format: literal text before the '%' and the base it reads in.
+struct IntConversion {
+    std::string_view literal;
+    int base = 10;  // 0: detect from the prefix, as "%i" does
+    bool valid = false;
+};
+
+IntConversion ParseIntFormat(const char* format)
+{
+    IntConversion conv;
+    if (!format)
+        return conv;
+    std::string_view f(format);
+    const std::size_t percent = f.find('%');
+    if (percent == std::string_view::npos)
+        return conv;
+    conv.literal = f.substr(0, percent);
+    std::size_t i = percent + 1;
+    while (i < f.size() && (f[i] == 'h' || f[i] == 'l' || f[i] == 'L' || f[i] == 'j' || f[i] == 'z' || f[i] == 't'))
+        ++i;
+    if (i >= f.size())
+        return conv;
+    switch (f[i]) {
+    case 'd': case 'u': conv.base = 10; break;
+    case 'x': case 'X': conv.base = 16; break;
+    case 'o': conv.base = 8; break;
+    case 'i': conv.base = 0; break;
+    default: return conv;
+    }
+    conv.valid = true;
+    return conv;
+}
+
+// Matches the literal part of a scanf format: a blank matches any run of blanks, any other
+// character itself. Returns the position after the match, npos when the text differs.
+std::size_t MatchLiteral(std::string_view text, std::string_view literal)
+{
+    std::size_t pos = 0;
+    for (char c : literal) {
+        if (IsBlank(c)) {
+            while (pos < text.size() && IsBlank(text[pos]))
+                ++pos;
+        } else if (pos < text.size() && text[pos] == c) {
+            ++pos;
+        } else {
+            return std::string_view::npos;
+        }
+    }
+    return pos;
+}
+
+bool HexPrefixAt(std::string_view text, std::size_t pos)
+{
+    return pos + 2 < text.size() && text[pos] == '0' && (text[pos + 1] == 'x' || text[pos + 1] == 'X')
+           && DigitValue(text[pos + 2]) < 16;
+}
+
+} // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (FoldAscii(a[i]) != FoldAscii(b[i]))
+            return false;
+    return true;
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+}
+
+std::size_t FindNoCase(std::string_view text, std::string_view needle)
+{
+    if (needle.size() > text.size())
+        return std::string_view::npos;
+    for (std::size_t i = 0; i + needle.size() <= text.size(); ++i)
+        if (EqualsNoCase(text.substr(i, needle.size()), needle))
+            return i;
+    return std::string_view::npos;
+}
+
+std::vector<std::string> Tokenize(std::string_view text, std::string_view separators)
+{
+    std::vector<std::string> tokens;
+    std::size_t pos = 0;
+    while (true) {
+        pos = text.find_first_not_of(separators, pos);
+        if (pos == std::string_view::npos)
+            break;
+        std::size_t end = text.find_first_of(separators, pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        tokens.emplace_back(text.substr(pos, end - pos));
+        pos = end;
+    }
+    return tokens;
+}
+
+std::string Truncate(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return std::string(text);
+    // Back up over at most three continuation bytes so the cut falls before a lead byte;
+    // text that is not UTF-8 at that point is cut where asked.
+    std::size_t cut = maxBytes;
+    for (int back = 0; back < 3 && cut > 0 && IsContinuationByte(text[cut]); ++back)
+        --cut;
+    if (IsContinuationByte(text[cut]))
+        cut = maxBytes;
+    return std::string(text.substr(0, cut));
+}
+
+std::string StripLineBreaks(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (c != '\r' && c != '\n')
+            out.push_back(c);
+    return out;
+}
+
+bool ReadLine(std::FILE* file, std::string& line, bool* hadNewline)
+{
+    line.clear();
+    if (hadNewline)
+        *hadNewline = false;
+    if (!file)
+        return false;
+    int c = 0;
+    bool any = false;
+    while ((c = std::getc(file)) != EOF) {
+        any = true;
+        if (c == '\n') {
+            if (hadNewline)
+                *hadNewline = true;
+            break;
+        }
+        line.push_back(static_cast<char>(c));
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return any;
+}
+
+bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& value)
+{
+    const IntConversion conv = ParseIntFormat(scanFormat);
+    if (!conv.valid)
+        return false;
+    std::size_t pos = MatchLiteral(text, conv.literal);
+    if (pos == std::string_view::npos)
+        return false;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    int base = conv.base;
+    if ((base == 16 || base == 0) && HexPrefixAt(text, pos)) {
+        base = 16;
+        pos += 2;
+    } else if (base == 0) {
+        base = (pos < text.size() && text[pos] == '0') ? 8 : 10;
+    }
+    // Saturate instead of overflowing; the low 32 bits are what the field keeps.
+    constexpr std::uint64_t kLimit = std::numeric_limits<std::uint64_t>::max() / 16;
+    std::uint64_t acc = 0;
+    bool anyDigit = false;
+    for (; pos < text.size() && DigitValue(text[pos]) < base; ++pos) {
+        anyDigit = true;
+        acc = acc > kLimit ? std::numeric_limits<std::uint64_t>::max()
+                           : acc * static_cast<unsigned>(base) + static_cast<unsigned>(DigitValue(text[pos]));
+    }
+    if (!anyDigit)
+        return false;
+    const std::uint64_t result = negative ? (~acc + 1) : acc;
+    value = static_cast<std::uint32_t>(result);
+    return true;
+}
+
+bool ScanDouble(std::string_view text, double& value)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    // from_chars takes no leading '+', which scanf accepts.
+    if (pos + 1 < text.size() && text[pos] == '+' && text[pos + 1] != '-' && text[pos + 1] != '+')
+        ++pos;
+    double parsed = 0;
+    const char* first = text.data() + pos;
+    const char* last = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
+    if (ec != std::errc() || ptr == first || !std::isfinite(parsed))
+        return false;
+    value = parsed;
+    return true;
+}
