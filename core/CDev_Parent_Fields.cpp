@@ -31,15 +31,16 @@ bool IsDouble(int kind) { return kind == kDouble || kind == kDouble2 || kind == 
 // Options a code-built page may list; a table holds at most kTableTexts.
 constexpr int kMaxOptions = 1001;
 
-// texts[index], or "" when the index lies beyond `limit` or past the first null text.
+// texts[index], or "" when the index lies beyond `limit` or past the end of the list (the
+// first null or empty text): a value with no text of its own shows nothing.
 const char* TextAt(const char* const* texts, std::int64_t index, int limit)
 {
     if (!texts || index < 0 || index >= limit)
         return "";
-    for (std::int64_t i = 0; i <= index; ++i)
-        if (!texts[i])
+    for (std::int64_t i = 0; i < index; ++i)
+        if (!texts[i] || !texts[i][0])
             return "";
-    return texts[index];
+    return texts[index] ? texts[index] : "";
 }
 
 const char* OrEmpty(const char* text) { return text ? text : ""; }
