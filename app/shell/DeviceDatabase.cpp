@@ -1,0 +1,271 @@
+// The device database scan, the family factory and the registry lookup.
+#include "DeviceDatabase.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "FileOps.h"
+#include "Paths.h"
+#include "TextUtil.h"
+
+#include "CDev_TQ4D20x.h"
+#include "CDev_TQ4D25x.h"
+#include "CDev_TQ4D35x.h"
+#include "CDev_TQ6B40x.h"
+#include "CDev_TQ6B50x.h"
+#include "CDev_TQ6B60x.h"
+#include "CDev_TQ6B65x.h"
+#include "CDev_TQ6B70x.h"
+#include "CDev_TQ6B75x.h"
+#include "CDev_TQ6E55x.h"
+#include "CDev_TQ6H60x.h"
+#include "CDev_TQ6N50x.h"
+#include "CDev_TQ6N60x.h"
+#include "CDev_TQ6N65x.h"
+#include "CDev_TQ6W90x.h"
+#include "CDev_TQ8B80x.h"
+#include "CDev_TQ8B85x.h"
+#include "CDev_TQ8D406.h"
+#include "CDev_TZ70D4472.h"
+#include "CDev_TZ73D2072.h"
+#include "CDev_TZ73D6136.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Family {
+    const char* name;
+    std::function<CDev_Parent*()> make;
+};
+
+template <class T> CDev_Parent* Make() { return new T(); }
+
+// The family strings in the order they are tried.
+const Family kFamilies[] = {
+    {"TZ70D4x72", Make<CDev_TZ70D4472>}, {"TQ6B40x", Make<CDev_TQ6B40x>},
+    {"TQ6B50x", Make<CDev_TQ6B50x>},     {"TQ6B60x", Make<CDev_TQ6B60x>},
+    {"TQ6B70x", Make<CDev_TQ6B70x>},     {"TQ6B75x", Make<CDev_TQ6B75x>},
+    {"TQ6B65x", Make<CDev_TQ6B65x>},     {"TQ6N50x", Make<CDev_TQ6N50x>},
+    {"TQ6N60x", Make<CDev_TQ6N60x>},     {"TQ6N65x", Make<CDev_TQ6N65x>},
+    {"TQ6W90x", Make<CDev_TQ6W90x>},     {"TQ6H60x", Make<CDev_TQ6H60x>},
+    {"TQ6E55x", Make<CDev_TQ6E55x>},     {"TZ73Dx072", Make<CDev_TZ73D2072>},
+    {"TZ73Dx136", Make<CDev_TZ73D6136>}, {"TQ8B80x", Make<CDev_TQ8B80x>},
+    {"TQ8B85x", Make<CDev_TQ8B85x>},     {"TQ8D40x", Make<CDev_TQ8D406>},
+    {"TQ4D20x", Make<CDev_TQ4D20x>},     {"TQ4D25x", Make<CDev_TQ4D25x>},
+    {"TQ4D35x", Make<CDev_TQ4D35x>},
+};
+
+// Owner of every device the scans registered. Never destroyed, so the registry's pointers stay
+// valid until the process ends, whatever order static objects go in.
+std::vector<std::unique_ptr<CDev_Parent>>& OwnedDevices()
+{
+    static auto* owned = new std::vector<std::unique_ptr<CDev_Parent>>();
+    return *owned;
+}
+
+void ResetRegistry()
+{
+    g_nCurDevice = -1;
+    g_nDevices = 0;
+    std::fill(std::begin(g_pDevices), std::end(g_pDevices), nullptr);
+}
+
+// Appends to the registry; a device beyond its 2000 slots is dropped.
+void Register(std::unique_ptr<CDev_Parent> dev)
+{
+    if (!dev || g_nDevices >= kMaxDevices)
+        return;
+    g_pDevices[g_nDevices++] = dev.get();
+    OwnedDevices().push_back(std::move(dev));
+}
+
+struct DirEntry {
+    std::string name;
+    bool isDir;
+};
+
+// The folder's entries sorted by name without regard to case, as Windows lists them;
+// false when the folder cannot be listed.
+bool ListFolder(const std::string& folder, std::vector<DirEntry>& entries)
+{
+    std::error_code ec;
+    fs::directory_iterator it(folder, ec);
+    if (ec)
+        return false;
+    for (const auto& entry : it) {
+        std::error_code dirError;
+        entries.push_back({entry.path().filename().string(), entry.is_directory(dirError)});
+    }
+    std::sort(entries.begin(), entries.end(), [](const DirEntry& a, const DirEntry& b) {
+        return std::lexicographical_compare(a.name.begin(), a.name.end(), b.name.begin(), b.name.end(),
+                                            [](unsigned char x, unsigned char y) {
+                                                return std::tolower(x) < std::tolower(y);
+                                            });
+    });
+    return true;
+}
+
+// A decimal number as "%d" reads it (sign, digits, rest ignored); 0 when there is none.
+// Values beyond the int range are held at its ends.
+int ReadDecimal(const std::string& text)
+{
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str())
+        return 0;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+// Reads the next piece of at most kMaxPackageLine characters, up to and including a line
+// end. A last line without line end is read too. False at the end of the file.
+bool ReadPiece(std::FILE* file, std::string& piece)
+{
+    char buffer[kMaxPackageLine + 1];
+    if (!std::fgets(buffer, sizeof buffer, file))
+        return false;
+    piece.assign(buffer);
+    return true;
+}
+
+// The state of one Package.txt read: the open device and whether a pin-count error occurred.
+class PackageReader {
+public:
+    explicit PackageReader(std::string folder) : folder_(std::move(folder)) {}
+
+    void Line(const std::string& line)
+    {
+        const std::vector<std::string> tokens = Tokenize(line, " ,\t\r\n");
+        if (tokens.empty())
+            return;
+        const char first = tokens[0][0];
+        if (first == '*')
+            DeviceLine(tokens);
+        else if (std::isdigit(static_cast<unsigned char>(first)))
+            PinLine(tokens);
+    }
+
+    void Finish() { Register(std::move(device_)); }
+    bool faulty() const { return faulty_; }
+
+private:
+    void DeviceLine(const std::vector<std::string>& tokens)
+    {
+        Register(std::move(device_));
+        const std::string familyText = tokens[0].substr(1);
+        device_.reset(CreateDevice(familyText));
+        if (!device_)
+            return;
+        device_->family = familyText;
+        device_->devFolder = folder_;
+        if (tokens.size() < 2)
+            return;
+        const std::string part = Truncate(tokens[1], kMaxPartText);
+        if (tokens.size() < 3)
+            return;
+        int count = 0;
+        if (std::isdigit(static_cast<unsigned char>(tokens[2][0]))) {
+            count = ReadDecimal(tokens[2]);
+        } else {
+            ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, tokens[2]), MsgIcon::Stop);
+            faulty_ = true;
+        }
+        if (tokens.size() < 4 || faulty_)
+            return;
+        device_->SetPackage(part, Truncate(tokens[3], kMaxPartText), count);
+    }
+
+    void PinLine(const std::vector<std::string>& tokens)
+    {
+        if (!device_ || tokens.size() < 2)
+            return;
+        const int n = ReadDecimal(tokens[0]);
+        if (pinStruct* pin = device_->Pin(n))
+            pin->names = Truncate(tokens[1], kMaxPinText);
+        device_->InitPinCaps(n);
+    }
+
+    std::string folder_;
+    std::unique_ptr<CDev_Parent> device_;
+    bool faulty_ = false;
+};
+
+} // namespace
+
+bool LoadDeviceInfo()
+{
+    return LoadDeviceInfoFrom(WorkingDir());
+}
+
+bool LoadDeviceInfoFrom(const std::string& workDir)
+{
+    ResetRegistry();
+    std::vector<DirEntry> entries;
+    ListFolder(workDir, entries);  // an unlisted folder leaves no entries
+    const auto devInfo = std::find_if(entries.begin(), entries.end(), [](const DirEntry& e) {
+        return e.isDir && EqualsNoCase(e.name, "DevInfo");
+    });
+    if (devInfo == entries.end()) {
+        ShowMessage("DevInfo folder is not exist !\n", MsgIcon::Stop);
+        return false;
+    }
+    const std::string devInfoDir = workDir + "/" + devInfo->name;
+    std::vector<DirEntry> folders;
+    if (ListFolder(devInfoDir, folders)) {
+        for (const DirEntry& e : folders)
+            if (e.isDir && StartsWithNoCase(e.name, "dev_"))
+                ParsePackageFile(devInfoDir + "/" + e.name);
+    }
+    if (g_nDevices == 0)
+        ShowMessage("No device information !\n", MsgIcon::Stop);
+    return true;
+}
+
+bool ParsePackageFile(const std::string& devFolder)
+{
+    std::FILE* file = std::fopen(ResolveNoCase(devFolder + "/Package.txt").c_str(), "r");
+    if (!file)
+        return false;
+    PackageReader reader(devFolder);
+    std::string piece;
+    while (ReadPiece(file, piece))
+        reader.Line(piece);
+    reader.Finish();
+    std::fclose(file);
+    return !reader.faulty();
+}
+
+CDev_Parent* CreateDevice(const std::string& family)
+{
+    for (const Family& f : kFamilies)
+        if (EqualsNoCase(family, f.name))
+            return f.make();
+    ShowMessage(Sprintf("unknown device : %s", family), MsgIcon::Stop);
+    return nullptr;
+}
+
+int FindDevice(const std::string& family, const std::string& part, const std::string& package, int pinCount)
+{
+    for (int i = 0; i < kMaxDevices; ++i) {
+        const CDev_Parent* d = g_pDevices[i];
+        if (d && EqualsNoCase(d->family, family) && EqualsNoCase(d->partName, part) &&
+            EqualsNoCase(d->packageType, package) && d->pinCount == pinCount)
+            return i;
+    }
+    return -1;
+}
+
+void FreeDeviceRegistry()
+{
+    ResetRegistry();
+    OwnedDevices().clear();
+}

@@ -1,0 +1,86 @@
+// ProjectDescriptor: reading and writing the project descriptor <name>.vpr.
+#include "ProjectDescriptor.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "AppContext.h"
+#include "AtomicFileWriter.h"
+#include "CDev_Parent.h"
+#include "DeviceDatabase.h"
+#include "TextUtil.h"
+
+namespace {
+
+int ReadCount(const std::string& token)
+{
+    char* end = nullptr;
+    const long long v = std::strtoll(token.c_str(), &end, 10);
+    if (end == token.c_str())
+        return 0;
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+} // namespace
+
+bool ProjectDescriptor::Read(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (!file)
+        return false;
+    bool armed = false;
+    bool found = false;
+    std::string line;
+    for (int n = 0; n < 3 && !found && ReadLine(file, line); ++n) {
+        const std::vector<std::string> tokens = Tokenize(line, " ,\t\r\n");
+        if (tokens.empty())
+            break;
+        if (tokens[0][0] == '#')
+            continue;
+        if (tokens[0][0] == '[') {
+            armed = armed || tokens[0] == "[Project#1]";
+            continue;
+        }
+        if (!armed)
+            continue;
+        if (tokens.size() < 4)
+            break;
+        family = Truncate(tokens[0], kMaxPartText);
+        part = Truncate(tokens[1], kMaxPartText);
+        package = Truncate(tokens[2], kMaxPartText);
+        pinCount = ReadCount(tokens[3]);
+        found = true;
+    }
+    std::fclose(file);
+    return found;
+}
+
+std::string ProjectDescriptor::Text() const
+{
+    return Sprintf("## %s V%s %d\n", "KIRO-Vantrix", kProgramVersion, kReleaseDate) + "[Project#1]\n" +
+           Sprintf("%s %s %s %d\n", family, part, package, pinCount);
+}
+
+bool ProjectDescriptor::Write(const std::string& path) const
+{
+    AtomicFileWriter writer(path);
+    if (!writer.file())
+        return false;
+    const std::string text = Text();
+    if (std::fwrite(text.data(), 1, text.size(), writer.file()) != text.size())
+        return false;
+    return writer.commit();
+}
+
+ProjectDescriptor ProjectDescriptor::Of(const CDev_Parent& dev)
+{
+    ProjectDescriptor d;
+    d.family = dev.family;
+    d.part = dev.partName;
+    d.package = dev.packageType;
+    d.pinCount = dev.pinCount;
+    return d;
+}

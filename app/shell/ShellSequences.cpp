@@ -1,0 +1,100 @@
+// ShellSequences: the call orders through which the shell drives the current device.
+#include "ShellSequences.h"
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "PeriList.h"
+#include "PropertyGrid.h"
+#include "TextUtil.h"
+
+void ShellSequences::PeripheralSelected()
+{
+    if (CDev_Parent* dev = CurrentDevice()) {
+        dev->BuildPeriGrid(GetPropertyGrid());
+        dev->RecalcDerived();
+        dev->RunChecks();
+        dev->RefreshPeriGrid(GetPropertyGrid());
+    }
+    // Pin colours follow the selected line even without a device.
+    InvalidatePackageView();
+}
+
+void ShellSequences::PropertyEdited(Property* property)
+{
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return;
+    dev->OnPeriPropChanged(property);
+    dev->RecalcDerived();
+    dev->RunChecks();
+    dev->RefreshPeriGrid(GetPropertyGrid());
+}
+
+bool ShellSequences::EditProperty(const std::string& group, const std::string& item, const std::string& value)
+{
+    PropertyGrid* grid = GetPropertyGrid();
+    if (!grid)
+        return false;
+    Property* prop = group.empty() ? grid->findItem(item) : grid->findItem(group, item);
+    if (!prop || prop->kind() == PropertyKind::Group)
+        return false;
+    if (prop->kind() == PropertyKind::Choice && !prop->editable()) {
+        bool offered = false;
+        for (const std::string& option : prop->options())
+            offered = offered || option == value;
+        if (!offered)
+            return false;
+    }
+    prop->setValueText(value);
+    PropertyEdited(prop);
+    return true;
+}
+
+void ShellSequences::EntryToggled(int index)
+{
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return;
+    dev->TogglePeri(index);
+    dev->RunChecks();
+    if (IPeriList* list = GetPeriList())
+        list->RefreshPeriList();
+}
+
+void ShellSequences::PinFunctionChosen()
+{
+    InvalidatePackageView();
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return;
+    for (char port = 'A'; port <= 'P'; ++port) {
+        if (g_nSelPeri >= 0 && dev->FindPeri(Sprintf("GPIO-%c", port)) == g_nSelPeri) {
+            dev->RefreshPinGrid(GetPropertyGrid());
+            break;
+        }
+    }
+    dev->RunChecks();
+}
+
+void ShellSequences::StartupRefresh(const std::function<void()>& updateCaption)
+{
+    if (updateCaption)
+        updateCaption();
+    IPeriList* list = GetPeriList();
+    if (list)
+        list->RefreshPeriList();
+    if (CDev_Parent* dev = CurrentDevice()) {
+        dev->BuildPeriGrid(GetPropertyGrid());
+        dev->RecalcDerived();
+        dev->RunChecks();
+        dev->RefreshPeriGrid(GetPropertyGrid());
+    }
+    if (list)
+        list->RefreshPeriList();
+}
+
+bool ShellSequences::SaveCurrentProject()
+{
+    CDev_Parent* dev = CurrentDevice();
+    return dev && dev->SaveDeviceSettings();
+}

@@ -1,0 +1,412 @@
+// StartDialogModel: the start dialog's lists, modes and actions without a window.
+#include "StartDialogModel.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "DeviceDatabase.h"
+#include "FileOps.h"
+#include "ProjectDescriptor.h"
+#include "TextUtil.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kMaxPackageEntry = 63;
+
+// A project name that stays inside the project folder and makes a valid file name.
+bool IsSafeProjectName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (const char c : name) {
+        const auto u = static_cast<unsigned char>(c);
+        if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+struct ProjectFile {
+    std::string name;
+    std::int64_t mtimeNs;
+};
+
+// Last-write time in nanoseconds; false when the file cannot be opened for reading.
+bool LastWriteTime(const std::string& path, std::int64_t& ns)
+{
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    if (!f)
+        return false;
+    std::fclose(f);
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return false;
+    ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    return true;
+}
+
+// A package-list entry "%d %s": pin count and package type; 0 and "" when it does not parse.
+void ParsePackageEntry(const std::string& text, int& pins, std::string& type)
+{
+    char* end = nullptr;
+    const long long v = std::strtoll(text.c_str(), &end, 10);
+    if (end == text.c_str())
+        return;
+    pins = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    const std::vector<std::string> rest = Tokenize(end, " \t\r\n");
+    if (!rest.empty())
+        type = rest[0];
+}
+
+bool EndsWithNoCase(const std::string& text, const std::string& suffix)
+{
+    return text.size() >= suffix.size() && EqualsNoCase(text.substr(text.size() - suffix.size()), suffix);
+}
+
+} // namespace
+
+std::string StartCombo::selectedText() const
+{
+    if (selection < 0 || selection >= static_cast<int>(items.size()))
+        return {};
+    return items[static_cast<std::size_t>(selection)];
+}
+
+int StartCombo::find(const std::string& text) const
+{
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (EqualsNoCase(items[i], text))
+            return static_cast<int>(i);
+    return -1;
+}
+
+void StartDialogModel::Changed()
+{
+    if (changed)
+        changed();
+}
+
+void StartDialogModel::OnInitDialog()
+{
+    outcome = Outcome::Running;
+    FillSeriesCombo();
+    versionText = Sprintf("V%s  (%d.%2d.%2d)", kProgramVersion, kReleaseYear, kReleaseMonth, kReleaseDay);
+    FillProjectList();
+    SetStartMode(StartMode::Load);
+    Changed();
+}
+
+void StartDialogModel::OnSeriesSelChange(int index)
+{
+    series.selection = index;
+    FillDeviceCombo(series.selectedText());
+    Changed();
+}
+
+void StartDialogModel::OnDeviceSelChange(int index)
+{
+    devices.selection = index;
+    FillPackageCombo(devices.selectedText());
+    Changed();
+}
+
+void StartDialogModel::OnPackageSelChange(int index)
+{
+    packages.selection = index;
+    Changed();
+}
+
+void StartDialogModel::OnProjectSelChange(int index)
+{
+    projects.selection = index;
+    SetStartMode(StartMode::Load);
+    Changed();
+}
+
+void StartDialogModel::OnProjectDropDown()
+{
+    FillProjectList();
+    SetStartMode(StartMode::Load);
+    Changed();
+}
+
+void StartDialogModel::OnCancel()
+{
+    g_nCurDevice = -1;
+    outcome = Outcome::Cancel;
+    Changed();
+}
+
+bool StartDialogModel::MatchesSeries(const std::string& pattern, const std::string& part)
+{
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == 'x')
+            continue;
+        if (i >= part.size() || part[i] != pattern[i])
+            return false;
+    }
+    return true;
+}
+
+void StartDialogModel::FillSeriesCombo()
+{
+    series.clear();
+    for (const CDev_Parent* d : g_pDevices) {
+        if (!d || d->partName.empty())
+            continue;
+        const bool listed = std::any_of(series.items.begin(), series.items.end(),
+                                        [&](const std::string& s) { return StartsWithNoCase(s, d->family); });
+        if (!listed)
+            series.items.push_back(d->family);
+    }
+    if (!series.items.empty()) {
+        series.selection = 0;
+        FillDeviceCombo(series.items[0]);
+    }
+}
+
+void StartDialogModel::FillDeviceCombo(const std::string& seriesPattern)
+{
+    devices.clear();
+    std::string last;
+    for (const CDev_Parent* d : g_pDevices) {
+        if (!d || !MatchesSeries(seriesPattern, d->partName) || d->partName == last)
+            continue;
+        devices.items.push_back(d->partName);
+        last = d->partName;
+    }
+    if (!devices.items.empty()) {
+        devices.selection = 0;
+        FillPackageCombo(devices.items[0]);
+    }
+}
+
+void StartDialogModel::FillPackageCombo(const std::string& part)
+{
+    packages.clear();
+    for (const CDev_Parent* d : g_pDevices)
+        if (d && EqualsNoCase(d->partName, part))
+            packages.items.push_back(Truncate(Sprintf("%d %s", d->pinCount, d->packageType), kMaxPackageEntry));
+    if (!packages.items.empty())
+        packages.selection = 0;
+}
+
+void StartDialogModel::FillProjectList()
+{
+    std::vector<ProjectFile> files;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(GetListFolder(), ec)) {
+        std::error_code dirError;
+        const std::string name = entry.path().filename().string();
+        std::int64_t ns = 0;
+        if (!entry.is_directory(dirError) && EndsWithNoCase(name, ".vpr") &&
+            LastWriteTime(GetListFilePath(name), ns))
+            files.push_back({name, ns});
+    }
+    // Names first, so that equal times keep one order on every file system; then newest first.
+    std::sort(files.begin(), files.end(), [](const ProjectFile& a, const ProjectFile& b) { return a.name < b.name; });
+    std::stable_sort(files.begin(), files.end(),
+                     [](const ProjectFile& a, const ProjectFile& b) { return a.mtimeNs > b.mtimeNs; });
+    projects.clear();
+    for (const ProjectFile& f : files)
+        projects.items.push_back(f.name);
+    if (!projects.items.empty())
+        projects.selection = 0;
+    ShowProjectInfo(0);
+}
+
+void StartDialogModel::SetStartMode(StartMode mode)
+{
+    loadMode = mode == StartMode::Load;
+    newMode = !loadMode;
+    if (loadMode) {
+        ShowProjectInfo(projects.selection);
+        startButtonText = "Load Project";
+    } else {
+        startButtonText = "Configure Project";
+        dateText.clear();
+    }
+    deleteEnabled = loadMode;
+    listsEnabled = newMode;
+}
+
+// The item found by a prefix search (no regard to case) that starts after the first item and
+// wraps around to it, as the list control's own search does; no match clears the selection.
+void StartDialogModel::SelectByPrefix(StartCombo& combo, const std::string& text)
+{
+    const std::size_t n = combo.items.size();
+    combo.selection = -1;
+    for (std::size_t k = 1; k <= n; ++k) {
+        const std::size_t i = k % n;
+        if (StartsWithNoCase(combo.items[i], text)) {
+            combo.selection = static_cast<int>(i);
+            return;
+        }
+    }
+}
+
+void StartDialogModel::ShowProjectInfo(int index)
+{
+    if (index < 0 || index >= static_cast<int>(projects.items.size())) {
+        dateText.clear();
+        return;
+    }
+    const std::string path = GetListFilePath(projects.items[static_cast<std::size_t>(index)]);
+    ProjectDescriptor d;
+    if (!d.Read(path)) {
+        dateText = "No information found";
+        return;
+    }
+    SelectByPrefix(series, d.family);
+    FillDeviceCombo(d.family);
+    SelectByPrefix(devices, d.part);
+    FillPackageCombo(d.part);
+    SelectByPrefix(packages, Sprintf("%d %s", d.pinCount, d.package));
+    std::int64_t ns = 0;
+    dateText.clear();
+    if (LastWriteTime(path, ns) && ns != 0) {
+        const std::time_t seconds = static_cast<std::time_t>(ns / 1000000000);
+        std::tm local {};
+        if (localtime_r(&seconds, &local))
+            dateText = Sprintf(" (%d/%d/%d)", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    }
+}
+
+void StartDialogModel::OnConfigDevice()
+{
+    if (loadMode) {
+        if (projects.selection >= 0 && !projects.items.empty()) {
+            const std::string entry = projects.selectedText();
+            LoadProject(entry);
+            projectName = entry;
+        }
+    } else {
+        StartNewProject();
+    }
+    Changed();
+}
+
+void StartDialogModel::StartNewProject()
+{
+    const std::string name = nameText;
+    if (name.empty()) {
+        ShowMessage("Fill the project name !", MsgIcon::Exclamation);
+        return;
+    }
+    int pins = 0;
+    std::string type;
+    ParsePackageEntry(packages.selectedText(), pins, type);
+    // A name that would leave the project folder is refused like one the folder cannot take.
+    if (!IsSafeProjectName(name) || CheckNewProjectName(name) != 0) {
+        ShowMessage("Can not make the project !\nCheck your project name.", MsgIcon::Stop);
+        return;
+    }
+    g_nCurDevice = FindDevice(series.selectedText(), devices.selectedText(), type, pins);
+    if (g_nCurDevice < 0) {
+        ShowMessage("Can not start NEW project.", MsgIcon::Stop);
+        return;
+    }
+    if (StartProject(name, true))
+        projectName = name;
+}
+
+void StartDialogModel::LoadProject(const std::string& entry)
+{
+    ProjectDescriptor d;
+    if (!d.Read(GetListFilePath(entry))) {
+        ShowMessage("Project file format error !", MsgIcon::Stop);
+        return;
+    }
+    g_nCurDevice = FindDevice(d.family, d.part, d.package, d.pinCount);
+    if (g_nCurDevice < 0) {
+        ShowMessage("Can not start the project.\nUnknown device.", MsgIcon::Stop);
+        return;
+    }
+    StartProject(entry, false);
+}
+
+bool StartDialogModel::StartProject(const std::string& name, bool newProject)
+{
+    std::string base = name;
+    if (EndsWithNoCase(base, ".vpr") || EndsWithNoCase(base, ".vda"))
+        base.resize(base.size() - 4);
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return false;
+    const std::string vpr = GetListFilePath(base, ".vpr");
+    // A project without its descriptor could never be loaded again: refuse to start it.
+    if (!ProjectDescriptor::Of(*dev).Write(vpr)) {
+        ShowMessage(Sprintf("Could not create '%s'.", vpr), MsgIcon::Stop);
+        g_nCurDevice = -1;
+        return false;
+    }
+    g_strVprPath = vpr;
+    g_strVdaPath = GetListFilePath(base, ".vda");
+    if (newProject) {
+        RemoveFile(g_strVdaPath);
+        dev->ResetDefaults();
+        PreselectNewProjectPins();
+    }
+    outcome = Outcome::Ok;
+    return true;
+}
+
+void StartDialogModel::PreselectNewProjectPins()
+{
+    CDev_Parent* dev = CurrentDevice();
+    for (int n = 1; n <= dev->pinCount; ++n)
+        if (dev->GetPinPort(n) != -1)
+            dev->Pin(n)->func = 0;
+    auto selectFirst = [dev](const char* func) {
+        if (const int pin = dev->FindPinByFunc(func, 0); pin > 0)
+            dev->SelectPinFunc(pin, func);
+    };
+    if (dev->FindPinByFunc("SWCLK", 0) > 0 && dev->FindPinByFunc("SWDIO", 0) > 0) {
+        selectFirst("SWCLK");
+        selectFirst("SWDIO");
+    } else {
+        for (const char* f : {"nTRST", "TMS", "TCK", "TDI", "TDO"})
+            selectFirst(f);
+    }
+    for (const char* f : {"nRESET", "BOOT", "nBOOT"})
+        selectFirst(f);
+}
+
+int StartDialogModel::CheckNewProjectName(const std::string& name)
+{
+    if (MakeDir(GetListFolder()) == MakeDirResult::ParentMissing)
+        return -2;
+    if (std::FILE* f = std::fopen(GetListFilePath(name, ".vpr").c_str(), "r")) {
+        std::fclose(f);
+        const MsgAnswer a = ShowMessage("Project file exist.\nOver write this ? (Y/N)", MsgIcon::None, MsgButtons::YesNo);
+        return a == MsgAnswer::Yes ? 0 : -1;
+    }
+    return 0;
+}
+
+void StartDialogModel::DeleteProject()
+{
+    if (projects.selection < 0 || projects.items.empty())
+        return;
+    std::string name = projects.selectedText();
+    name.resize(name.size() >= 4 ? name.size() - 4 : 0);
+    if (GetListFilePath(name, ".vpr") == g_strVprPath) {
+        ShowMessage("Could not delete current working project !", MsgIcon::Stop);
+        return;
+    }
+    const std::string question = Sprintf("Do you really want to remove \"%s\" project?", name);
+    if (ShowMessage(question, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        RemoveFile(GetListFilePath(name, ".vpr"));
+        RemoveFile(GetListFilePath(name, ".vda"));
+        FillProjectList();
+    }
+    Changed();
+}
