@@ -1,0 +1,119 @@
+// CPackageView: the package view without its window. It draws the current device as a chip
+// (body, numbered pin squares, function names) through a drawing context, answers which pin
+// lies under a point, zooms on Ctrl+wheel, lays out printed pages and runs the pin-function
+// dialog on a double-click. The desktop window only forwards its events here.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "DrawContext.h"
+
+class CDev_Parent;
+class CPortFunc_Dlg;
+
+// The drawing's base units and where the chip body sits; everything else derives from these.
+struct PackageMetrics {
+    int cellHeight = 18;  // H
+    int cellWidth = 9;    // W
+    int originX = 250;    // X0, left edge of the body
+    int originY = 250;    // Y0, top edge of the body
+
+    int pitch() const { return (13 * cellHeight) / 10; }
+    int margin() const { return static_cast<int>(static_cast<float>(pitch()) * 0.15f); }
+    int square() const { return pitch() - 2 * margin(); }
+};
+
+// Key and button state of a wheel event.
+enum WheelKeys : unsigned {
+    kWheelCtrl = 1u << 0,
+    kWheelShift = 1u << 1,
+    kWheelAlt = 1u << 2,
+    kWheelButtons = 1u << 3,  // any mouse button held
+};
+
+// Fill colours of the drawing.
+inline constexpr Rgb kBodyOutlineFill{128, 128, 128};
+inline constexpr Rgb kBodyInnerFill{230, 230, 230};
+inline constexpr Rgb kPowerPinFill{255, 112, 112};
+inline constexpr Rgb kGroundPinFill{176, 224, 255};
+inline constexpr Rgb kUsedPinFill{0, 255, 0};
+inline constexpr Rgb kFreePinFill{255, 255, 255};
+inline constexpr Rgb kNameColour{0, 0, 0};
+inline constexpr Rgb kSelectedNameColour{255, 0, 0};
+
+class CPackageView {
+public:
+    // Runs the pin-function dialog modally; true when the user confirmed with OK.
+    using PinDialogRunner = std::function<bool(CPortFunc_Dlg& dialog)>;
+
+    // ---- Pure geometry and colours ----------------------------------------------------
+    // Body width: the top/bottom pins times the pitch, 7 x H wider for a two-row package.
+    static int BodyWidth(const CDev_Parent& dev, const PackageMetrics& m);
+    static int BodyHeight(const CDev_Parent& dev, const PackageMetrics& m);
+    // The square of pin n (1-based); (-1, -1, -1, -1) without a device or for no such pin.
+    static Rect PinRect(const CDev_Parent* dev, const PackageMetrics& m, int n);
+    // The fill of pin n for the peripheral-list entry `selectedEntry`.
+    static Rgb PinColour(const CDev_Parent* dev, int selectedEntry, int n);
+    // The pin whose square or name text holds the point (drawing coordinates), 0 for none.
+    static int PinFromPoint(const CDev_Parent* dev, const PackageMetrics& m, Point p);
+    // The zoom level after a wheel event; unchanged unless exactly Ctrl is held.
+    static int ZoomPackage(int level, unsigned keys, int delta);
+    // H for a zoom level (W is half of it).
+    static int ZoomCellHeight(int level) { return 3 * level + 12; }
+    // Pixels of a font of `tenths` tenths of a point at `dpi` dots per inch, rounded.
+    static int PointFontPixels(int tenths, int dpi);
+    // Printed pages for a scroll range and a page height, never fewer than one.
+    static int PrintPageCount(int scrollRange, int pageHeight);
+
+    // ---- The view -----------------------------------------------------------------------
+    // The view's paint: takes the current device, then draws it (nothing without one).
+    void DrawPackage(IDrawContext* dc);
+    // The function names of pin n from `start`, rotated by `escapement`, selected one in red.
+    void DrawPinNames(IDrawContext* dc, Point start, int escapement, int n);
+
+    Rect PinRect(int n) const { return PinRect(Device(), metrics(), n); }
+    Rgb PinColour(int n) const;
+    // Client point plus the scroll position.
+    int PinFromPoint(Point client, Point scroll) const;
+    // A double-click at a client point: the dialog for a pin that has a choice, placed at
+    // the window's screen corner + (x + 16, y + 20); on OK the pin-function sequence runs.
+    // True when the dialog was confirmed.
+    bool OnPinDoubleClick(Point client, Point scroll, Point screenCorner, const PinDialogRunner& run);
+    // A wheel event; true when the zoom changed (the view is then repainted).
+    bool OnMouseWheel(unsigned keys, int delta);
+
+    // Printing: scale by five, one page per page height of the scaled scroll range.
+    int BeginPrinting(int pageHeight, int scrollRange);
+    void PreparePage(int page);
+    void EndPrinting();
+
+    // The device drawn at the last paint, nullptr for none.
+    CDev_Parent* Device() const;
+    PackageMetrics metrics() const { return {cellHeight, cellWidth, originX, originY}; }
+
+    // Asked to repaint the whole view.
+    std::function<void()> invalidate;
+
+    int deviceIndex = -1;
+    int printOffset = 0;
+    int cellHeight = 18;
+    int cellWidth = 9;
+    int zoomHeight = 18;
+    int zoomWidth = 9;
+    int originX = 250;
+    int originY = 250;
+    int zoomLevel = 2;
+    int screenDpi = 96;  // converts the name font's point size to pixels
+    int pageHeight = 0;  // drawing-rectangle height while printing
+
+    static constexpr int kScrollSize = 1600;
+    static constexpr int kPrintScale = 5;
+
+private:
+    void DrawTitle(IDrawContext* dc, const CDev_Parent& dev);
+    void DrawPinSquares(IDrawContext* dc, const CDev_Parent& dev);
+    void DrawAllPinNames(IDrawContext* dc, const CDev_Parent& dev);
+    void DrawBody(IDrawContext* dc, const CDev_Parent& dev);
+    void Repaint() const;
+};
