@@ -1,15 +1,275 @@
-// CDev_Parent: generated-file writers, the code-template engine and the message log.
-// (stub: to be written)
-#include "CDev_Parent.h"
+// CDev_Parent: the writers of the four generated files, the code-template engine that runs
+// code-template tables over a settings block, and the check-message log.
+#include <string>
 
-void CDev_Parent::PutInitLine(const std::string&) {}
-void CDev_Parent::PutBeginInitFunction(const std::string&) {}
-void CDev_Parent::PutPeriLine(const std::string&) {}
-void CDev_Parent::PutPeriText(const std::string&) {}
-void CDev_Parent::PutClockLine(const std::string&) {}
-void CDev_Parent::PutEndInitFunction(const std::string&) {}
-void CDev_Parent::PutHandlerStub(const std::string&) {}
-int CDev_Parent::PutLogMessage(const std::string&) { return -1; }
-void CDev_Parent::WriteHandlerTemplate(const char*, int) {}
-std::string CDev_Parent::ExpandTemplate(const std::string& text, int) { return text; }
-bool CDev_Parent::EmitCodeTable(const RegImage&, int, const PropDesc*, const CodeLine*, bool) { return false; }
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "OutputList.h"
+#include "TemplateFormat.h"
+
+namespace {
+
+const std::string kFunctionSeparator = "//" + std::string(54, '-') + "\n";
+constexpr std::size_t kMaxOutputLine = 131;
+
+void Put(std::FILE* file, const std::string& text)
+{
+    if (file)
+        std::fwrite(text.data(), 1, text.size(), file);
+}
+
+std::string Line(const std::string& text) { return Truncate(text, kMaxGeneratedLine); }
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+// Row kinds whose field counts as an interrupt enable, and the row kinds that run only when
+// one of them is set.
+bool IsInterruptField(int kind) { return kind == 8 || kind == 13 || kind == 14; }
+bool NeedsInterrupt(int kind) { return kind == 5 || kind == 8 || kind == 11 || kind == 13 || kind == 14 || kind == 17; }
+
+} // namespace
+
+// ---- Writers -----------------------------------------------------------------------------
+
+void CDev_Parent::PutInitLine(const std::string& text)
+{
+    Put(initFile, Line(text) + "\n");
+}
+
+void CDev_Parent::PutBeginInitFunction(const std::string& name)
+{
+    if (!initFile || !periFile || !periHeaderFile)
+        return;
+    const std::string fn = Line(name);
+    Put(initFile, "\t" + fn + "();\n");
+    Put(periFile, kFunctionSeparator + "void " + fn + "(void)\n{\n");
+    Put(periHeaderFile, "void " + fn + "(void);\n");
+}
+
+void CDev_Parent::PutPeriLine(const std::string& text)
+{
+    const std::string line = Line(text);
+    if (!line.empty() && line[0] == '+')
+        Put(periFile, line.substr(1));
+    else if (!line.empty() && line[0] == '-')
+        Put(periFile, line.substr(1) + "\n");
+    else
+        Put(periFile, "\t" + line + "\n");
+}
+
+void CDev_Parent::PutPeriText(const std::string& text)
+{
+    Put(periFile, Line(text));
+}
+
+void CDev_Parent::PutClockLine(const std::string& text)
+{
+    const std::string line = Line(text);
+    if (!line.empty() && line[0] == '+')
+        Put(clockFile, line.substr(1));
+    else
+        Put(clockFile, "\t" + line + "\n");
+}
+
+void CDev_Parent::PutEndInitFunction(const std::string& handlerHead)
+{
+    Put(periFile, "}\n\n");
+    if (!handlerHead.empty())
+        PutHandlerStub(handlerHead);
+}
+
+void CDev_Parent::PutHandlerStub(const std::string& handlerHead)
+{
+    if (!periFile || !periHeaderFile)
+        return;
+    const std::string head = Line(handlerHead);
+    Put(periFile, "void " + head + "\n{\n\t//TO DO: Add your code from here.\n}\n\n");
+    Put(periHeaderFile, "void " + head + ";\n");
+}
+
+void CDev_Parent::WriteHandlerTemplate(const char* templateText, int instance)
+{
+    if (!periFile || !periHeaderFile)
+        return;
+    const std::string handler = ExpandTemplate(templateText ? templateText : "", instance);
+    Put(periFile, handler + "\n");
+    Put(periHeaderFile, Line(handler.substr(0, handler.find('\n'))) + ";\n");
+}
+
+std::string CDev_Parent::ExpandTemplate(const std::string& text, int instance)
+{
+    std::string out = text;
+    ReplaceAll(out, "$i", std::to_string(instance));
+    ReplaceAll(out, "$c", std::string(1, static_cast<char>('A' + instance)));
+    return out;
+}
+
+// ---- Message log ---------------------------------------------------------------------------
+
+int CDev_Parent::PutLogMessage(const std::string& text)
+{
+    IOutputList* list = GetOutputList();
+    if (!list)
+        return -1;
+    // The count line is what the deletion below removes; without it the message would go.
+    if (list->count() == 0)
+        list->add("Message count is 0");
+    list->add(Truncate("    " + Line(text), kMaxOutputLine));
+    list->deleteAt(0);
+    list->insertAt(0, "Message count is " + std::to_string(list->count()));
+    return list->count() - 1;
+}
+
+// ---- Code-template engine ------------------------------------------------------------------
+
+namespace {
+
+// The state of one run of a code-template table.
+class TableRun {
+public:
+    TableRun(CDev_Parent& dev, const RegImage& image, int instance, const PropDesc* fields, bool clockFile)
+        : dev_(dev), image_(image), instance_(instance), fields_(fields), clockFile_(clockFile)
+    {
+        for (const PropDesc* f = fields; f && f->kind != 0; ++f)
+            if (IsInterruptField(f->kind) && CDev_Parent::HeldValue(image, *f) != 0)
+                interrupt_ = true;
+    }
+
+    bool Interrupt() const { return interrupt_; }
+
+    void Run(const CodeLine* code)
+    {
+        for (int row = 0; code && code[row].kind != 0; ++row)
+            RunRow(code[row], row);
+    }
+
+private:
+    void RunRow(const CodeLine& r, int row)
+    {
+        if (r.kind == 20 || r.kind == 22) {
+            (r.kind == 20 ? a_ : b_) = true;
+            if ((r.kind == 20 ? b_ : a_) && r.text)
+                WriteIfNotEmpty(r, row);
+            return;
+        }
+        if (!(a_ && b_) && r.kind != 19 && r.kind != 21)
+            return;
+        if (NeedsInterrupt(r.kind) && !interrupt_)
+            return;
+        switch (r.kind) {
+        case 19: case 21: Condition(r, row, r.kind == 19 ? a_ : b_); break;
+        case 4: case 5: Ranged(r, row); break;
+        case 7: case 8: case 9: case 10: case 11: WithString(r, row); break;
+        case 12: case 13: case 14: case 15: WithInt(r, row); break;
+        case 16: case 17: case 18: WithDouble(r, row); break;
+        default: break;
+        }
+    }
+
+    void Condition(const CodeLine& r, int row, bool& flag)
+    {
+        const PropDesc* f = r.id == 0 ? nullptr : CDev_Parent::FindField(fields_, r.id);
+        if (r.id != 0 && !f) {
+            WriteIfNotEmpty(r, row);
+            return;
+        }
+        const auto v = f ? static_cast<std::int32_t>(CDev_Parent::RawValue(image_, *f)) : instance_;
+        flag = r.lo <= v && v <= r.hi;
+        if (flag)
+            WriteIfNotEmpty(r, row);
+    }
+
+    void Ranged(const CodeLine& r, int row)
+    {
+        std::int32_t v = 0;
+        if (!Held(r, v))
+            return;
+        if (r.lo <= v && v <= r.hi)
+            Write(r, row, TemplateArg::None());
+    }
+
+    void WithString(const CodeLine& r, int row)
+    {
+        std::int32_t v = 0;
+        if (!Held(r, v))
+            return;
+        const char* const* strings = r.arg[0] ? r.arg : nullptr;
+        if (!strings && r.id != 0)
+            strings = CDev_Parent::FindField(fields_, r.id)->code;
+        if (!strings)
+            return;
+        // A value past the strings, or without one, is written with "" rather than read past the array.
+        const char* s = v >= 0 && v < kTableTexts ? strings[v] : nullptr;
+        Write(r, row, TemplateArg::String(s));
+    }
+
+    void WithInt(const CodeLine& r, int row)
+    {
+        if (const PropDesc* f = CDev_Parent::FindField(fields_, r.id))
+            Write(r, row, TemplateArg::Int(static_cast<std::int32_t>(CDev_Parent::HeldValue(image_, *f))));
+    }
+
+    void WithDouble(const CodeLine& r, int row)
+    {
+        const PropDesc* f = CDev_Parent::FindField(fields_, r.id);
+        if (f && f->word >= 0 && f->word < kRegWords)
+            Write(r, row, TemplateArg::Double(image_.value[f->word]));
+    }
+
+    // The instance number for id 0, otherwise the held value of the row's field; false when
+    // no field has the row's id.
+    bool Held(const CodeLine& r, std::int32_t& v) const
+    {
+        if (r.id == 0) {
+            v = instance_;
+            return true;
+        }
+        const PropDesc* f = CDev_Parent::FindField(fields_, r.id);
+        if (f)
+            v = static_cast<std::int32_t>(CDev_Parent::HeldValue(image_, *f));
+        return f != nullptr;
+    }
+
+    void WriteIfNotEmpty(const CodeLine& r, int row)
+    {
+        if (!CDev_Parent::ExpandTemplate(r.text ? r.text : "", instance_).empty())
+            Write(r, row, TemplateArg::None());
+    }
+
+    void Write(const CodeLine& r, int row, const TemplateArg& arg)
+    {
+        const std::string format = CDev_Parent::ExpandTemplate(r.text ? r.text : "", instance_);
+        std::string text, error;
+        if (!FormatTemplate(format, arg, text, &error)) {
+            dev_.LogMessage("Template error in row %d: %s", row, error);
+            return;
+        }
+        if (clockFile_)
+            dev_.PutClockLine(text);
+        else
+            dev_.PutPeriLine(text);
+    }
+
+    CDev_Parent& dev_;
+    const RegImage& image_;
+    const std::int32_t instance_;
+    const PropDesc* fields_;
+    const bool clockFile_;
+    bool interrupt_ = false;
+    bool a_ = true;
+    bool b_ = true;
+};
+
+} // namespace
+
+bool CDev_Parent::EmitCodeTable(const RegImage& image, int instance, const PropDesc* fields, const CodeLine* code,
+                                bool toClockFile)
+{
+    TableRun run(*this, image, instance, fields, toClockFile);
+    run.Run(code);
+    return run.Interrupt();
+}

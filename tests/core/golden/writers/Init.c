@@ -1,0 +1,4 @@
+	Init_UART0();
+	Init_GPIO();
+-keeps its dash
++keeps plus
