@@ -1,0 +1,142 @@
+// Text helpers: case folding, tokens, UTF-8-safe cuts, line reading and number scanning.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <tuple>
+
+#include "TestSupport.h"
+#include "TextUtil.h"
+
+namespace {
+
+TEST(TextUtil, CaseFoldingIsAsciiOnly)
+{
+    EXPECT_TRUE(EqualsNoCase("Clock", "cLOCK"));
+    EXPECT_FALSE(EqualsNoCase("Clock", "Clock0"));
+    EXPECT_FALSE(EqualsNoCase("\xC3\xA4", "\xC3\x84"));  // ä and Ä are not folded
+    EXPECT_TRUE(StartsWithNoCase("gpio-A", "GPIO"));
+    EXPECT_FALSE(StartsWithNoCase("GPI", "GPIO"));
+    EXPECT_EQ(FindNoCase("my LQFP package", "lqfp"), 3u);
+    EXPECT_EQ(FindNoCase("QFN", "qfp"), std::string_view::npos);
+    EXPECT_EQ(FindNoCase("ab", "abc"), std::string_view::npos);
+}
+
+TEST(TextUtil, TokensSplitOnRunsOfSeparators)
+{
+    using V = std::vector<std::string>;
+    EXPECT_EQ(Tokenize(" ,UART0,: TXD0  RXD0:", " ,:"), (V{"UART0", "TXD0", "RXD0"}));
+    EXPECT_EQ(Tokenize("PA0//TXD0/", "/"), (V{"PA0", "TXD0"}));
+    EXPECT_EQ(Tokenize(" ,:", " ,:"), V{});
+    EXPECT_EQ(Tokenize("", " "), V{});
+}
+
+TEST(TextUtil, TruncateNeverSplitsAUtf8Sequence)
+{
+    const std::vector<std::tuple<std::string, std::size_t, std::string>> cases = {
+        {"UART0", 15, "UART0"},
+        {"ABCDEFGHIJKLMNOPQRST", 15, "ABCDEFGHIJKLMNO"},
+        {"abc\xC3\xA4", 4, "abc"},                  // two-byte character cut in its middle
+        {"abc\xC3\xA4", 5, "abc\xC3\xA4"},
+        {"ab\xE2\x82\xAC", 4, "ab"},                // three-byte character
+        {"a\xF0\x9F\x98\x80z", 4, "a"},             // four-byte character
+        {"a\xF0\x9F\x98\x80z", 5, "a\xF0\x9F\x98\x80"},
+        {"\x80\x80\x80\x80\x80\x80", 4, "\x80\x80\x80\x80"},  // not UTF-8: cut where asked
+        {"", 0, ""},
+    };
+    for (const auto& [text, max, cut] : cases)
+        EXPECT_EQ(Truncate(text, max), cut) << text << " / " << max;
+}
+
+TEST(TextUtil, StripLineBreaksRemovesCrAndLf)
+{
+    EXPECT_EQ(StripLineBreaks("a\r\nPORT001 1 0 0 0 0 0\nb\r"), "aPORT001 1 0 0 0 0 0b");
+    EXPECT_EQ(StripLineBreaks("plain text"), "plain text");
+}
+
+TEST(TextUtil, ReadLineTakesWholeLinesAndWindowsLineEnds)
+{
+    TempDir dir;
+    const std::string path = dir / "lines.txt";
+    const std::string longLine(3000, 'x');
+    WriteFileBytes(path, "first\r\n" + longLine + "\n\nkeep\rinside\r\r\nlast\r");
+    std::FILE* f = std::fopen(path.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    std::string line;
+    bool newline = false;
+    const std::vector<std::pair<std::string, bool>> expected = {
+        {"first", true}, {longLine, true}, {"", true}, {"keep\rinside\r", true}, {"last", false}};
+    for (const auto& [text, hadNewline] : expected) {
+        ASSERT_TRUE(ReadLine(f, line, &newline));
+        EXPECT_EQ(line, text);
+        EXPECT_EQ(newline, hadNewline);
+    }
+    EXPECT_FALSE(ReadLine(f, line, &newline));
+    EXPECT_EQ(line, "");
+    std::fclose(f);
+    EXPECT_FALSE(ReadLine(nullptr, line));
+}
+
+TEST(TextUtil, ScanIntegerReadsLikeScanf)
+{
+    struct Case {
+        const char* text;
+        const char* format;
+        bool ok;
+        std::uint32_t value;
+    };
+    const std::vector<Case> cases = {
+        {"123", "%d", true, 123},
+        {"  -1", "%d", true, 0xFFFFFFFFu},
+        {"+7ms", "%d", true, 7},
+        {"4294967295", "%u", true, 0xFFFFFFFFu},
+        {"ff", "%x", true, 0xFF},
+        {"0x1A", "%X", true, 0x1A},
+        {"0xg", "%x", true, 0},          // the "0" is read, as scanf reads it
+        {"7F", "%lx", true, 0x7F},
+        {"0x10", "%i", true, 16},
+        {"010", "%i", true, 8},
+        {"99999999999999999999999", "%d", true, 0xFFFFFFFFu},  // saturates, no overflow
+        {"", "%d", false, 42},
+        {"abc", "%d", false, 42},
+        {"-", "%d", false, 42},
+        {"g1", "%x", false, 42},
+        {"12", "%s", false, 42},
+        {"12", nullptr, false, 42},
+        {"0x 5", "0x%x", true, 5},        // literal text before the conversion
+        {"5", "0x%x", false, 42},
+    };
+    for (const Case& c : cases) {
+        std::uint32_t v = 42;
+        EXPECT_EQ(ScanInteger(c.text, c.format, v), c.ok) << c.text << " " << (c.format ? c.format : "null");
+        EXPECT_EQ(v, c.value) << c.text << " " << (c.format ? c.format : "null");
+    }
+}
+
+TEST(TextUtil, ScanDoubleReadsFiniteNumbersOnly)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        {"1.5", true, 1.5},       {"  -0.25kHz", true, -0.25}, {"+3e2", true, 300.0}, {"32768", true, 32768.0},
+        {".5", true, 0.5},        {"", false, 9.0},            {"abc", false, 9.0},   {"inf", false, 9.0},
+        {"nan", false, 9.0},      {"1e999", false, 9.0},       {"+-1", false, 9.0},   {"1,5", true, 1.0},
+    };
+    for (const Case& c : cases) {
+        double v = 9.0;
+        EXPECT_EQ(ScanDouble(c.text, v), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+    }
+}
+
+TEST(TextUtil, SprintfFormatsInTheCLocaleAndSurvivesBadFormats)
+{
+    EXPECT_EQ(Sprintf("%s%02X %d", "A", 3, -4), "A03 -4");
+    EXPECT_EQ(Sprintf("%.3lf", 2.5), "2.500");
+    EXPECT_EQ(Sprintf("%d", "text"), "");
+}
+
+} // namespace
