@@ -2,13 +2,19 @@
 #include "PropertyGrid.h"
 
 #include <algorithm>
-#include <strings.h>
 
 namespace {
 
+char FoldAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Names compare with an ASCII fold, whatever the desktop's locale makes of other bytes.
 bool SameName(const std::string& a, const std::string& b)
 {
-    return a.size() == b.size() && strncasecmp(a.c_str(), b.c_str(), a.size()) == 0;
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldAscii(x) == FoldAscii(y); });
 }
 
 const std::string kEmpty;
@@ -64,6 +70,14 @@ Property* Property::addSubItem(std::unique_ptr<Property> item)
     item->parent_ = this;
     children_.push_back(std::move(item));
     return children_.back().get();
+}
+
+Property* Property::findSubItem(const std::string& name) const
+{
+    for (auto& c : children_)
+        if (SameName(c->name(), name))
+            return c.get();
+    return nullptr;
 }
 
 void Property::addOption(const std::string& option)
@@ -169,10 +183,5 @@ Property* PropertyGrid::findItem(const std::string& name) const
 Property* PropertyGrid::findItem(const std::string& group, const std::string& item) const
 {
     Property* g = findTopLevel(group);
-    if (!g)
-        return nullptr;
-    for (int i = 0; i < g->subItemCount(); ++i)
-        if (SameName(g->subItem(i)->name(), item))
-            return g->subItem(i);
-    return nullptr;
+    return g ? g->findSubItem(item) : nullptr;
 }

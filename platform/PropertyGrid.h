@@ -34,6 +34,8 @@ public:
     // nullptr for an index outside the sub-items.
     Property* subItem(int index) const;
     Property* addSubItem(std::unique_ptr<Property> item);
+    // The first sub-item named `name` without regard to case, nullptr when none.
+    Property* findSubItem(const std::string& name) const;
 
     // Choice options, in order; an option equal to one already listed is not added again.
     void addOption(const std::string& option);

@@ -31,14 +31,32 @@ MsgAnswer HeadlessMessageBox::show(const std::string& text, MsgIcon icon, MsgBut
 {
     MsgAnswer answer = MsgAnswer::Ok;
     if (buttons == MsgButtons::YesNo) {
-        answer = defaultYesNo;
-        if (!answers.empty()) {
+        auto rule = std::find_if(rules.begin(), rules.end(),
+                                 [&text](const Rule& r) { return text.rfind(r.textStart, 0) == 0; });
+        if (rule != rules.end()) {
+            answer = rule->answer;
+        } else if (!answers.empty()) {
             answer = answers.front();
             answers.pop_front();
+        } else {
+            answer = defaultYesNo;
         }
     }
     shown.push_back({text, icon, buttons, answer});
     return answer;
+}
+
+void HeadlessMessageBox::answerWhen(const std::string& textStart, MsgAnswer answer)
+{
+    rules.push_back({textStart, answer});
+}
+
+std::vector<std::string> HeadlessMessageBox::texts() const
+{
+    std::vector<std::string> out;
+    for (const Shown& s : shown)
+        out.push_back(s.text);
+    return out;
 }
 
 bool HeadlessShell::openWithDefaultApp(const std::string& pathOrUrl)

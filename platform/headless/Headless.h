@@ -36,9 +36,20 @@ public:
         MsgAnswer answer;
     };
 
-    // Answers the next Yes/No box from `answers`, or with `defaultYesNo` when none is queued.
+    // Answers a Yes/No box by the first rule whose text start it begins with, else by the next
+    // of `answers`, else with `defaultYesNo`. OK boxes answer Ok and take nothing from the script.
     MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
 
+    // Every later Yes/No box whose text begins with `textStart` gets `answer`.
+    void answerWhen(const std::string& textStart, MsgAnswer answer);
+    // The texts shown so far, in order.
+    std::vector<std::string> texts() const;
+
+    struct Rule {
+        std::string textStart;
+        MsgAnswer answer;
+    };
+    std::vector<Rule> rules;
     std::deque<MsgAnswer> answers;
     MsgAnswer defaultYesNo = MsgAnswer::No;
     std::vector<Shown> shown;

@@ -70,3 +70,33 @@ TEST(PropertyGrid, ParentNameIsEmptyAtTopLevel)
     EXPECT_EQ(g->subItem(0)->parentName(), "UART0");
     EXPECT_EQ(g->subItem(0)->grid(), &grid);
 }
+
+TEST(PropertyGrid, SubItemsByNameFirstMatchWithAnAsciiFold)
+{
+    auto g = GroupWith("Clock", {"HCLK", "hclk", "Stufe \xC3\x84"});
+    EXPECT_EQ(g->findSubItem("Hclk"), g->subItem(0));
+    EXPECT_EQ(g->findSubItem("STUFE \xC3\x84"), g->subItem(2));
+    EXPECT_EQ(g->findSubItem("stufe \xC3\xA4"), nullptr) << "bytes beyond ASCII compare as they are";
+    EXPECT_EQ(g->findSubItem("HCL"), nullptr);
+    EXPECT_EQ(g->findSubItem(""), nullptr);
+}
+
+TEST(PropertyGrid, ExpandAllAndGreyedOrHiddenItemsAreToldToTheView)
+{
+    PropertyGrid grid;
+    RecordingView view;
+    grid.setView(&view);
+    Property* g = grid.addProperty(GroupWith("Pins", {"Function"}));
+    grid.addProperty(GroupWith("Other", {}));
+    grid.expandAll(false);
+    EXPECT_FALSE(grid.anyExpanded());
+    g->expand(true);
+    EXPECT_TRUE(grid.anyExpanded());
+
+    g->subItem(0)->enable(false);
+    g->subItem(0)->enable(false);
+    g->subItem(0)->show(false);
+    EXPECT_FALSE(g->subItem(0)->enabled());
+    EXPECT_FALSE(g->subItem(0)->visible());
+    EXPECT_EQ(view.changed, (std::vector<std::string>{"Function", "Function"}));
+}
