@@ -1,0 +1,8 @@
+/* Initialisation entry points written by the code generator. */
+#ifndef INIT_H
+#define INIT_H
+
+void Init(void);
+void SystemClock_Config(void);
+
+#endif
