@@ -1,9 +1,287 @@
-// CDev_Parent: generated files and the assembly of an IDE project.
-// (stub: to be written)
-#include "CDev_Parent.h"
+// CDev_Parent: the four generated files with their banners, and the assembly of an IDE
+// project from the template items of the device's folder.
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
-bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string&) { return false; }
-void CDev_Parent::CloseCodeFiles() {}
-bool CDev_Parent::CopyIdeProjectFiles(int, CDev_Parent*, const std::string&, const std::string&) { return false; }
-bool CDev_Parent::CopyProjectItem(CDev_Parent*, const std::string&, const std::string&, const std::string&) { return false; }
-bool CDev_Parent::CopyFolderTree(const std::string&, const std::string&) { return false; }
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "FileOps.h"
+
+namespace {
+
+struct TemplateItem {
+    std::string subFolder;
+    std::string item;
+};
+
+struct Toolchain {
+    std::vector<TemplateItem> items;
+    const char* failMessage;   // nullptr: fails without a message
+};
+
+Toolchain ToolchainFor(int ide, const std::string& iarVersion)
+{
+    switch (ide) {
+    case kIdeIar: {
+        const std::string version = "IAR/" + iarVersion;
+        return {{{version, "IAR_proj.eww"}, {version, "IAR_proj.ewp"}, {"IAR", "DeviceConfig"}},
+                "Could not find IAR project file."};
+    }
+    case kIdeEclipse:
+        return {{{"Eclipse", ".project"}, {"Eclipse", ".cproject"}, {"Eclipse", "ldscripts"}},
+                "Could not find Eclipse project file."};
+    case kIdeVsCode:
+        return {{{"", "VSCode.prj"}}, nullptr};
+    default:
+        return {{{"KEIL", "KEIL_proj.uvprojx"}, {"KEIL", "KEIL_proj.uvoptx"}, {"KEIL", "SFR"}, {"KEIL", "Ini"},
+                 {"KEIL", "FlashLoader"}},
+                "Could not find KEIL project file."};
+    }
+}
+
+const char* const kCommonItems[] = {"Source/Main/main.c", "Source/Main/main_conf.h", "Source/Main/Irq.h",
+                                    "Source/Main/Irq.c", "Source/Main/Init.h"};
+
+// The generated files live beside the common main files; "Source/Main" is the spelling
+// both resolve from, so an existing folder of either case is shared.
+const char* const kMainFolder = "Source/Main";
+const char* const kPlaceholder = "___KIRO_OPTIONS___";
+
+std::string Join(const std::string& a, const std::string& b)
+{
+    if (a.empty())
+        return b;
+    if (b.empty())
+        return a;
+    return a + "/" + b;
+}
+
+std::string Parent(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
+{
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+void StopMessage(const std::string& text) { ShowMessage(text, MsgIcon::Stop, MsgButtons::Ok); }
+void CouldNotCreate(const std::string& path) { StopMessage("Could not create '" + path + "'."); }
+
+bool IsProjectFile(const std::string& item)
+{
+    return item.find(".uvprojx") != std::string::npos || item.find(".ewp") != std::string::npos ||
+           item.find(".cproject") != std::string::npos;
+}
+
+// The define list as the project file of that item takes it. The files are CR LF text:
+// every "\n" of the replacement becomes CR LF, so the ".ewp" text, which already holds
+// "\r\n", is written with CR LF and not CR CR LF as a text-mode write would give.
+std::string PlaceholderText(const std::string& item, const std::string& defines)
+{
+    std::string text = defines;
+    if (item.find(".uvprojx") != std::string::npos)
+        return text;
+    if (item.find(".ewp") != std::string::npos)
+        ReplaceAll(text, ",", "</state>\r\n                    <state>");
+    else
+        ReplaceAll(text, ",", "\" />\n\t\t\t\t\t\t\t\t\t<listOptionValue builtIn=\"false\" value=\"");
+    std::string crlf;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r'))
+            crlf += '\r';
+        crlf += text[i];
+    }
+    return crlf;
+}
+
+bool WriteProjectFile(const std::string& source, const std::string& destination, const std::string& replacement)
+{
+    std::ifstream in(source, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.is_open() || text.empty())
+        return false;
+    ReplaceAll(text, kPlaceholder, replacement);
+    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    out.close();
+    return static_cast<bool>(out);
+}
+
+bool CopyPlainFile(const std::string& source, const std::string& destination, const std::string& item)
+{
+    switch (CopyOneFile(source, destination, true)) {
+    case CopyFileResult::Ok:
+        return true;
+    case CopyFileResult::SourceNotFound:
+        StopMessage("Could not find source file '" + item + "'.");
+        return false;
+    case CopyFileResult::DestinationExists:
+        if (ShowMessage("Found '" + item + "' in your target folder.\nOverwrite it ? (Y/N)", MsgIcon::None,
+                        MsgButtons::YesNo) != MsgAnswer::Yes)
+            return false;
+        if (CopyOneFile(source, destination, false) == CopyFileResult::Ok)
+            return true;
+        break;
+    case CopyFileResult::OtherError:
+        break;
+    }
+    CouldNotCreate(destination);
+    return false;
+}
+
+// ---- Banners and preambles -----------------------------------------------------------------
+
+std::string Banner(const std::string& file)
+{
+    return "/**\n" + std::string(79, '*') + "\n"
+           "* @file " + file + "\n"
+           "* @author KIRO Semiconductor, Application Engineering Team\n"
+           "* @brief This file was auto-generated by the KIRO Vantrix code generator.\n"
+           "*\n"
+           "* Copyright (c) 2025 KIRO Semiconductor Co., Ltd. All rights reserved.\n"
+           "*\n"
+           "* Redistribution and use in source and binary forms, with or without\n"
+           "* modification, are permitted provided that the conditions of the licence\n"
+           "* referenced below are met. This software is provided AS-IS, without\n"
+           "* warranty of any kind.\n"
+           "* Licence: https://opensource.org/license/bsd-3-clause\n" +
+           std::string(78, '*') + "/\n";
+}
+
+std::string PreambleHead(const char* role)
+{
+    const std::string rule = "//" + std::string(54, '=') + "\n";
+    return rule + "// Used KIRO Semiconductor code generator\n" + role + "\n" + rule;
+}
+
+struct GeneratedFile {
+    const char* name;
+    std::FILE* CDev_Parent::*handle;
+    const char* role;
+    const char* rest;
+};
+
+const GeneratedFile kGeneratedFiles[] = {
+    {"Init.c", &CDev_Parent::initFile, "// Basic initialize function",
+     "#include \"Init.h\"\n#include \"Peri.h\"\n\nvoid Init(void)\n{\n"},
+    {"Peri.c", &CDev_Parent::periFile, "// Initialize each peripherals",
+     "#include <string.h>\n#include \"Init.h\"\n#include \"Peri.h\"\n\nvoid Error_Handler(void);\n\n"},
+    {"Peri.h", &CDev_Parent::periHeaderFile, "// Define initialize function of each peripherals", "\n"},
+    {"SystemClock.c", &CDev_Parent::clockFile, "// Initialize System Clock", "#include \"main_conf.h\"\n\n"},
+};
+
+void Close(std::FILE*& file, const char* closing)
+{
+    if (!file)
+        return;
+    if (closing)
+        std::fputs(closing, file);
+    std::fclose(file);
+    file = nullptr;
+}
+
+} // namespace
+
+// ---- Generated files -------------------------------------------------------------------------
+
+bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string& projectDir)
+{
+    const std::string folder = ResolveNoCase(Join(projectDir, kMainFolder));
+    if (!MakeDirs(folder)) {
+        CouldNotCreate(folder);
+        return false;
+    }
+    for (const GeneratedFile& g : kGeneratedFiles) {
+        const std::string path = ResolveNoCase(Join(folder, g.name));
+        this->*g.handle = std::fopen(path.c_str(), "w");
+        if (!(this->*g.handle)) {
+            CouldNotCreate(path);
+            for (const GeneratedFile& o : kGeneratedFiles)
+                Close(this->*o.handle, nullptr);
+            return false;
+        }
+    }
+    for (const GeneratedFile& g : kGeneratedFiles) {
+        const std::string text = Banner(g.name) + PreambleHead(g.role) + g.rest + "\n";
+        std::fwrite(text.data(), 1, text.size(), this->*g.handle);
+    }
+    return true;
+}
+
+void CDev_Parent::CloseCodeFiles()
+{
+    Close(initFile, "}\n\n");
+    Close(periFile, nullptr);
+    Close(periHeaderFile, nullptr);
+    Close(clockFile, "}\n\n");
+}
+
+// ---- IDE project ---------------------------------------------------------------------------
+
+bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::string& projectDir,
+                                      const std::string& iarVersion)
+{
+    const Toolchain toolchain = ToolchainFor(ide, iarVersion);
+    for (const TemplateItem& t : toolchain.items) {
+        if (!CopyProjectItem(dev, projectDir, t.subFolder, t.item)) {
+            if (toolchain.failMessage)
+                StopMessage(toolchain.failMessage);
+            return false;
+        }
+    }
+    for (const char* item : kCommonItems)
+        if (!CopyProjectItem(dev, projectDir, "", item))
+            return false;
+    const bool generated = dev->GenerateCode(dev, projectDir);
+    // A family that stopped half-way, or the base body alone, still leaves complete files.
+    if (dev->AnyCodeFileOpen())
+        dev->CloseCodeFiles();
+    return generated;
+}
+
+bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDir, const std::string& subFolder,
+                                  const std::string& item)
+{
+    const std::string source = ResolveNoCase(Join(Join(dev->devFolder, subFolder), item));
+    if (IsDirectory(source) || !Exists(source))
+        return CopyFolderTree(source, projectDir);
+
+    const std::string destination = ResolveNoCase(Join(projectDir, item));
+    MakeDirs(Parent(destination));
+    if (IsProjectFile(item)) {
+        if (WriteProjectFile(source, destination, PlaceholderText(item, dev->defines)))
+            return true;
+        StopMessage("Project file creation error!!");
+        return false;
+    }
+    return CopyPlainFile(source, destination, item);
+}
+
+bool CDev_Parent::CopyFolderTree(const std::string& source, const std::string& destination)
+{
+    MakeDirs(destination);
+    std::string from = source, failed;
+    const bool contents = from.size() >= 4 && from.compare(from.size() - 4, 4, "/*.*") == 0;
+    if (contents)
+        from.erase(from.size() - 4);
+    if (!Exists(from))
+        return true;
+    const std::string name = from.substr(from.rfind('/') + 1);
+    const std::string target = contents ? destination : ResolveNoCase(Join(destination, name));
+    bool ok = false;
+    if (IsDirectory(from))
+        ok = CopyTree(from, target, &failed);
+    else if (CopyOneFile(from, target, false) == CopyFileResult::Ok)
+        ok = true;
+    else
+        failed = target;
+    if (!ok)
+        CouldNotCreate(failed);
+    return ok;
+}

@@ -1,0 +1,209 @@
+// Generated files and IDE project assembly from a small device folder of template items.
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "CDev_Parent.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const char* const kGenerated[] = {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"};
+const char* const kCommon[] = {"main.c", "main_conf.h", "Irq.h", "Irq.c", "Init.h"};
+
+std::string DevFolder() { return TestsDir() + "/core/fixtures/generate/dev_test"; }
+std::string Template(const std::string& item) { return DevFolder() + "/" + item; }
+std::string Golden(const std::string& name) { return TestsDir() + "/core/golden/" + name; }
+
+class GenerateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dev.devFolder = DevFolder();
+        dev.defines = "TQ_TEST,USE_HAL_DRIVER";
+        fs::create_directories(P);
+    }
+
+    bool Generate(int ide, const std::string& version = "") { return dev.CopyIdeProjectFiles(ide, &dev, P, version); }
+
+    void ExpectCopied(const std::string& item, const std::string& projectPath)
+    {
+        EXPECT_EQ(ReadFileBytes(P + "/" + projectPath), ReadFileBytes(Template(item))) << projectPath;
+    }
+
+    HeadlessContext ctx;
+    TempDir tmp;
+    const std::string P = tmp / "proj";
+    CDev_Parent dev;
+};
+
+TEST_F(GenerateTest, BaseBodyWritesBannersAndPreambles)
+{
+    ASSERT_TRUE(dev.GenerateCode(&dev, P));
+    EXPECT_TRUE(dev.initFile && dev.periFile && dev.periHeaderFile && dev.clockFile);
+    dev.CloseCodeFiles();
+    EXPECT_FALSE(dev.AnyCodeFileOpen());
+    for (const char* name : kGenerated)
+        EXPECT_TRUE(FileMatchesGolden(P + "/Source/Main/" + name, Golden(std::string("generate/") + name)));
+    dev.CloseCodeFiles();   // nothing left to close
+    EXPECT_TRUE(ctx.messageTexts().empty());
+}
+
+TEST_F(GenerateTest, KeilProjectInAFreshFolder)
+{
+    // The source tree copied before has "Source/main": every main file goes there.
+    fs::create_directories(P + "/Source/main");
+    ASSERT_TRUE(Generate(kIdeKeil));
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+    EXPECT_TRUE(FileMatchesGolden(P + "/KEIL_proj.uvprojx", Golden("placeholder/KEIL_proj.uvprojx")));
+    ExpectCopied("Keil/KEIL_proj.uvoptx", "KEIL_proj.uvoptx");
+    ExpectCopied("Keil/SFR/TQ_TEST.sfr", "SFR/TQ_TEST.sfr");
+    ExpectCopied("Keil/Ini/flash.ini", "Ini/flash.ini");
+    EXPECT_FALSE(fs::exists(P + "/FlashLoader"));   // the device has none: counts as copied
+    for (const char* name : kCommon)
+        ExpectCopied(std::string("Source/Main/") + name, std::string("Source/main/") + name);
+    // The base device leaves its files open; the assembly completes and closes them.
+    EXPECT_FALSE(dev.AnyCodeFileOpen());
+    for (const char* name : kGenerated)
+        EXPECT_TRUE(FileMatchesGolden(P + "/Source/main/" + name, Golden(std::string("generate/") + name)));
+    EXPECT_FALSE(fs::exists(P + "/Source/Main"));
+}
+
+TEST_F(GenerateTest, EachToolchainGetsItsItemsAndDefineList)
+{
+    struct Case {
+        int ide;
+        const char* version;
+        std::vector<std::pair<std::string, std::string>> copied;   // template item, path in P
+        std::vector<std::pair<std::string, std::string>> golden;   // path in P, golden file
+    } cases[] = {
+        {kIdeIar, "9.30",
+         {{"IAR/9.30/IAR_proj.eww", "IAR_proj.eww"},
+          {"IAR/DeviceConfig/TQ_TEST.icf", "DeviceConfig/TQ_TEST.icf"},
+          {"IAR/DeviceConfig/flashloader/TQ_TEST.out", "DeviceConfig/flashloader/TQ_TEST.out"}},
+         {{"IAR_proj.ewp", "placeholder/IAR_proj.ewp"}}},
+        {kIdeIar, "8.40",
+         {{"IAR/8.40/IAR_proj.eww", "IAR_proj.eww"}, {"IAR/8.40/IAR_proj.ewp", "IAR_proj.ewp"}},
+         {}},
+        {kIdeEclipse, "",
+         {{"Eclipse/.project", ".project"}, {"Eclipse/ldscripts/mem.ld", "ldscripts/mem.ld"}},
+         {{".cproject", "placeholder/Eclipse.cproject"}}},
+        {kIdeVsCode, "", {{"VSCode.prj/settings.json", "VSCode.prj/settings.json"}}, {}},
+        {7, "", {{"Keil/KEIL_proj.uvoptx", "KEIL_proj.uvoptx"}}, {{"KEIL_proj.uvprojx", "placeholder/KEIL_proj.uvprojx"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.ide) + " " + c.version);
+        fs::remove_all(P);
+        fs::create_directories(P);
+        ASSERT_TRUE(Generate(c.ide, c.version));
+        for (const auto& [item, path] : c.copied)
+            ExpectCopied(item, path);
+        for (const auto& [path, golden] : c.golden)
+            EXPECT_TRUE(FileMatchesGolden(P + "/" + path, Golden(golden)));
+        for (const char* name : kCommon)
+            ExpectCopied(std::string("Source/Main/") + name, std::string("Source/Main/") + name);
+        EXPECT_TRUE(fs::exists(P + "/Source/Main/Init.c"));
+    }
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+}
+
+TEST_F(GenerateTest, SecondGenerationAsksBeforeOverwritingEachFile)
+{
+    ASSERT_TRUE(Generate(kIdeKeil));
+    WriteFileBytes(P + "/KEIL_proj.uvoptx", "edited");
+
+    ctx.messages.answers = {MsgAnswer::No};
+    EXPECT_FALSE(Generate(kIdeKeil));
+    EXPECT_EQ(ctx.messageTexts(), (Texts{"Found 'KEIL_proj.uvoptx' in your target folder.\nOverwrite it ? (Y/N)",
+                                         "Could not find KEIL project file."}));
+    EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::None);
+    EXPECT_EQ(ctx.messages.shown[1].icon, MsgIcon::Stop);
+    EXPECT_EQ(ReadFileBytes(P + "/KEIL_proj.uvoptx"), "edited");
+
+    ctx.messages.shown.clear();
+    ctx.messages.defaultYesNo = MsgAnswer::Yes;
+    EXPECT_TRUE(Generate(kIdeKeil));
+    Texts expected{"Found 'KEIL_proj.uvoptx' in your target folder.\nOverwrite it ? (Y/N)"};
+    for (const char* name : kCommon)
+        expected.push_back(std::string("Found 'Source/Main/") + name + "' in your target folder.\nOverwrite it ? (Y/N)");
+    EXPECT_EQ(ctx.messageTexts(), expected);
+    ExpectCopied("Keil/KEIL_proj.uvoptx", "KEIL_proj.uvoptx");
+}
+
+// Each failure: what stands in the way, the messages shown, and that the run reports failure.
+TEST_F(GenerateTest, EveryFailureIsReportedWithThePath)
+{
+    struct Case {
+        const char* name;
+        int ide;
+        const char* obstacleFile;     // a file put where the item goes
+        const char* obstacleFolder;   // a folder put where a file goes
+        Texts messages;
+    } cases[] = {
+        {"generated file", kIdeKeil, nullptr, "Source/Main/Peri.h", {"Could not create '{P}/Source/Main/Peri.h'."}},
+        {"common item", kIdeKeil, "Source/Main", nullptr, {"Could not create '{P}/Source/Main/main.c'."}},
+        {"project file", kIdeKeil, nullptr, "KEIL_proj.uvprojx",
+         {"Project file creation error!!", "Could not find KEIL project file."}},
+        {"folder item", kIdeKeil, "SFR", nullptr, {"Could not create '{P}/SFR'.", "Could not find KEIL project file."}},
+        {"folder item inside", kIdeIar, "DeviceConfig/flashloader", nullptr,
+         {"Could not create '{P}/DeviceConfig/flashloader'.", "Could not find IAR project file."}},
+        {"vs code item", kIdeVsCode, "VSCode.prj", nullptr, {"Could not create '{P}/VSCode.prj'."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(P);
+        fs::create_directories(P);
+        if (c.obstacleFile)
+            WriteFileBytes(P + "/" + c.obstacleFile, "in the way");
+        if (c.obstacleFolder)
+            fs::create_directories(P + "/" + c.obstacleFolder);
+        ctx.messages.shown.clear();
+        EXPECT_FALSE(Generate(c.ide, "9.30"));
+        Texts expected;
+        for (std::string m : c.messages) {
+            if (auto at = m.find("{P}"); at != std::string::npos)
+                m.replace(at, 3, P);
+            expected.push_back(m);
+        }
+        EXPECT_EQ(ctx.messageTexts(), expected);
+        EXPECT_FALSE(dev.AnyCodeFileOpen());
+    }
+}
+
+TEST_F(GenerateTest, GeneratedFileFailureClosesWhatOpenedAndWritesNothing)
+{
+    fs::create_directories(P + "/Source/Main/Peri.h");
+    EXPECT_FALSE(dev.GenerateCode(&dev, P));
+    EXPECT_FALSE(dev.AnyCodeFileOpen());
+    EXPECT_EQ(ReadFileBytes(P + "/Source/Main/Init.c"), "");
+    EXPECT_EQ(ReadFileBytes(P + "/Source/Main/Peri.c"), "");
+    EXPECT_FALSE(fs::exists(P + "/Source/Main/SystemClock.c"));
+    // The writers then write nothing.
+    dev.WriteInitLine("lost");
+    dev.CloseCodeFiles();
+    EXPECT_EQ(ReadFileBytes(P + "/Source/Main/Init.c"), "");
+}
+
+TEST_F(GenerateTest, MainFolderThatCannotBeMadeIsReported)
+{
+    WriteFileBytes(P + "/Source", "a file where the folder goes");
+    EXPECT_FALSE(dev.GenerateCode(&dev, P));
+    EXPECT_EQ(ctx.messageTexts(), Texts{"Could not create '" + P + "/Source/Main'."});
+}
+
+TEST_F(GenerateTest, ATemplateThatCannotBeReadIsAProjectFileError)
+{
+    TempDir devDir;
+    WriteFileBytes(devDir / "KEIL/KEIL_proj.uvprojx", "");
+    dev.devFolder = devDir.path();
+    EXPECT_FALSE(Generate(kIdeKeil));
+    EXPECT_EQ(ctx.messageTexts(), (Texts{"Project file creation error!!", "Could not find KEIL project file."}));
+}
+
+} // namespace
