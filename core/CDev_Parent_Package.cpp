@@ -69,6 +69,23 @@ bool NamesInclude(std::string_view names, std::string_view func)
     }
 }
 
+// Positions per side of a four-side package; the exact types "MQFP" and "PLCC" only have the
+// splits of their table.
+bool FourSideCounts(const std::string& type, int count, int& topBottom, int& leftRight)
+{
+    topBottom = leftRight = count / 4;
+    if (type != "MQFP" && type != "PLCC")
+        return true;
+    for (const SpecialSplit& s : kSpecialSplits) {
+        if (type == s.type && count == s.pins) {
+            leftRight = s.leftRight;
+            topBottom = s.topBottom;
+            return true;
+        }
+    }
+    return false;
+}
+
 // Moves (side, pos) to the next pin counter-clockwise around the body.
 void NextPinPlace(int& side, int& pos, int topBottom, int leftRight)
 {
@@ -118,30 +135,19 @@ bool CDev_Parent::LayoutPins()
     const int sides = PackageSides(packageType);
     if (sides == 0 || pinCount < 1 || static_cast<std::size_t>(pinCount) > pins.size())
         return false;
-    int side = 2;
+    int side = 1;
     int pos = 0;
     if (sides == 2) {
         pinsLeftRight = pinCount / 2;
         pinsTopBottom = 0;
-        side = 1;
     } else {
-        pinsLeftRight = pinsTopBottom = pinCount / 4;
-        const bool special = packageType == "MQFP" || packageType == "PLCC";
-        bool split = false;
-        for (const SpecialSplit& s : kSpecialSplits) {
-            if (special && packageType == s.type && pinCount == s.pins) {
-                pinsLeftRight = s.leftRight;
-                pinsTopBottom = s.topBottom;
-                split = true;
-            }
-        }
-        if (special && !split)
+        if (!FourSideCounts(packageType, pinCount, pinsTopBottom, pinsLeftRight))
             return false;
-        if (packageType.find("QFN") != std::string::npos) {
-            side = 1;
-        } else if (packageType == "PLCC") {
+        if (packageType == "PLCC") {
             side = 0;
             pos = 5;
+        } else if (packageType.find("QFN") == std::string::npos) {
+            side = 2;
         }
     }
     for (int n = 0; n < pinCount; ++n) {

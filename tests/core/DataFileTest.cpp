@@ -120,7 +120,7 @@ protected:
     DataFileDevice dev;
 };
 
-TEST_F(DataFile, SaveWritesTheRecordsExactlyAsSpecified)
+TEST_F(DataFile, SaveWritesTheLinesOfTheHandWrittenFile)
 {
     SetGoldenState(dev);
     ASSERT_TRUE(dev.SaveDeviceSettings());
