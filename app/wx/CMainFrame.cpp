@@ -1,0 +1,401 @@
+// The program's main window.
+#include "CMainFrame.h"
+
+#include <wx/artprov.h>
+#include <wx/aui/auibook.h>
+#include <wx/menu.h>
+#include <wx/ribbon/art.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+#include <wx/statusbr.h>
+
+#include "AppContext.h"
+#include "CAboutDlg.h"
+#include "CDev_Parent.h"
+#include "COutputList.h"
+#include "COutputWnd.h"
+#include "CPeriWnd.h"
+#include "CPropertiesWnd.h"
+#include "CTQx_VtxApp.h"
+#include "CaptionBar.h"
+#include "CommandIds.h"
+#include "DocumentViews.h"
+#include "PeriListBox.h"
+#include "Profile.h"
+#include "ShellSequences.h"
+#include "TextUtil.h"
+
+namespace {
+
+constexpr int kStartupTimer = 1;
+constexpr const char* kLookKey = "ApplicationLook";
+
+struct LookEntry {
+    int id;
+    const char* label;
+    wxColour primary;
+};
+
+// The looks the Style menu offers, with the ribbon colours that stand for them.
+const LookEntry kStyleLooks[] = {
+    {ID_VIEW_APPLOOK_OFF_2007_BLUE, "Office 2007 (&Blue Style)", wxColour(194, 216, 241)},
+    {ID_VIEW_APPLOOK_OFF_2007_BLACK, "Office 2007 (B&lack Style)", wxColour(110, 110, 116)},
+    {ID_VIEW_APPLOOK_OFF_2007_SILVER, "Office 2007 (&Silver Style)", wxColour(208, 212, 221)},
+    {ID_VIEW_APPLOOK_OFF_2007_AQUA, "Office 2007 (&Aqua Style)", wxColour(178, 222, 226)},
+    {ID_VIEW_APPLOOK_WINDOWS_7, "Win&dows 7", wxColour(218, 229, 243)},
+};
+
+bool IsLook(int id)
+{
+    return id >= ID_VIEW_APPLOOK_WIN_2000 && id <= ID_VIEW_APPLOOK_WINDOWS_7;
+}
+
+bool IsCheckable(int id)
+{
+    return IsLook(id) || id == ID_myVIEW_PERI_WND || id == ID_VIEW_OUTPUTWND || id == ID_VIEW_PROPERTIESWND ||
+           id == ID_VIEW_STATUS_BAR || id == ID_VIEW_CAPTION_BAR;
+}
+
+wxBitmap Art(const wxArtID& id, int size)
+{
+    return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(size, size));
+}
+
+} // namespace
+
+const char* CMainFrame::kTitleFormat = "Vantrix - KIRO 32-bit MCU Source Code Generator V%s";
+
+CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog& createProjectDialog)
+    : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1280, 860)),
+      app_(app), profile_(profile), createProjectDialog_(createProjectDialog), timer_(this, kStartupTimer)
+{
+    app_.m_nLook = static_cast<unsigned>(profile_ ? profile_->getInt(kLookKey, kDefaultLook) : kDefaultLook);
+    // The title never names a document.
+    SetTitle(wxString::FromUTF8(Sprintf(kTitleFormat, kProgramVersion)));
+
+    CreateRibbon();
+    CreateStatusBar(2);
+    SetStatusText("Pane 1", 0);
+    SetStatusText("Pane 2", 1);
+    CreateCaptionBar();
+    dockSite_ = new wxPanel(this, wxID_ANY);
+    CreateDockingWindows();
+
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(ribbon_, 0, wxEXPAND);
+    sizer->Add(caption_, 0, wxEXPAND);
+    sizer->Add(dockSite_, 1, wxEXPAND);
+    SetSizer(sizer);
+
+    // The device model reaches the panes through the program context while the window lives.
+    App().grid = GetPropertyGrid();
+    App().output = GetOutputList();
+    App().periList = GetPeriList();
+    InstallDocumentViews(documents_);
+
+    Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
+    Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
+    Bind(wxEVT_RIBBONBUTTONBAR_DROPDOWN_CLICKED, &CMainFrame::OnRibbonDropDown, this);
+    Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_APP_ABOUT); });
+    Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
+    Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
+    Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this, kStartupTimer);
+
+    OnApplicationLook(static_cast<int>(app_.m_nLook));
+    timer_.StartOnce(100);
+}
+
+CMainFrame::~CMainFrame()
+{
+    timer_.Stop();
+    RemoveDocumentViews();
+    if (App().grid == GetPropertyGrid())
+        App().grid = nullptr;
+    if (App().output == GetOutputList())
+        App().output = nullptr;
+    if (App().periList == GetPeriList())
+        App().periList = nullptr;
+    dock_.UnInit();
+}
+
+COutputList* CMainFrame::GetOutputList() const
+{
+    return output_->list();
+}
+
+PropertyGrid* CMainFrame::GetPropertyGrid() const
+{
+    return properties_->model();
+}
+
+CPeriList* CMainFrame::GetPeriList() const
+{
+    return peri_->periList();
+}
+
+void CMainFrame::CreateRibbon()
+{
+    ribbon_ = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                                  wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON);
+    auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
+
+    auto* project = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "Project manager"));
+    project->AddButton(ID_BTN_newProject, "New project", Art(wxART_NEW, 32), "New project");
+    project->AddButton(ID_BTN_sourceGeneration, "Source Gen.", Art(wxART_EXECUTABLE_FILE, 32),
+                       "Generate the project's source code");
+
+    auto* view = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
+    view->AddHybridButton(ID_WINDOW_MANAGER, "Viewer", Art(wxART_REPORT_VIEW, 32), "Viewer");
+
+    auto* info = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "Information"));
+    info->AddToggleButton(ID_myVIEW_PERI_WND, "Peripherals", Art(wxART_LIST_VIEW, 16));
+    info->AddToggleButton(ID_VIEW_PROPERTIESWND, "Properties", Art(wxART_HELP_SETTINGS, 16));
+    info->AddToggleButton(ID_VIEW_OUTPUTWND, "Output", Art(wxART_INFORMATION, 16));
+    info->AddToggleButton(ID_VIEW_STATUS_BAR, "Status Bar", Art(wxART_TIP, 16));
+    info->AddToggleButton(ID_VIEW_CAPTION_BAR, "Caption Bar", Art(wxART_HELP_PAGE, 16));
+
+    auto* style = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "Style"));
+    style->AddDropdownButton(ID_STYLE_MENU, "Style", Art(wxART_HELP_BOOK, 32), "Window look");
+
+    ribbon_->Realize();
+}
+
+void CMainFrame::CreateCaptionBar()
+{
+    caption_ = new CaptionBar(this, ID_VIEW_CAPTION_BAR, ID_TOOLS_OPTIONS);
+}
+
+void CMainFrame::CreateDockingWindows()
+{
+    dock_.SetManagedWindow(dockSite_);
+    documents_ = new wxAuiNotebook(dockSite_, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                   wxAUI_NB_TOP | wxAUI_NB_TAB_SPLIT | wxAUI_NB_TAB_MOVE | wxAUI_NB_SCROLL_BUTTONS |
+                                       wxAUI_NB_CLOSE_ON_ACTIVE_TAB | wxAUI_NB_WINDOWLIST_BUTTON);
+    peri_ = new CPeriWnd(dockSite_);
+    output_ = new COutputWnd(dockSite_);
+    properties_ = new CPropertiesWnd(dockSite_);
+
+    const auto pane = [](const char* name, const char* caption) {
+        return wxAuiPaneInfo().Name(name).Caption(caption).CloseButton(true).MaximizeButton(false).PinButton(false);
+    };
+    dock_.AddPane(documents_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+    // Docked in this order, each pane takes the whole side that is still free.
+    dock_.AddPane(peri_, pane("peripherals", "Peripherals").Left().Layer(2).BestSize(210, 200).MinSize(120, 80));
+    dock_.AddPane(output_, pane("output", "Output").Bottom().Layer(1).BestSize(200, 170).MinSize(100, 60));
+    dock_.AddPane(properties_, pane("properties", "Properties").Left().Layer(0).BestSize(340, 200).MinSize(160, 80));
+    dock_.Update();
+
+    output_->list()->onHide = [this] { ShowHidePane(ID_VIEW_OUTPUTWND); };
+    peri_->listBox()->onHide = [this] { ShowHidePane(ID_myVIEW_PERI_WND); };
+    properties_->setEditHandler([](Property& property) { ShellSequences::PropertyEdited(&property); });
+}
+
+std::string CMainFrame::CaptionText()
+{
+    const CDev_Parent* dev = g_nDevices > 0 ? CurrentDevice() : nullptr;
+    if (!dev)
+        return "No device information !";
+    const std::size_t slash = g_strVprPath.find_last_of('/');
+    const std::string file = slash == std::string::npos ? g_strVprPath : g_strVprPath.substr(slash + 1);
+    return Sprintf("%s Series: %s    %d-%s", dev->family, dev->partName, dev->pinCount, dev->packageType) +
+           Sprintf("     <Project File: \"%s\">", file);
+}
+
+void CMainFrame::UpdateCaptionText()
+{
+    caption_->setText(CaptionText());
+}
+
+void CMainFrame::StartupTick()
+{
+    UpdateCaptionText();
+    ShowPackageView(documents_);
+    const CDev_Parent* dev = g_nDevices > 0 ? CurrentDevice() : nullptr;
+    if (dev && dev->hasClockView)
+        ShowClockView(documents_);
+    // The page opened last (the clock view) goes into a tab group of its own beside the
+    // package view.
+    if (documents_->GetPageCount() > 1)
+        documents_->Split(static_cast<size_t>(documents_->GetSelection()), wxRIGHT);
+}
+
+void CMainFrame::OnTimer(wxTimerEvent&)
+{
+    // A one-shot timer: the step runs once even if a tick was already queued.
+    if (startupDone_)
+        return;
+    startupDone_ = true;
+    timer_.Stop();
+    StartupTick();
+}
+
+wxWindow* CMainFrame::PaneOf(int command) const
+{
+    switch (command) {
+    case ID_myVIEW_PERI_WND: return peri_;
+    case ID_VIEW_OUTPUTWND: return output_;
+    case ID_VIEW_PROPERTIESWND: return properties_;
+    default: return nullptr;
+    }
+}
+
+bool CMainFrame::IsPaneShown(int command) const
+{
+    wxWindow* pane = PaneOf(command);
+    return pane && const_cast<wxAuiManager&>(dock_).GetPane(pane).IsShown();
+}
+
+void CMainFrame::ShowHidePane(int command)
+{
+    wxWindow* pane = PaneOf(command);
+    if (!pane)
+        return;
+    wxAuiPaneInfo& info = dock_.GetPane(pane);
+    if (info.IsShown())
+        SetFocus();
+    info.Show(!info.IsShown());
+    dock_.Update();
+}
+
+void CMainFrame::RunCommand(int id)
+{
+    if (IsLook(id)) {
+        OnApplicationLook(id);
+        return;
+    }
+    switch (id) {
+    case ID_BTN_sourceGeneration:
+        if (IsCommandEnabled(id))
+            app_.OnGenerateSource(createProjectDialog_);
+        break;
+    case ID_myVIEW_PERI_WND:
+    case ID_VIEW_OUTPUTWND:
+    case ID_VIEW_PROPERTIESWND:
+        ShowHidePane(id);
+        break;
+    case ID_VIEW_STATUS_BAR:
+        GetStatusBar()->Show(!GetStatusBar()->IsShown());
+        SendSizeEvent();
+        break;
+    case ID_VIEW_CAPTION_BAR:
+        caption_->Show(!caption_->IsShown());
+        Layout();
+        break;
+    case ID_APP_ABOUT: {
+        CAboutDlg about(this);
+        about.ShowModal();
+        break;
+    }
+    default:
+        // "New project", "Viewer", "&Viewer Edit" and the caption bar's button have no action.
+        break;
+    }
+}
+
+bool CMainFrame::IsCommandEnabled(int id) const
+{
+    if (id == ID_BTN_sourceGeneration)
+        return app_.OnUpdateGenerateSource();
+    return true;
+}
+
+bool CMainFrame::IsCommandChecked(int id) const
+{
+    if (IsLook(id))
+        return id == look();
+    switch (id) {
+    case ID_myVIEW_PERI_WND:
+    case ID_VIEW_OUTPUTWND:
+    case ID_VIEW_PROPERTIESWND:
+        return IsPaneShown(id);
+    case ID_VIEW_STATUS_BAR:
+        return GetStatusBar() && GetStatusBar()->IsShown();
+    case ID_VIEW_CAPTION_BAR:
+        return caption_->IsShown();
+    default:
+        return false;
+    }
+}
+
+int CMainFrame::look() const
+{
+    return static_cast<int>(app_.m_nLook);
+}
+
+void CMainFrame::OnApplicationLook(int id)
+{
+    wxBusyCursor wait;
+    app_.m_nLook = static_cast<unsigned>(id);
+    // wx has none of the original looks; the ribbon's colours stand for the chosen one and the
+    // value is kept so that the Style menu shows it.
+    wxColour primary(194, 216, 241);
+    for (const LookEntry& entry : kStyleLooks)
+        if (entry.id == id)
+            primary = entry.primary;
+    ribbon_->GetArtProvider()->SetColourScheme(primary, wxColour(255, 223, 114), wxColour(0, 0, 0));
+    ribbon_->Refresh();
+    ApplyListFonts();
+    Refresh();
+    Update();
+    if (profile_)
+        profile_->setInt(kLookKey, id);
+}
+
+void CMainFrame::ApplyListFonts()
+{
+    const wxFont regular = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    output_->list()->SetFont(regular);
+    output_->list()->Refresh();
+    peri_->listBox()->SetFont(regular.Bold());
+    peri_->listBox()->Refresh();
+}
+
+void CMainFrame::OnMenu(wxCommandEvent& event)
+{
+    RunCommand(event.GetId());
+}
+
+void CMainFrame::OnRibbonButton(wxRibbonButtonBarEvent& event)
+{
+    RunCommand(event.GetId());
+}
+
+void CMainFrame::OnRibbonDropDown(wxRibbonButtonBarEvent& event)
+{
+    wxMenu menu;
+    if (event.GetId() == ID_WINDOW_MANAGER) {
+        menu.Append(ID_FILE_NEW, "&Viewer Edit");
+    } else if (event.GetId() == ID_STYLE_MENU) {
+        for (const LookEntry& entry : kStyleLooks)
+            menu.AppendRadioItem(entry.id, entry.label);
+        if (menu.FindItem(look()))
+            menu.Check(look(), true);
+    } else {
+        return;
+    }
+    event.PopupMenu(&menu);
+}
+
+void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event)
+{
+    const int id = event.GetId();
+    // Only the frame's own commands: the windows inside the panes keep their own state.
+    if (!IsCheckable(id) && id != ID_BTN_sourceGeneration) {
+        event.Skip();
+        return;
+    }
+    event.Enable(IsCommandEnabled(id));
+    if (IsCheckable(id))
+        event.Check(IsCommandChecked(id));
+}
+
+void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event)
+{
+    ApplyListFonts();
+    event.Skip();
+}

@@ -1,0 +1,91 @@
+// CMainFrame: the program's main window. A ribbon with the program's commands, a caption bar
+// naming the current device and project file, a status bar, the tabbed documents area and
+// three docking panes: Peripherals, Output and Properties. The device model reaches the panes
+// only through the three accessors, which App() hands out while the window exists.
+#pragma once
+
+#include <string>
+
+#include <wx/aui/framemanager.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+
+class CTQx_VtxApp;
+class COutputList;
+class COutputWnd;
+class CPeriList;
+class CPeriWnd;
+class CPropertiesWnd;
+class CaptionBar;
+class ICreateProjectDialog;
+class IProfile;
+class PropertyGrid;
+class wxAuiNotebook;
+class wxRibbonBar;
+class wxRibbonButtonBar;
+class wxRibbonButtonBarEvent;
+
+class CMainFrame : public wxFrame {
+public:
+    // Reads the window look from the profile; the frame stays hidden until shown.
+    CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog& createProjectDialog);
+    ~CMainFrame() override;
+
+    COutputList* GetOutputList() const;
+    PropertyGrid* GetPropertyGrid() const;
+    CPeriList* GetPeriList() const;
+
+    COutputWnd* outputPane() const { return output_; }
+    CPropertiesWnd* propertiesPane() const { return properties_; }
+    CPeriWnd* periPane() const { return peri_; }
+    CaptionBar* captionBar() const { return caption_; }
+    wxAuiNotebook* documents() const { return documents_; }
+    wxRibbonBar* ribbon() const { return ribbon_; }
+    wxAuiManager& dockManager() { return dock_; }
+
+    // The caption text for the current device and project file.
+    static std::string CaptionText();
+    void UpdateCaptionText();
+    // The one-time start-up step of the first timer tick: caption, package view, clock view.
+    void StartupTick();
+
+    // Runs a command of the ribbon, a menu or a pane, as a click on it would.
+    void RunCommand(int id);
+    // Whether a command is enabled and checked now (what its ribbon button or menu item shows).
+    bool IsCommandEnabled(int id) const;
+    bool IsCommandChecked(int id) const;
+
+    void OnApplicationLook(int id);
+    int look() const;
+    bool IsPaneShown(int command) const;
+    void ShowHidePane(int command);
+
+    static const char* kTitleFormat;
+
+private:
+    void CreateRibbon();
+    void CreateCaptionBar();
+    void CreateDockingWindows();
+    wxWindow* PaneOf(int command) const;
+    void ApplyListFonts();
+    void OnTimer(wxTimerEvent& event);
+    void OnMenu(wxCommandEvent& event);
+    void OnRibbonButton(wxRibbonButtonBarEvent& event);
+    void OnRibbonDropDown(wxRibbonButtonBarEvent& event);
+    void OnUpdateUI(wxUpdateUIEvent& event);
+    void OnSysColourChanged(wxSysColourChangedEvent& event);
+
+    CTQx_VtxApp& app_;
+    IProfile* profile_;
+    ICreateProjectDialog& createProjectDialog_;
+    wxAuiManager dock_;
+    wxRibbonBar* ribbon_ = nullptr;
+    CaptionBar* caption_ = nullptr;
+    wxWindow* dockSite_ = nullptr;
+    wxAuiNotebook* documents_ = nullptr;
+    COutputWnd* output_ = nullptr;
+    CPropertiesWnd* properties_ = nullptr;
+    CPeriWnd* peri_ = nullptr;
+    wxTimer timer_;
+    bool startupDone_ = false;
+};

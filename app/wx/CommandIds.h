@@ -1,0 +1,38 @@
+// Command ids of the main window, its ribbon, panes and context menus. They keep the numbers
+// the program has always used, which lie outside wx's own id range.
+#pragma once
+
+enum CommandId : int {
+    ID_myVIEW_PERI_WND = 107,
+    ID_WINDOW_MANAGER = 131,
+    ID_VIEW_OUTPUTWND = 149,
+    ID_VIEW_PROPERTIESWND = 150,
+    ID_PROPERTIES_SORT = 151,
+    ID_PROPERTIES_PROPS1 = 152,
+    ID_PROPERTIES_PROPS2 = 153,
+    ID_PROPERTIES_EXPAND = 154,
+    ID_VIEW_APPLOOK_WIN_2000 = 205,
+    ID_VIEW_APPLOOK_OFF_XP = 206,
+    ID_VIEW_APPLOOK_WIN_XP = 207,
+    ID_VIEW_APPLOOK_OFF_2003 = 208,
+    ID_VIEW_APPLOOK_VS_2005 = 209,
+    ID_VIEW_APPLOOK_VS_2008 = 210,
+    ID_VIEW_APPLOOK_OFF_2007_BLUE = 215,
+    ID_VIEW_APPLOOK_OFF_2007_BLACK = 216,
+    ID_VIEW_APPLOOK_OFF_2007_SILVER = 217,
+    ID_VIEW_APPLOOK_OFF_2007_AQUA = 218,
+    ID_VIEW_APPLOOK_WINDOWS_7 = 219,
+    ID_TOOLS_OPTIONS = 220,
+    ID_VIEW_CAPTION_BAR = 221,
+    ID_BTN_newProject = 32774,
+    ID_BTN_sourceGeneration = 32775,
+    ID_EDIT_CLEAR = 57632,
+    ID_EDIT_COPY = 57634,
+    ID_FILE_NEW = 57600,
+    ID_APP_ABOUT = 57664,
+    ID_VIEW_STATUS_BAR = 59393,
+    ID_STYLE_MENU = 32800,
+};
+
+// The window look used when the profile holds none.
+inline constexpr int kDefaultLook = ID_VIEW_APPLOOK_WINDOWS_7;

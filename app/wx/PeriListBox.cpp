@@ -1,0 +1,213 @@
+// The Peripherals pane's list widget.
+#include "PeriListBox.h"
+
+#include <memory>
+
+#include <wx/dc.h>
+#include <wx/menu.h>
+#include <wx/renderer.h>
+#include <wx/settings.h>
+
+#include "CommandIds.h"
+
+namespace {
+
+constexpr int kMargin = 2;
+
+} // namespace
+
+PeriListBox::PeriListBox(wxWindow* parent)
+    : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME | wxHSCROLL | wxVSCROLL)
+{
+    SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
+    Bind(wxEVT_LEFT_DOWN, &PeriListBox::onLeftDown, this);
+    Bind(wxEVT_LEFT_DCLICK, &PeriListBox::onLeftDown, this);
+    Bind(wxEVT_CHAR, &PeriListBox::onKey, this);
+    Bind(wxEVT_LISTBOX, &PeriListBox::onListSelect, this);
+    Bind(wxEVT_CONTEXT_MENU, &PeriListBox::onContextMenu, this);
+}
+
+void PeriListBox::clear()
+{
+    items_.clear();
+    refreshCount();
+}
+
+void PeriListBox::append(const std::string& text)
+{
+    items_.push_back({text});
+    refreshCount();
+}
+
+void PeriListBox::deleteAt(int index)
+{
+    if (index < 0 || index >= count())
+        return;
+    const int selected = selection();
+    items_.erase(items_.begin() + index);
+    refreshCount();
+    setSelection(selected == index ? -1 : (selected > index ? selected - 1 : selected));
+}
+
+void PeriListBox::insertAt(int index, const std::string& text)
+{
+    if (index < 0 || index > count())
+        index = count();
+    const int selected = selection();
+    items_.insert(items_.begin() + index, Item{text});
+    refreshCount();
+    setSelection(selected >= index ? selected + 1 : selected);
+}
+
+void PeriListBox::setCheckState(int index, int state)
+{
+    if (index < 0 || index >= count())
+        return;
+    items_[static_cast<size_t>(index)].state = state;
+    RefreshRow(static_cast<size_t>(index));
+}
+
+void PeriListBox::setTextColour(int index, Rgb colour)
+{
+    if (index < 0 || index >= count())
+        return;
+    items_[static_cast<size_t>(index)].colour = colour;
+    RefreshRow(static_cast<size_t>(index));
+}
+
+void PeriListBox::setSelection(int index)
+{
+    SetSelection(index >= 0 && index < count() ? index : wxNOT_FOUND);
+}
+
+int PeriListBox::selection() const
+{
+    return GetSelection();
+}
+
+std::string PeriListBox::text(int index) const
+{
+    return index >= 0 && index < count() ? items_[static_cast<size_t>(index)].text : std::string();
+}
+
+int PeriListBox::checkState(int index) const
+{
+    return index >= 0 && index < count() ? items_[static_cast<size_t>(index)].state : kPeriUnchecked;
+}
+
+Rgb PeriListBox::textColour(int index) const
+{
+    return index >= 0 && index < count() ? items_[static_cast<size_t>(index)].colour : Rgb{};
+}
+
+void PeriListBox::refreshCount()
+{
+    SetItemCount(items_.size());
+    Refresh();
+}
+
+wxSize PeriListBox::boxSize() const
+{
+    return wxRendererNative::Get().GetCheckBoxSize(const_cast<PeriListBox*>(this));
+}
+
+wxCoord PeriListBox::OnMeasureItem(size_t) const
+{
+    return std::max(GetCharHeight(), boxSize().y) + 2 * kMargin;
+}
+
+wxRect PeriListBox::checkBoxRect(int index) const
+{
+    const wxRect row = GetItemRect(static_cast<size_t>(index));
+    const wxSize box = boxSize();
+    return {row.x + kMargin, row.y + (row.height - box.y) / 2, box.x, box.y};
+}
+
+void PeriListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
+{
+    if (n >= items_.size())
+        return;
+    const Item& item = items_[n];
+    const wxSize box = boxSize();
+    int flags = 0;
+    if (item.state == kPeriChecked)
+        flags |= wxCONTROL_CHECKED;
+    else if (item.state == kPeriConflict)
+        flags |= wxCONTROL_UNDETERMINED;
+    const wxRect boxRect(rect.x + kMargin, rect.y + (rect.height - box.y) / 2, box.x, box.y);
+    wxRendererNative::Get().DrawCheckBox(const_cast<PeriListBox*>(this), dc, boxRect, flags);
+    // The entry's own colour also on a selected line: it carries the conflict state.
+    dc.SetFont(GetFont());
+    dc.SetTextForeground(wxColour(item.colour.r, item.colour.g, item.colour.b));
+    dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+    dc.DrawText(wxString::FromUTF8(item.text), boxRect.GetRight() + 2 * kMargin,
+                rect.y + (rect.height - GetCharHeight()) / 2);
+}
+
+void PeriListBox::select(int index)
+{
+    if (index == selection())
+        return;
+    setSelection(index);
+    if (onSelect)
+        onSelect(index);
+}
+
+void PeriListBox::clickAt(const wxPoint& point)
+{
+    const int index = VirtualHitTest(point.y);
+    if (index == wxNOT_FOUND || index >= count())
+        return;
+    select(index);
+    if (point.x <= checkBoxRect(index).GetRight() + kMargin && onToggle)
+        onToggle(index);
+}
+
+void PeriListBox::onLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    clickAt(event.GetPosition());
+}
+
+void PeriListBox::onKey(wxKeyEvent& event)
+{
+    if (event.GetKeyCode() == WXK_SPACE && selection() >= 0) {
+        if (onToggle)
+            onToggle(selection());
+        return;
+    }
+    event.Skip();
+}
+
+void PeriListBox::onListSelect(wxCommandEvent& event)
+{
+    // Keyboard moves of the selection.
+    if (onSelect)
+        onSelect(event.GetSelection());
+}
+
+wxMenu* PeriListBox::MakeContextMenu()
+{
+    auto* menu = new wxMenu;
+    menu->Append(ID_EDIT_COPY, "&Copy_peri");
+    menu->Append(ID_EDIT_CLEAR, "&Clear");
+    menu->AppendSeparator();
+    menu->Append(ID_myVIEW_PERI_WND, "&Hide");
+    return menu;
+}
+
+void PeriListBox::runMenuCommand(int id)
+{
+    // "&Copy_peri" and "&Clear" have no action.
+    if (id == ID_myVIEW_PERI_WND && onHide)
+        onHide();
+}
+
+void PeriListBox::onContextMenu(wxContextMenuEvent&)
+{
+    std::unique_ptr<wxMenu> menu(MakeContextMenu());
+    const int id = GetPopupMenuSelectionFromUser(*menu);
+    if (id != wxID_NONE)
+        runMenuCommand(id);
+}

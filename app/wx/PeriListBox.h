@@ -1,0 +1,65 @@
+// The Peripherals pane's list widget: one line per peripheral-list entry with a three-state
+// check box and a text colour of its own (a plain check list box offers neither on GTK).
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <wx/vlbox.h>
+
+#include "CPeriList.h"
+
+class PeriListBox : public wxVListBox, public IPeriListWidget {
+public:
+    explicit PeriListBox(wxWindow* parent);
+
+    void clear() override;
+    void append(const std::string& text) override;
+    void deleteAt(int index) override;
+    void insertAt(int index, const std::string& text) override;
+    void setCheckState(int index, int state) override;
+    void setTextColour(int index, Rgb colour) override;
+    // Selects a line without telling anyone; -1 selects none.
+    void setSelection(int index) override;
+    int selection() const override;
+
+    int count() const override { return static_cast<int>(items_.size()); }
+    std::string text(int index) const;
+    int checkState(int index) const;
+    Rgb textColour(int index) const;
+
+    // The user selected another line, or clicked an item's check box (the click selects the
+    // item first, so onSelect runs before onToggle when the line changes).
+    std::function<void(int index)> onSelect;
+    std::function<void(int index)> onToggle;
+    // "&Hide" of the context menu.
+    std::function<void()> onHide;
+
+    // What a click at a point of the client area does, as a user's click would.
+    void clickAt(const wxPoint& point);
+    // The rectangle of an item's check box in client coordinates (for a visible item).
+    wxRect checkBoxRect(int index) const;
+
+    static wxMenu* MakeContextMenu();
+    void runMenuCommand(int id);
+
+private:
+    struct Item {
+        std::string text;
+        int state = kPeriUnchecked;
+        Rgb colour{};
+    };
+
+    void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
+    wxCoord OnMeasureItem(size_t n) const override;
+    void onLeftDown(wxMouseEvent& event);
+    void onKey(wxKeyEvent& event);
+    void onListSelect(wxCommandEvent& event);
+    void onContextMenu(wxContextMenuEvent& event);
+    void select(int index);
+    void refreshCount();
+    wxSize boxSize() const;
+
+    std::vector<Item> items_;
+};

@@ -1,0 +1,15 @@
+// Message boxes of the desktop program: wx message dialogs with the icon and buttons the
+// program asks for.
+#pragma once
+
+#include "MessageBox.h"
+
+class WxMessageBox : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+
+    // The wxMessageDialog style for an icon and a set of buttons.
+    static long Style(MsgIcon icon, MsgButtons buttons);
+    // The program's answer for what the dialog returned.
+    static MsgAnswer Answer(int dialogResult, MsgButtons buttons);
+};

@@ -1,0 +1,212 @@
+// Mirrors the property model into a wxPropertyGrid.
+#include "WxPropertyGrid.h"
+
+#include <wx/propgrid/advprops.h>
+#include <wx/propgrid/propgrid.h>
+
+namespace {
+
+wxString Wx(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+} // namespace
+
+WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid) : model_(model), grid_(grid)
+{
+    model_.setView(this);
+    grid_.Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
+    rebuild();
+}
+
+WxPropertyGrid::~WxPropertyGrid()
+{
+    if (model_.view() == this)
+        model_.setView(nullptr);
+    grid_.Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
+}
+
+void WxPropertyGrid::gridRebuilt()
+{
+    if (inEdit_) {
+        // The page is being rebuilt from inside the edit of one of its items: that item must
+        // outlive its own change event, so the widget follows once the event is over. Until
+        // then no widget item may lead back to the model's old items.
+        forget();
+        if (!rebuildPending_) {
+            rebuildPending_ = true;
+            grid_.CallAfter([this] {
+                rebuildPending_ = false;
+                rebuild();
+            });
+        }
+        return;
+    }
+    if (rebuildPending_)
+        return;
+    // Pages are built by appending groups one at a time: append what is new, and start over
+    // only when the list no longer begins with what is shown.
+    const int count = model_.topLevelCount();
+    bool prefix = static_cast<int>(shownTops_.size()) <= count;
+    for (std::size_t i = 0; prefix && i < shownTops_.size(); ++i)
+        prefix = model_.topLevel(static_cast<int>(i)) == shownTops_[i];
+    if (!prefix) {
+        rebuild();
+        return;
+    }
+    grid_.Freeze();
+    for (int i = static_cast<int>(shownTops_.size()); i < count; ++i)
+        appendTop(*model_.topLevel(i));
+    applyLayout();
+    grid_.Thaw();
+}
+
+void WxPropertyGrid::rebuild()
+{
+    grid_.Freeze();
+    forget();
+    grid_.Clear();
+    for (int i = 0; i < model_.topLevelCount(); ++i)
+        appendTop(*model_.topLevel(i));
+    applyLayout();
+    grid_.Thaw();
+}
+
+void WxPropertyGrid::forget()
+{
+    shownTops_.clear();
+    items_.clear();
+    props_.clear();
+}
+
+void WxPropertyGrid::appendTop(Property& top)
+{
+    wxPGProperty* item = makeItem(top);
+    grid_.Append(item);
+    addChildren(top, item);
+    showState(top, item);
+    shownTops_.push_back(&top);
+}
+
+wxPGProperty* WxPropertyGrid::makeItem(Property& property)
+{
+    const wxString name = wxString::Format("p%u", ++nextName_);
+    const wxString label = Wx(property.name());
+    wxPGProperty* item = nullptr;
+    switch (property.kind()) {
+    case PropertyKind::Group:
+        item = new wxPropertyCategory(label, name);
+        break;
+    case PropertyKind::Choice: {
+        wxArrayString choices;
+        for (const std::string& option : property.options())
+            choices.Add(Wx(option));
+        // A string-valued choice keeps a value text that is not among the options.
+        item = new wxEditEnumProperty(label, name, choices, wxArrayInt(), Wx(property.valueText()));
+        if (!property.editable())
+            item->SetEditor(wxPGEditor_Choice);
+        break;
+    }
+    case PropertyKind::Text:
+        item = new wxStringProperty(label, name, Wx(property.valueText()));
+        break;
+    }
+    item->SetHelpString(Wx(property.description()));
+    items_[&property] = {item, property.valueText()};
+    props_[item] = &property;
+    return item;
+}
+
+void WxPropertyGrid::addChildren(Property& group, wxPGProperty* item)
+{
+    for (int i = 0; i < group.subItemCount(); ++i) {
+        Property& child = *group.subItem(i);
+        wxPGProperty* childItem = makeItem(child);
+        grid_.AppendIn(item, childItem);
+        addChildren(child, childItem);
+        showState(child, childItem);
+    }
+}
+
+void WxPropertyGrid::showState(Property& property, wxPGProperty* item)
+{
+    grid_.EnableProperty(item, property.enabled());
+    grid_.HideProperty(item, !property.visible());
+    if (property.kind() != PropertyKind::Group) {
+        auto it = items_.find(&property);
+        item->SetModifiedStatus(it != items_.end() && it->second.original != property.valueText());
+    }
+}
+
+void WxPropertyGrid::applyLayout()
+{
+    for (const auto& [property, shown] : items_) {
+        if (property->subItemCount() == 0)
+            continue;
+        if (property->expanded())
+            grid_.Expand(shown.item);
+        else
+            grid_.Collapse(shown.item);
+    }
+    const bool alphabetic = model_.alphabetic();
+    long style = grid_.GetWindowStyleFlag();
+    style = alphabetic ? (style | wxPG_AUTO_SORT) : (style & ~static_cast<long>(wxPG_AUTO_SORT));
+    grid_.SetWindowStyleFlag(style);
+    grid_.EnableCategories(!alphabetic);
+    if (alphabetic)
+        grid_.Sort();
+    grid_.Refresh();
+}
+
+void WxPropertyGrid::propertyChanged(Property& property)
+{
+    auto it = items_.find(&property);
+    if (it == items_.end())
+        return;
+    wxPGProperty* item = it->second.item;
+    updating_ = true;
+    const wxString value = Wx(property.valueText());
+    if (property.kind() != PropertyKind::Group && item->GetValueAsString() != value)
+        grid_.SetPropertyValue(item, value);
+    showState(property, item);
+    grid_.RefreshProperty(item);
+    updating_ = false;
+}
+
+wxPGProperty* WxPropertyGrid::widgetItem(const Property* property) const
+{
+    auto it = items_.find(property);
+    return it == items_.end() ? nullptr : it->second.item;
+}
+
+Property* WxPropertyGrid::modelItem(const wxPGProperty* item) const
+{
+    auto it = props_.find(item);
+    return it == props_.end() ? nullptr : it->second;
+}
+
+void WxPropertyGrid::editAsUser(Property& property, const std::string& valueText)
+{
+    if (wxPGProperty* item = widgetItem(&property))
+        grid_.ChangePropertyValue(item, Wx(valueText));
+}
+
+void WxPropertyGrid::onChanged(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    if (!updating_)
+        handleEdit(event.GetProperty());
+}
+
+void WxPropertyGrid::handleEdit(wxPGProperty* item)
+{
+    Property* property = modelItem(item);
+    if (!property || inEdit_)
+        return;
+    inEdit_ = true;
+    property->setValueText(item->GetValueAsString().utf8_string());
+    if (onEdited)
+        onEdited(*property);
+    inEdit_ = false;
+}

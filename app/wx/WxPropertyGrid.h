@@ -1,0 +1,67 @@
+// Mirrors the property model of the device pages into a wxPropertyGrid: every item gets a
+// generated unique internal name and shows the model's name as its label (names repeat
+// across groups and even inside one). User edits go back into the model.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "PropertyGrid.h"
+
+class wxPGProperty;
+class wxPropertyGrid;
+class wxPropertyGridEvent;
+
+class WxPropertyGrid : public PropertyGridView {
+public:
+    // Binds to the wx grid and registers itself as the model's view.
+    WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid);
+    ~WxPropertyGrid() override;
+    WxPropertyGrid(const WxPropertyGrid&) = delete;
+    WxPropertyGrid& operator=(const WxPropertyGrid&) = delete;
+
+    // Called after a user edit was written into the model (the "property edited" sequence).
+    std::function<void(Property&)> onEdited;
+
+    void gridRebuilt() override;
+    void propertyChanged(Property& property) override;
+
+    // Rebuilds the widget from the model whatever it shows now.
+    void rebuild();
+    // Shows the model's expand state and order (alphabetic or by group).
+    void applyLayout();
+
+    // The widget item of a model item, nullptr when it is not shown.
+    wxPGProperty* widgetItem(const Property* property) const;
+    // The model item of a widget item, nullptr when unknown.
+    Property* modelItem(const wxPGProperty* item) const;
+    // Writes `valueText` into the widget item as a user edit would, then handles the change
+    // like the widget's own change event (tests and keyboardless use).
+    void editAsUser(Property& property, const std::string& valueText);
+
+private:
+    void onChanged(wxPropertyGridEvent& event);
+    void handleEdit(wxPGProperty* item);
+    void appendTop(Property& top);
+    wxPGProperty* makeItem(Property& property);
+    void addChildren(Property& group, wxPGProperty* item);
+    void showState(Property& property, wxPGProperty* item);
+    void forget();
+
+    PropertyGrid& model_;
+    wxPropertyGrid& grid_;
+    std::vector<const Property*> shownTops_;
+    struct Shown {
+        wxPGProperty* item;
+        std::string original;  // the value when the item was made; other values show bold
+    };
+    std::unordered_map<const Property*, Shown> items_;
+    std::unordered_map<const wxPGProperty*, Property*> props_;
+    unsigned nextName_ = 0;
+    // Set while a user edit is handled: the widget must not delete that item meanwhile.
+    bool inEdit_ = false;
+    bool rebuildPending_ = false;
+    bool updating_ = false;
+};
