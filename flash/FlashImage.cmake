@@ -1,0 +1,84 @@
+# flash_image(<name> KIND FLM|IAR CPU <core> TABLE <header> SOURCES <files...>
+#             [INCLUDES <dirs...>] [LINK_OPTIONS <opts...>] [MAX_STACK <bytes>] [NO_CHECK])
+#
+# Cross-compiles the sources with the image's table header forced in, links them with the
+# kind's linker script into ${FLASH_IMAGE_DIR}/<name>.FLM (FLM) or <name>.out (IAR) and runs
+# flash_image_check on the result; an image that fails the check is not produced. NO_CHECK
+# builds test fixtures that are meant to fail it.
+set(FLASH_CFLAGS
+    -mthumb -Os -std=c11 -ffreestanding -fno-builtin -fno-common -fno-pic -ffixed-r9
+    -fno-jump-tables -fno-tree-loop-distribute-patterns -fno-unwind-tables
+    -fno-asynchronous-unwind-tables -fcallgraph-info=su
+    -Wall -Wextra -Wshadow -Werror)
+
+function(flash_image name)
+  cmake_parse_arguments(PARSE_ARGV 1 A "NO_CHECK" "KIND;CPU;TABLE;MAX_STACK" "SOURCES;INCLUDES;LINK_OPTIONS")
+  if(A_KIND STREQUAL "FLM")
+    set(out ${FLASH_IMAGE_DIR}/${name}.FLM)
+    set(script ${FLASH_COMMON_DIR}/FlmImage.ld)
+    set(check_kind --flm)
+    if(NOT A_MAX_STACK)
+      set(A_MAX_STACK 256)
+    endif()
+  else()
+    set(out ${FLASH_IMAGE_DIR}/${name}.out)
+    set(script ${FLASH_COMMON_DIR}/IarLoader.ld)
+    set(check_kind --iar)
+    if(NOT A_MAX_STACK)
+      set(A_MAX_STACK 1024)
+    endif()
+  endif()
+  set(objdir ${FLASH_IMAGE_DIR}/${name}.dir)
+  set(incs -I${FLASH_COMMON_DIR})
+  foreach(dir IN LISTS A_INCLUDES)
+    list(APPEND incs -I${dir})
+  endforeach()
+  set(table)
+  if(A_TABLE)
+    set(table -include ${A_TABLE})
+  endif()
+
+  set(objs)
+  set(graphs)
+  foreach(src IN LISTS A_SOURCES)
+    get_filename_component(base ${src} NAME_WE)
+    set(obj ${objdir}/${base}.o)
+    add_custom_command(
+      OUTPUT ${obj}
+      BYPRODUCTS ${objdir}/${base}.ci
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${objdir}
+      COMMAND ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} ${FLASH_CFLAGS} ${incs} ${table}
+              -MD -MF ${obj}.d -c ${src} -o ${obj}
+      DEPENDS ${src} ${A_TABLE}
+      DEPFILE ${obj}.d
+      COMMENT "Cross-compiling ${name}: ${base}"
+      VERBATIM)
+    list(APPEND objs ${obj})
+    get_filename_component(ext ${src} EXT)
+    if(NOT ext STREQUAL ".S")
+      list(APPEND graphs ${objdir}/${base}.ci)
+    endif()
+  endforeach()
+
+  set(link ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} -mthumb -nostdlib -T ${script}
+           -Wl,--emit-relocs -Wl,--no-warn-rwx-segments ${A_LINK_OPTIONS})
+  if(A_NO_CHECK)
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${link} -o ${out} ${objs}
+      DEPENDS ${objs} ${script}
+      COMMENT "Linking fixture ${name}"
+      VERBATIM)
+  else()
+    add_custom_command(
+      OUTPUT ${out}
+      COMMAND ${link} -o ${out}.tmp ${objs}
+      COMMAND flash_image_check ${check_kind} --max-stack ${A_MAX_STACK} ${out}.tmp ${graphs}
+      COMMAND ${CMAKE_COMMAND} -E rename ${out}.tmp ${out}
+      DEPENDS ${objs} ${script} flash_image_check
+      COMMENT "Linking and checking ${name}"
+      VERBATIM)
+  endif()
+  add_custom_target(${name} ALL DEPENDS ${out})
+  set_property(GLOBAL APPEND PROPERTY VANTRIX_FLASH_IMAGES ${name})
+endfunction()
