@@ -1,0 +1,171 @@
+// The code-generation command, its toolchain drivers, the project folder and the copy of the
+// device's source tree, which works on the file system and reports Windows copy codes.
+#include "GenerateCommand.h"
+
+#include <fmt/format.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "FileOps.h"
+#include "Shell.h"
+
+namespace {
+
+constexpr int kCopyInvalidPath = 0x7C;
+constexpr int kCopyDestinationIsFile = 0x7E;
+constexpr int kCopyUnspecified = 0x10000;
+
+struct CopyError {
+    int code;
+    const char* text;
+};
+
+const CopyError kCopyErrors[] = {
+    {0x71, "The source and destination files are the same file."},
+    {0x72, "Multiple file paths were specified in the source buffer,but only one destination file path."},
+    {0x73, "Rename operation was specified but the destination pathis a different directory. Use the move "
+           "operation instead."},
+    {0x74, "The source is a root directory, which cannot be moved or renamed."},
+    {0x75, "The operation was canceled by the user, or silently canceledif the appropriate flags were supplied to "
+           "SHFileOperation."},
+    {0x76, "The destination is a subtree of the source."},
+    {0x78, "Security settings denied access to the source."},
+    {0x79, "The source or destination path exceeded or would exceed MAX_PATH."},
+    {0x7A, "The operation involved multiple destination paths,which can fail in the case of a move operation."},
+    {0x7C, "The path in the source or destination or both was invalid."},
+    {0x7D, "The source and destination have the same parent folder."},
+    {0x7E, "The destination path is an existing file."},
+    {0x80, "The destination path is an existing folder."},
+    {0x81, "The name of the file exceeds MAX_PATH."},
+    {0x82, "The destination is a read-only CD-ROM, possibly unformatted."},
+    {0x83, "The destination is a read-only DVD, possibly unformatted."},
+    {0x84, "The destination is a writable CD-ROM, possibly unformatted."},
+    {0x85, "The file involved in the operation is too large for the"},
+    {0x86, "The source is a read-only CD-ROM, possibly unformatted."},
+    {0x87, "The source is a read-only DVD, possibly unformatted."},
+    {0x88, "The source is a writable CD-ROM, possibly unformatted."},
+    {0xB7, "MAX_PATH was exceeded during the operation."},
+    {0x402, "An unknown error occurred. This is typically due toan invalid path in the source or destination.This "
+            "error does not occur on Windows Vista and later."},
+    {0x10000, "An unspecified error occurred on the destination."},
+    {0x10074, "Destination is a root directory and cannot be renamed."},
+};
+
+void BadNameMessage() { ShowMessage("Can not make the project !\nCheck your project name.", MsgIcon::Stop); }
+
+std::string BaseName(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int CopyFolderCode(const std::string& source, const std::string& destinationParent)
+{
+    if (!IsDirectory(source))
+        return kCopyInvalidPath;
+    if (Exists(destinationParent) && !IsDirectory(destinationParent))
+        return kCopyDestinationIsFile;
+    const std::string target = ResolveNoCase(destinationParent + "/" + BaseName(source));
+    if (Exists(target) && !IsDirectory(target))
+        return kCopyDestinationIsFile;
+    return CopyTree(source, target) ? 0 : kCopyUnspecified;
+}
+
+} // namespace
+
+bool IsValidProjectName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..")
+        return false;
+    for (unsigned char c : name)
+        if (c < 0x20 || c == 0x7F || std::string_view("/\\:*?\"<>|").find(static_cast<char>(c)) != std::string_view::npos)
+            return false;
+    return true;
+}
+
+bool IsGenerateSourceEnabled() { return g_nDevices > 0 && g_nCurDevice < g_nDevices; }
+
+bool OnGenerateSource(GenerationSettings& settings, ICreateProjectDialog& dialog)
+{
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return false;
+    if (settings.targetFolder.empty())
+        settings.targetFolder = g_strWorkspaceDir;
+    if (settings.projectName.empty())
+        settings.projectName = "untitled";
+
+    CreateProjectDialogModel model(settings.ide, settings.projectName, settings.targetFolder);
+    if (!dialog.run(model))
+        return false;
+    settings.ide = model.Ide();
+    settings.projectName = model.Name();
+    settings.targetFolder = model.Folder();
+    if (!IsValidProjectName(settings.projectName)) {
+        BadNameMessage();
+        return false;
+    }
+
+    const std::string project = settings.targetFolder + "/" + settings.projectName;
+    if (IsDirectory(project) &&
+        ShowMessage("Target Folder already exist!\nDo you want to overwrite?", MsgIcon::None, MsgButtons::YesNo) !=
+            MsgAnswer::Yes) {
+        ShowMessage("Cancelled overwriting on target project path.", MsgIcon::Exclamation);
+        return false;
+    }
+    const int ide = settings.ide >= kIdeKeil && settings.ide <= kIdeVsCode ? settings.ide : kIdeKeil;
+    if (!GenerateProject(ide, dev, settings, model.IarVersion()))
+        return false;
+    if (ShowMessage("Completed Code Generation.\nDo you wish to open the target folder?", MsgIcon::Information,
+                    MsgButtons::YesNo) == MsgAnswer::Yes &&
+        App().shell)
+        App().shell->openWithDefaultApp(project);
+    return true;
+}
+
+bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settings, const std::string& iarVersion)
+{
+    if (!dev)
+        return false;
+    if (!IsValidProjectName(settings.projectName)) {
+        BadNameMessage();
+        return false;
+    }
+    const std::string source = ResolveNoCase(dev->devFolder + "/CSource/Source");
+    const std::string project = settings.targetFolder + "/" + settings.projectName;
+    if (!MakeTargetFolder(project))
+        return false;
+    // A failed copy has shown its message; the project can still be assembled.
+    CopyFolderShell(source, project);
+    return dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
+}
+
+bool MakeTargetFolder(const std::string& path)
+{
+    // Anything but a folder afterwards stops here: a file of that name or a refused folder
+    // would only make every later copy fail.
+    const MakeDirResult made = MakeDir(path);
+    if (made == MakeDirResult::Made || made == MakeDirResult::Exists)
+        return true;
+    ShowMessage("Could not make target folder.\n" + path, MsgIcon::Stop);
+    return false;
+}
+
+int CopyFolderShell(const std::string& source, const std::string& destinationParent)
+{
+    const int code = CopyFolderCode(source, destinationParent);
+    if (code != 0)
+        ShowCopyFolderError(code);
+    return code;
+}
+
+std::string CopyFolderErrorText(int code)
+{
+    std::string text = fmt::format("Copy folder error ! (0x{:X})\n", static_cast<unsigned>(code));
+    for (const CopyError& e : kCopyErrors)
+        if (e.code == code)
+            return text + "\n\n" + e.text;
+    return text;
+}
+
+void ShowCopyFolderError(int code) { ShowMessage(CopyFolderErrorText(code), MsgIcon::Stop); }

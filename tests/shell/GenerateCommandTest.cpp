@@ -1,0 +1,249 @@
+// The generation command end to end on the headless platform: a scripted create-project
+// dialog, a device folder of template items, and a project folder in a temporary workspace.
+#include <filesystem>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+#include "CDev_Parent.h"
+#include "GenerateCommand.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+std::string DevFolder() { return TestsDir() + "/core/fixtures/generate/dev_test"; }
+
+// A dialog whose user acts through a script and then presses OK (when the script returns
+// true) until the model lets the dialog close, or cancels.
+class ScriptedDialog : public ICreateProjectDialog {
+public:
+    explicit ScriptedDialog(std::function<bool(CreateProjectDialogModel&)> script) : script_(std::move(script)) {}
+    bool run(CreateProjectDialogModel& model) override
+    {
+        ++runs;
+        shownName = model.Name();
+        shownFolder = model.Folder();
+        shownIde = model.Ide();
+        return script_(model) && model.Ok();
+    }
+    int runs = 0;
+    std::string shownName, shownFolder;
+    int shownIde = -1;
+
+private:
+    std::function<bool(CreateProjectDialogModel&)> script_;
+};
+
+bool PressOk(CreateProjectDialogModel&) { return true; }
+
+class GenerateCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dev.devFolder = DevFolder();
+        dev.defines = "TQ_TEST,USE_HAL_DRIVER";
+        g_pDevices[0] = &dev;
+        g_nDevices = 1;
+        g_nCurDevice = 0;
+        g_strWorkspaceDir = workspace.path();
+    }
+
+    Texts Messages() const { return ctx.messageTexts(); }
+
+    HeadlessContext ctx;
+    TempDir workspace;
+    CDev_Parent dev;
+    GenerationSettings settings;
+};
+
+TEST_F(GenerateCommandTest, FirstGenerationMakesAnUntitledProjectInTheWorkspace)
+{
+    ScriptedDialog dialog(PressOk);
+    ctx.messages.answers = {MsgAnswer::Yes};
+    ASSERT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(dialog.shownName, "untitled");
+    EXPECT_EQ(dialog.shownFolder, workspace.path());
+    EXPECT_EQ(dialog.shownIde, kIdeKeil);
+
+    const std::string P = workspace / "untitled";
+    // The device's source tree, its "Source/main" shared with the common files and the generated ones.
+    EXPECT_EQ(ReadFileBytes(P + "/Source/main/system_TQ_TEST.c"),
+              ReadFileBytes(DevFolder() + "/CSource/Source/main/system_TQ_TEST.c"));
+    EXPECT_TRUE(fs::exists(P + "/Source/Driver/drv_uart.c"));
+    for (const char* name : {"main.c", "Init.h", "Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
+        EXPECT_TRUE(fs::is_regular_file(P + "/Source/main/" + name)) << name;
+    EXPECT_FALSE(fs::exists(P + "/Source/Main"));
+    EXPECT_TRUE(fs::exists(P + "/KEIL_proj.uvprojx"));
+
+    ASSERT_EQ(ctx.messages.shown.size(), 1u);
+    EXPECT_EQ(ctx.messages.shown[0].text, "Completed Code Generation.\nDo you wish to open the target folder?");
+    EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Information);
+    EXPECT_EQ(ctx.shell.opened, Texts{P});
+    EXPECT_EQ(settings.projectName, "untitled");
+    EXPECT_EQ(settings.targetFolder, workspace.path());
+}
+
+TEST_F(GenerateCommandTest, KeepsTheDialogsChoicesForTheNextRun)
+{
+    ScriptedDialog dialog([](CreateProjectDialogModel& m) {
+        m.OpenVersionList();
+        m.SelectVersion(2);
+        m.SetName("motor");
+        return true;
+    });
+    ASSERT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(settings.ide, kIdeIar);
+    EXPECT_EQ(settings.projectName, "motor");
+    const std::string P = workspace / "motor";
+    EXPECT_EQ(ReadFileBytes(P + "/IAR_proj.ewp"), ReadFileBytes(DevFolder() + "/IAR/8.40/IAR_proj.ewp"));
+    EXPECT_TRUE(ctx.shell.opened.empty());   // "No" to opening the folder
+
+    ScriptedDialog next(PressOk);
+    ctx.messages.defaultYesNo = MsgAnswer::No;
+    EXPECT_FALSE(OnGenerateSource(settings, next));
+    EXPECT_EQ(next.shownName, "motor");
+    EXPECT_EQ(next.shownIde, kIdeIar);
+}
+
+TEST_F(GenerateCommandTest, CancelChangesNothing)
+{
+    settings = {2, "kept", "/nowhere"};
+    ScriptedDialog dialog([](CreateProjectDialogModel& m) {
+        m.SetName("other");
+        return false;
+    });
+    EXPECT_FALSE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(settings.ide, 2);
+    EXPECT_EQ(settings.projectName, "kept");
+    EXPECT_EQ(settings.targetFolder, "/nowhere");
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(GenerateCommandTest, AnExistingProjectFolderIsReusedOnlyOnYes)
+{
+    fs::create_directories(workspace / "untitled");
+    ScriptedDialog dialog(PressOk);
+    EXPECT_FALSE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(Messages(), (Texts{"Target Folder already exist!\nDo you want to overwrite?",
+                                 "Cancelled overwriting on target project path."}));
+    EXPECT_EQ(ctx.messages.shown[1].icon, MsgIcon::Exclamation);
+    EXPECT_TRUE(fs::is_empty(workspace / "untitled"));
+
+    ctx.messages.shown.clear();
+    ctx.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_TRUE(fs::exists(workspace / "untitled/KEIL_proj.uvprojx"));
+}
+
+TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPath)
+{
+    WriteFileBytes(workspace / "file", "x");
+    struct Case {
+        std::string folder;
+        std::string name;
+    } cases[] = {
+        {workspace / "missing", "proj"},   // parent of the project folder missing
+        {workspace.path(), "file"},         // the project folder exists as a file
+    };
+    for (const Case& c : cases) {
+        ctx.messages.shown.clear();
+        settings = {0, c.name, c.folder};
+        ScriptedDialog dialog(PressOk);
+        EXPECT_FALSE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(Messages(), Texts{"Could not make target folder.\n" + c.folder + "/" + c.name});
+        EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
+    }
+    EXPECT_FALSE(fs::exists(workspace / "missing"));
+    EXPECT_EQ(ReadFileBytes(workspace / "file"), "x");
+}
+
+TEST_F(GenerateCommandTest, AFailedSourceCopyIsShownAndGenerationGoesOn)
+{
+    TempDir bare;   // a device folder without any template item
+    dev.devFolder = bare.path();
+    settings.ide = kIdeVsCode;
+    ScriptedDialog dialog(PressOk);
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(Messages(), (Texts{"Copy folder error ! (0x7C)\n\n\nThe path in the source or destination or both was invalid.",
+                                 "Completed Code Generation.\nDo you wish to open the target folder?"}));
+    EXPECT_TRUE(fs::exists(workspace / "untitled/Source/Main/Peri.c"));
+}
+
+TEST_F(GenerateCommandTest, ASourceFolderThatIsAFileInTheProjectIsReported)
+{
+    WriteFileBytes(workspace / "untitled/Source", "x");
+    ctx.messages.answers = {MsgAnswer::Yes};
+    ScriptedDialog dialog(PressOk);
+    EXPECT_FALSE(OnGenerateSource(settings, dialog));
+    const std::string P = workspace / "untitled";
+    EXPECT_EQ(Messages(), (Texts{"Target Folder already exist!\nDo you want to overwrite?",
+                                 "Copy folder error ! (0x7E)\n\n\nThe destination path is an existing file.",
+                                 "Could not create '" + P + "/Source/Main/main.c'."}));
+}
+
+TEST_F(GenerateCommandTest, ANameTheDialogDidNotCheckBuildsNoPath)
+{
+    // A dialog that closes without the model's checks still cannot lead the project elsewhere.
+    class Unchecked : public ICreateProjectDialog {
+    public:
+        bool run(CreateProjectDialogModel& m) override
+        {
+            m.SetName("../outside");
+            return true;
+        }
+    } dialog;
+    EXPECT_FALSE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(Messages(), Texts{"Can not make the project !\nCheck your project name."});
+    EXPECT_TRUE(fs::is_empty(workspace.path()));
+    EXPECT_FALSE(GenerateProject(kIdeKeil, &dev, {0, "a/b", workspace.path()}, ""));
+    EXPECT_TRUE(fs::is_empty(workspace.path()));
+}
+
+TEST_F(GenerateCommandTest, NoDeviceNoCommand)
+{
+    g_nCurDevice = -1;
+    ScriptedDialog dialog(PressOk);
+    EXPECT_FALSE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(dialog.runs, 0);
+}
+
+TEST_F(GenerateCommandTest, EnabledWhileADeviceIsLoaded)
+{
+    EXPECT_TRUE(IsGenerateSourceEnabled());
+    g_nDevices = 0;
+    g_nCurDevice = 0;
+    EXPECT_FALSE(IsGenerateSourceEnabled());
+}
+
+TEST(CopyFolderError, ShowsTheCodeAndItsDescription)
+{
+    EXPECT_EQ(CopyFolderErrorText(0x7C),
+              "Copy folder error ! (0x7C)\n\n\nThe path in the source or destination or both was invalid.");
+    EXPECT_EQ(CopyFolderErrorText(0x10000), "Copy folder error ! (0x10000)\n\n\nAn unspecified error occurred on the destination.");
+    EXPECT_EQ(CopyFolderErrorText(0x7B), "Copy folder error ! (0x7B)\n");
+    HeadlessContext ctx;
+    ShowCopyFolderError(0x85);
+    ASSERT_EQ(ctx.messages.shown.size(), 1u);
+    EXPECT_EQ(ctx.messages.shown[0].text, "Copy folder error ! (0x85)\n\n\nThe file involved in the operation is too large for the");
+    EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
+}
+
+TEST(CopyFolderShell, CopiesTheFolderIntoTheDestination)
+{
+    HeadlessContext ctx;
+    TempDir t;
+    WriteFileBytes(t / "src/Source/a.bin", std::string("\r\n\0\xff", 4));
+    EXPECT_EQ(CopyFolderShell(t / "src/Source", t / "new/proj"), 0);
+    EXPECT_EQ(ReadFileBytes(t / "new/proj/Source/a.bin"), std::string("\r\n\0\xff", 4));
+    WriteFileBytes(t / "file", "x");
+    EXPECT_EQ(CopyFolderShell(t / "src/Source", t / "file"), 0x7E);
+    EXPECT_EQ(CopyFolderShell(t / "src/absent", t / "new/proj"), 0x7C);
+    EXPECT_EQ(ctx.messages.shown.size(), 2u);
+}
+
+} // namespace
