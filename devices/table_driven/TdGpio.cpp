@@ -1,0 +1,168 @@
+// GPIO port page and Init_GPIO of the table-driven families.
+#include "TdGpio.h"
+
+#include <memory>
+
+#include "AltFuncMaps.h"
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "GpioPage.h"
+#include "PropertyGrid.h"
+#include "SharedOps.h"
+#include "TextUtil.h"
+
+namespace td {
+namespace {
+
+constexpr const char* kIrqTexts[7] = {"Disable", "level Low", "level High", "level Both",
+                                      "edge Falling", "edge Rising", "edge Both"};
+constexpr int kModeBits = 0x0F;
+constexpr int kPullUpBit = 0x10;
+constexpr int kDebounceBit = 0x20;
+
+std::unique_ptr<Property> FunctionItem(const CDev_Parent& dev, int pin, const pinStruct& p)
+{
+    auto item = Property::MakeChoice("Function", dev.GetPinFunc(pin, p.func), "Select one of pin functions");
+    for (int i = 0;; ++i) {
+        const std::string name = dev.GetPinFunc(pin, i);
+        if (name.empty())
+            break;
+        item->addOption(name);
+    }
+    item->allowEdit(false);
+    return item;
+}
+
+std::unique_ptr<Property> InterruptItem(const pinStruct& p)
+{
+    const bool known = p.irqMode >= 0 && p.irqMode < 7;
+    auto item = Property::MakeChoice("Interrupt", known ? kIrqTexts[p.irqMode] : "", "Select pin interrupt");
+    for (const char* text : kIrqTexts)
+        item->addOption(text);
+    item->allowEdit(false);
+    return item;
+}
+
+void AddPinGroup(CDev_Parent& dev, PropertyGrid* grid, int pin)
+{
+    const pinStruct& p = *dev.Pin(pin);
+    auto group = Property::MakeGroup(Sprintf("#%-3d : %s", pin, p.names));
+    Property* g = group.get();
+    g->addSubItem(FunctionItem(dev, pin, p));
+    if (p.caps & kPullUpBit)
+        CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (p.attr & kPullUpBit) ? 1 : 0);
+    if (p.caps & kDebounceBit)
+        CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (p.attr & kDebounceBit) ? 1 : 0);
+    AddPinModeProp4(g, p);
+    g->addSubItem(InterruptItem(p));
+    g->addSubItem(Property::MakeText("Comment", p.comment, "User comment for this port"));
+    group->expand(false);
+    grid->addProperty(std::move(group));
+}
+
+void SetBit(int& attr, int bit, bool on)
+{
+    attr = on ? (attr | bit) : (attr & ~bit);
+}
+
+int ModeBitOfText(const std::string& text)
+{
+    static constexpr const char* kModes[4] = {"Pushpull out", "Open drain out", "Input", "Analog"};
+    for (int i = 0; i < 4; ++i)
+        if (EqualsNoCase(text, kModes[i]))
+            return 1 << i;
+    return 0;
+}
+
+}  // namespace
+
+bool BuildGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port)
+{
+    if (!grid)
+        return true;
+    const char letter = static_cast<char>('A' + port);
+    for (int bit = 0; bit < 32; ++bit) {
+        const std::string portName = Sprintf("P%c%d", letter, bit);
+        for (int pin = 1; pin <= dev.pinCount; ++pin)
+            if (EqualsNoCase(dev.GetPinFunc(pin, 0), portName))
+                AddPinGroup(dev, grid, pin);
+    }
+    return true;
+}
+
+bool OnGpioPropChanged(CDev_Parent& dev, const TdEdit& edit)
+{
+    if (edit.group.empty() || edit.group[0] != '#')
+        return true;
+    pinStruct* p = dev.Pin(PinOfGroupTitle(edit.group));
+    if (!p)
+        return true;
+    if (EqualsNoCase(edit.item, "Function")) {
+        p->func = edit.choice;
+        InvalidatePackageView();
+    } else if (EqualsNoCase(edit.item, "Pullup")) {
+        SetBit(p->attr, kPullUpBit, edit.choice != 0);
+    } else if (EqualsNoCase(edit.item, "Debounce")) {
+        SetBit(p->attr, kDebounceBit, edit.choice != 0);
+    } else if (EqualsNoCase(edit.item, "In/Out")) {
+        p->attr = (p->attr & ~kModeBits) | ModeBitOfText(edit.value);
+    } else if (EqualsNoCase(edit.item, "Interrupt")) {
+        p->irqMode = edit.choice;
+    } else if (EqualsNoCase(edit.item, "Comment")) {
+        // A pasted line break would split the comment's line in the project data file.
+        const std::string text = StripLineBreaks(edit.value);
+        if (!text.empty())
+            p->comment = Truncate(text, kMaxPinText);
+    }
+    return true;
+}
+
+// ---- Port registers --------------------------------------------------------------------------
+
+int PortPin(const CDev_Parent& dev, int port, int bit)
+{
+    return dev.FindPinByFunc(Sprintf("P%c%d", static_cast<char>('A' + port), bit), 0);
+}
+
+std::uint32_t BuildPortModeReg(const CDev_Parent& dev, int port)
+{
+    std::uint32_t value = 0;
+    for (int b = 0; b < 16; ++b) {
+        const pinStruct* p = dev.Pin(PortPin(dev, port, b));
+        if (!p)
+            continue;
+        const std::uint32_t mode = (p->attr & 8) ? 3 : (p->attr & 4) ? 2 : (p->attr & 2) ? 1 : 0;
+        value |= mode << (2 * b);
+    }
+    return value;
+}
+
+std::uint32_t BuildPortFlagReg(const CDev_Parent& dev, int selector, int port)
+{
+    const int bit = selector == 0 ? kPullUpBit : kDebounceBit;
+    std::uint32_t value = 0;
+    for (int b = 0; b < 16; ++b)
+        if (const pinStruct* p = dev.Pin(PortPin(dev, port, b)); p && (p->attr & bit))
+            value |= 1u << b;
+    return value;
+}
+
+bool PortHasIrq(const CDev_Parent& dev, int port)
+{
+    for (int b = 0; b < 16; ++b)
+        if (const pinStruct* p = dev.Pin(PortPin(dev, port, b)); p && p->irqMode != 0)
+            return true;
+    return false;
+}
+
+int GetPinIrqMode(const CDev_Parent& dev, int selector, int port, int bit)
+{
+    static constexpr int kTrigger[7] = {0, 1, 1, 1, 2, 2, 2};
+    static constexpr int kPolarity[7] = {0, 1, 2, 3, 1, 2, 3};
+    const pinStruct* p = dev.Pin(PortPin(dev, port, bit));
+    if (!p || p->irqMode < 0 || p->irqMode > 6)
+        return 0;
+    return selector == 0 ? kTrigger[p->irqMode] : kPolarity[p->irqMode];
+}
+
+}  // namespace td
