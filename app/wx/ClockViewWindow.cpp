@@ -1,0 +1,176 @@
+// ClockViewWindow: the clock configurator view and its controls.
+#include "ClockViewWindow.h"
+
+#include <wx/combobox.h>
+#include <wx/dcclient.h>
+#include <wx/textctrl.h>
+#include <wx/valtext.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "WxDrawContext.h"
+
+namespace {
+
+constexpr int kScrollStep = ClockViewWindow::kScrollSize / 100;
+
+wxString Text(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+std::string Utf8(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+
+} // namespace
+
+// A drop-down list. The wx control belongs to the view; this only drives it.
+class ClockViewWindow::Combo : public IComboControl {
+public:
+    explicit Combo(wxComboBox* box) : box_(box) {}
+    void clear() override { box_->Clear(); }
+    int add(const std::string& text) override { return box_->Append(Text(text)); }
+    int count() const override { return static_cast<int>(box_->GetCount()); }
+    std::string text(int index) const override
+    {
+        return index >= 0 && index < count() ? Utf8(box_->GetString(static_cast<unsigned>(index))) : std::string();
+    }
+    void setSelection(int index) override { box_->SetSelection(index >= 0 && index < count() ? index : wxNOT_FOUND); }
+    int selection() const override { return box_->GetSelection(); }
+    void enable(bool on) override { box_->Enable(on); }
+    wxComboBox* window() const { return box_; }
+
+private:
+    wxComboBox* box_;
+};
+
+class ClockViewWindow::Edit : public IEditControl {
+public:
+    explicit Edit(wxTextCtrl* edit) : edit_(edit) {}
+    void setText(const std::string& text) override { edit_->ChangeValue(Text(text)); }
+    std::string text() const override { return Utf8(edit_->GetValue()); }
+    void enable(bool on) override { edit_->Enable(on); }
+    wxTextCtrl* window() const { return edit_; }
+
+private:
+    wxTextCtrl* edit_;
+};
+
+ClockViewWindow::ClockViewWindow(wxWindow* parent)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE)
+{
+    g_pClockView = this;
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(*wxWHITE);
+    SetScrollbars(kScrollStep, kScrollStep, kScrollSize / kScrollStep, kScrollSize / kScrollStep);
+    Bind(wxEVT_PAINT, &ClockViewWindow::OnPaint, this);
+    Bind(wxEVT_COMBOBOX_CLOSEUP, &ClockViewWindow::OnCloseUp, this);
+
+    if (CDev_Parent* dev = CurrentDevice())
+        dev->CreateClockControls(this);
+}
+
+ClockViewWindow::~ClockViewWindow()
+{
+    // Cleared whatever other clock view may still be open.
+    g_pClockView = nullptr;
+}
+
+wxRect ClockViewWindow::Placement(const Rect& rect) const
+{
+    const wxPoint at = CalcScrolledPosition(wxPoint(rect.left, rect.top));
+    return {at, wxSize(rect.right - rect.left, rect.bottom - rect.top)};
+}
+
+bool ClockViewWindow::createCombo(int id, const Rect& rect)
+{
+    if (combos_.count(id) || edits_.count(id))
+        return false;
+    // A drop-down list's rectangle includes its opened list; the closed box keeps its own height.
+    const wxRect place = Placement(rect);
+    auto* box = new wxComboBox(this, id, wxString(), place.GetPosition(), wxSize(place.GetWidth(), -1), 0, nullptr,
+                               wxCB_READONLY | wxCB_DROPDOWN | wxTAB_TRAVERSAL);
+    combos_[id] = std::make_unique<Combo>(box);
+    return true;
+}
+
+bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const std::string& initialText)
+{
+    if (combos_.count(id) || edits_.count(id))
+        return false;
+    long style = wxBORDER_SUNKEN | wxTAB_TRAVERSAL;
+    if (flags & EditCentred)
+        style |= wxTE_CENTRE;
+    if (flags & EditReadOnly)
+        style |= wxTE_READONLY;
+    const wxRect place = Placement(rect);
+    auto* text = new wxTextCtrl(this, id, Text(initialText), place.GetPosition(), place.GetSize(), style);
+    if (flags & (EditDigitsOnly | EditDigitsAndPoint)) {
+        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
+        digits.SetCharIncludes((flags & EditDigitsAndPoint) ? "0123456789." : "0123456789");
+        text->SetValidator(digits);
+    }
+    if (flags & EditDisabled)
+        text->Disable();
+    edits_[id] = std::make_unique<Edit>(text);
+    return true;
+}
+
+IComboControl* ClockViewWindow::combo(int id)
+{
+    auto it = combos_.find(id);
+    return it == combos_.end() ? nullptr : it->second.get();
+}
+
+IEditControl* ClockViewWindow::edit(int id)
+{
+    auto it = edits_.find(id);
+    return it == edits_.end() ? nullptr : it->second.get();
+}
+
+wxWindow* ClockViewWindow::controlWindow(int id) const
+{
+    if (auto it = combos_.find(id); it != combos_.end())
+        return it->second->window();
+    if (auto it = edits_.find(id); it != edits_.end())
+        return it->second->window();
+    return nullptr;
+}
+
+void ClockViewWindow::invalidate(bool erase)
+{
+    Refresh(erase);
+}
+
+bool ClockViewWindow::OnControlNotify(int id, int code)
+{
+    if (id < kClockControlFirstId || id > kClockControlLastId || code != kComboCloseUp)
+        return false;
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return false;
+    dev->ClockDlgToModel(this);
+    return true;
+}
+
+void ClockViewWindow::OnCloseUp(wxCommandEvent& event)
+{
+    // The toolkit may report the close before the picked entry is stored; read back once
+    // the pending events have run.
+    const int id = event.GetId();
+    CallAfter([this, id] { OnControlNotify(id, kComboCloseUp); });
+    event.Skip();
+}
+
+void ClockViewWindow::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DoPrepareDC(dc);
+    WxDrawContext context(dc);
+    if (CDev_Parent* dev = CurrentDevice())
+        dev->DrawClockTree(this, &context);
+}

@@ -1,0 +1,47 @@
+// ClockViewWindow: the clock configurator view in the documents area. The current device
+// creates its clock controls on it, draws its clock tree on it, and reads the controls back
+// when one of its drop-down lists closes. While the window exists it is g_pClockView.
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include <wx/scrolwin.h>
+
+#include "ClockView.h"
+
+class ClockViewWindow : public wxScrolledWindow, public IClockView {
+public:
+    static constexpr int kScrollSize = 1600;
+
+    // Creates the device's controls at once (the view's initial update).
+    explicit ClockViewWindow(wxWindow* parent);
+    ~ClockViewWindow() override;
+
+    // The page title of every clock view.
+    static const char* Title() { return "Clock Configurator"; }
+
+    bool createCombo(int id, const Rect& rect) override;
+    bool createEdit(int id, const Rect& rect, unsigned flags, const std::string& initialText) override;
+    IComboControl* combo(int id) override;
+    IEditControl* edit(int id) override;
+    void invalidate(bool erase = true) override;
+
+    // A control reported a notification; a drop-down list of the clock range that closed
+    // hands the controls to the current device. True when the device was called.
+    bool OnControlNotify(int id, int code);
+
+    // The wx window of a control, nullptr when none has that id.
+    wxWindow* controlWindow(int id) const;
+
+private:
+    class Combo;
+    class Edit;
+
+    void OnPaint(wxPaintEvent& event);
+    void OnCloseUp(wxCommandEvent& event);
+    wxRect Placement(const Rect& rect) const;
+
+    std::map<int, std::unique_ptr<Combo>> combos_;
+    std::map<int, std::unique_ptr<Edit>> edits_;
+};

@@ -1,0 +1,168 @@
+// PackageViewWindow: the package view's window, its printing and print preview.
+#include "PackageViewWindow.h"
+
+#include <wx/dcclient.h>
+#include <wx/dcscreen.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/print.h>
+
+#include "PinFuncDialog.h"
+#include "WxDrawContext.h"
+
+namespace {
+
+// The MFC-style default steps: a line is a tenth of a page, a page a tenth of the drawing.
+constexpr int kScrollStep = CPackageView::kScrollSize / 100;
+
+// One printout of the view: scaled by five, one drawing-rectangle height per page.
+class PackagePrintout : public wxPrintout {
+public:
+    explicit PackagePrintout(CPackageView& view) : wxPrintout("Package"), view_(view) {}
+
+    void OnPreparePrinting() override
+    {
+        int width = 0;
+        int height = 0;
+        GetPageSizePixels(&width, &height);
+        pageSize_ = wxSize(width, height);
+        pages_ = view_.BeginPrinting(height, CPackageView::kScrollSize);
+    }
+
+    void OnEndPrinting() override { view_.EndPrinting(); }
+
+    void GetPageInfo(int* minPage, int* maxPage, int* pageFrom, int* pageTo) override
+    {
+        *minPage = 1;
+        *maxPage = pages_;
+        *pageFrom = 1;
+        *pageTo = pages_;
+    }
+
+    bool HasPage(int page) override { return page >= 1 && page <= pages_; }
+
+    bool OnPrintPage(int page) override
+    {
+        wxDC* dc = GetDC();
+        if (!dc)
+            return false;
+        // Drawn in printer pixels; the preview scales them down to its page.
+        FitThisSizeToPage(pageSize_);
+        view_.PreparePage(page);
+        WxDrawContext context(*dc);
+        view_.DrawPackage(&context);
+        return true;
+    }
+
+private:
+    CPackageView& view_;
+    wxSize pageSize_;
+    int pages_ = 1;
+};
+
+unsigned KeysOf(const wxMouseEvent& event)
+{
+    unsigned keys = 0;
+    if (event.ControlDown())
+        keys |= kWheelCtrl;
+    if (event.ShiftDown())
+        keys |= kWheelShift;
+    if (event.AltDown() || event.MetaDown())
+        keys |= kWheelAlt;
+    if (event.ButtonIsDown(wxMOUSE_BTN_ANY))
+        keys |= kWheelButtons;
+    return keys;
+}
+
+} // namespace
+
+PackageViewWindow::PackageViewWindow(wxWindow* parent)
+    : wxScrolledWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL | wxFULL_REPAINT_ON_RESIZE)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(*wxWHITE);
+    SetScrollbars(kScrollStep, kScrollStep, CPackageView::kScrollSize / kScrollStep,
+                  CPackageView::kScrollSize / kScrollStep);
+
+    const int dpi = wxScreenDC().GetPPI().GetHeight();
+    view_.screenDpi = dpi > 0 ? dpi : 96;
+    view_.invalidate = [this] { Refresh(true); };
+    runner_ = [this](CPortFunc_Dlg& dialog) { return PinFuncDialog::Run(this, dialog); };
+
+    Bind(wxEVT_PAINT, &PackageViewWindow::OnPaint, this);
+    Bind(wxEVT_LEFT_DCLICK, &PackageViewWindow::OnDoubleClick, this);
+    Bind(wxEVT_MOUSEWHEEL, &PackageViewWindow::OnWheel, this);
+    Bind(wxEVT_CONTEXT_MENU, &PackageViewWindow::OnContextMenu, this);
+    Bind(wxEVT_MENU, &PackageViewWindow::OnPrintCommand, this, kPrintId, kPrintPreviewId);
+}
+
+void PackageViewWindow::OnPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    DoPrepareDC(dc);
+    WxDrawContext context(dc);
+    view_.DrawPackage(&context);
+}
+
+bool PackageViewWindow::DoubleClickAt(wxPoint client)
+{
+    const wxPoint scroll = CalcUnscrolledPosition(wxPoint(0, 0));
+    const wxPoint corner = GetScreenPosition();
+    return view_.OnPinDoubleClick({client.x, client.y}, {scroll.x, scroll.y}, {corner.x, corner.y}, runner_);
+}
+
+void PackageViewWindow::OnDoubleClick(wxMouseEvent& event)
+{
+    DoubleClickAt(event.GetPosition());
+}
+
+void PackageViewWindow::OnWheel(wxMouseEvent& event)
+{
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
+        view_.OnMouseWheel(KeysOf(event), event.GetWheelRotation());
+    // The window scrolls as well, zoom or not.
+    event.Skip();
+}
+
+void PackageViewWindow::OnContextMenu(wxContextMenuEvent&)
+{
+    wxMenu menu;
+    menu.Append(kPrintId, "&Print...");
+    menu.Append(kQuickPrintId, "&Quick Print");
+    menu.Append(kPrintPreviewId, "Print Pre&view");
+    PopupMenu(&menu);
+}
+
+void PackageViewWindow::OnPrintCommand(wxCommandEvent& event)
+{
+    if (event.GetId() == kPrintPreviewId)
+        PrintPreview();
+    else
+        Print(event.GetId() == kPrintId);
+}
+
+bool PackageViewWindow::Print(bool withDialog)
+{
+    wxPrinter printer;
+    PackagePrintout printout(view_);
+    const bool printed = printer.Print(this, &printout, withDialog);
+    view_.EndPrinting();
+    return printed;
+}
+
+bool PackageViewWindow::PrintPreview()
+{
+    auto* preview = new wxPrintPreview(new PackagePrintout(view_), new PackagePrintout(view_));
+    if (!preview->IsOk()) {
+        delete preview;
+        view_.EndPrinting();
+        return false;
+    }
+    auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview", wxDefaultPosition,
+                                     wxSize(900, 700));
+    frame->Initialize();
+    frame->Show();
+    return true;
+}

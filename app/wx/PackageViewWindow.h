@@ -1,0 +1,44 @@
+// PackageViewWindow: the package view's window in the documents area. It paints through
+// CPackageView, opens the pin-function dialog on a double-click, zooms on Ctrl+wheel and
+// prints or previews the drawing.
+#pragma once
+
+#include <wx/scrolwin.h>
+
+#include "CPackageView.h"
+
+class PackageViewWindow : public wxScrolledWindow {
+public:
+    // Command ids of printing, print without the dialog, and print preview.
+    static constexpr int kPrintId = 57607;
+    static constexpr int kQuickPrintId = 57608;
+    static constexpr int kPrintPreviewId = 57609;
+
+    explicit PackageViewWindow(wxWindow* parent);
+
+    // The page title of every package view.
+    static const char* Title() { return "Package"; }
+
+    CPackageView& view() { return view_; }
+
+    // Prints the drawing, with the print dialog when asked; false when nothing was printed.
+    bool Print(bool withDialog);
+    // Opens the print preview frame; false when the preview could not be made.
+    bool PrintPreview();
+
+    // Replaces the modal pin-function dialog (tests drive the dialog's model instead).
+    void setPinDialogRunner(CPackageView::PinDialogRunner runner) { runner_ = std::move(runner); }
+
+    // The double-click handling at a client point, as the mouse event runs it.
+    bool DoubleClickAt(wxPoint client);
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnContextMenu(wxContextMenuEvent& event);
+    void OnPrintCommand(wxCommandEvent& event);
+
+    CPackageView view_;
+    CPackageView::PinDialogRunner runner_;
+};

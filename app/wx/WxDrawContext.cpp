@@ -1,0 +1,183 @@
+// WxDrawContext: the drawing context over a wxDC.
+#include "WxDrawContext.h"
+
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include <wx/bitmap.h>
+#include <wx/dcmemory.h>
+#include <wx/fontenum.h>
+#include <wx/settings.h>
+
+namespace {
+
+wxColour Colour(Rgb c)
+{
+    return {c.r, c.g, c.b};
+}
+
+wxString Text(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+// The crystal symbol: two plates either side of the quartz, on white.
+wxBitmap MakeCrystal()
+{
+    wxBitmap bitmap(48, 48, 24);
+    wxMemoryDC dc(bitmap);
+    dc.SetBackground(*wxWHITE_BRUSH);
+    dc.Clear();
+    dc.SetPen(wxPen(*wxBLACK, 2));
+    dc.DrawLine(0, 24, 14, 24);
+    dc.DrawLine(34, 24, 48, 24);
+    dc.DrawLine(14, 10, 14, 38);
+    dc.DrawLine(34, 10, 34, 38);
+    dc.SetBrush(wxBrush(wxColour(200, 200, 200)));
+    dc.DrawRectangle(19, 6, 10, 36);
+    dc.SelectObject(wxNullBitmap);
+    return bitmap;
+}
+
+const wxBitmap* ProgramBitmap(int resourceId)
+{
+    static std::map<int, wxBitmap> bitmaps;
+    if (resourceId != WxDrawContext::kCrystalBitmap)
+        return nullptr;
+    auto it = bitmaps.find(resourceId);
+    if (it == bitmaps.end())
+        it = bitmaps.emplace(resourceId, MakeCrystal()).first;
+    return &it->second;
+}
+
+} // namespace
+
+WxDrawContext::WxDrawContext(wxDC& dc) : dc_(dc)
+{
+    dc_.SetPen(wxPen(*wxBLACK, 1));
+    dc_.SetBrush(*wxWHITE_BRUSH);
+    dc_.SetTextForeground(*wxBLACK);
+    dc_.SetTextBackground(*wxWHITE);
+    dc_.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
+    dc_.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+}
+
+void WxDrawContext::setPen(const Pen& pen)
+{
+    pen_ = pen;
+    dc_.SetPen(wxPen(Colour(pen.colour), pen.width));
+}
+
+void WxDrawContext::setBrush(Rgb fill)
+{
+    brush_ = fill;
+    dc_.SetBrush(wxBrush(Colour(fill)));
+}
+
+void WxDrawContext::setFont(const Font& font)
+{
+    font_ = font;
+    dc_.SetFont(font.height > 0 ? FittedFont(dc_, font) : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+}
+
+void WxDrawContext::setTextColour(Rgb colour)
+{
+    dc_.SetTextForeground(Colour(colour));
+}
+
+void WxDrawContext::setBkTransparent()
+{
+    dc_.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
+}
+
+void WxDrawContext::lineTo(int x, int y)
+{
+    dc_.DrawLine(pos_.x, pos_.y, x, y);
+    pos_ = {x, y};
+}
+
+void WxDrawContext::rectangle(int left, int top, int right, int bottom)
+{
+    dc_.DrawRectangle(left, top, right - left, bottom - top);
+}
+
+void WxDrawContext::fillRect(const Rect& r, Rgb fill)
+{
+    const wxPen oldPen = dc_.GetPen();
+    const wxBrush oldBrush = dc_.GetBrush();
+    dc_.SetPen(wxPen(*wxBLACK, 1));
+    dc_.SetBrush(wxBrush(Colour(fill)));
+    dc_.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
+    dc_.SetBrush(oldBrush);
+    dc_.SetPen(oldPen);
+}
+
+void WxDrawContext::textOut(int x, int y, const std::string& text)
+{
+    const wxString s = Text(text);
+    if (font_.escapement == 0) {
+        const int shift = align_ == TextAlign::Right ? dc_.GetTextExtent(s).GetWidth() : 0;
+        dc_.DrawText(s, x - shift, y);
+        return;
+    }
+    // Right-aligned rotated text ends at (x, y): start one text length back along the baseline.
+    const double angle = font_.escapement / 10.0;
+    int sx = x;
+    int sy = y;
+    if (align_ == TextAlign::Right) {
+        const double w = dc_.GetTextExtent(s).GetWidth();
+        const double rad = angle * M_PI / 180.0;
+        sx = x - static_cast<int>(std::lround(w * std::cos(rad)));
+        sy = y + static_cast<int>(std::lround(w * std::sin(rad)));
+    }
+    dc_.DrawRotatedText(s, sx, sy, angle);
+}
+
+Size WxDrawContext::textExtent(const std::string& text)
+{
+    const wxSize size = dc_.GetTextExtent(Text(text));
+    return {size.GetWidth(), size.GetHeight()};
+}
+
+void WxDrawContext::drawBitmap(int resourceId, int x, int y, Rgb transparent)
+{
+    const wxBitmap* source = ProgramBitmap(resourceId);
+    if (!source)
+        return;
+    wxBitmap bitmap = *source;
+    bitmap.SetMask(new wxMask(bitmap, Colour(transparent)));
+    dc_.DrawBitmap(bitmap, x, y, true);
+}
+
+wxFont WxDrawContext::FittedFont(wxDC& dc, const Font& font)
+{
+    // Rotation is applied when drawing, so one fitted font serves every escapement; printers
+    // measure differently from the screen, hence the resolution in the key.
+    using Key = std::tuple<std::string, int, int, int>;
+    static std::map<Key, wxFont> fitted;
+    const Key key{font.face, font.height, font.width, dc.GetPPI().GetHeight()};
+    if (auto it = fitted.find(key); it != fitted.end())
+        return it->second;
+
+    wxFontInfo info(wxSize(0, font.height));
+    info.Family(wxFONTFAMILY_DEFAULT);
+    if (!font.face.empty() && wxFontEnumerator::IsValidFacename(Text(font.face)))
+        info.FaceName(Text(font.face));
+    else if (font.face.find("Courier") != std::string::npos)
+        info.Family(wxFONTFAMILY_TELETYPE);
+    wxFont result(info);
+
+    // The system squeezes glyphs to the asked width; here the size shrinks until both fit.
+    const wxFont saved = dc.GetFont();
+    for (int px = font.height; px > 4; --px) {
+        result.SetPixelSize(wxSize(0, px));
+        dc.SetFont(result);
+        const wxSize cell = dc.GetTextExtent("0");
+        if (cell.GetHeight() <= font.height && (font.width <= 0 || cell.GetWidth() <= font.width))
+            break;
+    }
+    dc.SetFont(saved);
+    fitted.emplace(key, result);
+    return result;
+}

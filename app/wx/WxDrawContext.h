@@ -1,0 +1,51 @@
+// WxDrawContext: the drawing context of the package view and the clock-tree drawings over a
+// wxDC. Fonts are fitted into the requested cell height and character width, rotated text is
+// placed as the model expects (right alignment emulated with the text extent), and the
+// program's bitmaps are drawn with one colour left out.
+#pragma once
+
+#include <wx/dc.h>
+#include <wx/font.h>
+
+#include "DrawContext.h"
+
+class WxDrawContext : public IDrawContext {
+public:
+    // The context starts with a black 1-pixel pen, a white brush, black text on an opaque
+    // background, left alignment and the window's default font.
+    explicit WxDrawContext(wxDC& dc);
+
+    Pen pen() const override { return pen_; }
+    void setPen(const Pen& pen) override;
+    Rgb brush() const override { return brush_; }
+    void setBrush(Rgb fill) override;
+    Font font() const override { return font_; }
+    void setFont(const Font& font) override;
+    void setTextColour(Rgb colour) override;
+    void setTextAlign(TextAlign align) override { align_ = align; }
+    void setBkTransparent() override;
+
+    void moveTo(int x, int y) override { pos_ = {x, y}; }
+    void lineTo(int x, int y) override;
+    Point currentPosition() const override { return pos_; }
+    void rectangle(int left, int top, int right, int bottom) override;
+    void fillRect(const Rect& rect, Rgb fill) override;
+    void textOut(int x, int y, const std::string& text) override;
+    Size textExtent(const std::string& text) override;
+    void drawBitmap(int resourceId, int x, int y, Rgb transparent) override;
+
+    // The resource id of the 48 x 48 crystal the clock trees show.
+    static constexpr int kCrystalBitmap = 327;
+
+    // A font of at most `height` pixels per line whose characters are at most `width` wide
+    // (0: no limit); the face falls back to the desktop's when it is not installed.
+    static wxFont FittedFont(wxDC& dc, const Font& font);
+
+private:
+    wxDC& dc_;
+    Pen pen_{1, {0, 0, 0}};
+    Rgb brush_{255, 255, 255};
+    Font font_{};
+    TextAlign align_ = TextAlign::Left;
+    Point pos_{};
+};
