@@ -38,6 +38,7 @@ public:
 
     // OK: reads the version first (the data exchange resets the list), then the data
     // exchange, then checks the name; shows the message and returns false to stay open.
+    // A window passes its edit boxes' texts through SetName and SetFolder before calling it.
     bool Ok();
 
     // The IDE code of the radio button that is set.
