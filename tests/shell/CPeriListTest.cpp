@@ -1,0 +1,200 @@
+// The Peripherals pane's logic and the shell's call orders, on a device that logs its calls.
+#include "CPeriList.h"
+#include "HeadlessPeriListWidget.h"
+#include "PropertyGrid.h"
+#include "CallLogDevice.h"
+#include "ShellSequences.h"
+#include "TestSupport.h"
+
+namespace {
+
+using namespace shelltest;
+using Log = std::vector<std::string>;
+
+class PeriListTest : public ::testing::Test {
+protected:
+    PeriListTest() : dev(log), list(&widget)
+    {
+        App().periList = &list;
+        g_pDevices[0] = &dev;
+        g_nDevices = 1;
+        g_nCurDevice = 0;
+    }
+    // The log since the last call.
+    Log Take()
+    {
+        Log taken;
+        taken.swap(log);
+        return taken;
+    }
+
+    HeadlessContext ctx;
+    Log log;
+    CallLogDevice dev;
+    TestPeriListWidget widget;
+    CPeriList list;
+};
+
+TEST_F(PeriListTest, FirstRefreshBuildsTheListAndLoadsTheProjectOnce)
+{
+    g_nSelPeri = 3;
+    list.RefreshPeriList();
+    EXPECT_EQ(Take(), (Log{"BuildPeriList", "LoadDeviceSettings"}));
+    ASSERT_EQ(widget.count(), 4);
+    EXPECT_EQ(widget.lines[0].text, "Clock");
+    EXPECT_EQ(widget.lines[0].check, kPeriChecked);
+    EXPECT_EQ(widget.lines[2].check, kPeriUnchecked);
+    EXPECT_EQ(widget.lines[2].colour, kPeriDisabledColour);
+    EXPECT_EQ(widget.lines[1].colour, kPeriNormalColour);
+    EXPECT_EQ(widget.sel, 0);
+    EXPECT_EQ(g_nSelPeri, 0);
+    EXPECT_EQ(g_nPeriListDevice, 0);
+
+    widget.sel = 2;
+    list.RefreshPeriList();
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(widget.sel, 2);
+    EXPECT_EQ(widget.count(), 4);
+    EXPECT_EQ(widget.clears, 1);
+}
+
+TEST_F(PeriListTest, ConflictsShowTextStateAndColour)
+{
+    list.RefreshPeriList();
+    dev.peris[2].enabled = true;   // UART0 blames itself
+    dev.peris[2].errTarget = 2;
+    dev.peris[3].enabled = true;   // SPI0 blames the clock
+    dev.peris[3].errTarget = 0;
+    dev.peris[1].errTarget = 3;    // GPIO-A blames SPI0, enabled: a conflict too
+    list.RefreshPeriList();
+    EXPECT_EQ(widget.lines[2].text, "UART0 Conflict itself");
+    EXPECT_EQ(widget.lines[2].check, kPeriConflict);
+    EXPECT_EQ(widget.lines[2].colour, kPeriConflictColour);
+    EXPECT_EQ(widget.lines[3].text, "SPI0 Conflict Clock");
+    EXPECT_EQ(widget.lines[1].text, "GPIO-A Conflict SPI0");
+
+    dev.peris[3].enabled = false;  // a disabled entry with a stale blame, and one blaming it
+    list.RefreshPeriList();
+    EXPECT_EQ(widget.lines[3].text, "SPI0");
+    EXPECT_EQ(widget.lines[3].check, kPeriUnchecked);
+    EXPECT_EQ(widget.lines[3].colour, kPeriDisabledColour);
+    EXPECT_EQ(widget.lines[1].text, "GPIO-A");
+    EXPECT_EQ(widget.lines[1].check, kPeriChecked);
+    EXPECT_EQ(widget.lines[1].colour, kPeriNormalColour);
+
+    dev.peris[2].errTarget = 99;   // a blame outside the list is no conflict
+    list.RefreshPeriList();
+    EXPECT_EQ(widget.lines[2].text, "UART0");
+}
+
+TEST_F(PeriListTest, SelectingALineRunsThePageSequenceOnce)
+{
+    list.RefreshPeriList();
+    Take();
+    list.OnSelChange(2);
+    EXPECT_EQ(Take(), (Log{"BuildPeriGrid 2", "RecalcDerived", "RunChecks", "RefreshPeriGrid"}));
+    EXPECT_EQ(ctx.packageViewInvalidations, 1);
+    list.OnSelChange(2);
+    EXPECT_TRUE(Take().empty());
+    EXPECT_EQ(ctx.packageViewInvalidations, 1);
+}
+
+TEST_F(PeriListTest, TickingTogglesChecksAndRefreshes)
+{
+    list.RefreshPeriList();
+    Take();
+    list.OnCheckChange(2);
+    EXPECT_EQ(Take(), (Log{"BuildPeriGrid 2", "RecalcDerived", "RunChecks", "RefreshPeriGrid", "RunChecks"}));
+    EXPECT_TRUE(dev.peris[2].enabled);
+    EXPECT_EQ(widget.lines[2].check, kPeriChecked);
+    EXPECT_EQ(widget.sel, 2);
+    list.OnCheckChange(2);
+    EXPECT_EQ(Take(), Log{"RunChecks"});
+    EXPECT_FALSE(dev.peris[2].enabled);
+    // Clock and the ports stay enabled: the tick comes back.
+    list.OnCheckChange(0);
+    list.OnCheckChange(1);
+    EXPECT_EQ(widget.lines[0].check, kPeriChecked);
+    EXPECT_EQ(widget.lines[1].check, kPeriChecked);
+}
+
+TEST_F(PeriListTest, WithoutADeviceRefreshesDoNothingAndSelectionsStillRepaint)
+{
+    g_nCurDevice = -1;
+    list.RefreshPeriList();
+    EXPECT_EQ(widget.count(), 0);
+    list.OnSelChange(3);
+    EXPECT_EQ(g_nSelPeri, 3);
+    EXPECT_EQ(ctx.packageViewInvalidations, 1);
+    list.OnCheckChange(1);
+    EXPECT_TRUE(Take().empty());
+    g_nCurDevice = 1;  // beyond the registry
+    list.RefreshPeriList();
+    EXPECT_EQ(widget.count(), 0);
+}
+
+TEST_F(PeriListTest, ANewCurrentDeviceRebuildsTheList)
+{
+    list.RefreshPeriList();
+    Log other;
+    CallLogDevice second(other);
+    g_pDevices[1] = &second;
+    g_nDevices = 2;
+    g_nCurDevice = 1;
+    widget.sel = 3;
+    list.RefreshPeriList();
+    EXPECT_EQ(other, (Log{"BuildPeriList", "LoadDeviceSettings"}));
+    EXPECT_EQ(widget.sel, 0);
+    EXPECT_EQ(widget.count(), 4);
+}
+
+TEST_F(PeriListTest, PropertyEditRunsApplyRecomputeCheckRefresh)
+{
+    list.RefreshPeriList();
+    Take();
+    Property* g = ctx.grid.addProperty(Property::MakeGroup("Mode"));
+    Property* item = g->addSubItem(Property::MakeChoice("Parity", "None", ""));
+    item->addOption("None");
+    item->addOption("Even");
+    item->allowEdit(false);
+    EXPECT_TRUE(ShellSequences::EditProperty("mode", "parity", "Even"));
+    EXPECT_EQ(item->valueText(), "Even");
+    EXPECT_EQ(Take(), (Log{"OnPeriPropChanged", "RecalcDerived", "RunChecks", "RefreshPeriGrid"}));
+    EXPECT_FALSE(ShellSequences::EditProperty("Mode", "Parity", "Odd"));
+    EXPECT_FALSE(ShellSequences::EditProperty("Mode", "Stop bits", "1"));
+    EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(PeriListTest, PinFunctionRefreshesThePortPageOnlyWhenAPortIsSelected)
+{
+    list.RefreshPeriList();
+    Take();
+    g_nSelPeri = 1;  // GPIO-A
+    ShellSequences::PinFunctionChosen();
+    EXPECT_EQ(Take(), (Log{"RefreshPinGrid", "RunChecks"}));
+    g_nSelPeri = 2;
+    ShellSequences::PinFunctionChosen();
+    EXPECT_EQ(Take(), Log{"RunChecks"});
+    EXPECT_EQ(ctx.packageViewInvalidations, 2);
+}
+
+TEST_F(PeriListTest, StartupRefreshShowsCaptionListPageAndMarks)
+{
+    ShellSequences::StartupRefresh([this] { log.push_back("caption"); });
+    EXPECT_EQ(Take(), (Log{"caption", "BuildPeriList", "LoadDeviceSettings", "BuildPeriGrid 0", "RecalcDerived",
+                           "RunChecks", "RefreshPeriGrid"}));
+    EXPECT_EQ(widget.count(), 4);
+    EXPECT_EQ(widget.sel, 0);
+}
+
+TEST_F(PeriListTest, SaveCurrentProjectSavesOnlyWithADevice)
+{
+    g_strVdaPath = "/p/a.vda";
+    EXPECT_TRUE(ShellSequences::SaveCurrentProject());
+    EXPECT_EQ(Take(), Log{"SaveDeviceSettings /p/a.vda"});
+    g_nCurDevice = -1;
+    EXPECT_FALSE(ShellSequences::SaveCurrentProject());
+    EXPECT_TRUE(Take().empty());
+}
+
+} // namespace

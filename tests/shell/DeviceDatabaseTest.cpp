@@ -1,0 +1,318 @@
+// The DevInfo scan, the family factory and FindDevice, over small fixture folders.
+#include <filesystem>
+#include <memory>
+#include <typeinfo>
+
+#include "DeviceDatabase.h"
+#include "TestSupport.h"
+
+#include "CDev_TQ4D20x.h"
+#include "CDev_TQ4D25x.h"
+#include "CDev_TQ4D35x.h"
+#include "CDev_TQ6B40x.h"
+#include "CDev_TQ6B50x.h"
+#include "CDev_TQ6B60x.h"
+#include "CDev_TQ6B65x.h"
+#include "CDev_TQ6B70x.h"
+#include "CDev_TQ6B75x.h"
+#include "CDev_TQ6E55x.h"
+#include "CDev_TQ6H60x.h"
+#include "CDev_TQ6N50x.h"
+#include "CDev_TQ6N60x.h"
+#include "CDev_TQ6N65x.h"
+#include "CDev_TQ6W90x.h"
+#include "CDev_TQ8B80x.h"
+#include "CDev_TQ8B85x.h"
+#include "CDev_TQ8D406.h"
+#include "CDev_TZ70D4472.h"
+#include "CDev_TZ73D2072.h"
+#include "CDev_TZ73D6136.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class DeviceDatabaseTest : public ::testing::Test {
+protected:
+    ~DeviceDatabaseTest() override { FreeDeviceRegistry(); }
+
+    void Package(const std::string& folder, const std::string& text)
+    {
+        WriteFileBytes(work / ("DevInfo/" + folder + "/Package.txt"), text);
+    }
+    bool Scan() { return LoadDeviceInfoFrom(work.path()); }
+    CDev_Parent* Dev(int i) { return g_pDevices[i]; }
+
+    HeadlessContext ctx;
+    TempDir work;
+};
+
+const char* kSmall =
+    "; two devices\n"
+    "*TQ8D40x TQ8D406 8 TSSOP\n"
+    "1 VDD\n"
+    "2 PA0/TXD0/AN0\n"
+    "3 PA1/SWCLK\n"
+    "*TQ6B60x TQ6B601 8 TSSOP\n"
+    "1 PB3/SDA0\n";
+
+TEST_F(DeviceDatabaseTest, MissingDevInfoShowsOneMessageAndLeavesTheRegistryEmpty)
+{
+    EXPECT_FALSE(Scan());
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\n"});
+    EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
+    EXPECT_EQ(g_nDevices, 0);
+    EXPECT_EQ(g_nCurDevice, -1);
+}
+
+TEST_F(DeviceDatabaseTest, DevInfoAsAFileIsNotTheFolder)
+{
+    WriteFileBytes(work / "DevInfo", "not a folder");
+    EXPECT_FALSE(Scan());
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\n"});
+}
+
+TEST_F(DeviceDatabaseTest, EmptyDevInfoHasNoDeviceInformation)
+{
+    fs::create_directories(work / "devinfo/dev_empty");
+    EXPECT_TRUE(Scan());
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"No device information !\n"});
+}
+
+TEST_F(DeviceDatabaseTest, ReadsDevicesPinsAndFolderInFileOrder)
+{
+    Package("dev_a", kSmall);
+    EXPECT_TRUE(Scan());
+    EXPECT_TRUE(ctx.messageTexts().empty());
+    ASSERT_EQ(g_nDevices, 2);
+    CDev_Parent* d = Dev(0);
+    EXPECT_NE(dynamic_cast<CDev_TQ8D406*>(d), nullptr);
+    EXPECT_EQ(d->family, "TQ8D40x");
+    EXPECT_EQ(d->partName, "TQ8D406");
+    EXPECT_EQ(d->packageType, "TSSOP");
+    EXPECT_EQ(d->pinCount, 8);
+    EXPECT_EQ(d->devFolder, work.path() + "/DevInfo/dev_a");
+    EXPECT_EQ(d->Pin(2)->names, "PA0/TXD0/AN0");
+    EXPECT_EQ(d->Pin(4)->names, "");
+    EXPECT_EQ(Dev(1)->Pin(1)->names, "PB3/SDA0");
+    // The capability operation of the family ran for the pin line.
+    EXPECT_EQ(Dev(1)->Pin(1)->caps, 0x7F);
+    EXPECT_EQ(g_nCurDevice, -1);
+}
+
+TEST_F(DeviceDatabaseTest, DevFoldersMatchWithoutCaseAndFilesAreIgnored)
+{
+    Package("DEV_upper", "*TQ8D40x TQ8D406 8 TSSOP\n");
+    Package("Dev_Mixed", "*TQ8D40x TQ8D407 8 TSSOP\n");
+    Package("other", "*TQ8D40x TQ8D408 8 TSSOP\n");
+    WriteFileBytes(work / "DevInfo/dev_x", "*TQ8D40x TQ8D409 8 TSSOP\n");
+    EXPECT_TRUE(Scan());
+    // Folders are visited in name order without regard to case, as Windows lists them.
+    ASSERT_EQ(g_nDevices, 2);
+    EXPECT_EQ(Dev(0)->partName, "TQ8D407");
+    EXPECT_EQ(Dev(1)->partName, "TQ8D406");
+}
+
+TEST_F(DeviceDatabaseTest, CrLfFilesReadLikeUnixFiles)
+{
+    Package("dev_a", "*TQ8D40x TQ8D406 8 TSSOP\r\n1 VDD\r\n2 PA0/TXD0\r\n");
+    Scan();
+    EXPECT_TRUE(ctx.messageTexts().empty());
+    ASSERT_EQ(g_nDevices, 1);
+    EXPECT_EQ(Dev(0)->packageType, "TSSOP");
+    EXPECT_EQ(Dev(0)->Pin(2)->names, "PA0/TXD0");
+}
+
+TEST_F(DeviceDatabaseTest, LastLineWithoutLineEndIsRead)
+{
+    Package("dev_a", "*TQ8D40x TQ8D406 8 TSSOP\n1 VDD\n2 PA0/TXD0");
+    Package("dev_b", "*TQ8D40x TQ8D407 8 TSSOP");
+    Scan();
+    ASSERT_EQ(g_nDevices, 2);
+    EXPECT_EQ(Dev(0)->Pin(2)->names, "PA0/TXD0");
+    EXPECT_EQ(Dev(1)->pinCount, 8);
+}
+
+TEST_F(DeviceDatabaseTest, UnknownFamilySkipsItsPinLines)
+{
+    Package("dev_a", "1 PA0\n*TQ9Z99x P1 8 TSSOP\n1 PA0\n* TQ8D406 8 TSSOP\n*tq8d40x TQ8D406 8 TSSOP\n1 VDD\n");
+    Scan();
+    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"unknown device : TQ9Z99x", "unknown device : "}));
+    ASSERT_EQ(g_nDevices, 1);
+    EXPECT_NE(dynamic_cast<CDev_TQ8D406*>(Dev(0)), nullptr);
+    EXPECT_EQ(Dev(0)->family, "tq8d40x");
+    EXPECT_EQ(Dev(0)->Pin(1)->names, "VDD");
+}
+
+TEST_F(DeviceDatabaseTest, PinCountErrorMarksTheRestOfTheFile)
+{
+    Package("dev_a", "*TQ8D40x TQ8D406 abc TSSOP\n1 VDD\n*TQ8D40x TQ8D407 8 TSSOP\n");
+    Package("dev_b", "*TQ8D40x TQ8D408 8 TSSOP\n");
+    Scan();
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"pin count error !\nTQ8D406 pin string = abc"});
+    ASSERT_EQ(g_nDevices, 3);
+    EXPECT_EQ(Dev(0)->pinCount, 0);
+    EXPECT_EQ(Dev(0)->partName, "");
+    EXPECT_EQ(Dev(1)->pinCount, 0);
+    EXPECT_EQ(Dev(1)->packageType, "");
+    EXPECT_EQ(Dev(2)->pinCount, 8);
+    EXPECT_FALSE(ParsePackageFile(work / "DevInfo/dev_a"));
+    EXPECT_TRUE(ParsePackageFile(work / "DevInfo/dev_b"));
+}
+
+TEST_F(DeviceDatabaseTest, BadCountsAndShortLinesNeverCrash)
+{
+    Package("dev_a",
+            "*TQ8D40x ZERO 0 TSSOP\n"
+            "*TQ8D40x HUGE 99999999999999 TSSOP\n"
+            "*TQ8D40x SHORT 8\n"
+            "*TQ8D40x TQ8D406 64 LQFP\n"
+            "70 PA0\n"
+            "0 PA1\n"
+            "5\n"
+            "6 " + std::string(200, 'N') + "\n" +
+            std::string(600, 'x') + "\n"
+            "; " + std::string(700, ';') + "\n");
+    Scan();
+    ASSERT_EQ(g_nDevices, 4);
+    EXPECT_EQ(Dev(0)->pinCount, 0);
+    EXPECT_EQ(Dev(1)->pinCount, 0);
+    EXPECT_EQ(Dev(2)->pinCount, 0);
+    EXPECT_EQ(Dev(2)->partName, "");
+    const auto texts = ctx.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);  // the package refuses both bad counts
+    CDev_Parent* d = Dev(3);
+    EXPECT_EQ(d->pinCount, 64);
+    EXPECT_EQ(d->Pin(5)->names, "");
+    EXPECT_EQ(d->Pin(6)->names, std::string(127, 'N'));
+}
+
+TEST_F(DeviceDatabaseTest, LongPartAndPackageNamesAreCutTo31)
+{
+    const std::string part(40, 'P');
+    Package("dev_a", "*TQ8D40x " + part + " 8 TSSOP" + std::string(30, 'X') + "\n");
+    Scan();
+    ASSERT_EQ(g_nDevices, 1);
+    // The cut type is no known package, so SetPackage refuses it; the part text is cut first.
+    ASSERT_EQ(ctx.messageTexts().size(), 1u);
+    EXPECT_NE(ctx.messageTexts()[0].find(std::string(31, 'P') + " - 8 TSSOP" + std::string(26, 'X')),
+              std::string::npos);
+}
+
+TEST_F(DeviceDatabaseTest, RegistryKeepsTheFirst2000Devices)
+{
+    std::string text;
+    for (int i = 0; i < 2005; ++i)
+        text += "*TQ8D40x P" + std::to_string(i) + " 2 TSSOP\n1 PA0\n";
+    Package("dev_a", text);
+    Scan();
+    EXPECT_EQ(g_nDevices, 2000);
+    EXPECT_EQ(Dev(1999)->partName, "P1999");
+    EXPECT_EQ(FindDevice("TQ8D40x", "P2000", "TSSOP", 2), -1);
+}
+
+TEST_F(DeviceDatabaseTest, FindDeviceMatchesWithoutCaseAndNeedsThePinCount)
+{
+    Package("dev_a", "*TQ8D40x TQ8D406 8 TSSOP\n*TQ8D40x TQ8D406 32 QFN\n*TQ8D40x TQ8D406 8 TSSOP\n");
+    Scan();
+    EXPECT_EQ(FindDevice("tq8d40x", "tq8d406", "tssop", 8), 0);
+    EXPECT_EQ(FindDevice("TQ8D40x", "TQ8D406", "QFN", 32), 1);
+    EXPECT_EQ(FindDevice("TQ8D40x", "TQ8D406", "QFN", 8), -1);
+    EXPECT_EQ(FindDevice("TQ4D20x", "TQ8D406", "TSSOP", 8), -1);
+}
+
+struct FactoryRow {
+    const char* family;
+    const std::type_info& type;
+    bool clockView;
+};
+
+TEST(FamilyFactory, BuildsTheClassOfEveryFamilyString)
+{
+    HeadlessContext ctx;
+    const FactoryRow rows[] = {
+        {"TZ70D4x72", typeid(CDev_TZ70D4472), false}, {"TQ6B40x", typeid(CDev_TQ6B40x), true},
+        {"TQ6B50x", typeid(CDev_TQ6B50x), true},      {"TQ6B60x", typeid(CDev_TQ6B60x), true},
+        {"TQ6B70x", typeid(CDev_TQ6B70x), true},      {"TQ6B75x", typeid(CDev_TQ6B75x), true},
+        {"TQ6B65x", typeid(CDev_TQ6B65x), true},      {"TQ6N50x", typeid(CDev_TQ6N50x), true},
+        {"TQ6N60x", typeid(CDev_TQ6N60x), true},      {"TQ6N65x", typeid(CDev_TQ6N65x), true},
+        {"TQ6W90x", typeid(CDev_TQ6W90x), true},      {"TQ6H60x", typeid(CDev_TQ6H60x), true},
+        {"TQ6E55x", typeid(CDev_TQ6E55x), true},      {"TZ73Dx072", typeid(CDev_TZ73D2072), false},
+        {"TZ73Dx136", typeid(CDev_TZ73D6136), false}, {"TQ8B80x", typeid(CDev_TQ8B80x), true},
+        {"TQ8B85x", typeid(CDev_TQ8B85x), true},      {"TQ8D40x", typeid(CDev_TQ8D406), true},
+        {"TQ4D20x", typeid(CDev_TQ4D20x), true},      {"TQ4D25x", typeid(CDev_TQ4D25x), true},
+        {"TQ4D35x", typeid(CDev_TQ4D35x), true},
+    };
+    for (const FactoryRow& row : rows) {
+        std::unique_ptr<CDev_Parent> d(CreateDevice(row.family));
+        ASSERT_NE(d, nullptr) << row.family;
+        EXPECT_EQ(typeid(*d), row.type) << row.family;
+        EXPECT_EQ(d->hasClockView, row.clockView) << row.family;
+        EXPECT_TRUE(d->defines.empty()) << row.family;
+    }
+    EXPECT_TRUE(ctx.messageTexts().empty());
+    EXPECT_EQ(CreateDevice("TQ6B50"), nullptr);
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"unknown device : TQ6B50"});
+}
+
+TEST(FamilyFactory, DerivedFamiliesAreTheirBaseWithAnOwnDefineString)
+{
+    HeadlessContext ctx;
+    std::unique_ptr<CDev_Parent> b40(CreateDevice("tq6b40x"));
+    auto* asB50 = dynamic_cast<CDev_TQ6B50x*>(b40.get());
+    ASSERT_NE(asB50, nullptr);
+    EXPECT_TRUE(asB50->classDefines.empty());
+    EXPECT_TRUE(static_cast<CDev_TQ6B40x*>(b40.get())->classDefines40x.empty());
+    std::unique_ptr<CDev_Parent> b85(CreateDevice("TQ8B85X"));
+    ASSERT_NE(dynamic_cast<CDev_TQ8B80x*>(b85.get()), nullptr);
+}
+
+TEST(FamilyFactory, ConstructionSetsTheClockConstants)
+{
+    HeadlessContext ctx;
+    const double e55[15] = {0, 32e6, 8e6, 32768, 40000, 0, 0, 32e6, 8e6, 32768, 40000, 0, 32e6, 32e6, 32e6};
+    const double n60[15] = {0, 32e6, 8e6, 32768, 32000, 0, 0, 32e6, 8e6, 32768, 32000, 0, 32e6, 32e6, 32e6};
+    CDev_TQ6E55x e;
+    CDev_TQ6N60x n;
+    CDev_TQ6B75x b;
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(e.clockHz[i], e55[i]) << i;
+        EXPECT_EQ(n.clockHz[i], n60[i]) << i;
+    }
+    const double b75[4] = {750000, 48e6, 8e6, 32768};
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(b.clockHz[i], i < 4 ? b75[i] : 0.0) << i;
+    CDev_TQ8B80x r;
+    EXPECT_EQ(r.roscNominalHz, 1e6);
+    EXPECT_EQ(r.iosc16NominalHz, 16e6);
+    EXPECT_EQ(r.sxoscNominalHz, 32000.0);
+    EXPECT_EQ(r.mclkHz, 32e6);
+    EXPECT_EQ(r.extClock[4].freq, 0.0);
+    for (const ClockItem& c : e.clockItems)
+        EXPECT_EQ(c.freq, 0.0);
+}
+
+TEST(FamilyFactory, SharedOperationsReachTheirFamilyMembers)
+{
+    HeadlessContext ctx;
+    CDev_TQ6N65x n65;
+    EXPECT_TRUE(n65.OnSpiPropChanged("SPI Control reg.", "SPIEN", "Enable", 1, 1));
+    EXPECT_EQ(n65.spi[1].word[0], 0x80u);
+    EXPECT_EQ(n65.spi[0].word[0], 0u);
+    EXPECT_TRUE(n65.OnSpiPropChanged("Baudrate", "Baudrate", "115200", 0, 0));
+    EXPECT_EQ(n65.spi[0].value[5], 115200.0);
+    EXPECT_TRUE(n65.OnSpiPropChanged("SPI Control reg.", "SPIEN", "Enable", 1, 7));  // no such block
+
+    CDev_TQ6B50x b50;
+    b50.adcPrescaler = 3;
+    b50.adcClockHz = 2.5e6;
+    PropertyGrid grid;
+    Property* g = grid.addProperty(Property::MakeGroup("Prescaler reg."));
+    g->addSubItem(Property::MakeText("PCLK divisor", "", ""));
+    g->addSubItem(Property::MakeText("Freq. (MHz)", "", ""));
+    EXPECT_TRUE(b50.RefreshAdcGrid(&grid));
+    EXPECT_EQ(g->subItem(0)->valueText(), "4");
+    EXPECT_EQ(g->subItem(1)->valueText(), "2.500");
+}
+
+} // namespace

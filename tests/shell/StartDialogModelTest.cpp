@@ -1,0 +1,268 @@
+// The start dialog's lists, new, load and delete flows, with scripted message-box answers.
+#include <chrono>
+#include <filesystem>
+
+#include "CDev_Parent.h"
+#include "DeviceDatabase.h"
+#include "ProjectDescriptor.h"
+#include "StartDialogModel.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* kPackages =
+    "*TQ8D40x TQ8D406 8 TSSOP\n"
+    "1 VDD\n2 PA0/TXD0\n3 PA1/SWCLK\n4 PA2/SWDIO\n5 nRESET\n6 PB0/BOOT\n7 PB1/TMS\n8 VSS\n"
+    "*TQ8D40x TQ8D407 8 TSSOP\n"
+    "1 PA0/TMS\n2 PA1/TCK\n3 VDD\n4 nRESET\n"
+    "*TQ8D40x TQ8D407 20 TSSOP\n"
+    "*tq8d40x TQ8D408 8 TSSOP\n"
+    "*TQ4D20x TQ4D201 20 TSSOP\n";
+
+class StartDialogTest : public ::testing::Test {
+protected:
+    StartDialogTest()
+    {
+        WriteFileBytes(work / "DevInfo/dev_a/Package.txt", kPackages);
+        LoadDeviceInfoFrom(work.path());
+        g_strProductDir = home.path();
+        list = home / ".list";
+    }
+    ~StartDialogTest() override { FreeDeviceRegistry(); }
+
+    void Descriptor(const std::string& name, const std::string& text, int ageSeconds)
+    {
+        WriteFileBytes(list + "/" + name, text);
+        fs::last_write_time(list + "/" + name, fs::file_time_type::clock::now() - std::chrono::seconds(ageSeconds));
+    }
+    void StartNew(const std::string& name)
+    {
+        model.OnNewClicked();
+        model.nameText = name;
+        model.OnConfigDevice();
+    }
+
+    HeadlessContext ctx;
+    TempDir work;
+    TempDir home;
+    std::string list;
+    StartDialogModel model;
+};
+
+TEST_F(StartDialogTest, InitialisationFillsTheListsAndOpensInLoadMode)
+{
+    model.OnInitDialog();
+    EXPECT_EQ(model.series.items, (std::vector<std::string>{"TQ8D40x", "TQ4D20x"}));
+    EXPECT_EQ(model.series.selection, 0);
+    // Runs of equal part names collapse; the "x" of the series stands for any character.
+    EXPECT_EQ(model.devices.items, (std::vector<std::string>{"TQ8D406", "TQ8D407", "TQ8D408"}));
+    EXPECT_EQ(model.packages.items, std::vector<std::string>{"8 TSSOP"});
+    EXPECT_EQ(model.versionText, "V1.019.10  (2025. 1.10)");
+    EXPECT_TRUE(model.loadMode);
+    EXPECT_EQ(model.startButtonText, "Load Project");
+    EXPECT_TRUE(model.deleteEnabled);
+    EXPECT_FALSE(model.listsEnabled);
+    EXPECT_TRUE(model.projects.items.empty());
+    EXPECT_EQ(model.dateText, "");
+    model.OnDeviceSelChange(1);
+    EXPECT_EQ(model.packages.items, (std::vector<std::string>{"8 TSSOP", "20 TSSOP"}));
+    model.OnNewClicked();
+    EXPECT_EQ(model.startButtonText, "Configure Project");
+    EXPECT_FALSE(model.deleteEnabled);
+    EXPECT_TRUE(model.listsEnabled);
+    // Load mode without projects: the start button does nothing.
+    model.OnLoadClicked();
+    model.OnConfigDevice();
+    EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
+    EXPECT_TRUE(ctx.messageTexts().empty());
+}
+
+TEST(StartDialogSeries, XStandsForAnyCharacterAndCaseCounts)
+{
+    struct Row { const char* pattern; const char* part; bool match; };
+    const Row rows[] = {
+        {"TQ8D40x", "TQ8D406", true},  {"TQ8D40x", "TQ8D40", true},  {"TQ8D40x", "TQ8D4", false},
+        {"TQ8D40x", "tq8d406", false}, {"TQ8D40x", "TQ8D4067", true}, {"TQ4Dxx", "TQ4D25A", true},
+        {"TQ8D40X", "TQ8D406", false}, {"", "anything", true},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(StartDialogModel::MatchesSeries(r.pattern, r.part), r.match) << r.pattern << " " << r.part;
+}
+
+TEST_F(StartDialogTest, NewProjectWritesTheDescriptorAndPreselectsSwdResetAndBoot)
+{
+    model.OnInitDialog();
+    WriteFileBytes(list + "/demo.vda", "stale settings\n");
+    StartNew("demo");
+    EXPECT_TRUE(ctx.messageTexts().empty());
+    ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+    EXPECT_EQ(g_nCurDevice, 0);
+    EXPECT_EQ(model.projectName, "demo");
+    EXPECT_EQ(g_strVprPath, list + "/demo.vpr");
+    EXPECT_EQ(g_strVdaPath, list + "/demo.vda");
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vpr"), "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n");
+    EXPECT_FALSE(fs::exists(list + "/demo.vda"));
+    CDev_Parent* d = CurrentDevice();
+    const int expected[9] = {0, -1, 0, 1, 1, 0, 1, 0, -1};
+    for (int pin = 1; pin <= 8; ++pin)
+        EXPECT_EQ(d->Pin(pin)->func, expected[pin]) << "pin " << pin;
+}
+
+TEST_F(StartDialogTest, NewProjectWithoutSwdSelectsTheJtagPinsItHas)
+{
+    model.OnInitDialog();
+    model.OnDeviceSelChange(1);
+    StartNew("jtag");
+    ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+    CDev_Parent* d = CurrentDevice();
+    EXPECT_EQ(d->partName, "TQ8D407");
+    EXPECT_EQ(d->Pin(1)->func, 1);  // TMS
+    EXPECT_EQ(d->Pin(2)->func, 1);  // TCK
+    EXPECT_EQ(d->Pin(3)->func, -1);
+}
+
+TEST_F(StartDialogTest, BadProjectNamesAreRefused)
+{
+    model.OnInitDialog();
+    StartNew("");
+    ASSERT_EQ(ctx.messages.shown.size(), 1u);
+    EXPECT_EQ(ctx.messages.shown[0].text, "Fill the project name !");
+    EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Exclamation);
+    for (const char* name : {"../escape", "a/b", ".", "..", "a\\b", "c:d", "x\ty", "q?", "/abs"}) {
+        ctx.messages.shown.clear();
+        StartNew(name);
+        ASSERT_EQ(ctx.messages.shown.size(), 1u) << name;
+        EXPECT_EQ(ctx.messages.shown[0].text, "Can not make the project !\nCheck your project name.") << name;
+        EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
+        EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running) << name;
+    }
+    EXPECT_FALSE(fs::exists(home / "escape.vpr"));
+    EXPECT_EQ(g_nCurDevice, -1);
+}
+
+TEST_F(StartDialogTest, ExistingProjectNameAsksBeforeOverwriting)
+{
+    model.OnInitDialog();
+    StartNew("demo");
+    WriteFileBytes(list + "/demo.vda", "settings\n");
+    StartDialogModel again;
+    again.OnInitDialog();
+    ctx.messages.answers = {MsgAnswer::No};
+    again.OnNewClicked();
+    again.nameText = "demo";
+    again.OnConfigDevice();
+    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"Project file exist.\nOver write this ? (Y/N)",
+                                                            "Can not make the project !\nCheck your project name."}));
+    EXPECT_EQ(again.outcome, StartDialogModel::Outcome::Running);
+    EXPECT_TRUE(fs::exists(list + "/demo.vda"));
+    ctx.messages.answers = {MsgAnswer::Yes};
+    again.OnConfigDevice();
+    EXPECT_EQ(again.outcome, StartDialogModel::Outcome::Ok);
+    EXPECT_FALSE(fs::exists(list + "/demo.vda"));
+}
+
+TEST_F(StartDialogTest, NoMatchingDeviceCannotStart)
+{
+    model.OnInitDialog();
+    model.packages.selection = -1;
+    StartNew("demo");
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"Can not start NEW project."});
+    EXPECT_EQ(g_nCurDevice, -1);
+    EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
+}
+
+TEST_F(StartDialogTest, DescriptorThatCannotBeWrittenKeepsTheDialogOpen)
+{
+    fs::create_directories(list + "/demo.vpr");
+    model.OnInitDialog();
+    ctx.messages.answers = {MsgAnswer::Yes};
+    StartNew("demo");
+    const auto texts = ctx.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[1], "Could not create '" + list + "/demo.vpr'.");
+    EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
+    EXPECT_EQ(g_nCurDevice, -1);
+    EXPECT_EQ(g_strVprPath, "");
+}
+
+TEST_F(StartDialogTest, ProjectListIsNewestFirstAndShowsTheSelectedProject)
+{
+    Descriptor("old.vpr", "## x\n[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n", 200);
+    Descriptor("new.vpr", "## x\n[Project#1]\nTQ4D20x TQ4D201 TSSOP 20\n", 10);
+    Descriptor("bad.vpr", "garbage\n", 100);
+    Descriptor("notes.txt", "not a project\n", 0);
+    fs::create_directories(list + "/folder.vpr");
+    model.OnInitDialog();
+    EXPECT_EQ(model.projects.items, (std::vector<std::string>{"new.vpr", "bad.vpr", "old.vpr"}));
+    EXPECT_EQ(model.series.selectedText(), "TQ4D20x");
+    EXPECT_EQ(model.devices.selectedText(), "TQ4D201");
+    EXPECT_EQ(model.packages.selectedText(), "20 TSSOP");
+    EXPECT_EQ(model.dateText.substr(0, 2), " (");
+    model.OnProjectSelChange(1);
+    EXPECT_EQ(model.dateText, "No information found");
+    model.OnProjectSelChange(2);
+    EXPECT_EQ(model.series.selectedText(), "TQ8D40x");
+    EXPECT_EQ(model.devices.selectedText(), "TQ8D407");
+    EXPECT_EQ(model.packages.selectedText(), "20 TSSOP");
+}
+
+TEST_F(StartDialogTest, LoadingAProjectRewritesItsDescriptorAndPointsAtItsData)
+{
+    Descriptor("old.vpr", "## KIRO-Vantrix V1.000.00 20200101\n[Project#1]\ntq8d40x tq8d407 tssop 20\n", 10);
+    model.OnInitDialog();
+    model.OnConfigDevice();
+    ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+    EXPECT_EQ(g_nCurDevice, 2);
+    EXPECT_EQ(model.projectName, "old.vpr");
+    EXPECT_EQ(g_strVdaPath, list + "/old.vda");
+    EXPECT_EQ(ReadFileBytes(list + "/old.vpr"), "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n");
+}
+
+TEST_F(StartDialogTest, LoadFailuresKeepTheDialogOpen)
+{
+    Descriptor("bad.vpr", "[Project#1]\nTQ8D40x TQ8D407 TSSOP\n", 10);
+    Descriptor("gone.vpr", "[Project#1]\nTQ8D40x TQ8D499 TSSOP 20\n", 20);
+    model.OnInitDialog();
+    model.OnConfigDevice();
+    model.OnProjectSelChange(1);
+    model.OnConfigDevice();
+    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"Project file format error !",
+                                                            "Can not start the project.\nUnknown device."}));
+    EXPECT_EQ(g_nCurDevice, -1);
+    EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
+}
+
+TEST_F(StartDialogTest, DeleteAsksAndRefusesTheCurrentProject)
+{
+    Descriptor("a.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 10);
+    Descriptor("a.vda", "x\n", 10);
+    Descriptor("b.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 20);
+    model.OnInitDialog();
+    ctx.messages.answers = {MsgAnswer::No};
+    model.OnDeleteClicked();
+    EXPECT_TRUE(fs::exists(list + "/a.vpr"));
+    ctx.messages.answers = {MsgAnswer::Yes};
+    model.OnDeleteClicked();
+    EXPECT_FALSE(fs::exists(list + "/a.vpr"));
+    EXPECT_FALSE(fs::exists(list + "/a.vda"));
+    EXPECT_EQ(model.projects.items, std::vector<std::string>{"b.vpr"});
+    g_strVprPath = list + "/b.vpr";
+    model.OnDeleteClicked();
+    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"Do you really want to remove \"a\" project?",
+                                                            "Do you really want to remove \"a\" project?",
+                                                            "Could not delete current working project !"}));
+    EXPECT_TRUE(fs::exists(list + "/b.vpr"));
+}
+
+TEST_F(StartDialogTest, CancelLeavesNoDevice)
+{
+    model.OnInitDialog();
+    StartNew("demo");
+    model.OnCancel();
+    EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Cancel);
+    EXPECT_EQ(g_nCurDevice, -1);
+}
+
+} // namespace
