@@ -12,6 +12,7 @@
 #include "CDev_Parent.h"
 #include "DeviceDatabase.h"
 #include "FileOps.h"
+#include "GenerateCommand.h"
 #include "ProjectDescriptor.h"
 #include "TextUtil.h"
 
@@ -20,19 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kMaxPackageEntry = 63;
-
-// A project name that stays inside the project folder and makes a valid file name.
-bool IsSafeProjectName(const std::string& name)
-{
-    if (name.empty() || name == "." || name == "..")
-        return false;
-    for (const char c : name) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 || u == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos)
-            return false;
-    }
-    return true;
-}
 
 struct ProjectFile {
     std::string name;
@@ -305,7 +293,7 @@ void StartDialogModel::StartNewProject()
     std::string type;
     ParsePackageEntry(packages.selectedText(), pins, type);
     // A name that would leave the project folder is refused like one the folder cannot take.
-    if (!IsSafeProjectName(name) || CheckNewProjectName(name) != 0) {
+    if (!IsValidProjectName(name) || CheckNewProjectName(name) != 0) {
         ShowMessage("Can not make the project !\nCheck your project name.", MsgIcon::Stop);
         return;
     }

@@ -1,0 +1,198 @@
+// The application object's start-up and shut-down order, with a scripted start dialog.
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+#include "CPeriList.h"
+#include "CTQx_VtxApp.h"
+#include "CallLogDevice.h"
+#include "DeviceDatabase.h"
+#include "GenerateCommand.h"
+#include "HeadlessPeriListWidget.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+using namespace shelltest;
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+class Host : public IStartupHost {
+public:
+    explicit Host(Log& log) : log_(log) {}
+    void RunModal(StartDialogModel& model) override
+    {
+        log_.push_back("start dialog");
+        if (dialog)
+            dialog(model);
+    }
+    bool CreateMainWindow() override
+    {
+        log_.push_back("main window");
+        return windowMade;
+    }
+    void UpdateCaptionText() override { log_.push_back("caption"); }
+
+    std::function<void(StartDialogModel&)> dialog;
+    bool windowMade = true;
+
+private:
+    Log& log_;
+};
+
+class AppStartupTest : public ::testing::Test {
+protected:
+    AppStartupTest() : dev(log), host(log), list(&widget)
+    {
+        const char* old = std::getenv("VANTRIX_DOCUMENTS");
+        oldDocuments = old ? old : "";
+        setenv("VANTRIX_DOCUMENTS", home.path().c_str(), 1);
+        WriteFileBytes(work / "DevInfo/dev_a/Package.txt", "*TQ8D40x TQ8D406 8 TSSOP\n1 PA0\n");
+        App().periList = &list;
+        dev.family = "TQ8D40x";
+        dev.SetPackage("TQ8D406", "TSSOP", 8);
+    }
+    ~AppStartupTest() override
+    {
+        if (oldDocuments.empty())
+            unsetenv("VANTRIX_DOCUMENTS");
+        else
+            setenv("VANTRIX_DOCUMENTS", oldDocuments.c_str(), 1);
+        FreeDeviceRegistry();
+    }
+    // The scanned device replaced by one that logs its calls.
+    void UseLoggingDevice() { g_pDevices[0] = &dev; }
+    void NewProject(const std::string& name)
+    {
+        host.dialog = [name](StartDialogModel& m) {
+            m.OnNewClicked();
+            m.nameText = name;
+            m.OnConfigDevice();
+        };
+    }
+
+    HeadlessContext ctx;
+    TempDir work;
+    TempDir home;
+    std::string oldDocuments;
+    Log log;
+    CallLogDevice dev;
+    Host host;
+    TestPeriListWidget widget;
+    CPeriList list;
+};
+
+TEST_F(AppStartupTest, StartsANewProjectThenSavesItOnceAtExit)
+{
+    {
+        CTQx_VtxApp app(work.path());
+        UseLoggingDevice();
+        NewProject("demo.v2");
+        ASSERT_TRUE(app.InitInstance(host));
+        EXPECT_EQ(log, (Log{"start dialog", "ResetDefaults", "main window", "caption", "BuildPeriList",
+                            "LoadDeviceSettings", "BuildPeriGrid 0", "RecalcDerived", "RunChecks", "RefreshPeriGrid"}));
+        const std::string product = home.path() + "/KIRO/Vantrix";
+        EXPECT_TRUE(fs::is_directory(product + "/workspace"));
+        EXPECT_EQ(g_strMakerDir, home.path() + "/KIRO");
+        EXPECT_EQ(app.Generation().targetFolder, product + "/workspace");
+        EXPECT_EQ(app.Generation().projectName, "demo");
+        EXPECT_EQ(app.Generation().ide, 0);
+        EXPECT_TRUE(app.OnUpdateGenerateSource());
+        EXPECT_EQ(widget.count(), 4);
+        log.clear();
+    }
+    EXPECT_EQ(log, Log{"SaveDeviceSettings " + home.path() + "/KIRO/Vantrix/.list/demo.v2.vda"});
+}
+
+TEST_F(AppStartupTest, ALoadedProjectIsGeneratedUnderItsNameWithoutExtension)
+{
+    {
+        CTQx_VtxApp app(work.path());
+        UseLoggingDevice();
+        NewProject("first");
+        ASSERT_TRUE(app.InitInstance(host));
+    }
+    log.clear();
+    CTQx_VtxApp app(work.path());
+    UseLoggingDevice();
+    host.dialog = [](StartDialogModel& m) { m.OnConfigDevice(); };
+    ASSERT_TRUE(app.RunStartDialog(host));
+    EXPECT_EQ(app.Generation().projectName, "first");
+    EXPECT_EQ(g_strVdaPath, home.path() + "/KIRO/Vantrix/.list/first.vda");
+    app.SaveAtExit();
+    log.clear();
+}
+
+TEST_F(AppStartupTest, CancellingTheStartDialogEndsWithoutSaving)
+{
+    {
+        CTQx_VtxApp app(work.path());
+        UseLoggingDevice();
+        host.dialog = [](StartDialogModel& m) { m.OnCancel(); };
+        EXPECT_FALSE(app.InitInstance(host));
+    }
+    EXPECT_EQ(log, Log{"start dialog"});
+}
+
+TEST_F(AppStartupTest, ADialogLeftWithoutAChoiceCountsAsCancelled)
+{
+    CTQx_VtxApp app(work.path());
+    EXPECT_FALSE(app.InitInstance(host));
+    EXPECT_EQ(g_nCurDevice, -1);
+    EXPECT_EQ(log, Log{"start dialog"});
+}
+
+TEST_F(AppStartupTest, TheUpdateCheckCanEndStartUpBeforeTheDialog)
+{
+    CTQx_VtxApp app(work.path());
+    int checks = 0;
+    app.checkNewVersion = [&checks] { return ++checks == 1; };
+    EXPECT_FALSE(app.InitInstance(host));
+    EXPECT_EQ(checks, 1);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(AppStartupTest, NoMainWindowEndsStartUpBeforeTheFirstRefresh)
+{
+    CTQx_VtxApp app(work.path());
+    UseLoggingDevice();
+    NewProject("demo");
+    host.windowMade = false;
+    EXPECT_FALSE(app.InitInstance(host));
+    EXPECT_EQ(log.back(), "main window");
+}
+
+TEST_F(AppStartupTest, NoDocumentsFolderParentEndsStartUp)
+{
+    setenv("VANTRIX_DOCUMENTS", (home.path() + "/missing/deeper").c_str(), 1);
+    CTQx_VtxApp app(work.path());
+    EXPECT_FALSE(app.PrepareWorkspace());
+    EXPECT_FALSE(app.InitInstance(host));
+    EXPECT_TRUE(log.empty());
+}
+
+TEST_F(AppStartupTest, WithoutDevInfoTheDialogOpensEmpty)
+{
+    CTQx_VtxApp app(home / "nowhere");
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\n"});
+    host.dialog = [](StartDialogModel& m) {
+        EXPECT_TRUE(m.series.items.empty());
+        m.OnCancel();
+    };
+    EXPECT_FALSE(app.InitInstance(host));
+    EXPECT_FALSE(app.OnUpdateGenerateSource());
+}
+
+TEST_F(AppStartupTest, RunningTheDialogAgainSavesTheCurrentProjectFirst)
+{
+    CTQx_VtxApp app(work.path());
+    UseLoggingDevice();
+    g_nCurDevice = 0;
+    g_strVdaPath = "/p/old.vda";
+    host.dialog = [](StartDialogModel& m) { m.OnCancel(); };
+    EXPECT_FALSE(app.RunStartDialog(host));
+    EXPECT_EQ(log, (Log{"SaveDeviceSettings /p/old.vda", "start dialog"}));
+}
+
+} // namespace
