@@ -1,10 +1,11 @@
 # flash_image(<name> KIND FLM|IAR CPU <core> TABLE <header> SOURCES <files...>
-#             [INCLUDES <dirs...>] [LINK_OPTIONS <opts...>] [MAX_STACK <bytes>] [NO_CHECK])
+#             [INCLUDES <dirs...>] [CFLAGS <flags...>] [LINK_OPTIONS <opts...>]
+#             [MAX_STACK <bytes>] [NO_CHECK])
 #
 # Cross-compiles the sources with the image's table header forced in, links them with the
 # kind's linker script into ${FLASH_IMAGE_DIR}/<name>.FLM (FLM) or <name>.out (IAR) and runs
 # flash_image_check on the result; an image that fails the check is not produced. NO_CHECK
-# builds test fixtures that are meant to fail it.
+# builds test fixtures that are meant to fail it, into ${FLASH_IMAGE_DIR}/fixtures.
 set(FLASH_CFLAGS
     -mthumb -Os -std=c11 -ffreestanding -fno-builtin -fno-common -fno-pic -ffixed-r9
     -fno-jump-tables -fno-tree-loop-distribute-patterns -fno-unwind-tables
@@ -12,23 +13,27 @@ set(FLASH_CFLAGS
     -Wall -Wextra -Wshadow -Werror)
 
 function(flash_image name)
-  cmake_parse_arguments(PARSE_ARGV 1 A "NO_CHECK" "KIND;CPU;TABLE;MAX_STACK" "SOURCES;INCLUDES;LINK_OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 A "NO_CHECK" "KIND;CPU;TABLE;MAX_STACK" "SOURCES;INCLUDES;CFLAGS;LINK_OPTIONS")
+  set(outdir ${FLASH_IMAGE_DIR})
+  if(A_NO_CHECK)
+    set(outdir ${FLASH_IMAGE_DIR}/fixtures)
+  endif()
   if(A_KIND STREQUAL "FLM")
-    set(out ${FLASH_IMAGE_DIR}/${name}.FLM)
+    set(out ${outdir}/${name}.FLM)
     set(script ${FLASH_COMMON_DIR}/FlmImage.ld)
     set(check_kind --flm)
     if(NOT A_MAX_STACK)
       set(A_MAX_STACK 256)
     endif()
   else()
-    set(out ${FLASH_IMAGE_DIR}/${name}.out)
+    set(out ${outdir}/${name}.out)
     set(script ${FLASH_COMMON_DIR}/IarLoader.ld)
     set(check_kind --iar)
     if(NOT A_MAX_STACK)
       set(A_MAX_STACK 1024)
     endif()
   endif()
-  set(objdir ${FLASH_IMAGE_DIR}/${name}.dir)
+  set(objdir ${outdir}/${name}.dir)
   set(incs -I${FLASH_COMMON_DIR})
   foreach(dir IN LISTS A_INCLUDES)
     list(APPEND incs -I${dir})
@@ -47,7 +52,7 @@ function(flash_image name)
       OUTPUT ${obj}
       BYPRODUCTS ${objdir}/${base}.ci
       COMMAND ${CMAKE_COMMAND} -E make_directory ${objdir}
-      COMMAND ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} ${FLASH_CFLAGS} ${incs} ${table}
+      COMMAND ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} ${FLASH_CFLAGS} ${A_CFLAGS} ${incs} ${table}
               -MD -MF ${obj}.d -c ${src} -o ${obj}
       DEPENDS ${src} ${A_TABLE}
       DEPFILE ${obj}.d

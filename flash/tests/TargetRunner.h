@@ -1,0 +1,97 @@
+// Runs flash images under the Unicorn emulator the way a debug host does: loads the image,
+// calls one entry with its arguments, a fresh stack and a return trap, and fails the call on
+// any access outside the image, its stack, the host's data, the flash windows and the
+// controller's registers, on running code anywhere else, or on running out of instructions.
+#pragma once
+
+#include <unicorn/unicorn.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class ElfImage;
+class KeyRegisterSim;
+
+class TargetRunner {
+public:
+    static constexpr std::uint32_t kRamBase = 0x20000000;
+    static constexpr std::uint32_t kRamSize = 0x10000;
+    static constexpr std::uint32_t kHostData = 0x2000C000; // buffers the host hands over
+    static constexpr std::uint32_t kHostDataSize = 0x2000;
+    static constexpr std::uint32_t kReturnTrap = 0x2000F000;
+    static constexpr std::uint32_t kFlmStackSize = 0x400;
+    static constexpr std::uint64_t kDefaultBudget = 2'000'000;
+
+    struct Result {
+        bool completed = false;  // reached the return trap (or FlashBreak) in budget
+        std::uint32_t r0 = 0;
+        std::uint32_t stackUsed = 0; // deepest stack byte written, from the stack top
+        std::vector<std::string> faults;
+        bool ok() const { return completed && faults.empty(); }
+    };
+
+    explicit TargetRunner(KeyRegisterSim& sim);
+    ~TargetRunner();
+    TargetRunner(const TargetRunner&) = delete;
+    TargetRunner& operator=(const TargetRunner&) = delete;
+
+    // FLM: PrgCode and PrgData copied to `loadAddr`, the stack right above them, r9 on PrgData.
+    void loadFlm(const ElfImage& image, std::uint32_t loadAddr);
+    // IAR loader: every section at its linked address; entries run up to FlashBreak.
+    void loadIar(const ElfImage& image);
+    // Maps the boot ROM with one routine at `entry` that clobbers r0-r3 and returns.
+    void setRomRoutine(std::uint32_t entry);
+    unsigned romCalls() const { return romCalls_; }
+
+    // Copies `bytes` into the host data area and returns their target address.
+    std::uint32_t putHostData(const std::vector<std::uint8_t>& bytes);
+    void writeMemory(std::uint32_t addr, const std::vector<std::uint8_t>& bytes);
+    std::vector<std::uint8_t> readMemory(std::uint32_t addr, std::uint32_t size);
+    void writeWord(std::uint32_t addr, std::uint32_t value);
+    std::uint32_t readWord(std::uint32_t addr);
+    std::uint32_t reg(int ucReg);
+
+    // Calls an FLM entry (or any global function of the image) with up to four arguments.
+    Result call(const std::string& function, const std::vector<std::uint32_t>& args = {},
+                std::uint64_t budget = kDefaultBudget);
+    // Starts an IAR loader entry and runs until FlashBreak.
+    Result runIarEntry(const std::string& entry, std::uint64_t budget = kDefaultBudget);
+
+    // Called from the Unicorn hooks.
+    void onMemory(uc_mem_type type, std::uint64_t address, int size);
+    void onBlock(std::uint64_t address, std::uint32_t size);
+    void onRom() { ++romCalls_; }
+    std::uint64_t mmioRead(std::uint64_t offset, unsigned size);
+    void mmioWrite(std::uint64_t offset, unsigned size, std::uint64_t value);
+    void fault(const std::string& what);
+
+private:
+    struct Region {
+        std::uint32_t begin;
+        std::uint32_t end;
+        bool read;
+        bool write;
+        bool exec;
+        const char* name;
+    };
+
+    void addRegion(std::uint32_t begin, std::uint32_t end, bool read, bool write, bool exec,
+                   const char* name);
+    const Region* find(std::uint32_t addr, std::uint32_t size) const;
+    Result run(std::uint32_t start, std::uint32_t stop, std::uint64_t budget);
+    std::uint32_t symbolAddress(const std::string& name) const;
+
+    KeyRegisterSim& sim_;
+    uc_engine* uc_ = nullptr;
+    const ElfImage* image_ = nullptr;
+    std::uint32_t loadBias_ = 0;
+    std::uint32_t stackBottom_ = 0;
+    std::uint32_t stackTop_ = 0;
+    std::uint32_t lowestStackWrite_ = 0;
+    std::uint32_t hostDataUsed_ = 0;
+    std::uint32_t romEntry_ = 0;
+    unsigned romCalls_ = 0;
+    std::vector<Region> regions_;
+    std::vector<std::string> faults_;
+};
