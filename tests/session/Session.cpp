@@ -1,0 +1,567 @@
+// Session: the scripted-session interpreter and the headless hosts it plugs into the program.
+#include "Session.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "CPeriList.h"
+#include "CPortFunc_Dlg.h"
+#include "CTQx_VtxApp.h"
+#include "DeviceDatabase.h"
+#include "GenerateCommand.h"
+#include "OutputList.h"
+#include "PropertyGrid.h"
+#include "ShellSequences.h"
+#include "TextUtil.h"
+#include "headless/Headless.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using WordList = std::vector<std::string>;
+
+bool IsDialogCommand(const std::string& c)
+{
+    return c == "new" || c == "open" || c == "delete" || c == "cancel";
+}
+
+// Message boxes: printed as they appear, questions answered from the script.
+class SessionMessageBox : public IMessageBox {
+public:
+    explicit SessionMessageBox(std::function<void(const std::string&)> print) : print_(std::move(print)) {}
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        std::string escaped;
+        for (const char c : text)
+            escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+        if (buttons == MsgButtons::Ok) {
+            print_(Sprintf("message %s: %s", ToString(icon), escaped));
+            return MsgAnswer::Ok;
+        }
+        MsgAnswer a = MsgAnswer::No;
+        const char* note = " (no answer given)";
+        if (!answers.empty()) {
+            a = answers.front();
+            answers.pop_front();
+            note = "";
+        }
+        print_(Sprintf("question %s: %s -> %s%s", ToString(icon), escaped, ToString(a), note));
+        return a;
+    }
+    std::deque<MsgAnswer> answers;
+
+private:
+    std::function<void(const std::string&)> print_;
+};
+
+class SessionShell : public IShell {
+public:
+    explicit SessionShell(std::function<void(const std::string&)> print) : print_(std::move(print)) {}
+    bool openWithDefaultApp(const std::string& pathOrUrl) override
+    {
+        print_("open " + pathOrUrl);
+        return true;
+    }
+
+private:
+    std::function<void(const std::string&)> print_;
+};
+
+class SessionPeriWidget : public IPeriListWidget {
+public:
+    struct Line {
+        std::string text;
+        int check = 0;
+    };
+    void clear() override { lines.clear(); sel = -1; }
+    void append(const std::string& text) override { lines.push_back({text}); }
+    void deleteAt(int i) override { lines.erase(lines.begin() + i); }
+    void insertAt(int i, const std::string& text) override { lines.insert(lines.begin() + i, {text}); }
+    void setCheckState(int i, int state) override { lines[static_cast<std::size_t>(i)].check = state; }
+    void setTextColour(int, Rgb) override {}
+    void setSelection(int i) override { sel = i; }
+    int selection() const override { return sel; }
+    int count() const override { return static_cast<int>(lines.size()); }
+    std::vector<Line> lines;
+    int sel = -1;
+};
+
+// The create-project dialog as the script fills it in.
+class SessionCreateDialog : public ICreateProjectDialog {
+public:
+    bool run(CreateProjectDialogModel& model) override
+    {
+        if (ide == 1) {
+            model.OpenVersionList();
+            const auto* v = std::find_if(std::begin(kIarVersions), std::end(kIarVersions),
+                                         [this](const char* t) { return version == t; });
+            model.SelectVersion(static_cast<int>(v - std::begin(kIarVersions)));
+        } else {
+            model.SelectIde(ide);
+        }
+        if (!name.empty())
+            model.SetName(name);
+        model.SetFolder(folder);
+        return model.Ok();
+    }
+    int ide = 0;
+    std::string version;
+    std::string folder;
+    std::string name;
+};
+
+} // namespace
+
+struct Session::State : IStartupHost {
+    enum class Phase { Setup, Running, Ended };
+
+    State(std::ostream& o, std::string script, std::string source, std::string temp)
+        : out(o), scriptDir(std::move(script)), sourceDir(std::move(source)), tempDir(std::move(temp)),
+          messages([this](const std::string& s) { Print(s); }), shell([this](const std::string& s) { Print(s); }),
+          list(&widget)
+    {
+        workDir = sourceDir + "/sample";
+        homeDir = tempDir + "/home";
+        AppContext& ctx = App();
+        ctx.grid = &grid;
+        ctx.output = &output;
+        ctx.periList = &list;
+        ctx.messageBox = &messages;
+        ctx.shell = &shell;
+        ctx.profile = &profile;
+        ctx.invalidatePackageView = [] {};
+    }
+    ~State() override
+    {
+        app.reset();
+        App() = AppContext{};
+        FreeDeviceRegistry();
+    }
+
+    // ---- Printing --------------------------------------------------------------------------
+    std::string Shown(std::string text) const
+    {
+        for (const auto& [root, name] : {std::pair{tempDir, "$TMP"}, std::pair{sourceDir, "$SOURCE"}}) {
+            for (std::size_t at = text.find(root); !root.empty() && at != std::string::npos; at = text.find(root, at))
+                text.replace(at, root.size(), name);
+        }
+        return text;
+    }
+    void Print(const std::string& line) { out << Shown(line) << '\n'; }
+    void PrintOutputIfChanged()
+    {
+        if (output.lines == shownOutput)
+            return;
+        shownOutput = output.lines;
+        Print("output:");
+        for (const std::string& l : output.lines)
+            Print("  | " + l);
+    }
+
+    std::string Path(const std::string& p, const std::string& base) const
+    {
+        std::string v = p;
+        for (const auto& [name, root] : {std::pair{"$TMP", tempDir}, std::pair{"$SOURCE", sourceDir},
+                                         std::pair{"$SCRIPT", scriptDir}})
+            if (v.rfind(name, 0) == 0)
+                v = root + v.substr(std::string(name).size());
+        return fs::path(v).is_absolute() ? v : base + "/" + v;
+    }
+
+    // ---- Script cursor -------------------------------------------------------------------
+    bool Peek(WordList& words)
+    {
+        while (pos < lines.size()) {
+            const std::string& line = lines[pos];
+            const std::size_t first = line.find_first_not_of(" \t");
+            if (first == std::string::npos || line[first] == '#') {
+                ++pos;
+                continue;
+            }
+            words = Session::Words(line);
+            return !words.empty();
+        }
+        return false;
+    }
+
+    bool Fail(const std::string& why)
+    {
+        Print("error: line " + std::to_string(pos) + ": " + why);
+        return false;
+    }
+
+    // ---- Start-up host ---------------------------------------------------------------------
+    void RunModal(StartDialogModel& model) override
+    {
+        Print("start dialog");
+        Print("  projects: " + (model.projects.items.empty() ? std::string("(none)") : Join(model.projects.items)));
+        WordList w;
+        while (model.outcome == StartDialogModel::Outcome::Running && Peek(w)) {
+            if (w[0] == "answer") {
+                ++pos;
+                if (!Answer(w))
+                    return Abort(model);
+                continue;
+            }
+            if (!IsDialogCommand(w[0]))
+                break;
+            ++pos;
+            Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
+            if (!Dialog(model, w))
+                return Abort(model);
+        }
+        if (model.outcome == StartDialogModel::Outcome::Running) {
+            Print("start dialog closed");
+            model.OnCancel();
+        }
+    }
+    void Abort(StartDialogModel& model)
+    {
+        failed = true;
+        model.OnCancel();
+    }
+    bool CreateMainWindow() override
+    {
+        Print("main window");
+        return true;
+    }
+    void UpdateCaptionText() override
+    {
+        std::string text = "No device information !";
+        if (const CDev_Parent* d = CurrentDevice()) {
+            const std::size_t slash = g_strVprPath.find_last_of('/');
+            const std::string file = slash == std::string::npos ? g_strVprPath : g_strVprPath.substr(slash + 1);
+            text = Sprintf("%s Series: %s    %d-%s", d->family, d->partName, d->pinCount, d->packageType) +
+                   Sprintf("     <Project File: \"%s\">", file);
+        }
+        Print("caption: " + text);
+    }
+
+    static std::string Join(const std::vector<std::string>& items)
+    {
+        std::string s;
+        for (const std::string& i : items)
+            s += (s.empty() ? "" : ", ") + i;
+        return s;
+    }
+
+    // ---- Commands ------------------------------------------------------------------------------
+    bool Answer(const WordList& w)
+    {
+        if (w.size() < 2)
+            return Fail("answer needs yes or no");
+        for (std::size_t i = 1; i < w.size(); ++i) {
+            if (w[i] != "yes" && w[i] != "no")
+                return Fail("answer takes yes or no, not " + w[i]);
+            messages.answers.push_back(w[i] == "yes" ? MsgAnswer::Yes : MsgAnswer::No);
+        }
+        return true;
+    }
+
+    bool Dialog(StartDialogModel& m, const WordList& w)
+    {
+        if (w[0] == "cancel") {
+            m.OnCancel();
+        } else if (w[0] == "new") {
+            if (w.size() != 6)
+                return Fail("new FAMILY PART PACKAGE PINS NAME");
+            m.OnNewClicked();
+            m.OnSeriesSelChange(Find(m.series, w[1], "series"));
+            m.OnDeviceSelChange(Find(m.devices, w[2], "device"));
+            m.OnPackageSelChange(Find(m.packages, w[4] + " " + w[3], "package"));
+            m.OnNameFocus();
+            m.nameText = w[5];
+            m.OnConfigDevice();
+        } else {
+            if (w.size() != 2)
+                return Fail(w[0] + " NAME");
+            const std::string entry = EqualsNoCase(fs::path(w[1]).extension().string(), ".vpr") ? w[1] : w[1] + ".vpr";
+            m.OnProjectDropDown();
+            const int index = Find(m.projects, entry, "project");
+            if (index < 0)
+                return true;
+            m.OnProjectSelChange(index);
+            if (w[0] == "open")
+                m.OnConfigDevice();
+            else
+                m.OnDeleteClicked();
+        }
+        PrintOutputIfChanged();
+        return true;
+    }
+
+    int Find(const StartCombo& combo, const std::string& text, const char* what)
+    {
+        const int i = combo.find(text);
+        if (i < 0)
+            Print(Sprintf("  (no %s \"%s\" in the list)", what, text));
+        return i;
+    }
+
+    int Entry(const std::string& name)
+    {
+        const CDev_Parent* d = CurrentDevice();
+        return d ? d->FindPeri(name) : -1;
+    }
+
+    bool Main(const WordList& w)
+    {
+        const std::string& c = w[0];
+        if (c == "select" && w.size() == 2) {
+            const int i = Entry(w[1]);
+            if (i < 0)
+                return Fail("no entry " + w[1]);
+            widget.sel = i;
+            list.OnSelChange(i);
+        } else if ((c == "tick" || c == "untick") && w.size() == 2) {
+            const int i = Entry(w[1]);
+            if (i < 0)
+                return Fail("no entry " + w[1]);
+            list.OnCheckChange(i);
+            const bool ticked = CPeriList::ItemCheckState(*CurrentDevice(), i) != kPeriUnchecked;
+            if (ticked != (c == "tick"))
+                Print("  (" + w[1] + (ticked ? " stays ticked)" : " stays unticked)"));
+        } else if (c == "edit" && w.size() == 4) {
+            if (!ShellSequences::EditProperty(w[1], w[2], w[3]))
+                Print("  (no item \"" + w[2] + "\" in \"" + w[1] + "\" taking \"" + w[3] + "\")");
+        } else if (c == "pin" && w.size() == 3) {
+            return Pin(w);
+        } else if (c == "generate" && (w.size() == 3 || w.size() == 4 || w.size() == 5)) {
+            return Generate(w);
+        } else if (c == "files" && w.size() == 2) {
+            Files(Path(w[1], tempDir));
+        } else if (c == "list" && w.size() == 1) {
+            PrintList();
+        } else if (c == "grid" && w.size() == 1) {
+            PrintGrid();
+        } else if (c == "save" && w.size() == 1) {
+            Print(ShellSequences::SaveCurrentProject() ? "saved" : "nothing saved");
+        } else {
+            return Fail("unknown command or wrong arguments: " + c);
+        }
+        return true;
+    }
+
+    bool Pin(const WordList& w)
+    {
+        CDev_Parent* d = CurrentDevice();
+        if (!d)
+            return Fail("no device");
+        CPortFunc_Dlg dlg(d, std::atoi(w[1].c_str()), 0, 0);
+        dlg.OnInitDialog();
+        const auto it = std::find_if(dlg.functions.begin(), dlg.functions.end(),
+                                     [&](const std::string& f) { return EqualsNoCase(f, w[2]); });
+        if (it == dlg.functions.end())
+            return Fail("pin " + w[1] + " has no function " + w[2]);
+        dlg.Select(static_cast<int>(it - dlg.functions.begin()));
+        dlg.OnOK();
+        ShellSequences::PinFunctionChosen();
+        return true;
+    }
+
+    bool Generate(const WordList& w)
+    {
+        static const char* const kIdes[] = {"keil", "iar", "eclipse", "vscode"};
+        SessionCreateDialog dialog;
+        const auto* ide = std::find_if(std::begin(kIdes), std::end(kIdes), [&](const char* i) { return EqualsNoCase(w[1], i); });
+        if (ide == std::end(kIdes))
+            return Fail("generate takes keil, iar VERSION, eclipse or vscode");
+        dialog.ide = static_cast<int>(ide - std::begin(kIdes));
+        std::size_t next = 2;
+        if (dialog.ide == 1) {
+            if (w.size() < 4)
+                return Fail("generate iar VERSION FOLDER [NAME]");
+            dialog.version = w[next++];
+            if (std::find(std::begin(kIarVersions), std::end(kIarVersions), dialog.version) == std::end(kIarVersions))
+                return Fail("no IAR version " + dialog.version);
+        }
+        dialog.folder = Path(w[next++], tempDir);
+        if (next < w.size())
+            dialog.name = w[next++];
+        if (next != w.size())
+            return Fail("too many words for generate");
+        app->OnGenerateSource(dialog);
+        return true;
+    }
+
+    void Files(const std::string& folder)
+    {
+        std::vector<std::string> found;
+        std::error_code ec;
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (it->is_regular_file())
+                found.push_back(fs::relative(it->path(), folder).string());
+        std::sort(found.begin(), found.end());
+        Print("files in " + folder + ":");
+        for (const std::string& f : found)
+            Print("  " + f);
+    }
+
+    void PrintList()
+    {
+        static const char* const kMarks[] = {"[ ]", "[x]", "[?]"};
+        Print("peripherals:");
+        for (int i = 0; i < widget.count(); ++i)
+            Print(Sprintf("  %s %s%s", kMarks[widget.lines[static_cast<std::size_t>(i)].check % 3],
+                          widget.lines[static_cast<std::size_t>(i)].text, i == widget.sel ? "  <" : ""));
+    }
+
+    void PrintGrid()
+    {
+        Print("grid:");
+        for (int i = 0; i < grid.topLevelCount(); ++i) {
+            const Property* g = grid.topLevel(i);
+            Print("  " + g->name() + (g->kind() == PropertyKind::Group ? "" : " = " + g->valueText()));
+            for (int k = 0; k < g->subItemCount(); ++k)
+                Print("    " + g->subItem(k)->name() + " = " + g->subItem(k)->valueText());
+        }
+    }
+
+    bool Setup(const WordList& w)
+    {
+        if (w.size() != 2)
+            return Fail(w[0] + " PATH");
+        if (phase != Phase::Setup)
+            return Fail(w[0] + " comes before the program starts");
+        (w[0] == "workdir" ? workDir : homeDir) = Path(w[1], w[0] == "workdir" ? scriptDir : tempDir);
+        return true;
+    }
+
+    bool Start()
+    {
+        // A fresh process: nothing shown, no project, no list built.
+        g_nPeriListDevice = -1;
+        g_nSelPeri = 0;
+        g_strVprPath.clear();
+        g_strVdaPath.clear();
+        output.clear();
+        shownOutput.clear();
+        widget.clear();
+        grid.removeAll();
+        fs::create_directories(homeDir);
+        setenv("VANTRIX_DOCUMENTS", homeDir.c_str(), 1);
+        app = std::make_unique<CTQx_VtxApp>(workDir);
+        const bool started = app->InitInstance(*this);
+        PrintOutputIfChanged();
+        if (failed)
+            return false;
+        phase = started ? Phase::Running : Phase::Ended;
+        if (!started)
+            Print("start-up ended");
+        return true;
+    }
+
+    bool Step()
+    {
+        WordList w;
+        if (!Peek(w))
+            return false;
+        if (w[0] == "answer") {
+            ++pos;
+            return Answer(w) || (failed = true, false);
+        }
+        if (w[0] == "workdir" || w[0] == "home") {
+            ++pos;
+            return Setup(w) || (failed = true, false);
+        }
+        if (phase == Phase::Setup)
+            return Start() || (failed = true, false);
+        ++pos;
+        Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
+        if (w[0] == "quit" || w[0] == "restart") {
+            if (app)
+                app->SaveAtExit();
+            app.reset();
+            phase = w[0] == "quit" ? Phase::Ended : Phase::Setup;
+            return true;
+        }
+        if (phase == Phase::Ended)
+            return Fail("the program has ended") || (failed = true, false);
+        if (IsDialogCommand(w[0]))
+            return Fail("the start dialog is closed") || (failed = true, false);
+        const bool ok = Main(w);
+        PrintOutputIfChanged();
+        return ok || (failed = true, false);
+    }
+
+    std::ostream& out;
+    std::string scriptDir;
+    std::string sourceDir;
+    std::string tempDir;
+    std::string workDir;
+    std::string homeDir;
+    PropertyGrid grid;
+    HeadlessOutputList output;
+    SessionMessageBox messages;
+    SessionShell shell;
+    HeadlessProfile profile;
+    SessionPeriWidget widget;
+    CPeriList list;
+    std::unique_ptr<CTQx_VtxApp> app;
+    std::vector<std::string> shownOutput;
+    std::vector<std::string> lines;
+    std::size_t pos = 0;
+    Phase phase = Phase::Setup;
+    bool failed = false;
+};
+
+Session::Session(std::ostream& out, std::string scriptDir, std::string sourceDir, std::string tempDir)
+    : state_(std::make_unique<State>(out, std::move(scriptDir), std::move(sourceDir), std::move(tempDir)))
+{
+}
+
+Session::~Session() = default;
+
+bool Session::Run(const std::vector<std::string>& lines)
+{
+    state_->lines = lines;
+    state_->pos = 0;
+    while (state_->Step()) {
+    }
+    // A script that ends without quit still leaves the program, with its exit save.
+    if (!state_->failed && state_->phase == State::Phase::Running) {
+        state_->app->SaveAtExit();
+        state_->Print("end of script");
+    }
+    state_->app.reset();
+    return !state_->failed;
+}
+
+std::vector<std::string> Session::Words(const std::string& line)
+{
+    std::vector<std::string> words;
+    std::string word;
+    bool inWord = false, quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted) {
+            if (c == '"') {
+                quoted = false;
+            } else if (c == '\\' && i + 1 < line.size()) {
+                const char n = line[++i];
+                word += n == 'n' ? '\n' : n;
+            } else {
+                word += c;
+            }
+        } else if (c == '"') {
+            quoted = inWord = true;
+        } else if (c == ' ' || c == '\t') {
+            if (inWord)
+                words.push_back(word);
+            word.clear();
+            inWord = false;
+        } else {
+            word += c;
+            inWord = true;
+        }
+    }
+    if (inWord)
+        words.push_back(word);
+    return words;
+}
