@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <cstdlib>
+#include <fmt/format.h>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -25,6 +26,23 @@ void ResetGlobals()
     g_strProductDir.clear();
     g_strWorkspaceDir.clear();
     g_pClockView = nullptr;
+}
+
+// A line with its control characters made visible ("\r" shows as \r).
+std::string Visible(const std::string& line)
+{
+    std::string out;
+    for (unsigned char c : line) {
+        if (c == '\r')
+            out += "\\r";
+        else if (c == '\t')
+            out += "\\t";
+        else if (c < 0x20)
+            out += fmt::format("\\x{:02X}", c);
+        else
+            out += static_cast<char>(c);
+    }
+    return out;
 }
 
 } // namespace
@@ -113,8 +131,8 @@ std::string SampleDevInfoDir() { return SourceDir() + "/sample/DevInfo"; }
         if (!ha || !hg || la != lg)
             return ::testing::AssertionFailure()
                    << actualPath << " differs from " << goldenPath << " at line " << line << ":\n  got:      "
-                   << (ha ? "\"" + la + "\"" : "<end of file>") << "\n  expected: "
-                   << (hg ? "\"" + lg + "\"" : "<end of file>");
+                   << (ha ? "\"" + Visible(la) + "\"" : "<end of file>") << "\n  expected: "
+                   << (hg ? "\"" + Visible(lg) + "\"" : "<end of file>");
     }
     return ::testing::AssertionFailure() << actualPath << " differs from " << goldenPath
                                          << " in line ends or the final newline";
