@@ -98,7 +98,7 @@ void ImageCheck::CheckRelocations(const ElfImage& image, std::vector<std::string
         if (!target || (target->flags & SHF_ALLOC) == 0 || kPcRelative.count(reloc.type))
             continue;
         problems.push_back(RelocationName(reloc.type) + " in " + reloc.targetSection + " to "
-                           + (reloc.symbol.empty() ? "?" : reloc.symbol)
+                           + (reloc.symbol.empty() ? std::string("a local symbol") : reloc.symbol)
                            + ": an absolute address the host would not relocate");
     }
 }
