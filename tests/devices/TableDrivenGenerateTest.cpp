@@ -1,0 +1,272 @@
+// Table-driven families: the generated files, compared with golden files written by hand,
+// and the order and forms of the Init_ functions.
+#include <gtest/gtest.h>
+
+#include "ClockTables.h"
+#include "TableDrivenFixture.h"
+#include "TdRows.h"
+
+using namespace tdtest;
+using namespace td;
+
+namespace {
+
+std::string Golden(const std::string& name)
+{
+    return TestsDir() + "/devices/golden/tabledriven/" + name;
+}
+
+std::string Generated(const TempDir& dir, const std::string& name)
+{
+    return dir.path() + "/Source/Main/" + name;
+}
+
+void SetClock(TableDrivenFamily& f, int id, std::uint32_t value)
+{
+    CDev_Parent::SetFieldValue(f.clock, f.desc().clockFields, id, value);
+}
+
+void UsePin(CDev_Parent& dev, const std::string& function, int attr = -1, int irqMode = 0)
+{
+    const int pin = dev.FindPinByFunc(function, 0);
+    ASSERT_GT(pin, 0) << function;
+    ASSERT_TRUE(dev.SelectPinFunc(pin, function)) << function;
+    if (attr >= 0)
+        dev.Pin(pin)->attr = attr;
+    dev.Pin(pin)->irqMode = irqMode;
+}
+
+void Generate(CDev_Parent& dev, const TempDir& dir)
+{
+    dev.RecalcDerived();  // the shell recomputes after every build and edit
+    ASSERT_TRUE(dev.GenerateCode(&dev, dir.path()));
+    EXPECT_FALSE(dev.AnyCodeFileOpen());
+}
+
+struct GoldenSet {
+    const char* init;
+    const char* peri;
+    const char* periH;
+    const char* clock;
+};
+
+void ExpectGolden(const TempDir& dir, const GoldenSet& g, const std::string& label)
+{
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "Init.c"), Golden(g.init))) << label;
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "Peri.c"), Golden(g.peri))) << label;
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "Peri.h"), Golden(g.periH))) << label;
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "SystemClock.c"), Golden(g.clock))) << label;
+}
+
+}  // namespace
+
+TEST(TableDrivenGenerate, NewProjectOfEachFamily)
+{
+    HeadlessContext ctx;
+    const std::pair<const char*, GoldenSet> cases[] = {
+        {"TQ8D40x", {"Init.c", "Peri_TQ8D406_new.c", "Peri_new.h", "SystemClock_TQ8D406_new.c"}},
+        {"TQ4D20x", {"Init.c", "Peri_TQ4D2x_new.c", "Peri_new.h", "SystemClock_TQ4D20x_new.c"}},
+        {"TQ4D25x", {"Init.c", "Peri_TQ4D2x_new.c", "Peri_new.h", "SystemClock_TQ4D25x_new.c"}},
+        {"TQ4D35x", {"Init.c", "Peri_TQ4D35x_new.c", "Peri_new.h", "SystemClock_TQ4D25x_new.c"}},
+    };
+    for (const auto& [family, golden] : cases) {
+        TempDir dir;
+        auto dev = SmallDevice(family);
+        // Enabled entries whose kinds write no Init_ function yet change nothing.
+        dev->peris[static_cast<std::size_t>(dev->FindPeri("OPTION"))].enabled = true;
+        Generate(*dev, dir);
+        ExpectGolden(dir, golden, family);
+    }
+}
+
+TEST(TableDrivenGenerate, TQ8D406WithPinsPortsInterruptsAndPll)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SmallDevice("TQ8D40x");
+    TableDrivenFamily& f = Family(*dev);
+    UsePin(*dev, "AN3");
+    UsePin(*dev, "CO3");
+    UsePin(*dev, "TXD3", 0x01);
+    UsePin(*dev, "RXD0", 0x14);
+    UsePin(*dev, "TXD0");
+    UsePin(*dev, "QEI1_UPDN", 0x24);
+    UsePin(*dev, "XIN");
+    UsePin(*dev, "XOUT");
+    UsePin(*dev, "SS0", 0x04, 5);  // edge Rising
+    UsePin(*dev, "SCL1", 0x12);
+    UsePin(*dev, "T7IO");
+    dev->Pin(dev->FindPinByFunc("PA0", 0))->irqMode = 4;  // edge Falling
+    dev->Pin(dev->FindPinByFunc("PE1", 0))->irqMode = 1;  // level Low
+
+    SetClock(f, kHsecon, 0);
+    SetClock(f, kMclksel, 3);
+    SetClock(f, kPllprediv, 2);
+    SetClock(f, kPostdiv1, 11);
+    SetClock(f, kOutdiv, 1);
+    SetClock(f, kPllmode, 1);
+    SetClock(f, kHclkdiv, 1);
+    SetClock(f, kClkoinsel, 1);
+    SetClock(f, kClkodiv, 2);
+    SetClock(f, kHsemnt, 1);  // no callback in this family
+    Generate(*dev, dir);
+    EXPECT_DOUBLE_EQ(f.freq[kMclk], 48000000.0);
+    ExpectGolden(dir, {"Init.c", "Peri_TQ8D406_set.c", "Peri_TQ8D406_set.h", "SystemClock_TQ8D406_set.c"}, "TQ8D406");
+}
+
+TEST(TableDrivenGenerate, TQ4D35xWithPinsPortsInterruptsPllAndMonitors)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SmallDevice("TQ4D35x");
+    TableDrivenFamily& f = Family(*dev);
+    UsePin(*dev, "AN3");
+    UsePin(*dev, "TXD3", 0x01);
+    UsePin(*dev, "RXD0", 0x14);
+    UsePin(*dev, "TXD0");
+    UsePin(*dev, "TDO", -1, 3);  // level Both
+    UsePin(*dev, "XIN");
+    UsePin(*dev, "XOUT");
+    UsePin(*dev, "SXIN", -1, 5);  // edge Rising
+    UsePin(*dev, "SXOUT", 0x28);
+    UsePin(*dev, "TXD4", 0x01);
+    UsePin(*dev, "RXD4", 0x04, 4);  // edge Falling
+    UsePin(*dev, "CP3");
+    UsePin(*dev, "SS2", -1, 6);  // port G: no GPIO-G entry in this family, so nothing
+    dev->Pin(dev->FindPinByFunc("PA0", 0))->irqMode = 6;
+
+    SetClock(f, kLsecon, 1);
+    SetClock(f, kClkoen, 1);
+    SetClock(f, kClkoinsel, 3);
+    SetClock(f, kClkodiv, 3);
+    SetClock(f, kHsemnt, 1);
+    SetClock(f, kMclkie, 1);
+    SetClock(f, kPllclksel, 1);
+    SetClock(f, kPrediv, 1);
+    SetClock(f, kPostdiv1, 34);
+    SetClock(f, kMclksel, 4);
+    SetClock(f, kPclkdiv, 1);
+    Generate(*dev, dir);
+    ExpectGolden(dir, {"Init.c", "Peri_TQ4D35x_set.c", "Peri_TQ4D35x_set.h", "SystemClock_TQ4D35x_set.c"},
+                 "TQ4D35x");
+}
+
+TEST(TableDrivenGenerate, FilesThatCannotBeOpenedWriteNothing)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    WriteFileBytes(dir / "Source", "a file where the folder should be");
+    auto dev = SmallDevice("TQ4D25x");
+    EXPECT_FALSE(dev->GenerateCode(dev.get(), dir.path()));
+    EXPECT_FALSE(dev->AnyCodeFileOpen());
+}
+
+// ---- Order and forms of the Init_ functions, on a family of test kinds --------------------
+
+namespace {
+
+std::vector<std::string>* g_calls = nullptr;
+
+void RecordGenerate(TableDrivenFamily&, int instance)
+{
+    g_calls->push_back("gen" + std::to_string(instance));
+}
+
+constexpr PropDesc kTestFields[] = {
+    Group("Control reg."),
+    Choice(1, "MODE", 8, {0, 0, 1}, {0, 2}, {{"Polling", "POLL"}, {"Interrupt", "IRQ"}}, "mode"),
+    EndOfTable(),
+};
+constexpr CodeLine kTestBody[] = {Write("struct x_cfg cfg;"), ChoiceLine(1, "cfg.mode = %s;"), EndOfCode()};
+constexpr CodeLine kTestHandler[] = {Write("-void app_x_irq_handler(void)"), Write("-{"), Write("-}"), EndOfCode()};
+
+TdKind GeneratedKind()
+{
+    TdKind k{};
+    k.generate = RecordGenerate;
+    return k;
+}
+
+TdKind InlineKind()
+{
+    TdKind k{};
+    k.fields = kTestFields;
+    k.body = kTestBody;
+    k.handler = kTestHandler;
+    k.callback = "static void X$i_IRQ_Callback(void* context)\n{\n}\n";
+    return k;
+}
+
+const TdKind kGenerated = GeneratedKind();
+const TdKind kInline = InlineKind();
+const TdKind kEmpty{};
+
+const char* const kTestDefinitions[] = {"Clock", "UART0", "UART1", "UART2", "WDT", "CRC", "AES-128", "PFCP0",
+                                        "OPTION", nullptr};
+const TdBlockSpec kTestBlocks[] = {
+    {"UART", 3, true, true, 'u', &kGenerated},
+    {"WDT", 1, false, true, 'w', &kInline},
+    {"CRC", 1, false, true, 'r', &kInline},
+    {"AES-128", 1, false, true, 'e', &kEmpty},
+    {"PFCP", 1, true, true, 'p', &kInline},
+};
+const TdGenStep kTestGeneration[] = {
+    {"WDT", TdGenForm::InlineA, "Init_WDT"},
+    {"UART", TdGenForm::Kind, nullptr},
+    {"PFCP", TdGenForm::InlineB, "Init_PFCP%d"},
+    {"AES-128", TdGenForm::InlineB, "Init_AES128"},
+    {"CRC", TdGenForm::InlineB, "Init_CRC"},
+};
+const TdFamilyDesc kTestFamily{kTQ4D25x, kTestDefinitions, 100, 'G', kClockFieldsTQ4D25x, kClockCodeTQ4D25x,
+                               {}, {}, kTestBlocks, kTestGeneration, 0, 0, 140e6, "", false, false};
+
+class TestFamilyDevice : public CDev_Parent {
+public:
+    TestFamilyDevice() : td(*this, kTestFamily) { td.ResetDefaults(); }
+    TableDrivenFamily td;
+};
+
+}  // namespace
+
+TEST(TableDrivenGenerate, InstancesInListOrderOnlyWhenEnabled)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    std::vector<std::string> calls;
+    g_calls = &calls;
+    TestFamilyDevice dev;
+    dev.td.BuildPeriList();
+    for (const char* name : {"UART0", "UART2", "WDT", "CRC", "AES-128", "PFCP0"})
+        dev.TogglePeri(dev.FindPeri(name));
+    dev.td.Block("WDT", 0)->word[0] = 1;
+    ASSERT_TRUE(dev.td.GenerateCode(&dev, dir.path()));
+    g_calls = nullptr;
+    EXPECT_EQ(calls, (std::vector<std::string>{"gen0", "gen2"}));
+
+    const std::string peri = ReadFileBytes(Generated(dir, "Peri.c"));
+    const std::string sep = "//" + std::string(54, '-') + "\n";
+    const std::string wdt = sep + "void Init_WDT(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = IRQ;\n}\n\n"
+                            "void app_x_irq_handler(void)\n{\n}\n";
+    const std::string pfcp = sep + "void Init_PFCP0(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = POLL;\n}\n\n"
+                             "static void X0_IRQ_Callback(void* context)\n{\n}\n\n";
+    const std::string crc = sep + "void Init_CRC(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = POLL;\n}\n\n"
+                            "static void X0_IRQ_Callback(void* context)\n{\n}\n\n";
+    const std::size_t w = peri.find(wdt), p = peri.find(pfcp), c = peri.find(crc);
+    ASSERT_NE(w, std::string::npos) << peri;
+    ASSERT_NE(p, std::string::npos) << peri;
+    ASSERT_NE(c, std::string::npos) << peri;
+    EXPECT_LT(w, p);
+    EXPECT_LT(p, c);
+    EXPECT_EQ(peri.find("Init_AES128"), std::string::npos);  // a kind without tables writes nothing
+
+    const std::string init = ReadFileBytes(Generated(dir, "Init.c"));
+    EXPECT_NE(init.find("\tInit_GPIO();\n\n\t/* Initialize System Clock */\n\tSystemClock_Config();\n\n"
+                        "\tInit_WDT();\n\tInit_PFCP0();\n\tInit_CRC();\n}\n"),
+              std::string::npos)
+        << init;
+    const std::string header = ReadFileBytes(Generated(dir, "Peri.h"));
+    EXPECT_NE(header.find("void Init_WDT(void);\nvoid Init_PFCP0(void);\nstatic void X0_IRQ_Callback(void* context);\n"
+                          "void Init_CRC(void);\n"),
+              std::string::npos)
+        << header;
+}
