@@ -270,3 +270,60 @@ TEST(TableDrivenGenerate, InstancesInListOrderOnlyWhenEnabled)
               std::string::npos)
         << header;
 }
+
+// ---- Whole projects from the sample device folders -------------------------------------------
+
+namespace {
+
+std::unique_ptr<CDev_Parent> SampleDevice(const std::string& folder, const std::string& family)
+{
+    for (auto& d : LoadDevices(SampleDevInfoDir() + "/" + folder + "/Package.txt")) {
+        if (d->family == family) {
+            d->devFolder = SampleDevInfoDir() + "/" + folder;
+            d->BuildPeriList();
+            return std::move(d);
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST(TableDrivenGenerate, KeilProjectOfTheSampleTQ4D35x)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SampleDevice("dev_TQ4D", "TQ4D35x");
+    ASSERT_NE(dev, nullptr);
+    RegImage& option = *Family(*dev).Block("OPTION", 0);
+    option.word[0] = 1;       // "Debug Message" "Enable"
+    option.word[1] = 2 << 1;  // "Debug Port" "UART1"
+    dev->RecalcDerived();
+    ASSERT_TRUE(dev->CopyIdeProjectFiles(kIdeKeil, dev.get(), dir.path(), ""));
+    const std::string project = ReadFileBytes(dir / "KEIL_proj.uvprojx");
+    EXPECT_NE(project.find("<Define>CONFIG_DEBUG=1,USED_UART_DEBUG_PORT=1</Define>"), std::string::npos);
+    EXPECT_EQ(project.find("___KIRO_OPTIONS___"), std::string::npos);
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "Init.c"), Golden("Init.c")));
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "Peri.h"), Golden("Peri_new.h")));
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "SystemClock.c"), Golden("SystemClock_TQ4D25x_new.c")));
+}
+
+TEST(TableDrivenGenerate, EclipseProjectOfTheSampleTQ8D406)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SampleDevice("dev_TQ8D40x", "TQ8D40x");
+    ASSERT_NE(dev, nullptr);
+    RegImage& option = *Family(*dev).Block("OPTION", 0);
+    option.word[2] = 1;  // "GPIO LED Blinky"
+    option.word[4] = 1;  // "UART Echo" "UART0"
+    dev->RecalcDerived();
+    ASSERT_TRUE(dev->CopyIdeProjectFiles(kIdeEclipse, dev.get(), dir.path(), ""));
+    const std::string project = ReadFileBytes(dir / ".cproject");
+    EXPECT_NE(project.find("value=\"_DEMO_LED_BLINKY\" />\r\n\t\t\t\t\t\t\t\t\t<listOptionValue builtIn=\"false\" "
+                           "value=\"_DEMO_UART_ECHO=0\""),
+              std::string::npos)
+        << project;
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "SystemClock.c"), Golden("SystemClock_TQ8D406_new.c")));
+    EXPECT_TRUE(FileMatchesGolden(Generated(dir, "Init.c"), Golden("Init.c")));
+}
