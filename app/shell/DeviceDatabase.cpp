@@ -5,10 +5,10 @@
 #include <cctype>
 #include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "AppContext.h"
@@ -117,23 +117,55 @@ bool ListFolder(const std::string& folder, std::vector<DirEntry>& entries)
 
 // A decimal number as "%d" reads it (sign, digits, rest ignored); 0 when there is none.
 // Values beyond the int range are held at its ends.
-int ReadDecimal(const std::string& text)
+int ReadDecimal(std::string_view text)
 {
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (end == text.c_str())
+    std::size_t i = 0;
+    bool negative = false;
+    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
+        negative = text[0] == '-';
+        i = 1;
+    }
+    long long v = 0;
+    const std::size_t digits = i;
+    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
+        v = std::min<long long>(v * 10 + (text[i] - '0'), 1LL + INT_MAX);
+    if (i == digits)
         return 0;
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+    return static_cast<int>(std::clamp<long long>(negative ? -v : v, INT_MIN, INT_MAX));
+}
+
+// The first four words of a line; the scan looks at no more. Words are separated by runs of
+// blanks, commas, tabs and line ends (a CR of a Windows line end included).
+struct Tokens {
+    std::string_view word[4];
+    int count = 0;
+};
+
+Tokens Split(std::string_view line)
+{
+    Tokens t;
+    std::size_t i = 0;
+    auto separator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
+    while (t.count < 4) {
+        while (i < line.size() && separator(line[i]))
+            ++i;
+        if (i == line.size())
+            break;
+        const std::size_t start = i;
+        while (i < line.size() && !separator(line[i]))
+            ++i;
+        t.word[t.count++] = line.substr(start, i - start);
+    }
+    return t;
 }
 
 // Reads the next piece of at most kMaxPackageLine characters, up to and including a line
 // end. A last line without line end is read too. False at the end of the file.
-bool ReadPiece(std::FILE* file, std::string& piece)
+bool ReadPiece(std::FILE* file, char (&buffer)[kMaxPackageLine + 1], std::string_view& piece)
 {
-    char buffer[kMaxPackageLine + 1];
     if (!std::fgets(buffer, sizeof buffer, file))
         return false;
-    piece.assign(buffer);
+    piece = std::string_view(buffer);
     return true;
 }
 
@@ -142,12 +174,12 @@ class PackageReader {
 public:
     explicit PackageReader(std::string folder) : folder_(std::move(folder)) {}
 
-    void Line(const std::string& line)
+    void Line(std::string_view line)
     {
-        const std::vector<std::string> tokens = Tokenize(line, " ,\t\r\n");
-        if (tokens.empty())
+        const Tokens tokens = Split(line);
+        if (tokens.count == 0)
             return;
-        const char first = tokens[0][0];
+        const char first = tokens.word[0][0];
         if (first == '*')
             DeviceLine(tokens);
         else if (std::isdigit(static_cast<unsigned char>(first)))
@@ -158,39 +190,40 @@ public:
     bool faulty() const { return faulty_; }
 
 private:
-    void DeviceLine(const std::vector<std::string>& tokens)
+    void DeviceLine(const Tokens& tokens)
     {
         Register(std::move(device_));
-        const std::string familyText = tokens[0].substr(1);
+        const std::string familyText(tokens.word[0].substr(1));
         device_.reset(CreateDevice(familyText));
         if (!device_)
             return;
         device_->family = familyText;
         device_->devFolder = folder_;
-        if (tokens.size() < 2)
+        if (tokens.count < 2)
             return;
-        const std::string part = Truncate(tokens[1], kMaxPartText);
-        if (tokens.size() < 3)
+        const std::string part = Truncate(tokens.word[1], kMaxPartText);
+        if (tokens.count < 3)
             return;
         int count = 0;
-        if (std::isdigit(static_cast<unsigned char>(tokens[2][0]))) {
-            count = ReadDecimal(tokens[2]);
+        if (std::isdigit(static_cast<unsigned char>(tokens.word[2][0]))) {
+            count = ReadDecimal(tokens.word[2]);
         } else {
-            ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, tokens[2]), MsgIcon::Stop);
+            ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, std::string(tokens.word[2])),
+                        MsgIcon::Stop);
             faulty_ = true;
         }
-        if (tokens.size() < 4 || faulty_)
+        if (tokens.count < 4 || faulty_)
             return;
-        device_->SetPackage(part, Truncate(tokens[3], kMaxPartText), count);
+        device_->SetPackage(part, Truncate(tokens.word[3], kMaxPartText), count);
     }
 
-    void PinLine(const std::vector<std::string>& tokens)
+    void PinLine(const Tokens& tokens)
     {
-        if (!device_ || tokens.size() < 2)
+        if (!device_ || tokens.count < 2)
             return;
-        const int n = ReadDecimal(tokens[0]);
+        const int n = ReadDecimal(tokens.word[0]);
         if (pinStruct* pin = device_->Pin(n))
-            pin->names = Truncate(tokens[1], kMaxPinText);
+            pin->names = Truncate(tokens.word[1], kMaxPinText);
         device_->InitPinCaps(n);
     }
 
@@ -236,8 +269,9 @@ bool ParsePackageFile(const std::string& devFolder)
     if (!file)
         return false;
     PackageReader reader(devFolder);
-    std::string piece;
-    while (ReadPiece(file, piece))
+    char buffer[kMaxPackageLine + 1];
+    std::string_view piece;
+    while (ReadPiece(file, buffer, piece))
         reader.Line(piece);
     reader.Finish();
     std::fclose(file);
