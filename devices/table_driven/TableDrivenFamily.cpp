@@ -251,7 +251,8 @@ void TableDrivenFamily::DeriveUartBauds()
     for (RegImage& uart : Blocks("UART")) {
         const auto baud = static_cast<std::int32_t>(uart.word[11]);
         if (isTQ8D406()) {
-            clockItems[static_cast<std::size_t>(desc_.uartClockItem)].freq = mclk * 0.5;
+            if (desc_.uartClockItem < static_cast<int>(clockItems.size()))
+                clockItems[static_cast<std::size_t>(desc_.uartClockItem)].freq = mclk * 0.5;
             if (baud < 0)
                 continue;
             const double c = mclk * 0.5 / 16 * 256;
@@ -261,7 +262,7 @@ void TableDrivenFamily::DeriveUartBauds()
         }
         if (baud < 0)
             continue;
-        const double b = clockItems[static_cast<std::size_t>(desc_.uartClockItem)].freq * 0.03125;
+        const double b = ItemFreq(desc_.uartClockItem) * 0.03125;
         if (!(b > 0) || !std::isfinite(b)) {
             uart.word[8] = 0;
             uart.word[9] = 0;
@@ -278,6 +279,12 @@ void TableDrivenFamily::DeriveUartBauds()
     }
 }
 
+double TableDrivenFamily::ItemFreq(int item) const
+{
+    return item >= 0 && item < static_cast<int>(clockItems.size()) ? clockItems[static_cast<std::size_t>(item)].freq
+                                                                   : 0.0;
+}
+
 double TableDrivenFamily::WdtCountClock() const
 {
     static constexpr double kDividers[8] = {1, 4, 8, 16, 32, 64, 128, 256};
@@ -285,7 +292,7 @@ double TableDrivenFamily::WdtCountClock() const
         if (std::string("WDT") != slot.spec->stem || slot.blocks.empty())
             continue;
         const std::uint32_t w2 = slot.blocks[0].word[2];
-        const double clk = (w2 & 8u) ? clockItems[static_cast<std::size_t>(desc_.wdtClockItem)].freq : freq[kMclk];
+        const double clk = (w2 & 8u) ? ItemFreq(desc_.wdtClockItem) : freq[kMclk];
         return clk / kDividers[w2 & 7u];
     }
     return 0.0;

@@ -130,10 +130,17 @@ public:
     bool CheckEntryPins(const std::string& entry, const PinRule& rule, int& blame);
     // The port entry "GPIO-%C" of the first package pin that offers the function, -1 when none.
     int PortEntryOfFunction(const std::string& function) const;
+    // Index of the entry when the list has it and it is enabled, else -1 (a check skips it).
+    int EnabledEntry(const std::string& name) const;
+    // Stores a check's blame in the entry (the target of its last problem, -1 for none).
+    void SetBlame(int entry, int blame);
 
     // CountPeriPins and GetPeriPinName over this family's definitions.
     int CountPeriPins(const std::string& name) const;
     std::string GetPeriPinName(const std::string& name, int k) const;
+
+    // Frequency of a family clock item, 0 for an index the family does not have.
+    double ItemFreq(int item) const;
 
     // The clock that counts the watchdog, divided by its prescaler (word 2 of the WDT block):
     // the WDT clock item when "Clock Source" selects it, else MCLK.

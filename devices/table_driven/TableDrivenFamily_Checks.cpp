@@ -42,6 +42,18 @@ int TableDrivenFamily::PortEntryOfFunction(const std::string& function) const
     return dev_.FindPeri(std::string("GPIO-") + letter);
 }
 
+int TableDrivenFamily::EnabledEntry(const std::string& name) const
+{
+    const int entry = dev_.FindPeri(name);
+    return entry >= 0 && dev_.peris[static_cast<std::size_t>(entry)].enabled ? entry : -1;
+}
+
+void TableDrivenFamily::SetBlame(int entry, int blame)
+{
+    if (entry >= 0 && entry < static_cast<int>(dev_.peris.size()))
+        dev_.peris[static_cast<std::size_t>(entry)].errTarget = blame;
+}
+
 bool TableDrivenFamily::CheckEntryPins(const std::string& entry, const PinRule& rule, int& blame)
 {
     const int self = dev_.FindPeri(entry);

@@ -162,7 +162,6 @@ bool TableDrivenFamily::CheckClock()
         blame = clockEntry;
         dev_.LogMessage("%s", desc_.mclkMessage);
     }
-    if (clockEntry >= 0)
-        dev_.peris[static_cast<std::size_t>(clockEntry)].errTarget = blame;
+    SetBlame(clockEntry, blame);
     return true;
 }

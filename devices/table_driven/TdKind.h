@@ -2,6 +2,9 @@
 // change handler, check, derived values and generator. Each kind fills its records in its own
 // source file, one record per family; a member left empty means "not built": the entry gets
 // an empty page, the check logs nothing, no derived value and no Init_ function.
+// What a kind reaches through TableDrivenFamily: its blocks (Blocks, Block), the clock
+// (freq, clockItems, ItemFreq, WdtCountClock), the common pin-check form (EnabledEntry,
+// CheckEntryPins, SetBlame) and, through dev(), the writers and the table engines.
 #pragma once
 
 #include <string>
