@@ -24,9 +24,8 @@ std::string ResolveTarget(const std::string& path)
 
 void SyncFolderOf(const std::string& path)
 {
-    std::string folder = fs::path(path).parent_path().string();
-    if (folder.empty())
-        folder = ".";
+    const fs::path parent = fs::path(path).parent_path();
+    const std::string folder = parent.empty() ? std::string(".") : parent.string();
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd >= 0) {
         ::fsync(fd);
