@@ -1,6 +1,9 @@
-// Command ids of the main window, its ribbon, panes and context menus. They keep the numbers
-// the program has always used, which lie outside wx's own id range.
+// Command ids of the main window, its ribbon, panes and context menus. The small numbers are
+// the program's own; wx takes menu ids only up to 32767, so the copy, clear, new and about
+// commands use wx's standard ids and the two project buttons numbers of their own.
 #pragma once
+
+#include <wx/defs.h>
 
 enum CommandId : int {
     ID_myVIEW_PERI_WND = 107,
@@ -24,14 +27,14 @@ enum CommandId : int {
     ID_VIEW_APPLOOK_WINDOWS_7 = 219,
     ID_TOOLS_OPTIONS = 220,
     ID_VIEW_CAPTION_BAR = 221,
-    ID_BTN_newProject = 32774,
-    ID_BTN_sourceGeneration = 32775,
-    ID_EDIT_CLEAR = 57632,
-    ID_EDIT_COPY = 57634,
-    ID_FILE_NEW = 57600,
-    ID_APP_ABOUT = 57664,
-    ID_VIEW_STATUS_BAR = 59393,
-    ID_STYLE_MENU = 32800,
+    ID_BTN_newProject = 32001,
+    ID_BTN_sourceGeneration = 32002,
+    ID_STYLE_MENU = 32003,
+    ID_VIEW_STATUS_BAR = 32004,
+    ID_EDIT_CLEAR = wxID_CLEAR,
+    ID_EDIT_COPY = wxID_COPY,
+    ID_FILE_NEW = wxID_NEW,
+    ID_APP_ABOUT = wxID_ABOUT,
 };
 
 // The window look used when the profile holds none.

@@ -1,0 +1,69 @@
+// The desktop program around the application object.
+#include "VantrixDesktop.h"
+
+#include <wx/app.h>
+
+#include "AppContext.h"
+#include "CMainFrame.h"
+#include "WxProfile.h"
+
+VantrixDesktop::VantrixDesktop(const DesktopOptions& options) : options_(options)
+{
+    // Message boxes first: the device database is read while the application object is made,
+    // and its problems are shown before any window exists.
+    App().messageBox = options_.messageBox ? options_.messageBox : &messages_;
+    App().shell = options_.shell ? options_.shell : &shell_;
+    app_ = options_.workDir.empty() ? std::make_unique<CTQx_VtxApp>()
+                                    : std::make_unique<CTQx_VtxApp>(options_.workDir);
+}
+
+VantrixDesktop::~VantrixDesktop()
+{
+    Stop();
+}
+
+bool VantrixDesktop::Start()
+{
+    return app_->InitInstance(*this);
+}
+
+void VantrixDesktop::Stop()
+{
+    if (frame_)
+        frame_->Destroy();
+    if (app_)
+        app_->SaveAtExit();
+    if (profile_)
+        profile_->flush();
+    App() = AppContext{};
+}
+
+void VantrixDesktop::RunModal(StartDialogModel& model)
+{
+    startDialog_.RunModal(model);
+}
+
+bool VantrixDesktop::CreateMainWindow()
+{
+    // The per-user profile under the vendor's name, with the four recent files.
+    profile_ = options_.profilePath.empty() ? std::make_unique<WxProfile>()
+                                            : std::make_unique<WxProfile>(options_.profilePath);
+    App().profile = profile_.get();
+    frame_ = new CMainFrame(*app_, profile_.get(), createProjectDialog_);
+    frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
+        if (event.GetEventObject() == frame_)
+            frame_ = nullptr;
+        event.Skip();
+    });
+    if (wxTheApp)
+        wxTheApp->SetTopWindow(frame_);
+    frame_->Show();
+    frame_->Update();
+    return true;
+}
+
+void VantrixDesktop::UpdateCaptionText()
+{
+    if (frame_)
+        frame_->UpdateCaptionText();
+}

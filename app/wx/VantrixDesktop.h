@@ -1,0 +1,59 @@
+// VantrixDesktop: the desktop program around the application object. It installs the wx
+// message boxes, shell and profile into the program context, runs the start-up with the start
+// dialog window, makes the main window and saves at the end. The wx application and the GUI
+// tests both run the program through it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "CCreate_CProject_Dlg.h"
+#include "CSW_startDlg.h"
+#include "CTQx_VtxApp.h"
+#include "WxMessageBox.h"
+#include "WxShell.h"
+
+class CMainFrame;
+class WxProfile;
+
+struct DesktopOptions {
+    // Folder holding DevInfo; "" = the working directory.
+    std::string workDir;
+    // Profile file; "" = the user's default.
+    std::string profilePath;
+    // Replacements of the wx message boxes and shell (tests answer them from a script).
+    IMessageBox* messageBox = nullptr;
+    IShell* shell = nullptr;
+};
+
+class VantrixDesktop : public IStartupHost {
+public:
+    explicit VantrixDesktop(const DesktopOptions& options = {});
+    ~VantrixDesktop() override;
+    VantrixDesktop(const VantrixDesktop&) = delete;
+    VantrixDesktop& operator=(const VantrixDesktop&) = delete;
+
+    // The application's start-up; false ends the program.
+    bool Start();
+    // The program's end: the project is saved and the program context emptied.
+    void Stop();
+
+    CTQx_VtxApp& app() { return *app_; }
+    // The main window, nullptr before it is made and after it was closed.
+    CMainFrame* frame() const { return frame_; }
+    WxProfile* profile() const { return profile_.get(); }
+
+    bool CreateMainWindow() override;
+    void UpdateCaptionText() override;
+    void RunModal(StartDialogModel& model) override;
+
+private:
+    DesktopOptions options_;
+    WxMessageBox messages_;
+    WxShell shell_;
+    WxStartDialogRunner startDialog_;
+    WxCreateProjectDialogRunner createProjectDialog_;
+    std::unique_ptr<WxProfile> profile_;
+    std::unique_ptr<CTQx_VtxApp> app_;
+    CMainFrame* frame_ = nullptr;
+};

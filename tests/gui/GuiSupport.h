@@ -1,0 +1,21 @@
+// Helpers of the GUI tests: running the event loop for a while or until something holds,
+// simulated clicks, and screenshots of a window.
+#pragma once
+
+#include <functional>
+#include <string>
+
+class wxWindow;
+class wxPoint;
+
+// Handles pending events, timers and idle work for about `ms` milliseconds.
+void PumpEvents(int ms = 50);
+// Handles events until `done` holds or `timeoutMs` passed; returns whether it held.
+bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
+// and prints its path; returns the path ("" when it could not be saved).
+std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
+
+// Sends a button click to a button as the user's click would.
+void ClickButton(wxWindow* button);

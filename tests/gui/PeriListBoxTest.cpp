@@ -1,0 +1,126 @@
+// The peripheral list widget: three check states, a colour per line, and clicks that select
+// the line first and then toggle its box, each reported once.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+
+#include "CommandIds.h"
+#include "GuiSupport.h"
+#include "PeriListBox.h"
+
+namespace {
+
+class PeriListBoxTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "list", wxDefaultPosition, wxSize(300, 300));
+        list_ = new PeriListBox(frame_);
+        frame_->Show();
+        for (const char* name : {"Clock", "GPIO-A", "UART0", "SPI0"})
+            list_->append(name);
+        list_->onSelect = [this](int i) { events_.push_back("select " + std::to_string(i)); };
+        list_->onToggle = [this](int i) { events_.push_back("toggle " + std::to_string(i)); };
+        PumpEvents(50);
+    }
+
+    void TearDown() override
+    {
+        frame_->Destroy();
+        PumpEvents(20);
+    }
+
+    wxPoint TextPoint(int index) const
+    {
+        const wxRect box = list_->checkBoxRect(index);
+        return {box.GetRight() + 30, box.y + box.height / 2};
+    }
+
+    wxPoint BoxPoint(int index) const
+    {
+        const wxRect box = list_->checkBoxRect(index);
+        return {box.x + box.width / 2, box.y + box.height / 2};
+    }
+
+    wxFrame* frame_ = nullptr;
+    PeriListBox* list_ = nullptr;
+    std::vector<std::string> events_;
+};
+
+TEST_F(PeriListBoxTest, KeepsThreeCheckStatesAndAColourPerLine)
+{
+    list_->setCheckState(0, kPeriChecked);
+    list_->setCheckState(2, kPeriConflict);
+    list_->setTextColour(2, kPeriConflictColour);
+    list_->setTextColour(3, kPeriDisabledColour);
+
+    EXPECT_EQ(list_->checkState(0), kPeriChecked);
+    EXPECT_EQ(list_->checkState(1), kPeriUnchecked);
+    EXPECT_EQ(list_->checkState(2), kPeriConflict);
+    EXPECT_EQ(list_->textColour(2), kPeriConflictColour);
+    EXPECT_EQ(list_->textColour(3), kPeriDisabledColour);
+}
+
+TEST_F(PeriListBoxTest, ClicksSelectTheLineAndToggleOnlyOnTheBox)
+{
+    struct Case {
+        const char* what;
+        int index;
+        bool onBox;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"text of a new line selects it", 2, false, {"select 2"}},
+        {"text of the selected line does nothing", 2, false, {}},
+        {"box of the selected line toggles it", 2, true, {"toggle 2"}},
+        {"box of another line selects, then toggles", 3, true, {"select 3", "toggle 3"}},
+    };
+    for (const Case& c : cases) {
+        events_.clear();
+        list_->clickAt(c.onBox ? BoxPoint(c.index) : TextPoint(c.index));
+        EXPECT_EQ(events_, c.events) << c.what;
+        EXPECT_EQ(list_->selection(), c.index) << c.what;
+    }
+}
+
+TEST_F(PeriListBoxTest, SelectingFromCodeTellsNobody)
+{
+    list_->setSelection(1);
+    EXPECT_EQ(list_->selection(), 1);
+    list_->setSelection(-1);
+    EXPECT_EQ(list_->selection(), -1);
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(PeriListBoxTest, InsertAndDeleteKeepTheSelectedEntry)
+{
+    list_->setSelection(2);
+    list_->deleteAt(1);
+    EXPECT_EQ(list_->selection(), 1);
+    EXPECT_EQ(list_->text(1), "UART0");
+    list_->insertAt(1, "GPIO-A Conflict itself");
+    EXPECT_EQ(list_->selection(), 2);
+    EXPECT_EQ(list_->text(1), "GPIO-A Conflict itself");
+    EXPECT_EQ(list_->count(), 4);
+    EXPECT_TRUE(events_.empty());
+}
+
+TEST_F(PeriListBoxTest, ContextMenuHidesThePaneOnly)
+{
+    int hides = 0;
+    list_->onHide = [&] { ++hides; };
+    std::unique_ptr<wxMenu> menu(PeriListBox::MakeContextMenu());
+    EXPECT_EQ(menu->GetLabelText(ID_EDIT_COPY), "Copy_peri");
+    EXPECT_EQ(menu->GetLabelText(ID_EDIT_CLEAR), "Clear");
+    EXPECT_EQ(menu->GetLabelText(ID_myVIEW_PERI_WND), "Hide");
+    list_->runMenuCommand(ID_EDIT_COPY);
+    list_->runMenuCommand(ID_EDIT_CLEAR);
+    EXPECT_EQ(hides, 0);
+    list_->runMenuCommand(ID_myVIEW_PERI_WND);
+    EXPECT_EQ(hides, 1);
+}
+
+} // namespace

@@ -1,0 +1,143 @@
+// The desktop implementations of the platform interfaces: message-box styles and answers,
+// the output list with its context menu, and the per-user profile.
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/menu.h>
+#include <wx/msgdlg.h>
+
+#include "AppContext.h"
+#include "CommandIds.h"
+#include "COutputList.h"
+#include "GuiSupport.h"
+#include "TestSupport.h"
+#include "WxMessageBox.h"
+#include "WxProfile.h"
+
+namespace {
+
+TEST(WxMessageBoxTest, IconsAndButtonsMapToTheDialogStyle)
+{
+    struct Case {
+        MsgIcon icon;
+        MsgButtons buttons;
+        long style;
+    };
+    const Case cases[] = {
+        {MsgIcon::Stop, MsgButtons::Ok, wxICON_ERROR | wxOK},
+        {MsgIcon::Exclamation, MsgButtons::Ok, wxICON_EXCLAMATION | wxOK},
+        {MsgIcon::Information, MsgButtons::YesNo, wxICON_INFORMATION | wxYES_NO},
+        {MsgIcon::None, MsgButtons::YesNo, wxICON_NONE | wxYES_NO},
+        {MsgIcon::Question, MsgButtons::YesNo, wxICON_QUESTION | wxYES_NO},
+        {MsgIcon::None, MsgButtons::Ok, wxICON_NONE | wxOK},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WxMessageBox::Style(c.icon, c.buttons), c.style) << ToString(c.icon) << " " << ToString(c.buttons);
+}
+
+TEST(WxMessageBoxTest, AQuestionIsYesOnlyWhenYesWasPressed)
+{
+    EXPECT_EQ(WxMessageBox::Answer(wxID_YES, MsgButtons::YesNo), MsgAnswer::Yes);
+    EXPECT_EQ(WxMessageBox::Answer(wxID_NO, MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(WxMessageBox::Answer(wxID_CANCEL, MsgButtons::YesNo), MsgAnswer::No);
+    EXPECT_EQ(WxMessageBox::Answer(wxID_OK, MsgButtons::Ok), MsgAnswer::Ok);
+}
+
+class OutputListTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "output");
+        list_ = new COutputList(frame_);
+        frame_->Show();
+    }
+    void TearDown() override
+    {
+        frame_->Destroy();
+        PumpEvents(20);
+    }
+
+    HeadlessContext context_;
+    wxFrame* frame_ = nullptr;
+    COutputList* list_ = nullptr;
+};
+
+TEST_F(OutputListTest, StartsWithItsPlaceholderAndTakesTheChecksLines)
+{
+    ASSERT_EQ(list_->count(), 1);
+    EXPECT_EQ(list_->line(0), "Warning message being displayed here.");
+
+    list_->clear();
+    EXPECT_EQ(list_->add("Message count is 0"), 0);
+    EXPECT_EQ(list_->add("    UART0 : TXD0 is not selected"), 1);
+    list_->deleteAt(0);
+    list_->insertAt(0, "Message count is 1");
+    EXPECT_EQ(list_->count(), 2);
+    EXPECT_EQ(list_->line(0), "Message count is 1");
+    EXPECT_EQ(list_->line(1), "    UART0 : TXD0 is not selected");
+    EXPECT_EQ(list_->line(2), "");
+    list_->deleteAt(5);
+    EXPECT_EQ(list_->count(), 2);
+}
+
+TEST_F(OutputListTest, ContextMenuShowsItsMessagesAndHidesThePane)
+{
+    std::unique_ptr<wxMenu> menu(COutputList::MakeContextMenu());
+    EXPECT_EQ(menu->GetLabelText(ID_EDIT_COPY), "Copy");
+    EXPECT_EQ(menu->GetLabelText(ID_EDIT_CLEAR), "Clear");
+    EXPECT_EQ(menu->GetLabelText(ID_VIEW_OUTPUTWND), "Hide");
+
+    int hides = 0;
+    list_->onHide = [&] { ++hides; };
+    list_->runMenuCommand(ID_EDIT_COPY);
+    list_->runMenuCommand(ID_EDIT_CLEAR);
+    list_->runMenuCommand(ID_VIEW_OUTPUTWND);
+    ASSERT_EQ(context_.messages.shown.size(), 2u);
+    EXPECT_EQ(context_.messages.shown[0].text, "Copy output");
+    EXPECT_EQ(context_.messages.shown[0].icon, MsgIcon::None);
+    EXPECT_EQ(context_.messages.shown[1].text, "Clear output");
+    EXPECT_EQ(hides, 1);
+    // The list itself is left as it was.
+    EXPECT_EQ(list_->count(), 1);
+}
+
+TEST(WxProfileTest, ValuesPersistInTheVendorsFolder)
+{
+    TempDir home;
+    const std::string file = home / "config/KIRO Semiconductor/Vantrix.conf";
+    {
+        WxProfile profile(file);
+        EXPECT_EQ(profile.getInt("ApplicationLook", 219), 219);
+        profile.setInt("ApplicationLook", 216);
+        profile.setString("Name", "proj");
+    }
+    ASSERT_TRUE(std::filesystem::exists(file));
+    WxProfile again(file);
+    EXPECT_EQ(again.getInt("ApplicationLook", 219), 216);
+    EXPECT_EQ(again.getString("Name", ""), "proj");
+    EXPECT_EQ(again.getString("Missing", "fallback"), "fallback");
+}
+
+TEST(WxProfileTest, DefaultFileLiesUnderTheVendorsName)
+{
+    const std::string path = WxProfile::DefaultFilePath();
+    EXPECT_NE(path.find("/KIRO Semiconductor/"), std::string::npos) << path;
+}
+
+TEST(WxProfileTest, KeepsTheFourMostRecentFiles)
+{
+    TempDir home;
+    const std::string file = home / "Vantrix.conf";
+    {
+        WxProfile profile(file);
+        for (const char* name : {"a.c", "b.c", "c.c", "d.c", "e.c", "c.c"})
+            profile.addRecentFile(name);
+        EXPECT_EQ(profile.recentFiles(), (std::vector<std::string>{"c.c", "e.c", "d.c", "b.c"}));
+    }
+    WxProfile again(file);
+    EXPECT_EQ(again.recentFiles(), (std::vector<std::string>{"c.c", "e.c", "d.c", "b.c"}));
+}
+
+} // namespace

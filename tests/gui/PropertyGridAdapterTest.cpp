@@ -1,0 +1,186 @@
+// The wx property grid mirrors the page model: unique internal names, the model's labels,
+// choices without free typing, greyed items, help texts, bold changed values, and user edits
+// written back without deleting the edited item inside its own change event.
+#include <memory>
+#include <set>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/propgrid/propgrid.h>
+
+#include "GuiSupport.h"
+#include "PropertyGrid.h"
+#include "WxPropertyGrid.h"
+
+namespace {
+
+class PropertyGridAdapterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        frame_ = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(400, 500));
+        grid_ = new wxPropertyGrid(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxPG_BOLD_MODIFIED);
+        view_ = std::make_unique<WxPropertyGrid>(model_, *grid_);
+        frame_->Show();
+    }
+
+    void TearDown() override
+    {
+        view_.reset();
+        frame_->Destroy();
+        PumpEvents(20);
+    }
+
+    // Two groups that both hold a "Function" item, as port pages do.
+    void BuildPage()
+    {
+        model_.removeAll();
+        for (const char* title : {"#1  : PA0", "#2  : PA1"}) {
+            auto group = Property::MakeGroup(title);
+            Property* function = group->addSubItem(Property::MakeChoice("Function", "PA0", "Pin function"));
+            function->addOption("PA0");
+            function->addOption("UART0_TXD");
+            Property* comment = group->addSubItem(Property::MakeText("Comment", "", "Free text"));
+            (void)comment;
+            Property* level = group->addSubItem(Property::MakeText("Level", "3.3", "Read only"));
+            level->enable(false);
+            model_.addProperty(std::move(group));
+        }
+    }
+
+    std::vector<wxPGProperty*> AllItems() const
+    {
+        std::vector<wxPGProperty*> items;
+        for (wxPropertyGridIterator it = grid_->GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            items.push_back(*it);
+        return items;
+    }
+
+    wxFrame* frame_ = nullptr;
+    wxPropertyGrid* grid_ = nullptr;
+    PropertyGrid model_;
+    std::unique_ptr<WxPropertyGrid> view_;
+};
+
+TEST_F(PropertyGridAdapterTest, RepeatedNamesGetUniqueInternalNamesAndKeepTheirLabels)
+{
+    BuildPage();
+    std::set<wxString> names;
+    std::multiset<wxString> labels;
+    for (wxPGProperty* item : AllItems()) {
+        names.insert(item->GetName());
+        labels.insert(item->GetLabel());
+    }
+    EXPECT_EQ(names.size(), 8u);
+    EXPECT_EQ(labels.count("Function"), 2u);
+    EXPECT_EQ(labels.count("#2  : PA1"), 1u);
+
+    Property* second = model_.topLevel(1)->subItem(0);
+    wxPGProperty* item = view_->widgetItem(second);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->GetParent(), view_->widgetItem(model_.topLevel(1)));
+    EXPECT_EQ(view_->modelItem(item), second);
+}
+
+TEST_F(PropertyGridAdapterTest, ItemsShowChoicesStateAndHelp)
+{
+    BuildPage();
+    Property* function = model_.topLevel(0)->subItem(0);
+    wxPGProperty* choice = view_->widgetItem(function);
+    ASSERT_NE(choice, nullptr);
+    // A choice picks from its list: no free typing.
+    EXPECT_EQ(choice->GetEditorClass(), wxPGEditor_Choice);
+    ASSERT_EQ(choice->GetChoices().GetCount(), 2u);
+    EXPECT_EQ(choice->GetChoices().GetLabel(1), "UART0_TXD");
+    EXPECT_EQ(choice->GetValueAsString(), "PA0");
+    EXPECT_EQ(choice->GetHelpString(), "Pin function");
+
+    EXPECT_FALSE(view_->widgetItem(model_.topLevel(0)->subItem(2))->IsEnabled());
+    EXPECT_TRUE(view_->widgetItem(model_.topLevel(0)->subItem(1))->IsEnabled());
+    EXPECT_TRUE(view_->widgetItem(model_.topLevel(0))->IsCategory());
+}
+
+TEST_F(PropertyGridAdapterTest, ModelChangesReachTheWidgetAndChangedValuesShowBold)
+{
+    BuildPage();
+    Property* level = model_.topLevel(1)->subItem(2);
+    wxPGProperty* item = view_->widgetItem(level);
+
+    level->setValueText("5.0");
+    EXPECT_EQ(item->GetValueAsString(), "5.0");
+    EXPECT_TRUE(item->HasFlag(wxPG_PROP_MODIFIED));
+
+    level->setValueText("3.3");
+    EXPECT_FALSE(item->HasFlag(wxPG_PROP_MODIFIED));
+
+    level->enable(true);
+    EXPECT_TRUE(item->IsEnabled());
+    level->show(false);
+    EXPECT_FALSE(item->IsVisible());
+}
+
+TEST_F(PropertyGridAdapterTest, AUserEditGoesIntoTheModelThenToTheEditSequence)
+{
+    BuildPage();
+    std::vector<std::string> edited;
+    view_->onEdited = [&](Property& p) { edited.push_back(p.parentName() + "/" + p.name() + "=" + p.valueText()); };
+
+    view_->editAsUser(*model_.topLevel(1)->subItem(0), "UART0_TXD");
+
+    EXPECT_EQ(model_.topLevel(1)->subItem(0)->valueText(), "UART0_TXD");
+    EXPECT_EQ(model_.topLevel(0)->subItem(0)->valueText(), "PA0");
+    ASSERT_EQ(edited.size(), 1u);
+    EXPECT_EQ(edited[0], "#2  : PA1/Function=UART0_TXD");
+}
+
+TEST_F(PropertyGridAdapterTest, APageRebuiltFromInsideAnEditIsShownAfterTheEvent)
+{
+    BuildPage();
+    Property* function = model_.topLevel(0)->subItem(0);
+    const wxString editedName = view_->widgetItem(function)->GetName();
+    view_->onEdited = [&](Property&) {
+        model_.removeAll();
+        auto group = Property::MakeGroup("Rebuilt");
+        group->addSubItem(Property::MakeText("Speed", "1", ""));
+        model_.addProperty(std::move(group));
+    };
+
+    view_->editAsUser(*function, "UART0_TXD");
+
+    // The edited widget item outlives its change event ...
+    EXPECT_NE(grid_->GetPropertyByName(editedName), nullptr);
+    // ... and the new page follows right after.
+    ASSERT_TRUE(PumpUntil([&] { return grid_->GetPropertyByLabel("Rebuilt") != nullptr; }, 2000));
+    EXPECT_EQ(grid_->GetPropertyByName(editedName), nullptr);
+    EXPECT_NE(view_->widgetItem(model_.topLevel(0)->subItem(0)), nullptr);
+}
+
+TEST_F(PropertyGridAdapterTest, GroupsAddedOneByOneKeepTheItemsAlreadyShown)
+{
+    auto first = Property::MakeGroup("Clock");
+    first->addSubItem(Property::MakeText("HCLK", "32", ""));
+    model_.addProperty(std::move(first));
+    wxPGProperty* shown = view_->widgetItem(model_.topLevel(0)->subItem(0));
+
+    auto second = Property::MakeGroup("UART0");
+    second->addSubItem(Property::MakeText("Baud", "9600", ""));
+    model_.addProperty(std::move(second));
+
+    EXPECT_EQ(view_->widgetItem(model_.topLevel(0)->subItem(0)), shown);
+    EXPECT_NE(view_->widgetItem(model_.topLevel(1)->subItem(0)), nullptr);
+
+    model_.removeAll();
+    EXPECT_EQ(grid_->GetRoot()->GetChildCount(), 0u);
+}
+
+TEST_F(PropertyGridAdapterTest, ExpandAllAndCollapseAllFollowTheModel)
+{
+    BuildPage();
+    model_.expandAll(false);
+    EXPECT_FALSE(view_->widgetItem(model_.topLevel(0))->IsExpanded());
+    EXPECT_FALSE(view_->widgetItem(model_.topLevel(1))->IsExpanded());
+    model_.expandAll(true);
+    EXPECT_TRUE(view_->widgetItem(model_.topLevel(1))->IsExpanded());
+}
+
+} // namespace
