@@ -96,6 +96,12 @@ PackageViewWindow::PackageViewWindow(wxWindow* parent)
     Bind(wxEVT_MENU, &PackageViewWindow::OnPrintCommand, this, kPrintId, kPrintPreviewId);
 }
 
+PackageViewWindow::~PackageViewWindow()
+{
+    if (preview_)
+        preview_->Destroy();
+}
+
 void PackageViewWindow::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
@@ -162,7 +168,9 @@ bool PackageViewWindow::PrintPreview()
     }
     auto* frame = new wxPreviewFrame(preview, wxGetTopLevelParent(this), "Print Preview", wxDefaultPosition,
                                      wxSize(900, 700));
-    frame->Initialize();
+    // The printouts draw from this view: keep the view unchanged and open while previewing.
+    frame->InitializeWithModality(wxPreviewFrame_WindowModal);
     frame->Show();
+    preview_ = frame;
     return true;
 }

@@ -4,8 +4,11 @@
 #pragma once
 
 #include <wx/scrolwin.h>
+#include <wx/weakref.h>
 
 #include "CPackageView.h"
+
+class wxFrame;
 
 class PackageViewWindow : public wxScrolledWindow {
 public:
@@ -15,6 +18,7 @@ public:
     static constexpr int kPrintPreviewId = 57609;
 
     explicit PackageViewWindow(wxWindow* parent);
+    ~PackageViewWindow() override;
 
     // The page title of every package view.
     static const char* Title() { return "Package"; }
@@ -41,4 +45,5 @@ private:
 
     CPackageView view_;
     CPackageView::PinDialogRunner runner_;
+    wxWeakRef<wxFrame> preview_;
 };
