@@ -238,15 +238,16 @@ TEST_F(ViewsTest, CtrlWheelZoomsThePackage)
     wheel.m_wheelRotation = 120;
     wheel.m_wheelDelta = 120;
     wheel.m_linesPerAction = 3;
-    window->GetEventHandler()->ProcessEvent(wheel);
+    EXPECT_FALSE(window->GetEventHandler()->ProcessEvent(wheel));
     EXPECT_EQ(window->view().zoomLevel, 3);
     EXPECT_EQ(window->view().cellHeight, 21);
 
     wxMouseEvent plain(wxEVT_MOUSEWHEEL);
-    plain.m_wheelRotation = 120;
+    plain.m_wheelRotation = -120;
     plain.m_wheelDelta = 120;
     plain.m_linesPerAction = 3;
-    window->GetEventHandler()->ProcessEvent(plain);
+    // Left unhandled, so the toolkit scrolls the window as well, with or without Ctrl.
+    EXPECT_FALSE(window->GetEventHandler()->ProcessEvent(plain));
     EXPECT_EQ(window->view().zoomLevel, 3);
 }
 
