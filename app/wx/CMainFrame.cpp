@@ -90,6 +90,9 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     sizer->Add(caption_, 0, wxEXPAND);
     sizer->Add(dockSite_, 1, wxEXPAND);
     SetSizer(sizer);
+    // The docks take their first sizes from the laid-out frame.
+    Layout();
+    dock_.Update();
 
     // The device model reaches the panes through the program context while the window lives.
     App().grid = GetPropertyGrid();
@@ -140,7 +143,7 @@ CPeriList* CMainFrame::GetPeriList() const
 void CMainFrame::CreateRibbon()
 {
     ribbon_ = new wxRibbonBar(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS |
+                              wxRIBBON_BAR_FLOW_HORIZONTAL | wxRIBBON_BAR_SHOW_PAGE_LABELS | wxRIBBON_BAR_ALWAYS_SHOW_TABS |
                                   wxRIBBON_BAR_SHOW_PANEL_EXT_BUTTONS | wxRIBBON_BAR_SHOW_HELP_BUTTON);
     auto* home = new wxRibbonPage(ribbon_, wxID_ANY, "Home");
 
@@ -188,7 +191,6 @@ void CMainFrame::CreateDockingWindows()
     dock_.AddPane(peri_, pane("peripherals", "Peripherals").Left().Layer(2).BestSize(210, 200).MinSize(120, 80));
     dock_.AddPane(output_, pane("output", "Output").Bottom().Layer(1).BestSize(200, 170).MinSize(100, 60));
     dock_.AddPane(properties_, pane("properties", "Properties").Left().Layer(0).BestSize(340, 200).MinSize(160, 80));
-    dock_.Update();
 
     output_->list()->onHide = [this] { ShowHidePane(ID_VIEW_OUTPUTWND); };
     peri_->listBox()->onHide = [this] { ShowHidePane(ID_myVIEW_PERI_WND); };

@@ -42,7 +42,7 @@ CPropertiesWnd::CPropertiesWnd(wxWindow* parent) : wxPanel(parent, wxID_ANY)
                                          wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
     manager_->ShowHeader(false);
     manager_->GetGrid()->SetFont(font);
-    adapter_ = std::make_unique<WxPropertyGrid>(model_, *manager_->GetGrid());
+    adapter_ = std::make_unique<WxPropertyGrid>(model_, *manager_->GetGrid(), manager_);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->Add(combo_, 0, wxEXPAND);

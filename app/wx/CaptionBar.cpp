@@ -2,7 +2,6 @@
 #include "CaptionBar.h"
 
 #include <wx/artprov.h>
-#include <wx/settings.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbmp.h>
@@ -10,11 +9,12 @@
 
 CaptionBar::CaptionBar(wxWindow* parent, int id, int buttonCommand) : wxPanel(parent, id)
 {
-    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOBK));
+    // A light bar whatever the desktop theme's tooltip colours are.
+    SetBackgroundColour(wxColour(255, 251, 222));
     bitmap_ = new wxStaticBitmap(this, wxID_ANY, wxArtProvider::GetBitmap(wxART_INFORMATION, wxART_OTHER, wxSize(16, 16)));
     bitmap_->SetToolTip("Important\nHere is an informational message for the user.");
     text_ = new wxStaticText(this, wxID_ANY, "This is a caption bar where a message can be presented to the user.");
-    text_->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_INFOTEXT));
+    text_->SetForegroundColour(*wxBLACK);
     button_ = new wxButton(this, buttonCommand, wxString(), wxDefaultPosition, wxSize(24, -1), wxBU_EXACTFIT);
     button_->SetToolTip("Click here to see more options");
 

@@ -13,10 +13,11 @@ wxString Wx(const std::string& text)
 
 } // namespace
 
-WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid) : model_(model), grid_(grid)
+WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWindow* eventSource)
+    : model_(model), grid_(grid), events_(eventSource ? eventSource : &grid)
 {
     model_.setView(this);
-    grid_.Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
+    events_->Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
     rebuild();
 }
 
@@ -24,7 +25,7 @@ WxPropertyGrid::~WxPropertyGrid()
 {
     if (model_.view() == this)
         model_.setView(nullptr);
-    grid_.Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
+    events_->Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
 }
 
 void WxPropertyGrid::gridRebuilt()

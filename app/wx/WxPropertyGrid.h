@@ -13,11 +13,13 @@
 class wxPGProperty;
 class wxPropertyGrid;
 class wxPropertyGridEvent;
+class wxWindow;
 
 class WxPropertyGrid : public PropertyGridView {
 public:
-    // Binds to the wx grid and registers itself as the model's view.
-    WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid);
+    // Binds to the wx grid and registers itself as the model's view. The grid's events come
+    // from `eventSource`: the grid itself, or the wxPropertyGridManager that holds it.
+    WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWindow* eventSource = nullptr);
     ~WxPropertyGrid() override;
     WxPropertyGrid(const WxPropertyGrid&) = delete;
     WxPropertyGrid& operator=(const WxPropertyGrid&) = delete;
@@ -52,6 +54,7 @@ private:
 
     PropertyGrid& model_;
     wxPropertyGrid& grid_;
+    wxWindow* events_;
     std::vector<const Property*> shownTops_;
     struct Shown {
         wxPGProperty* item;

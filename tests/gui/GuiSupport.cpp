@@ -7,6 +7,9 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
 #include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/evtloop.h>
@@ -62,4 +65,30 @@ void ClickButton(wxWindow* button)
     wxCommandEvent click(wxEVT_BUTTON, button->GetId());
     click.SetEventObject(button);
     button->GetEventHandler()->ProcessEvent(click);
+}
+
+void ClickRadio(wxWindow* radio)
+{
+    static_cast<wxRadioButton*>(radio)->SetValue(true);
+    wxCommandEvent click(wxEVT_RADIOBUTTON, radio->GetId());
+    click.SetEventObject(radio);
+    click.SetInt(1);
+    radio->GetEventHandler()->ProcessEvent(click);
+}
+
+bool PickItem(wxWindow* control, const std::string& text)
+{
+    auto* items = dynamic_cast<wxControlWithItems*>(control);
+    if (!items)
+        return false;
+    const int index = items->FindString(wxString::FromUTF8(text), true);
+    if (index == wxNOT_FOUND)
+        return false;
+    items->SetSelection(index);
+    wxCommandEvent pick(dynamic_cast<wxComboBox*>(control) ? wxEVT_COMBOBOX : wxEVT_CHOICE, control->GetId());
+    pick.SetEventObject(control);
+    pick.SetInt(index);
+    pick.SetString(items->GetString(static_cast<unsigned>(index)));
+    control->GetEventHandler()->ProcessEvent(pick);
+    return true;
 }

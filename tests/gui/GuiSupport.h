@@ -19,3 +19,8 @@ std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
 
 // Sends a button click to a button as the user's click would.
 void ClickButton(wxWindow* button);
+// Sets a radio button and sends its click.
+void ClickRadio(wxWindow* radio);
+// Selects the item with this text in a choice or combo box and sends its selection event;
+// false when no item has that text.
+bool PickItem(wxWindow* control, const std::string& text);

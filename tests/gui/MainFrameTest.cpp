@@ -1,0 +1,194 @@
+// The main window: caption text, the commands' enabled and checked states, the panes, the
+// window look kept in the profile, and the one-time start-up step.
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "CMainFrame.h"
+#include "COutputList.h"
+#include "CPeriList.h"
+#include "CTQx_VtxApp.h"
+#include "CaptionBar.h"
+#include "CCreate_CProject_Dlg.h"
+#include "CommandIds.h"
+#include "GuiSupport.h"
+#include "TestSupport.h"
+#include "WxProfile.h"
+
+namespace {
+
+// Makes `dev` the registry's only device and the current one.
+void MakeCurrent(CDev_Parent& dev)
+{
+    g_pDevices[0] = &dev;
+    g_nDevices = 1;
+    g_nCurDevice = 0;
+}
+
+CDev_Parent& SampleDevice()
+{
+    static CDev_Parent dev;
+    dev.family = "TQ4D20x";
+    dev.partName = "TQ4D201";
+    dev.packageType = "LQFP";
+    dev.pinCount = 128;
+    return dev;
+}
+
+TEST(CaptionTextTest, NamesTheDeviceAndTheProjectFile)
+{
+    HeadlessContext context;
+    struct Case {
+        const char* what;
+        bool device;
+        int current;
+        const char* vprPath;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"no device", false, -1, "/d/demo.vpr", "No device information !"},
+        {"index past the registry", true, 1, "/d/demo.vpr", "No device information !"},
+        {"negative index", true, -1, "/d/demo.vpr", "No device information !"},
+        {"device and project", true, 0, "/home/u/KIRO/Vantrix/.list/demo.vpr",
+         "TQ4D20x Series: TQ4D201    128-LQFP     <Project File: \"demo.vpr\">"},
+        {"path without a folder", true, 0, "demo.vpr",
+         "TQ4D20x Series: TQ4D201    128-LQFP     <Project File: \"demo.vpr\">"},
+        {"empty path", true, 0, "", "TQ4D20x Series: TQ4D201    128-LQFP     <Project File: \"\">"},
+    };
+    for (const Case& c : cases) {
+        if (c.device)
+            MakeCurrent(SampleDevice());
+        else
+            g_nDevices = 0;
+        g_nCurDevice = c.current;
+        g_strVprPath = c.vprPath;
+        EXPECT_EQ(CMainFrame::CaptionText(), c.caption) << c.what;
+    }
+}
+
+class MainFrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        app_ = std::make_unique<CTQx_VtxApp>(work_.path());
+        profile_ = std::make_unique<WxProfile>(home_ / "Vantrix.conf");
+        frame_ = MakeFrame();
+    }
+
+    void TearDown() override
+    {
+        g_nCurDevice = -1;
+        g_nDevices = 0;
+        DestroyFrame();
+        app_.reset();
+    }
+
+    CMainFrame* MakeFrame()
+    {
+        auto* frame = new CMainFrame(*app_, profile_.get(), dialog_);
+        frame->Show();
+        PumpEvents(30);
+        return frame;
+    }
+
+    void DestroyFrame()
+    {
+        if (frame_)
+            frame_->Destroy();
+        frame_ = nullptr;
+        PumpEvents(30);
+    }
+
+    // What the frame's update handler says for a command, as its ribbon button asks it.
+    wxUpdateUIEvent UpdateOf(int id)
+    {
+        wxUpdateUIEvent event(id);
+        frame_->ProcessWindowEvent(event);
+        return event;
+    }
+
+    HeadlessContext context_;
+    TempDir work_;
+    TempDir home_;
+    std::unique_ptr<CTQx_VtxApp> app_;
+    std::unique_ptr<WxProfile> profile_;
+    WxCreateProjectDialogRunner dialog_;
+    CMainFrame* frame_ = nullptr;
+};
+
+TEST_F(MainFrameTest, PanesAreWhatTheDeviceModelReaches)
+{
+    EXPECT_EQ(App().grid, frame_->GetPropertyGrid());
+    EXPECT_EQ(App().output, frame_->GetOutputList());
+    EXPECT_EQ(App().periList, static_cast<IPeriList*>(frame_->GetPeriList()));
+    EXPECT_EQ(frame_->GetTitle(), "Vantrix - KIRO 32-bit MCU Source Code Generator V1.019.10");
+    EXPECT_EQ(frame_->GetOutputList()->line(0), "Warning message being displayed here.");
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(0), "Pane 1");
+    EXPECT_EQ(frame_->GetStatusBar()->GetStatusText(1), "Pane 2");
+
+    DestroyFrame();
+    EXPECT_EQ(App().grid, nullptr);
+    EXPECT_EQ(App().output, nullptr);
+    EXPECT_EQ(App().periList, nullptr);
+}
+
+TEST_F(MainFrameTest, SourceGenerationIsEnabledWhileADeviceIsCurrent)
+{
+    EXPECT_FALSE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());
+    MakeCurrent(SampleDevice());
+    EXPECT_TRUE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());
+    g_nCurDevice = 1;
+    EXPECT_FALSE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());
+}
+
+TEST_F(MainFrameTest, PaneCommandsHideAndShowWithTheirCheckMarks)
+{
+    for (int id : {ID_myVIEW_PERI_WND, ID_VIEW_OUTPUTWND, ID_VIEW_PROPERTIESWND, ID_VIEW_CAPTION_BAR,
+                   ID_VIEW_STATUS_BAR}) {
+        EXPECT_TRUE(UpdateOf(id).GetChecked()) << id;
+        frame_->RunCommand(id);
+        EXPECT_FALSE(UpdateOf(id).GetChecked()) << id;
+        frame_->RunCommand(id);
+        EXPECT_TRUE(UpdateOf(id).GetChecked()) << id;
+    }
+}
+
+TEST_F(MainFrameTest, HideOfTheOutputMenuHidesItsPane)
+{
+    frame_->GetOutputList()->runMenuCommand(ID_VIEW_OUTPUTWND);
+    EXPECT_FALSE(frame_->IsPaneShown(ID_VIEW_OUTPUTWND));
+    EXPECT_TRUE(frame_->IsPaneShown(ID_myVIEW_PERI_WND));
+}
+
+TEST_F(MainFrameTest, TheLookIsKeptInTheProfileAndShownAsTheRadioMark)
+{
+    // Nothing stored: Windows 7.
+    EXPECT_EQ(frame_->look(), 219);
+    EXPECT_TRUE(UpdateOf(219).GetChecked());
+
+    frame_->RunCommand(216);
+    EXPECT_EQ(profile_->getInt("ApplicationLook", 0), 216);
+    EXPECT_EQ(app_->m_nLook, 216u);
+    for (int id = 215; id <= 219; ++id)
+        EXPECT_EQ(UpdateOf(id).GetChecked(), id == 216) << id;
+
+    // A new window starts with the stored look, also one the Style menu does not offer.
+    profile_->setInt("ApplicationLook", 205);
+    DestroyFrame();
+    frame_ = MakeFrame();
+    EXPECT_EQ(frame_->look(), 205);
+    EXPECT_TRUE(UpdateOf(205).GetChecked());
+}
+
+TEST_F(MainFrameTest, StartupStepOpensThePackageViewOnceWithoutAClockViewWhenNoDeviceIsCurrent)
+{
+    ASSERT_TRUE(PumpUntil([&] { return frame_->documents()->GetPageCount() > 0; }, 3000));
+    PumpEvents(300);
+    EXPECT_EQ(frame_->documents()->GetPageCount(), 1u);
+    EXPECT_EQ(frame_->captionBar()->text(), "No device information !");
+}
+
+} // namespace

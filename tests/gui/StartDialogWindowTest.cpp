@@ -1,0 +1,112 @@
+// The start dialog's window shows its model and forwards the user's actions to it.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/combobox.h>
+#include <wx/radiobut.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "CSW_startDlg.h"
+#include "DeviceDatabase.h"
+#include "GuiSupport.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class StartDialogWindowTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(SampleDevInfoDir(), work_ / "DevInfo", fs::copy_options::recursive);
+        LoadDeviceInfoFrom(work_.path());
+        g_strProductDir = docs_ / "KIRO/Vantrix";
+        fs::create_directories(g_strProductDir);
+        model_.OnInitDialog();
+        dialog_ = new CSW_startDlg(nullptr, model_);
+        dialog_->Show();
+        PumpEvents(30);
+    }
+
+    void TearDown() override
+    {
+        dialog_->Destroy();
+        PumpEvents(30);
+        FreeDeviceRegistry();
+    }
+
+    std::vector<std::string> Items(wxControlWithItems* list) const
+    {
+        std::vector<std::string> items;
+        for (const wxString& s : list->GetStrings())
+            items.push_back(s.utf8_string());
+        return items;
+    }
+
+    HeadlessContext context_;
+    TempDir work_;
+    TempDir docs_;
+    StartDialogModel model_;
+    CSW_startDlg* dialog_ = nullptr;
+};
+
+TEST_F(StartDialogWindowTest, OpensInLoadModeAndSwitchesToNewProject)
+{
+    EXPECT_EQ(dialog_->GetTitle(), "Vantrix - Device Selection ");
+    EXPECT_TRUE(dialog_->loadRadio()->GetValue());
+    EXPECT_FALSE(dialog_->newRadio()->GetValue());
+    EXPECT_EQ(dialog_->startButton()->GetLabel(), "Load Project");
+    EXPECT_TRUE(dialog_->deleteButton()->IsEnabled());
+    EXPECT_FALSE(dialog_->seriesList()->IsEnabled());
+    EXPECT_EQ(dialog_->projectList()->GetCount(), 0u);
+    EXPECT_EQ(dialog_->dateText()->GetLabel(), "");
+    EXPECT_EQ(dialog_->versionText()->GetLabel(), "V1.019.10  (2025. 1.10)");
+    EXPECT_EQ(Items(dialog_->seriesList()), model_.series.items);
+
+    ClickRadio(dialog_->newRadio());
+    EXPECT_EQ(dialog_->startButton()->GetLabel(), "Configure Project");
+    EXPECT_FALSE(dialog_->deleteButton()->IsEnabled());
+    EXPECT_TRUE(dialog_->seriesList()->IsEnabled());
+    EXPECT_TRUE(dialog_->packageList()->IsEnabled());
+    EXPECT_TRUE(model_.newMode);
+
+    ASSERT_TRUE(PickItem(dialog_->seriesList(), "TQ4D35x"));
+    EXPECT_EQ(Items(dialog_->deviceList()), (std::vector<std::string>{"TQ4D351"}));
+    EXPECT_EQ(Items(dialog_->packageList()), model_.packages.items);
+    EXPECT_EQ(dialog_->packageList()->GetSelection(), 0);
+}
+
+TEST_F(StartDialogWindowTest, StartNeedsANameThenStartsTheChosenDevice)
+{
+    ClickRadio(dialog_->newRadio());
+    ASSERT_TRUE(PickItem(dialog_->seriesList(), "TQ4D20x"));
+    ClickButton(dialog_->startButton());
+    ASSERT_EQ(context_.messages.shown.size(), 1u);
+    EXPECT_EQ(context_.messages.shown[0].text, "Fill the project name !");
+    EXPECT_EQ(context_.messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(model_.outcome, StartDialogModel::Outcome::Running);
+
+    dialog_->nameBox()->SetValue("motor");
+    ClickButton(dialog_->startButton());
+    EXPECT_EQ(model_.outcome, StartDialogModel::Outcome::Ok);
+    ASSERT_NE(CurrentDevice(), nullptr);
+    EXPECT_EQ(CurrentDevice()->partName, "TQ4D201");
+    EXPECT_TRUE(fs::exists(g_strProductDir + "/.list/motor.vpr"));
+}
+
+TEST_F(StartDialogWindowTest, EscapeCancelsTheStart)
+{
+    wxKeyEvent escape(wxEVT_CHAR_HOOK);
+    escape.m_keyCode = WXK_ESCAPE;
+    dialog_->GetEventHandler()->ProcessEvent(escape);
+    EXPECT_EQ(model_.outcome, StartDialogModel::Outcome::Cancel);
+    EXPECT_EQ(g_nCurDevice, -1);
+}
+
+} // namespace
