@@ -213,6 +213,7 @@ TEST_F(DesktopSessionTest, NewProjectEditTickGenerateAndQuit)
         EXPECT_TRUE(dialog.radio(0)->GetValue());
         EXPECT_EQ(dialog.nameBox()->GetValue(), "demo");
         dialog.folderBox()->SetValue(wxString::FromUTF8(target));
+        EXPECT_FALSE(SaveScreenshot(&dialog, "create-project-dialog.png").empty());
         ClickButton(dialog.FindWindow(wxID_OK));
     });
     EXPECT_TRUE(frame->IsCommandEnabled(ID_BTN_sourceGeneration));

@@ -10,12 +10,14 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/utils.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <wx/window.h>
+#include <wx/gdicmn.h>
 
 void PumpEvents(int ms)
 {
@@ -38,23 +40,57 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
     }
 }
 
+namespace {
+
+// The screen's pixels in a rectangle, read from the X server itself.
+wxImage ReadScreen(const wxRect& rect)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
+                               static_cast<unsigned>(rect.height), AllPlanes, ZPixmap);
+    wxImage image;
+    if (pixels) {
+        image.Create(rect.width, rect.height);
+        const auto channel = [](unsigned long pixel, unsigned long mask) {
+            int shift = 0;
+            while (mask && !(mask & 1)) {
+                mask >>= 1;
+                ++shift;
+            }
+            return static_cast<unsigned char>(mask ? ((pixel >> shift) & mask) * 255 / mask : 0);
+        };
+        for (int y = 0; y < rect.height; ++y) {
+            for (int x = 0; x < rect.width; ++x) {
+                const unsigned long pixel = XGetPixel(pixels, x, y);
+                image.SetRGB(x, y, channel(pixel, pixels->red_mask), channel(pixel, pixels->green_mask),
+                             channel(pixel, pixels->blue_mask));
+            }
+        }
+        XDestroyImage(pixels);
+    }
+    XCloseDisplay(display);
+    return image;
+}
+
+} // namespace
+
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
 {
-    PumpEvents(200);
     window->Raise();
     window->Update();
-    PumpEvents(200);
-    const wxRect rect = window->GetScreenRect();
-    wxBitmap bitmap(rect.width, rect.height);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, rect.width, rect.height, &screen, rect.x, rect.y);
-    }
+    PumpEvents(400);
+    const wxRect rect = window->GetScreenRect().Intersect(wxRect(wxGetDisplaySize()));
+    if (rect.IsEmpty())
+        return {};
+    const wxImage image = ReadScreen(rect);
+    if (!image.IsOk())
+        return {};
     std::filesystem::create_directories(VANTRIX_SCREENSHOT_DIR);
     const std::string path = std::string(VANTRIX_SCREENSHOT_DIR) + "/" + fileName;
     wxInitAllImageHandlers();
-    if (!bitmap.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
+    if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
         return {};
     std::printf("Screenshot: %s\n", path.c_str());
     return path;

@@ -27,6 +27,9 @@ int main(int argc, char** argv)
         std::puts("No display: the GUI tests are skipped (run them under xvfb-run).");
         return 77;
     }
+    // Dialogs with client-side decorations get a visual of their own that screen captures
+    // cannot read back under Xvfb.
+    setenv("GTK_CSD", "0", 0);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
         std::puts("wx could not start");

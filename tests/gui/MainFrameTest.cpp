@@ -6,6 +6,7 @@
 #include <wx/aui/auibook.h>
 
 #include "AppContext.h"
+#include "CAboutDlg.h"
 #include "CDev_Parent.h"
 #include "CMainFrame.h"
 #include "COutputList.h"
@@ -67,6 +68,16 @@ TEST(CaptionTextTest, NamesTheDeviceAndTheProjectFile)
         g_strVprPath = c.vprPath;
         EXPECT_EQ(CMainFrame::CaptionText(), c.caption) << c.what;
     }
+}
+
+TEST(AboutBoxTest, ShowsTheVersionAndTheReleaseDate)
+{
+    CAboutDlg about(nullptr);
+    EXPECT_EQ(about.GetTitle(), "About TQx_Vtx");
+    EXPECT_EQ(about.FindWindow(1019)->GetLabel(), "Code Generator V1.019.10");
+    const std::string date = about.FindWindow(1020)->GetLabel().utf8_string();
+    EXPECT_EQ(date.substr(date.size() - 10), "2025. 1.10") << date;
+    about.Destroy();
 }
 
 class MainFrameTest : public testing::Test {

@@ -100,6 +100,30 @@ TEST_F(StartDialogWindowTest, StartNeedsANameThenStartsTheChosenDevice)
     EXPECT_TRUE(fs::exists(g_strProductDir + "/.list/motor.vpr"));
 }
 
+TEST_F(StartDialogWindowTest, TheProjectListIsReadWhenItDropsDownAndTheNameBoxChoosesNewMode)
+{
+    ClickRadio(dialog_->newRadio());
+    fs::create_directories(g_strProductDir + "/.list");
+    WriteFileBytes(g_strProductDir + "/.list/fan.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
+
+    wxCommandEvent dropDown(wxEVT_COMBOBOX_DROPDOWN, CSW_startDlg::IDC_PROJECTS);
+    dropDown.SetEventObject(dialog_->projectList());
+    dialog_->projectList()->GetEventHandler()->ProcessEvent(dropDown);
+    EXPECT_EQ(Items(dialog_->projectList()), (std::vector<std::string>{"fan.vpr"}));
+    EXPECT_EQ(dialog_->projectList()->GetSelection(), 0);
+    EXPECT_TRUE(dialog_->loadRadio()->GetValue());
+    EXPECT_EQ(dialog_->startButton()->GetLabel(), "Load Project");
+    EXPECT_EQ(dialog_->seriesList()->GetStringSelection(), "TQ4D35x");
+
+    wxFocusEvent focus(wxEVT_SET_FOCUS, CSW_startDlg::IDC_NAME);
+    focus.SetEventObject(dialog_->nameBox());
+    dialog_->nameBox()->GetEventHandler()->ProcessEvent(focus);
+    EXPECT_TRUE(dialog_->newRadio()->GetValue());
+    EXPECT_EQ(dialog_->startButton()->GetLabel(), "Configure Project");
+    EXPECT_EQ(dialog_->dateText()->GetLabel(), "");
+    EXPECT_FALSE(SaveScreenshot(dialog_, "start-dialog.png").empty());
+}
+
 TEST_F(StartDialogWindowTest, EscapeCancelsTheStart)
 {
     wxKeyEvent escape(wxEVT_CHAR_HOOK);
