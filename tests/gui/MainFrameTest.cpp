@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/propgrid/manager.h>
+#include <wx/toolbar.h>
 
 #include "AppContext.h"
 #include "CAboutDlg.h"
@@ -11,6 +13,9 @@
 #include "CMainFrame.h"
 #include "COutputList.h"
 #include "CPeriList.h"
+#include "CPropertiesWnd.h"
+#include "PropertyGrid.h"
+#include "WxPropertyGrid.h"
 #include "CTQx_VtxApp.h"
 #include "CaptionBar.h"
 #include "CCreate_CProject_Dlg.h"
@@ -192,6 +197,37 @@ TEST_F(MainFrameTest, TheLookIsKeptInTheProfileAndShownAsTheRadioMark)
     frame_ = MakeFrame();
     EXPECT_EQ(frame_->look(), 205);
     EXPECT_TRUE(UpdateOf(205).GetChecked());
+}
+
+TEST_F(MainFrameTest, PropertiesToolbarExpandsCollapsesAndSortsThePage)
+{
+    CPropertiesWnd& pane = *frame_->propertiesPane();
+    PropertyGrid& page = *frame_->GetPropertyGrid();
+    // An empty page "expands": nothing happens.
+    pane.expandOrCollapseAll();
+    EXPECT_EQ(page.topLevelCount(), 0);
+
+    for (const char* title : {"Timer", "Clock"}) {
+        auto group = Property::MakeGroup(title);
+        group->addSubItem(Property::MakeText("Period", "10", ""));
+        page.addProperty(std::move(group));
+    }
+    wxPropertyGrid& grid = *pane.manager()->GetGrid();
+    WxPropertyGrid& view = *pane.adapter();
+    pane.expandOrCollapseAll();
+    EXPECT_FALSE(page.anyExpanded());
+    EXPECT_FALSE(view.widgetItem(page.topLevel(0))->IsExpanded());
+    pane.expandOrCollapseAll();
+    EXPECT_TRUE(view.widgetItem(page.topLevel(1))->IsExpanded());
+
+    pane.toggleAlphabetic();
+    EXPECT_TRUE(page.alphabetic());
+    EXPECT_TRUE(pane.toolBar()->GetToolState(ID_PROPERTIES_SORT));
+    EXPECT_TRUE(grid.HasFlag(wxPG_HIDE_CATEGORIES));
+    pane.toggleAlphabetic();
+    EXPECT_FALSE(pane.toolBar()->GetToolState(ID_PROPERTIES_SORT));
+    EXPECT_FALSE(grid.HasFlag(wxPG_HIDE_CATEGORIES));
+    EXPECT_EQ(grid.GetFirstChild(grid.GetRoot())->GetLabel(), "Timer");
 }
 
 TEST_F(MainFrameTest, StartupStepOpensThePackageViewOnceWithoutAClockViewWhenNoDeviceIsCurrent)
