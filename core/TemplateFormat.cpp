@@ -135,11 +135,11 @@ std::string FormatOne(const Conversion& c, const TemplateArg& arg)
 {
     if (IsEmptyZero(c, arg))
         return FormatEmptyZero(c);
-    const std::string spec = Rewrite(c);
+    const std::string conversion = Rewrite(c);
     switch (arg.kind) {
-    case Kind::String: return fmt::sprintf(spec, arg.s);
-    case Kind::Int: return fmt::sprintf(spec, arg.i);
-    case Kind::Double: return fmt::sprintf(spec, arg.d);
+    case Kind::String: return fmt::sprintf(conversion, arg.s);
+    case Kind::Int: return fmt::sprintf(conversion, arg.i);
+    case Kind::Double: return fmt::sprintf(conversion, arg.d);
     default: return {};
     }
 }

@@ -43,27 +43,27 @@ TableDrivenFamily::TableDrivenFamily(CDev_Parent& dev, const TdFamilyDesc& desc)
                                         8000000.0, 0.0, 0.0, 0.0, 32000000.0, 32000000.0, 32000000.0, 0.0};
     std::copy(std::begin(initial), std::end(initial), freq);
     clockItems.assign(desc.clockItems.size(), ClockItem{0, 0, 0.0});
-    for (const TdBlockSpec& spec : desc.blocks)
-        slots_.push_back(Slot{&spec, std::vector<RegImage>(static_cast<std::size_t>(spec.count), RegImage{})});
+    for (const TdBlockSpec& block : desc.blocks)
+        slots_.push_back(Slot{&block, std::vector<RegImage>(static_cast<std::size_t>(block.count), RegImage{})});
 }
 
-std::string TableDrivenFamily::InstanceName(const TdBlockSpec& spec, int instance)
+std::string TableDrivenFamily::InstanceName(const TdBlockSpec& block, int instance)
 {
-    return spec.numbered ? spec.stem + std::to_string(instance) : std::string(spec.stem);
+    return block.numbered ? block.stem + std::to_string(instance) : std::string(block.stem);
 }
 
-const TdBlockSpec* TableDrivenFamily::Spec(const std::string& stem) const
+const TdBlockSpec* TableDrivenFamily::BlockOf(const std::string& stem) const
 {
     for (const Slot& slot : slots_)
-        if (stem == slot.spec->stem)
-            return slot.spec;
+        if (stem == slot.block->stem)
+            return slot.block;
     return nullptr;
 }
 
 std::vector<RegImage>& TableDrivenFamily::Blocks(const std::string& stem)
 {
     for (Slot& slot : slots_)
-        if (stem == slot.spec->stem)
+        if (stem == slot.block->stem)
             return slot.blocks;
     none_.clear();
     return none_;
@@ -127,10 +127,10 @@ int TableDrivenFamily::PortOfEntry(const std::string& name) const
 bool TableDrivenFamily::FindEntry(const std::string& name, Slot*& slot, int& instance)
 {
     for (Slot& s : slots_) {
-        if (!s.spec->listed)
+        if (!s.block->listed)
             continue;
-        for (int i = 0; i < s.spec->count; ++i) {
-            if (EqualsNoCase(name, InstanceName(*s.spec, i))) {
+        for (int i = 0; i < s.block->count; ++i) {
+            if (EqualsNoCase(name, InstanceName(*s.block, i))) {
                 slot = &s;
                 instance = i;
                 return true;
@@ -154,8 +154,8 @@ bool TableDrivenFamily::BuildPeriGrid(PropertyGrid* grid)
         BuildClockGrid(grid);
     else if (int port = PortOfEntry(*name); port >= 0)
         td::BuildGpioGrid(dev_, grid, port);
-    else if (FindEntry(*name, slot, instance) && slot->spec->kind->fields)
-        dev_.BuildFieldGrid(grid, slot->blocks[static_cast<std::size_t>(instance)], slot->spec->kind->fields);
+    else if (FindEntry(*name, slot, instance) && slot->block->kind->fields)
+        dev_.BuildFieldGrid(grid, slot->blocks[static_cast<std::size_t>(instance)], slot->block->kind->fields);
     return true;
 }
 
@@ -172,7 +172,7 @@ bool TableDrivenFamily::OnPeriPropChanged(Property* prop)
     } else if (PortOfEntry(*name) >= 0) {
         td::OnGpioPropChanged(dev_, edit);
     } else if (FindEntry(*name, slot, instance)) {
-        const TdKind& kind = *slot->spec->kind;
+        const TdKind& kind = *slot->block->kind;
         RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
         if (kind.onChanged)
             kind.onChanged(*this, block, edit, instance);
@@ -193,8 +193,8 @@ bool TableDrivenFamily::RefreshPeriGrid(PropertyGrid* grid)
         RefreshClockGrid(grid);
     else if (PortOfEntry(*name) >= 0)
         dev_.RefreshPinGrid(grid);
-    else if (FindEntry(*name, slot, instance) && slot->spec->kind->fields)
-        dev_.RefreshFieldGrid(grid, slot->blocks[static_cast<std::size_t>(instance)], slot->spec->kind->fields);
+    else if (FindEntry(*name, slot, instance) && slot->block->kind->fields)
+        dev_.RefreshFieldGrid(grid, slot->blocks[static_cast<std::size_t>(instance)], slot->block->kind->fields);
     return true;
 }
 
@@ -230,9 +230,9 @@ bool TableDrivenFamily::RecalcDerived()
 
 void TableDrivenFamily::RunKindDerive(const std::string& stem)
 {
-    const TdBlockSpec* spec = Spec(stem);
-    if (spec && spec->kind->derive)
-        spec->kind->derive(*this);
+    const TdBlockSpec* block = BlockOf(stem);
+    if (block && block->kind->derive)
+        block->kind->derive(*this);
 }
 
 // Without a main clock an SPI speed cannot be reached: the requested rate is marked negative.
@@ -289,7 +289,7 @@ double TableDrivenFamily::WdtCountClock() const
 {
     static constexpr double kDividers[8] = {1, 4, 8, 16, 32, 64, 128, 256};
     for (const Slot& slot : slots_) {
-        if (std::string("WDT") != slot.spec->stem || slot.blocks.empty())
+        if (std::string("WDT") != slot.block->stem || slot.blocks.empty())
             continue;
         const std::uint32_t w2 = slot.blocks[0].word[2];
         const double clk = (w2 & 8u) ? ItemFreq(desc_.wdtClockItem) : freq[kMclk];

@@ -89,8 +89,8 @@ public:
     // The blocks of a kind (by its stem, "UART"), empty when the family lacks it.
     std::vector<RegImage>& Blocks(const std::string& stem);
     RegImage* Block(const std::string& stem, int instance);
-    const TdBlockSpec* Spec(const std::string& stem) const;
-    static std::string InstanceName(const TdBlockSpec& spec, int instance);
+    const TdBlockSpec* BlockOf(const std::string& stem) const;
+    static std::string InstanceName(const TdBlockSpec& block, int instance);
 
     // ---- Operations of the class --------------------------------------------------------
     void ResetDefaults();
@@ -148,7 +148,7 @@ public:
 
 private:
     struct Slot {
-        const TdBlockSpec* spec;
+        const TdBlockSpec* block;
         std::vector<RegImage> blocks;
     };
     // The listed block an entry name selects.

@@ -24,10 +24,10 @@ void TableDrivenFamily::EndChecks()
 
 bool TableDrivenFamily::RunKindCheck(const std::string& stem)
 {
-    const TdBlockSpec* spec = Spec(stem);
-    if (!spec || !spec->kind->check)
+    const TdBlockSpec* block = BlockOf(stem);
+    if (!block || !block->kind->check)
         return true;
-    return spec->kind->check(*this);
+    return block->kind->check(*this);
 }
 
 int TableDrivenFamily::PortEntryOfFunction(const std::string& function) const

@@ -87,11 +87,11 @@ void TableDrivenFamily::CalcClockItems()
 {
     const double sources[6] = {freq[kActLsi], freq[kActLse], freq[kMclk], freq[kActHsi], freq[kActHse], freq[kPllOut]};
     for (std::size_t i = 0; i < desc_.clockItems.size() && i < clockItems.size(); ++i) {
-        const TdClockItemSpec& spec = desc_.clockItems[i];
-        if (spec.selectorId == 0)
+        const TdClockItemSpec& block = desc_.clockItems[i];
+        if (block.selectorId == 0)
             continue;
-        const std::uint32_t src = CDev_Parent::GetFieldValue(clock, desc_.clockFields, spec.selectorId);
-        const std::uint32_t div = CDev_Parent::GetFieldValue(clock, desc_.clockFields, spec.dividerId);
+        const std::uint32_t src = CDev_Parent::GetFieldValue(clock, desc_.clockFields, block.selectorId);
+        const std::uint32_t div = CDev_Parent::GetFieldValue(clock, desc_.clockFields, block.dividerId);
         ClockItem& item = clockItems[i];
         item.source = static_cast<std::int32_t>(src);
         item.divisor = static_cast<std::int32_t>(div);

@@ -40,8 +40,8 @@ bool TableDrivenFamily::SaveDeviceSettings()
 
     dev_.WriteRegImage(f, clock, kClockKey, 0);
     for (Slot& slot : slots_)
-        for (int i = 0; i < slot.spec->count; ++i)
-            dev_.WriteRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
+        for (int i = 0; i < slot.block->count; ++i)
+            dev_.WriteRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.block->key, i);
     return writer.commit();
 }
 
@@ -80,8 +80,8 @@ bool TableDrivenFamily::LoadDeviceSettings()
     ReadClockLine(f, &freq[kClockLineFirst]);
     dev_.ReadRegImage(f, clock, kClockKey, 0);
     for (Slot& slot : slots_)
-        for (int i = 0; i < slot.spec->count; ++i)
-            dev_.ReadRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
+        for (int i = 0; i < slot.block->count; ++i)
+            dev_.ReadRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.block->key, i);
     std::fclose(f);
     return true;
 }

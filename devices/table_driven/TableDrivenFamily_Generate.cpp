@@ -53,15 +53,15 @@ void TableDrivenFamily::GenerateInstances()
 {
     for (const TdGenStep& step : desc_.generation) {
         for (Slot& slot : slots_) {
-            if (std::string(step.stem) != slot.spec->stem)
+            if (std::string(step.stem) != slot.block->stem)
                 continue;
-            for (int i = 0; i < slot.spec->count; ++i) {
-                const int entry = dev_.FindPeri(InstanceName(*slot.spec, i));
+            for (int i = 0; i < slot.block->count; ++i) {
+                const int entry = dev_.FindPeri(InstanceName(*slot.block, i));
                 if (entry < 0 || !dev_.peris[static_cast<std::size_t>(entry)].enabled)
                     continue;
                 if (step.form == TdGenForm::Kind) {
-                    if (slot.spec->kind->generate)
-                        slot.spec->kind->generate(*this, i);
+                    if (slot.block->kind->generate)
+                        slot.block->kind->generate(*this, i);
                 } else {
                     GenerateInline(step, slot, i);
                 }
@@ -74,7 +74,7 @@ void TableDrivenFamily::GenerateInstances()
 // runs a handler table after the function, form B (TQ4D) writes the kind's callback.
 void TableDrivenFamily::GenerateInline(const TdGenStep& step, Slot& slot, int instance)
 {
-    const TdKind& kind = *slot.spec->kind;
+    const TdKind& kind = *slot.block->kind;
     if (!kind.fields || !kind.body)
         return;
     const RegImage& block = slot.blocks[static_cast<std::size_t>(instance)];
