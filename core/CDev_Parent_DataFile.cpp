@@ -24,24 +24,13 @@ constexpr int kPinFields = 7;
 
 const char kHexDigits[] = "0123456789ABCDEF";
 
-int HexValue(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // The byte written as two hex digits at `pos`, -1 when they are not both there.
 int HexByteAt(std::string_view line, std::size_t pos)
 {
     if (pos + 1 >= line.size())
         return -1;
-    const int hi = HexValue(line[pos]);
-    const int lo = HexValue(line[pos + 1]);
+    const int hi = HexDigitValue(line[pos]);
+    const int lo = HexDigitValue(line[pos + 1]);
     return (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
 }
 

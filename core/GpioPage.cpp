@@ -46,9 +46,48 @@ void AddModeProp(Property* group, const pinStruct& pin, int modes)
     group->addSubItem(std::move(prop));
 }
 
-std::unique_ptr<Property> FunctionProp(const CDev_Parent& dev, int n, const pinStruct& pin)
+std::unique_ptr<Property> PinGroup(const CDev_Parent& dev, int n, const pinStruct& pin, bool withIrqVector)
 {
-    auto prop = Property::MakeChoice("Function", dev.GetPinFunc(n, pin.func), "Select one of pin functions");
+    auto group = Property::MakeGroup(Sprintf("#%-3d : %s", n, pin.names));
+    Property* g = group.get();
+    g->addSubItem(MakePinFunctionProp(dev, n));
+    if (pin.caps & (kPullUp | kPullDown))
+        CDev_Parent::AddOptionProperty(g, PullIndex(pin.attr), kPullTexts, "PullUp/Down",
+                                       "Select pin pullup / pulldown", true);
+    if (pin.caps & kDebounce)
+        CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (pin.attr & kDebounce) ? 1 : 0);
+    AddPinModeProp(g, pin);
+    if (pin.caps & kExtIrq) {
+        AddPinInterruptProp(g, pin);
+        if (withIrqVector)
+            CDev_Parent::AddOptionProperty(g, pin.irqVector, kIrqVectorTexts, "Interrupt Vector",
+                                           "Select pin interrupt vector", true);
+    }
+    g->addSubItem(MakePinCommentProp(pin));
+    group->expand(false);
+    return group;
+}
+
+} // namespace
+
+void ForEachPortPin(const CDev_Parent& dev, int port, const std::function<void(int pin)>& visit)
+{
+    if (port < 0 || port > 25)
+        return;
+    const char letter = static_cast<char>('A' + port);
+    for (int bit = 0; bit < 32; ++bit) {
+        const std::string portName = Sprintf("P%c%d", letter, bit);
+        for (int n = 1; n <= dev.pinCount; ++n)
+            if (dev.Pin(n) && EqualsNoCase(dev.GetPinFunc(n, 0), portName))
+                visit(n);
+    }
+}
+
+std::unique_ptr<Property> MakePinFunctionProp(const CDev_Parent& dev, int n)
+{
+    const pinStruct* pin = dev.Pin(n);
+    auto prop = Property::MakeChoice("Function", pin ? dev.GetPinFunc(n, pin->func) : std::string(),
+                                     "Select one of pin functions");
     for (int k = 0;; ++k) {
         const std::string name = dev.GetPinFunc(n, k);
         if (name.empty())
@@ -59,37 +98,30 @@ std::unique_ptr<Property> FunctionProp(const CDev_Parent& dev, int n, const pinS
     return prop;
 }
 
-std::unique_ptr<Property> PinGroup(const CDev_Parent& dev, int n, const pinStruct& pin, bool withIrqVector)
+void AddPinInterruptProp(Property* group, const pinStruct& pin)
 {
-    auto group = Property::MakeGroup(Sprintf("#%-3d : %s", n, pin.names));
-    Property* g = group.get();
-    g->addSubItem(FunctionProp(dev, n, pin));
-    if (pin.caps & (kPullUp | kPullDown))
-        CDev_Parent::AddOptionProperty(g, PullIndex(pin.attr), kPullTexts, "PullUp/Down",
-                                       "Select pin pullup / pulldown", true);
-    if (pin.caps & kDebounce)
-        CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (pin.attr & kDebounce) ? 1 : 0);
-    AddPinModeProp(g, pin);
-    if (pin.caps & kExtIrq) {
-        CDev_Parent::AddOptionProperty(g, pin.irqMode, kIrqTexts, "Interrupt", "Select pin interrupt", true);
-        if (withIrqVector)
-            CDev_Parent::AddOptionProperty(g, pin.irqVector, kIrqVectorTexts, "Interrupt Vector",
-                                           "Select pin interrupt vector", true);
-    }
-    g->addSubItem(Property::MakeText("Comment", pin.comment, "User comment for this port"));
-    group->expand(false);
-    return group;
+    CDev_Parent::AddOptionProperty(group, pin.irqMode, kIrqTexts, "Interrupt", "Select pin interrupt", true);
 }
 
-void SetMode(pinStruct& pin, const std::string& text)
+std::unique_ptr<Property> MakePinCommentProp(const pinStruct& pin)
 {
-    pin.attr &= ~kModeBits;
-    for (int m = 0; m < 3; ++m)
+    return Property::MakeText("Comment", pin.comment, "User comment for this port");
+}
+
+void SetPinComment(pinStruct& pin, const std::string& text)
+{
+    const std::string line = StripLineBreaks(text);
+    if (!line.empty())
+        pin.comment = Truncate(line, kMaxPinText);
+}
+
+int PinModeBit(const std::string& text, int modes)
+{
+    for (int m = 0; m < modes && m < 4; ++m)
         if (EqualsNoCase(text, kModeTexts[m]))
-            pin.attr |= 1 << m;
+            return 1 << m;
+    return 0;
 }
-
-} // namespace
 
 int PinOfGroupTitle(const std::string& title)
 {
@@ -111,17 +143,7 @@ bool BuildGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port, bool withIrqV
 {
     if (!grid)
         return false;
-    if (port < 0 || port > 25)
-        return true;
-    const char letter = static_cast<char>('A' + port);
-    for (int bit = 0; bit < 32; ++bit) {
-        const std::string portName = Sprintf("P%c%d", letter, bit);
-        for (int n = 1; n <= dev.pinCount; ++n) {
-            const pinStruct* pin = dev.Pin(n);
-            if (pin && EqualsNoCase(dev.GetPinFunc(n, 0), portName))
-                grid->addProperty(PinGroup(dev, n, *pin, withIrqVector));
-        }
-    }
+    ForEachPortPin(dev, port, [&](int n) { grid->addProperty(PinGroup(dev, n, *dev.Pin(n), withIrqVector)); });
     return true;
 }
 
@@ -143,16 +165,13 @@ bool OnGpioPropChanged(CDev_Parent& dev, const std::string& group, const std::st
     } else if (EqualsNoCase(item, "Debounce")) {
         pin->attr = choiceIndex ? (pin->attr | kDebounce) : (pin->attr & ~kDebounce);
     } else if (EqualsNoCase(item, "In/Out")) {
-        SetMode(*pin, value);
+        pin->attr = (pin->attr & ~kModeBits) | PinModeBit(value, 3);
     } else if (EqualsNoCase(item, "Interrupt")) {
         pin->irqMode = choiceIndex;
     } else if (withIrqVector && EqualsNoCase(item, "Interrupt Vector")) {
         pin->irqVector = choiceIndex;
     } else if (EqualsNoCase(item, "Comment")) {
-        // A pasted line break would split the comment's line in the project file.
-        const std::string text = StripLineBreaks(value);
-        if (!text.empty())
-            pin->comment = Truncate(text, kMaxPinText);
+        SetPinComment(*pin, value);
     }
     return true;
 }

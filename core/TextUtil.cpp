@@ -23,15 +23,11 @@ bool IsContinuationByte(char c)
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
+// A digit's value for base tests: any other character is beyond every base.
 int DigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return 99;
+    const int v = HexDigitValue(c);
+    return v < 0 ? 99 : v;
 }
 
 // The conversion of a scanf format: literal text before the '%' and the base it reads in.
@@ -92,6 +88,17 @@ bool HexPrefixAt(std::string_view text, std::size_t pos)
 }
 
 } // namespace
+
+int HexDigitValue(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b)
 {

@@ -16,6 +16,9 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Position of `needle` in `text` without regard to case, npos when absent.
 std::size_t FindNoCase(std::string_view text, std::string_view needle);
 
+// The value of a hexadecimal digit in either case, -1 for any other character.
+int HexDigitValue(char c);
+
 // Tokens separated by any run of the characters in `separators`.
 std::vector<std::string> Tokenize(std::string_view text, std::string_view separators);
 

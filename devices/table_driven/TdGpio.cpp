@@ -14,48 +14,23 @@
 namespace td {
 namespace {
 
-constexpr const char* kIrqTexts[7] = {"Disable", "level Low", "level High", "level Both",
-                                      "edge Falling", "edge Rising", "edge Both"};
 constexpr int kModeBits = 0x0F;
 constexpr int kPullUpBit = 0x10;
 constexpr int kDebounceBit = 0x20;
-
-std::unique_ptr<Property> FunctionItem(const CDev_Parent& dev, int pin, const pinStruct& p)
-{
-    auto item = Property::MakeChoice("Function", dev.GetPinFunc(pin, p.func), "Select one of pin functions");
-    for (int i = 0;; ++i) {
-        const std::string name = dev.GetPinFunc(pin, i);
-        if (name.empty())
-            break;
-        item->addOption(name);
-    }
-    item->allowEdit(false);
-    return item;
-}
-
-std::unique_ptr<Property> InterruptItem(const pinStruct& p)
-{
-    const bool known = p.irqMode >= 0 && p.irqMode < 7;
-    auto item = Property::MakeChoice("Interrupt", known ? kIrqTexts[p.irqMode] : "", "Select pin interrupt");
-    for (const char* text : kIrqTexts)
-        item->addOption(text);
-    item->allowEdit(false);
-    return item;
-}
 
 void AddPinGroup(CDev_Parent& dev, PropertyGrid* grid, int pin)
 {
     const pinStruct& p = *dev.Pin(pin);
     auto group = Property::MakeGroup(Sprintf("#%-3d : %s", pin, p.names));
     Property* g = group.get();
-    g->addSubItem(FunctionItem(dev, pin, p));
+    g->addSubItem(MakePinFunctionProp(dev, pin));
     if (p.caps & kPullUpBit)
         CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (p.attr & kPullUpBit) ? 1 : 0);
     if (p.caps & kDebounceBit)
         CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (p.attr & kDebounceBit) ? 1 : 0);
     AddPinModeProp4(g, p);
-    g->addSubItem(InterruptItem(p));
-    g->addSubItem(Property::MakeText("Comment", p.comment, "User comment for this port"));
+    AddPinInterruptProp(g, p);
+    g->addSubItem(MakePinCommentProp(p));
     group->expand(false);
     grid->addProperty(std::move(group));
 }
@@ -65,28 +40,13 @@ void SetBit(int& attr, int bit, bool on)
     attr = on ? (attr | bit) : (attr & ~bit);
 }
 
-int ModeBitOfText(const std::string& text)
-{
-    static constexpr const char* kModes[4] = {"Pushpull out", "Open drain out", "Input", "Analog"};
-    for (int i = 0; i < 4; ++i)
-        if (EqualsNoCase(text, kModes[i]))
-            return 1 << i;
-    return 0;
-}
-
 }  // namespace
 
 bool BuildGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port)
 {
     if (!grid)
         return true;
-    const char letter = static_cast<char>('A' + port);
-    for (int bit = 0; bit < 32; ++bit) {
-        const std::string portName = Sprintf("P%c%d", letter, bit);
-        for (int pin = 1; pin <= dev.pinCount; ++pin)
-            if (EqualsNoCase(dev.GetPinFunc(pin, 0), portName))
-                AddPinGroup(dev, grid, pin);
-    }
+    ForEachPortPin(dev, port, [&](int pin) { AddPinGroup(dev, grid, pin); });
     return true;
 }
 
@@ -105,14 +65,11 @@ bool OnGpioPropChanged(CDev_Parent& dev, const TdEdit& edit)
     } else if (EqualsNoCase(edit.item, "Debounce")) {
         SetBit(p->attr, kDebounceBit, edit.choice != 0);
     } else if (EqualsNoCase(edit.item, "In/Out")) {
-        p->attr = (p->attr & ~kModeBits) | ModeBitOfText(edit.value);
+        p->attr = (p->attr & ~kModeBits) | PinModeBit(edit.value, 4);
     } else if (EqualsNoCase(edit.item, "Interrupt")) {
         p->irqMode = edit.choice;
     } else if (EqualsNoCase(edit.item, "Comment")) {
-        // A pasted line break would split the comment's line in the project data file.
-        const std::string text = StripLineBreaks(edit.value);
-        if (!text.empty())
-            p->comment = Truncate(text, kMaxPinText);
+        SetPinComment(*p, edit.value);
     }
     return true;
 }

@@ -12,14 +12,6 @@
 
 namespace {
 
-void SetPins(CDev_Parent& dev, const std::vector<std::string>& names)
-{
-    dev.pinCount = static_cast<int>(names.size());
-    dev.pins.assign(names.size(), pinStruct{});
-    for (std::size_t i = 0; i < names.size(); ++i)
-        dev.pins[i].names = names[i];
-}
-
 std::vector<std::string> Titles(const PropertyGrid& grid)
 {
     std::vector<std::string> titles;
@@ -40,7 +32,7 @@ std::vector<std::string> Items(const Property* group)
 struct PortFixture : ::testing::Test {
     PortFixture()
     {
-        SetPins(dev, {"VDD", "PA0/TXD0/RXD1", "PA1/SCL0", "VSS"});
+        SetPinNames(dev, {"VDD", "PA0/TXD0/RXD1", "PA1/SCL0", "VSS"});
         pin3().caps = 0x7F;
     }
     pinStruct& pin3() { return dev.pins[2]; }
@@ -66,7 +58,7 @@ TEST(GpioPage, GroupsComeInBitOrderOnePerPinOfThePort)
     names[10] = "pb0";
     names[0] = "PA0";
     names[5] = "PB2";
-    SetPins(dev, names);
+    SetPinNames(dev, names);
     PropertyGrid grid;
     ASSERT_TRUE(BuildGpioGrid(dev, &grid, 1, true));
     EXPECT_EQ(Titles(grid), (std::vector<std::string>{"#11  : pb0", "#10  : PB1/TXD0", "#6   : PB2"}));
@@ -294,7 +286,7 @@ TEST(PinGridRefresh, RewritesFunctionAndCommentOfEveryPinGroup)
 {
     HeadlessContext context;
     CDev_Parent dev;
-    SetPins(dev, {"VDD", "PA0", "VSS", "PA2", "PA3/TXD1", "PA4/RXD1"});
+    SetPinNames(dev, {"VDD", "PA0", "VSS", "PA2", "PA3/TXD1", "PA4/RXD1"});
     dev.pins[4].func = 1;
     dev.pins[5].func = 9;
     PropertyGrid grid;
@@ -316,7 +308,7 @@ TEST(PinGridRefresh, RewritesFunctionAndCommentOfEveryPinGroup)
 TEST(PinGridRefresh, LeavesOtherGroupsAlone)
 {
     CDev_Parent dev;
-    SetPins(dev, {"PA0/TXD0", "PA1/RXD0"});
+    SetPinNames(dev, {"PA0/TXD0", "PA1/RXD0"});
     dev.pins[0].func = 1;
     dev.pins[0].comment = "new";
     PropertyGrid grid;

@@ -10,25 +10,14 @@
 #include "CDev_Parent.h"
 #include "PropertyGrid.h"
 #include "SharedOps.h"
-
-namespace {
-
-void SetPins(CDev_Parent& dev, const std::vector<std::string>& names)
-{
-    dev.pinCount = static_cast<int>(names.size());
-    dev.pins.assign(names.size(), pinStruct{});
-    for (std::size_t i = 0; i < names.size(); ++i)
-        dev.pins[i].names = names[i];
-}
-
-} // namespace
+#include "TestSupport.h"
 
 // ---- Pin capabilities -------------------------------------------------------------------
 
 TEST(PinCaps, AnalogFormGivesEachPortPinItsResetMode)
 {
     CDev_Parent dev;
-    SetPins(dev, {"PC2/TXD0", "PC7", "PA0", "VDD", "PC0", "PC11/SDA", "PC10", "PC12"});
+    SetPinNames(dev, {"PC2/TXD0", "PC7", "PA0", "VDD", "PC0", "PC11/SDA", "PC10", "PC12"});
     for (int n = 0; n <= dev.pinCount + 1; ++n)
         InitPinCapsAnalog(dev, n);
 
@@ -46,7 +35,7 @@ TEST(PinCaps, AnalogFormGivesEachPortPinItsResetMode)
 TEST(PinCaps, FullFormOffersEverythingAndStartsAsInput)
 {
     CDev_Parent dev;
-    SetPins(dev, {"PB5/SCK", "VSS", "XIN"});
+    SetPinNames(dev, {"PB5/SCK", "VSS", "XIN"});
     for (int n = 0; n <= dev.pinCount + 1; ++n)
         InitPinCapsAll(dev, n);
     EXPECT_EQ(dev.pins[0].caps, 0x7F);
@@ -76,7 +65,7 @@ TEST(PortRegisters, AlternateFunctionsOfTheSelectedPinFunctions)
         {"both", 1, 1, (0x5ull << 36) | 0x2000},
     };
     CDev_Parent dev;
-    SetPins(dev, {"VDD", "PB3/TXD1/SCL0", "PB9/RXD2", "PA3/TXD1"});
+    SetPinNames(dev, {"VDD", "PB3/TXD1/SCL0", "PB9/RXD2", "PA3/TXD1"});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dev.pins[1].func = c.pb3Func;
@@ -97,7 +86,7 @@ TEST(PortRegisters, InterruptRegisterCodesPerTrigger)
     const Case cases[] = {{0, 0, 0}, {1, 1, 1}, {2, 1, 2}, {3, 1, 3}, {4, 3, 1},
                           {5, 3, 2}, {6, 3, 3}, {7, 0, 0}, {-1, 0, 0}};
     CDev_Parent dev;
-    SetPins(dev, {"PA9/TXD0", "PB9", "VDD"});
+    SetPinNames(dev, {"PA9/TXD0", "PB9", "VDD"});
     dev.pins[1].irqMode = 6;  // another port
     for (const Case& c : cases) {
         SCOPED_TRACE(c.irqMode);
@@ -111,7 +100,7 @@ TEST(PortRegisters, InterruptRegisterCodesPerTrigger)
 TEST(PortRegisters, InterruptRegisterHasTwoBitsPerPortBit)
 {
     CDev_Parent dev;
-    SetPins(dev, {"PC0", "PC15", "PC7"});
+    SetPinNames(dev, {"PC0", "PC15", "PC7"});
     dev.pins[0].irqMode = 5;
     dev.pins[1].irqMode = 3;
     dev.pins[2].irqMode = 1;

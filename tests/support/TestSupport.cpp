@@ -90,6 +90,14 @@ TempDir::~TempDir()
     fs::remove_all(path_, ec);
 }
 
+void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names)
+{
+    dev.pinCount = static_cast<int>(names.size());
+    dev.pins.assign(names.size(), pinStruct{});
+    for (std::size_t i = 0; i < names.size(); ++i)
+        dev.pins[i].names = names[i];
+}
+
 std::string ReadFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppContext.h"
+#include "CDev_Parent.h"
 #include "PropertyGrid.h"
 #include "PeriList.h"
 #include "headless/Headless.h"
@@ -51,6 +52,9 @@ public:
 private:
     std::string path_;
 };
+
+// Gives `dev` one pin per name (pin n is names[n-1]) without laying out a package.
+void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
