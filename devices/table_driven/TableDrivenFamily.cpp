@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "AppContext.h"
 #include "ClockTables.h"
@@ -52,19 +53,29 @@ std::string TableDrivenFamily::InstanceName(const TdBlockSpec& block, int instan
     return block.numbered ? block.stem + std::to_string(instance) : std::string(block.stem);
 }
 
-const TdBlockSpec* TableDrivenFamily::BlockOf(const std::string& stem) const
+const TableDrivenFamily::Slot* TableDrivenFamily::FindSlot(const std::string& stem) const
 {
     for (const Slot& slot : slots_)
         if (stem == slot.block->stem)
-            return slot.block;
+            return &slot;
     return nullptr;
+}
+
+TableDrivenFamily::Slot* TableDrivenFamily::FindSlot(const std::string& stem)
+{
+    return const_cast<Slot*>(std::as_const(*this).FindSlot(stem));
+}
+
+const TdBlockSpec* TableDrivenFamily::BlockOf(const std::string& stem) const
+{
+    const Slot* slot = FindSlot(stem);
+    return slot ? slot->block : nullptr;
 }
 
 std::vector<RegImage>& TableDrivenFamily::Blocks(const std::string& stem)
 {
-    for (Slot& slot : slots_)
-        if (stem == slot.block->stem)
-            return slot.blocks;
+    if (Slot* slot = FindSlot(stem))
+        return slot->blocks;
     none_.clear();
     return none_;
 }
@@ -288,14 +299,12 @@ double TableDrivenFamily::ItemFreq(int item) const
 double TableDrivenFamily::WdtCountClock() const
 {
     static constexpr double kDividers[8] = {1, 4, 8, 16, 32, 64, 128, 256};
-    for (const Slot& slot : slots_) {
-        if (std::string("WDT") != slot.block->stem || slot.blocks.empty())
-            continue;
-        const std::uint32_t w2 = slot.blocks[0].word[2];
-        const double clk = (w2 & 8u) ? ItemFreq(desc_.wdtClockItem) : freq[kMclk];
-        return clk / kDividers[w2 & 7u];
-    }
-    return 0.0;
+    const Slot* slot = FindSlot("WDT");
+    if (!slot || slot->blocks.empty())
+        return 0.0;
+    const std::uint32_t w2 = slot->blocks[0].word[2];
+    const double clk = (w2 & 8u) ? ItemFreq(desc_.wdtClockItem) : freq[kMclk];
+    return clk / kDividers[w2 & 7u];
 }
 
 // ---- Define list -----------------------------------------------------------------------------

@@ -151,6 +151,9 @@ private:
         const TdBlockSpec* block;
         std::vector<RegImage> blocks;
     };
+    // The slot of a kind's blocks by its stem, nullptr when the family lacks it.
+    Slot* FindSlot(const std::string& stem);
+    const Slot* FindSlot(const std::string& stem) const;
     // The listed block an entry name selects.
     bool FindEntry(const std::string& name, Slot*& slot, int& instance);
     const std::string* SelectedEntryName() const;

@@ -52,19 +52,17 @@ bool TableDrivenFamily::GenerateCode(CDev_Parent* device, const std::string& pro
 void TableDrivenFamily::GenerateInstances()
 {
     for (const TdGenStep& step : desc_.generation) {
-        for (Slot& slot : slots_) {
-            if (std::string(step.stem) != slot.block->stem)
+        Slot* slot = FindSlot(step.stem);
+        if (!slot)
+            continue;
+        for (int i = 0; i < slot->block->count; ++i) {
+            if (EnabledEntry(InstanceName(*slot->block, i)) < 0)
                 continue;
-            for (int i = 0; i < slot.block->count; ++i) {
-                const int entry = dev_.FindPeri(InstanceName(*slot.block, i));
-                if (entry < 0 || !dev_.peris[static_cast<std::size_t>(entry)].enabled)
-                    continue;
-                if (step.form == TdGenForm::Kind) {
-                    if (slot.block->kind->generate)
-                        slot.block->kind->generate(*this, i);
-                } else {
-                    GenerateInline(step, slot, i);
-                }
+            if (step.form == TdGenForm::Kind) {
+                if (slot->block->kind->generate)
+                    slot->block->kind->generate(*this, i);
+            } else {
+                GenerateInline(step, *slot, i);
             }
         }
     }
