@@ -72,17 +72,15 @@ const TdBlockSpec* TableDrivenFamily::BlockOf(const std::string& stem) const
     return slot ? slot->block : nullptr;
 }
 
-std::vector<RegImage>& TableDrivenFamily::Blocks(const std::string& stem)
+std::span<RegImage> TableDrivenFamily::Blocks(const std::string& stem)
 {
-    if (Slot* slot = FindSlot(stem))
-        return slot->blocks;
-    none_.clear();
-    return none_;
+    Slot* slot = FindSlot(stem);
+    return slot ? std::span<RegImage>(slot->blocks) : std::span<RegImage>();
 }
 
 RegImage* TableDrivenFamily::Block(const std::string& stem, int instance)
 {
-    std::vector<RegImage>& blocks = Blocks(stem);
+    const std::span<RegImage> blocks = Blocks(stem);
     if (instance < 0 || instance >= static_cast<int>(blocks.size()))
         return nullptr;
     return &blocks[static_cast<std::size_t>(instance)];

@@ -87,7 +87,7 @@ public:
     RegImage clock{};
 
     // The blocks of a kind (by its stem, "UART"), empty when the family lacks it.
-    std::vector<RegImage>& Blocks(const std::string& stem);
+    std::span<RegImage> Blocks(const std::string& stem);
     RegImage* Block(const std::string& stem, int instance);
     const TdBlockSpec* BlockOf(const std::string& stem) const;
     static std::string InstanceName(const TdBlockSpec& block, int instance);
@@ -170,7 +170,6 @@ private:
     CDev_Parent& dev_;
     const TdFamilyDesc& desc_;
     std::vector<Slot> slots_;
-    std::vector<RegImage> none_;
 };
 
 // Look-ups in a peripheral definition list (ended by nullptr, at most `maxStrings` looked at):
