@@ -198,10 +198,10 @@ bool CDev_TQ4D35x::OnGpioPropChanged(const std::string& group, const std::string
 
 int CDev_TQ4D35x::CountPeriPins(const std::string& name)
 {
-    return CountDefinitionPins(PeriDefinitions, INT_MAX, name);
+    return CountDefinitionPins(kFamily.periDefinitions, kFamily.maxDefinitions, name);
 }
 
 std::string CDev_TQ4D35x::GetPeriPinName(const std::string& name, int k)
 {
-    return DefinitionPinName(PeriDefinitions, INT_MAX, name, k);
+    return DefinitionPinName(kFamily.periDefinitions, kFamily.maxDefinitions, name, k);
 }

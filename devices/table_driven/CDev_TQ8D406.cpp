@@ -194,10 +194,10 @@ bool CDev_TQ8D406::OnGpioPropChanged(const std::string& group, const std::string
 
 int CDev_TQ8D406::CountPeriPins(const std::string& name)
 {
-    return CountDefinitionPins(PeriDefinitions, 100, name);
+    return CountDefinitionPins(kFamily.periDefinitions, kFamily.maxDefinitions, name);
 }
 
 std::string CDev_TQ8D406::GetPeriPinName(const std::string& name, int k)
 {
-    return DefinitionPinName(PeriDefinitions, 100, name, k);
+    return DefinitionPinName(kFamily.periDefinitions, kFamily.maxDefinitions, name, k);
 }
