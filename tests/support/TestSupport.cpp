@@ -68,10 +68,7 @@ HeadlessContext::~HeadlessContext()
 
 std::vector<std::string> HeadlessContext::messageTexts() const
 {
-    std::vector<std::string> texts;
-    for (auto& m : messages.shown)
-        texts.push_back(m.text);
-    return texts;
+    return messages.texts();
 }
 
 TempDir::TempDir()
