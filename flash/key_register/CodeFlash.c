@@ -13,13 +13,7 @@
 static int CodePageCommand(unsigned long adr, uint32_t op, const unsigned char *buf, uint32_t size)
 {
     uint32_t mapped = KrCodeAlias(adr);
-    KrOpen(KR_CODE);
-    if (buf)
-        KrFillProgram(KR_CODE, buf, size, KR_FILL_WORDS);
-    else
-        KrFillErase(KR_CODE, KR_FILL_WORDS);
-    KrSetAddress(KR_CODE, mapped);
-    if (!KrKeysHeld(KR_CODE))
+    if (!KrLoadPage(KR_CODE, mapped, buf, size, KR_FILL_WORDS))
         return KrFail(KR_CODE);
     if (mapped >= KR_CODE_START && mapped <= KR_CODE_END)
         return KrExecute(KR_CODE, KR_AREA_MAIN, op);

@@ -38,12 +38,8 @@ static inline int KrDataProgramPage(uint32_t addr, uint32_t size, const unsigned
 static inline int KrDataMassErase(void)
 {
     KrServiceWatchdog();
-    KrOpen(KR_DATA);
-    KrFillErase(KR_DATA, KR_DF_BUFFER_WORDS);
-    KrSetAddress(KR_DATA, KR_DF_MASS_ADDR);
-    if (!KrKeysHeld(KR_DATA))
-        return KrFail(KR_DATA);
-    return KrExecute(KR_DATA, KR_AREA_MAIN, KR_OP_MASS_ERASE);
+    return KrPageCommand(KR_DATA, KR_DF_MASS_ADDR, KR_AREA_MAIN, KR_OP_MASS_ERASE, 0, 0,
+                         KR_DF_BUFFER_WORDS);
 }
 
 #endif

@@ -200,9 +200,9 @@ static inline int KrExecute(enum KrController ctl, uint32_t area, uint32_t op)
     return 0;
 }
 
-/* Steps 1-9 of a page erase (buf == 0) or page program on one controller. */
-static inline int KrPageCommand(enum KrController ctl, uint32_t addr, uint32_t area, uint32_t op,
-                                const unsigned char *buf, uint32_t size, uint32_t words)
+/* Steps 1-6 of a page erase (buf == 0) or page program: 1 when the keys held. */
+static inline int KrLoadPage(enum KrController ctl, uint32_t addr, const unsigned char *buf,
+                             uint32_t size, uint32_t words)
 {
     KrOpen(ctl);
     if (buf)
@@ -210,7 +210,14 @@ static inline int KrPageCommand(enum KrController ctl, uint32_t addr, uint32_t a
     else
         KrFillErase(ctl, words);
     KrSetAddress(ctl, addr);
-    if (!KrKeysHeld(ctl))
+    return KrKeysHeld(ctl);
+}
+
+/* Steps 1-9 of a page erase (buf == 0) or page program on one controller. */
+static inline int KrPageCommand(enum KrController ctl, uint32_t addr, uint32_t area, uint32_t op,
+                                const unsigned char *buf, uint32_t size, uint32_t words)
+{
+    if (!KrLoadPage(ctl, addr, buf, size, words))
         return KrFail(ctl);
     return KrExecute(ctl, area, op);
 }
