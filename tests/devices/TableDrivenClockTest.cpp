@@ -11,11 +11,6 @@ using namespace td;
 
 namespace {
 
-void Set(TableDrivenFamily& f, int id, std::uint32_t value)
-{
-    CDev_Parent::SetFieldValue(f.clock, f.desc().clockFields, id, value);
-}
-
 // The output list's messages after RunChecks, without the count line.
 std::vector<std::string> Messages(const HeadlessContext& ctx)
 {
@@ -28,15 +23,6 @@ std::vector<std::string> Messages(const HeadlessContext& ctx)
 int Blame(const CDev_Parent& dev, const std::string& entry)
 {
     return dev.peris[static_cast<std::size_t>(dev.FindPeri(entry))].errTarget;
-}
-
-// Selects a function on the pin that carries it and sets the pin's mode bits.
-void UsePin(CDev_Parent& dev, const std::string& function, int attr)
-{
-    const int pin = dev.FindPinByFunc(function, 0);
-    ASSERT_GT(pin, 0) << function;
-    ASSERT_TRUE(dev.SelectPinFunc(pin, function));
-    dev.Pin(pin)->attr = attr;
 }
 
 constexpr int kAnalog = 8;
@@ -64,23 +50,24 @@ TEST(TableDrivenClock, FrequenciesOfTheExamples)
         {"TQ4D new: MCLK from LSI", "TQ4D25x", [](TableDrivenFamily&) {}, kMclk, 500000},
         {"TQ8D406 new: PLL input HSI", "TQ8D40x", [](TableDrivenFamily&) {}, kPllIn, 32000000},
         {"TQ8D406 new: PLCK from LSI", "TQ8D40x", [](TableDrivenFamily&) {}, kPclk, 500000},
-        {"LSE on", "TQ4D20x", [](TableDrivenFamily& f) { Set(f, kLsecon, 1); }, kActLse, 32000},
-        {"LSI off", "TQ4D20x", [](TableDrivenFamily& f) { Set(f, kLsicon, 0); }, kActLsi, 0},
+        {"LSE on", "TQ4D20x", [](TableDrivenFamily& f) { SetClock(f, kLsecon, 1); }, kActLse, 32000},
+        {"LSI off", "TQ4D20x", [](TableDrivenFamily& f) { SetClock(f, kLsicon, 0); }, kActLsi, 0},
         {"PLL 140 MHz from HSE", "TQ4D35x",
-         [](TableDrivenFamily& f) { Set(f, kPllclksel, 1); Set(f, kPrediv, 1); Set(f, kPostdiv1, 34); },
+         [](TableDrivenFamily& f) { SetClock(f, kPllclksel, 1); SetClock(f, kPrediv, 1); SetClock(f, kPostdiv1, 34); },
          kPllOut, 140000000},
         {"PLL 144 MHz", "TQ4D35x",
-         [](TableDrivenFamily& f) { Set(f, kPllclksel, 1); Set(f, kPrediv, 1); Set(f, kPostdiv1, 35); },
+         [](TableDrivenFamily& f) { SetClock(f, kPllclksel, 1); SetClock(f, kPrediv, 1); SetClock(f, kPostdiv1, 35); },
          kPllOut, 144000000},
-        {"PREDIV /2 at defaults", "TQ4D35x", [](TableDrivenFamily& f) { Set(f, kPrediv, 1); }, kPllOut, 4000000},
+        {"PREDIV /2 at defaults", "TQ4D35x", [](TableDrivenFamily& f) { SetClock(f, kPrediv, 1); }, kPllOut, 4000000},
         {"N2 and P divide", "TQ4D25x",
-         [](TableDrivenFamily& f) { Set(f, kPostdiv1, 11); Set(f, kPostdiv2, 1); Set(f, kOutdiv, 2); },
+         [](TableDrivenFamily& f) { SetClock(f, kPostdiv1, 11); SetClock(f, kPostdiv2, 1); SetClock(f, kOutdiv, 2); },
          kPllOut, 16000000},
         {"MCLK from PLL, HCLK /4, PCLK /2", "TQ4D25x",
-         [](TableDrivenFamily& f) { Set(f, kMclksel, 4); Set(f, kHclkdiv, 2); Set(f, kPclkdiv, 1); },
+         [](TableDrivenFamily& f) { SetClock(f, kMclksel, 4); SetClock(f, kHclkdiv, 2); SetClock(f, kPclkdiv, 1); },
          kPclk, 1000000},
-        {"TQ8D406 PLL input HSI/4", "TQ8D40x", [](TableDrivenFamily& f) { Set(f, kPllprediv, 2); }, kPllIn, 8000000},
-        {"TQ8D406 MCLK from HSE", "TQ8D40x", [](TableDrivenFamily& f) { Set(f, kMclksel, 2); }, kMclk, 8000000},
+        {"TQ8D406 PLL input HSI/4", "TQ8D40x", [](TableDrivenFamily& f) { SetClock(f, kPllprediv, 2); }, kPllIn,
+         8000000},
+        {"TQ8D406 MCLK from HSE", "TQ8D40x", [](TableDrivenFamily& f) { SetClock(f, kMclksel, 2); }, kMclk, 8000000},
         // A value past the five choices (only a project file can hold one) is held at the last, PLL.
         {"MCLKSEL beyond its choices", "TQ4D20x", [](TableDrivenFamily& f) { f.clock.word[1] = 7; }, kMclk, 8000000},
     };
@@ -98,11 +85,11 @@ TEST(TableDrivenClock, PageDoublesFollowTheComputation)
     HeadlessContext ctx;
     auto dev = SmallDevice("TQ4D35x");
     TableDrivenFamily& f = Family(*dev);
-    Set(f, kPllclksel, 1);
-    Set(f, kPrediv, 1);
-    Set(f, kPostdiv1, 34);
-    Set(f, kMclksel, 4);
-    Set(f, kPclkdiv, 1);
+    SetClock(f, kPllclksel, 1);
+    SetClock(f, kPrediv, 1);
+    SetClock(f, kPostdiv1, 34);
+    SetClock(f, kMclksel, 4);
+    SetClock(f, kPclkdiv, 1);
     dev->RecalcDerived();
     EXPECT_DOUBLE_EQ(f.clock.value[kVcoValue], 140.0);
     EXPECT_DOUBLE_EQ(f.clock.value[kPllOutValue], 140.0);
@@ -134,13 +121,13 @@ TEST(TableDrivenClock, ClockOutput)
         auto dev = SmallDevice(c.family);
         TableDrivenFamily& f = Family(*dev);
         if (!f.isTQ8D406()) {
-            Set(f, kPllclksel, 1);
-            Set(f, kPostdiv1, 5);
-            Set(f, kMclksel, 4);
-            Set(f, kClkoen, c.enable);
+            SetClock(f, kPllclksel, 1);
+            SetClock(f, kPostdiv1, 5);
+            SetClock(f, kMclksel, 4);
+            SetClock(f, kClkoen, c.enable);
         }
-        Set(f, kClkoinsel, c.input);
-        Set(f, kClkodiv, c.divider);
+        SetClock(f, kClkoinsel, c.input);
+        SetClock(f, kClkodiv, c.divider);
         dev->RecalcDerived();
         EXPECT_DOUBLE_EQ(f.clock.value[kClkoValue], c.mhz) << c.family << " divider " << c.divider;
     }
@@ -151,11 +138,11 @@ TEST(TableDrivenClock, ClockOutputPageValue)
     HeadlessContext ctx;
     auto dev = SmallDevice("TQ4D35x");
     TableDrivenFamily& f = Family(*dev);
-    Set(f, kPllclksel, 1);
-    Set(f, kPostdiv1, 5);
-    Set(f, kMclksel, 4);
-    Set(f, kClkoinsel, 2);
-    Set(f, kClkodiv, 3);
+    SetClock(f, kPllclksel, 1);
+    SetClock(f, kPostdiv1, 5);
+    SetClock(f, kMclksel, 4);
+    SetClock(f, kClkoinsel, 2);
+    SetClock(f, kClkodiv, 3);
     Select(*dev, ctx.grid, "Clock");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock out", "CLKOEN", "Enable"));
     EXPECT_EQ(Value(ctx.grid, "Clock out", "CLKO(MHz)"), "8.000");
@@ -168,13 +155,13 @@ TEST(TableDrivenClock, ClockItems)
     HeadlessContext ctx;
     auto dev = SmallDevice("TQ4D35x");
     TableDrivenFamily& f = Family(*dev);
-    Set(f, kPllclksel, 1);
-    Set(f, kPostdiv1, 5);  // PLL 48 MHz
-    Set(f, kUartcsel, 5);
-    Set(f, kUartcdiv, 2);  // UART item: PLL / 2
-    Set(f, kWdtcsel, 3);   // WDT item: HSI, divider 0
-    Set(f, kFrtcsel0, 0);
-    Set(f, kFrtcdiv0, 4);  // FRT0 item: LSI / 4
+    SetClock(f, kPllclksel, 1);
+    SetClock(f, kPostdiv1, 5);  // PLL 48 MHz
+    SetClock(f, kUartcsel, 5);
+    SetClock(f, kUartcdiv, 2);  // UART item: PLL / 2
+    SetClock(f, kWdtcsel, 3);   // WDT item: HSI, divider 0
+    SetClock(f, kFrtcsel0, 0);
+    SetClock(f, kFrtcdiv0, 4);  // FRT0 item: LSI / 4
     f.clockItems[4] = ClockItem{9, 9, 9.0};  // no selector fills item 5
     dev->RecalcDerived();
     EXPECT_EQ(f.clockItems[10].source, 5);
@@ -248,81 +235,81 @@ TEST(TableDrivenClockCheck, MessagesAndBlame)
         {"XOUT not analog", "TQ8D40x",
          [&](CDev_Parent& d, TableDrivenFamily&) { crystalPins(d); UsePin(d, "XOUT", 1); },
          {"Clock : Set XOUT(PC13) as Analog port"}, "GPIO-C"},
-        {"HSE off: no crystal test", "TQ8D40x", [](CDev_Parent&, TableDrivenFamily& f) { Set(f, kHsecon, 0); }, {},
+        {"HSE off: no crystal test", "TQ8D40x", [](CDev_Parent&, TableDrivenFamily& f) { SetClock(f, kHsecon, 0); }, {},
          nullptr},
         {"XTAL 0 and MCLK from HSE on TQ4D35x", "TQ4D35x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
              f.clock.value[kXtalValue] = 0;
-             Set(f, kMclksel, 3);
+             SetClock(f, kMclksel, 3);
          },
          {"Clock : Set XTAL value error", "Clock : HSE range over - must be set 4MHz ~ 16MHz"}, "Clock"},
         {"XTAL 0 and MCLK from HSE on TQ4D20x", "TQ4D20x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
              f.clock.value[kXtalValue] = 0;
-             Set(f, kMclksel, 3);
+             SetClock(f, kMclksel, 3);
          },
          {"Clock : Set XTAL value error"}, nullptr},
         {"HSE 20 MHz feeds the PLL", "TQ4D25x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
              f.clock.value[kXtalValue] = 20;
-             Set(f, kPllclksel, 1);
+             SetClock(f, kPllclksel, 1);
          },
          {"Clock : HSE range over - must be set 4MHz ~ 16MHz"}, "Clock"},
         {"HSE of exactly 16 MHz", "TQ4D25x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
              f.clock.value[kXtalValue] = 16;
-             Set(f, kMclksel, 3);
+             SetClock(f, kMclksel, 3);
          },
          {}, nullptr},
         {"PLL 144 MHz with MCLK from LSI", "TQ4D35x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
-             Set(f, kPllclksel, 1);
-             Set(f, kPrediv, 1);
-             Set(f, kPostdiv1, 35);
+             SetClock(f, kPllclksel, 1);
+             SetClock(f, kPrediv, 1);
+             SetClock(f, kPostdiv1, 35);
          },
          {"Clock : PLL clock output frequency range over - must be between 8MHz and 140MHz "}, "Clock"},
         {"PLL 4 MHz unused", "TQ4D35x",
-         [&](CDev_Parent& d, TableDrivenFamily& f) { crystalPins(d); Set(f, kPrediv, 1); },
+         [&](CDev_Parent& d, TableDrivenFamily& f) { crystalPins(d); SetClock(f, kPrediv, 1); },
          {"Clock : PLL clock output frequency range over - must be between 8MHz and 140MHz "}, "Clock"},
         {"PLL 4 MHz on TQ4D25x: no PLL test", "TQ4D25x",
-         [&](CDev_Parent& d, TableDrivenFamily& f) { crystalPins(d); Set(f, kPrediv, 1); }, {}, nullptr},
+         [&](CDev_Parent& d, TableDrivenFamily& f) { crystalPins(d); SetClock(f, kPrediv, 1); }, {}, nullptr},
         {"MCLK of exactly 140 MHz", "TQ4D25x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
-             Set(f, kPllclksel, 1);
-             Set(f, kPrediv, 1);
-             Set(f, kPostdiv1, 34);
-             Set(f, kMclksel, 4);
+             SetClock(f, kPllclksel, 1);
+             SetClock(f, kPrediv, 1);
+             SetClock(f, kPostdiv1, 34);
+             SetClock(f, kMclksel, 4);
          },
          {}, nullptr},
         {"MCLK 128 MHz on TQ4D20x", "TQ4D20x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
-             Set(f, kPllclksel, 1);
-             Set(f, kPostdiv1, 15);
-             Set(f, kMclksel, 4);
+             SetClock(f, kPllclksel, 1);
+             SetClock(f, kPostdiv1, 15);
+             SetClock(f, kMclksel, 4);
          },
          {"Clock : MCLK range over - must be set under 120MHz"}, "Clock"},
         {"MCLK 128 MHz on TQ8D406", "TQ8D40x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
-             Set(f, kPllclksel, 1);
-             Set(f, kPostdiv1, 15);
-             Set(f, kMclksel, 3);
+             SetClock(f, kPllclksel, 1);
+             SetClock(f, kPostdiv1, 15);
+             SetClock(f, kMclksel, 3);
          },
          {"Clock : MCLK range over - must be set under 96MHz"}, "Clock"},
         {"LSE on without its pins", "TQ4D20x",
-         [&](CDev_Parent& d, TableDrivenFamily& f) { crystalPins(d); Set(f, kLsecon, 1); },
+         [&](CDev_Parent& d, TableDrivenFamily& f) { crystalPins(d); SetClock(f, kLsecon, 1); },
          {"Clock : Select SXIN(PD0) port", "Clock : Select SXOUT(PD1) port"}, "GPIO-D"},
         {"LSE pins not analog", "TQ4D20x",
          [&](CDev_Parent& d, TableDrivenFamily& f) {
              crystalPins(d);
-             Set(f, kLsecon, 1);
+             SetClock(f, kLsecon, 1);
              UsePin(d, "SXIN", kInput);
              UsePin(d, "SXOUT", kInput);
          },
@@ -342,13 +329,7 @@ TEST(TableDrivenClockCheck, OnlyTheHighestXinPinIsTested)
 {
     HeadlessContext ctx;
     CDev_TQ4D25x dev;
-    ASSERT_TRUE(dev.SetPackage("TQ4D251", "TSSOP", 4));
-    const char* names[] = {"PC12/XIN", "PA1/XIN", "PC13/XOUT", "VDD"};
-    for (int n = 1; n <= 4; ++n) {
-        dev.Pin(n)->names = names[n - 1];
-        dev.InitPinCaps(n);
-    }
-    dev.BuildPeriList();
+    ASSERT_TRUE(SetPackagePins(dev, {"PC12/XIN", "PA1/XIN", "PC13/XOUT", "VDD"}));
     dev.SelectPinFunc(1, "XIN");
     dev.SelectPinFunc(2, "XIN");
     dev.SelectPinFunc(3, "XOUT");

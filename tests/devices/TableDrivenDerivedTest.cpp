@@ -12,11 +12,6 @@ using namespace td;
 
 namespace {
 
-void SetClock(TableDrivenFamily& f, int id, std::uint32_t value)
-{
-    CDev_Parent::SetFieldValue(f.clock, f.desc().clockFields, id, value);
-}
-
 // A TQ4D UART clock of 32 MHz: HSI, divider 1.
 void UartClock32MHz(TableDrivenFamily& f)
 {

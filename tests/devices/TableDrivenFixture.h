@@ -1,7 +1,9 @@
-// Test helpers of the table-driven family tests: devices made from a small Package.txt-style
-// fixture the way the database scan makes them, and the shell's call sequences.
+// Test helpers of the table-driven family tests: devices made from a Package.txt-style file
+// (the small fixture or a sample device folder) the way the database scan makes them, pin and
+// clock settings, and the shell's call sequences.
 #pragma once
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -62,10 +64,11 @@ inline std::string Fixture(const std::string& name)
     return TestsDir() + "/devices/fixtures/" + name;
 }
 
-// One device of the small fixture, by family string, with its peripheral list built.
-inline std::unique_ptr<CDev_Parent> SmallDevice(const std::string& family)
+// The first device of that family string in a Package.txt-style file, with its peripheral
+// list built; nullptr when the file has none.
+inline std::unique_ptr<CDev_Parent> DeviceOf(const std::string& path, const std::string& family)
 {
-    for (auto& d : LoadDevices(Fixture("tabledriven_small.txt"))) {
+    for (auto& d : LoadDevices(path)) {
         if (d->family == family) {
             d->BuildPeriList();
             return std::move(d);
@@ -74,12 +77,68 @@ inline std::unique_ptr<CDev_Parent> SmallDevice(const std::string& family)
     return nullptr;
 }
 
+// One device of the small fixture, by family string.
+inline std::unique_ptr<CDev_Parent> SmallDevice(const std::string& family)
+{
+    return DeviceOf(Fixture("tabledriven_small.txt"), family);
+}
+
+// One device of a sample device folder ("dev_TQ4D"), its templates found through devFolder.
+inline std::unique_ptr<CDev_Parent> SampleDevice(const std::string& folder, const std::string& family)
+{
+    const std::string devFolder = SampleDevInfoDir() + "/" + folder;
+    auto dev = DeviceOf(devFolder + "/Package.txt", family);
+    if (dev)
+        dev->devFolder = devFolder;
+    return dev;
+}
+
+// Lays out a package of the given pin names the scan's way (names, then capabilities) and
+// builds the peripheral list; false when the package cannot be laid out.
+inline bool SetPackagePins(CDev_Parent& dev, const std::vector<std::string>& names)
+{
+    const int count = static_cast<int>(names.size());
+    if (!dev.SetPackage("TQ4D251", "TSSOP", count))
+        return false;
+    for (int n = 1; n <= count; ++n) {
+        dev.Pin(n)->names = names[static_cast<std::size_t>(n - 1)];
+        dev.InitPinCaps(n);
+    }
+    dev.BuildPeriList();
+    return true;
+}
+
+// A TQ4D25x in a package of the given pin names.
+inline std::unique_ptr<CDev_TQ4D25x> DeviceWithPins(const std::vector<std::string>& names)
+{
+    auto dev = std::make_unique<CDev_TQ4D25x>();
+    SetPackagePins(*dev, names);
+    return dev;
+}
+
 inline TableDrivenFamily& Family(CDev_Parent& dev)
 {
     if (auto* d = dynamic_cast<CDev_TQ8D406*>(&dev)) return d->Family();
     if (auto* d = dynamic_cast<CDev_TQ4D20x*>(&dev)) return d->Family();
     if (auto* d = dynamic_cast<CDev_TQ4D25x*>(&dev)) return d->Family();
     return dynamic_cast<CDev_TQ4D35x&>(dev).Family();
+}
+
+inline void SetClock(TableDrivenFamily& f, int id, std::uint32_t value)
+{
+    CDev_Parent::SetFieldValue(f.clock, f.desc().clockFields, id, value);
+}
+
+// Selects a function on the first pin that carries it; sets the pin's attribute bits (unless
+// `attr` is negative) and its interrupt trigger.
+inline void UsePin(CDev_Parent& dev, const std::string& function, int attr = -1, int irqMode = 0)
+{
+    const int pin = dev.FindPinByFunc(function, 0);
+    ASSERT_GT(pin, 0) << function;
+    ASSERT_TRUE(dev.SelectPinFunc(pin, function)) << function;
+    if (attr >= 0)
+        dev.Pin(pin)->attr = attr;
+    dev.Pin(pin)->irqMode = irqMode;
 }
 
 // The shell's selection sequence: build, recompute, check, refresh.
@@ -108,6 +167,14 @@ inline bool Edit(CDev_Parent& dev, PropertyGrid& grid, const std::string& group,
     dev.RunChecks();
     dev.RefreshPeriGrid(&grid);
     return true;
+}
+
+inline std::vector<std::string> TopLevelNames(const PropertyGrid& grid)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < grid.topLevelCount(); ++i)
+        names.push_back(grid.topLevel(i)->name());
+    return names;
 }
 
 inline std::string Value(const PropertyGrid& grid, const std::string& group, const std::string& item)

@@ -21,21 +21,6 @@ std::string Generated(const TempDir& dir, const std::string& name)
     return dir.path() + "/Source/Main/" + name;
 }
 
-void SetClock(TableDrivenFamily& f, int id, std::uint32_t value)
-{
-    CDev_Parent::SetFieldValue(f.clock, f.desc().clockFields, id, value);
-}
-
-void UsePin(CDev_Parent& dev, const std::string& function, int attr = -1, int irqMode = 0)
-{
-    const int pin = dev.FindPinByFunc(function, 0);
-    ASSERT_GT(pin, 0) << function;
-    ASSERT_TRUE(dev.SelectPinFunc(pin, function)) << function;
-    if (attr >= 0)
-        dev.Pin(pin)->attr = attr;
-    dev.Pin(pin)->irqMode = irqMode;
-}
-
 void Generate(CDev_Parent& dev, const TempDir& dir)
 {
     dev.RecalcDerived();  // the shell recomputes after every build and edit
@@ -272,22 +257,6 @@ TEST(TableDrivenGenerate, InstancesInListOrderOnlyWhenEnabled)
 }
 
 // ---- Whole projects from the sample device folders -------------------------------------------
-
-namespace {
-
-std::unique_ptr<CDev_Parent> SampleDevice(const std::string& folder, const std::string& family)
-{
-    for (auto& d : LoadDevices(SampleDevInfoDir() + "/" + folder + "/Package.txt")) {
-        if (d->family == family) {
-            d->devFolder = SampleDevInfoDir() + "/" + folder;
-            d->BuildPeriList();
-            return std::move(d);
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 TEST(TableDrivenGenerate, KeilProjectOfTheSampleTQ4D35x)
 {

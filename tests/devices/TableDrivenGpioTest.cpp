@@ -10,27 +10,6 @@ using namespace tdtest;
 
 namespace {
 
-// A TQ4D25x in a package of the given pin names (the scan's way: names, then capabilities).
-std::unique_ptr<CDev_TQ4D25x> DeviceWithPins(const std::vector<std::string>& names)
-{
-    auto dev = std::make_unique<CDev_TQ4D25x>();
-    dev->SetPackage("TQ4D251", "TSSOP", static_cast<int>(names.size()));
-    for (int n = 1; n <= static_cast<int>(names.size()); ++n) {
-        dev->Pin(n)->names = names[static_cast<std::size_t>(n - 1)];
-        dev->InitPinCaps(n);
-    }
-    dev->BuildPeriList();
-    return dev;
-}
-
-std::vector<std::string> GroupTitles(const PropertyGrid& grid)
-{
-    std::vector<std::string> out;
-    for (int i = 0; i < grid.topLevelCount(); ++i)
-        out.push_back(grid.topLevel(i)->name());
-    return out;
-}
-
 std::vector<std::string> ItemNames(const Property& group)
 {
     std::vector<std::string> out;
@@ -46,8 +25,8 @@ TEST(TableDrivenGpioPage, GroupsInBitOrder)
     HeadlessContext ctx;
     auto dev = DeviceWithPins({"PA15/MISO0", "VDD", "PA1/AN1", "PA0/AN0", "PA16", "PA32", "PB0/MP0UH"});
     Select(*dev, ctx.grid, "GPIO-A");
-    EXPECT_EQ(GroupTitles(ctx.grid), (std::vector<std::string>{"#4   : PA0/AN0", "#3   : PA1/AN1",
-                                                               "#1   : PA15/MISO0", "#5   : PA16"}));
+    EXPECT_EQ(TopLevelNames(ctx.grid), (std::vector<std::string>{"#4   : PA0/AN0", "#3   : PA1/AN1",
+                                                                 "#1   : PA15/MISO0", "#5   : PA16"}));
     const Property& g = *ctx.grid.topLevel(0);
     EXPECT_FALSE(g.expanded());
     EXPECT_EQ(ItemNames(g), (std::vector<std::string>{"Function", "Pullup", "Debounce", "In/Out", "Interrupt",

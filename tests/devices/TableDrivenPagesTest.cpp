@@ -8,14 +8,6 @@ using namespace tdtest;
 
 namespace {
 
-std::vector<std::string> TopLevelNames(const PropertyGrid& grid)
-{
-    std::vector<std::string> names;
-    for (int i = 0; i < grid.topLevelCount(); ++i)
-        names.push_back(grid.topLevel(i)->name());
-    return names;
-}
-
 std::vector<std::string> EntryNames(const CDev_Parent& dev)
 {
     std::vector<std::string> names;
@@ -42,19 +34,15 @@ TEST(TableDrivenPages, SampleDevicesListTheirEntriesInDefinitionOrder)
         {"dev_TQ4D", "TQ4D35x", 45, false},
     };
     for (const Case& c : cases) {
-        bool found = false;
-        for (auto& dev : LoadDevices(SampleDevInfoDir() + "/" + c.folder + "/Package.txt")) {
-            if (dev->family != c.family)
-                continue;
-            found = true;
-            dev->BuildPeriList();
-            EXPECT_EQ(dev->peris.size(), c.entries) << c.family;
-            EXPECT_EQ(dev->FindPeri("GPIO-G") >= 0, c.hasPortG) << c.family;
-            EXPECT_EQ(dev->peris.front().name, "Clock");
-            EXPECT_EQ(dev->peris.back().name, "OPTION");
-            EXPECT_TRUE(dev->hasClockView);
-        }
-        EXPECT_TRUE(found) << c.family;
+        auto dev = SampleDevice(c.folder, c.family);
+        EXPECT_NE(dev, nullptr) << c.family;
+        if (!dev)
+            continue;
+        EXPECT_EQ(dev->peris.size(), c.entries) << c.family;
+        EXPECT_EQ(dev->FindPeri("GPIO-G") >= 0, c.hasPortG) << c.family;
+        EXPECT_EQ(dev->peris.front().name, "Clock");
+        EXPECT_EQ(dev->peris.back().name, "OPTION");
+        EXPECT_TRUE(dev->hasClockView);
     }
 }
 
