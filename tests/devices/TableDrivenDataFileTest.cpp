@@ -21,7 +21,7 @@ std::vector<std::string> Lines(const std::string& text)
     return lines;
 }
 
-// Lines whose first character is `key` and whose next one is a blank or a hex digit pair.
+// Lines whose first character is `key`.
 std::vector<std::string> KeyedLines(const std::vector<std::string>& lines, char key)
 {
     std::vector<std::string> out;
