@@ -20,12 +20,6 @@ void Put(std::FILE* file, const std::string& text)
 
 std::string Line(const std::string& text) { return Truncate(text, kMaxGeneratedLine); }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 // Row kinds whose field counts as an interrupt enable, and the row kinds that run only when
 // one of them is set.
 bool IsInterruptField(int kind) { return kind == 8 || kind == 13 || kind == 14; }

@@ -64,12 +64,6 @@ std::string Parent(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-void ReplaceAll(std::string& text, const std::string& from, const std::string& to)
-{
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-        text.replace(at, from.size(), to);
-}
-
 void StopMessage(const std::string& text) { ShowMessage(text, MsgIcon::Stop, MsgButtons::Ok); }
 void CouldNotCreate(const std::string& path) { StopMessage("Could not create '" + path + "'."); }
 

@@ -166,6 +166,14 @@ std::string StripLineBreaks(std::string_view text)
     return out;
 }
 
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return;
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
 bool ReadLine(std::FILE* file, std::string& line, bool* hadNewline)
 {
     line.clear();

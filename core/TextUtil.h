@@ -28,6 +28,10 @@ std::string Truncate(std::string_view text, std::size_t maxBytes);
 // The text with every CR and LF removed (text going into one line of a project file).
 std::string StripLineBreaks(std::string_view text);
 
+// Replaces every occurrence of `from` in `text`, left to right; replaced text is not searched
+// again. An empty `from` replaces nothing.
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
+
 // Reads one whole line; the trailing "\n" and one "\r" before it are removed.
 // `hadNewline` tells whether the line ended with "\n" (false for a last line without one).
 // Returns false at the end of the file when nothing was read.

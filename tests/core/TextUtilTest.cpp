@@ -54,6 +54,21 @@ TEST(TextUtil, StripLineBreaksRemovesCrAndLf)
     EXPECT_EQ(StripLineBreaks("plain text"), "plain text");
 }
 
+TEST(TextUtil, ReplaceAllDoesNotSearchWhatItPutIn)
+{
+    const std::vector<std::tuple<std::string, std::string, std::string, std::string>> cases = {
+        {"a,b,,c", ",", "\r\n", "a\r\nb\r\n\r\nc"},
+        {"$i$i", "$i", "$i$i", "$i$i$i$i"},  // the replacement holds the text replaced
+        {"aaa", "aa", "b", "ba"},
+        {"none here", "x", "y", "none here"},
+        {"text", "", "x", "text"},           // nothing to look for
+    };
+    for (auto [text, from, to, expected] : cases) {
+        ReplaceAll(text, from, to);
+        EXPECT_EQ(text, expected) << from;
+    }
+}
+
 TEST(TextUtil, ReadLineTakesWholeLinesAndWindowsLineEnds)
 {
     TempDir dir;

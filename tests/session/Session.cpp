@@ -146,10 +146,8 @@ struct Session::State : IStartupHost {
     // ---- Printing --------------------------------------------------------------------------
     std::string Shown(std::string text) const
     {
-        for (const auto& [root, name] : {std::pair{tempDir, "$TMP"}, std::pair{sourceDir, "$SOURCE"}}) {
-            for (std::size_t at = text.find(root); !root.empty() && at != std::string::npos; at = text.find(root, at))
-                text.replace(at, root.size(), name);
-        }
+        ReplaceAll(text, tempDir, "$TMP");
+        ReplaceAll(text, sourceDir, "$SOURCE");
         return text;
     }
     void Print(const std::string& line) { out << Shown(line) << '\n'; }
