@@ -93,6 +93,17 @@ void ShellSequences::StartupRefresh(const std::function<void()>& updateCaption)
         list->RefreshPeriList();
 }
 
+std::string ShellSequences::CaptionText()
+{
+    const CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return "No device information !";
+    const std::size_t slash = g_strVprPath.find_last_of('/');
+    const std::string file = slash == std::string::npos ? g_strVprPath : g_strVprPath.substr(slash + 1);
+    return Sprintf("%s Series: %s    %d-%s", dev->family, dev->partName, dev->pinCount, dev->packageType) +
+           Sprintf("     <Project File: \"%s\">", file);
+}
+
 bool ShellSequences::SaveCurrentProject()
 {
     CDev_Parent* dev = CurrentDevice();

@@ -27,4 +27,6 @@ public:
     // Saves the current device's project data file (before the start dialog, at exit, and
     // on request); false when there is no current device or the save failed.
     static bool SaveCurrentProject();
+    // The main window's caption: device and project file name, or "No device information !".
+    static std::string CaptionText();
 };

@@ -228,17 +228,7 @@ struct Session::State : IStartupHost {
         Print("main window");
         return true;
     }
-    void UpdateCaptionText() override
-    {
-        std::string text = "No device information !";
-        if (const CDev_Parent* d = CurrentDevice()) {
-            const std::size_t slash = g_strVprPath.find_last_of('/');
-            const std::string file = slash == std::string::npos ? g_strVprPath : g_strVprPath.substr(slash + 1);
-            text = Sprintf("%s Series: %s    %d-%s", d->family, d->partName, d->pinCount, d->packageType) +
-                   Sprintf("     <Project File: \"%s\">", file);
-        }
-        Print("caption: " + text);
-    }
+    void UpdateCaptionText() override { Print("caption: " + ShellSequences::CaptionText()); }
 
     static std::string Join(const std::vector<std::string>& items)
     {
