@@ -1,14 +1,9 @@
 /* Image table of TQ6W90x_series_CFG: TQ6W90x configuration area. */
-#define FLM_DEV_NAME  "TQ6W90x for CFG"
-#define FLM_DEV_ADR   0x1FFFF200u
-#define FLM_DEV_SIZE  0x00000600u
-#define FLM_PAGE_SIZE 0x80u
-#define FLM_TO_PROG   100u
-#define FLM_TO_ERASE  100u
+#include "ConfigAreaTable.h"
 
-#define KR_ENABLE_BITS    KR_PER_CODE_FLASH
+#define FLM_DEV_NAME      "TQ6W90x for CFG"
+#define FLM_PAGE_SIZE     0x80u
 #define KR_FILL_WORDS     32u
 #define KR_BYTE_ACCESS    0
-/* Boot-ROM trim routine; used in assembler text, so no C suffix. */
 #define KR_TRIM_ROM_ENTRY 0x1800000C
 #define KR_VERIFY_RELOAD  1
