@@ -13,9 +13,11 @@
 #include "CTQx_VtxApp.h"
 #include "DeviceDatabase.h"
 #include "GenerateCommand.h"
+#include "HeadlessPeriListWidget.h"
 #include "OutputList.h"
 #include "PropertyGrid.h"
 #include "ShellSequences.h"
+#include "TestSupport.h"
 #include "TextUtil.h"
 #include "headless/Headless.h"
 
@@ -72,25 +74,6 @@ private:
     std::function<void(const std::string&)> print_;
 };
 
-class SessionPeriWidget : public IPeriListWidget {
-public:
-    struct Line {
-        std::string text;
-        int check = 0;
-    };
-    void clear() override { lines.clear(); sel = -1; }
-    void append(const std::string& text) override { lines.push_back({text}); }
-    void deleteAt(int i) override { lines.erase(lines.begin() + i); }
-    void insertAt(int i, const std::string& text) override { lines.insert(lines.begin() + i, {text}); }
-    void setCheckState(int i, int state) override { lines[static_cast<std::size_t>(i)].check = state; }
-    void setTextColour(int, Rgb) override {}
-    void setSelection(int i) override { sel = i; }
-    int selection() const override { return sel; }
-    int count() const override { return static_cast<int>(lines.size()); }
-    std::vector<Line> lines;
-    int sel = -1;
-};
-
 // The create-project dialog as the script fills it in.
 class SessionCreateDialog : public ICreateProjectDialog {
 public:
@@ -127,19 +110,13 @@ struct Session::State : IStartupHost {
     {
         workDir = sourceDir + "/sample";
         homeDir = tempDir + "/home";
-        AppContext& ctx = App();
-        ctx.grid = &grid;
-        ctx.output = &output;
-        ctx.periList = &list;
-        ctx.messageBox = &messages;
-        ctx.shell = &shell;
-        ctx.profile = &profile;
-        ctx.invalidatePackageView = [] {};
+        App().messageBox = &messages;
+        App().shell = &shell;
+        App().periList = &list;
     }
     ~State() override
     {
         app.reset();
-        App() = AppContext{};
         FreeDeviceRegistry();
     }
 
@@ -153,11 +130,11 @@ struct Session::State : IStartupHost {
     void Print(const std::string& line) { out << Shown(line) << '\n'; }
     void PrintOutputIfChanged()
     {
-        if (output.lines == shownOutput)
+        if (ctx.output.lines == shownOutput)
             return;
-        shownOutput = output.lines;
+        shownOutput = ctx.output.lines;
         Print("output:");
-        for (const std::string& l : output.lines)
+        for (const std::string& l : ctx.output.lines)
             Print("  | " + l);
     }
 
@@ -403,8 +380,8 @@ struct Session::State : IStartupHost {
     void PrintGrid()
     {
         Print("grid:");
-        for (int i = 0; i < grid.topLevelCount(); ++i) {
-            const Property* g = grid.topLevel(i);
+        for (int i = 0; i < ctx.grid.topLevelCount(); ++i) {
+            const Property* g = ctx.grid.topLevel(i);
             Print("  " + g->name() + (g->kind() == PropertyKind::Group ? "" : " = " + g->valueText()));
             for (int k = 0; k < g->subItemCount(); ++k)
                 Print("    " + g->subItem(k)->name() + " = " + g->subItem(k)->valueText());
@@ -428,10 +405,10 @@ struct Session::State : IStartupHost {
         g_nSelPeri = 0;
         g_strVprPath.clear();
         g_strVdaPath.clear();
-        output.clear();
+        ctx.output.clear();
         shownOutput.clear();
         widget.clear();
-        grid.removeAll();
+        ctx.grid.removeAll();
         fs::create_directories(homeDir);
         setenv("VANTRIX_DOCUMENTS", homeDir.c_str(), 1);
         app = std::make_unique<CTQx_VtxApp>(workDir);
@@ -484,12 +461,12 @@ struct Session::State : IStartupHost {
     std::string tempDir;
     std::string workDir;
     std::string homeDir;
-    PropertyGrid grid;
-    HeadlessOutputList output;
+    // Grid, output list and profile; the script's own message boxes, shell and peripheral list
+    // take the places of the context's recording ones.
+    HeadlessContext ctx;
     SessionMessageBox messages;
     SessionShell shell;
-    HeadlessProfile profile;
-    SessionPeriWidget widget;
+    HeadlessPeriListWidget widget;
     CPeriList list;
     std::unique_ptr<CTQx_VtxApp> app;
     std::vector<std::string> shownOutput;

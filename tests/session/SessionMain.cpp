@@ -2,13 +2,13 @@
 // --expect it compares the print with an expected file instead.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "Session.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -18,14 +18,6 @@ int Usage()
 {
     std::cerr << "usage: vantrix_session SCRIPT [--expect FILE]\n";
     return 2;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
 }
 
 std::vector<std::string> Lines(const std::string& text)
@@ -75,8 +67,8 @@ int main(int argc, char** argv)
     std::ostringstream printed;
     bool ok = false;
     {
-        Session session(printed, fs::absolute(script).parent_path().string(), VANTRIX_SOURCE_DIR, tmpl);
-        ok = session.Run(Lines(ReadAll(script)));
+        Session session(printed, fs::absolute(script).parent_path().string(), SourceDir(), tmpl);
+        ok = session.Run(Lines(ReadFileBytes(script)));
     }
     std::error_code ec;
     fs::remove_all(tmpl, ec);
@@ -84,7 +76,7 @@ int main(int argc, char** argv)
         std::cout << printed.str();
         return ok ? 0 : 1;
     }
-    const std::string expected = ReadAll(argv[3]);
+    const std::string expected = ReadFileBytes(argv[3]);
     if (printed.str() != expected) {
         ShowDifference(printed.str(), expected);
         return 1;

@@ -79,7 +79,7 @@ protected:
     Log log;
     CallLogDevice dev;
     Host host;
-    TestPeriListWidget widget;
+    HeadlessPeriListWidget widget;
     CPeriList list;
 };
 

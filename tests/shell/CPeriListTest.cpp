@@ -31,7 +31,7 @@ protected:
     HeadlessContext ctx;
     Log log;
     CallLogDevice dev;
-    TestPeriListWidget widget;
+    HeadlessPeriListWidget widget;
     CPeriList list;
 };
 

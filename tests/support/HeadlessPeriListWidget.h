@@ -1,4 +1,5 @@
-// A list widget for tests: holds the lines, check states, colours and selection it was given.
+// A peripheral-list widget for tests and scripted sessions: holds the lines, check states,
+// colours and selection it was given.
 #pragma once
 
 #include <string>
@@ -6,9 +7,7 @@
 
 #include "CPeriList.h"
 
-namespace shelltest {
-
-class TestPeriListWidget : public IPeriListWidget {
+class HeadlessPeriListWidget : public IPeriListWidget {
 public:
     struct Line {
         std::string text;
@@ -29,5 +28,3 @@ public:
     int sel = -1;
     int clears = 0;
 };
-
-} // namespace shelltest
