@@ -68,22 +68,18 @@ function(flash_image name)
   set(link ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} -mthumb -nostdlib -T ${script}
            -Wl,--emit-relocs -Wl,--no-warn-rwx-segments ${A_LINK_OPTIONS})
   if(A_NO_CHECK)
-    add_custom_command(
-      OUTPUT ${out}
-      COMMAND ${link} -o ${out} ${objs}
-      DEPENDS ${objs} ${script}
-      COMMENT "Linking fixture ${name}"
-      VERBATIM)
+    set(steps COMMAND ${link} -o ${out} ${objs})
+    set(checker)
+    set(comment "Linking fixture ${name}")
   else()
-    add_custom_command(
-      OUTPUT ${out}
-      COMMAND ${link} -o ${out}.tmp ${objs}
-      COMMAND flash_image_check ${check_kind} --max-stack ${A_MAX_STACK} ${out}.tmp ${graphs}
-      COMMAND ${CMAKE_COMMAND} -E rename ${out}.tmp ${out}
-      DEPENDS ${objs} ${script} flash_image_check
-      COMMENT "Linking and checking ${name}"
-      VERBATIM)
+    set(steps COMMAND ${link} -o ${out}.tmp ${objs}
+              COMMAND flash_image_check ${check_kind} --max-stack ${A_MAX_STACK} ${out}.tmp ${graphs}
+              COMMAND ${CMAKE_COMMAND} -E rename ${out}.tmp ${out})
+    set(checker flash_image_check)
+    set(comment "Linking and checking ${name}")
   endif()
+  add_custom_command(OUTPUT ${out} ${steps} DEPENDS ${objs} ${script} ${checker}
+                     COMMENT ${comment} VERBATIM)
   add_custom_target(${name} ALL DEPENDS ${out})
   set_property(GLOBAL APPEND PROPERTY VANTRIX_FLASH_IMAGES ${name})
 endfunction()
