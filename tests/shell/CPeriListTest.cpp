@@ -16,9 +16,7 @@ protected:
     PeriListTest() : dev(log), list(&widget)
     {
         App().periList = &list;
-        g_pDevices[0] = &dev;
-        g_nDevices = 1;
-        g_nCurDevice = 0;
+        MakeCurrentDevice(dev);
     }
     // The log since the last call.
     Log Take()

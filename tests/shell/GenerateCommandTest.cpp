@@ -47,9 +47,7 @@ protected:
     {
         dev.devFolder = DevFolder();
         dev.defines = "TQ_TEST,USE_HAL_DRIVER";
-        g_pDevices[0] = &dev;
-        g_nDevices = 1;
-        g_nCurDevice = 0;
+        MakeCurrentDevice(dev);
         g_strWorkspaceDir = workspace.path();
     }
 

@@ -38,13 +38,6 @@ peri_pin_struct Entry(const std::string& name, std::vector<std::string> pins)
     return e;
 }
 
-void Register(CDev_Parent& dev)
-{
-    g_pDevices[0] = &dev;
-    g_nDevices = 1;
-    g_nCurDevice = 0;
-}
-
 constexpr PackageMetrics kAt250{18, 9, 250, 250};
 
 // ---- Geometry ---------------------------------------------------------------------------
@@ -262,7 +255,7 @@ TEST(PackagePrinting, ScalesByFiveAndOffsetsEachPage)
     HeadlessContext context;
     CDev_Parent dev;
     ASSERT_TRUE(dev.SetPackage("TQ16", "TSSOP", 16));
-    Register(dev);
+    MakeCurrentDevice(dev);
     CPackageView view;
     RecordingDrawContext screen;
     view.DrawPackage(&screen);
@@ -337,7 +330,7 @@ TEST(PackageDrawing, SmallPackageDrawsInThisOrder)
     HeadlessContext context;
     CDev_Parent dev;
     MakeSmallPackage(dev);
-    Register(dev);
+    MakeCurrentDevice(dev);
     g_nSelPeri = 0;
     CPackageView view;
     RecordingDrawContext dc;
@@ -446,7 +439,7 @@ TEST(PackageDrawing, NothingWithoutACurrentDevice)
     HeadlessContext context;
     CDev_Parent dev;
     MakeSmallPackage(dev);
-    Register(dev);
+    MakeCurrentDevice(dev);
     CPackageView view;
     RecordingDrawContext first;
     view.DrawPackage(&first);
@@ -474,7 +467,7 @@ protected:
     {
         MakeSmallPackage(dev);
         dev.log = &log;
-        Register(dev);
+        MakeCurrentDevice(dev);
         App().invalidatePackageView = [this] { log.push_back("repaint"); };
         RecordingDrawContext dc;
         view.DrawPackage(&dc);

@@ -87,6 +87,13 @@ TempDir::~TempDir()
     fs::remove_all(path_, ec);
 }
 
+void MakeCurrentDevice(CDev_Parent& dev)
+{
+    g_pDevices[0] = &dev;
+    g_nDevices = 1;
+    g_nCurDevice = 0;
+}
+
 void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names)
 {
     dev.pinCount = static_cast<int>(names.size());

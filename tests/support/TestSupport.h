@@ -53,6 +53,10 @@ private:
     std::string path_;
 };
 
+// Puts `dev` alone in the device registry as the current device (HeadlessContext empties the
+// registry again).
+void MakeCurrentDevice(CDev_Parent& dev);
+
 // Gives `dev` one pin per name (pin n is names[n-1]) without laying out a package.
 void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names);
 
