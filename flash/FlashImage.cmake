@@ -47,10 +47,17 @@ function(flash_image name)
   set(graphs)
   foreach(src IN LISTS A_SOURCES)
     get_filename_component(base ${src} NAME_WE)
+    get_filename_component(ext ${src} EXT)
     set(obj ${objdir}/${base}.o)
+    # The assembler writes no call-graph file; naming one would leave the object always stale.
+    set(graph)
+    if(NOT ext STREQUAL ".S")
+      set(graph ${objdir}/${base}.ci)
+      list(APPEND graphs ${graph})
+    endif()
     add_custom_command(
       OUTPUT ${obj}
-      BYPRODUCTS ${objdir}/${base}.ci
+      BYPRODUCTS ${graph}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${objdir}
       COMMAND ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} ${FLASH_CFLAGS} ${A_CFLAGS} ${incs} ${table}
               -MD -MF ${obj}.d -c ${src} -o ${obj}
@@ -59,10 +66,6 @@ function(flash_image name)
       COMMENT "Cross-compiling ${name}: ${base}"
       VERBATIM)
     list(APPEND objs ${obj})
-    get_filename_component(ext ${src} EXT)
-    if(NOT ext STREQUAL ".S")
-      list(APPEND graphs ${objdir}/${base}.ci)
-    endif()
   endforeach()
 
   set(link ${VANTRIX_ARM_GCC} -mcpu=${A_CPU} -mthumb -nostdlib -T ${script}
