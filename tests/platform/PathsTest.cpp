@@ -1,46 +1,11 @@
 // The documents folder: the test override, the desktop's own setting, then the home folder.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
-#include <optional>
 
 #include "Paths.h"
 #include "TestSupport.h"
-
-namespace {
-
-// Sets environment variables for one test and puts the old values back.
-class EnvScope {
-public:
-    ~EnvScope()
-    {
-        for (auto& [name, value] : saved_) {
-            if (value)
-                setenv(name.c_str(), value->c_str(), 1);
-            else
-                unsetenv(name.c_str());
-        }
-    }
-    void set(const std::string& name, const std::string* value)
-    {
-        if (!saved_.count(name)) {
-            const char* old = std::getenv(name.c_str());
-            saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-        }
-        if (value)
-            setenv(name.c_str(), value->c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-
-private:
-    std::map<std::string, std::optional<std::string>> saved_;
-};
-
-} // namespace
 
 TEST(Paths, DocumentsFolderInOrderOfPreference)
 {

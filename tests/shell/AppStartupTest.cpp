@@ -1,5 +1,4 @@
 // The application object's start-up and shut-down order, with a scripted start dialog.
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -45,22 +44,13 @@ class AppStartupTest : public ::testing::Test {
 protected:
     AppStartupTest() : dev(log), host(log), list(&widget)
     {
-        const char* old = std::getenv("VANTRIX_DOCUMENTS");
-        oldDocuments = old ? old : "";
-        setenv("VANTRIX_DOCUMENTS", home.path().c_str(), 1);
+        env.set("VANTRIX_DOCUMENTS", &home.path());
         WriteFileBytes(work / "DevInfo/dev_a/Package.txt", "*TQ8D40x TQ8D406 8 TSSOP\n1 PA0\n");
         App().periList = &list;
         dev.family = "TQ8D40x";
         dev.SetPackage("TQ8D406", "TSSOP", 8);
     }
-    ~AppStartupTest() override
-    {
-        if (oldDocuments.empty())
-            unsetenv("VANTRIX_DOCUMENTS");
-        else
-            setenv("VANTRIX_DOCUMENTS", oldDocuments.c_str(), 1);
-        FreeDeviceRegistry();
-    }
+    ~AppStartupTest() override { FreeDeviceRegistry(); }
     // The scanned device replaced by one that logs its calls.
     void UseLoggingDevice() { g_pDevices[0] = &dev; }
     void NewProject(const std::string& name)
@@ -75,7 +65,7 @@ protected:
     HeadlessContext ctx;
     TempDir work;
     TempDir home;
-    std::string oldDocuments;
+    EnvScope env;
     Log log;
     CallLogDevice dev;
     Host host;
@@ -165,7 +155,8 @@ TEST_F(AppStartupTest, NoMainWindowEndsStartUpBeforeTheFirstRefresh)
 
 TEST_F(AppStartupTest, NoDocumentsFolderParentEndsStartUp)
 {
-    setenv("VANTRIX_DOCUMENTS", (home.path() + "/missing/deeper").c_str(), 1);
+    const std::string missing = home.path() + "/missing/deeper";
+    env.set("VANTRIX_DOCUMENTS", &missing);
     CTQx_VtxApp app(work.path());
     EXPECT_FALSE(app.PrepareWorkspace());
     EXPECT_FALSE(app.InitInstance(host));

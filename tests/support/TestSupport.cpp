@@ -87,6 +87,28 @@ TempDir::~TempDir()
     fs::remove_all(path_, ec);
 }
 
+EnvScope::~EnvScope()
+{
+    for (auto& [name, value] : saved_) {
+        if (value)
+            setenv(name.c_str(), value->c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+}
+
+void EnvScope::set(const std::string& name, const std::string* value)
+{
+    if (!saved_.count(name)) {
+        const char* old = std::getenv(name.c_str());
+        saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
+    }
+    if (value)
+        setenv(name.c_str(), value->c_str(), 1);
+    else
+        unsetenv(name.c_str());
+}
+
 void MakeCurrentDevice(CDev_Parent& dev)
 {
     g_pDevices[0] = &dev;

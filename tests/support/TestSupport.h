@@ -2,6 +2,8 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,20 @@ public:
 
 private:
     std::string path_;
+};
+
+// Sets environment variables for one test and puts the old values back.
+class EnvScope {
+public:
+    EnvScope() = default;
+    ~EnvScope();
+    EnvScope(const EnvScope&) = delete;
+    EnvScope& operator=(const EnvScope&) = delete;
+    // Sets `name` to `value`, or unsets it for nullptr.
+    void set(const std::string& name, const std::string* value);
+
+private:
+    std::map<std::string, std::optional<std::string>> saved_;
 };
 
 // Puts `dev` alone in the device registry as the current device (HeadlessContext empties the
