@@ -42,13 +42,10 @@ wxBitmap MakeCrystal()
 
 const wxBitmap* ProgramBitmap(int resourceId)
 {
-    static std::map<int, wxBitmap> bitmaps;
     if (resourceId != WxDrawContext::kCrystalBitmap)
         return nullptr;
-    auto it = bitmaps.find(resourceId);
-    if (it == bitmaps.end())
-        it = bitmaps.emplace(resourceId, MakeCrystal()).first;
-    return &it->second;
+    static const wxBitmap crystal = MakeCrystal();
+    return &crystal;
 }
 
 } // namespace
