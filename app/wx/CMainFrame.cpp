@@ -199,7 +199,7 @@ void CMainFrame::CreateDockingWindows()
 
 std::string CMainFrame::CaptionText()
 {
-    const CDev_Parent* dev = g_nDevices > 0 ? CurrentDevice() : nullptr;
+    const CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return "No device information !";
     const std::size_t slash = g_strVprPath.find_last_of('/');
@@ -217,9 +217,7 @@ void CMainFrame::StartupTick()
 {
     UpdateCaptionText();
     ShowPackageView(documents_);
-    const CDev_Parent* dev = g_nDevices > 0 ? CurrentDevice() : nullptr;
-    if (dev && dev->hasClockView)
-        ShowClockView(documents_);
+    ShowClockView(documents_);
     // The page opened last (the clock view) goes into a tab group of its own beside the
     // package view.
     if (documents_->GetPageCount() > 1)
