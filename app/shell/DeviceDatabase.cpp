@@ -6,7 +6,6 @@
 #include <climits>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -45,7 +44,7 @@ namespace {
 
 struct Family {
     const char* name;
-    std::function<CDev_Parent*()> make;
+    CDev_Parent* (*make)();
 };
 
 template <class T> CDev_Parent* Make() { return new T(); }
