@@ -7,14 +7,28 @@
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 
+namespace {
+
+// What follows every page build and edit: recompute, check, page refresh.
+void RecalcAndRefresh(CDev_Parent& dev)
+{
+    dev.RecalcDerived();
+    dev.RunChecks();
+    dev.RefreshPeriGrid(GetPropertyGrid());
+}
+
+void BuildPage(CDev_Parent& dev)
+{
+    dev.BuildPeriGrid(GetPropertyGrid());
+    RecalcAndRefresh(dev);
+}
+
+} // namespace
+
 void ShellSequences::PeripheralSelected()
 {
-    if (CDev_Parent* dev = CurrentDevice()) {
-        dev->BuildPeriGrid(GetPropertyGrid());
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(GetPropertyGrid());
-    }
+    if (CDev_Parent* dev = CurrentDevice())
+        BuildPage(*dev);
     // Pin colours follow the selected line even without a device.
     InvalidatePackageView();
 }
@@ -25,9 +39,7 @@ void ShellSequences::PropertyEdited(Property* property)
     if (!dev)
         return;
     dev->OnPeriPropChanged(property);
-    dev->RecalcDerived();
-    dev->RunChecks();
-    dev->RefreshPeriGrid(GetPropertyGrid());
+    RecalcAndRefresh(*dev);
 }
 
 bool ShellSequences::EditProperty(const std::string& group, const std::string& item, const std::string& value)
@@ -83,12 +95,8 @@ void ShellSequences::StartupRefresh(const std::function<void()>& updateCaption)
     IPeriList* list = GetPeriList();
     if (list)
         list->RefreshPeriList();
-    if (CDev_Parent* dev = CurrentDevice()) {
-        dev->BuildPeriGrid(GetPropertyGrid());
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(GetPropertyGrid());
-    }
+    if (CDev_Parent* dev = CurrentDevice())
+        BuildPage(*dev);
     if (list)
         list->RefreshPeriList();
 }
