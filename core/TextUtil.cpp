@@ -2,6 +2,7 @@
 // number scanning that never consults the process locale.
 #include "TextUtil.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -232,6 +233,30 @@ bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& v
         return false;
     const std::uint64_t result = negative ? (~acc + 1) : acc;
     value = static_cast<std::uint32_t>(result);
+    return true;
+}
+
+bool ScanDecimalInt(std::string_view text, int& value, std::size_t* used)
+{
+    std::size_t pos = 0;
+    while (pos < text.size() && IsBlank(text[pos]))
+        ++pos;
+    bool negative = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negative = text[pos] == '-';
+        ++pos;
+    }
+    constexpr long long kBeyond = 1LL + std::numeric_limits<int>::max();
+    const std::size_t firstDigit = pos;
+    long long v = 0;
+    for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos)
+        v = std::min(v * 10 + (text[pos] - '0'), kBeyond);
+    if (pos == firstDigit)
+        return false;
+    value = static_cast<int>(std::clamp<long long>(negative ? -v : v, std::numeric_limits<int>::min(),
+                                                   std::numeric_limits<int>::max()));
+    if (used)
+        *used = pos;
     return true;
 }
 

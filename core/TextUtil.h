@@ -53,6 +53,10 @@ std::string Sprintf(const char* format, const Args&... args)
 // "%ld", ...): leading blanks skipped, digits in the format's base, trailing text ignored.
 // False when no digit could be read; the value is then untouched.
 bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& value);
+// Reads a decimal int as "%d" does into an int: blanks skipped, an optional sign, digits, the
+// rest ignored; a value beyond the int range is held at its ends. False when no digit could be
+// read; the value is then untouched. `used`, when given, gets the number of characters read.
+bool ScanDecimalInt(std::string_view text, int& value, std::size_t* used = nullptr);
 // Reads a decimal floating-point number in the "C" locale ("%lf", "%f", "%g").
 // False when no number could be read, or it is not finite; the value is then untouched.
 bool ScanDouble(std::string_view text, double& value);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -114,23 +113,12 @@ bool ListFolder(const std::string& folder, std::vector<DirEntry>& entries)
     return true;
 }
 
-// A decimal number as "%d" reads it (sign, digits, rest ignored); 0 when there is none.
-// Values beyond the int range are held at its ends.
+// A decimal number as "%d" reads it, 0 when there is none.
 int ReadDecimal(std::string_view text)
 {
-    std::size_t i = 0;
-    bool negative = false;
-    if (!text.empty() && (text[0] == '-' || text[0] == '+')) {
-        negative = text[0] == '-';
-        i = 1;
-    }
-    long long v = 0;
-    const std::size_t digits = i;
-    for (; i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])); ++i)
-        v = std::min<long long>(v * 10 + (text[i] - '0'), 1LL + INT_MAX);
-    if (i == digits)
-        return 0;
-    return static_cast<int>(std::clamp<long long>(negative ? -v : v, INT_MIN, INT_MAX));
+    int v = 0;
+    ScanDecimalInt(text, v);
+    return v;
 }
 
 // The first four words of a line; the scan looks at no more. Words are separated by runs of

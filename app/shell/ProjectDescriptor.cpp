@@ -1,10 +1,7 @@
 // ProjectDescriptor: reading and writing the project descriptor <name>.vpr.
 #include "ProjectDescriptor.h"
 
-#include <algorithm>
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "AppContext.h"
@@ -12,19 +9,6 @@
 #include "CDev_Parent.h"
 #include "DeviceDatabase.h"
 #include "TextUtil.h"
-
-namespace {
-
-int ReadCount(const std::string& token)
-{
-    char* end = nullptr;
-    const long long v = std::strtoll(token.c_str(), &end, 10);
-    if (end == token.c_str())
-        return 0;
-    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-}
-
-} // namespace
 
 bool ProjectDescriptor::Read(const std::string& path)
 {
@@ -51,7 +35,8 @@ bool ProjectDescriptor::Read(const std::string& path)
         family = Truncate(tokens[0], kMaxPartText);
         part = Truncate(tokens[1], kMaxPartText);
         package = Truncate(tokens[2], kMaxPartText);
-        pinCount = ReadCount(tokens[3]);
+        pinCount = 0;
+        ScanDecimalInt(tokens[3], pinCount);
         found = true;
     }
     std::fclose(file);

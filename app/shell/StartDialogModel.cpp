@@ -2,8 +2,6 @@
 #include "StartDialogModel.h"
 
 #include <algorithm>
-#include <climits>
-#include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <sys/stat.h>
@@ -44,12 +42,10 @@ bool LastWriteTime(const std::string& path, std::int64_t& ns)
 // A package-list entry "%d %s": pin count and package type; 0 and "" when it does not parse.
 void ParsePackageEntry(const std::string& text, int& pins, std::string& type)
 {
-    char* end = nullptr;
-    const long long v = std::strtoll(text.c_str(), &end, 10);
-    if (end == text.c_str())
+    std::size_t used = 0;
+    if (!ScanDecimalInt(text, pins, &used))
         return;
-    pins = static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
-    const std::vector<std::string> rest = Tokenize(end, " \t\r\n");
+    const std::vector<std::string> rest = Tokenize(std::string_view(text).substr(used), " \t\r\n");
     if (!rest.empty())
         type = rest[0];
 }

@@ -128,6 +128,33 @@ TEST(TextUtil, ScanIntegerReadsLikeScanf)
     }
 }
 
+TEST(TextUtil, ScanDecimalIntHoldsValuesAtTheIntRange)
+{
+    struct Case {
+        const char* text;
+        bool ok;
+        int value;
+        std::size_t used;
+    };
+    const std::vector<Case> cases = {
+        {"64", true, 64, 2},
+        {" \t-12 LQFP", true, -12, 5},
+        {"+8x", true, 8, 2},
+        {"99999999999999", true, 2147483647, 14},
+        {"-99999999999999", true, -2147483647 - 1, 15},
+        {"", false, 42, 0},
+        {"LQFP", false, 42, 0},
+        {"- 5", false, 42, 0},
+    };
+    for (const Case& c : cases) {
+        int v = 42;
+        std::size_t used = 0;
+        EXPECT_EQ(ScanDecimalInt(c.text, v, &used), c.ok) << c.text;
+        EXPECT_EQ(v, c.value) << c.text;
+        EXPECT_EQ(used, c.used) << c.text;
+    }
+}
+
 TEST(TextUtil, ScanDoubleReadsFiniteNumbersOnly)
 {
     struct Case {
