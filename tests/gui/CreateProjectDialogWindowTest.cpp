@@ -3,7 +3,6 @@
 #include <functional>
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/combobox.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
@@ -17,16 +16,7 @@ namespace {
 // Runs the dialog modally; `answer` acts on it once it is open.
 bool RunDialog(CreateProjectDialogModel& model, std::function<void(CCreate_CProject_Dlg&)> answer)
 {
-    std::function<void()> whenOpen;
-    whenOpen = [&] {
-        CCreate_CProject_Dlg* dialog = CCreate_CProject_Dlg::Current();
-        if (!dialog || !dialog->IsModal()) {
-            wxTheApp->CallAfter(whenOpen);
-            return;
-        }
-        answer(*dialog);
-    };
-    wxTheApp->CallAfter(whenOpen);
+    WhenOpen<CCreate_CProject_Dlg>(std::move(answer));
     WxCreateProjectDialogRunner runner;
     return runner.run(model);
 }

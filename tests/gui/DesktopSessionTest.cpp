@@ -4,10 +4,8 @@
 // the generated files are checked, and a screenshot of the main window is kept.
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 
 #include <gtest/gtest.h>
-#include <wx/app.h>
 #include <wx/aui/auibook.h>
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -37,20 +35,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-// Runs `answer` on the dialog once it is open and modal (it is queued before the dialog runs).
-template <class Dialog>
-void WhenOpen(std::function<void(Dialog&)> answer)
-{
-    wxTheApp->CallAfter([answer] {
-        Dialog* dialog = Dialog::Current();
-        if (!dialog || !dialog->IsModal()) {
-            WhenOpen<Dialog>(answer);
-            return;
-        }
-        answer(*dialog);
-    });
-}
 
 int LineOf(const PeriListBox& list, const std::string& name)
 {

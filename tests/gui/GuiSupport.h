@@ -1,9 +1,11 @@
 // Helpers of the GUI tests: running the event loop for a while or until something holds,
-// simulated clicks, and screenshots of a window.
+// answering a modal dialog, simulated clicks, and screenshots of a window.
 #pragma once
 
 #include <functional>
 #include <string>
+
+#include <wx/app.h>
 
 class wxWindow;
 class wxPoint;
@@ -12,6 +14,20 @@ class wxPoint;
 void PumpEvents(int ms = 50);
 // Handles events until `done` holds or `timeoutMs` passed; returns whether it held.
 bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
+
+// Runs `answer` on the dialog once it is open and modal (queue it before the dialog runs).
+template <class Dialog>
+void WhenOpen(std::function<void(Dialog&)> answer)
+{
+    wxTheApp->CallAfter([answer] {
+        Dialog* dialog = Dialog::Current();
+        if (!dialog || !dialog->IsModal()) {
+            WhenOpen<Dialog>(answer);
+            return;
+        }
+        answer(*dialog);
+    });
+}
 
 // Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
 // and prints its path; returns the path ("" when it could not be saved).
