@@ -1,17 +1,11 @@
 // The package view and the clock view in a real window: opening and raising them in the
 // documents area, the pin-function dialog opened by a double-click, Ctrl+wheel zoom, the
 // print preview, the clock controls and their read-back, and screenshots of both views.
-#include <cstdio>
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include <wx/aui/auibook.h>
 #include <wx/choice.h>
 #include <wx/combobox.h>
-#include <wx/dcclient.h>
-#include <wx/dcmemory.h>
-#include <wx/image.h>
 #include <wx/frame.h>
 #include <wx/print.h>
 #include <wx/textctrl.h>
@@ -27,30 +21,6 @@
 #include "TestSupport.h"
 
 namespace {
-
-// What the window shows, read from the window itself. (Reading the whole screen again in one
-// process can give back the first reading.)
-std::string SaveWindowShot(wxWindow* window, const std::string& fileName)
-{
-    window->Raise();
-    window->Update();
-    PumpEvents(300);
-    const wxSize size = window->GetSize();
-    wxBitmap bitmap(size.GetWidth(), size.GetHeight(), 24);
-    {
-        wxWindowDC source(window);
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, size.GetWidth(), size.GetHeight(), &source, 0, 0);
-    }
-    std::filesystem::create_directories(VANTRIX_SCREENSHOT_DIR);
-    const std::string path = std::string(VANTRIX_SCREENSHOT_DIR) + "/" + fileName;
-    if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-        wxImage::AddHandler(new wxPNGHandler);
-    if (!bitmap.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
-        return {};
-    std::printf("Screenshot: %s\n", path.c_str());
-    return path;
-}
 
 // A 48-pin LQFP with port, power and ground pins, a few functions chosen and UART0 selected.
 class SampleDevice : public CDev_Parent {
@@ -188,7 +158,7 @@ TEST_F(ViewsTest, ScreenshotOfTheSamplePackage)
     ASSERT_NE(window, nullptr);
     PumpUntil([&] { return window->view().deviceIndex == 0; });
     EXPECT_EQ(window->view().deviceIndex, 0);
-    const std::string path = SaveWindowShot(frame, "ViewsPackageView.png");
+    const std::string path = SaveScreenshot(frame, "ViewsPackageView.png");
     EXPECT_FALSE(path.empty());
 }
 
@@ -266,7 +236,7 @@ TEST_F(ViewsTest, PrintPreviewShowsThePackageScaledByFive)
         return false;
     });
     ASSERT_NE(preview, nullptr);
-    SaveWindowShot(preview, "ViewsPrintPreview.png");
+    SaveScreenshot(preview, "ViewsPrintPreview.png");
     preview->Close(true);
     PumpEvents(100);
     EXPECT_EQ(window->view().cellHeight, 18);
@@ -303,7 +273,7 @@ TEST_F(ViewsTest, ClockViewHostsTheDeviceControlsAndReadsThemBackOnCloseUp)
     EXPECT_EQ(view->combo(2001), nullptr);
     EXPECT_FALSE(view->createCombo(2000, {0, 0, 10, 10})) << "one control per id";
 
-    SaveWindowShot(frame, "ViewsClockView.png");
+    SaveScreenshot(frame, "ViewsClockView.png");
 
     box->SetSelection(1);
     wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2000);
