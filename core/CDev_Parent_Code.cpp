@@ -228,9 +228,10 @@ private:
         return f != nullptr;
     }
 
+    // Expansion never empties a text: only a row without text is empty.
     void WriteIfNotEmpty(const CodeLine& r, int row)
     {
-        if (!CDev_Parent::ExpandTemplate(r.text ? r.text : "", instance_).empty())
+        if (r.text && r.text[0])
             Write(r, row, TemplateArg::None());
     }
 
