@@ -86,7 +86,8 @@ wxRect ClockViewWindow::Placement(const Rect& rect) const
 
 bool ClockViewWindow::createCombo(int id, const Rect& rect)
 {
-    if (combos_.count(id) || edits_.count(id))
+    // One control per id.
+    if (controlWindow(id))
         return false;
     // A drop-down list's rectangle includes its opened list; the closed box keeps its own height.
     const wxRect place = Placement(rect);
@@ -98,7 +99,8 @@ bool ClockViewWindow::createCombo(int id, const Rect& rect)
 
 bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const std::string& initialText)
 {
-    if (combos_.count(id) || edits_.count(id))
+    // One control per id.
+    if (controlWindow(id))
         return false;
     long style = wxBORDER_SUNKEN | wxTAB_TRAVERSAL;
     if (flags & EditCentred)
