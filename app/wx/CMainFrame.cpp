@@ -15,7 +15,6 @@
 
 #include "AppContext.h"
 #include "CAboutDlg.h"
-#include "CDev_Parent.h"
 #include "COutputList.h"
 #include "COutputWnd.h"
 #include "CPeriWnd.h"
@@ -199,13 +198,7 @@ void CMainFrame::CreateDockingWindows()
 
 std::string CMainFrame::CaptionText()
 {
-    const CDev_Parent* dev = CurrentDevice();
-    if (!dev)
-        return "No device information !";
-    const std::size_t slash = g_strVprPath.find_last_of('/');
-    const std::string file = slash == std::string::npos ? g_strVprPath : g_strVprPath.substr(slash + 1);
-    return Sprintf("%s Series: %s    %d-%s", dev->family, dev->partName, dev->pinCount, dev->packageType) +
-           Sprintf("     <Project File: \"%s\">", file);
+    return ShellSequences::CaptionText();
 }
 
 void CMainFrame::UpdateCaptionText()
