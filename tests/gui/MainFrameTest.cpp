@@ -26,14 +26,6 @@
 
 namespace {
 
-// Makes `dev` the registry's only device and the current one.
-void MakeCurrent(CDev_Parent& dev)
-{
-    g_pDevices[0] = &dev;
-    g_nDevices = 1;
-    g_nCurDevice = 0;
-}
-
 CDev_Parent& SampleDevice()
 {
     static CDev_Parent dev;
@@ -66,7 +58,7 @@ TEST(CaptionTextTest, NamesTheDeviceAndTheProjectFile)
     };
     for (const Case& c : cases) {
         if (c.device)
-            MakeCurrent(SampleDevice());
+            MakeCurrentDevice(SampleDevice());
         else
             g_nDevices = 0;
         g_nCurDevice = c.current;
@@ -154,7 +146,7 @@ TEST_F(MainFrameTest, PanesAreWhatTheDeviceModelReaches)
 TEST_F(MainFrameTest, SourceGenerationIsEnabledWhileADeviceIsCurrent)
 {
     EXPECT_FALSE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());
-    MakeCurrent(SampleDevice());
+    MakeCurrentDevice(SampleDevice());
     EXPECT_TRUE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());
     g_nCurDevice = 1;
     EXPECT_FALSE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());

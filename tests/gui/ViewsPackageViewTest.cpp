@@ -109,9 +109,7 @@ class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        g_pDevices[0] = &device;
-        g_nDevices = 1;
-        g_nCurDevice = 0;
+        MakeCurrentDevice(device);
         g_nSelPeri = 2;  // UART0
         frame = new wxFrame(nullptr, wxID_ANY, "Views", wxPoint(0, 0), wxSize(1200, 900));
         documents = new wxAuiNotebook(frame, wxID_ANY);
