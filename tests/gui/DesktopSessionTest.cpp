@@ -2,7 +2,6 @@
 // dialog window, entries selected, clock properties edited, an entry ticked, a project generated
 // through the create-project dialog window, then quit; the panes, the saved project files and
 // the generated files are checked, and a screenshot of the main window is kept.
-#include <cstdlib>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -76,13 +75,12 @@ protected:
     void SetUp() override
     {
         fs::copy(SampleDevInfoDir(), work_ / "DevInfo", fs::copy_options::recursive);
-        setenv("VANTRIX_DOCUMENTS", docs_.path().c_str(), 1);
+        env_.set("VANTRIX_DOCUMENTS", &docs_.path());
         messages_.answerWhen("Completed Code Generation.", MsgAnswer::Yes);
     }
 
     void TearDown() override
     {
-        unsetenv("VANTRIX_DOCUMENTS");
         FreeDeviceRegistry();
     }
 
@@ -99,6 +97,7 @@ protected:
     TempDir work_;
     TempDir docs_;
     TempDir target_;
+    EnvScope env_;
     HeadlessMessageBox messages_;
     HeadlessShell shell_;
 };
