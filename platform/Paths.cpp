@@ -19,10 +19,7 @@ std::string Env(const char* name)
 // XDG_DOCUMENTS_DIR from ~/.config/user-dirs.dirs: XDG_DOCUMENTS_DIR="$HOME/Documents".
 std::string UserDirsDocuments(const std::string& home)
 {
-    std::string config = Env("XDG_CONFIG_HOME");
-    if (config.empty())
-        config = home + "/.config";
-    std::ifstream in(config + "/user-dirs.dirs");
+    std::ifstream in(ConfigDir() + "/user-dirs.dirs");
     std::string line;
     const std::string key = "XDG_DOCUMENTS_DIR=";
     while (std::getline(in, line)) {
@@ -39,6 +36,14 @@ std::string UserDirsDocuments(const std::string& home)
 }
 
 } // namespace
+
+std::string ConfigDir()
+{
+    if (std::string v = Env("XDG_CONFIG_HOME"); !v.empty())
+        return v;
+    const std::string home = Env("HOME");
+    return home.empty() ? std::string() : home + "/.config";
+}
 
 std::string DocumentsDir()
 {

@@ -7,5 +7,8 @@
 // ~/.config/user-dirs.dirs), then $HOME/Documents when it exists, then $HOME. Empty when none is known.
 std::string DocumentsDir();
 
+// The user's configuration folder: $XDG_CONFIG_HOME, else $HOME/.config; empty when neither is known.
+std::string ConfigDir();
+
 // The process's working directory, read once and kept.
 const std::string& WorkingDir();

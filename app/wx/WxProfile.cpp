@@ -1,6 +1,8 @@
 // The per-user profile of the desktop program.
 #include "WxProfile.h"
 
+#include "Paths.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -26,13 +28,9 @@ wxString RecentKey(std::size_t index)
 
 std::string WxProfile::DefaultFilePath()
 {
-    std::filesystem::path base;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
-        base = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
-        base = std::filesystem::path(home) / ".config";
-    else
-        base = std::filesystem::temp_directory_path();
+    const std::string config = ConfigDir();
+    const std::filesystem::path base = config.empty() ? std::filesystem::temp_directory_path()
+                                                      : std::filesystem::path(config);
     return (base / kProfileVendor / (std::string(kProfileApp) + ".conf")).string();
 }
 
