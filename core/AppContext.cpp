@@ -9,19 +9,27 @@
 CDev_Parent* g_pDevices[kMaxDevices] = {};
 int g_nDevices = 0;
 int g_nCurDevice = -1;
-int g_nSelPeri = 0;
+
+namespace {
+// Constant-initialised, so the shell's references below are bound before any code runs.
+constinit FamilyContext programContext{};
+}  // namespace
+
+FamilyContext& ProgramContext() { return programContext; }
+
+constinit int& g_nSelPeri = programContext.selectedEntry;
 int g_nPeriListDevice = -1;
 
 std::string g_strVprPath;
-std::string g_strVdaPath;
+constinit std::string& g_strVdaPath = programContext.projectFile;
 const std::string& g_szVprPath = g_strVprPath;
-const std::string& g_szVdaPath = g_strVdaPath;
+constinit const std::string& g_szVdaPath = g_strVdaPath;
 
 std::string g_strMakerDir;
 std::string g_strProductDir;
 std::string g_strWorkspaceDir;
 
-IClockView* g_pClockView = nullptr;
+constinit IClockView*& g_pClockView = programContext.clockView;
 
 AppContext& App()
 {

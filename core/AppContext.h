@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "FamilyContext.h"
 #include "MessageBox.h"
 
 class CDev_Parent;
@@ -48,7 +49,7 @@ inline constexpr int kMaxDevices = 2000;
 extern CDev_Parent* g_pDevices[kMaxDevices];
 extern int g_nDevices;
 extern int g_nCurDevice;       // -1 none
-extern int g_nSelPeri;         // selected peripheral-list line
+extern int& g_nSelPeri;        // selected peripheral-list line (a field of ProgramContext())
 extern int g_nPeriListDevice;  // device the peripheral list was last built for, -1 none
 
 // The registry entry at g_nCurDevice, or nullptr when the index is outside the registry.
@@ -56,7 +57,7 @@ CDev_Parent* CurrentDevice();
 
 // Current project files. The path is kept whole: a shortened path would save to another file.
 extern std::string g_strVprPath;
-extern std::string g_strVdaPath;
+extern std::string& g_strVdaPath;  // a field of ProgramContext()
 extern const std::string& g_szVprPath;
 extern const std::string& g_szVdaPath;
 
@@ -65,5 +66,5 @@ extern std::string g_strMakerDir;
 extern std::string g_strProductDir;
 extern std::string g_strWorkspaceDir;
 
-// The open clock configurator view, or nullptr.
-extern IClockView* g_pClockView;
+// The open clock configurator view, or nullptr (a field of ProgramContext()).
+extern IClockView*& g_pClockView;

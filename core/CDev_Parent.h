@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FamilyContext.h"
 #include "Records.h"
 #include "TextUtil.h"
 
@@ -154,6 +155,11 @@ public:
     bool WritePeriEnables(std::FILE* file);
     bool ReadPeriEnables(std::FILE* file);
 
+    // ---- Context --------------------------------------------------------------------------
+    // The program context this device reads (the program's own unless a test sets another).
+    const FamilyContext& Context() const { return *context_; }
+    void SetContext(FamilyContext* context) { context_ = context ? context : &ProgramContext(); }
+
     // ---- Members ------------------------------------------------------------------------
     bool hasClockView = false;
     std::string defines;
@@ -173,6 +179,9 @@ public:
     std::vector<pinStruct> pins;
     ClockItem clockItems[16] = {};
     std::vector<peri_pin_struct> peris;
+
+private:
+    FamilyContext* context_ = &ProgramContext();
 };
 
 // The folder of the project files, and the path of one of them (extension ".vpr", ".vda" or "").

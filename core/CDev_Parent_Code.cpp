@@ -22,8 +22,12 @@ std::string Line(const std::string& text) { return Truncate(text, kMaxGeneratedL
 
 // Row kinds whose field counts as an interrupt enable, and the row kinds that run only when
 // one of them is set.
-bool IsInterruptField(int kind) { return kind == 8 || kind == 13 || kind == 14; }
-bool NeedsInterrupt(int kind) { return kind == 5 || kind == 8 || kind == 11 || kind == 13 || kind == 14 || kind == 17; }
+bool IsInterruptField(int kind) { return kind == kFieldChoiceIrq || kind == kFieldIntIrq || kind == kFieldHiddenIrq; }
+bool NeedsInterrupt(int kind)
+{
+    return kind == kCodeWriteIrq || kind == kCodeStringIrq || kind == kCodeStringIrq11 || kind == kCodeIntIrq ||
+           kind == kCodeIntIrq14 || kind == kCodeDoubleIrq;
+}
 
 } // namespace
 
@@ -128,7 +132,7 @@ public:
     TableRun(CDev_Parent& dev, const RegImage& image, int instance, const PropDesc* fields, bool clockFile)
         : dev_(dev), image_(image), instance_(instance), fields_(fields), clockFile_(clockFile)
     {
-        for (const PropDesc* f = fields; f && f->kind != 0; ++f)
+        for (const PropDesc* f = fields; f && f->kind != kFieldEnd; ++f)
             if (IsInterruptField(f->kind) && CDev_Parent::HeldValue(image, *f) != 0)
                 interrupt_ = true;
     }
@@ -137,29 +141,31 @@ public:
 
     void Run(const CodeLine* code)
     {
-        for (int row = 0; code && code[row].kind != 0; ++row)
+        for (int row = 0; code && code[row].kind != kCodeEnd; ++row)
             RunRow(code[row], row);
     }
 
 private:
     void RunRow(const CodeLine& r, int row)
     {
-        if (r.kind == 20 || r.kind == 22) {
-            (r.kind == 20 ? a_ : b_) = true;
-            if ((r.kind == 20 ? b_ : a_) && r.text)
+        if (r.kind == kCodeCloseA || r.kind == kCodeCloseB) {
+            (r.kind == kCodeCloseA ? a_ : b_) = true;
+            if ((r.kind == kCodeCloseA ? b_ : a_) && r.text)
                 WriteIfNotEmpty(r, row);
             return;
         }
-        if (!(a_ && b_) && r.kind != 19 && r.kind != 21)
+        if (!(a_ && b_) && r.kind != kCodeOpenA && r.kind != kCodeOpenB)
             return;
         if (NeedsInterrupt(r.kind) && !interrupt_)
             return;
         switch (r.kind) {
-        case 19: case 21: Condition(r, row, r.kind == 19 ? a_ : b_); break;
-        case 4: case 5: Ranged(r, row); break;
-        case 7: case 8: case 9: case 10: case 11: WithString(r, row); break;
-        case 12: case 13: case 14: case 15: WithInt(r, row); break;
-        case 16: case 17: case 18: WithDouble(r, row); break;
+        case kCodeOpenA: case kCodeOpenB: Condition(r, row, r.kind == kCodeOpenA ? a_ : b_); break;
+        case kCodeWrite: case kCodeWriteIrq: Ranged(r, row); break;
+        case kCodeString: case kCodeStringIrq: case kCodeString9: case kCodeString10: case kCodeStringIrq11:
+            WithString(r, row);
+            break;
+        case kCodeInt: case kCodeIntIrq: case kCodeIntIrq14: case kCodeInt15: WithInt(r, row); break;
+        case kCodeDouble: case kCodeDoubleIrq: case kCodeDouble18: WithDouble(r, row); break;
         default: break;
         }
     }

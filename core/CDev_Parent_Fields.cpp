@@ -10,23 +10,9 @@
 
 namespace {
 
-enum FieldKind {
-    kEnd = 0,
-    kGroup = 6,
-    kChoice = 7,
-    kChoiceIrq = 8,
-    kChoiceGrey = 9,
-    kInt = 12,
-    kIntIrq = 13,
-    kIntGrey = 15,
-    kDouble = 16,
-    kDouble2 = 17,
-    kDoubleGrey = 18,
-};
-
-bool IsChoice(int kind) { return kind == kChoice || kind == kChoiceIrq || kind == kChoiceGrey; }
-bool IsInt(int kind) { return kind == kInt || kind == kIntIrq || kind == kIntGrey; }
-bool IsDouble(int kind) { return kind == kDouble || kind == kDouble2 || kind == kDoubleGrey; }
+bool IsChoice(int kind) { return kind == kFieldChoice || kind == kFieldChoiceIrq || kind == kFieldChoiceGrey; }
+bool IsInt(int kind) { return kind == kFieldInt || kind == kFieldIntIrq || kind == kFieldIntGrey; }
+bool IsDouble(int kind) { return kind == kFieldDouble || kind == kFieldDouble2 || kind == kFieldDoubleGrey; }
 
 // Options a code-built page may list; a table holds at most kTableTexts.
 constexpr int kMaxOptions = 1001;
@@ -66,7 +52,7 @@ void AddFieldItem(Property* group, const RegImage& image, const PropDesc& rec)
     const std::string help = OrEmpty(rec.help);
     if (IsChoice(rec.kind)) {
         AddChoice(group, CDev_Parent::HeldValue(image, rec), rec.text, kTableTexts, name, help,
-                  rec.kind != kChoiceGrey);
+                  rec.kind != kFieldChoiceGrey);
         return;
     }
     std::string value;
@@ -77,7 +63,7 @@ void AddFieldItem(Property* group, const RegImage& image, const PropDesc& rec)
     else
         return;
     auto prop = Property::MakeText(name, value, help);
-    prop->enable(rec.kind != kIntGrey && rec.kind != kDoubleGrey);
+    prop->enable(rec.kind != kFieldIntGrey && rec.kind != kFieldDoubleGrey);
     group->addSubItem(std::move(prop));
 }
 
@@ -153,7 +139,7 @@ void CDev_Parent::WriteField(RegImage& image, const PropDesc& record, std::uint3
 
 const PropDesc* CDev_Parent::FindField(const PropDesc* table, int id)
 {
-    for (const PropDesc* rec = table; rec && rec->kind != kEnd; ++rec)
+    for (const PropDesc* rec = table; rec && rec->kind != kFieldEnd; ++rec)
         if (rec->id == id)
             return rec;
     return nullptr;
@@ -185,8 +171,8 @@ bool CDev_Parent::BuildFieldGrid(PropertyGrid* grid, const RegImage& image, cons
     if (!grid || !table)
         return false;
     std::unique_ptr<Property> group;
-    for (const PropDesc* rec = table; rec->kind != kEnd; ++rec) {
-        if (rec->kind == kGroup) {
+    for (const PropDesc* rec = table; rec->kind != kFieldEnd; ++rec) {
+        if (rec->kind == kFieldGroup) {
             CloseGroup(grid, group);
             group = Property::MakeGroup(OrEmpty(rec->name));
         } else if (group) {
@@ -204,8 +190,8 @@ bool CDev_Parent::ApplyFieldEdit(const std::string& group, const std::string& it
     if (!table)
         return false;
     bool inGroup = false;
-    for (const PropDesc* rec = table; rec->kind != kEnd; ++rec) {
-        if (rec->kind == kGroup) {
+    for (const PropDesc* rec = table; rec->kind != kFieldEnd; ++rec) {
+        if (rec->kind == kFieldGroup) {
             inGroup = EqualsNoCase(OrEmpty(rec->name), group);
             continue;
         }
@@ -214,10 +200,10 @@ bool CDev_Parent::ApplyFieldEdit(const std::string& group, const std::string& it
         if (IsChoice(rec->kind)) {
             // Every choice of that name in the group takes the index.
             WriteField(image, *rec, static_cast<std::uint32_t>(choiceIndex));
-        } else if (rec->kind == kInt || rec->kind == kIntIrq) {
+        } else if (rec->kind == kFieldInt || rec->kind == kFieldIntIrq) {
             ApplyIntEdit(image, *rec, value);
             break;
-        } else if (rec->kind == kDouble || rec->kind == kDouble2) {
+        } else if (rec->kind == kFieldDouble || rec->kind == kFieldDouble2) {
             ApplyDoubleEdit(image, *rec, value);
             break;
         }
@@ -229,7 +215,7 @@ bool CDev_Parent::RefreshFieldGrid(PropertyGrid* grid, const RegImage& image, co
 {
     if (!grid || !table)
         return false;
-    for (const PropDesc* rec = table; rec->kind != kEnd; ++rec) {
+    for (const PropDesc* rec = table; rec->kind != kFieldEnd; ++rec) {
         if (!IsInt(rec->kind) && !IsDouble(rec->kind))
             continue;
         Property* prop = grid->findItem(OrEmpty(rec->name));

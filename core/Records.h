@@ -52,6 +52,48 @@ static_assert(sizeof(ClockItem) == 16, "ClockItem layout is part of the file for
 
 constexpr int kTableTexts = 32;
 
+// Kinds of register-field records (PropDesc::kind). Any kind not named here is a hidden field:
+// it shows no item but is read and written by id like any other.
+enum FieldKind : int {
+    kFieldEnd = 0,
+    kFieldHidden = 3,
+    kFieldGroup = 6,
+    kFieldChoice = 7,
+    kFieldChoiceIrq = 8,    // a choice that counts as an interrupt enable
+    kFieldChoiceGrey = 9,
+    kFieldInt = 12,
+    kFieldIntIrq = 13,      // an integer that counts as an interrupt enable
+    kFieldHiddenIrq = 14,   // a hidden interrupt enable
+    kFieldIntGrey = 15,
+    kFieldDouble = 16,
+    kFieldDouble2 = 17,
+    kFieldDoubleGrey = 18,
+};
+
+// Kinds of code-template rows (CodeLine::kind). "Irq" rows run only when some interrupt-enable
+// field of the page is set.
+enum CodeKind : int {
+    kCodeEnd = 0,
+    kCodeWrite = 4,         // the text when the field's held value (or the instance) lies in lo..hi
+    kCodeWriteIrq = 5,
+    kCodeString = 7,        // the text with the value's code string
+    kCodeStringIrq = 8,
+    kCodeString9 = 9,
+    kCodeString10 = 10,
+    kCodeStringIrq11 = 11,
+    kCodeInt = 12,          // the text with the field's held value
+    kCodeIntIrq = 13,
+    kCodeIntIrq14 = 14,
+    kCodeInt15 = 15,
+    kCodeDouble = 16,       // the text with the field's double
+    kCodeDoubleIrq = 17,
+    kCodeDouble18 = 18,
+    kCodeOpenA = 19,        // level A: open when the field's raw value lies in lo..hi
+    kCodeCloseA = 20,
+    kCodeOpenB = 21,        // level B, independent of level A
+    kCodeCloseB = 22,
+};
+
 // One record of a register-field table; a table ends with kind 0.
 struct PropDesc {
     int id;

@@ -11,57 +11,14 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "FamilyFactory.h"
 #include "FileOps.h"
 #include "Paths.h"
 #include "TextUtil.h"
 
-#include "CDev_TQ4D20x.h"
-#include "CDev_TQ4D25x.h"
-#include "CDev_TQ4D35x.h"
-#include "CDev_TQ6B40x.h"
-#include "CDev_TQ6B50x.h"
-#include "CDev_TQ6B60x.h"
-#include "CDev_TQ6B65x.h"
-#include "CDev_TQ6B70x.h"
-#include "CDev_TQ6B75x.h"
-#include "CDev_TQ6E55x.h"
-#include "CDev_TQ6H60x.h"
-#include "CDev_TQ6N50x.h"
-#include "CDev_TQ6N60x.h"
-#include "CDev_TQ6N65x.h"
-#include "CDev_TQ6W90x.h"
-#include "CDev_TQ8B80x.h"
-#include "CDev_TQ8B85x.h"
-#include "CDev_TQ8D406.h"
-#include "CDev_TZ70D4472.h"
-#include "CDev_TZ73D2072.h"
-#include "CDev_TZ73D6136.h"
-
 namespace fs = std::filesystem;
 
 namespace {
-
-struct Family {
-    const char* name;
-    CDev_Parent* (*make)();
-};
-
-template <class T> CDev_Parent* Make() { return new T(); }
-
-// The family strings in the order they are tried.
-const Family kFamilies[] = {
-    {"TZ70D4x72", Make<CDev_TZ70D4472>}, {"TQ6B40x", Make<CDev_TQ6B40x>},
-    {"TQ6B50x", Make<CDev_TQ6B50x>},     {"TQ6B60x", Make<CDev_TQ6B60x>},
-    {"TQ6B70x", Make<CDev_TQ6B70x>},     {"TQ6B75x", Make<CDev_TQ6B75x>},
-    {"TQ6B65x", Make<CDev_TQ6B65x>},     {"TQ6N50x", Make<CDev_TQ6N50x>},
-    {"TQ6N60x", Make<CDev_TQ6N60x>},     {"TQ6N65x", Make<CDev_TQ6N65x>},
-    {"TQ6W90x", Make<CDev_TQ6W90x>},     {"TQ6H60x", Make<CDev_TQ6H60x>},
-    {"TQ6E55x", Make<CDev_TQ6E55x>},     {"TZ73Dx072", Make<CDev_TZ73D2072>},
-    {"TZ73Dx136", Make<CDev_TZ73D6136>}, {"TQ8B80x", Make<CDev_TQ8B80x>},
-    {"TQ8B85x", Make<CDev_TQ8B85x>},     {"TQ8D40x", Make<CDev_TQ8D406>},
-    {"TQ4D20x", Make<CDev_TQ4D20x>},     {"TQ4D25x", Make<CDev_TQ4D25x>},
-    {"TQ4D35x", Make<CDev_TQ4D35x>},
-};
 
 // Owner of every device the scans registered. Never destroyed, so the registry's pointers stay
 // valid until the process ends, whatever order static objects go in.
@@ -267,9 +224,8 @@ bool ParsePackageFile(const std::string& devFolder)
 
 CDev_Parent* CreateDevice(const std::string& family)
 {
-    for (const Family& f : kFamilies)
-        if (EqualsNoCase(family, f.name))
-            return f.make();
+    if (CDev_Parent* dev = MakeFamilyDevice(family))
+        return dev;
     ShowMessage(Sprintf("unknown device : %s", family), MsgIcon::Stop);
     return nullptr;
 }

@@ -1,10 +1,10 @@
 // CDev_TQ6B60x: construction and the operations shared with other families.
 // The family's pages, checks, clock and generation come with its own work.
-#include "CDev_TQ6B60x.h"
+#include "pll/CDev_TQ6B60x.h"
 #include "GpioPage.h"
-#include "SharedOps.h"
+#include "frame/PinOps.h"
 
-CDev_TQ6B60x::CDev_TQ6B60x()
+CDev_TQ6B60x::CDev_TQ6B60x() : FamilyFrame(kUnbuiltFamily)
 {
     hasClockView = true;
     ResetDefaults();

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
 class PropertyGrid;
 
-class CDev_TQ6B60x : public CDev_Parent {
+class CDev_TQ6B60x : public FamilyFrame {
 public:
     CDev_TQ6B60x();
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
-class CDev_TQ6B65x : public CDev_Parent {
+class CDev_TQ6B65x : public FamilyFrame {
 public:
     CDev_TQ6B65x();
 

@@ -1,10 +1,10 @@
 // CDev_TQ8B80x: construction and the operations shared with other families.
 // The family's pages, checks, clock and generation come with its own work.
-#include "CDev_TQ8B80x.h"
+#include "register_style/CDev_TQ8B80x.h"
 #include "GpioPage.h"
-#include "SharedOps.h"
+#include "frame/PinOps.h"
 
-CDev_TQ8B80x::CDev_TQ8B80x()
+CDev_TQ8B80x::CDev_TQ8B80x() : FamilyFrame(kUnbuiltFamily)
 {
     hasClockView = true;
     ResetDefaults();

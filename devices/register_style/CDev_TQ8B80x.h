@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
 class Property;
 
-class CDev_TQ8B80x : public CDev_Parent {
+class CDev_TQ8B80x : public FamilyFrame {
 public:
     CDev_TQ8B80x();
     ~CDev_TQ8B80x() override;

@@ -1,6 +1,6 @@
 // CDev_TQ8B85x: construction and the operations shared with other families.
 // The family's pages, checks, clock and generation come with its own work.
-#include "CDev_TQ8B85x.h"
+#include "register_style/CDev_TQ8B85x.h"
 
 CDev_TQ8B85x::CDev_TQ8B85x()
 {

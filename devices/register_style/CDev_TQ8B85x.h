@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CDev_TQ8B80x.h"
+#include "register_style/CDev_TQ8B80x.h"
 
 class CDev_TQ8B85x : public CDev_TQ8B80x {
 public:

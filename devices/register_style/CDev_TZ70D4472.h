@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
-class CDev_TZ70D4472 : public CDev_Parent {
+class CDev_TZ70D4472 : public FamilyFrame {
 public:
     CDev_TZ70D4472();
 

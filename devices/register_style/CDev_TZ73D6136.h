@@ -4,9 +4,9 @@
 
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
-class CDev_TZ73D6136 : public CDev_Parent {
+class CDev_TZ73D6136 : public FamilyFrame {
 public:
     CDev_TZ73D6136();
 

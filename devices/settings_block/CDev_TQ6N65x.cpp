@@ -1,9 +1,10 @@
 // CDev_TQ6N65x: construction and the operations shared with other families.
 // The family's pages, checks, clock and generation come with its own work.
-#include "CDev_TQ6N65x.h"
-#include "SharedOps.h"
+#include "settings_block/CDev_TQ6N65x.h"
+#include "frame/PinOps.h"
+#include "kinds/spi_tq6n65/SpiPage.h"
 
-CDev_TQ6N65x::CDev_TQ6N65x()
+CDev_TQ6N65x::CDev_TQ6N65x() : FamilyFrame(kUnbuiltFamily)
 {
     hasClockView = true;
     ResetDefaults();

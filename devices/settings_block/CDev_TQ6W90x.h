@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
-class CDev_TQ6W90x : public CDev_Parent {
+class CDev_TQ6W90x : public FamilyFrame {
 public:
     CDev_TQ6W90x();
 

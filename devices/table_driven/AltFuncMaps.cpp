@@ -1,9 +1,9 @@
 // Alternate-function maps of the table-driven families, pin by pin. Every list also names the
 // port function itself with code 0 for each pin it covers, which gives the same nibble as no
 // match.
-#include "AltFuncMaps.h"
+#include "table_driven/AltFuncMaps.h"
 
-#include "SharedOps.h"
+#include "frame/PinOps.h"
 
 namespace td {
 namespace {

@@ -1,12 +1,22 @@
 // CDev_TQ4D25x: peripheral list, settings blocks, clock items, generation order and checks of the
-// family; the shared glue is TableDrivenFamily.
-#include "CDev_TQ4D25x.h"
+// family on the table-driven frame.
+#include "table_driven/CDev_TQ4D25x.h"
 
 #include <climits>
 
-#include "ClockTables.h"
-#include "SharedOps.h"
-#include "TdGpio.h"
+#include "kinds/adc_td/AdcTd.h"
+#include "kinds/crc_td/CrcTd.h"
+#include "kinds/dma_td/DmaTd.h"
+#include "kinds/frt_td/FrtTd.h"
+#include "kinds/i2c_td/I2cTd.h"
+#include "kinds/mpwm_td/MpwmTd.h"
+#include "kinds/option_td/OptionTd.h"
+#include "kinds/rng_td/RngTd.h"
+#include "kinds/spi_td/SpiTd.h"
+#include "kinds/timer_td/TimerTd.h"
+#include "kinds/uart_td/UartTd.h"
+#include "kinds/wdt_td/WdtTd.h"
+#include "table_driven/ClockTables.h"
 
 using namespace td;
 
@@ -57,136 +67,74 @@ const char* const CDev_TQ4D25x::PeriDefinitions[] = {
 namespace {
 
 constexpr TdClockItemSpec kClockItems[] = {
-    {51, 52},
-    {53, 54},
-    {55, 56},
-    {57, 58},
-    {59, 60},
-    {61, 62},
+    {td::kStcsel, td::kStdiv},
+    {td::kWdtcsel, td::kWdtcdiv},
+    {td::kMpwm0csel, td::kMpwm0cdiv},
+    {td::kMpwm1csel, td::kMpwm1cdiv},
+    {td::kTimerAcsel, td::kTimerAcdiv},
+    {td::kTimerBcsel, td::kTimerBcdiv},
     {0, 0},
-    {65, 66},
-    {67, 68},
-    {69, 70},
-    {75, 76},
-    {71, 72},
-    {73, 74},
+    {td::kPgacsel, td::kPgacdiv},
+    {td::kPgbcsel, td::kPgbcdiv},
+    {td::kPgccsel, td::kPgccdiv},
+    {td::kFrtcsel0, td::kFrtcdiv0},
+    {td::kFrtcsel1, td::kFrtcdiv1},
+    {td::kUartcsel, td::kUartcdiv},
 };
 
 constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5}, {'6', 6}, {'7', 7}, {'8', 8}, {'9', 9}, {'-', 10}, {'&', 11}, {'=', 12}};
 
 // In the order of the project data file.
-const TdBlockSpec kBlocks[] = {
-    {"ADC", 3, true, true, 'a', &kTdAdc[kTQ4D25x]},
-    {"DMA", 15, true, false, 'd', &kTdDma[kTQ4D25x]},
-    {"I2C", 2, true, true, 'i', &kTdI2c[kTQ4D25x]},
-    {"MPWM", 2, true, true, 'm', &kTdMpwm[kTQ4D25x]},
-    {"SPI", 3, true, true, 's', &kTdSpi[kTQ4D25x]},
-    {"TIMER", 10, true, true, 't', &kTdTimer[kTQ4D25x]},
-    {"UART", 6, true, true, 'u', &kTdUart[kTQ4D25x]},
-    {"WDT", 1, false, true, 'w', &kTdWdt[kTQ4D25x]},
-    {"FRT", 2, true, true, 'f', &kTdFrt[kTQ4D25x]},
-    {"CRC", 1, false, true, 'r', &kTdCrc[kTQ4D25x]},
-    {"RNG", 1, false, true, 'n', &kTdRng[kTQ4D25x]},
-    {"OPTION", 1, false, true, '+', &kTdOption[kTQ4D25x]},
+constexpr BlockSpec kBlocks[] = {
+    {"ADC", 3, "ADC%d", 'a', &kAdcTd},
+    {"DMA", 15, nullptr, 'd', &kDmaTd},
+    {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"SPI", 3, "SPI%d", 's', &kSpiTd},
+    {"TIMER", 10, "TIMER%d", 't', &kTimerTd},
+    {"UART", 6, "UART%d", 'u', &kUartTq4d},
+    {"WDT", 1, "WDT", 'w', &kWdtTd},
+    {"FRT", 2, "FRT%d", 'f', &kFrtTd},
+    {"CRC", 1, "CRC", 'r', &kCrcTd},
+    {"RNG", 1, "RNG", 'n', &kRngTd},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq4d},
 };
 
-// Init_ functions after Init_GPIO and SystemClock_Config.
-constexpr TdGenStep kGeneration[] = {
-    {"WDT", TdGenForm::Kind, nullptr},
-    {"FRT", TdGenForm::Kind, nullptr},
-    {"ADC", TdGenForm::Kind, nullptr},
-    {"TIMER", TdGenForm::Kind, nullptr},
-    {"MPWM", TdGenForm::Kind, nullptr},
-    {"UART", TdGenForm::Kind, nullptr},
-    {"SPI", TdGenForm::Kind, nullptr},
-    {"I2C", TdGenForm::Kind, nullptr},
-    {"CRC", TdGenForm::InlineB, "Init_CRC"},
-    {"RNG", TdGenForm::Kind, nullptr},
+// RunChecks: every check runs whatever the earlier ones found.
+constexpr FamilyStep kChecks[] = {
+    {nullptr, TableDrivenFamily::CheckClockStep},
+    {"ADC"}, {"I2C"}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"}, {"FRT"}, {"CRC"}, {"RNG"},
+};
+
+// Init_GPIO and SystemClock_Config, then the Init_ functions.
+constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::InitGpioStep},
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::SystemClockStep},
+    {"WDT", GenForm::Kind},
+    {"FRT", GenForm::Kind},
+    {"ADC", GenForm::Kind},
+    {"TIMER", GenForm::Kind},
+    {"MPWM", GenForm::Kind},
+    {"UART", GenForm::Kind},
+    {"SPI", GenForm::Kind},
+    {"I2C", GenForm::Kind},
+    {"CRC", GenForm::InlineB, "Init_CRC"},
+    {"RNG", GenForm::Kind},
+};
+
+constexpr FamilyDesc kFrame{
+    CDev_TQ4D25x::PeriDefinitions, INT_MAX, kTdClockPage, 'G', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
+    kTdRecords,
 };
 
 const TdFamilyDesc kFamily{
-    kTQ4D25x, CDev_TQ4D25x::PeriDefinitions, INT_MAX, 'G', kClockFieldsTQ4D25x, kClockCodeTQ4D25x,
-    kClockItems, kItemKeys, kBlocks, kGeneration,
+    false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, kClockItems, kItemKeys,
     12, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, false,
 };
 
 }  // namespace
 
-CDev_TQ4D25x::CDev_TQ4D25x() : td_(*this, kFamily)
+CDev_TQ4D25x::CDev_TQ4D25x() : TableDrivenFamily(kFrame, kFamily)
 {
-    hasClockView = true;
-    CDev_TQ4D25x::ResetDefaults();
-}
-
-CDev_TQ4D25x::~CDev_TQ4D25x() = default;
-
-void CDev_TQ4D25x::InitPinCaps(int pin) { InitPinCapsAnalog(*this, pin); }
-bool CDev_TQ4D25x::LoadDeviceSettings() { return td_.LoadDeviceSettings(); }
-bool CDev_TQ4D25x::SaveDeviceSettings() { return td_.SaveDeviceSettings(); }
-bool CDev_TQ4D25x::BuildPeriGrid(PropertyGrid* grid) { return td_.BuildPeriGrid(grid); }
-bool CDev_TQ4D25x::OnPeriPropChanged(Property* prop) { return td_.OnPeriPropChanged(prop); }
-bool CDev_TQ4D25x::RefreshPeriGrid(PropertyGrid* grid) { return td_.RefreshPeriGrid(grid); }
-bool CDev_TQ4D25x::RecalcDerived() { return td_.RecalcDerived(); }
-void CDev_TQ4D25x::ResetDefaults() { td_.ResetDefaults(); }
-void CDev_TQ4D25x::BuildPeriList() { td_.BuildPeriList(); }
-
-bool CDev_TQ4D25x::GenerateCode(CDev_Parent* dev, const std::string& projectDir)
-{
-    return td_.GenerateCode(dev, projectDir);
-}
-
-// Every check runs whatever the earlier ones found; no caller reads the result.
-bool CDev_TQ4D25x::RunChecks()
-{
-    td_.BeginChecks();
-    CheckClock();
-    CheckAdc();
-    CheckI2c();
-    CheckMpwm();
-    CheckSpi();
-    CheckTimer();
-    CheckUart();
-    CheckWdt();
-    CheckFrt();
-    CheckCrc();
-    CheckRng();
-    td_.EndChecks();
-    return false;
-}
-
-bool CDev_TQ4D25x::CheckClock() { return td_.CheckClock(); }
-bool CDev_TQ4D25x::CheckAdc() { return td_.RunKindCheck("ADC"); }
-bool CDev_TQ4D25x::CheckI2c() { return td_.RunKindCheck("I2C"); }
-bool CDev_TQ4D25x::CheckMpwm() { return td_.RunKindCheck("MPWM"); }
-bool CDev_TQ4D25x::CheckSpi() { return td_.RunKindCheck("SPI"); }
-bool CDev_TQ4D25x::CheckTimer() { return td_.RunKindCheck("TIMER"); }
-bool CDev_TQ4D25x::CheckUart() { return td_.RunKindCheck("UART"); }
-bool CDev_TQ4D25x::CheckWdt() { return td_.RunKindCheck("WDT"); }
-bool CDev_TQ4D25x::CheckFrt() { return td_.RunKindCheck("FRT"); }
-bool CDev_TQ4D25x::CheckCrc() { return td_.RunKindCheck("CRC"); }
-bool CDev_TQ4D25x::CheckDmac() { return td_.RunKindCheck("DMA"); }
-bool CDev_TQ4D25x::CheckRng() { return td_.RunKindCheck("RNG"); }
-
-bool CDev_TQ4D25x::BuildClockGrid(PropertyGrid* grid, int) { return td_.BuildClockGrid(grid); }
-bool CDev_TQ4D25x::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                  int choice, int)
-{
-    return td_.OnClockPropChanged(TdEdit{group, item, value, choice});
-}
-bool CDev_TQ4D25x::RefreshClockGrid(PropertyGrid* grid, int) { return td_.RefreshClockGrid(grid); }
-bool CDev_TQ4D25x::BuildGpioGrid(PropertyGrid* grid, int port) { return td::BuildGpioGrid(*this, grid, port); }
-bool CDev_TQ4D25x::OnGpioPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                 int choice)
-{
-    return td::OnGpioPropChanged(*this, TdEdit{group, item, value, choice});
-}
-
-int CDev_TQ4D25x::CountPeriPins(const std::string& name)
-{
-    return CountDefinitionPins(kFamily.periDefinitions, kFamily.maxDefinitions, name);
-}
-
-std::string CDev_TQ4D25x::GetPeriPinName(const std::string& name, int k)
-{
-    return DefinitionPinName(kFamily.periDefinitions, kFamily.maxDefinitions, name, k);
+    TableDrivenFamily::ResetDefaults();
 }

@@ -1,12 +1,25 @@
 // CDev_TQ4D35x: peripheral list, settings blocks, clock items, generation order and checks of the
-// family; the shared glue is TableDrivenFamily.
-#include "CDev_TQ4D35x.h"
+// family on the table-driven frame.
+#include "table_driven/CDev_TQ4D35x.h"
 
 #include <climits>
 
-#include "ClockTables.h"
-#include "SharedOps.h"
-#include "TdGpio.h"
+#include "kinds/adc_td/AdcTd.h"
+#include "kinds/cmp_td/CmpTd.h"
+#include "kinds/crc_td/CrcTd.h"
+#include "kinds/dac_td/DacTd.h"
+#include "kinds/dma_td/DmaTd.h"
+#include "kinds/frt_td/FrtTd.h"
+#include "kinds/i2c_td/I2cTd.h"
+#include "kinds/mpwm_td/MpwmTd.h"
+#include "kinds/option_td/OptionTd.h"
+#include "kinds/pfcp_td/PfcpTd.h"
+#include "kinds/rng_td/RngTd.h"
+#include "kinds/spi_td/SpiTd.h"
+#include "kinds/timer_td/TimerTd.h"
+#include "kinds/uart_td/UartTd.h"
+#include "kinds/wdt_td/WdtTd.h"
+#include "table_driven/ClockTables.h"
 
 using namespace td;
 
@@ -62,146 +75,78 @@ const char* const CDev_TQ4D35x::PeriDefinitions[] = {
 namespace {
 
 constexpr TdClockItemSpec kClockItems[] = {
-    {51, 52},
-    {53, 54},
-    {59, 60},
-    {61, 62},
+    {td::kStcsel, td::kStdiv},
+    {td::kWdtcsel, td::kWdtcdiv},
+    {td::kTimerAcsel, td::kTimerAcdiv},
+    {td::kTimerBcsel, td::kTimerBcdiv},
     {0, 0},
-    {65, 66},
-    {67, 68},
-    {69, 70},
-    {75, 76},
-    {71, 72},
-    {73, 74},
+    {td::kPgacsel, td::kPgacdiv},
+    {td::kPgbcsel, td::kPgbcdiv},
+    {td::kPgccsel, td::kPgccdiv},
+    {td::kFrtcsel0, td::kFrtcdiv0},
+    {td::kFrtcsel1, td::kFrtcdiv1},
+    {td::kUartcsel, td::kUartcdiv},
 };
 
 constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4', 5}, {'5', 6}, {'6', 7}, {'7', 8}, {'8', 9}, {'9', 10}};
 
 // In the order of the project data file.
-const TdBlockSpec kBlocks[] = {
-    {"ADC", 3, true, true, 'a', &kTdAdc[kTQ4D35x]},
-    {"DAC", 2, true, true, 'c', &kTdDac[kTQ4D35x]},
-    {"CMP", 4, true, true, 'o', &kTdCmp[kTQ4D35x]},
-    {"DMA", 15, true, false, 'd', &kTdDma[kTQ4D35x]},
-    {"I2C", 2, true, true, 'i', &kTdI2c[kTQ4D35x]},
-    {"MPWM", 2, true, true, 'm', &kTdMpwm[kTQ4D35x]},
-    {"PFCP", 1, true, true, 'p', &kTdPfcp[kTQ4D35x]},
-    {"SPI", 2, true, true, 's', &kTdSpi[kTQ4D35x]},
-    {"TIMER", 10, true, true, 't', &kTdTimer[kTQ4D35x]},
-    {"UART", 6, true, true, 'u', &kTdUart[kTQ4D35x]},
-    {"WDT", 1, false, true, 'w', &kTdWdt[kTQ4D35x]},
-    {"FRT", 2, true, true, 'f', &kTdFrt[kTQ4D35x]},
-    {"CRC", 1, false, true, 'r', &kTdCrc[kTQ4D35x]},
-    {"RNG", 1, false, true, 'n', &kTdRng[kTQ4D35x]},
-    {"OPTION", 1, false, true, '+', &kTdOption[kTQ4D35x]},
+constexpr BlockSpec kBlocks[] = {
+    {"ADC", 3, "ADC%d", 'a', &kAdcTd},
+    {"DAC", 2, "DAC%d", 'c', &kDacTd},
+    {"CMP", 4, "CMP%d", 'o', &kCmpTd},
+    {"DMA", 15, nullptr, 'd', &kDmaTd},
+    {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"PFCP", 1, "PFCP%d", 'p', &kPfcpTd},
+    {"SPI", 2, "SPI%d", 's', &kSpiTd},
+    {"TIMER", 10, "TIMER%d", 't', &kTimerTd},
+    {"UART", 6, "UART%d", 'u', &kUartTq4d},
+    {"WDT", 1, "WDT", 'w', &kWdtTd},
+    {"FRT", 2, "FRT%d", 'f', &kFrtTd},
+    {"CRC", 1, "CRC", 'r', &kCrcTd},
+    {"RNG", 1, "RNG", 'n', &kRngTd},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq4d},
 };
 
-// Init_ functions after Init_GPIO and SystemClock_Config.
-constexpr TdGenStep kGeneration[] = {
-    {"WDT", TdGenForm::Kind, nullptr},
-    {"FRT", TdGenForm::Kind, nullptr},
-    {"ADC", TdGenForm::Kind, nullptr},
-    {"DAC", TdGenForm::Kind, nullptr},
-    {"CMP", TdGenForm::Kind, nullptr},
-    {"TIMER", TdGenForm::Kind, nullptr},
-    {"MPWM", TdGenForm::Kind, nullptr},
-    {"PFCP", TdGenForm::InlineB, "Init_PFCP%d"},
-    {"UART", TdGenForm::Kind, nullptr},
-    {"SPI", TdGenForm::Kind, nullptr},
-    {"I2C", TdGenForm::Kind, nullptr},
-    {"CRC", TdGenForm::InlineB, "Init_CRC"},
-    {"RNG", TdGenForm::Kind, nullptr},
+// RunChecks: every check runs whatever the earlier ones found.
+constexpr FamilyStep kChecks[] = {
+    {nullptr, TableDrivenFamily::CheckClockStep},
+    {"ADC"}, {"DAC"}, {"CMP"}, {"I2C"}, {"MPWM"}, {"PFCP"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"}, {"FRT"}, {"CRC"}, {"RNG"},
+};
+
+// Init_GPIO and SystemClock_Config, then the Init_ functions.
+constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::InitGpioStep},
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::SystemClockStep},
+    {"WDT", GenForm::Kind},
+    {"FRT", GenForm::Kind},
+    {"ADC", GenForm::Kind},
+    {"DAC", GenForm::Kind},
+    {"CMP", GenForm::Kind},
+    {"TIMER", GenForm::Kind},
+    {"MPWM", GenForm::Kind},
+    {"PFCP", GenForm::InlineB, "Init_PFCP%d"},
+    {"UART", GenForm::Kind},
+    {"SPI", GenForm::Kind},
+    {"I2C", GenForm::Kind},
+    {"CRC", GenForm::InlineB, "Init_CRC"},
+    {"RNG", GenForm::Kind},
+};
+
+constexpr FamilyDesc kFrame{
+    CDev_TQ4D35x::PeriDefinitions, INT_MAX, kTdClockPage, 'F', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
+    kTdRecords,
 };
 
 const TdFamilyDesc kFamily{
-    kTQ4D35x, CDev_TQ4D35x::PeriDefinitions, INT_MAX, 'F', kClockFieldsTQ4D25x, kClockCodeTQ4D25x,
-    kClockItems, kItemKeys, kBlocks, kGeneration,
+    false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, kClockItems, kItemKeys,
     10, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, true,
 };
 
 }  // namespace
 
-CDev_TQ4D35x::CDev_TQ4D35x() : td_(*this, kFamily)
+CDev_TQ4D35x::CDev_TQ4D35x() : TableDrivenFamily(kFrame, kFamily)
 {
-    hasClockView = true;
-    CDev_TQ4D35x::ResetDefaults();
-}
-
-CDev_TQ4D35x::~CDev_TQ4D35x() = default;
-
-void CDev_TQ4D35x::InitPinCaps(int pin) { InitPinCapsAnalog(*this, pin); }
-bool CDev_TQ4D35x::LoadDeviceSettings() { return td_.LoadDeviceSettings(); }
-bool CDev_TQ4D35x::SaveDeviceSettings() { return td_.SaveDeviceSettings(); }
-bool CDev_TQ4D35x::BuildPeriGrid(PropertyGrid* grid) { return td_.BuildPeriGrid(grid); }
-bool CDev_TQ4D35x::OnPeriPropChanged(Property* prop) { return td_.OnPeriPropChanged(prop); }
-bool CDev_TQ4D35x::RefreshPeriGrid(PropertyGrid* grid) { return td_.RefreshPeriGrid(grid); }
-bool CDev_TQ4D35x::RecalcDerived() { return td_.RecalcDerived(); }
-void CDev_TQ4D35x::ResetDefaults() { td_.ResetDefaults(); }
-void CDev_TQ4D35x::BuildPeriList() { td_.BuildPeriList(); }
-
-bool CDev_TQ4D35x::GenerateCode(CDev_Parent* dev, const std::string& projectDir)
-{
-    return td_.GenerateCode(dev, projectDir);
-}
-
-// Every check runs whatever the earlier ones found; no caller reads the result.
-bool CDev_TQ4D35x::RunChecks()
-{
-    td_.BeginChecks();
-    CheckClock();
-    CheckAdc();
-    CheckDac();
-    CheckCmp();
-    CheckI2c();
-    CheckMpwm();
-    CheckPfcp();
-    CheckSpi();
-    CheckTimer();
-    CheckUart();
-    CheckWdt();
-    CheckFrt();
-    CheckCrc();
-    CheckRng();
-    td_.EndChecks();
-    return false;
-}
-
-bool CDev_TQ4D35x::CheckClock() { return td_.CheckClock(); }
-bool CDev_TQ4D35x::CheckAdc() { return td_.RunKindCheck("ADC"); }
-bool CDev_TQ4D35x::CheckDac() { return td_.RunKindCheck("DAC"); }
-bool CDev_TQ4D35x::CheckCmp() { return td_.RunKindCheck("CMP"); }
-bool CDev_TQ4D35x::CheckI2c() { return td_.RunKindCheck("I2C"); }
-bool CDev_TQ4D35x::CheckMpwm() { return td_.RunKindCheck("MPWM"); }
-bool CDev_TQ4D35x::CheckPfcp() { return td_.RunKindCheck("PFCP"); }
-bool CDev_TQ4D35x::CheckSpi() { return td_.RunKindCheck("SPI"); }
-bool CDev_TQ4D35x::CheckTimer() { return td_.RunKindCheck("TIMER"); }
-bool CDev_TQ4D35x::CheckUart() { return td_.RunKindCheck("UART"); }
-bool CDev_TQ4D35x::CheckWdt() { return td_.RunKindCheck("WDT"); }
-bool CDev_TQ4D35x::CheckFrt() { return td_.RunKindCheck("FRT"); }
-bool CDev_TQ4D35x::CheckCrc() { return td_.RunKindCheck("CRC"); }
-bool CDev_TQ4D35x::CheckDmac() { return td_.RunKindCheck("DMA"); }
-bool CDev_TQ4D35x::CheckRng() { return td_.RunKindCheck("RNG"); }
-
-bool CDev_TQ4D35x::BuildClockGrid(PropertyGrid* grid, int) { return td_.BuildClockGrid(grid); }
-bool CDev_TQ4D35x::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                  int choice, int)
-{
-    return td_.OnClockPropChanged(TdEdit{group, item, value, choice});
-}
-bool CDev_TQ4D35x::RefreshClockGrid(PropertyGrid* grid, int) { return td_.RefreshClockGrid(grid); }
-bool CDev_TQ4D35x::BuildGpioGrid(PropertyGrid* grid, int port) { return td::BuildGpioGrid(*this, grid, port); }
-bool CDev_TQ4D35x::OnGpioPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                 int choice)
-{
-    return td::OnGpioPropChanged(*this, TdEdit{group, item, value, choice});
-}
-
-int CDev_TQ4D35x::CountPeriPins(const std::string& name)
-{
-    return CountDefinitionPins(kFamily.periDefinitions, kFamily.maxDefinitions, name);
-}
-
-std::string CDev_TQ4D35x::GetPeriPinName(const std::string& name, int k)
-{
-    return DefinitionPinName(kFamily.periDefinitions, kFamily.maxDefinitions, name, k);
+    TableDrivenFamily::ResetDefaults();
 }

@@ -1,12 +1,23 @@
 // CDev_TQ8D406: peripheral list, settings blocks, clock items, generation order and checks of the
-// family; the shared glue is TableDrivenFamily.
-#include "CDev_TQ8D406.h"
+// family on the table-driven frame.
+#include "table_driven/CDev_TQ8D406.h"
 
 #include <climits>
 
-#include "ClockTables.h"
-#include "SharedOps.h"
-#include "TdGpio.h"
+#include "kinds/adc_td/AdcTd.h"
+#include "kinds/afe_td/AfeTd.h"
+#include "kinds/crc_td/CrcTd.h"
+#include "kinds/dma_td/DmaTd.h"
+#include "kinds/frt_td/FrtTd.h"
+#include "kinds/i2c_td/I2cTd.h"
+#include "kinds/mpwm_td/MpwmTd.h"
+#include "kinds/option_td/OptionTd.h"
+#include "kinds/qei_td/QeiTd.h"
+#include "kinds/spi_td/SpiTd.h"
+#include "kinds/timer_td/TimerTd.h"
+#include "kinds/uart_td/UartTd.h"
+#include "kinds/wdt_td/WdtTd.h"
+#include "table_driven/ClockTables.h"
 
 using namespace td;
 
@@ -80,124 +91,59 @@ constexpr TdClockItemSpec kClockItems[] = {
 constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4', 4}, {'5', 5}, {'6', 6}, {'7', 7}, {'8', 8}, {'9', 9}, {'-', 10}, {'=', 11}};
 
 // In the order of the project data file.
-const TdBlockSpec kBlocks[] = {
-    {"ADC", 2, true, true, 'a', &kTdAdc[kTQ8D406]},
-    {"AFE", 4, true, true, 'p', &kTdAfe[kTQ8D406]},
-    {"DMA", 8, true, true, 'd', &kTdDma[kTQ8D406]},
-    {"I2C", 2, true, true, 'i', &kTdI2c[kTQ8D406]},
-    {"MPWM", 2, true, true, 'm', &kTdMpwm[kTQ8D406]},
-    {"SPI", 2, true, true, 's', &kTdSpi[kTQ8D406]},
-    {"TIMER", 8, true, true, 't', &kTdTimer[kTQ8D406]},
-    {"UART", 4, true, true, 'u', &kTdUart[kTQ8D406]},
-    {"WDT", 1, false, true, 'w', &kTdWdt[kTQ8D406]},
-    {"QEI", 2, true, true, 'q', &kTdQei[kTQ8D406]},
-    {"FRT", 1, false, true, 'f', &kTdFrt[kTQ8D406]},
-    {"CRC", 1, false, true, 'r', &kTdCrc[kTQ8D406]},
-    {"OPTION", 1, false, true, '+', &kTdOption[kTQ8D406]},
+constexpr BlockSpec kBlocks[] = {
+    {"ADC", 2, "ADC%d", 'a', &kAdcTd},
+    {"AFE", 4, "AFE%d", 'p', &kAfeTd},
+    {"DMA", 8, "DMA%d", 'd', &kDmaTd},
+    {"I2C", 2, "I2C%d", 'i', &kI2cTq8d406},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"SPI", 2, "SPI%d", 's', &kSpiTd},
+    {"TIMER", 8, "TIMER%d", 't', &kTimerTd},
+    {"UART", 4, "UART%d", 'u', &kUartTq8d406},
+    {"WDT", 1, "WDT", 'w', &kWdtTd},
+    {"QEI", 2, "QEI%d", 'q', &kQeiTd},
+    {"FRT", 1, "FRT", 'f', &kFrtTd},
+    {"CRC", 1, "CRC", 'r', &kCrcTd},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq8d406},
 };
 
-// Init_ functions after Init_GPIO and SystemClock_Config.
-constexpr TdGenStep kGeneration[] = {
-    {"WDT", TdGenForm::InlineA, "Init_WDT"},
-    {"FRT", TdGenForm::InlineA, "Init_FRT"},
-    {"DMA", TdGenForm::Kind, nullptr},
-    {"ADC", TdGenForm::Kind, nullptr},
-    {"AFE", TdGenForm::Kind, nullptr},
-    {"TIMER", TdGenForm::Kind, nullptr},
-    {"MPWM", TdGenForm::Kind, nullptr},
-    {"QEI", TdGenForm::Kind, nullptr},
-    {"UART", TdGenForm::Kind, nullptr},
-    {"SPI", TdGenForm::Kind, nullptr},
-    {"I2C", TdGenForm::Kind, nullptr},
-    {"CRC", TdGenForm::InlineA, "Init_CRC"},
+// RunChecks: every check runs whatever the earlier ones found.
+constexpr FamilyStep kChecks[] = {
+    {nullptr, TableDrivenFamily::CheckClockStep},
+    {"DMA"}, {"ADC"}, {"I2C"}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"}, {"QEI"}, {"FRT"}, {"AFE"}, {"CRC"},
+};
+
+// Init_GPIO and SystemClock_Config, then the Init_ functions.
+constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::InitGpioStep},
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::SystemClockStep},
+    {"WDT", GenForm::InlineA, "Init_WDT"},
+    {"FRT", GenForm::InlineA, "Init_FRT"},
+    {"DMA", GenForm::Kind},
+    {"ADC", GenForm::Kind},
+    {"AFE", GenForm::Kind},
+    {"TIMER", GenForm::Kind},
+    {"MPWM", GenForm::Kind},
+    {"QEI", GenForm::Kind},
+    {"UART", GenForm::Kind},
+    {"SPI", GenForm::Kind},
+    {"I2C", GenForm::Kind},
+    {"CRC", GenForm::InlineA, "Init_CRC"},
+};
+
+constexpr FamilyDesc kFrame{
+    CDev_TQ8D406::PeriDefinitions, 100, kTdClockPage, 'G', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
+    kTdRecords,
 };
 
 const TdFamilyDesc kFamily{
-    kTQ8D406, CDev_TQ8D406::PeriDefinitions, 100, 'G', kClockFieldsTQ8D406, kClockCodeTQ8D406,
-    kClockItems, kItemKeys, kBlocks, kGeneration,
+    true, kClockFieldsTQ8D406, kClockCodeTQ8D406, kClockItems, kItemKeys,
     11, 1, 96000000.0, "Clock : MCLK range over - must be set under 96MHz", false, false,
 };
 
 }  // namespace
 
-CDev_TQ8D406::CDev_TQ8D406() : td_(*this, kFamily)
+CDev_TQ8D406::CDev_TQ8D406() : TableDrivenFamily(kFrame, kFamily)
 {
-    hasClockView = true;
-    CDev_TQ8D406::ResetDefaults();
-}
-
-CDev_TQ8D406::~CDev_TQ8D406() = default;
-
-void CDev_TQ8D406::InitPinCaps(int pin) { InitPinCapsAnalog(*this, pin); }
-bool CDev_TQ8D406::LoadDeviceSettings() { return td_.LoadDeviceSettings(); }
-bool CDev_TQ8D406::SaveDeviceSettings() { return td_.SaveDeviceSettings(); }
-bool CDev_TQ8D406::BuildPeriGrid(PropertyGrid* grid) { return td_.BuildPeriGrid(grid); }
-bool CDev_TQ8D406::OnPeriPropChanged(Property* prop) { return td_.OnPeriPropChanged(prop); }
-bool CDev_TQ8D406::RefreshPeriGrid(PropertyGrid* grid) { return td_.RefreshPeriGrid(grid); }
-bool CDev_TQ8D406::RecalcDerived() { return td_.RecalcDerived(); }
-void CDev_TQ8D406::ResetDefaults() { td_.ResetDefaults(); }
-void CDev_TQ8D406::BuildPeriList() { td_.BuildPeriList(); }
-
-bool CDev_TQ8D406::GenerateCode(CDev_Parent* dev, const std::string& projectDir)
-{
-    return td_.GenerateCode(dev, projectDir);
-}
-
-// Every check runs whatever the earlier ones found; no caller reads the result.
-bool CDev_TQ8D406::RunChecks()
-{
-    td_.BeginChecks();
-    CheckClock();
-    CheckDmac();
-    CheckAdc();
-    CheckI2c();
-    CheckMpwm();
-    CheckSpi();
-    CheckTimer();
-    CheckUart();
-    CheckWdt();
-    CheckQei();
-    CheckFrt();
-    CheckAfe();
-    CheckCrc();
-    td_.EndChecks();
-    return false;
-}
-
-bool CDev_TQ8D406::CheckClock() { return td_.CheckClock(); }
-bool CDev_TQ8D406::CheckAdc() { return td_.RunKindCheck("ADC"); }
-bool CDev_TQ8D406::CheckI2c() { return td_.RunKindCheck("I2C"); }
-bool CDev_TQ8D406::CheckMpwm() { return td_.RunKindCheck("MPWM"); }
-bool CDev_TQ8D406::CheckSpi() { return td_.RunKindCheck("SPI"); }
-bool CDev_TQ8D406::CheckTimer() { return td_.RunKindCheck("TIMER"); }
-bool CDev_TQ8D406::CheckUart() { return td_.RunKindCheck("UART"); }
-bool CDev_TQ8D406::CheckWdt() { return td_.RunKindCheck("WDT"); }
-bool CDev_TQ8D406::CheckQei() { return td_.RunKindCheck("QEI"); }
-bool CDev_TQ8D406::CheckFrt() { return td_.RunKindCheck("FRT"); }
-bool CDev_TQ8D406::CheckAfe() { return td_.RunKindCheck("AFE"); }
-bool CDev_TQ8D406::CheckCrc() { return td_.RunKindCheck("CRC"); }
-bool CDev_TQ8D406::CheckDmac() { return td_.RunKindCheck("DMA"); }
-
-bool CDev_TQ8D406::BuildClockGrid(PropertyGrid* grid, int) { return td_.BuildClockGrid(grid); }
-bool CDev_TQ8D406::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                  int choice, int)
-{
-    return td_.OnClockPropChanged(TdEdit{group, item, value, choice});
-}
-bool CDev_TQ8D406::RefreshClockGrid(PropertyGrid* grid, int) { return td_.RefreshClockGrid(grid); }
-bool CDev_TQ8D406::BuildGpioGrid(PropertyGrid* grid, int port) { return td::BuildGpioGrid(*this, grid, port); }
-bool CDev_TQ8D406::OnGpioPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                 int choice)
-{
-    return td::OnGpioPropChanged(*this, TdEdit{group, item, value, choice});
-}
-
-int CDev_TQ8D406::CountPeriPins(const std::string& name)
-{
-    return CountDefinitionPins(kFamily.periDefinitions, kFamily.maxDefinitions, name);
-}
-
-std::string CDev_TQ8D406::GetPeriPinName(const std::string& name, int k)
-{
-    return DefinitionPinName(kFamily.periDefinitions, kFamily.maxDefinitions, name, k);
+    TableDrivenFamily::ResetDefaults();
 }

@@ -2,14 +2,14 @@
 // The TQ4D20x and TQ8D406 tables carry one hidden row, "MCLK(MHz)" on double 25, so that
 // SystemClock_Config can fill cfg.mclk_hz with MCLK (their templates read HCLK or the PLL
 // output there, which is wrong whenever MCLK is not the PLL or HCLK is divided).
-#include "ClockTables.h"
+#include "table_driven/ClockTables.h"
 
-#include "TdRows.h"
+#include "frame/TableRows.h"
 
 namespace td {
 namespace {
 
-constexpr int kHidden = 3;  // a kind that shows no item but stays readable by id
+using namespace rows;
 
 constexpr TextCode kOnOff[] = {{"Disable", "DISABLE"}, {"Enable", "ENABLE"}};
 constexpr TextCode kSixSources[] = {
@@ -58,150 +58,104 @@ constexpr const char* kPllHelpN2 = "Feedback control 2 (N2)\n(N1+1)/(R+1)/(N2+1)
 constexpr const char* kPllHelpP = "Output divider control (P)\n(N1+1)/(R+1)/(N2+1)/(P+1)";
 constexpr const char* kPllModeHelp = "PLL voltage-controlled oscillator (VCO) mode selection";
 
-}  // namespace
-
 // ---- CDev_TQ4D25x and CDev_TQ4D35x ----------------------------------------------------------
-const PropDesc kClockFieldsTQ4D25x[] = {
+constexpr PropDesc kFieldsTQ4D25x[] = {
     Group("Clock source control"),
-    Choice(36, "LSECON", 7, {0, 7, 1}, {0, 2}, kOnOff, "External crystal sub oscillator control"),
-    Choice(1, "LSICON", 7, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
-    Choice(2, "HSICON", 7, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
-    Choice(3, "HSECON", 7, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
-    Number(35, "XTAL(MHz)", 16, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
-    Choice(4, "MCLKSEL", 7, {1, 0, 3}, {0, 5}, kMclkSel, "System clock selection"),
-    Choice(6, "PLLCLKSEL", 7, {1, 12, 1}, {0, 2}, kPllClkSel, "PLL clock selection"),
-    Choice(8, "HCLKDIV", 7, {1, 24, 4}, {0, 16}, kHclkDiv, "Clock divider for HCLK input"),
-    Choice(7, "PCLKDIV", 7, {1, 16, 3}, {0, 8}, kPclkDiv, "Clock divider for PCLK input"),
-    Number(33, "HCLK(MHz)", 18, {22, 0, 0}, {0, 0}, "%.3lf", "%lf", "HCLOCK(MHz)"),
-    Number(34, "PCLK(MHz)", 18, {23, 0, 0}, {0, 0}, "%.3lf", "%lf", "PCLOCK(MHz)"),
-    Number(37, "MCLK(MHz)", 18, {25, 0, 0}, {0, 0}, "%.3lf", "%lf", "MCLOCK(MHz)"),
+    Choice(kLsecon, "LSECON", kFieldChoice, {0, 7, 1}, {0, 2}, kOnOff, "External crystal sub oscillator control"),
+    Choice(kLsicon, "LSICON", kFieldChoice, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
+    Choice(kHsicon, "HSICON", kFieldChoice, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
+    Choice(kHsecon, "HSECON", kFieldChoice, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
+    Number(kXtalMHz, "XTAL(MHz)", kFieldDouble, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
+    Choice(kMclksel, "MCLKSEL", kFieldChoice, {1, 0, 3}, {0, 5}, kMclkSel, "System clock selection"),
+    Choice(kPllclksel, "PLLCLKSEL", kFieldChoice, {1, 12, 1}, {0, 2}, kPllClkSel, "PLL clock selection"),
+    Choice(kHclkdiv, "HCLKDIV", kFieldChoice, {1, 24, 4}, {0, 16}, kHclkDiv, "Clock divider for HCLK input"),
+    Choice(kPclkdiv, "PCLKDIV", kFieldChoice, {1, 16, 3}, {0, 8}, kPclkDiv, "Clock divider for PCLK input"),
+    Number(kHclkMHz, "HCLK(MHz)", kFieldDoubleGrey, {22, 0, 0}, {0, 0}, "%.3lf", "%lf", "HCLOCK(MHz)"),
+    Number(kPclkMHz, "PCLK(MHz)", kFieldDoubleGrey, {23, 0, 0}, {0, 0}, "%.3lf", "%lf", "PCLOCK(MHz)"),
+    Number(kMclkMHz, "MCLK(MHz)", kFieldDoubleGrey, {25, 0, 0}, {0, 0}, "%.3lf", "%lf", "MCLOCK(MHz)"),
     Group("Clock Monitoring"),
-    Choice(11, "HSEMNT", 7, {2, 2, 1}, {0, 2}, kMonitor, "Enable HSE Clock error interrupt"),
-    Choice(13, "MCLKIE", 7, {2, 6, 1}, {0, 2}, kMonitor, "Enable MCLK Clock error interrupt"),
-    Choice(81, "LSEIE", 7, {2, 10, 1}, {0, 2}, kMonitor, "Enable LSE Clock error interrupt"),
+    Choice(kHsemnt, "HSEMNT", kFieldChoice, {2, 2, 1}, {0, 2}, kMonitor, "Enable HSE Clock error interrupt"),
+    Choice(kMclkie, "MCLKIE", kFieldChoice, {2, 6, 1}, {0, 2}, kMonitor, "Enable MCLK Clock error interrupt"),
+    Choice(kLseie, "LSEIE", kFieldChoice, {2, 10, 1}, {0, 2}, kMonitor, "Enable LSE Clock error interrupt"),
     Group("Clock out"),
-    Choice(15, "CLKOEN", 7, {3, 4, 1}, {0, 2}, kOnOff, "Enable CLKO clock output"),
-    Choice(16, "CLKOINSEL", 7, {3, 5, 3}, {0, 6}, kClkoInSel, "Selection of the clock to send a signal from CLKO"),
-    Choice(17, "CLKODIV", 7, {3, 0, 4}, {0, 16}, kClkoDiv, "Clock output divider value"),
-    Number(18, "CLKO(MHz)", 18, {24, 0, 0}, {0, 0}, "%.3lf", "%lf", "Clock Output(MHz)"),
+    Choice(kClkoen, "CLKOEN", kFieldChoice, {3, 4, 1}, {0, 2}, kOnOff, "Enable CLKO clock output"),
+    Choice(kClkoinsel, "CLKOINSEL", kFieldChoice, {3, 5, 3}, {0, 6}, kClkoInSel, "Selection of the clock to send a signal from CLKO"),
+    Choice(kClkodiv, "CLKODIV", kFieldChoice, {3, 0, 4}, {0, 16}, kClkoDiv, "Clock output divider value"),
+    Number(kClkoMHz, "CLKO(MHz)", kFieldDoubleGrey, {24, 0, 0}, {0, 0}, "%.3lf", "%lf", "Clock Output(MHz)"),
     Group("PLL Control"),
-    Choice(24, "PREDIV(R)", 7, {6, 16, 3}, {0, 8}, kPredivTexts, kPllHelpR),
-    Number(25, "POSTDIV1(N1)", 12, {6, 8, 8}, {0, 256}, "%d", "%d", kPllHelpN1),
-    Number(26, "POSTDIV2(N2)", 12, {6, 4, 4}, {0, 16}, "%d", "%d", kPllHelpN2),
-    Number(27, "OUTDIV(P)", 12, {6, 0, 4}, {0, 16}, "%d", "%d", kPllHelpP),
-    Choice(28, "PLLMODE", 7, {6, 20, 1}, {0, 2}, kPllMode, kPllModeHelp),
-    Number(30, "VCO Clock(MHz)", 18, {19, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL VCO Output Frequency"),
-    Number(31, "PLL Output(MHz)", 18, {20, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL Output Frequency"),
+    Choice(kPrediv, "PREDIV(R)", kFieldChoice, {6, 16, 3}, {0, 8}, kPredivTexts, kPllHelpR),
+    Number(kPostdiv1, "POSTDIV1(N1)", kFieldInt, {6, 8, 8}, {0, 256}, "%d", "%d", kPllHelpN1),
+    Number(kPostdiv2, "POSTDIV2(N2)", kFieldInt, {6, 4, 4}, {0, 16}, "%d", "%d", kPllHelpN2),
+    Number(kOutdiv, "OUTDIV(P)", kFieldInt, {6, 0, 4}, {0, 16}, "%d", "%d", kPllHelpP),
+    Choice(kPllmode, "PLLMODE", kFieldChoice, {6, 20, 1}, {0, 2}, kPllMode, kPllModeHelp),
+    Number(kVcoMHz, "VCO Clock(MHz)", kFieldDoubleGrey, {19, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL VCO Output Frequency"),
+    Number(kPllOutMHz, "PLL Output(MHz)", kFieldDoubleGrey, {20, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL Output Frequency"),
     Group("External Oscillator control"),
-    Choice(41, "HSEISEL", 7, {11, 8, 2}, {0, 4}, kHseISel, "MOSC current capability selection"),
-    Choice(42, "HSENFEN", 7, {11, 4, 1}, {0, 2}, kOnOff, "HSE noise filter enablement"),
-    Choice(43, "HSENFSEL", 7, {11, 0, 2}, {0, 4}, kHseNfSel, "HSE noise filter selection"),
+    Choice(kHseisel, "HSEISEL", kFieldChoice, {11, 8, 2}, {0, 4}, kHseISel, "MOSC current capability selection"),
+    Choice(kHsenfen, "HSENFEN", kFieldChoice, {11, 4, 1}, {0, 2}, kOnOff, "HSE noise filter enablement"),
+    Choice(kHsenfsel, "HSENFSEL", kFieldChoice, {11, 0, 2}, {0, 4}, kHseNfSel, "HSE noise filter selection"),
     Group("MCCR1"),
-    Choice(51, "STCSEL", 7, {12, 8, 3}, {0, 6}, kSixSources, "SYSTICK Clock source selection"),
-    Number(52, "STDIV", 12, {12, 0, 8}, {0, 255}, "%d", "%d", "SYSTICK Clock divider"),
-    Choice(53, "WDTCSEL", 7, {12, 24, 3}, {0, 6}, kSixSources, "WDT clock source selection"),
-    Number(54, "WDTCDIV", 12, {12, 16, 8}, {0, 255}, "%d", "%d", "WDT clock divider"),
+    Choice(kStcsel, "STCSEL", kFieldChoice, {12, 8, 3}, {0, 6}, kSixSources, "SYSTICK Clock source selection"),
+    Number(kStdiv, "STDIV", kFieldInt, {12, 0, 8}, {0, 255}, "%d", "%d", "SYSTICK Clock divider"),
+    Choice(kWdtcsel, "WDTCSEL", kFieldChoice, {12, 24, 3}, {0, 6}, kSixSources, "WDT clock source selection"),
+    Number(kWdtcdiv, "WDTCDIV", kFieldInt, {12, 16, 8}, {0, 255}, "%d", "%d", "WDT clock divider"),
     Group("MCCR2"),
-    Choice(55, "MPWM0CSEL", 7, {13, 8, 3}, {0, 6}, kSixSources, "MPWM0 Clock source selection"),
-    Number(56, "MPWM0CDIV", 12, {13, 0, 8}, {0, 255}, "%d", "%d", "MPWM0 Clock divider"),
-    Choice(57, "MPWM1CSEL", 7, {13, 24, 3}, {0, 6}, kSixSources, "MPWM1 clock source selection"),
-    Number(58, "MPWM1CDIV", 12, {13, 16, 8}, {0, 255}, "%d", "%d", "MPWM1 clock divider"),
+    Choice(kMpwm0csel, "MPWM0CSEL", kFieldChoice, {13, 8, 3}, {0, 6}, kSixSources, "MPWM0 Clock source selection"),
+    Number(kMpwm0cdiv, "MPWM0CDIV", kFieldInt, {13, 0, 8}, {0, 255}, "%d", "%d", "MPWM0 Clock divider"),
+    Choice(kMpwm1csel, "MPWM1CSEL", kFieldChoice, {13, 24, 3}, {0, 6}, kSixSources, "MPWM1 clock source selection"),
+    Number(kMpwm1cdiv, "MPWM1CDIV", kFieldInt, {13, 16, 8}, {0, 255}, "%d", "%d", "MPWM1 clock divider"),
     Group("MCCR3"),
-    Choice(59, "TIMER04CSEL", 7, {14, 8, 3}, {0, 6}, kSixSources, "TIMER0~4 Clock source selection"),
-    Number(60, "TIMER04CDIV", 12, {14, 0, 8}, {0, 255}, "%d", "%d", "TIMER0~4 Clock divider"),
-    Choice(61, "TIMER59CSEL", 7, {14, 24, 3}, {0, 6}, kSixSources, "TIMER5~9 clock source selection"),
-    Number(62, "TIMER59CDIV", 12, {14, 16, 8}, {0, 255}, "%d", "%d", "TIMER5~9 clock divider"),
+    Choice(kTimerAcsel, "TIMER04CSEL", kFieldChoice, {14, 8, 3}, {0, 6}, kSixSources, "TIMER0~4 Clock source selection"),
+    Number(kTimerAcdiv, "TIMER04CDIV", kFieldInt, {14, 0, 8}, {0, 255}, "%d", "%d", "TIMER0~4 Clock divider"),
+    Choice(kTimerBcsel, "TIMER59CSEL", kFieldChoice, {14, 24, 3}, {0, 6}, kSixSources, "TIMER5~9 clock source selection"),
+    Number(kTimerBcdiv, "TIMER59CDIV", kFieldInt, {14, 16, 8}, {0, 255}, "%d", "%d", "TIMER5~9 clock divider"),
     Group("MCCR4"),
-    Choice(65, "PGADCSEL(PA,PB)", 7, {15, 24, 3}, {0, 6}, kSixSources, "PA/PB clock source selection"),
-    Number(66, "PGADCDIV(PA,PB)", 12, {15, 16, 8}, {0, 255}, "%d", "%d", "PA/PB A clock divider"),
+    Choice(kPgacsel, "PGADCSEL(PA,PB)", kFieldChoice, {15, 24, 3}, {0, 6}, kSixSources, "PA/PB clock source selection"),
+    Number(kPgacdiv, "PGADCDIV(PA,PB)", kFieldInt, {15, 16, 8}, {0, 255}, "%d", "%d", "PA/PB A clock divider"),
     Group("MCCR5"),
-    Choice(67, "PGBDCSEL(PC,PD)", 7, {16, 8, 3}, {0, 6}, kSixSources, "PC/PD Clock source selection"),
-    Number(68, "PGBDCDIV(PC,PD)", 12, {16, 0, 8}, {0, 255}, "%d", "%d", "PC/PD Clock divider"),
-    Choice(69, "PGCDCSEL(PF,PG)", 7, {16, 24, 3}, {0, 6}, kSixSources, "PF/PG clock source selection"),
-    Number(70, "PGCDCDIV(PF,PG)", 12, {16, 16, 8}, {0, 255}, "%d", "%d", "PF/PG clock divider"),
+    Choice(kPgbcsel, "PGBDCSEL(PC,PD)", kFieldChoice, {16, 8, 3}, {0, 6}, kSixSources, "PC/PD Clock source selection"),
+    Number(kPgbcdiv, "PGBDCDIV(PC,PD)", kFieldInt, {16, 0, 8}, {0, 255}, "%d", "%d", "PC/PD Clock divider"),
+    Choice(kPgccsel, "PGCDCSEL(PF,PG)", kFieldChoice, {16, 24, 3}, {0, 6}, kSixSources, "PF/PG clock source selection"),
+    Number(kPgccdiv, "PGCDCDIV(PF,PG)", kFieldInt, {16, 16, 8}, {0, 255}, "%d", "%d", "PF/PG clock divider"),
     Group("MCCR6"),
-    Choice(71, "FRTCSEL1", 7, {17, 8, 3}, {0, 6}, kSixSources, "FRT1 Clock source selection"),
-    Number(72, "FRTCDIV1", 12, {17, 0, 8}, {0, 255}, "%d", "%d", "FRT1 Clock divider"),
-    Choice(75, "FRTCSEL0", 7, {17, 24, 3}, {0, 6}, kSixSources, "FRT0 Clock source selection"),
-    Number(76, "FRTCDIV0", 12, {17, 16, 8}, {0, 255}, "%d", "%d", "FRT0 Clock divider"),
+    Choice(kFrtcsel1, "FRTCSEL1", kFieldChoice, {17, 8, 3}, {0, 6}, kSixSources, "FRT1 Clock source selection"),
+    Number(kFrtcdiv1, "FRTCDIV1", kFieldInt, {17, 0, 8}, {0, 255}, "%d", "%d", "FRT1 Clock divider"),
+    Choice(kFrtcsel0, "FRTCSEL0", kFieldChoice, {17, 24, 3}, {0, 6}, kSixSources, "FRT0 Clock source selection"),
+    Number(kFrtcdiv0, "FRTCDIV0", kFieldInt, {17, 16, 8}, {0, 255}, "%d", "%d", "FRT0 Clock divider"),
     Group("MCCR6"),
-    Choice(73, "UARTCSEL", 7, {18, 8, 3}, {0, 6}, kSixSources, "UART Clock source selection"),
-    Number(74, "UARTCDIV", 12, {18, 0, 8}, {0, 255}, "%d", "%d", "UART Clock divider"),
+    Choice(kUartcsel, "UARTCSEL", kFieldChoice, {18, 8, 3}, {0, 6}, kSixSources, "UART Clock source selection"),
+    Number(kUartcdiv, "UARTCDIV", kFieldInt, {18, 0, 8}, {0, 255}, "%d", "%d", "UART Clock divider"),
     EndOfTable(),
 };
 
-// ---- CDev_TQ4D20x ---------------------------------------------------------------------------
-const PropDesc kClockFieldsTQ4D20x[] = {
-    Group("Clock source control"),
-    Choice(36, "LSECON", 7, {0, 7, 1}, {0, 2}, kOnOff, "External crystal sub oscillator control"),
-    Choice(1, "LSICON", 7, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
-    Choice(2, "HSICON", 7, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
-    Choice(3, "HSECON", 7, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
-    Number(35, "XTAL(MHz)", 16, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
-    Choice(4, "MCLKSEL", 7, {1, 0, 3}, {0, 5}, kMclkSel, "System clock selection"),
-    Choice(6, "PLLCLKSEL", 7, {1, 12, 1}, {0, 2}, kPllClkSel, "PLL clock selection"),
-    Choice(8, "HCLKDIV", 7, {1, 24, 4}, {0, 16}, kHclkDiv, "Clock divider for HCLK input"),
-    Choice(7, "PCLKDIV", 7, {1, 16, 3}, {0, 8}, kPclkDiv, "Clock divider for PCLK input"),
-    Number(33, "HCLK(MHz)", 18, {22, 0, 0}, {0, 0}, "%.3lf", "%lf", "HCLOCK(MHz)"),
-    Number(34, "PCLK(MHz)", 18, {23, 0, 0}, {0, 0}, "%.3lf", "%lf", "PCLOCK(MHz)"),
-    Number(37, "MCLK(MHz)", kHidden, {25, 0, 0}, {0, 0}, "%.3lf", "%lf", "MCLOCK(MHz)"),
-    Group("Clock Monitoring"),
-    Choice(11, "HSEMNT", 7, {2, 2, 1}, {0, 2}, kMonitor, "Enable HSE Clock error interrupt"),
-    Choice(13, "MCLKIE", 7, {2, 6, 1}, {0, 2}, kMonitor, "Enable MCLK Clock error interrupt"),
-    Choice(81, "LSEIE", 7, {2, 10, 1}, {0, 2}, kMonitor, "Enable LSE Clock error interrupt"),
-    Group("Clock out"),
-    Choice(15, "CLKOEN", 7, {3, 4, 1}, {0, 2}, kOnOff, "Enable CLKO clock output"),
-    Choice(16, "CLKOINSEL", 7, {3, 5, 3}, {0, 6}, kClkoInSel, "Selection of the clock to send a signal from CLKO"),
-    Choice(17, "CLKODIV", 7, {3, 0, 4}, {0, 16}, kClkoDiv, "Clock output divider value"),
-    Number(18, "CLKO(MHz)", 18, {24, 0, 0}, {0, 0}, "%.3lf", "%lf", "Clock Output(MHz)"),
-    Group("PLL Control"),
-    Choice(24, "PREDIV(R)", 7, {6, 16, 3}, {0, 8}, kPredivTexts, kPllHelpR),
-    Number(25, "POSTDIV1(N1)", 12, {6, 8, 8}, {0, 256}, "%d", "%d", kPllHelpN1),
-    Number(26, "POSTDIV2(N2)", 12, {6, 4, 4}, {0, 16}, "%d", "%d", kPllHelpN2),
-    Number(27, "OUTDIV(P)", 12, {6, 0, 4}, {0, 16}, "%d", "%d", kPllHelpP),
-    Choice(28, "PLLMODE", 7, {6, 20, 1}, {0, 2}, kPllMode, kPllModeHelp),
-    Number(30, "VCO Clock(MHz)", 18, {19, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL VCO Output Frequency"),
-    Number(31, "PLL Output(MHz)", 18, {20, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL Output Frequency"),
-    Group("External Oscillator control"),
-    Choice(41, "HSEISEL", 7, {11, 8, 2}, {0, 4}, kHseISel, "MOSC current capability selection"),
-    Choice(42, "HSENFEN", 7, {11, 4, 1}, {0, 2}, kOnOff, "HSE noise filter enablement"),
-    Choice(43, "HSENFSEL", 7, {11, 0, 2}, {0, 4}, kHseNfSel, "HSE noise filter selection"),
-    Group("MCCR1"),
-    Choice(51, "STCSEL", 7, {12, 8, 3}, {0, 6}, kSixSources, "SYSTICK Clock source selection"),
-    Number(52, "STDIV", 12, {12, 0, 8}, {0, 255}, "%d", "%d", "SYSTICK Clock divider"),
-    Choice(53, "WDTCSEL", 7, {12, 24, 3}, {0, 6}, kSixSources, "WDT clock source selection"),
-    Number(54, "WDTCDIV", 12, {12, 16, 8}, {0, 255}, "%d", "%d", "WDT clock divider"),
-    Group("MCCR2"),
-    Choice(55, "MPWM0CSEL", 7, {13, 8, 3}, {0, 6}, kSixSources, "MPWM0 Clock source selection"),
-    Number(56, "MPWM0CDIV", 12, {13, 0, 8}, {0, 255}, "%d", "%d", "MPWM0 Clock divider"),
-    Choice(57, "MPWM1CSEL", 7, {13, 24, 3}, {0, 6}, kSixSources, "MPWM1 clock source selection"),
-    Number(58, "MPWM1CDIV", 12, {13, 16, 8}, {0, 255}, "%d", "%d", "MPWM1 clock divider"),
-    Group("MCCR3"),
-    Choice(59, "TIMER03CSEL", 7, {14, 8, 3}, {0, 6}, kSixSources, "TIMER0~3 Clock source selection"),
-    Number(60, "TIMER03CDIV", 12, {14, 0, 8}, {0, 255}, "%d", "%d", "TIMER0~3 Clock divider"),
-    Choice(61, "TIMER47CSEL", 7, {14, 24, 3}, {0, 6}, kSixSources, "TIMER4~7 clock source selection"),
-    Number(62, "TIMER47CDIV", 12, {14, 16, 8}, {0, 255}, "%d", "%d", "TIMER4~7 clock divider"),
-    Group("MCCR4"),
-    Choice(63, "ADCCSEL", 7, {15, 8, 3}, {0, 6}, kSixSources, "ADC Clock source selection"),
-    Number(64, "ADCCDIV", 12, {15, 0, 8}, {0, 255}, "%d", "%d", "ADC Clock divider"),
-    Choice(65, "PGADCSEL(PA,PB)", 7, {15, 24, 3}, {0, 6}, kSixSources, "PA/PB clock source selection"),
-    Number(66, "PGADCDIV(PA,PB)", 12, {15, 16, 8}, {0, 255}, "%d", "%d", "PA/PB A clock divider"),
-    Group("MCCR5"),
-    Choice(67, "PGBDCSEL(PC,PD)", 7, {16, 8, 3}, {0, 6}, kSixSources, "PC/PD Clock source selection"),
-    Number(68, "PGBDCDIV(PC,PD)", 12, {16, 0, 8}, {0, 255}, "%d", "%d", "PC/PD Clock divider"),
-    Choice(69, "PGCDCSEL(PF,PG)", 7, {16, 24, 3}, {0, 6}, kSixSources, "PF/PG clock source selection"),
-    Number(70, "PGCDCDIV(PF,PG)", 12, {16, 16, 8}, {0, 255}, "%d", "%d", "PF/PG clock divider"),
-    Group("MCCR6"),
-    Choice(71, "FRTCSEL", 7, {17, 8, 3}, {0, 6}, kSixSources, "FRT Clock source selection"),
-    Number(72, "FRTCDIV", 12, {17, 0, 8}, {0, 255}, "%d", "%d", "FRT Clock divider"),
-    Group("MCCR6"),
-    Choice(73, "UARTCSEL", 7, {18, 8, 3}, {0, 6}, kSixSources, "UART Clock source selection"),
-    Number(74, "UARTCDIV", 12, {18, 0, 8}, {0, 255}, "%d", "%d", "UART Clock divider"),
-    EndOfTable(),
+// ---- CDev_TQ4D20x: the TQ4D25x table with its differences ------------------------------------
+// The TQ4D20x table has no visible "MCLK(MHz)"; the row stays hidden so that SystemClock_Config
+// can fill cfg.mclk_hz with MCLK.
+constexpr RowEdit<PropDesc> kFieldsTQ4D20xEdits[] = {
+    Replace(ById(kMclkMHz), Number(kMclkMHz, "MCLK(MHz)", kFieldHidden, {25, 0, 0}, {0, 0}, "%.3lf", "%lf", "MCLOCK(MHz)")),
+    Replace(ById(kTimerAcsel), Choice(kTimerAcsel, "TIMER03CSEL", kFieldChoice, {14, 8, 3}, {0, 6}, kSixSources,
+                                      "TIMER0~3 Clock source selection")),
+    Replace(ById(kTimerAcdiv), Number(kTimerAcdiv, "TIMER03CDIV", kFieldInt, {14, 0, 8}, {0, 255}, "%d", "%d",
+                                      "TIMER0~3 Clock divider")),
+    Replace(ById(kTimerBcsel), Choice(kTimerBcsel, "TIMER47CSEL", kFieldChoice, {14, 24, 3}, {0, 6}, kSixSources,
+                                      "TIMER4~7 clock source selection")),
+    Replace(ById(kTimerBcdiv), Number(kTimerBcdiv, "TIMER47CDIV", kFieldInt, {14, 16, 8}, {0, 255}, "%d", "%d",
+                                      "TIMER4~7 clock divider")),
+    InsertBefore(ById(kPgacsel), Choice(kAdccsel, "ADCCSEL", kFieldChoice, {15, 8, 3}, {0, 6}, kSixSources,
+                                        "ADC Clock source selection")),
+    InsertBefore(ById(kPgacsel), Number(kAdccdiv, "ADCCDIV", kFieldInt, {15, 0, 8}, {0, 255}, "%d", "%d",
+                                        "ADC Clock divider")),
+    Replace(ById(kFrtcsel1), Choice(kFrtcsel1, "FRTCSEL", kFieldChoice, {17, 8, 3}, {0, 6}, kSixSources,
+                                    "FRT Clock source selection")),
+    Replace(ById(kFrtcdiv1), Number(kFrtcdiv1, "FRTCDIV", kFieldInt, {17, 0, 8}, {0, 255}, "%d", "%d",
+                                    "FRT Clock divider")),
+    Drop<PropDesc>(ById(kFrtcsel0)),
+    Drop<PropDesc>(ById(kFrtcdiv0)),
 };
+constexpr auto kFieldsTQ4D20x =
+    Edited<EditedSize(kFieldsTQ4D25x, kFieldsTQ4D20xEdits)>(kFieldsTQ4D25x, kFieldsTQ4D20xEdits);
 
 // ---- CDev_TQ8D406: code strings are suffixes that its template completes ----------------------
-namespace {
 constexpr TextCode kMclkSel8D[] = {{"LSI", "LSI"}, {"HSI", "HSI"}, {"HSE", "HSE"}, {"PLL", "PLL"}};
 constexpr TextCode kPllClkSel8D[] = {{"HSI Clock", "HSI"}, {"HSE Clock", "HSE"}};
 constexpr TextCode kPllPrediv8D[] = {
@@ -221,45 +175,44 @@ constexpr TextCode kClkoDiv8D[] = {
     {"1/24", "12"}, {"1/26", "13"}, {"1/28", "14"}, {"1/30", "15"},
 };
 constexpr TextCode kPllMode8D[] = {{"FOUTx1", "EQUAL"}, {"FOUTx2", "DOUBLER"}};
-}  // namespace
 
-const PropDesc kClockFieldsTQ8D406[] = {
+constexpr PropDesc kFieldsTQ8D406[] = {
     Group("Clock source control"),
-    Choice(1, "LSICON", 7, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
-    Choice(2, "HSICON", 7, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
-    Choice(3, "HSECON", 7, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
-    Number(35, "XTAL(MHz)", 16, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
-    Choice(4, "MCLKSEL", 7, {1, 0, 3}, {0, 4}, kMclkSel8D, "System clock selection"),
-    Choice(6, "PLLCLKSEL", 7, {1, 12, 1}, {0, 2}, kPllClkSel8D, "PLL clock selection"),
-    Choice(5, "PLLPREDIV", 7, {1, 8, 2}, {0, 4}, kPllPrediv8D, "Clock divider for PLL input"),
-    Choice(8, "HCLKDIV", 7, {1, 24, 4}, {0, 10}, kHclkDiv8D, "Clock divider for HCLK input"),
-    Choice(7, "PCLKDIV", 7, {1, 16, 3}, {0, 5}, kPclkDiv8D, "Clock divider for PCLK input"),
-    Number(33, "HCLK(MHz)", 18, {22, 0, 0}, {0, 0}, "%.3lf", "%lf", "HCLOCK(MHz)"),
-    Number(34, "PCLK(MHz)", 18, {23, 0, 0}, {0, 0}, "%.3lf", "%lf", "PCLOCK(MHz)"),
-    Number(37, "MCLK(MHz)", kHidden, {25, 0, 0}, {0, 0}, "%.3lf", "%lf", "MCLOCK(MHz)"),
+    Choice(kLsicon, "LSICON", kFieldChoice, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
+    Choice(kHsicon, "HSICON", kFieldChoice, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
+    Choice(kHsecon, "HSECON", kFieldChoice, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
+    Number(kXtalMHz, "XTAL(MHz)", kFieldDouble, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
+    Choice(kMclksel, "MCLKSEL", kFieldChoice, {1, 0, 3}, {0, 4}, kMclkSel8D, "System clock selection"),
+    Choice(kPllclksel, "PLLCLKSEL", kFieldChoice, {1, 12, 1}, {0, 2}, kPllClkSel8D, "PLL clock selection"),
+    Choice(kPllprediv, "PLLPREDIV", kFieldChoice, {1, 8, 2}, {0, 4}, kPllPrediv8D, "Clock divider for PLL input"),
+    Choice(kHclkdiv, "HCLKDIV", kFieldChoice, {1, 24, 4}, {0, 10}, kHclkDiv8D, "Clock divider for HCLK input"),
+    Choice(kPclkdiv, "PCLKDIV", kFieldChoice, {1, 16, 3}, {0, 5}, kPclkDiv8D, "Clock divider for PCLK input"),
+    Number(kHclkMHz, "HCLK(MHz)", kFieldDoubleGrey, {22, 0, 0}, {0, 0}, "%.3lf", "%lf", "HCLOCK(MHz)"),
+    Number(kPclkMHz, "PCLK(MHz)", kFieldDoubleGrey, {23, 0, 0}, {0, 0}, "%.3lf", "%lf", "PCLOCK(MHz)"),
+    Number(kMclkMHz, "MCLK(MHz)", kFieldHidden, {25, 0, 0}, {0, 0}, "%.3lf", "%lf", "MCLOCK(MHz)"),
     Group("Clock Monitoring"),
-    Choice(10, "HSEIE", 7, {2, 3, 1}, {0, 2}, kOnOff, "Enable HSE Clock Monitoring"),
-    Choice(11, "HSEMNT", 7, {2, 2, 1}, {0, 2}, kOnOff, "Enable HSE Clock error interrupt"),
-    Choice(12, "MCLKMNT", 7, {2, 7, 1}, {0, 2}, kOnOff, "Enable MCLK Clock Monitoring"),
-    Choice(13, "MCLKIE", 7, {2, 6, 1}, {0, 2}, kOnOff, "Enable MCLK Clock error interrupt"),
-    Choice(14, "MCLKREC", 7, {2, 15, 1}, {0, 2}, kOnOff, "Automatic recovery of MCLK errors"),
+    Choice(kHseie, "HSEIE", kFieldChoice, {2, 3, 1}, {0, 2}, kOnOff, "Enable HSE Clock Monitoring"),
+    Choice(kHsemnt, "HSEMNT", kFieldChoice, {2, 2, 1}, {0, 2}, kOnOff, "Enable HSE Clock error interrupt"),
+    Choice(kMclkmnt, "MCLKMNT", kFieldChoice, {2, 7, 1}, {0, 2}, kOnOff, "Enable MCLK Clock Monitoring"),
+    Choice(kMclkie, "MCLKIE", kFieldChoice, {2, 6, 1}, {0, 2}, kOnOff, "Enable MCLK Clock error interrupt"),
+    Choice(kMclkrec, "MCLKREC", kFieldChoice, {2, 15, 1}, {0, 2}, kOnOff, "Automatic recovery of MCLK errors"),
     Group("Clock out"),
-    Choice(16, "CLKOINSEL", 7, {3, 5, 3}, {0, 5}, kClkoInSel8D, "Selection of the clock to send a signal from CLKO"),
-    Choice(17, "CLKODIV", 7, {3, 0, 5}, {0, 17}, kClkoDiv8D, "Clock output divider value"),
-    Number(18, "CLKO(MHz)", 18, {24, 0, 0}, {0, 0}, "%.3lf", "%lf", "Clock output(MHz)"),
+    Choice(kClkoinsel, "CLKOINSEL", kFieldChoice, {3, 5, 3}, {0, 5}, kClkoInSel8D, "Selection of the clock to send a signal from CLKO"),
+    Choice(kClkodiv, "CLKODIV", kFieldChoice, {3, 0, 5}, {0, 17}, kClkoDiv8D, "Clock output divider value"),
+    Number(kClkoMHz, "CLKO(MHz)", kFieldDoubleGrey, {24, 0, 0}, {0, 0}, "%.3lf", "%lf", "Clock output(MHz)"),
     Group("PLL Control"),
-    Choice(24, "PREDIV(R)", 7, {6, 16, 3}, {0, 8}, kPredivTexts, kPllHelpR),
-    Number(25, "POSTDIV1(N1)", 12, {6, 8, 8}, {0, 256}, "%d", "%d", kPllHelpN1),
-    Number(26, "POSTDIV2(N2)", 12, {6, 4, 4}, {0, 16}, "%d", "%d", kPllHelpN2),
-    Number(27, "OUTDIV(P)", 12, {6, 0, 4}, {0, 16}, "%d", "%d", kPllHelpP),
-    Choice(28, "PLLMODE", 7, {6, 20, 1}, {0, 2}, kPllMode8D, kPllModeHelp),
-    Number(30, "VCO Clock(MHz)", 18, {19, 0, 0}, {0, 0}, "%.3lf", "%lf", "VCO Output Frequency"),
-    Number(31, "PLL Output(MHz)", 18, {20, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL Output Frequency"),
+    Choice(kPrediv, "PREDIV(R)", kFieldChoice, {6, 16, 3}, {0, 8}, kPredivTexts, kPllHelpR),
+    Number(kPostdiv1, "POSTDIV1(N1)", kFieldInt, {6, 8, 8}, {0, 256}, "%d", "%d", kPllHelpN1),
+    Number(kPostdiv2, "POSTDIV2(N2)", kFieldInt, {6, 4, 4}, {0, 16}, "%d", "%d", kPllHelpN2),
+    Number(kOutdiv, "OUTDIV(P)", kFieldInt, {6, 0, 4}, {0, 16}, "%d", "%d", kPllHelpP),
+    Choice(kPllmode, "PLLMODE", kFieldChoice, {6, 20, 1}, {0, 2}, kPllMode8D, kPllModeHelp),
+    Number(kVcoMHz, "VCO Clock(MHz)", kFieldDoubleGrey, {19, 0, 0}, {0, 0}, "%.3lf", "%lf", "VCO Output Frequency"),
+    Number(kPllOutMHz, "PLL Output(MHz)", kFieldDoubleGrey, {20, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL Output Frequency"),
     EndOfTable(),
 };
 
 // ---- SystemClock_Config of CDev_TQ4D25x and CDev_TQ4D35x --------------------------------------
-const CodeLine kClockCodeTQ4D25x[] = {
+constexpr CodeLine kCodeTQ4D25x[] = {
     Open(kMclksel, 4, 4),                                                            // 1
     Write("struct scu_pll_clock_cfg pllcfg;"),
     Close(),
@@ -316,63 +269,21 @@ const CodeLine kClockCodeTQ4D25x[] = {
     EndOfCode(),
 };
 
-// ---- SystemClock_Config of CDev_TQ4D20x: the PLL configuration is always written -------------
-const CodeLine kClockCodeTQ4D20x[] = {
-    Write("struct scu_pll_clock_cfg pllcfg;"),                                       // 2
-    Write("struct scu_main_clock_cfg cfg;"),
-    Write(""),                                                                       // 5
-    Write("SCU_Access_Enable();"),
-    Write(""),
-    Open(kLsecon, 0, 0, "HAL_SCU_DisableClock(SCU_CLOCK_LSE);\t\t\t// Disable LSE"),
-    Open(kLsecon, 1, 1, "HAL_SCU_EnableClock(SCU_CLOCK_LSE);\t\t\t// Enable LSE"),
-    Open(kLsicon, 0, 0, "HAL_SCU_DisableClock(SCU_CLOCK_LSI);\t\t\t// Disable LSI"),     // 10
-    Open(kLsicon, 1, 1, "HAL_SCU_EnableClock(SCU_CLOCK_LSI);\t\t\t// Enable LSI"),
-    Open(kHsicon, 0, 0, "HAL_SCU_DisableClock(SCU_CLOCK_HSI);\t\t\t// Disable HSI"),
-    Open(kHsicon, 1, 1, "HAL_SCU_EnableClock(SCU_CLOCK_HSI);\t\t\t// Enable HSI"),
-    Open(kHsecon, 0, 0, "HAL_SCU_DisableClock(SCU_CLOCK_HSE);\t\t\t// Disable HSE"),
-    Open(kHsecon, 1, 1, "HAL_SCU_EnableClock(SCU_CLOCK_HSE);\t\t\t// Enable HSE"),       // 15
-    Close(),
-    Write(""),
-    Open(kClkoen, 1, 1),
-    ChoiceLine(kClkoinsel, "+\tHAL_SCU_EnableClockOut(%s, "),
-    ChoiceLine(kClkodiv, "+%s);\n"),                                                // 20
-    Close(),
-    Write(""),
-    Write("// MCLK/HSE/LSE Monitoring Enable/Disable"),
-    ChoiceLine(kMclkie, "%sHAL_SCU_EnableClockMonitor(SCU_MON_CLOCK_MCLK, MCLK_ClockFail_Callback, NULL,0);"),
-    ChoiceLine(kLseie, "%sHAL_SCU_EnableClockMonitor(SCU_MON_CLOCK_LSE, LSE_ClockFail_Callback, NULL, 0);"),  // 25
-    ChoiceLine(kHsemnt, "%sHAL_SCU_EnableClockMonitor(SCU_MON_CLOCK_HSE, HSE_ClockFail_Callback, NULL, 0);\n"),
-    Write(""),
-    DoubleLine(kHclkMHz, "SystemCoreClock = %lfe6;"),
-    DoubleLine(kPclkMHz, "SystemPeriClock = %lfe6;"),
-    Write("SystemDelayCount = (uint32_t)(((uint64_t)SystemCoreClock * 100) / 1000000);"),  // 30
-    Write("// Flash Wait Config"),
-    Write("CFMC->CONF = (CFMC->CONF & (~CFMC_CONF_LATENCY_Msk)) | (7 << CFMC_CONF_LATENCY_Pos) | "
-          "(CFMC_CONF_ICRST_Msk | CFMC_CONF_DCRST_Msk);"),
-    Write("DFMC->CONF = (DFMC->CONF & (~DFMC_CONF_LATENCY_Msk)) | (7 << DFMC_CONF_LATENCY_Pos);"),
-    Write(""),
-    ChoiceLine(kPllclksel, "pllcfg.pclk_src = %s;"),                                // 36
-    ChoiceLine(kPllmode, "pllcfg.p_mode = %s;\t\t\t\t// 0:FOUT==VCO, 1:FOUT==2xVCO, D=0"),
-    IntLine(kPrediv, "pllcfg.pre_div = %d;\t\t\t\t// PREDIV(R)"),
-    IntLine(kPostdiv1, "pllcfg.post_div1 = %d;\t\t\t// POSTDIV1(N1)"),
-    IntLine(kPostdiv2, "pllcfg.post_div2 = %d;\t\t\t// POSTDIV2(N2)"),            // 40
-    IntLine(kOutdiv, "pllcfg.out_div = %d;\t\t\t// OUTDIV(P)"),
-    Write("if (HAL_SCU_SetPLLConfig(&pllcfg) != DRIVER_ERROR_OK)"),
-    Write("{"),
-    Write("\tError_Handler();"),
-    Write("}"),                                                                      // 45
-    Write(""),                                                                       // 47
-    ChoiceLine(kMclksel, "cfg.mclk_sel = %s;"),
-    ChoiceLine(kHclkdiv, "cfg.mclk_div = %s;"),
-    ChoiceLine(kPclkdiv, "cfg.hclk_div = %s;"),                                     // 50
-    DoubleLine(kMclkMHz, "cfg.mclk_hz = %lfe6;"),
-    Write("HAL_SCU_UpdateMainClock(&cfg);"),
-    Write(""),
-    EndOfCode(),
+// ---- SystemClock_Config of CDev_TQ4D20x: the TQ4D25x table without rows 1, 3, 35 and 46, so
+// the PLL configuration is always written, and its own flash wait line (row 32). Row 51 keeps
+// MCLK for cfg.mclk_hz (the description has it read the PLL output, wrong when MCLK is not the PLL).
+constexpr RowEdit<CodeLine> kCodeTQ4D20xEdits[] = {
+    Drop<CodeLine>(ByRow(1)),
+    Drop<CodeLine>(ByRow(3)),
+    Replace(ByRow(32), Write("CFMC->CONF = (CFMC->CONF & (~CFMC_CONF_LATENCY_Msk)) | (7 << CFMC_CONF_LATENCY_Pos) | "
+                             "(CFMC_CONF_ICRST_Msk | CFMC_CONF_DCRST_Msk);")),
+    Drop<CodeLine>(ByRow(35)),
+    Drop<CodeLine>(ByRow(46)),
 };
+constexpr auto kCodeTQ4D20x = Edited<EditedSize(kCodeTQ4D25x, kCodeTQ4D20xEdits)>(kCodeTQ4D25x, kCodeTQ4D20xEdits);
 
 // ---- SystemClock_Config of CDev_TQ8D406 -----------------------------------------------------
-const CodeLine kClockCodeTQ8D406[] = {
+constexpr CodeLine kCodeTQ8D406[] = {
     WriteIf(kMclksel, 3, 3, "struct scu_pll_clock_cfg p_cfg;"),                    // 1
     Write("struct scu_main_clock_cfg cfg;"),
     Write(""),
@@ -410,5 +321,14 @@ const CodeLine kClockCodeTQ8D406[] = {
     DoubleLine(kPclkMHz, "SystemPeriClock = %lfe6;"),                               // 35
     EndOfCode(),
 };
+
+}  // namespace
+
+const PropDesc* const kClockFieldsTQ4D25x = kFieldsTQ4D25x;
+const PropDesc* const kClockFieldsTQ4D20x = kFieldsTQ4D20x.data();
+const PropDesc* const kClockFieldsTQ8D406 = kFieldsTQ8D406;
+const CodeLine* const kClockCodeTQ4D25x = kCodeTQ4D25x;
+const CodeLine* const kClockCodeTQ4D20x = kCodeTQ4D20x.data();
+const CodeLine* const kClockCodeTQ8D406 = kCodeTQ8D406;
 
 }  // namespace td

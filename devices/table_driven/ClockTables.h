@@ -1,5 +1,5 @@
 // Clock descriptor and clock code-template tables of the table-driven families, and the
-// ids of the clock fields that the clock computation, checks and generator read.
+// ids of the clock fields that the tables, the clock computation, checks and generator use.
 #pragma once
 
 #include "Records.h"
@@ -25,12 +25,12 @@ enum ClockFieldId {
 enum ClockDouble { kVcoValue = 19, kPllOutValue = 20, kXtalValue = 21, kHclkValue = 22, kPclkValue = 23,
                    kClkoValue = 24, kMclkValue = 25 };
 
-extern const PropDesc kClockFieldsTQ4D25x[];  // also CDev_TQ4D35x
-extern const PropDesc kClockFieldsTQ4D20x[];
-extern const PropDesc kClockFieldsTQ8D406[];
+extern const PropDesc* const kClockFieldsTQ4D25x;  // also CDev_TQ4D35x
+extern const PropDesc* const kClockFieldsTQ4D20x;
+extern const PropDesc* const kClockFieldsTQ8D406;
 
-extern const CodeLine kClockCodeTQ4D25x[];    // also CDev_TQ4D35x
-extern const CodeLine kClockCodeTQ4D20x[];
-extern const CodeLine kClockCodeTQ8D406[];
+extern const CodeLine* const kClockCodeTQ4D25x;    // also CDev_TQ4D35x
+extern const CodeLine* const kClockCodeTQ4D20x;
+extern const CodeLine* const kClockCodeTQ8D406;
 
 }  // namespace td

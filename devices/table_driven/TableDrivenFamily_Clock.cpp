@@ -1,10 +1,9 @@
 // TableDrivenFamily: the clock computation and the clock check of the table-driven families.
 #include <cmath>
 
-#include "AppContext.h"
-#include "ClockTables.h"
 #include "ClockView.h"
-#include "TableDrivenFamily.h"
+#include "table_driven/ClockTables.h"
+#include "table_driven/TableDrivenFamily.h"
 
 using namespace td;
 
@@ -20,7 +19,7 @@ double Pow2(std::uint32_t exponent)
 void TableDrivenFamily::CalcClockTree()
 {
     const PropDesc* t = desc_.clockFields;
-    auto field = [&](int id) { return CDev_Parent::GetFieldValue(clock, t, id); };
+    auto field = [&](int id) { return GetFieldValue(clock, t, id); };
     const bool tq8d = isTQ8D406();
 
     freq[kHseXtal] = clock.value[kXtalValue] * 1000000;
@@ -75,9 +74,9 @@ void TableDrivenFamily::CalcClockTree()
 
     CalcClockItems();
 
-    if (g_pClockView) {
-        g_pClockView->invalidate(true);
-        dev_.ModelToClockDlg(g_pClockView);
+    if (IClockView* view = Context().clockView) {
+        view->invalidate(true);
+        ModelToClockDlg(view);
     }
 }
 
@@ -90,8 +89,8 @@ void TableDrivenFamily::CalcClockItems()
         const TdClockItemSpec& block = desc_.clockItems[i];
         if (block.selectorId == 0)
             continue;
-        const std::uint32_t src = CDev_Parent::GetFieldValue(clock, desc_.clockFields, block.selectorId);
-        const std::uint32_t div = CDev_Parent::GetFieldValue(clock, desc_.clockFields, block.dividerId);
+        const std::uint32_t src = GetFieldValue(clock, desc_.clockFields, block.selectorId);
+        const std::uint32_t div = GetFieldValue(clock, desc_.clockFields, block.dividerId);
         ClockItem& item = clockItems[i];
         item.source = static_cast<std::int32_t>(src);
         item.divisor = static_cast<std::int32_t>(div);
@@ -135,32 +134,32 @@ void TestOscPin(CDev_Parent& dev, const OscPinTest& test, const char* port, int&
 bool TableDrivenFamily::CheckClock()
 {
     const PropDesc* t = desc_.clockFields;
-    auto field = [&](int id) { return CDev_Parent::GetFieldValue(clock, t, id); };
-    const int clockEntry = dev_.FindPeri("Clock");
+    auto field = [&](int id) { return GetFieldValue(clock, t, id); };
+    const int clockEntry = FindPeri("Clock");
     int blame = -1;
 
     if (field(kHsecon)) {
         if (freq[kActHse] == 0)
-            dev_.LogMessage("%s", "Clock : Set XTAL value error");
-        TestOscPin(dev_, kXin, "GPIO-C", blame);
-        TestOscPin(dev_, kXout, "GPIO-C", blame);
+            LogMessage("%s", "Clock : Set XTAL value error");
+        TestOscPin(*this, kXin, "GPIO-C", blame);
+        TestOscPin(*this, kXout, "GPIO-C", blame);
     }
     if (!isTQ8D406() && freq[kActLse] != 0) {
-        TestOscPin(dev_, kSxin, "GPIO-D", blame);
-        TestOscPin(dev_, kSxout, "GPIO-D", blame);
+        TestOscPin(*this, kSxin, "GPIO-D", blame);
+        TestOscPin(*this, kSxout, "GPIO-D", blame);
     }
     const double hse = freq[kActHse];
     if (desc_.hseRangeCheck && (hse < 4e6 || hse > 16e6) && (field(kMclksel) == 3 || field(kPllclksel) == 1)) {
-        dev_.LogMessage("%s", "Clock : HSE range over - must be set 4MHz ~ 16MHz");
+        LogMessage("%s", "Clock : HSE range over - must be set 4MHz ~ 16MHz");
         blame = clockEntry;
     }
     if (desc_.pllRangeCheck && (freq[kPllOut] < 8e6 || freq[kPllOut] > 140e6)) {
-        dev_.LogMessage("%s", "Clock : PLL clock output frequency range over - must be between 8MHz and 140MHz ");
+        LogMessage("%s", "Clock : PLL clock output frequency range over - must be between 8MHz and 140MHz ");
         blame = clockEntry;
     }
     if (freq[kMclk] > desc_.mclkLimitHz) {
         blame = clockEntry;
-        dev_.LogMessage("%s", desc_.mclkMessage);
+        LogMessage("%s", desc_.mclkMessage);
     }
     SetBlame(clockEntry, blame);
     return true;

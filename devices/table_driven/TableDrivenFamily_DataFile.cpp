@@ -1,11 +1,9 @@
-// TableDrivenFamily: the family records of the project data file (base records, clock items,
-// the clock line and one settings-block record per block).
+// TableDrivenFamily: the clock records of the project data file (the family clock items, the
+// base clock items, the clock line and the clock settings block).
 #include <cstdio>
 
-#include "AppContext.h"
-#include "AtomicFileWriter.h"
-#include "TableDrivenFamily.h"
 #include "TextUtil.h"
+#include "table_driven/TableDrivenFamily.h"
 
 namespace {
 
@@ -14,38 +12,6 @@ constexpr char kBaseItemKeys[7] = {'~', '!', '@', '#', '$', '%', '^'};
 constexpr char kClockKey = 'k';
 constexpr int kClockLineFirst = kActLsi;  // LSI, HSI, HSE, LSE, spare, PLL, MCLK, HCLK, PCLK
 constexpr int kClockLineCount = 9;
-
-}  // namespace
-
-bool TableDrivenFamily::SaveDeviceSettings()
-{
-    // Written beside the old file and renamed over it, so a failed save keeps the old project.
-    AtomicFileWriter writer(g_szVdaPath);
-    std::FILE* f = writer.file();
-    if (!f)
-        return false;
-    dev_.WriteProjectPaths(f);
-    dev_.WritePeriEnables(f);
-    dev_.WritePinLines(f);
-    for (const TdItemKey& k : desc_.itemKeys)
-        dev_.WriteByteRecord(f, &clockItems[static_cast<std::size_t>(k.item)], sizeof(ClockItem), k.key);
-    for (int i = 0; i < 7; ++i)
-        dev_.WriteByteRecord(f, &dev_.clockItems[i], sizeof(ClockItem), kBaseItemKeys[i]);
-
-    std::string line = "c";
-    for (int i = 0; i < kClockLineCount; ++i)
-        line += Sprintf(" %lf", freq[kClockLineFirst + i]);
-    line += "\n";
-    std::fputs(line.c_str(), f);
-
-    dev_.WriteRegImage(f, clock, kClockKey, 0);
-    for (Slot& slot : slots_)
-        for (int i = 0; i < slot.block->count; ++i)
-            dev_.WriteRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.block->key, i);
-    return writer.commit();
-}
-
-namespace {
 
 // The first "c " line: up to nine frequencies; a value it does not supply stays as it is.
 void ReadClockLine(std::FILE* f, double* values)
@@ -65,23 +31,32 @@ void ReadClockLine(std::FILE* f, double* values)
 
 }  // namespace
 
-bool TableDrivenFamily::LoadDeviceSettings()
+bool TableDrivenFamily::SaveClockRecords(FamilyFrame& family, std::FILE* f)
 {
-    std::FILE* f = std::fopen(g_szVdaPath.c_str(), "r");
-    if (!f)
-        return false;
-    dev_.ReadProjectPaths(f);
-    dev_.ReadPeriEnables(f);
-    dev_.ReadPinLines(f);
-    for (const TdItemKey& k : desc_.itemKeys)
-        dev_.ReadByteRecord(f, &clockItems[static_cast<std::size_t>(k.item)], sizeof(ClockItem), k.key);
+    TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    for (const TdItemKey& k : td.desc_.itemKeys)
+        td.WriteByteRecord(f, &td.clockItems[static_cast<std::size_t>(k.item)], sizeof(ClockItem), k.key);
     for (int i = 0; i < 7; ++i)
-        dev_.ReadByteRecord(f, &dev_.clockItems[i], sizeof(ClockItem), kBaseItemKeys[i]);
-    ReadClockLine(f, &freq[kClockLineFirst]);
-    dev_.ReadRegImage(f, clock, kClockKey, 0);
-    for (Slot& slot : slots_)
-        for (int i = 0; i < slot.block->count; ++i)
-            dev_.ReadRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.block->key, i);
-    std::fclose(f);
+        td.WriteByteRecord(f, &td.CDev_Parent::clockItems[i], sizeof(ClockItem), kBaseItemKeys[i]);
+
+    std::string line = "c";
+    for (int i = 0; i < kClockLineCount; ++i)
+        line += Sprintf(" %lf", td.freq[kClockLineFirst + i]);
+    line += "\n";
+    std::fputs(line.c_str(), f);
+
+    td.WriteRegImage(f, td.clock, kClockKey, 0);
+    return true;
+}
+
+bool TableDrivenFamily::LoadClockRecords(FamilyFrame& family, std::FILE* f)
+{
+    TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    for (const TdItemKey& k : td.desc_.itemKeys)
+        td.ReadByteRecord(f, &td.clockItems[static_cast<std::size_t>(k.item)], sizeof(ClockItem), k.key);
+    for (int i = 0; i < 7; ++i)
+        td.ReadByteRecord(f, &td.CDev_Parent::clockItems[i], sizeof(ClockItem), kBaseItemKeys[i]);
+    ReadClockLine(f, &td.freq[kClockLineFirst]);
+    td.ReadRegImage(f, td.clock, kClockKey, 0);
     return true;
 }

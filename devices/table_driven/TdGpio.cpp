@@ -1,14 +1,14 @@
 // GPIO port page and Init_GPIO of the table-driven families.
-#include "TdGpio.h"
+#include "table_driven/TdGpio.h"
 
 #include <memory>
 
-#include "AltFuncMaps.h"
+#include "table_driven/AltFuncMaps.h"
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "GpioPage.h"
 #include "PropertyGrid.h"
-#include "SharedOps.h"
+#include "frame/PinOps.h"
 #include "TextUtil.h"
 
 namespace td {
@@ -50,7 +50,7 @@ bool BuildGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port)
     return true;
 }
 
-bool OnGpioPropChanged(CDev_Parent& dev, const TdEdit& edit)
+bool OnGpioPropChanged(CDev_Parent& dev, const PageEdit& edit)
 {
     if (edit.group.empty() || edit.group[0] != '#')
         return true;

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "TdKind.h"
+#include "frame/Kind.h"
 
 class CDev_Parent;
 class PropertyGrid;
@@ -13,7 +13,7 @@ namespace td {
 
 // BuildGpioGrid and OnGpioPropChanged, one body for the four families.
 bool BuildGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port);
-bool OnGpioPropChanged(CDev_Parent& dev, const TdEdit& edit);
+bool OnGpioPropChanged(CDev_Parent& dev, const PageEdit& edit);
 
 // The pin carrying the port name of `bit` on `port`, 0 when none.
 int PortPin(const CDev_Parent& dev, int port, int bit);

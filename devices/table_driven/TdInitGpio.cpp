@@ -4,10 +4,10 @@
 // (UART4, the second I2C pair and timers on the TQ4D parts) unconfigured.
 #include <cstdint>
 
-#include "AltFuncMaps.h"
+#include "table_driven/AltFuncMaps.h"
 #include "CDev_Parent.h"
-#include "SharedOps.h"
-#include "TdGpio.h"
+#include "frame/PinOps.h"
+#include "table_driven/TdGpio.h"
 
 namespace td {
 namespace {

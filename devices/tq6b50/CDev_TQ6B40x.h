@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CDev_TQ6B50x.h"
+#include "tq6b50/CDev_TQ6B50x.h"
 
 class CDev_TQ6B40x : public CDev_TQ6B50x {
 public:

@@ -1,10 +1,11 @@
 // CDev_TQ6B50x: construction and the operations shared with other families.
 // The family's pages, checks, clock and generation come with its own work.
-#include "CDev_TQ6B50x.h"
+#include "tq6b50/CDev_TQ6B50x.h"
 #include "GpioPage.h"
-#include "SharedOps.h"
+#include "frame/PinOps.h"
+#include "kinds/adc_tq6b50/AdcPrescalerPage.h"
 
-CDev_TQ6B50x::CDev_TQ6B50x()
+CDev_TQ6B50x::CDev_TQ6B50x() : FamilyFrame(kUnbuiltFamily)
 {
     hasClockView = true;
     ResetDefaults();

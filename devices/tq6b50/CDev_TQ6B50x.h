@@ -5,11 +5,11 @@
 #include <cstdint>
 #include <string>
 
-#include "CDev_Parent.h"
+#include "frame/FamilyFrame.h"
 
 class PropertyGrid;
 
-class CDev_TQ6B50x : public CDev_Parent {
+class CDev_TQ6B50x : public FamilyFrame {
 public:
     CDev_TQ6B50x();
     ~CDev_TQ6B50x() override;

@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "ClockTables.h"
+#include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;

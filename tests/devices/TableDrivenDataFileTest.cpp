@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "ClockTables.h"
+#include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;
@@ -50,8 +50,8 @@ void Scramble(TableDrivenFamily& f, CDev_Parent& dev, std::uint32_t seed)
         }
     };
     fill(f.clock);
-    for (const TdBlockSpec& block : f.desc().blocks)
-        for (RegImage& b : f.Blocks(block.stem))
+    for (const BlockSpec& block : f.Desc().blocks)
+        for (RegImage& b : f.Blocks(block.id))
             fill(b);
     for (ClockItem& item : f.clockItems)
         item = ClockItem{static_cast<std::int32_t>(next() % 6), static_cast<std::int32_t>(next() % 9), next() / 3.0};
@@ -158,9 +158,9 @@ TEST(TableDrivenDataFile, EveryRecordRoundTrips)
         ASSERT_TRUE(loaded->LoadDeviceSettings()) << family;
         TableDrivenFamily& l = Family(*loaded);
         EXPECT_TRUE(SameBytes(s.clock, l.clock)) << family;
-        for (const TdBlockSpec& block : s.desc().blocks)
+        for (const BlockSpec& block : s.Desc().blocks)
             for (int i = 0; i < block.count; ++i)
-                EXPECT_TRUE(SameBytes(*s.Block(block.stem, i), *l.Block(block.stem, i))) << family << block.stem << i;
+                EXPECT_TRUE(SameBytes(*s.Block(block.id, i), *l.Block(block.id, i))) << family << block.id << i;
         for (std::size_t i = 0; i < s.clockItems.size(); ++i) {
             if (std::string(family) == "TQ4D35x" && i == 4)
                 continue;  // the TQ4D35x item 5 is never saved

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "ClockTables.h"
+#include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;
@@ -211,7 +211,7 @@ TEST(TableDrivenDefinitions, CountAndNamePinFunctions)
         int k;
         std::string pin;
     };
-    const Case tq4d35x[] = {
+    const Case cases[] = {
         {2, "UART0", 1, "RXD0"},
         {2, "UART0", 2, ""},
         {16, "MPWM0", 15, "SCAPEU"},
@@ -222,16 +222,21 @@ TEST(TableDrivenDefinitions, CountAndNamePinFunctions)
         {-1, "uart0", 0, ""},
         {1, "WDT", 0, "WDTO"},
     };
-    for (const Case& c : tq4d35x) {
-        EXPECT_EQ(CDev_TQ4D35x::CountPeriPins(c.name), c.count) << c.name;
-        EXPECT_EQ(CDev_TQ4D35x::GetPeriPinName(c.name, c.k), c.pin) << c.name << " " << c.k;
+    // The look-ups work on the family's own list, whichever device asks.
+    const CDev_TQ4D35x tq4d35x;
+    const CDev_TQ4D25x tq4d25x;
+    const CDev_TQ4D20x tq4d20x;
+    const CDev_TQ8D406 tq8d406;
+    for (const Case& c : cases) {
+        EXPECT_EQ(tq4d35x.CountPeriPins(c.name), c.count) << c.name;
+        EXPECT_EQ(tq4d35x.GetPeriPinName(c.name, c.k), c.pin) << c.name << " " << c.k;
     }
-    EXPECT_EQ(CDev_TQ8D406::CountPeriPins("FRT0"), -1);
-    EXPECT_EQ(CDev_TQ8D406::CountPeriPins("FRT"), 0);
-    EXPECT_EQ(CDev_TQ4D25x::CountPeriPins("FRT"), 0);  // a prefix: takes "FRT0"
-    EXPECT_EQ(CDev_TQ4D20x::GetPeriPinName("PGA", 2), "AN2");
-    EXPECT_EQ(CDev_TQ4D25x::GetPeriPinName("SPI2", 3), "MOSI2");
-    EXPECT_EQ(CDev_TQ8D406::GetPeriPinName("QEI1", 0), "QEI1_UPDN");
+    EXPECT_EQ(tq8d406.CountPeriPins("FRT0"), -1);
+    EXPECT_EQ(tq8d406.CountPeriPins("FRT"), 0);
+    EXPECT_EQ(tq4d25x.CountPeriPins("FRT"), 0);  // a prefix: takes "FRT0"
+    EXPECT_EQ(tq4d20x.GetPeriPinName("PGA", 2), "AN2");
+    EXPECT_EQ(tq4d25x.GetPeriPinName("SPI2", 3), "MOSI2");
+    EXPECT_EQ(tq8d406.GetPeriPinName("QEI1", 0), "QEI1_UPDN");
 }
 
 // ---- Common check form ----------------------------------------------------------------------

@@ -10,23 +10,21 @@
 #include <string>
 #include <vector>
 
-#include "CDev_TQ4D20x.h"
-#include "CDev_TQ4D25x.h"
-#include "CDev_TQ4D35x.h"
-#include "CDev_TQ8D406.h"
+#include "table_driven/CDev_TQ4D20x.h"
+#include "table_driven/CDev_TQ4D25x.h"
+#include "table_driven/CDev_TQ4D35x.h"
+#include "table_driven/CDev_TQ8D406.h"
+#include "FamilyFactory.h"
 #include "PropertyGrid.h"
 #include "TestSupport.h"
 #include "TextUtil.h"
 
 namespace tdtest {
 
+// A device of that family string, made by the family factory.
 inline std::unique_ptr<CDev_Parent> MakeFamily(const std::string& family)
 {
-    if (family == "TQ8D40x") return std::make_unique<CDev_TQ8D406>();
-    if (family == "TQ4D20x") return std::make_unique<CDev_TQ4D20x>();
-    if (family == "TQ4D25x") return std::make_unique<CDev_TQ4D25x>();
-    if (family == "TQ4D35x") return std::make_unique<CDev_TQ4D35x>();
-    return nullptr;
+    return std::unique_ptr<CDev_Parent>(MakeFamilyDevice(family));
 }
 
 // The devices of a Package.txt-style file, in file order.
@@ -118,10 +116,7 @@ inline std::unique_ptr<CDev_TQ4D25x> DeviceWithPins(const std::vector<std::strin
 
 inline TableDrivenFamily& Family(CDev_Parent& dev)
 {
-    if (auto* d = dynamic_cast<CDev_TQ8D406*>(&dev)) return d->Family();
-    if (auto* d = dynamic_cast<CDev_TQ4D20x*>(&dev)) return d->Family();
-    if (auto* d = dynamic_cast<CDev_TQ4D25x*>(&dev)) return d->Family();
-    return dynamic_cast<CDev_TQ4D35x&>(dev).Family();
+    return dynamic_cast<TableDrivenFamily&>(dev);
 }
 
 inline void SetClock(TableDrivenFamily& f, int id, std::uint32_t value)

@@ -2,12 +2,13 @@
 // and the order and forms of the Init_ functions.
 #include <gtest/gtest.h>
 
-#include "ClockTables.h"
+#include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
-#include "TdRows.h"
+#include "frame/TableRows.h"
 
 using namespace tdtest;
 using namespace td;
+using namespace rows;
 
 namespace {
 
@@ -152,29 +153,29 @@ namespace {
 
 std::vector<std::string>* g_calls = nullptr;
 
-void RecordGenerate(TableDrivenFamily&, int instance)
+void RecordGenerate(FamilyFrame&, const RegImage&, int instance)
 {
     g_calls->push_back("gen" + std::to_string(instance));
 }
 
 constexpr PropDesc kTestFields[] = {
     Group("Control reg."),
-    Choice(1, "MODE", 8, {0, 0, 1}, {0, 2}, {{"Polling", "POLL"}, {"Interrupt", "IRQ"}}, "mode"),
+    Choice(1, "MODE", kFieldChoiceIrq, {0, 0, 1}, {0, 2}, {{"Polling", "POLL"}, {"Interrupt", "IRQ"}}, "mode"),
     EndOfTable(),
 };
 constexpr CodeLine kTestBody[] = {Write("struct x_cfg cfg;"), ChoiceLine(1, "cfg.mode = %s;"), EndOfCode()};
 constexpr CodeLine kTestHandler[] = {Write("-void app_x_irq_handler(void)"), Write("-{"), Write("-}"), EndOfCode()};
 
-TdKind GeneratedKind()
+Kind GeneratedKind()
 {
-    TdKind k{};
+    Kind k{};
     k.generate = RecordGenerate;
     return k;
 }
 
-TdKind InlineKind()
+Kind InlineKind()
 {
-    TdKind k{};
+    Kind k{};
     k.fields = kTestFields;
     k.body = kTestBody;
     k.handler = kTestHandler;
@@ -182,33 +183,35 @@ TdKind InlineKind()
     return k;
 }
 
-const TdKind kGenerated = GeneratedKind();
-const TdKind kInline = InlineKind();
-const TdKind kEmpty{};
+const Kind kGenerated = GeneratedKind();
+const Kind kInline = InlineKind();
+const Kind kEmpty{};
 
 const char* const kTestDefinitions[] = {"Clock", "UART0", "UART1", "UART2", "WDT", "CRC", "AES-128", "PFCP0",
                                         "OPTION", nullptr};
-const TdBlockSpec kTestBlocks[] = {
-    {"UART", 3, true, true, 'u', &kGenerated},
-    {"WDT", 1, false, true, 'w', &kInline},
-    {"CRC", 1, false, true, 'r', &kInline},
-    {"AES-128", 1, false, true, 'e', &kEmpty},
-    {"PFCP", 1, true, true, 'p', &kInline},
+const BlockSpec kTestBlocks[] = {
+    {"UART", 3, "UART%d", 'u', &kGenerated},
+    {"WDT", 1, "WDT", 'w', &kInline},
+    {"CRC", 1, "CRC", 'r', &kInline},
+    {"AES-128", 1, "AES-128", 'e', &kEmpty},
+    {"PFCP", 1, "PFCP%d", 'p', &kInline},
 };
-const TdGenStep kTestGeneration[] = {
-    {"WDT", TdGenForm::InlineA, "Init_WDT"},
-    {"UART", TdGenForm::Kind, nullptr},
-    {"PFCP", TdGenForm::InlineB, "Init_PFCP%d"},
-    {"AES-128", TdGenForm::InlineB, "Init_AES128"},
-    {"CRC", TdGenForm::InlineB, "Init_CRC"},
+const GenStep kTestGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::InitGpioStep},
+    {nullptr, GenForm::Own, nullptr, TableDrivenFamily::SystemClockStep},
+    {"WDT", GenForm::InlineA, "Init_WDT"},
+    {"UART", GenForm::Kind},
+    {"PFCP", GenForm::InlineB, "Init_PFCP%d"},
+    {"AES-128", GenForm::InlineB, "Init_AES128"},
+    {"CRC", GenForm::InlineB, "Init_CRC"},
 };
-const TdFamilyDesc kTestFamily{kTQ4D25x, kTestDefinitions, 100, 'G', kClockFieldsTQ4D25x, kClockCodeTQ4D25x,
-                               {}, {}, kTestBlocks, kTestGeneration, 0, 0, 140e6, "", false, false};
+const FamilyDesc kTestFrame{kTestDefinitions, 100, kTdClockPage, 'G', kTdPortPage, {}, kTestBlocks, kTdRecompute,
+                            {}, kTestGeneration, kTdRecords};
+const TdFamilyDesc kTestFamily{false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, {}, {}, 0, 0, 140e6, "", false, false};
 
-class TestFamilyDevice : public CDev_Parent {
+class TestFamilyDevice : public TableDrivenFamily {
 public:
-    TestFamilyDevice() : td(*this, kTestFamily) { td.ResetDefaults(); }
-    TableDrivenFamily td;
+    TestFamilyDevice() : TableDrivenFamily(kTestFrame, kTestFamily) { ResetDefaults(); }
 };
 
 }  // namespace
@@ -220,11 +223,11 @@ TEST(TableDrivenGenerate, InstancesInListOrderOnlyWhenEnabled)
     std::vector<std::string> calls;
     g_calls = &calls;
     TestFamilyDevice dev;
-    dev.td.BuildPeriList();
+    dev.BuildPeriList();
     for (const char* name : {"UART0", "UART2", "WDT", "CRC", "AES-128", "PFCP0"})
         dev.TogglePeri(dev.FindPeri(name));
-    dev.td.Block("WDT", 0)->word[0] = 1;
-    ASSERT_TRUE(dev.td.GenerateCode(&dev, dir.path()));
+    dev.Block("WDT", 0)->word[0] = 1;
+    ASSERT_TRUE(dev.GenerateCode(&dev, dir.path()));
     g_calls = nullptr;
     EXPECT_EQ(calls, (std::vector<std::string>{"gen0", "gen2"}));
 

@@ -1,10 +1,10 @@
 // Table-driven families: the GPIO port page and the port register values of Init_GPIO.
 #include <gtest/gtest.h>
 
-#include "AltFuncMaps.h"
-#include "SharedOps.h"
+#include "table_driven/AltFuncMaps.h"
+#include "frame/PinOps.h"
 #include "TableDrivenFixture.h"
-#include "TdGpio.h"
+#include "table_driven/TdGpio.h"
 
 using namespace tdtest;
 
@@ -93,7 +93,7 @@ TEST(TableDrivenGpioPage, CommentEdits)
     HeadlessContext ctx;
     auto dev = DeviceWithPins({"PA0/AN0"});
     pinStruct& p = *dev->Pin(1);
-    auto edit = [&](const std::string& text) { td::OnGpioPropChanged(*dev, TdEdit{"#1   : PA0/AN0", "Comment", text, 0}); };
+    auto edit = [&](const std::string& text) { td::OnGpioPropChanged(*dev, PageEdit{"#1   : PA0/AN0", "Comment", text, 0}); };
     edit("LED");
     EXPECT_EQ(p.comment, "LED");
     edit("");
@@ -110,7 +110,7 @@ TEST(TableDrivenGpioPage, EditsOutsideAPinGroupChangeNothing)
     auto dev = DeviceWithPins({"PA0/AN0"});
     const pinStruct before = *dev->Pin(1);
     for (const char* group : {"Clock source control", "#0   : X", "#2   : PA1", "#"}) {
-        EXPECT_TRUE(td::OnGpioPropChanged(*dev, TdEdit{group, "Interrupt", "edge Both", 6}));
+        EXPECT_TRUE(td::OnGpioPropChanged(*dev, PageEdit{group, "Interrupt", "edge Both", 6}));
         EXPECT_EQ(dev->Pin(1)->irqMode, before.irqMode) << group;
     }
 }

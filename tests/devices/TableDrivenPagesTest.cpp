@@ -1,7 +1,7 @@
 // Table-driven families: peripheral lists, page dispatch by entry name and new-project defaults.
 #include <gtest/gtest.h>
 
-#include "ClockTables.h"
+#include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;

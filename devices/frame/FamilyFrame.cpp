@@ -1,0 +1,258 @@
+// FamilyFrame: blocks, defaults, peripheral list, page dispatch and the recomputation order.
+#include "frame/FamilyFrame.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "PropertyGrid.h"
+#include "TextUtil.h"
+
+FamilyFrame::FamilyFrame(const FamilyDesc& desc) : desc_(desc)
+{
+    slots_.reserve(desc.blocks.size());
+    for (const BlockSpec& spec : desc.blocks)
+        slots_.push_back(Slot{&spec, std::vector<RegImage>(static_cast<std::size_t>(spec.count), RegImage{})});
+}
+
+FamilyFrame::~FamilyFrame() = default;
+
+// ---- Blocks ----------------------------------------------------------------------------------
+
+std::string FamilyFrame::InstanceName(const BlockSpec& spec, int instance)
+{
+    if (spec.names)
+        return spec.names[instance];
+    if (!spec.entry)
+        return {};
+    const std::string entry = spec.entry;
+    const std::size_t at = entry.find("%d");
+    if (at == std::string::npos)
+        return entry;
+    return entry.substr(0, at) + std::to_string(instance) + entry.substr(at + 2);
+}
+
+const FamilyFrame::Slot* FamilyFrame::FindSlot(const std::string& id) const
+{
+    for (const Slot& slot : slots_)
+        if (id == slot.spec->id)
+            return &slot;
+    return nullptr;
+}
+
+FamilyFrame::Slot* FamilyFrame::FindSlot(const std::string& id)
+{
+    return const_cast<Slot*>(std::as_const(*this).FindSlot(id));
+}
+
+const BlockSpec* FamilyFrame::SpecOf(const std::string& id) const
+{
+    const Slot* slot = FindSlot(id);
+    return slot ? slot->spec : nullptr;
+}
+
+std::span<RegImage> FamilyFrame::Blocks(const std::string& id)
+{
+    Slot* slot = FindSlot(id);
+    return slot ? std::span<RegImage>(slot->blocks) : std::span<RegImage>();
+}
+
+std::span<const RegImage> FamilyFrame::Blocks(const std::string& id) const
+{
+    const Slot* slot = FindSlot(id);
+    return slot ? std::span<const RegImage>(slot->blocks) : std::span<const RegImage>();
+}
+
+RegImage* FamilyFrame::Block(const std::string& id, int instance)
+{
+    const std::span<RegImage> blocks = Blocks(id);
+    if (instance < 0 || instance >= static_cast<int>(blocks.size()))
+        return nullptr;
+    return &blocks[static_cast<std::size_t>(instance)];
+}
+
+const RegImage* FamilyFrame::Block(const std::string& id, int instance) const
+{
+    return const_cast<FamilyFrame*>(this)->Block(id, instance);
+}
+
+// ---- Defaults and peripheral list -----------------------------------------------------------
+
+void FamilyFrame::ResetDefaults()
+{
+    for (Slot& slot : slots_) {
+        std::fill(slot.blocks.begin(), slot.blocks.end(), RegImage{});
+        if (slot.spec->kind && slot.spec->kind->reset)
+            for (int i = 0; i < slot.spec->count; ++i)
+                slot.spec->kind->reset(slot.blocks[static_cast<std::size_t>(i)], i);
+    }
+}
+
+void FamilyFrame::BuildPeriList()
+{
+    peris.clear();
+    peris.shrink_to_fit();
+    for (const char* const* def = desc_.periDefinitions; def && *def; ++def)
+        AddPeriDefinition(*def);
+}
+
+// ---- Page dispatch ---------------------------------------------------------------------------
+
+const std::string* FamilyFrame::SelectedEntryName() const
+{
+    const int selected = Context().selectedEntry;
+    if (selected < 0 || selected >= static_cast<int>(peris.size()))
+        return nullptr;
+    return &peris[static_cast<std::size_t>(selected)].name;
+}
+
+int FamilyFrame::PortOfEntry(const std::string& name) const
+{
+    for (char letter = 'A'; letter <= desc_.lastPort; ++letter)
+        if (EqualsNoCase(name, std::string("GPIO-") + letter))
+            return letter - 'A';
+    return -1;
+}
+
+bool FamilyFrame::FindEntry(const std::string& name, Slot*& slot, int& instance)
+{
+    for (Slot& s : slots_) {
+        if (!s.spec->entry && !s.spec->names)
+            continue;
+        for (int i = 0; i < s.spec->count; ++i) {
+            if (EqualsNoCase(name, InstanceName(*s.spec, i))) {
+                slot = &s;
+                instance = i;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+const NamedPage* FamilyFrame::FindNamedPage(const std::string& name) const
+{
+    for (const NamedPage& page : desc_.pages)
+        if (EqualsNoCase(name, page.entry))
+            return &page;
+    return nullptr;
+}
+
+bool FamilyFrame::BuildPeriGrid(PropertyGrid* grid)
+{
+    if (!grid)
+        return true;
+    grid->removeAll();
+    const std::string* name = SelectedEntryName();
+    if (!name)
+        return true;
+    Slot* slot = nullptr;
+    int instance = 0;
+    if (EqualsNoCase(*name, "Clock")) {
+        if (desc_.clockPage.build)
+            desc_.clockPage.build(*this, grid, 0);
+    } else if (const int port = PortOfEntry(*name); port >= 0) {
+        if (desc_.portPage.build)
+            desc_.portPage.build(*this, grid, port);
+    } else if (const NamedPage* page = FindNamedPage(*name)) {
+        if (page->page.build)
+            page->page.build(*this, grid, page->index);
+    } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
+        const Kind& kind = *slot->spec->kind;
+        RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
+        if (kind.build)
+            kind.build(*this, grid, block, instance);
+        else if (kind.fields)
+            BuildFieldGrid(grid, block, kind.fields);
+    }
+    return true;
+}
+
+bool FamilyFrame::OnPeriPropChanged(Property* prop)
+{
+    const std::string* name = SelectedEntryName();
+    if (!prop || !name)
+        return true;
+    const PageEdit edit{prop->parentName(), prop->name(), prop->valueText(), GetOptionIndex(prop)};
+    Slot* slot = nullptr;
+    int instance = 0;
+    if (EqualsNoCase(*name, "Clock")) {
+        if (desc_.clockPage.change)
+            desc_.clockPage.change(*this, edit, 0);
+    } else if (const int port = PortOfEntry(*name); port >= 0) {
+        if (desc_.portPage.change)
+            desc_.portPage.change(*this, edit, port);
+    } else if (const NamedPage* page = FindNamedPage(*name)) {
+        if (page->page.change)
+            page->page.change(*this, edit, page->index);
+    } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
+        const Kind& kind = *slot->spec->kind;
+        RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
+        if (kind.change)
+            kind.change(*this, block, edit, instance);
+        else if (kind.fields)
+            ApplyFieldEdit(edit.group, edit.item, edit.value, block, kind.fields, edit.choice);
+    }
+    return true;
+}
+
+bool FamilyFrame::RefreshPeriGrid(PropertyGrid* grid)
+{
+    const std::string* name = SelectedEntryName();
+    if (!grid || !name)
+        return true;
+    Slot* slot = nullptr;
+    int instance = 0;
+    if (EqualsNoCase(*name, "Clock")) {
+        if (desc_.clockPage.refresh)
+            desc_.clockPage.refresh(*this, grid, 0);
+    } else if (const int port = PortOfEntry(*name); port >= 0) {
+        if (desc_.portPage.refresh)
+            desc_.portPage.refresh(*this, grid, port);
+        else
+            RefreshPinGrid(grid);
+    } else if (const NamedPage* page = FindNamedPage(*name)) {
+        if (page->page.refresh)
+            page->page.refresh(*this, grid, page->index);
+    } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
+        const Kind& kind = *slot->spec->kind;
+        RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
+        if (kind.refresh)
+            kind.refresh(*this, grid, block, instance);
+        else if (kind.fields)
+            RefreshFieldGrid(grid, block, kind.fields);
+    }
+    return true;
+}
+
+// ---- Orders ----------------------------------------------------------------------------------
+
+void FamilyFrame::RunStep(const FamilyStep& step, bool check)
+{
+    if (step.own) {
+        step.own(*this);
+        return;
+    }
+    const Slot* slot = step.blocks ? FindSlot(step.blocks) : nullptr;
+    if (!slot || !slot->spec->kind)
+        return;
+    const Kind& kind = *slot->spec->kind;
+    if (check && kind.check)
+        kind.check(*this, *slot->spec);
+    else if (!check && kind.derive)
+        kind.derive(*this, *slot->spec);
+}
+
+bool FamilyFrame::RecalcDerived()
+{
+    for (const FamilyStep& step : desc_.recompute)
+        RunStep(step, false);
+    return true;
+}
+
+bool FamilyFrame::RunKindCheck(const std::string& id)
+{
+    const Slot* slot = FindSlot(id);
+    if (!slot || !slot->spec->kind || !slot->spec->kind->check)
+        return true;
+    return slot->spec->kind->check(*this, *slot->spec);
+}

@@ -1,0 +1,202 @@
+// FamilyFrame: what every device family is built on. A family is its description (peripheral
+// definitions, settings blocks with their kinds and project-file keys, its own pages, and the
+// orders of recomputation, checks, generation and project records) plus the members that other
+// families or the shell call by name. The frame runs the description: page dispatch by entry
+// name, the orders, the block records of the project data file, the common pin-check form and
+// the peripheral-definition look-ups.
+#pragma once
+
+#include <cstdio>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "CDev_Parent.h"
+#include "frame/Kind.h"
+
+class Property;
+class PropertyGrid;
+
+// A page the family builds itself (the clock page, the GPIO port pages, a page of its own).
+// `index` is the port for the port pages and the NamedPage's index otherwise.
+struct FamilyPage {
+    bool (*build)(FamilyFrame& family, PropertyGrid* grid, int index) = nullptr;
+    bool (*change)(FamilyFrame& family, const PageEdit& edit, int index) = nullptr;
+    // nullptr: the base RefreshPinGrid for port pages, nothing for the others.
+    bool (*refresh)(FamilyFrame& family, PropertyGrid* grid, int index) = nullptr;
+};
+
+struct NamedPage {
+    const char* entry;
+    FamilyPage page;
+    int index = 0;
+};
+
+// One step of an order: the kind's step on the blocks named `blocks` (skipped when the family has
+// no such blocks), or the family's own step.
+struct FamilyStep {
+    const char* blocks = nullptr;
+    bool (*own)(FamilyFrame& family) = nullptr;
+};
+
+enum class GenForm {
+    Own,      // the family's own step, once
+    Kind,     // the kind's generator, per enabled instance
+    InlineA,  // Init_ function from the kind's body table, then its handler table
+    InlineB,  // Init_ function from the kind's body table, then its handler template
+};
+
+struct GenStep {
+    const char* blocks;                           // blocks of the Kind and Inline forms
+    GenForm form = GenForm::Kind;
+    const char* function = nullptr;               // Inline forms: name format, "%d" takes the instance
+    void (*own)(FamilyFrame& family) = nullptr;   // GenForm::Own
+};
+
+// One record group of the project data file: written in order, read back in the same order.
+struct RecordStep {
+    bool (*save)(FamilyFrame& family, std::FILE* file);
+    bool (*load)(FamilyFrame& family, std::FILE* file);
+};
+
+struct FamilyDesc {
+    const char* const* periDefinitions = nullptr;  // ended by nullptr
+    int maxDefinitions = 0;                        // strings CountPeriPins and GetPeriPinName look at
+    FamilyPage clockPage;                          // entry "Clock"
+    char lastPort = 0;                             // entries "GPIO-A" up to "GPIO-<lastPort>"
+    FamilyPage portPage;
+    std::span<const NamedPage> pages;              // further entries with a page of the family's own
+    std::span<const BlockSpec> blocks;             // in the order of the project data file
+    std::span<const FamilyStep> recompute;
+    std::span<const FamilyStep> checks;
+    std::span<const GenStep> generation;
+    std::span<const RecordStep> records;           // empty: the family keeps no project data
+};
+
+// Record steps every family may list: the project paths, the entries' enables, the pin lines,
+// and every saved block in block order, instance by instance.
+bool SaveProjectPathRecords(FamilyFrame& family, std::FILE* file);
+bool LoadProjectPathRecords(FamilyFrame& family, std::FILE* file);
+bool SavePeriEnableRecords(FamilyFrame& family, std::FILE* file);
+bool LoadPeriEnableRecords(FamilyFrame& family, std::FILE* file);
+bool SavePinRecords(FamilyFrame& family, std::FILE* file);
+bool LoadPinRecords(FamilyFrame& family, std::FILE* file);
+bool SaveBlockRecords(FamilyFrame& family, std::FILE* file);
+bool LoadBlockRecords(FamilyFrame& family, std::FILE* file);
+inline constexpr RecordStep kProjectPathsRecord{SaveProjectPathRecords, LoadProjectPathRecords};
+inline constexpr RecordStep kPeriEnablesRecord{SavePeriEnableRecords, LoadPeriEnableRecords};
+inline constexpr RecordStep kPinLinesRecord{SavePinRecords, LoadPinRecords};
+inline constexpr RecordStep kBlockRecords{SaveBlockRecords, LoadBlockRecords};
+
+class FamilyFrame : public CDev_Parent {
+public:
+    explicit FamilyFrame(const FamilyDesc& desc);
+    ~FamilyFrame() override;
+
+    const FamilyDesc& Desc() const { return desc_; }
+
+    // ---- Operations the frame runs from the description ------------------------------------
+    void BuildPeriList() override;
+    bool BuildPeriGrid(PropertyGrid* grid) override;
+    bool OnPeriPropChanged(Property* prop) override;
+    bool RefreshPeriGrid(PropertyGrid* grid) override;
+    // The recompute steps in order.
+    bool RecalcDerived() override;
+    // Clears the output list, runs the check steps whatever each returns, refreshes the
+    // peripheral list; FALSE (no caller reads it).
+    bool RunChecks() override;
+    // The base part (files opened), the generation steps, the files closed.
+    bool GenerateCode(CDev_Parent* dev, const std::string& projectDir) override;
+    bool SaveDeviceSettings() override;
+    bool LoadDeviceSettings() override;
+    // Zeroes every block and applies each kind's block defaults.
+    void ResetDefaults() override;
+
+    // ---- Blocks -------------------------------------------------------------------------------
+    // The blocks of that id ("UART"), empty when the family has none.
+    std::span<RegImage> Blocks(const std::string& id);
+    std::span<const RegImage> Blocks(const std::string& id) const;
+    RegImage* Block(const std::string& id, int instance);
+    const RegImage* Block(const std::string& id, int instance) const;
+    const BlockSpec* SpecOf(const std::string& id) const;
+    // Entry name of an instance ("UART3", "WDT").
+    static std::string InstanceName(const BlockSpec& spec, int instance);
+
+    // ---- Checks -------------------------------------------------------------------------------
+    // Check<Kind> of the kind the family holds under `id`; TRUE when it has none.
+    bool RunKindCheck(const std::string& id);
+
+    // The common check form, steps 2 to 5, for one enabled entry: every pin function of the
+    // entry's definition (at most 16) is tested; FALSE when a failing problem was logged, and
+    // `blame` is updated.
+    enum class Blame { PortOfPin, FixedEntry, Self, None };
+    struct PinRule {
+        bool reportMissing = true;
+        bool missingFails = true;     // a missing pin makes the result FALSE and sets the blame
+        bool reportDuplicate = true;
+        Blame blame = Blame::PortOfPin;
+        const char* fixedEntry = nullptr;  // "GPIO-C" for Blame::FixedEntry
+    };
+    bool CheckEntryPins(const std::string& entry, const PinRule& rule, int& blame);
+    // The port entry "GPIO-%C" of the first package pin that offers the function, -1 when none.
+    int PortEntryOfFunction(const std::string& function) const;
+    // Index of the entry when the list has it and it is enabled, else -1 (a check skips it).
+    int EnabledEntry(const std::string& name) const;
+    // Stores a check's blame in the entry (the target of its last problem, -1 for none).
+    void SetBlame(int entry, int blame);
+
+    // ---- Peripheral definitions -----------------------------------------------------------------
+    // CountPeriPins and GetPeriPinName over the family's definitions.
+    int CountPeriPins(const std::string& name) const;
+    std::string GetPeriPinName(const std::string& name, int k) const;
+
+    // The name of the entry at the context's selected line, nullptr when none.
+    const std::string* SelectedEntryName() const;
+    // Port index of an entry "GPIO-A" .. "GPIO-<lastPort>", -1 for any other name.
+    int PortOfEntry(const std::string& name) const;
+
+private:
+    struct Slot {
+        const BlockSpec* spec;
+        std::vector<RegImage> blocks;
+    };
+    const Slot* FindSlot(const std::string& id) const;
+    Slot* FindSlot(const std::string& id);
+    // The listed block an entry name selects.
+    bool FindEntry(const std::string& name, Slot*& slot, int& instance);
+    const NamedPage* FindNamedPage(const std::string& name) const;
+    void RunStep(const FamilyStep& step, bool check);
+    void RunGenStep(const GenStep& step);
+    void GenerateInline(const GenStep& step, const Slot& slot, int instance);
+
+    friend bool SaveBlockRecords(FamilyFrame& family, std::FILE* file);
+    friend bool LoadBlockRecords(FamilyFrame& family, std::FILE* file);
+
+    const FamilyDesc& desc_;
+    std::vector<Slot> slots_;
+};
+
+// Look-ups in a peripheral definition list (ended by nullptr, at most `maxStrings` looked at):
+// the first string that begins with `name` (case-sensitively), nullptr when none; the number
+// of its pin functions (at most 16, -1 without a string); its k-th pin function (at most 20
+// characters, empty when there is none).
+const char* FindPeriDefinition(const char* const* list, int maxStrings, const std::string& name);
+int CountDefinitionPins(const char* const* list, int maxStrings, const std::string& name);
+std::string DefinitionPinName(const char* const* list, int maxStrings, const std::string& name, int k);
+
+// The family a kind runs on, as the type the kind needs of it (a group's frame or an interface
+// the families that share the kind implement).
+template <class Host>
+Host& HostOf(FamilyFrame& family)
+{
+    return dynamic_cast<Host&>(family);
+}
+template <class Host>
+const Host& HostOf(const FamilyFrame& family)
+{
+    return dynamic_cast<const Host&>(family);
+}
+
+// The description of a family whose pages, checks and generation are not built yet: no
+// peripheral list, no pages, no records.
+inline constexpr FamilyDesc kUnbuiltFamily{};

@@ -1,0 +1,61 @@
+// FamilyFrame: the project data file. The family's record steps run in order over the file:
+// saved through the atomic writer, read back each from the whole file (first matching line).
+#include <cstdio>
+
+#include "AtomicFileWriter.h"
+#include "frame/FamilyFrame.h"
+
+bool FamilyFrame::SaveDeviceSettings()
+{
+    // A family that keeps no records leaves the file alone.
+    if (desc_.records.empty())
+        return true;
+    // Written beside the old file and renamed over it, so a failed save keeps the old project.
+    AtomicFileWriter writer(Context().projectFile);
+    std::FILE* f = writer.file();
+    if (!f)
+        return false;
+    for (const RecordStep& step : desc_.records)
+        if (step.save)
+            step.save(*this, f);
+    return writer.commit();
+}
+
+bool FamilyFrame::LoadDeviceSettings()
+{
+    if (desc_.records.empty())
+        return true;
+    std::FILE* f = std::fopen(Context().projectFile.c_str(), "r");
+    if (!f)
+        return false;
+    for (const RecordStep& step : desc_.records)
+        if (step.load)
+            step.load(*this, f);
+    std::fclose(f);
+    return true;
+}
+
+bool SaveBlockRecords(FamilyFrame& family, std::FILE* file)
+{
+    for (FamilyFrame::Slot& slot : family.slots_)
+        if (slot.spec->key)
+            for (int i = 0; i < slot.spec->count; ++i)
+                family.WriteRegImage(file, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
+    return true;
+}
+
+bool LoadBlockRecords(FamilyFrame& family, std::FILE* file)
+{
+    for (FamilyFrame::Slot& slot : family.slots_)
+        if (slot.spec->key)
+            for (int i = 0; i < slot.spec->count; ++i)
+                family.ReadRegImage(file, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
+    return true;
+}
+
+bool SaveProjectPathRecords(FamilyFrame& f, std::FILE* file) { return f.WriteProjectPaths(file); }
+bool LoadProjectPathRecords(FamilyFrame& f, std::FILE* file) { return f.ReadProjectPaths(file); }
+bool SavePeriEnableRecords(FamilyFrame& f, std::FILE* file) { return f.WritePeriEnables(file); }
+bool LoadPeriEnableRecords(FamilyFrame& f, std::FILE* file) { return f.ReadPeriEnables(file); }
+bool SavePinRecords(FamilyFrame& f, std::FILE* file) { return f.WritePinLines(file); }
+bool LoadPinRecords(FamilyFrame& f, std::FILE* file) { return f.ReadPinLines(file); }

@@ -1,0 +1,54 @@
+// FamilyFrame: GenerateCode runs the family's generation order: its own steps, and one Init_
+// function per enabled instance of each kind in the order's place.
+#include "TextUtil.h"
+#include "frame/FamilyFrame.h"
+
+bool FamilyFrame::GenerateCode(CDev_Parent* device, const std::string& projectDir)
+{
+    if (!CDev_Parent::GenerateCode(device, projectDir))
+        return false;
+    for (const GenStep& step : desc_.generation)
+        RunGenStep(step);
+    CloseCodeFiles();
+    return true;
+}
+
+void FamilyFrame::RunGenStep(const GenStep& step)
+{
+    if (step.form == GenForm::Own) {
+        if (step.own)
+            step.own(*this);
+        return;
+    }
+    const Slot* slot = step.blocks ? FindSlot(step.blocks) : nullptr;
+    if (!slot || !slot->spec->kind)
+        return;
+    const Kind& kind = *slot->spec->kind;
+    for (int i = 0; i < slot->spec->count; ++i) {
+        if (EnabledEntry(InstanceName(*slot->spec, i)) < 0)
+            continue;
+        if (step.form == GenForm::Kind) {
+            if (kind.generate)
+                kind.generate(*this, slot->blocks[static_cast<std::size_t>(i)], i);
+        } else {
+            GenerateInline(step, *slot, i);
+        }
+    }
+}
+
+// An Init_ function the family writes from a kind's tables: form A runs a handler table after
+// the function, form B writes the kind's handler template.
+void FamilyFrame::GenerateInline(const GenStep& step, const Slot& slot, int instance)
+{
+    const Kind& kind = *slot.spec->kind;
+    if (!kind.fields || !kind.body || !step.function)
+        return;
+    const RegImage& block = slot.blocks[static_cast<std::size_t>(instance)];
+    PutBeginInitFunction(Sprintf(step.function, instance));
+    EmitCodeTable(block, 0, kind.fields, kind.body, false);
+    PutEndInitFunction("");
+    if (step.form == GenForm::InlineA && kind.handler)
+        EmitCodeTable(block, 0, kind.fields, kind.handler, false);
+    else if (step.form == GenForm::InlineB && kind.callback)
+        WriteHandlerTemplate(kind.callback, 0);
+}

@@ -1,0 +1,238 @@
+// Row builders for static register-field and code-template tables, so that a table reads like
+// its row notation: id, "name", (kind; word:shift:width; min/count), choices, help.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "Records.h"
+
+namespace rows {
+
+struct Bits {
+    int word;
+    int shift;
+    int width;
+};
+
+struct Range {
+    std::uint32_t min;
+    std::uint32_t count;
+};
+
+// A choice text with the string it puts into generated code (nullptr: none).
+struct TextCode {
+    const char* text;
+    const char* code;
+};
+
+constexpr PropDesc Blank()
+{
+    PropDesc d{};
+    d.id = 0;
+    d.kind = 0;
+    d.name = nullptr;
+    d.help = nullptr;
+    d.word = 0;
+    d.shift = 0;
+    d.width = 0;
+    d.min = 0;
+    d.count = 0;
+    for (int i = 0; i < kTableTexts; ++i) {
+        d.text[i] = nullptr;
+        d.code[i] = nullptr;
+    }
+    d.reserved = nullptr;
+    return d;
+}
+
+constexpr PropDesc Row(int id, const char* name, int kind, Bits bits, Range range, const char* help)
+{
+    PropDesc d = Blank();
+    d.id = id;
+    d.kind = kind;
+    d.name = name;
+    d.help = help;
+    d.word = bits.word;
+    d.shift = bits.shift;
+    d.width = bits.width;
+    d.min = range.min;
+    d.count = range.count;
+    return d;
+}
+
+// Group title (kind 6).
+constexpr PropDesc Group(const char* name)
+{
+    return Row(0, name, kFieldGroup, {0, 0, 0}, {0, 0}, nullptr);
+}
+
+// Choice rows (kinds 7 to 9, or a hidden kind) with their texts and code strings.
+constexpr PropDesc Choice(int id, const char* name, int kind, Bits bits, Range range,
+                          const TextCode* choices, std::size_t n, const char* help)
+{
+    PropDesc d = Row(id, name, kind, bits, range, help);
+    for (std::size_t i = 0; i < n && i < static_cast<std::size_t>(kTableTexts); ++i) {
+        d.text[i] = choices[i].text;
+        d.code[i] = choices[i].code;
+    }
+    return d;
+}
+
+template <std::size_t N>
+constexpr PropDesc Choice(int id, const char* name, int kind, Bits bits, Range range,
+                          const TextCode (&choices)[N], const char* help)
+{
+    return Choice(id, name, kind, bits, range, choices, N, help);
+}
+
+// Integer or double text rows (kinds 12 to 18) with their display and scan formats.
+constexpr PropDesc Number(int id, const char* name, int kind, Bits bits, Range range,
+                          const char* show, const char* scan, const char* help)
+{
+    PropDesc d = Row(id, name, kind, bits, range, help);
+    d.text[0] = show;
+    d.text[1] = scan;
+    return d;
+}
+
+constexpr PropDesc EndOfTable()
+{
+    return Blank();
+}
+
+// ---- Code-template rows -------------------------------------------------------------------
+
+constexpr CodeLine Line(int kind, int lo, int hi, int id, const char* text)
+{
+    CodeLine c{};
+    c.kind = kind;
+    c.lo = lo;
+    c.hi = hi;
+    c.id = id;
+    c.text = text;
+    for (int i = 0; i < kTableTexts; ++i)
+        c.arg[i] = nullptr;
+    return c;
+}
+
+// "write": kind 4 over 0..99 on the instance, always written.
+constexpr CodeLine Write(const char* text) { return Line(kCodeWrite, 0, 99, 0, text); }
+// "write if F a..b": kind 4 on the field's held value.
+constexpr CodeLine WriteIf(int id, int lo, int hi, const char* text) { return Line(kCodeWrite, lo, hi, id, text); }
+// "open F a..b": kind 19, the block condition from the field's raw value.
+constexpr CodeLine Open(int id, int lo, int hi, const char* text = nullptr) { return Line(kCodeOpenA, lo, hi, id, text); }
+// "close": kind 20.
+constexpr CodeLine Close() { return Line(kCodeCloseA, 0, 0, 0, nullptr); }
+// "choice F": kind 7 with the field's code string.
+constexpr CodeLine ChoiceLine(int id, const char* text) { return Line(kCodeString, 0, 0, id, text); }
+// "int F": kind 12 with the field's held value.
+constexpr CodeLine IntLine(int id, const char* text) { return Line(kCodeInt, 0, 0, id, text); }
+// "double F": kind 16 with the field's double.
+constexpr CodeLine DoubleLine(int id, const char* text) { return Line(kCodeDouble, 0, 0, id, text); }
+constexpr CodeLine EndOfCode() { return Line(kCodeEnd, 0, 0, 0, nullptr); }
+
+
+// ---- Tables made from another table with differences ----------------------------------------
+// A table that a description gives as another's "with these differences" is built from that
+// table at compile time: rows dropped, replaced, or inserted before or after a row. A row is
+// found by its 1-based row number (code tables), else by its name, else by its id.
+
+struct RowKey {
+    int id = 0;
+    const char* name = nullptr;
+    int row = 0;
+};
+
+constexpr RowKey ById(int id) { return RowKey{id, nullptr, 0}; }
+constexpr RowKey ByName(const char* name) { return RowKey{0, name, 0}; }
+constexpr RowKey ByRow(int row) { return RowKey{0, nullptr, row}; }
+
+enum class EditOp { Drop, Replace, InsertBefore, InsertAfter };
+
+template <class T>
+struct RowEdit {
+    EditOp op;
+    RowKey key;
+    T row;
+};
+
+template <class T> constexpr RowEdit<T> Drop(RowKey key) { return RowEdit<T>{EditOp::Drop, key, T{}}; }
+template <class T> constexpr RowEdit<T> Replace(RowKey key, T row) { return RowEdit<T>{EditOp::Replace, key, row}; }
+template <class T> constexpr RowEdit<T> InsertBefore(RowKey key, T row) { return RowEdit<T>{EditOp::InsertBefore, key, row}; }
+template <class T> constexpr RowEdit<T> InsertAfter(RowKey key, T row) { return RowEdit<T>{EditOp::InsertAfter, key, row}; }
+
+constexpr bool SameText(const char* a, const char* b)
+{
+    if (!a || !b)
+        return a == b;
+    for (; *a && *a == *b; ++a, ++b) {
+    }
+    return *a == *b;
+}
+
+constexpr const char* RowName(const PropDesc& row) { return row.name; }
+constexpr const char* RowName(const CodeLine& row) { return row.text; }
+
+template <class T>
+constexpr bool Matches(const RowKey& key, const T& row, std::size_t index)
+{
+    if (key.row > 0)
+        return static_cast<std::size_t>(key.row - 1) == index;
+    if (key.name)
+        return SameText(key.name, RowName(row));
+    return key.id != 0 && key.id == row.id;
+}
+
+template <class T, std::size_t B, std::size_t E>
+constexpr std::size_t EditedSize(const T (&base)[B], const RowEdit<T> (&edits)[E])
+{
+    std::size_t n = B;
+    for (std::size_t i = 0; i < B; ++i)
+        for (const RowEdit<T>& e : edits)
+            if (Matches(e.key, base[i], i)) {
+                if (e.op == EditOp::Drop)
+                    --n;
+                else if (e.op == EditOp::InsertBefore || e.op == EditOp::InsertAfter)
+                    ++n;
+            }
+    return n;
+}
+
+template <std::size_t N, class T, std::size_t B, std::size_t E>
+constexpr std::array<T, N> Edited(const T (&base)[B], const RowEdit<T> (&edits)[E])
+{
+    std::array<T, N> out{};
+    std::size_t n = 0;
+    auto put = [&](const T& row) {
+        if (n < N)
+            out[n] = row;
+        ++n;
+    };
+    for (std::size_t i = 0; i < B; ++i) {
+        bool dropped = false;
+        const T* replacement = nullptr;
+        for (const RowEdit<T>& e : edits) {
+            if (!Matches(e.key, base[i], i))
+                continue;
+            if (e.op == EditOp::InsertBefore)
+                put(e.row);
+            else if (e.op == EditOp::Drop)
+                dropped = true;
+            else if (e.op == EditOp::Replace)
+                replacement = &e.row;
+        }
+        if (!dropped)
+            put(replacement ? *replacement : base[i]);
+        for (const RowEdit<T>& e : edits)
+            if (e.op == EditOp::InsertAfter && Matches(e.key, base[i], i))
+                put(e.row);
+    }
+    // A size that does not add up fails the build here rather than at run time.
+    if (n != N)
+        throw "edited table size";
+    return out;
+}
+
+}  // namespace rows

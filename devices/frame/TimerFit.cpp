@@ -1,0 +1,35 @@
+// The fit of a requested timer period to a counter.
+#include "frame/TimerFit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+void FitTimerPeriod(RegImage& block, int width, int index, int offset, double clockHz)
+{
+    if (index < 0 || index >= kRegWords)
+        return;
+    width = std::clamp(width, 1, 32);
+    const double max = static_cast<double>((std::uint64_t{1} << width) - 1);
+    double t = block.value[index];
+    // No usable clock: the request is kept, negated, until a clock comes.
+    if (!(clockHz > 0) || !std::isfinite(clockHz)) {
+        if (t > 0)
+            block.value[index] = -t;
+        return;
+    }
+    if (std::isnan(t))
+        t = 0;
+    if (t < 0)
+        t = -t;
+    const double tick = 1000.0 / clockHz;
+    const double base = offset * tick;
+    t = std::max(t, base + tick);
+    t = std::min(t, base + max * tick);
+    const double u = t - base;
+    double c = std::clamp(std::trunc(u / tick), 0.0, max);
+    if (c != max && (u - c * tick) >= ((c + 1) * tick - u))
+        c += 1;
+    block.word[index] = static_cast<std::uint32_t>(c);
+    block.value[index] = c * tick + base;
+}

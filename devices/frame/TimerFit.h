@@ -1,0 +1,7 @@
+// The fit of a requested timer period to a counter, which the timer kinds of many families use.
+#pragma once
+
+#include "Records.h"
+
+// Fits the requested period value[index] (ms) to a count in word[index] and stores the achieved period.
+void FitTimerPeriod(RegImage& block, int width, int index, int offset, double clockHz);

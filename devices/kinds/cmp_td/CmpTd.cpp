@@ -1,0 +1,5 @@
+// The comparator of the table-driven families. Not built yet: the record is
+// empty, so the entries show an empty page, check nothing and generate nothing.
+#include "kinds/cmp_td/CmpTd.h"
+
+const Kind kCmpTd{};

@@ -1,0 +1,6 @@
+// The DMA controller of the table-driven families.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kDmaTd;

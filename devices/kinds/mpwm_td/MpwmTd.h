@@ -1,0 +1,6 @@
+// The motor PWM of the table-driven families.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kMpwmTd;

@@ -1,0 +1,6 @@
+// The random number generator of the table-driven families.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kRngTd;

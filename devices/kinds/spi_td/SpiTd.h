@@ -1,0 +1,6 @@
+// SPI of the table-driven families.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kSpiTd;

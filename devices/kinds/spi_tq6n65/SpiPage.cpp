@@ -1,0 +1,41 @@
+// The SPI page edit of the TQ6N65x variant.
+#include "kinds/spi_tq6n65/SpiPage.h"
+
+#include "TextUtil.h"
+
+namespace {
+
+void SetBit(std::uint32_t& word, int bit, int choiceIndex)
+{
+    word = (choiceIndex & 1) ? (word | (1u << bit)) : (word & ~(1u << bit));
+}
+
+struct SpiBit {
+    const char* item;
+    int word;
+    int bit;
+};
+
+constexpr SpiBit kSpiBits[] = {
+    {"SPIEN", 0, 7}, {"FLSB", 0, 6}, {"SPIMS", 0, 5}, {"SPIIEN", 0, 3}, {"CPOL", 0, 1}, {"CPHA", 0, 0},
+    {"SSEN", 1, 0},  {"FXCH", 1, 1},
+};
+
+} // namespace
+
+bool OnSpiPropChanged(RegImage& spi, const std::string& group, const std::string& item,
+                      const std::string& value, int choiceIndex)
+{
+    const bool control = EqualsNoCase(group, "SPI Control reg.");
+    const bool dataControl = EqualsNoCase(group, "SPI Data Control reg.");
+    for (const SpiBit& b : kSpiBits) {
+        if (((b.word == 0 && control) || (b.word == 1 && dataControl)) && EqualsNoCase(item, b.item)) {
+            SetBit(spi.word[b.word], b.bit, choiceIndex);
+            return true;
+        }
+    }
+    double rate = 0;
+    if (EqualsNoCase(group, "Baudrate") && EqualsNoCase(item, "Baudrate") && ScanDouble(value, rate) && rate > 0)
+        spi.value[5] = rate;
+    return true;
+}

@@ -1,0 +1,5 @@
+// The timers of the table-driven families. Not built yet: the record is
+// empty, so the entries show an empty page, check nothing and generate nothing.
+#include "kinds/timer_td/TimerTd.h"
+
+const Kind kTimerTd{};

@@ -1,0 +1,73 @@
+// UART of the table-driven families: block defaults and baud derivation.
+#include "kinds/uart_td/UartTd.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "table_driven/TableDrivenFamily.h"
+
+namespace {
+
+// "Baudrate(BPS)" 9600; bits 0 and 1 of word 4 are set though no field shows them.
+void ResetUart(RegImage& b, int)
+{
+    b.word[11] = 9600;
+    b.word[4] |= 3u;
+}
+
+// Baud divisors. A UART clock of 0 (a new TQ4D project divides its UART clock by 0) or a baud
+// rate the clock cannot give leaves BDR, BFR and the actual rate at 0, shown as "Error".
+void DeriveTq4d(FamilyFrame& family, const BlockSpec& spec)
+{
+    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    for (RegImage& uart : family.Blocks(spec.id)) {
+        const auto baud = static_cast<std::int32_t>(uart.word[11]);
+        if (baud < 0)
+            continue;
+        const double b = td.ItemFreq(td.desc().uartClockItem) * 0.03125;
+        if (!(b > 0) || !std::isfinite(b)) {
+            uart.word[8] = 0;
+            uart.word[9] = 0;
+            uart.value[12] = 0.0;
+            continue;
+        }
+        const double t = std::min(b, std::max(b / 65535.99609375, static_cast<double>(baud)));
+        const double r = b / t;  // 1 .. 65535.996
+        const double bdr = std::trunc(r);
+        const double bfr = std::trunc((r - bdr) * 256);
+        uart.word[8] = static_cast<std::uint32_t>(bdr);
+        uart.word[9] = static_cast<std::uint32_t>(bfr);
+        uart.value[12] = b / (bdr + bfr / 256);
+    }
+}
+
+// The UART clock item holds MCLK / 2; the actual rate is left at 0 when MCLK or the baud rate is 0.
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec)
+{
+    TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    const double mclk = td.freq[kMclk];
+    for (RegImage& uart : family.Blocks(spec.id)) {
+        const auto baud = static_cast<std::int32_t>(uart.word[11]);
+        if (td.desc().uartClockItem < static_cast<int>(td.clockItems.size()))
+            td.clockItems[static_cast<std::size_t>(td.desc().uartClockItem)].freq = mclk * 0.5;
+        if (baud < 0)
+            continue;
+        const double c = mclk * 0.5 / 16 * 256;
+        const double d = (c > 0 && std::isfinite(c) && baud > 0) ? std::trunc(c / baud) : 0.0;
+        uart.value[12] = d > 0 ? c / d : 0.0;
+    }
+}
+
+constexpr Kind MakeUart(void (*derive)(FamilyFrame&, const BlockSpec&))
+{
+    Kind k{};
+    k.reset = ResetUart;
+    k.derive = derive;
+    return k;
+}
+
+}  // namespace
+
+const Kind kUartTq4d = MakeUart(DeriveTq4d);
+const Kind kUartTq8d406 = MakeUart(DeriveTq8d406);

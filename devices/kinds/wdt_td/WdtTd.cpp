@@ -1,0 +1,5 @@
+// The watchdog of the table-driven families. Not built yet: the record is
+// empty, so the entries show an empty page, check nothing and generate nothing.
+#include "kinds/wdt_td/WdtTd.h"
+
+const Kind kWdtTd{};
