@@ -33,3 +33,8 @@ void FitTimerPeriod(RegImage& block, int width, int index, int offset, double cl
     block.word[index] = static_cast<std::uint32_t>(c);
     block.value[index] = c * tick + base;
 }
+
+void FitTimerPeriodFromZero(RegImage& block, int width, int index, int, double clockHz)
+{
+    FitTimerPeriod(block, width, index, 0, clockHz);
+}
