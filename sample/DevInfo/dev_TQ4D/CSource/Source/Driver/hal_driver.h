@@ -1,0 +1,11 @@
+/* The TQ4D driver library: one include for the device and every driver header. */
+#ifndef HAL_DRIVER_H
+#define HAL_DRIVER_H
+
+#include "TQ4D.h"
+#include "system_device.h"
+#include "hal_def.h"
+#include "hal_scu.h"
+#include "hal_gpio.h"
+
+#endif
