@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libelf-dev libcurl4-openssl-dev libunicorn-dev
   libwxgtk3.2-dev
-  gcc-arm-none-eabi binutils-arm-none-eabi
+  gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   xvfb xauth
 )
 

@@ -283,14 +283,10 @@ struct Session::State : IStartupHost {
                 return Fail("no entry " + w[1]);
             widget.sel = i;
             list.OnSelChange(i);
-        } else if ((c == "tick" || c == "untick") && w.size() == 2) {
-            const int i = Entry(w[1]);
-            if (i < 0)
-                return Fail("no entry " + w[1]);
-            list.OnCheckChange(i);
-            const bool ticked = CPeriList::ItemCheckState(*CurrentDevice(), i) != kPeriUnchecked;
-            if (ticked != (c == "tick"))
-                Print("  (" + w[1] + (ticked ? " stays ticked)" : " stays unticked)"));
+        } else if ((c == "tick" || c == "untick") && w.size() >= 2) {
+            for (std::size_t k = 1; k < w.size(); ++k)
+                if (!Tick(w[k], c == "tick"))
+                    return false;
         } else if (c == "edit" && w.size() == 4) {
             if (!ShellSequences::EditProperty(w[1], w[2], w[3]))
                 Print("  (no item \"" + w[2] + "\" in \"" + w[1] + "\" taking \"" + w[3] + "\")");
@@ -309,6 +305,19 @@ struct Session::State : IStartupHost {
         } else {
             return Fail("unknown command or wrong arguments: " + c);
         }
+        return true;
+    }
+
+    // Clicks the entry's check box once; a box that does not end as asked is reported.
+    bool Tick(const std::string& entry, bool tick)
+    {
+        const int i = Entry(entry);
+        if (i < 0)
+            return Fail("no entry " + entry);
+        list.OnCheckChange(i);
+        const bool ticked = CPeriList::ItemCheckState(*CurrentDevice(), i) != kPeriUnchecked;
+        if (ticked != tick)
+            Print("  (" + entry + (ticked ? " stays ticked)" : " stays unticked)"));
         return true;
     }
 

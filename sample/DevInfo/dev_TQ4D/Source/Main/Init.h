@@ -2,6 +2,8 @@
 #ifndef INIT_H
 #define INIT_H
 
+#include "main_conf.h"
+
 void Init(void);
 void SystemClock_Config(void);
 

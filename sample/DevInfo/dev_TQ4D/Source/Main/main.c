@@ -8,3 +8,10 @@ int main(void)
     for (;;) {
     }
 }
+
+/* Called by the generated code when a driver refuses a configuration. */
+void Error_Handler(void)
+{
+    for (;;) {
+    }
+}

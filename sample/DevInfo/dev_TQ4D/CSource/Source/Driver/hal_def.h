@@ -1,0 +1,26 @@
+/* Types every driver of the TQ4D library shares: results, interrupt priorities and the event
+ * callback that the drivers call from their interrupt handlers. */
+#ifndef HAL_DEF_H
+#define HAL_DEF_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+enum driver_error {
+    DRIVER_ERROR_OK = 0,
+    DRIVER_ERROR_PARAMETER,
+    DRIVER_ERROR_BUSY,
+    DRIVER_ERROR_TIMEOUT,
+    DRIVER_ERROR_UNSUPPORTED
+};
+
+/* Level 0 is served first. */
+enum driver_priority {
+    DRIVER_PRIORITY_HIGHEST = 0,
+    DRIVER_PRIORITY_LOWEST = 15
+};
+
+/* Called with the driver's event bits and the context given at initialisation. */
+typedef void (*driver_event_callback_t)(uint32_t event, void* context);
+
+#endif

@@ -1,0 +1,21 @@
+// Runs the ARM cross compiler on one C file of a generated project and collects what it says.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "ProjectSettings.h"
+
+struct CompileResult {
+    bool ok = false;
+    // The compiler's output: "FILE:LINE:COLUMN: error: MESSAGE" lines with their context.
+    std::string output;
+    // "FILE line LINE: MESSAGE" of every error, in order.
+    std::vector<std::string> errors;
+};
+
+// Compiles `file` (relative to `projectDir`, where the compiler runs) for the core `cpu` with
+// -std=c99 -Wall -Werror=implicit-function-declaration and the project's settings; the object
+// file goes to `objectFile`.
+CompileResult CrossCompile(const std::string& compiler, const std::string& cpu, const std::string& projectDir,
+                           const std::string& file, const ProjectSettings& settings, const std::string& objectFile);
