@@ -134,9 +134,11 @@ constexpr FamilyDesc kFrame{
     kTdRecords,
 };
 
+constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", false, false, 120e6};
+
 const TdFamilyDesc kFamily{
     false, kClockFieldsTQ4D20x, kClockCodeTQ4D20x, kClockItems, kItemKeys,
-    11, 1, 120000000.0, "Clock : MCLK range over - must be set under 120MHz", false, false,
+    11, 1, 120000000.0, "Clock : MCLK range over - must be set under 120MHz", false, false, &kDrawing,
 };
 
 }  // namespace

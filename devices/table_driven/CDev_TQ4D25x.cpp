@@ -127,9 +127,11 @@ constexpr FamilyDesc kFrame{
     kTdRecords,
 };
 
+constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", true, false, 140e6};
+
 const TdFamilyDesc kFamily{
     false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, kClockItems, kItemKeys,
-    12, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, false,
+    12, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, false, &kDrawing,
 };
 
 }  // namespace

@@ -139,9 +139,11 @@ constexpr FamilyDesc kFrame{
     kTdRecords,
 };
 
+constexpr TdClockDrawing kDrawing{"(8MHz)", "HSI (8MHz)", true, true, 140e6};
+
 const TdFamilyDesc kFamily{
     false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, kClockItems, kItemKeys,
-    10, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, true,
+    10, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, true, &kDrawing,
 };
 
 }  // namespace

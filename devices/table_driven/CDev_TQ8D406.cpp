@@ -136,9 +136,11 @@ constexpr FamilyDesc kFrame{
     kTdRecords,
 };
 
+constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", false, false, 96e6};
+
 const TdFamilyDesc kFamily{
     true, kClockFieldsTQ8D406, kClockCodeTQ8D406, kClockItems, kItemKeys,
-    11, 1, 96000000.0, "Clock : MCLK range over - must be set under 96MHz", false, false,
+    11, 1, 96000000.0, "Clock : MCLK range over - must be set under 96MHz", false, false, &kDrawing,
 };
 
 }  // namespace

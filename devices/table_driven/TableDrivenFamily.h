@@ -28,6 +28,16 @@ struct TdItemKey {
     int item;
 };
 
+// How a family's clock-tree drawing differs from CDev_TQ4D35x's; CDev_TQ8D406's smaller tree
+// (no LSE, a PLL input divider) follows from its clock.
+struct TdClockDrawing {
+    const char* hsiNote;   // under the HSI box
+    const char* hsiStub;   // label of the CLKO selector's HSI input
+    bool hseRangeRed;      // the crystal frequency red outside 4 to 16 MHz
+    bool pllRangeRed;      // the PLL labels red outside 8 to 140 MHz
+    double busRedLimitHz;  // HCLK and PCLK red above this
+};
+
 // What the table-driven families differ in beyond their frame description.
 struct TdFamilyDesc {
     bool tq8d406;                        // the smaller clock of CDev_TQ8D406
@@ -41,6 +51,7 @@ struct TdFamilyDesc {
     const char* mclkMessage;
     bool hseRangeCheck;
     bool pllRangeCheck;
+    const TdClockDrawing* drawing;
 };
 
 // The sixteen frequency members, in declaration order.
@@ -63,6 +74,10 @@ public:
     RegImage clock{};
 
     // ---- Operations -----------------------------------------------------------------------
+    void ClockDlgToModel(IClockView* view) override;
+    void CreateClockControls(IClockView* view) override;
+    void ModelToClockDlg(IClockView* view) override;
+    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
     void InitPinCaps(int pin) override;
     void ResetDefaults() override;
     // The clock computation, first step of RecalcDerived.

@@ -207,7 +207,7 @@ const GenStep kTestGeneration[] = {
 };
 const FamilyDesc kTestFrame{kTestDefinitions, 100, kTdClockPage, 'G', kTdPortPage, {}, kTestBlocks, kTdRecompute,
                             {}, kTestGeneration, kTdRecords};
-const TdFamilyDesc kTestFamily{false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, {}, {}, 0, 0, 140e6, "", false, false};
+const TdFamilyDesc kTestFamily{false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, {}, {}, 0, 0, 140e6, "", false, false, nullptr};
 
 class TestFamilyDevice : public TableDrivenFamily {
 public:
