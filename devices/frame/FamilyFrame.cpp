@@ -7,16 +7,34 @@
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 
-FamilyFrame::FamilyFrame(const FamilyDesc& desc) : desc_(desc)
-{
-    slots_.reserve(desc.blocks.size());
-    for (const BlockSpec& spec : desc.blocks)
-        slots_.push_back(Slot{&spec, std::vector<RegImage>(static_cast<std::size_t>(spec.count), RegImage{})});
-}
+FamilyFrame::FamilyFrame(const FamilyDesc& desc) : desc_(desc) {}
 
 FamilyFrame::~FamilyFrame() = default;
 
 // ---- Blocks ----------------------------------------------------------------------------------
+
+// The blocks are made on first use, zeroed with the kinds' defaults: a device the scan made and
+// no one opened holds none, and a reset before that has nothing to do.
+std::vector<FamilyFrame::Slot>& FamilyFrame::Slots() const
+{
+    if (slots_.empty() && !desc_.blocks.empty()) {
+        slots_.reserve(desc_.blocks.size());
+        for (const BlockSpec& spec : desc_.blocks)
+            slots_.push_back(Slot{&spec, std::vector<RegImage>(static_cast<std::size_t>(spec.count), RegImage{})});
+        ApplyBlockDefaults();
+    }
+    return slots_;
+}
+
+void FamilyFrame::ApplyBlockDefaults() const
+{
+    for (Slot& slot : slots_) {
+        std::fill(slot.blocks.begin(), slot.blocks.end(), RegImage{});
+        if (slot.spec->kind && slot.spec->kind->reset)
+            for (int i = 0; i < slot.spec->count; ++i)
+                slot.spec->kind->reset(slot.blocks[static_cast<std::size_t>(i)], i);
+    }
+}
 
 std::string FamilyFrame::InstanceName(const BlockSpec& spec, int instance)
 {
@@ -33,7 +51,7 @@ std::string FamilyFrame::InstanceName(const BlockSpec& spec, int instance)
 
 const FamilyFrame::Slot* FamilyFrame::FindSlot(const std::string& id) const
 {
-    for (const Slot& slot : slots_)
+    for (const Slot& slot : Slots())
         if (id == slot.spec->id)
             return &slot;
     return nullptr;
@@ -79,12 +97,7 @@ const RegImage* FamilyFrame::Block(const std::string& id, int instance) const
 
 void FamilyFrame::ResetDefaults()
 {
-    for (Slot& slot : slots_) {
-        std::fill(slot.blocks.begin(), slot.blocks.end(), RegImage{});
-        if (slot.spec->kind && slot.spec->kind->reset)
-            for (int i = 0; i < slot.spec->count; ++i)
-                slot.spec->kind->reset(slot.blocks[static_cast<std::size_t>(i)], i);
-    }
+    ApplyBlockDefaults();
 }
 
 void FamilyFrame::BuildPeriList()
@@ -115,7 +128,7 @@ int FamilyFrame::PortOfEntry(const std::string& name) const
 
 bool FamilyFrame::FindEntry(const std::string& name, Slot*& slot, int& instance)
 {
-    for (Slot& s : slots_) {
+    for (Slot& s : Slots()) {
         if (!s.spec->entry && !s.spec->names)
             continue;
         for (int i = 0; i < s.spec->count; ++i) {

@@ -160,6 +160,8 @@ private:
         const BlockSpec* spec;
         std::vector<RegImage> blocks;
     };
+    std::vector<Slot>& Slots() const;
+    void ApplyBlockDefaults() const;
     const Slot* FindSlot(const std::string& id) const;
     Slot* FindSlot(const std::string& id);
     // The listed block an entry name selects.
@@ -173,7 +175,7 @@ private:
     friend bool LoadBlockRecords(FamilyFrame& family, std::FILE* file);
 
     const FamilyDesc& desc_;
-    std::vector<Slot> slots_;
+    mutable std::vector<Slot> slots_;  // made on first use
 };
 
 // Look-ups in a peripheral definition list (ended by nullptr, at most `maxStrings` looked at):

@@ -37,7 +37,7 @@ bool FamilyFrame::LoadDeviceSettings()
 
 bool SaveBlockRecords(FamilyFrame& family, std::FILE* file)
 {
-    for (FamilyFrame::Slot& slot : family.slots_)
+    for (FamilyFrame::Slot& slot : family.Slots())
         if (slot.spec->key)
             for (int i = 0; i < slot.spec->count; ++i)
                 family.WriteRegImage(file, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
@@ -46,7 +46,7 @@ bool SaveBlockRecords(FamilyFrame& family, std::FILE* file)
 
 bool LoadBlockRecords(FamilyFrame& family, std::FILE* file)
 {
-    for (FamilyFrame::Slot& slot : family.slots_)
+    for (FamilyFrame::Slot& slot : family.Slots())
         if (slot.spec->key)
             for (int i = 0; i < slot.spec->count; ++i)
                 family.ReadRegImage(file, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
