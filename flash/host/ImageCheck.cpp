@@ -120,8 +120,8 @@ void ImageCheck::CheckPrgData(const ElfImage& image, const std::vector<PrgDataGl
             problems.push_back("PrgData global " + global.name + " must be a 4-byte object at PrgData + "
                                + std::to_string(at));
         else if (word(at) != global.value)
-            problems.push_back("PrgData global " + global.name + " must start as "
-                               + std::to_string(global.value));
+            problems.push_back("PrgData global " + global.name + " starts as " + std::to_string(word(at))
+                               + ", not the declared " + std::to_string(global.value));
     }
 }
 
