@@ -1,11 +1,13 @@
 # flash_image(<name> KIND FLM|IAR CPU <core> TABLE <header> SOURCES <files...>
 #             [INCLUDES <dirs...>] [CFLAGS <flags...>] [LINK_OPTIONS <opts...>]
-#             [MAX_STACK <bytes>] [NO_CHECK])
+#             [MAX_STACK <bytes>] [PRGDATA <name>=<value>...] [NO_CHECK])
 #
 # Cross-compiles the sources with the image's table header forced in, links them with the
 # kind's linker script into ${FLASH_IMAGE_DIR}/<name>.FLM (FLM) or <name>.out (IAR) and runs
 # flash_image_check on the result; an image that fails the check is not produced. NO_CHECK
-# builds test fixtures that are meant to fail it, into ${FLASH_IMAGE_DIR}/fixtures.
+# builds test fixtures that are meant to fail it, into ${FLASH_IMAGE_DIR}/fixtures. PRGDATA
+# names the globals an FLM image keeps in PrgData after its zero word, in order, with their
+# initial values; the check holds PrgData to exactly that.
 set(FLASH_CFLAGS
     -mthumb -Os -std=c11 -ffreestanding -fno-builtin -fno-common -fno-pic -ffixed-r9
     -fno-jump-tables -fno-tree-loop-distribute-patterns -fno-unwind-tables
@@ -13,7 +15,7 @@ set(FLASH_CFLAGS
     -Wall -Wextra -Wshadow -Werror)
 
 function(flash_image name)
-  cmake_parse_arguments(PARSE_ARGV 1 A "NO_CHECK" "KIND;CPU;TABLE;MAX_STACK" "SOURCES;INCLUDES;CFLAGS;LINK_OPTIONS")
+  cmake_parse_arguments(PARSE_ARGV 1 A "NO_CHECK" "KIND;CPU;TABLE;MAX_STACK" "SOURCES;INCLUDES;CFLAGS;LINK_OPTIONS;PRGDATA")
   set(outdir ${FLASH_IMAGE_DIR})
   if(A_NO_CHECK)
     set(outdir ${FLASH_IMAGE_DIR}/fixtures)
@@ -37,6 +39,10 @@ function(flash_image name)
   set(incs -I${FLASH_COMMON_DIR})
   foreach(dir IN LISTS A_INCLUDES)
     list(APPEND incs -I${dir})
+  endforeach()
+  set(prgdata)
+  foreach(global IN LISTS A_PRGDATA)
+    list(APPEND prgdata --prgdata ${global})
   endforeach()
   set(table)
   if(A_TABLE)
@@ -76,7 +82,8 @@ function(flash_image name)
     set(comment "Linking fixture ${name}")
   else()
     set(steps COMMAND ${link} -o ${out}.tmp ${objs}
-              COMMAND flash_image_check ${check_kind} --max-stack ${A_MAX_STACK} ${out}.tmp ${graphs}
+              COMMAND flash_image_check ${check_kind} --max-stack ${A_MAX_STACK} ${prgdata} ${out}.tmp
+                      ${graphs}
               COMMAND ${CMAKE_COMMAND} -E rename ${out}.tmp ${out})
     set(checker flash_image_check)
     set(comment "Linking and checking ${name}")

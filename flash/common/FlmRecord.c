@@ -2,7 +2,8 @@
  * table (FLM_DEV_NAME ... FLM_TO_ERASE, given by the per-image header the build includes). */
 #include "FlashOS.h"
 
-/* The host points r9 here; the images keep no other writable data. */
+/* The host points r9 here. An image that keeps globals in PrgData links this file first, so
+ * they follow this word at fixed offsets from r9 (the build check holds it to that). */
 __attribute__((section("PrgData"), used)) unsigned long PrgDataWord = 0;
 
 __attribute__((section("DevDscr"), used)) const struct FlashDevice FlashDevice = {

@@ -46,6 +46,7 @@ std::vector<std::string> ImageCheck::Run(const ElfImage& image, const Options& o
     if (options.kind == Kind::Flm) {
         CheckFlmSections(image, problems);
         CheckFlmSymbols(image, problems);
+        CheckPrgData(image, options.prgDataGlobals, problems);
         CheckRelocations(image, problems);
     }
     std::vector<std::string> entries = options.kind == Kind::Flm ? kFlmEntries : kIarEntries;
@@ -88,6 +89,39 @@ void ImageCheck::CheckFlmSymbols(const ElfImage& image, std::vector<std::string>
         if (!entry || entry->bind != STB_GLOBAL || entry->type != STT_FUNC
             || image.sectionName(entry->section) != "PrgCode")
             problems.push_back("entry point " + name + " missing from PrgCode");
+    }
+}
+
+// Word 0 is the zero word; each declared global follows in its own word, nothing else.
+void ImageCheck::CheckPrgData(const ElfImage& image, const std::vector<PrgDataGlobal>& globals,
+                              std::vector<std::string>& problems)
+{
+    const ElfImage::Section* data = image.section("PrgData");
+    if (!data || data->type != SHT_PROGBITS)
+        return;
+    std::size_t expected = 4 * (globals.size() + 1);
+    if (data->data.size() != expected) {
+        problems.push_back("PrgData holds " + std::to_string(data->data.size()) + " bytes, not "
+                           + std::to_string(expected) + ": the zero word and the declared globals");
+        return;
+    }
+    auto word = [&](std::size_t at) {
+        return std::uint32_t(data->data[at]) | (std::uint32_t(data->data[at + 1]) << 8)
+               | (std::uint32_t(data->data[at + 2]) << 16) | (std::uint32_t(data->data[at + 3]) << 24);
+    };
+    if (word(0) != 0)
+        problems.push_back("PrgData must start with a zero word");
+    for (std::size_t i = 0; i < globals.size(); ++i) {
+        const PrgDataGlobal& global = globals[i];
+        const ElfImage::Symbol* symbol = image.symbol(global.name);
+        std::uint32_t at = static_cast<std::uint32_t>(4 * (i + 1));
+        if (!symbol || symbol->type != STT_OBJECT || symbol->size != 4
+            || image.sectionName(symbol->section) != "PrgData" || symbol->value != data->addr + at)
+            problems.push_back("PrgData global " + global.name + " must be a 4-byte object at PrgData + "
+                               + std::to_string(at));
+        else if (word(at) != global.value)
+            problems.push_back("PrgData global " + global.name + " starts as " + std::to_string(word(at))
+                               + ", not the declared " + std::to_string(global.value));
     }
 }
 

@@ -45,6 +45,26 @@ constexpr std::uint32_t kLoadAddresses[] = {0x20000000, 0x20005A44};
 // The largest stack any call of an image may use.
 constexpr std::uint32_t kStackBudget = 256;
 
+// Calls an entry through `runner`; the current test fails when the call faults, runs over
+// budget, uses more stack than kStackBudget or leaves `violations` of the simulated controller
+// (which are then cleared). `label` names the image in the failure.
+std::uint32_t CheckedCall(TargetRunner& runner, std::vector<std::string>& violations,
+                          const std::string& label, const std::string& entry,
+                          const std::vector<std::uint32_t>& args, std::uint64_t budget);
+
+// The fields of an FLM device record that differ between images.
+struct FlmRecordFields {
+    const char* devName;
+    std::uint32_t devAdr;
+    std::uint32_t szDev;
+    std::uint32_t szPage;
+    std::uint32_t toProg;
+    std::uint32_t toErase;
+};
+
+// The 4256-byte record as the FLM interface lays it out, with the one sector run {szPage, 0}.
+std::vector<std::uint8_t> FlmRecordBytes(const FlmRecordFields& fields);
+
 // One emulated debug session of one image.
 class Session {
 public:

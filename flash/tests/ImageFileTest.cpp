@@ -4,44 +4,15 @@
 #include <elf.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "FlashImages.h"
 #include "ImageCheck.h"
 
 namespace {
 
-void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
-{
-    bytes[at] = value & 0xFF;
-    bytes[at + 1] = (value >> 8) & 0xFF;
-}
-
-void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
-{
-    Put16(bytes, at, value);
-    Put16(bytes, at + 2, value >> 16);
-}
-
 // The record as the device table gives it: offsets and values of the FLM interface.
 std::vector<std::uint8_t> ExpectedRecord(const KrImage& image)
 {
-    std::vector<std::uint8_t> bytes(4256, 0);
-    Put16(bytes, 0, 0x0101);
-    std::memcpy(&bytes[2], image.devName, std::strlen(image.devName));
-    Put16(bytes, 130, 1);
-    Put32(bytes, 132, image.devAdr);
-    Put32(bytes, 136, image.szDev);
-    Put32(bytes, 140, image.szPage);
-    Put32(bytes, 144, 0);
-    bytes[148] = 0xFF;
-    Put32(bytes, 152, 100);
-    Put32(bytes, 156, 100);
-    Put32(bytes, 160, image.szPage);
-    Put32(bytes, 164, 0);
-    Put32(bytes, 168, 0xFFFFFFFF);
-    Put32(bytes, 172, 0xFFFFFFFF);
-    return bytes;
+    return FlmRecordBytes({image.devName, image.devAdr, image.szDev, image.szPage, 100, 100});
 }
 
 class FlmImageTest : public ::testing::TestWithParam<KrImage> {};

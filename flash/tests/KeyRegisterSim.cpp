@@ -33,6 +33,13 @@ KeyRegisterSim::KeyRegisterSim(const Config& config)
     ctl_[1].buffer.assign(KR_DF_BUFFER_WORDS, 0);
 }
 
+std::vector<SimulatedTarget::FlashWindow> KeyRegisterSim::flashWindows()
+{
+    return {{KR_CODE_START, &code_, "code flash"},
+            {KR_CONFIG_START, &cfg_, "configuration area"},
+            {KR_DATA_START, &data_, "data flash"}};
+}
+
 void KeyRegisterSim::violation(const std::string& what)
 {
     violations.push_back(what);

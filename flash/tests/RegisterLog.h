@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "KeyRegisterSim.h"
+#include "SimulatedTarget.h"
 
 struct Expect {
     bool write = false;
@@ -32,9 +32,9 @@ Sequence& operator+=(Sequence& a, const Sequence& b);
 Sequence operator+(Sequence a, const Sequence& b);
 
 // Empty when the log matches, else a listing of both.
-std::string CompareLog(const std::vector<KeyRegisterSim::Access>& log, const Sequence& expected);
+std::string CompareLog(const std::vector<RegisterAccess>& log, const Sequence& expected);
 
-// Building blocks, for the word-access (byteAccess false) or byte-access devices.
+// Key-register building blocks, for the word-access (byteAccess false) or byte-access devices.
 namespace seq {
 Sequence Service(bool byteAccess);
 Sequence Init(std::uint32_t enableBits, bool byteAccess);

@@ -8,13 +8,9 @@
 #include <stdexcept>
 
 #include "ElfImage.h"
-#include "KeyRegisterConsts.h"
-#include "KeyRegisterSim.h"
 
 namespace {
 
-constexpr std::uint32_t kMmioBase = 0x40001000;
-constexpr std::uint32_t kMmioSize = 0x1000;
 constexpr std::uint32_t kRomBase = 0x18000000;
 constexpr std::uint32_t kRomSize = 0x1000;
 constexpr std::uint16_t kThumbUdf = 0xDE00;
@@ -63,22 +59,22 @@ void MmioWrite(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t va
 
 } // namespace
 
-TargetRunner::TargetRunner(KeyRegisterSim& sim) : sim_(sim)
+TargetRunner::TargetRunner(SimulatedTarget& target, std::optional<uc_cpu_arm> cpu) : target_(target)
 {
     Check(uc_open(UC_ARCH_ARM, static_cast<uc_mode>(UC_MODE_THUMB | UC_MODE_MCLASS), &uc_), "uc_open");
+    if (cpu)
+        Check(uc_ctl_set_cpu_model(uc_, static_cast<int>(*cpu)), "select the CPU model");
     Check(uc_mem_map(uc_, kRamBase, kRamSize, UC_PROT_ALL), "map RAM");
-    Check(uc_mmio_map(uc_, kMmioBase, kMmioSize, MmioRead, this, MmioWrite, this), "map registers");
-    Check(uc_mem_map_ptr(uc_, KR_CODE_START, sim.codeFlash().size(), UC_PROT_READ,
-                         sim.codeFlash().data()), "map code flash");
-    Check(uc_mem_map_ptr(uc_, KR_CONFIG_START, sim.configArea().size(), UC_PROT_READ,
-                         sim.configArea().data()), "map configuration area");
-    Check(uc_mem_map_ptr(uc_, KR_DATA_START, sim.dataFlash().size(), UC_PROT_READ,
-                         sim.dataFlash().data()), "map data flash");
-    addRegion(KR_CODE_START, KR_CODE_START + sim.codeFlash().size(), true, false, false, "code flash");
-    addRegion(KR_CONFIG_START, KR_CONFIG_START + sim.configArea().size(), true, false, false,
-              "configuration area");
-    addRegion(KR_DATA_START, KR_DATA_START + sim.dataFlash().size(), true, false, false, "data flash");
-    addRegion(kMmioBase, kMmioBase + kMmioSize, true, true, false, "registers");
+    std::uint32_t mmioBase = target.registerBase();
+    Check(uc_mmio_map(uc_, mmioBase, target.registerSize(), MmioRead, this, MmioWrite, this),
+          "map registers");
+    for (const SimulatedTarget::FlashWindow& window : target.flashWindows()) {
+        Check(uc_mem_map_ptr(uc_, window.base, window.bytes->size(), UC_PROT_READ, window.bytes->data()),
+              window.name);
+        addRegion(window.base, window.base + static_cast<std::uint32_t>(window.bytes->size()), true,
+                  false, false, window.name);
+    }
+    addRegion(mmioBase, mmioBase + target.registerSize(), true, true, false, "registers");
     addRegion(kHostData, kHostData + kHostDataSize, true, false, false, "host data");
     addRegion(kReturnTrap, kReturnTrap + 2, false, false, true, "return trap");
     writeMemory(kReturnTrap, {kThumbBkpt & 0xFF, kThumbBkpt >> 8});
@@ -302,10 +298,11 @@ void TargetRunner::onBlock(std::uint64_t address, std::uint32_t size)
 
 std::uint64_t TargetRunner::mmioRead(std::uint64_t offset, unsigned size)
 {
-    return sim_.read(kMmioBase + static_cast<std::uint32_t>(offset), size);
+    return target_.read(target_.registerBase() + static_cast<std::uint32_t>(offset), size);
 }
 
 void TargetRunner::mmioWrite(std::uint64_t offset, unsigned size, std::uint64_t value)
 {
-    sim_.write(kMmioBase + static_cast<std::uint32_t>(offset), size, static_cast<std::uint32_t>(value));
+    target_.write(target_.registerBase() + static_cast<std::uint32_t>(offset), size,
+                  static_cast<std::uint32_t>(value));
 }

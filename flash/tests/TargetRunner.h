@@ -1,17 +1,21 @@
 // Runs flash images under the Unicorn emulator the way a debug host does: loads the image,
-// calls one entry with its arguments, a fresh stack and a return trap, and fails the call on
-// any access outside the image, its stack, the host's data, the flash windows and the
-// controller's registers, on running code anywhere else, or on running out of instructions.
+// calls one entry with its arguments, a fresh stack, the static base in r9 and a return trap,
+// and fails the call on any access outside the image, its stack, the host's data, the flash
+// windows and the simulated target's registers, on running code anywhere else, or on running
+// out of instructions. The core is Unicorn's default M-class CPU (a Cortex-M33) unless the
+// caller asks for a particular model.
 #pragma once
 
 #include <unicorn/unicorn.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "SimulatedTarget.h"
+
 class ElfImage;
-class KeyRegisterSim;
 
 class TargetRunner {
 public:
@@ -31,7 +35,7 @@ public:
         bool ok() const { return completed && faults.empty(); }
     };
 
-    explicit TargetRunner(KeyRegisterSim& sim);
+    explicit TargetRunner(SimulatedTarget& target, std::optional<uc_cpu_arm> cpu = std::nullopt);
     ~TargetRunner();
     TargetRunner(const TargetRunner&) = delete;
     TargetRunner& operator=(const TargetRunner&) = delete;
@@ -82,7 +86,7 @@ private:
     Result run(std::uint32_t start, std::uint32_t stop, std::uint64_t budget);
     std::uint32_t symbolAddress(const std::string& name) const;
 
-    KeyRegisterSim& sim_;
+    SimulatedTarget& target_;
     uc_engine* uc_ = nullptr;
     const ElfImage* image_ = nullptr;
     std::uint32_t loadBias_ = 0;
