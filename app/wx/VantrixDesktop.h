@@ -48,6 +48,11 @@ public:
     void RunModal(StartDialogModel& model) override;
 
 private:
+    // The per-user profile, made on first use (the update check reads its host from it).
+    WxProfile& Profile();
+    // The update check before the start dialog; true when the user went to the download page.
+    bool CheckForUpdate();
+
     DesktopOptions options_;
     WxMessageBox messages_;
     WxShell shell_;
