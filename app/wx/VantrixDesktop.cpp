@@ -38,7 +38,7 @@ bool VantrixDesktop::CheckForUpdate()
     if (host.empty())
         return false;
     wxBusyCursor wait;
-    return CheckNewVersion(host);
+    return CheckNewVersion(host, options_.versionListFetch);
 }
 
 VantrixDesktop::~VantrixDesktop()

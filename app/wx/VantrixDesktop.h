@@ -4,6 +4,7 @@
 // tests both run the program through it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ struct DesktopOptions {
     // Replacements of the wx message boxes and shell (tests answer them from a script).
     IMessageBox* messageBox = nullptr;
     IShell* shell = nullptr;
+    // Replaces the update check's download (tests); empty: over HTTPS.
+    std::function<bool(const std::string& url, std::string& text)> versionListFetch;
 };
 
 class VantrixDesktop : public IStartupHost {
