@@ -10,6 +10,7 @@
 #include <poll.h>
 #include <sys/eventfd.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -233,6 +234,8 @@ std::vector<unsigned> FileWatcher::ChangedWatches(const std::vector<Event>& even
 
 void FileWatcher::FileWatchThread()
 {
+    // Watching must never compete with the window for the processor.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
     std::unique_lock guard(lock_);
     bool overflow = false;
     while (!stop_) {
