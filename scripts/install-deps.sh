@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfmt-dev libelf-dev libcurl4-openssl-dev libunicorn-dev
+  libfmt-dev libelf-dev libcurl4-openssl-dev libssl-dev libunicorn-dev
   libwxgtk3.2-dev
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   xvfb xauth

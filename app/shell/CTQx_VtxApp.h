@@ -58,8 +58,8 @@ public:
     // Toolchain, project name and target folder of the next generation.
     GenerationSettings& Generation() { return *generation_; }
 
-    // The update check, not part of this program yet: when set, it runs before the start
-    // dialog and answering true (the user went to the download page) ends start-up.
+    // The update check (CheckNewVersion in the desktop program): when set, it runs before the
+    // start dialog and answering true (the user went to the download page) ends start-up.
     std::function<bool()> checkNewVersion;
 
     unsigned m_nLook = 0;

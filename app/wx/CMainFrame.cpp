@@ -13,6 +13,7 @@
 #include <wx/sizer.h>
 #include <wx/statusbr.h>
 
+#include "Accelerators.h"
 #include "AppContext.h"
 #include "CAboutDlg.h"
 #include "COutputList.h"
@@ -20,13 +21,17 @@
 #include "CPeriWnd.h"
 #include "CPropertiesWnd.h"
 #include "CTQx_VtxApp.h"
+#include "CTextFileView.h"
 #include "CaptionBar.h"
 #include "CommandIds.h"
 #include "DocumentViews.h"
+#include "PackageViewWindow.h"
 #include "PeriListBox.h"
 #include "Profile.h"
 #include "ShellSequences.h"
+#include "SourceDocuments.h"
 #include "TextUtil.h"
+#include "WxProfile.h"
 
 namespace {
 
@@ -98,6 +103,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     App().output = GetOutputList();
     App().periList = GetPeriList();
     InstallDocumentViews(documents_);
+    sources_ = std::make_unique<SourceDocuments>(documents_, dynamic_cast<WxProfile*>(profile_));
 
     Bind(wxEVT_MENU, &CMainFrame::OnMenu, this);
     Bind(wxEVT_RIBBONBUTTONBAR_CLICKED, &CMainFrame::OnRibbonButton, this);
@@ -106,6 +112,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
     Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this, kStartupTimer);
+    Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
     timer_.StartOnce(100);
@@ -114,6 +121,8 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
 CMainFrame::~CMainFrame()
 {
     timer_.Stop();
+    // The source views go before the watcher their documents are registered with.
+    sources_.reset();
     RemoveDocumentViews();
     if (App().grid == GetPropertyGrid())
         App().grid = nullptr;
@@ -284,8 +293,25 @@ void CMainFrame::RunCommand(int id)
         about.ShowModal();
         break;
     }
+    case ID_FILE_NEW:
+        sources_->NewDocument();
+        break;
+    case ID_FILE_OPEN:
+        sources_->OnFileOpen();
+        break;
+    case ID_FILE_PRINT:
+    case ID_FILE_PRINT_DIRECT:
+    case ID_FILE_PRINT_PREVIEW:
+        PrintActiveDocument(id);
+        break;
+    case ID_NEXT_PANE:
+    case ID_PREV_PANE:
+        MoveToPane(*this, id == ID_NEXT_PANE);
+        break;
     default:
-        // "New project", "Viewer", "&Viewer Edit" and the caption bar's button have no action.
+        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4)
+            sources_->OpenRecentFile(static_cast<std::size_t>(id - ID_FILE_MRU_FILE1));
+        // "New project", "Viewer", the save command and the caption bar's button have no action.
         break;
     }
 }
@@ -362,7 +388,7 @@ void CMainFrame::OnRibbonDropDown(wxRibbonButtonBarEvent& event)
 {
     wxMenu menu;
     if (event.GetId() == ID_WINDOW_MANAGER) {
-        menu.Append(ID_FILE_NEW, "&Viewer Edit");
+        sources_->FillViewerMenu(menu);
     } else if (event.GetId() == ID_STYLE_MENU) {
         for (const LookEntry& entry : kStyleLooks)
             menu.AppendRadioItem(entry.id, entry.label);
@@ -385,6 +411,32 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event)
     event.Enable(IsCommandEnabled(id));
     if (IsCheckable(id))
         event.Check(IsCommandChecked(id));
+}
+
+void CMainFrame::OnCharHook(wxKeyEvent& event)
+{
+    const int command = AcceleratorCommand(event.GetModifiers(), event.GetKeyCode());
+    if (!FrameRunsAccelerator(command, wxWindow::FindFocus())) {
+        event.Skip();
+        return;
+    }
+    RunCommand(command);
+}
+
+void CMainFrame::PrintActiveDocument(int command)
+{
+    wxWindow* page = documents_->GetCurrentPage();
+    if (auto* source = dynamic_cast<CTextFileView*>(page)) {
+        if (command == ID_FILE_PRINT_PREVIEW)
+            source->PrintPreview();
+        else
+            source->Print(command == ID_FILE_PRINT);
+    } else if (auto* package = dynamic_cast<PackageViewWindow*>(page)) {
+        if (command == ID_FILE_PRINT_PREVIEW)
+            package->PrintPreview();
+        else
+            package->Print(command == ID_FILE_PRINT);
+    }
 }
 
 void CMainFrame::OnSysColourChanged(wxSysColourChangedEvent& event)

@@ -4,6 +4,7 @@
 // only through the three accessors, which App() hands out while the window exists.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <wx/aui/framemanager.h>
@@ -20,6 +21,7 @@ class CaptionBar;
 class ICreateProjectDialog;
 class IProfile;
 class PropertyGrid;
+class SourceDocuments;
 class wxAuiNotebook;
 class wxRibbonBar;
 class wxRibbonButtonBar;
@@ -42,6 +44,8 @@ public:
     wxAuiNotebook* documents() const { return documents_; }
     wxRibbonBar* ribbon() const { return ribbon_; }
     wxAuiManager& dockManager() { return dock_; }
+    // The source viewer's documents: open, new, recent files and the watcher.
+    SourceDocuments* sources() const { return sources_.get(); }
 
     // The caption text for the current device and project file.
     static std::string CaptionText();
@@ -74,6 +78,8 @@ private:
     void OnRibbonDropDown(wxRibbonButtonBarEvent& event);
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
+    void OnCharHook(wxKeyEvent& event);
+    void PrintActiveDocument(int command);
 
     CTQx_VtxApp& app_;
     IProfile* profile_;
@@ -88,4 +94,5 @@ private:
     CPeriWnd* peri_ = nullptr;
     wxTimer timer_;
     bool startupDone_ = false;
+    std::unique_ptr<SourceDocuments> sources_;
 };

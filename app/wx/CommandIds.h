@@ -1,6 +1,7 @@
 // Command ids of the main window, its ribbon, panes and context menus. The small numbers are
 // the program's own; wx takes menu ids only up to 32767, so the copy, clear, new and about
-// commands use wx's standard ids and the two project buttons numbers of their own.
+// commands use wx's standard ids and the two project buttons numbers of their own; so do the
+// file, print and edit commands of the accelerators and the pane moves.
 #pragma once
 
 #include <wx/defs.h>
@@ -31,9 +32,21 @@ enum CommandId : int {
     ID_BTN_sourceGeneration = 32002,
     ID_STYLE_MENU = 32003,
     ID_VIEW_STATUS_BAR = 32004,
+    ID_NEXT_PANE = 32005,
+    ID_PREV_PANE = 32006,
+    ID_FILE_PRINT_DIRECT = 32007,
     ID_EDIT_CLEAR = wxID_CLEAR,
     ID_EDIT_COPY = wxID_COPY,
     ID_FILE_NEW = wxID_NEW,
+    ID_FILE_OPEN = wxID_OPEN,
+    ID_FILE_SAVE = wxID_SAVE,
+    ID_FILE_PRINT = wxID_PRINT,
+    ID_FILE_PRINT_PREVIEW = wxID_PREVIEW,
+    ID_FILE_MRU_FILE1 = wxID_FILE1,
+    ID_FILE_MRU_FILE4 = wxID_FILE4,
+    ID_EDIT_UNDO = wxID_UNDO,
+    ID_EDIT_CUT = wxID_CUT,
+    ID_EDIT_PASTE = wxID_PASTE,
     ID_APP_ABOUT = wxID_ABOUT,
 };
 

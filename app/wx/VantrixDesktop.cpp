@@ -2,9 +2,11 @@
 #include "VantrixDesktop.h"
 
 #include <wx/app.h>
+#include <wx/utils.h>
 
 #include "AppContext.h"
 #include "CMainFrame.h"
+#include "UpdateCheck.h"
 #include "WxProfile.h"
 
 VantrixDesktop::VantrixDesktop(const DesktopOptions& options) : options_(options)
@@ -15,6 +17,28 @@ VantrixDesktop::VantrixDesktop(const DesktopOptions& options) : options_(options
     App().shell = options_.shell ? options_.shell : &shell_;
     app_ = options_.workDir.empty() ? std::make_unique<CTQx_VtxApp>()
                                     : std::make_unique<CTQx_VtxApp>(options_.workDir);
+    app_->checkNewVersion = [this] { return CheckForUpdate(); };
+}
+
+WxProfile& VantrixDesktop::Profile()
+{
+    // The per-user profile under the vendor's name, with the four recent files.
+    if (!profile_) {
+        profile_ = options_.profilePath.empty() ? std::make_unique<WxProfile>()
+                                                : std::make_unique<WxProfile>(options_.profilePath);
+        App().profile = profile_.get();
+    }
+    return *profile_;
+}
+
+bool VantrixDesktop::CheckForUpdate()
+{
+    // No host, no check: the program starts without asking the network.
+    const std::string host = Profile().getString(kUpdateHostKey, "");
+    if (host.empty())
+        return false;
+    wxBusyCursor wait;
+    return CheckNewVersion(host, options_.versionListFetch);
 }
 
 VantrixDesktop::~VantrixDesktop()
@@ -45,11 +69,7 @@ void VantrixDesktop::RunModal(StartDialogModel& model)
 
 bool VantrixDesktop::CreateMainWindow()
 {
-    // The per-user profile under the vendor's name, with the four recent files.
-    profile_ = options_.profilePath.empty() ? std::make_unique<WxProfile>()
-                                            : std::make_unique<WxProfile>(options_.profilePath);
-    App().profile = profile_.get();
-    frame_ = new CMainFrame(*app_, profile_.get(), createProjectDialog_);
+    frame_ = new CMainFrame(*app_, &Profile(), createProjectDialog_);
     frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == frame_)
             frame_ = nullptr;

@@ -4,6 +4,7 @@
 // tests both run the program through it.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,6 +25,8 @@ struct DesktopOptions {
     // Replacements of the wx message boxes and shell (tests answer them from a script).
     IMessageBox* messageBox = nullptr;
     IShell* shell = nullptr;
+    // Replaces the update check's download (tests); empty: over HTTPS.
+    std::function<bool(const std::string& url, std::string& text)> versionListFetch;
 };
 
 class VantrixDesktop : public IStartupHost {
@@ -48,6 +51,11 @@ public:
     void RunModal(StartDialogModel& model) override;
 
 private:
+    // The per-user profile, made on first use (the update check reads its host from it).
+    WxProfile& Profile();
+    // The update check before the start dialog; true when the user went to the download page.
+    bool CheckForUpdate();
+
     DesktopOptions options_;
     WxMessageBox messages_;
     WxShell shell_;

@@ -89,6 +89,18 @@ void WxProfile::addRecentFile(const std::string& path)
     std::vector<std::string> files = recentFiles();
     files.erase(std::remove(files.begin(), files.end(), path), files.end());
     files.insert(files.begin(), path);
+    writeRecentFiles(files);
+}
+
+void WxProfile::removeRecentFile(const std::string& path)
+{
+    std::vector<std::string> files = recentFiles();
+    files.erase(std::remove(files.begin(), files.end(), path), files.end());
+    writeRecentFiles(files);
+}
+
+void WxProfile::writeRecentFiles(std::vector<std::string> files)
+{
     if (files.size() > kRecentFileCount)
         files.resize(kRecentFileCount);
     for (std::size_t i = 0; i < kRecentFileCount; ++i) {

@@ -31,6 +31,7 @@ public:
     // Most recent first, at most four entries.
     std::vector<std::string> recentFiles() const;
     void addRecentFile(const std::string& path);
+    void removeRecentFile(const std::string& path);
 
     // Writes the values to the file now (they are also written when the profile goes away).
     void flush();
@@ -39,6 +40,8 @@ public:
     static std::string DefaultFilePath();
 
 private:
+    void writeRecentFiles(std::vector<std::string> files);
+
     std::string path_;
     std::unique_ptr<wxFileConfig> config_;
 };

@@ -107,14 +107,7 @@ TEST_F(DesktopSessionTest, NewProjectEditTickGenerateAndQuit)
     VantrixDesktop desktop(Options());
 
     // The start dialog: a new project "demo" for the TQ4D201 in its 128-pin package.
-    WhenOpen<CSW_startDlg>([](CSW_startDlg& dialog) {
-        ClickRadio(dialog.newRadio());
-        EXPECT_TRUE(PickItem(dialog.seriesList(), "TQ4D20x"));
-        EXPECT_TRUE(PickItem(dialog.deviceList(), "TQ4D201"));
-        EXPECT_TRUE(PickItem(dialog.packageList(), "128 LQFP"));
-        dialog.nameBox()->SetValue("demo");
-        ClickButton(dialog.startButton());
-    });
+    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "demo");
     ASSERT_TRUE(desktop.Start());
     CMainFrame* frame = desktop.frame();
     ASSERT_NE(frame, nullptr);

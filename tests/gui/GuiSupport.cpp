@@ -2,6 +2,7 @@
 #include "GuiSupport.h"
 
 #include <chrono>
+#include <gtest/gtest.h>
 #include <cstdio>
 #include <filesystem>
 
@@ -13,6 +14,10 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/utils.h>
+
+#include <wx/textctrl.h>
+
+#include "CSW_startDlg.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -127,4 +132,17 @@ bool PickItem(wxWindow* control, const std::string& text)
     pick.SetString(items->GetString(static_cast<unsigned>(index)));
     control->GetEventHandler()->ProcessEvent(pick);
     return true;
+}
+
+void AnswerStartDialogWithNewProject(const std::string& series, const std::string& device,
+                                     const std::string& package, const std::string& name)
+{
+    WhenOpen<CSW_startDlg>([=](CSW_startDlg& dialog) {
+        ClickRadio(dialog.newRadio());
+        EXPECT_TRUE(PickItem(dialog.seriesList(), series));
+        EXPECT_TRUE(PickItem(dialog.deviceList(), device));
+        EXPECT_TRUE(PickItem(dialog.packageList(), package));
+        dialog.nameBox()->SetValue(wxString::FromUTF8(name));
+        ClickButton(dialog.startButton());
+    });
 }

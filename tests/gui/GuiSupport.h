@@ -29,6 +29,11 @@ void WhenOpen(std::function<void(Dialog&)> answer)
     });
 }
 
+// Queues the start dialog's answer: a new project `name` for the device and package entries
+// given (package as the list shows it, "128 LQFP"), then the start button.
+void AnswerStartDialogWithNewProject(const std::string& series, const std::string& device,
+                                     const std::string& package, const std::string& name);
+
 // Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
 // and prints its path; returns the path ("" when it could not be saved).
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
