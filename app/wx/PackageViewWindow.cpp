@@ -108,7 +108,9 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
-    WxDrawContext context(dc);
+    WxDrawContext context(dc, view_.screenDpi);
+    // Most of a large package lies outside the window: only what shows is drawn.
+    context.setVisibleArea(wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
     view_.DrawPackage(&context);
 }
 
