@@ -50,6 +50,14 @@ bool VantrixDesktop::CreateMainWindow()
                                             : std::make_unique<WxProfile>(options_.profilePath);
     App().profile = profile_.get();
     frame_ = new CMainFrame(*app_, profile_.get(), createProjectDialog_);
+    // Leaving saves the project; when that fails the user may stay to fix it.
+    frame_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto() && !app_->SaveBeforeExit()) {
+            event.Veto();
+            return;
+        }
+        event.Skip();
+    });
     frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == frame_)
             frame_ = nullptr;
