@@ -71,3 +71,18 @@ const std::string& WorkingDir()
     }();
     return dir;
 }
+
+const std::string& ProgramDir()
+{
+    static const std::string dir = [] {
+        std::error_code ec;
+        const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+        return ec ? std::string() : program.parent_path().string();
+    }();
+    return dir;
+}
+
+std::string InstalledDataDir()
+{
+    return VANTRIX_DATA_DIR;
+}

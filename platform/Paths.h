@@ -12,3 +12,9 @@ std::string ConfigDir();
 
 // The process's working directory, read once and kept.
 const std::string& WorkingDir();
+
+// The folder holding the running program, "" when the system does not tell.
+const std::string& ProgramDir();
+
+// The installed program's data folder (<prefix>/share/vantrix).
+std::string InstalledDataDir();

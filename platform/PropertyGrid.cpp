@@ -22,7 +22,8 @@ const std::string kEmpty;
 } // namespace
 
 Property::Property(PropertyKind kind, std::string name, std::string value, std::string description)
-    : kind_(kind), name_(std::move(name)), value_(std::move(value)), description_(std::move(description))
+    : kind_(kind), name_(std::move(name)), value_(std::move(value)), original_(value_),
+      description_(std::move(description))
 {
 }
 
@@ -145,6 +146,18 @@ Property* PropertyGrid::topLevel(int index) const
     if (index < 0 || index >= topLevelCount())
         return nullptr;
     return top_[static_cast<size_t>(index)].get();
+}
+
+void PropertyGrid::beginBatch()
+{
+    if (batchDepth_++ == 0 && view_)
+        view_->beginBatch();
+}
+
+void PropertyGrid::endBatch()
+{
+    if (batchDepth_ > 0 && --batchDepth_ == 0 && view_)
+        view_->endBatch();
 }
 
 void PropertyGrid::expandAll(bool expand)

@@ -22,6 +22,8 @@ public:
     const std::string& description() const { return description_; }
 
     const std::string& valueText() const { return value_; }
+    // The value the item was made with; a view marks other values as modified.
+    const std::string& originalValueText() const { return original_; }
     // Changes the shown value; the grid's view, if any, is told.
     void setValueText(std::string value);
 
@@ -66,6 +68,7 @@ private:
     PropertyKind kind_;
     std::string name_;
     std::string value_;
+    std::string original_;
     std::string description_;
     std::vector<std::string> options_;
     bool editable_ = true;
@@ -85,6 +88,9 @@ public:
     virtual void gridRebuilt() = 0;
     // A property's value, enabled or visible state changed.
     virtual void propertyChanged(Property& property) = 0;
+    // A sequence of changes starts and ends: a view may hold its repaints until the end.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
 };
 
 class PropertyGrid {
@@ -99,6 +105,10 @@ public:
     bool anyExpanded() const;
     void setAlphabetic(bool on) { alphabetic_ = on; }
     bool alphabetic() const { return alphabetic_; }
+
+    // Changes between the two calls reach the view as one batch; calls nest.
+    void beginBatch();
+    void endBatch();
 
     void setView(PropertyGridView* view) { view_ = view; }
     PropertyGridView* view() const { return view_; }
@@ -115,4 +125,25 @@ private:
     std::vector<std::unique_ptr<Property>> top_;
     PropertyGridView* view_ = nullptr;
     bool alphabetic_ = false;
+    int batchDepth_ = 0;
+};
+
+// A batch of grid changes for the life of the scope (nothing without a grid).
+class GridBatch {
+public:
+    explicit GridBatch(PropertyGrid* grid) : grid_(grid)
+    {
+        if (grid_)
+            grid_->beginBatch();
+    }
+    ~GridBatch()
+    {
+        if (grid_)
+            grid_->endBatch();
+    }
+    GridBatch(const GridBatch&) = delete;
+    GridBatch& operator=(const GridBatch&) = delete;
+
+private:
+    PropertyGrid* grid_;
 };

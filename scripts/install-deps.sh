@@ -7,6 +7,10 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libelf-dev libcurl4-openssl-dev libssl-dev libunicorn-dev
   libwxgtk3.2-dev
+  # What GTK needs to draw dialogs as on a desktop: the icon themes and the SVG loader for
+  # their icons, and fonts (Liberation Mono stands in for the package view's Courier New).
+  adwaita-icon-theme hicolor-icon-theme librsvg2-common libgtk-3-bin
+  fonts-dejavu-core fonts-liberation
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   xvfb xauth
 )

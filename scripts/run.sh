@@ -8,6 +8,6 @@ bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j "$(nproc)" --target vantrix
 
-# The program reads DevInfo from its working directory.
-cd sample
-exec ../build/app/wx/vantrix "$@"
+# The program finds the sample's DevInfo beside itself (the build links it there), from
+# whatever folder it is started.
+exec build/app/wx/vantrix "$@"

@@ -1,6 +1,7 @@
 // CPackageView: drawing, hit-testing, zoom, printing arithmetic and the pin double-click.
 #include "CPackageView.h"
 
+#include <algorithm>
 #include <array>
 
 #include "AppContext.h"
@@ -218,9 +219,14 @@ void CPackageView::DrawTitle(IDrawContext* dc, const CDev_Parent& dev)
 
 void CPackageView::DrawPinSquares(IDrawContext* dc, const CDev_Parent& dev)
 {
-    dc->setFont({"Courier New", (7 * cellHeight) / 10, (7 * cellWidth) / 10, 0});
+    const Font numbers{"Courier New", (7 * cellHeight) / 10, (7 * cellWidth) / 10, 0};
+    dc->setFont(numbers);
     dc->setTextAlign(TextAlign::Left);
     for (int n = 1; n <= dev.pinCount; ++n) {
+        // Three digits at the number font's width would run into the body: narrower ones fit
+        // the square.
+        if (n == 100)
+            dc->setFont({numbers.face, numbers.height, std::min(numbers.width, (metrics().square() - 3) / 3), 0});
         if (!dev.Pin(n))
             continue;
         const Rect r = Shifted(PinRect(n), -printOffset);

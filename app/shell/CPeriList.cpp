@@ -72,19 +72,30 @@ void CPeriList::RefreshPeriList()
     if (!widget_)
         return;
     const int n = static_cast<int>(dev->peris.size());
-    for (int i = 0; i < n; ++i) {
-        const std::string text = ItemText(*dev, i);
-        if (rebuild) {
-            widget_->append(text);
-        } else {
-            if (i < widget_->count())
-                widget_->deleteAt(i);
-            widget_->insertAt(i, text);
-        }
-        widget_->setCheckState(i, ItemCheckState(*dev, i));
-        widget_->setTextColour(i, ItemColour(i));
-    }
-    widget_->setSelection(restore < n ? restore : -1);
+    for (int i = 0; i < n; ++i)
+        ShowEntry(*dev, i, rebuild);
+    // Lines beyond the device's list (a list that shrank) go, from the end.
+    for (int i = widget_->count() - 1; i >= n; --i)
+        widget_->deleteAt(i);
+    const int selection = restore < n ? restore : -1;
+    if (rebuild || widget_->selection() != selection)
+        widget_->setSelection(selection);
+}
+
+void CPeriList::ShowEntry(const CDev_Parent& dev, int index, bool rebuild)
+{
+    const std::string text = ItemText(dev, index);
+    const int state = ItemCheckState(dev, index);
+    const Rgb colour = ItemColour(index);
+    const bool fresh = rebuild || index >= widget_->count();
+    if (fresh)
+        widget_->append(text);
+    else if (widget_->text(index) != text)
+        widget_->setText(index, text);
+    if (fresh || widget_->checkState(index) != state)
+        widget_->setCheckState(index, state);
+    if (fresh || widget_->textColour(index) != colour)
+        widget_->setTextColour(index, colour);
 }
 
 void CPeriList::OnSelChange(int index)

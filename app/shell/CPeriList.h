@@ -14,7 +14,8 @@ class CDev_Parent;
 // Check states of a line.
 enum PeriCheckState { kPeriUnchecked = 0, kPeriChecked = 1, kPeriConflict = 2 };
 
-// The list control as CPeriList drives it.
+// The list control as CPeriList drives it. A refresh reads back what a line shows and
+// writes only what changed, so a long list stays quick and a click lands where it was aimed.
 class IPeriListWidget {
 public:
     virtual ~IPeriListWidget() = default;
@@ -22,6 +23,8 @@ public:
     virtual void append(const std::string& text) = 0;
     virtual void deleteAt(int index) = 0;
     virtual void insertAt(int index, const std::string& text) = 0;
+    // Rewrites the text of line `index` in place.
+    virtual void setText(int index, const std::string& text) = 0;
     // 0 clear, 1 ticked, 2 indeterminate (conflict).
     virtual void setCheckState(int index, int state) = 0;
     virtual void setTextColour(int index, Rgb colour) = 0;
@@ -30,6 +33,10 @@ public:
     // The selected line, -1 when none.
     virtual int selection() const = 0;
     virtual int count() const = 0;
+    // What line `index` shows ("", clear, black for a line that does not exist).
+    virtual std::string text(int index) const = 0;
+    virtual int checkState(int index) const = 0;
+    virtual Rgb textColour(int index) const = 0;
 };
 
 // Text colours of the lines.
@@ -44,7 +51,8 @@ public:
     IPeriListWidget* widget() const { return widget_; }
 
     // Rebuilds the list for a new current device (building its peripheral list and loading
-    // its project data file) or rewrites texts and check states of the same device.
+    // its project data file) or, for the same device, rewrites only the texts, check states
+    // and colours that differ from what the lines show.
     void RefreshPeriList() override;
     // The widget reports a new selection.
     void OnSelChange(int index);
@@ -58,5 +66,8 @@ public:
     static Rgb ItemColour(int index);
 
 private:
+    // Makes line i show entry i: appended on a rebuild, changed in place on an update.
+    void ShowEntry(const CDev_Parent& dev, int index, bool rebuild);
+
     IPeriListWidget* widget_;
 };

@@ -1,10 +1,14 @@
 // CTQx_VtxApp: construction (database scan), start-up, the exit save and the generation command.
 #include "CTQx_VtxApp.h"
 
+#include <cerrno>
+#include <cstring>
+#include <optional>
 #include <vector>
 
 #include "AppContext.h"
 #include "DeviceDatabase.h"
+#include "FileFailure.h"
 #include "FileOps.h"
 #include "GenerateCommand.h"
 #include "Paths.h"
@@ -13,29 +17,71 @@
 
 namespace {
 
-// Makes the folder when nothing of that name exists; false when it is missing afterwards.
+// Makes a per-user folder when it is missing; when that fails (or a file stands in its
+// place) the user is told which folder and the system's reason, and the result is false.
 bool EnsureFolder(const std::string& path)
 {
-    return Exists(path) || MakeDir(path) == MakeDirResult::Made;
+    if (IsDirectory(path))
+        return true;
+    errno = 0;
+    std::string reason;
+    if (Exists(path))
+        reason = std::strerror(ENOTDIR);
+    else if (MakeDir(path) == MakeDirResult::Made)
+        return true;
+    else
+        reason = std::strerror(errno ? errno : EIO);
+    ShowMessage(Sprintf("Could not make the folder\n%s\n(%s)\n\nVantrix ends.", path, reason), MsgIcon::Stop);
+    return false;
+}
+
+// Saves the current project; what failed and why when the save failed, nothing when it was
+// saved or there was nothing to save.
+std::optional<FileFailure> SaveProject()
+{
+    if (!CurrentDevice())
+        return std::nullopt;
+    ClearFileFailure();
+    errno = 0;
+    if (ShellSequences::SaveCurrentProject())
+        return std::nullopt;
+    const int err = errno;
+    FileFailure failure = LastFileFailure();
+    // A saver that records nothing: its file and the system's last word.
+    if (failure.path.empty())
+        failure = {g_strVdaPath, std::strerror(err ? err : EIO)};
+    return failure;
+}
+
+std::string SaveFailureText(const FileFailure& failure)
+{
+    return Sprintf("Could not save the project data file\n%s\n(%s)\n\n", failure.path, failure.reason);
+}
+
+// Tells the failure and asks whether to stay; true when the user chose to stay.
+bool AskToStay(const FileFailure& failure, const char* question)
+{
+    return ShowMessage(SaveFailureText(failure) + question, MsgIcon::Exclamation, MsgButtons::YesNo) ==
+           MsgAnswer::Yes;
 }
 
 } // namespace
 
 CTQx_VtxApp::CTQx_VtxApp()
 {
-    Construct(WorkingDir());
+    Construct(DevInfoPlaces());
 }
 
 CTQx_VtxApp::CTQx_VtxApp(const std::string& workDir)
 {
-    Construct(workDir);
+    Construct({workDir});
 }
 
-void CTQx_VtxApp::Construct(const std::string& workDir)
+void CTQx_VtxApp::Construct(const std::vector<std::string>& places)
 {
     m_bHighColourIcons = true;
     // The database is read before any window exists: its messages come first.
-    LoadDeviceInfoFrom(workDir);
+    LoadDeviceInfoFromFirst(places);
     generation_ = std::make_unique<GenerationSettings>();
 }
 
@@ -48,19 +94,34 @@ CTQx_VtxApp::~CTQx_VtxApp()
     }
 }
 
+bool CTQx_VtxApp::SaveBeforeExit()
+{
+    if (exitSaved_)
+        return true;
+    if (const auto failure = SaveProject()) {
+        if (AskToStay(*failure, "The changes of this session are not saved.\nKeep the program open to fix it? (Y/N)"))
+            return false;
+    }
+    exitSaved_ = true;
+    return true;
+}
+
 void CTQx_VtxApp::SaveAtExit()
 {
     if (exitSaved_)
         return;
     exitSaved_ = true;
-    ShellSequences::SaveCurrentProject();
+    if (const auto failure = SaveProject())
+        ShowMessage(SaveFailureText(*failure) + "The changes of this session are lost.", MsgIcon::Stop);
 }
 
 bool CTQx_VtxApp::PrepareWorkspace()
 {
     const std::string documents = DocumentsDir();
-    if (documents.empty())
+    if (documents.empty()) {
+        ShowMessage("Could not find the documents folder: HOME is not set.\n\nVantrix ends.", MsgIcon::Stop);
         return false;
+    }
     g_strMakerDir = Sprintf("%s/KIRO", documents);
     if (!EnsureFolder(g_strMakerDir))
         return false;
@@ -73,7 +134,10 @@ bool CTQx_VtxApp::PrepareWorkspace()
 
 bool CTQx_VtxApp::RunStartDialog(IStartDialogRunner& runner)
 {
-    ShellSequences::SaveCurrentProject();
+    if (const auto failure = SaveProject()) {
+        if (AskToStay(*failure, "Keep the current project open to fix it? (Y/N)"))
+            return true;
+    }
     StartDialogModel model;
     model.OnInitDialog();
     runner.RunModal(model);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "StartDialogModel.h"
 
@@ -33,7 +34,8 @@ public:
 
 class CTQx_VtxApp {
 public:
-    // Reads the device database of the working directory.
+    // Reads the device database of the first of the working directory, the program's folder
+    // and the installed data folder that has one.
     CTQx_VtxApp();
     // Reads the device database of `workDir` (sessions and tests).
     explicit CTQx_VtxApp(const std::string& workDir);
@@ -47,8 +49,14 @@ public:
     // Fills g_strMakerDir, g_strProductDir and g_strWorkspaceDir and makes the missing folders.
     bool PrepareWorkspace();
     // Saves the current project, runs the start dialog; false when no device was chosen.
+    // When the save fails the user is told what failed and where, and may keep the current
+    // project open instead (the dialog then does not run and the result is true).
     bool RunStartDialog(IStartDialogRunner& runner);
-    // The save of the program's exit; runs once.
+    // The save when the user leaves the program. When it fails the user is told what failed
+    // and where and may stay to fix it: false then, and the program must stay open.
+    bool SaveBeforeExit();
+    // The save of the program's end, where staying is no longer possible: runs once, and a
+    // failure is told.
     void SaveAtExit();
 
     // The "Source Gen." command and whether it is enabled.
@@ -66,7 +74,7 @@ public:
     bool m_bHighColourIcons = true;
 
 private:
-    void Construct(const std::string& workDir);
+    void Construct(const std::vector<std::string>& places);
 
     std::unique_ptr<GenerationSettings> generation_;
     bool exitSaved_ = false;

@@ -51,7 +51,8 @@ bool CreateProjectDialogModel::Ok()
     if (versionSel_ >= 0 && versionSel_ < static_cast<int>(versions_.size()))
         iarVersion_ = versions_[versionSel_];
     ExchangeData();
-    if (name_.empty()) {
+    // A name of blanks is no name (the project folder would be called " ").
+    if (name_.find_first_not_of(" \t") == std::string::npos) {
         ShowMessage("Fill the project name !", MsgIcon::Stop);
         return false;
     }

@@ -178,24 +178,54 @@ private:
 
 } // namespace
 
+std::vector<std::string> DevInfoPlaces()
+{
+    std::vector<std::string> places;
+    for (const std::string& place : {WorkingDir(), ProgramDir(), InstalledDataDir()})
+        if (!place.empty() && std::find(places.begin(), places.end(), place) == places.end())
+            places.push_back(place);
+    return places;
+}
+
 bool LoadDeviceInfo()
 {
-    return LoadDeviceInfoFrom(WorkingDir());
+    return LoadDeviceInfoFromFirst(DevInfoPlaces());
 }
 
 bool LoadDeviceInfoFrom(const std::string& workDir)
 {
-    ResetRegistry();
+    return LoadDeviceInfoFromFirst({workDir});
+}
+
+namespace {
+
+// The DevInfo folder (any case) inside `place`, "" when it has none.
+std::string DevInfoIn(const std::string& place)
+{
     std::vector<DirEntry> entries;
-    ListFolder(workDir, entries);  // an unlisted folder leaves no entries
+    ListFolder(place, entries);  // an unlisted folder leaves no entries
     const auto devInfo = std::find_if(entries.begin(), entries.end(), [](const DirEntry& e) {
         return e.isDir && EqualsNoCase(e.name, "DevInfo");
     });
-    if (devInfo == entries.end()) {
-        ShowMessage("DevInfo folder is not exist !\n", MsgIcon::Stop);
+    return devInfo == entries.end() ? std::string() : place + "/" + devInfo->name;
+}
+
+} // namespace
+
+bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places)
+{
+    ResetRegistry();
+    std::string devInfoDir;
+    for (const std::string& place : places)
+        if (devInfoDir.empty())
+            devInfoDir = DevInfoIn(place);
+    if (devInfoDir.empty()) {
+        std::string text = "DevInfo folder is not exist !\nLooked in:\n";
+        for (const std::string& place : places)
+            text += "  " + place + "\n";
+        ShowMessage(text, MsgIcon::Stop);
         return false;
     }
-    const std::string devInfoDir = workDir + "/" + devInfo->name;
     std::vector<DirEntry> folders;
     if (ListFolder(devInfoDir, folders)) {
         for (const DirEntry& e : folders)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class CDev_Parent;
 
@@ -11,9 +12,15 @@ constexpr std::size_t kMaxPartText = 31;
 // Package.txt lines are read in pieces of at most this many characters.
 constexpr std::size_t kMaxPackageLine = 511;
 
-// The whole scan of the working directory's DevInfo folder; true when DevInfo was found.
+// The folders DevInfo is looked for in, in order: the working directory, the program's own
+// folder, the installed data folder (each once).
+std::vector<std::string> DevInfoPlaces();
+// The whole scan of the DevInfo folder of the first of DevInfoPlaces() that has one; true
+// when DevInfo was found. The message of a missing DevInfo names the places tried.
 bool LoadDeviceInfo();
-// The same scan of the DevInfo folder inside `workDir` (sessions, tests and benchmarks).
+// The same scan of the first of `places` that holds DevInfo.
+bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places);
+// The same scan of the DevInfo folder inside `workDir` alone (sessions, tests, benchmarks).
 bool LoadDeviceInfoFrom(const std::string& workDir);
 
 // Reads `devFolder`/Package.txt into the registry; false when the file cannot be opened or

@@ -27,8 +27,10 @@ void BuildPage(CDev_Parent& dev)
 
 void ShellSequences::PeripheralSelected()
 {
-    if (CDev_Parent* dev = CurrentDevice())
+    if (CDev_Parent* dev = CurrentDevice()) {
+        GridBatch batch(GetPropertyGrid());
         BuildPage(*dev);
+    }
     // Pin colours follow the selected line even without a device.
     InvalidatePackageView();
 }
@@ -38,6 +40,7 @@ void ShellSequences::PropertyEdited(Property* property)
     CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return;
+    GridBatch batch(GetPropertyGrid());
     dev->OnPeriPropChanged(property);
     RecalcAndRefresh(*dev);
 }
@@ -67,6 +70,7 @@ void ShellSequences::EntryToggled(int index)
     CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return;
+    GridBatch batch(GetPropertyGrid());
     dev->TogglePeri(index);
     dev->RunChecks();
     if (IPeriList* list = GetPeriList())
@@ -79,6 +83,7 @@ void ShellSequences::PinFunctionChosen()
     CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return;
+    GridBatch batch(GetPropertyGrid());
     for (char port = 'A'; port <= 'P'; ++port) {
         if (g_nSelPeri >= 0 && dev->FindPeri(Sprintf("GPIO-%c", port)) == g_nSelPeri) {
             dev->RefreshPinGrid(GetPropertyGrid());
@@ -92,6 +97,7 @@ void ShellSequences::StartupRefresh(const std::function<void()>& updateCaption)
 {
     if (updateCaption)
         updateCaption();
+    GridBatch batch(GetPropertyGrid());
     IPeriList* list = GetPeriList();
     if (list)
         list->RefreshPeriList();

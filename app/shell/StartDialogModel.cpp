@@ -281,7 +281,8 @@ void StartDialogModel::OnConfigDevice()
 void StartDialogModel::StartNewProject()
 {
     const std::string name = nameText;
-    if (name.empty()) {
+    // A name of blanks is no name: it would make a project file called " .vpr".
+    if (name.find_first_not_of(" \t") == std::string::npos) {
         ShowMessage("Fill the project name !", MsgIcon::Exclamation);
         return;
     }

@@ -3,11 +3,13 @@
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/dcscreen.h>
 #include <wx/textctrl.h>
 #include <wx/valtext.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "PropertyGrid.h"
 #include "WxDrawContext.h"
 
 namespace {
@@ -65,6 +67,8 @@ ClockViewWindow::ClockViewWindow(wxWindow* parent)
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(*wxWHITE);
     SetScrollbars(kScrollStep, kScrollStep, kScrollSize / kScrollStep, kScrollSize / kScrollStep);
+    if (const int ppi = wxScreenDC().GetPPI().GetHeight(); ppi > 0)
+        ppi_ = ppi;
     Bind(wxEVT_PAINT, &ClockViewWindow::OnPaint, this);
     Bind(wxEVT_COMBOBOX_CLOSEUP, &ClockViewWindow::OnCloseUp, this);
 
@@ -153,6 +157,7 @@ bool ClockViewWindow::OnControlNotify(int id, int code)
     CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return false;
+    GridBatch batch(GetPropertyGrid());
     dev->ClockDlgToModel(this);
     return true;
 }
@@ -172,7 +177,7 @@ void ClockViewWindow::OnPaint(wxPaintEvent&)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
-    WxDrawContext context(dc);
+    WxDrawContext context(dc, ppi_);
     if (CDev_Parent* dev = CurrentDevice())
         dev->DrawClockTree(this, &context);
 }

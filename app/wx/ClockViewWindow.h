@@ -44,4 +44,5 @@ private:
 
     std::map<int, std::unique_ptr<Combo>> combos_;
     std::map<int, std::unique_ptr<Edit>> edits_;
+    int ppi_ = 96;  // screen resolution, asked once
 };

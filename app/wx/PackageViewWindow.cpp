@@ -1,6 +1,8 @@
 // PackageViewWindow: the package view's window, its printing and print preview.
 #include "PackageViewWindow.h"
 
+#include <algorithm>
+
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
@@ -108,7 +110,9 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
-    WxDrawContext context(dc);
+    WxDrawContext context(dc, view_.screenDpi);
+    // Most of a large package lies outside the window: only what shows is drawn.
+    context.setVisibleArea(wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
     view_.DrawPackage(&context);
 }
 
@@ -126,10 +130,24 @@ void PackageViewWindow::OnDoubleClick(wxMouseEvent& event)
 
 void PackageViewWindow::OnWheel(wxMouseEvent& event)
 {
-    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL)
-        view_.OnMouseWheel(KeysOf(event), event.GetWheelRotation());
+    const int before = view_.cellHeight;
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && view_.OnMouseWheel(KeysOf(event), event.GetWheelRotation()))
+        KeepPointInView(event.GetPosition(), before);
     // The window scrolls as well, zoom or not.
     event.Skip();
+}
+
+void PackageViewWindow::KeepPointInView(wxPoint client, int cellHeightBefore)
+{
+    // The drawing grew or shrank around the origin: scroll so that the point under the mouse
+    // shows the same part of it, instead of an offset that may now lie beyond the drawing.
+    const wxPoint logical = CalcUnscrolledPosition(client);
+    const auto scaled = [&](int v) { return v * view_.cellHeight / cellHeightBefore; };
+    const wxPoint target(std::max(0, scaled(logical.x) - client.x), std::max(0, scaled(logical.y) - client.y));
+    int unitX = 1;
+    int unitY = 1;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    Scroll(target.x / std::max(unitX, 1), target.y / std::max(unitY, 1));
 }
 
 void PackageViewWindow::OnContextMenu(wxContextMenuEvent&)

@@ -40,6 +40,8 @@ private:
     void OnPaint(wxPaintEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
+    // After a zoom: scrolls so that the client point shows what it showed before.
+    void KeepPointInView(wxPoint client, int cellHeightBefore);
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPrintCommand(wxCommandEvent& event);
 

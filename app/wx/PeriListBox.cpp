@@ -1,9 +1,12 @@
 // The Peripherals pane's list widget.
 #include "PeriListBox.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/dc.h>
+#include <wx/dcmemory.h>
+#include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
@@ -19,7 +22,8 @@ constexpr int kMargin = 2;
 PeriListBox::PeriListBox(wxWindow* parent)
     : wxVListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_THEME | wxHSCROLL | wxVSCROLL)
 {
-    SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold());
+    if (!SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold()))
+        measure();
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
     Bind(wxEVT_LEFT_DOWN, &PeriListBox::onLeftDown, this);
     Bind(wxEVT_LEFT_DCLICK, &PeriListBox::onLeftDown, this);
@@ -60,6 +64,14 @@ void PeriListBox::insertAt(int index, const std::string& text)
     setSelection(selected >= index ? selected + 1 : selected);
 }
 
+void PeriListBox::setText(int index, const std::string& text)
+{
+    if (index < 0 || index >= count())
+        return;
+    items_[static_cast<size_t>(index)].text = text;
+    RefreshRow(static_cast<size_t>(index));
+}
+
 void PeriListBox::setCheckState(int index, int state)
 {
     if (index < 0 || index >= count())
@@ -78,7 +90,9 @@ void PeriListBox::setTextColour(int index, Rgb colour)
 
 void PeriListBox::setSelection(int index)
 {
-    SetSelection(index >= 0 && index < count() ? index : wxNOT_FOUND);
+    const int line = index >= 0 && index < count() ? index : wxNOT_FOUND;
+    if (line != GetSelection())
+        SetSelection(line);
 }
 
 int PeriListBox::selection() const
@@ -107,21 +121,41 @@ void PeriListBox::refreshCount()
     Refresh();
 }
 
-wxSize PeriListBox::boxSize() const
+wxVisualAttributes PeriListBox::GetDefaultAttributes() const
 {
-    return wxRendererNative::Get().GetCheckBoxSize(const_cast<PeriListBox*>(this));
+    static const wxVisualAttributes attributes = wxVListBox::GetDefaultAttributes();
+    return attributes;
+}
+
+bool PeriListBox::SetFont(const wxFont& font)
+{
+    const bool changed = wxVListBox::SetFont(font);
+    if (changed)
+        measure();
+    return changed;
+}
+
+void PeriListBox::measure()
+{
+    box_ = wxRendererNative::Get().GetCheckBoxSize(this);
+    for (wxBitmap& image : boxImages_)
+        image = wxNullBitmap;
+    charHeight_ = GetCharHeight();
+    rowHeight_ = std::max(charHeight_, box_.y) + 2 * kMargin;
+    // Rows already laid out with the old height are measured again.
+    if (GetItemCount() > 0)
+        RefreshAll();
 }
 
 wxCoord PeriListBox::OnMeasureItem(size_t) const
 {
-    return std::max(GetCharHeight(), boxSize().y) + 2 * kMargin;
+    return rowHeight_;
 }
 
 wxRect PeriListBox::checkBoxRect(int index) const
 {
     const wxRect row = GetItemRect(static_cast<size_t>(index));
-    const wxSize box = boxSize();
-    return {row.x + kMargin, row.y + (row.height - box.y) / 2, box.x, box.y};
+    return {row.x + kMargin, row.y + (row.height - box_.y) / 2, box_.x, box_.y};
 }
 
 void PeriListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
@@ -129,20 +163,35 @@ void PeriListBox::OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const
     if (n >= items_.size())
         return;
     const Item& item = items_[n];
-    const wxSize box = boxSize();
-    int flags = 0;
-    if (item.state == kPeriChecked)
-        flags |= wxCONTROL_CHECKED;
-    else if (item.state == kPeriConflict)
-        flags |= wxCONTROL_UNDETERMINED;
-    const wxRect boxRect(rect.x + kMargin, rect.y + (rect.height - box.y) / 2, box.x, box.y);
-    wxRendererNative::Get().DrawCheckBox(const_cast<PeriListBox*>(this), dc, boxRect, flags);
+    const wxRect boxRect(rect.x + kMargin, rect.y + (rect.height - box_.y) / 2, box_.x, box_.y);
+    dc.DrawBitmap(boxImage(item.state), boxRect.GetTopLeft(), true);
     // The entry's own colour also on a selected line: it carries the conflict state.
     dc.SetFont(GetFont());
     dc.SetTextForeground(wxColour(item.colour.r, item.colour.g, item.colour.b));
     dc.SetBackgroundMode(wxBRUSHSTYLE_TRANSPARENT);
     dc.DrawText(wxString::FromUTF8(item.text), boxRect.GetRight() + 2 * kMargin,
-                rect.y + (rect.height - GetCharHeight()) / 2);
+                rect.y + (rect.height - charHeight_) / 2);
+}
+
+const wxBitmap& PeriListBox::boxImage(int state) const
+{
+    wxBitmap& image = boxImages_[static_cast<size_t>(state == kPeriChecked ? 1 : state == kPeriConflict ? 2 : 0)];
+    if (image.IsOk())
+        return image;
+    // Drawn once per state on a transparent ground: the theme's drawing of a box is slow.
+    wxImage ground(box_.x, box_.y);
+    ground.InitAlpha();
+    std::fill_n(ground.GetAlpha(), box_.x * box_.y, 0);
+    image = wxBitmap(ground, 32);
+    wxMemoryDC dc(image);
+    int flags = 0;
+    if (state == kPeriChecked)
+        flags |= wxCONTROL_CHECKED;
+    else if (state == kPeriConflict)
+        flags |= wxCONTROL_UNDETERMINED;
+    wxRendererNative::Get().DrawCheckBox(const_cast<PeriListBox*>(this), dc, wxRect(box_), flags);
+    dc.SelectObject(wxNullBitmap);
+    return image;
 }
 
 void PeriListBox::select(int index)

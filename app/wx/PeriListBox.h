@@ -1,11 +1,15 @@
 // The Peripherals pane's list widget: one line per peripheral-list entry with a three-state
 // check box and a text colour of its own (a plain check list box offers neither on GTK).
+// Every line has the same height, measured once per font from sizes the toolkit gives once;
+// a change repaints only the line it touches.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/vlbox.h>
 
 #include "CPeriList.h"
@@ -18,6 +22,7 @@ public:
     void append(const std::string& text) override;
     void deleteAt(int index) override;
     void insertAt(int index, const std::string& text) override;
+    void setText(int index, const std::string& text) override;
     void setCheckState(int index, int state) override;
     void setTextColour(int index, Rgb colour) override;
     // Selects a line without telling anyone; -1 selects none.
@@ -25,9 +30,13 @@ public:
     int selection() const override;
 
     int count() const override { return static_cast<int>(items_.size()); }
-    std::string text(int index) const;
-    int checkState(int index) const;
-    Rgb textColour(int index) const;
+    std::string text(int index) const override;
+    int checkState(int index) const override;
+    Rgb textColour(int index) const override;
+
+    bool SetFont(const wxFont& font) override;
+    // The list box look, asked of the toolkit once (it is asked at every paint).
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     // The user selected another line, or clicked an item's check box (the click selects the
     // item first, so onSelect runs before onToggle when the line changes).
@@ -59,7 +68,14 @@ private:
     void onContextMenu(wxContextMenuEvent& event);
     void select(int index);
     void refreshCount();
-    wxSize boxSize() const;
+    // The check box size and the line height, asked of the toolkit once per font.
+    void measure();
+    // The box of a check state, drawn by the theme once.
+    const wxBitmap& boxImage(int state) const;
 
     std::vector<Item> items_;
+    wxSize box_;
+    int charHeight_ = 0;
+    int rowHeight_ = 0;
+    mutable std::array<wxBitmap, 3> boxImages_;
 };

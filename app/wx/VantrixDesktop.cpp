@@ -70,6 +70,14 @@ void VantrixDesktop::RunModal(StartDialogModel& model)
 bool VantrixDesktop::CreateMainWindow()
 {
     frame_ = new CMainFrame(*app_, &Profile(), createProjectDialog_);
+    // Leaving saves the project; when that fails the user may stay to fix it.
+    frame_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        if (event.CanVeto() && !app_->SaveBeforeExit()) {
+            event.Veto();
+            return;
+        }
+        event.Skip();
+    });
     frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
         if (event.GetEventObject() == frame_)
             frame_ = nullptr;

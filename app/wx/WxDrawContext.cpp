@@ -4,10 +4,12 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include <wx/bitmap.h>
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
+#include <wx/graphics.h>
 #include <wx/settings.h>
 
 namespace {
@@ -48,16 +50,23 @@ const wxBitmap* ProgramBitmap(int resourceId)
     return &crystal;
 }
 
+// The desktop's default font, asked once.
+const wxFont& DefaultFont()
+{
+    static const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
+    return font;
+}
+
 } // namespace
 
-WxDrawContext::WxDrawContext(wxDC& dc) : dc_(dc)
+WxDrawContext::WxDrawContext(wxDC& dc, int ppi) : dc_(dc), ppi_(ppi > 0 ? ppi : dc.GetPPI().GetHeight())
 {
     dc_.SetPen(wxPen(*wxBLACK, 1));
     dc_.SetBrush(*wxWHITE_BRUSH);
     dc_.SetTextForeground(*wxBLACK);
     dc_.SetTextBackground(*wxWHITE);
     dc_.SetBackgroundMode(wxBRUSHSTYLE_SOLID);
-    dc_.SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    dc_.SetFont(DefaultFont());
 }
 
 void WxDrawContext::setPen(const Pen& pen)
@@ -75,7 +84,8 @@ void WxDrawContext::setBrush(Rgb fill)
 void WxDrawContext::setFont(const Font& font)
 {
     font_ = font;
-    dc_.SetFont(font.height > 0 ? FittedFont(dc_, font) : wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
+    dc_.SetFont(font.height > 0 ? FittedFont(dc_, font, ppi_) : DefaultFont());
+    extents_ = &ExtentsOf(font, ppi_);
 }
 
 void WxDrawContext::setTextColour(Rgb colour)
@@ -101,6 +111,8 @@ void WxDrawContext::rectangle(int left, int top, int right, int bottom)
 
 void WxDrawContext::fillRect(const Rect& r, Rgb fill)
 {
+    if (!visible(wxRect(wxPoint(r.left, r.top), wxPoint(r.right, r.bottom))))
+        return;
     const wxPen oldPen = dc_.GetPen();
     const wxBrush oldBrush = dc_.GetBrush();
     dc_.SetPen(wxPen(*wxBLACK, 1));
@@ -112,10 +124,12 @@ void WxDrawContext::fillRect(const Rect& r, Rgb fill)
 
 void WxDrawContext::textOut(int x, int y, const std::string& text)
 {
+    if (!visible(textBounds(x, y, text)))
+        return;
     const wxString s = Text(text);
     if (font_.escapement == 0) {
-        const int shift = align_ == TextAlign::Right ? dc_.GetTextExtent(s).GetWidth() : 0;
-        dc_.DrawText(s, x - shift, y);
+        const int shift = align_ == TextAlign::Right ? textExtent(text).width : 0;
+        drawText(s, x - shift, y, 0);
         return;
     }
     // Right-aligned rotated text ends at (x, y): start one text length back along the baseline.
@@ -123,18 +137,63 @@ void WxDrawContext::textOut(int x, int y, const std::string& text)
     int sx = x;
     int sy = y;
     if (align_ == TextAlign::Right) {
-        const double w = dc_.GetTextExtent(s).GetWidth();
+        const double w = textExtent(text).width;
         const double rad = angle * M_PI / 180.0;
         sx = x - static_cast<int>(std::lround(w * std::cos(rad)));
         sy = y + static_cast<int>(std::lround(w * std::sin(rad)));
     }
-    dc_.DrawRotatedText(s, sx, sy, angle);
+    drawText(s, sx, sy, angle);
+}
+
+wxRect WxDrawContext::textBounds(int x, int y, const std::string& text)
+{
+    const Size size = textExtent(text);
+    const bool right = align_ == TextAlign::Right;
+    if (font_.escapement == 0)
+        return {right ? x - size.width : x, y, size.width, size.height};
+    if (font_.escapement == 900)  // reads upwards from (x, y), or ends there when right-aligned
+        return {x, right ? y : y - size.width, size.height, size.width};
+    const int reach = size.width + size.height;
+    return {x - reach, y - reach, 2 * reach, 2 * reach};
+}
+
+bool WxDrawContext::visible(const wxRect& bounds) const
+{
+    return area_.IsEmpty() || area_.Intersects(wxRect(bounds).Inflate(1));
+}
+
+void WxDrawContext::drawText(const wxString& text, int x, int y, double degrees)
+{
+    // The device context measures every text it draws (for a bounding box nobody reads);
+    // transparent text goes to its graphics context directly, which only draws.
+    wxGraphicsContext* gc = dc_.GetGraphicsContext();
+    if (gc && dc_.GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT)
+        gc->DrawText(text, x, y, degrees * M_PI / 180.0);
+    else if (degrees == 0)
+        dc_.DrawText(text, x, y);
+    else
+        dc_.DrawRotatedText(text, x, y, degrees);
 }
 
 Size WxDrawContext::textExtent(const std::string& text)
 {
+    if (!extents_)
+        extents_ = &ExtentsOf(font_, ppi_);
+    if (auto it = extents_->find(text); it != extents_->end())
+        return it->second;
     const wxSize size = dc_.GetTextExtent(Text(text));
-    return {size.GetWidth(), size.GetHeight()};
+    const Size extent{size.GetWidth(), size.GetHeight()};
+    // Pin names repeat on every paint; the cache stays small (one entry per distinct text).
+    extents_->emplace(text, extent);
+    return extent;
+}
+
+std::unordered_map<std::string, Size>& WxDrawContext::ExtentsOf(const Font& font, int ppi)
+{
+    // Rotation does not change a text's length, so the escapement is not part of the key.
+    using Key = std::tuple<std::string, int, int, int>;
+    static std::map<Key, std::unordered_map<std::string, Size>> extents;
+    return extents[Key{font.face, font.height, font.width, ppi}];
 }
 
 void WxDrawContext::drawBitmap(int resourceId, int x, int y, Rgb transparent)
@@ -147,13 +206,13 @@ void WxDrawContext::drawBitmap(int resourceId, int x, int y, Rgb transparent)
     dc_.DrawBitmap(bitmap, x, y, true);
 }
 
-wxFont WxDrawContext::FittedFont(wxDC& dc, const Font& font)
+wxFont WxDrawContext::FittedFont(wxDC& dc, const Font& font, int ppi)
 {
     // Rotation is applied when drawing, so one fitted font serves every escapement; printers
     // measure differently from the screen, hence the resolution in the key.
     using Key = std::tuple<std::string, int, int, int>;
     static std::map<Key, wxFont> fitted;
-    const Key key{font.face, font.height, font.width, dc.GetPPI().GetHeight()};
+    const Key key{font.face, font.height, font.width, ppi};
     if (auto it = fitted.find(key); it != fitted.end())
         return it->second;
 

@@ -4,6 +4,9 @@
 // program's bitmaps are drawn with one colour left out.
 #pragma once
 
+#include <string>
+#include <unordered_map>
+
 #include <wx/dc.h>
 #include <wx/font.h>
 
@@ -12,8 +15,10 @@
 class WxDrawContext : public IDrawContext {
 public:
     // The context starts with a black 1-pixel pen, a white brush, black text on an opaque
-    // background, left alignment and the window's default font.
-    explicit WxDrawContext(wxDC& dc);
+    // background, left alignment and the desktop's default font. `ppi` is the resolution
+    // fonts are fitted for; a window passes the one it keeps, so a paint asks the system
+    // nothing (0: the device context is asked once).
+    explicit WxDrawContext(wxDC& dc, int ppi = 0);
 
     Pen pen() const override { return pen_; }
     void setPen(const Pen& pen) override;
@@ -34,18 +39,31 @@ public:
     Size textExtent(const std::string& text) override;
     void drawBitmap(int resourceId, int x, int y, Rgb transparent) override;
 
+    // Text and filled rectangles wholly outside `area` (logical coordinates: the part of the
+    // drawing the window shows) are left out; an empty area draws everything.
+    void setVisibleArea(const wxRect& area) { area_ = area; }
+
     // The resource id of the 48 x 48 crystal the clock trees show.
     static constexpr int kCrystalBitmap = 327;
 
     // A font of at most `height` pixels per line whose characters are at most `width` wide
     // (0: no limit); the face falls back to the desktop's when it is not installed.
-    static wxFont FittedFont(wxDC& dc, const Font& font);
+    static wxFont FittedFont(wxDC& dc, const Font& font, int ppi);
 
 private:
+    void drawText(const wxString& text, int x, int y, double degrees);
+    wxRect textBounds(int x, int y, const std::string& text);
+    bool visible(const wxRect& bounds) const;
+    // Measured text extents of one font (face, size, resolution), kept for the process.
+    static std::unordered_map<std::string, Size>& ExtentsOf(const Font& font, int ppi);
+
     wxDC& dc_;
+    int ppi_;
     Pen pen_{1, {0, 0, 0}};
     Rgb brush_{255, 255, 255};
     Font font_{};
     TextAlign align_ = TextAlign::Left;
     Point pos_{};
+    std::unordered_map<std::string, Size>* extents_ = nullptr;
+    wxRect area_;
 };

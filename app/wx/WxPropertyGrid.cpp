@@ -2,6 +2,7 @@
 #include "WxPropertyGrid.h"
 
 #include <wx/propgrid/advprops.h>
+#include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
 namespace {
@@ -46,21 +47,62 @@ void WxPropertyGrid::gridRebuilt()
     }
     if (rebuildPending_)
         return;
-    // Pages are built by appending groups one at a time: append what is new, and start over
-    // only when the list no longer begins with what is shown.
-    const int count = model_.topLevelCount();
-    bool prefix = static_cast<int>(shownTops_.size()) <= count;
-    for (std::size_t i = 0; prefix && i < shownTops_.size(); ++i)
-        prefix = model_.topLevel(static_cast<int>(i)) == shownTops_[i];
-    if (!prefix) {
-        rebuild();
+    if (batching_) {
+        // The old items may be freed already: nothing may lead to them until the rebuild.
+        if (!showsPrefixOfModel()) {
+            forget();
+            rebuildAtEnd_ = true;
+        }
+        appendPending_ = true;
         return;
     }
+    // Pages are built by appending groups one at a time: append what is new, and start over
+    // only when the list no longer begins with what is shown.
+    if (!appendNewTops())
+        rebuild();
+}
+
+void WxPropertyGrid::beginBatch()
+{
+    batching_ = true;
+    grid_.Freeze();
+}
+
+void WxPropertyGrid::endBatch()
+{
+    batching_ = false;
+    if (rebuildAtEnd_ && !rebuildPending_)
+        rebuild();
+    else if (appendPending_ && !rebuildPending_ && !appendNewTops())
+        rebuild();
+    rebuildAtEnd_ = false;
+    appendPending_ = false;
+    grid_.Thaw();
+}
+
+bool WxPropertyGrid::showsPrefixOfModel() const
+{
+    const int count = model_.topLevelCount();
+    if (static_cast<int>(shownTops_.size()) > count)
+        return false;
+    for (std::size_t i = 0; i < shownTops_.size(); ++i)
+        if (model_.topLevel(static_cast<int>(i)) != shownTops_[i])
+            return false;
+    return true;
+}
+
+bool WxPropertyGrid::appendNewTops()
+{
+    if (!showsPrefixOfModel())
+        return false;
+    const int count = model_.topLevelCount();
+    // Also with nothing new: the expand state may have changed.
     grid_.Freeze();
     for (int i = static_cast<int>(shownTops_.size()); i < count; ++i)
         appendTop(*model_.topLevel(i));
     applyLayout();
     grid_.Thaw();
+    return true;
 }
 
 void WxPropertyGrid::rebuild()
@@ -68,6 +110,9 @@ void WxPropertyGrid::rebuild()
     grid_.Freeze();
     forget();
     grid_.Clear();
+    // The help box would otherwise keep the text of the last page's selected item.
+    if (auto* manager = wxDynamicCast(grid_.GetParent(), wxPropertyGridManager))
+        manager->SetDescription(wxEmptyString, wxEmptyString);
     for (int i = 0; i < model_.topLevelCount(); ++i)
         appendTop(*model_.topLevel(i));
     applyLayout();
@@ -114,7 +159,7 @@ wxPGProperty* WxPropertyGrid::makeItem(Property& property)
         break;
     }
     item->SetHelpString(Wx(property.description()));
-    items_[&property] = {item, property.valueText()};
+    items_[&property] = item;
     props_[item] = &property;
     return item;
 }
@@ -130,25 +175,32 @@ void WxPropertyGrid::addChildren(Property& group, wxPGProperty* item)
     }
 }
 
-void WxPropertyGrid::showState(Property& property, wxPGProperty* item)
+bool WxPropertyGrid::showState(Property& property, wxPGProperty* item)
 {
-    grid_.EnableProperty(item, property.enabled());
-    grid_.HideProperty(item, !property.visible());
+    // Only real changes reach the widget: each one costs a relayout or a repaint.
+    if (item->IsEnabled() != property.enabled())
+        grid_.EnableProperty(item, property.enabled());
+    if (item->HasFlag(wxPG_PROP_HIDDEN) != !property.visible())
+        grid_.HideProperty(item, !property.visible());
     if (property.kind() != PropertyKind::Group) {
-        auto it = items_.find(&property);
-        item->SetModifiedStatus(it != items_.end() && it->second.original != property.valueText());
+        const bool modified = property.originalValueText() != property.valueText();
+        if (item->HasFlag(wxPG_PROP_MODIFIED) != modified) {
+            item->SetModifiedStatus(modified);
+            return true;
+        }
     }
+    return false;
 }
 
 void WxPropertyGrid::applyLayout()
 {
-    for (const auto& [property, shown] : items_) {
+    for (const auto& [property, item] : items_) {
         if (property->subItemCount() == 0)
             continue;
         if (property->expanded())
-            grid_.Expand(shown.item);
+            grid_.Expand(item);
         else
-            grid_.Collapse(shown.item);
+            grid_.Collapse(item);
     }
     const bool alphabetic = model_.alphabetic();
     long style = grid_.GetWindowStyleFlag();
@@ -165,20 +217,21 @@ void WxPropertyGrid::propertyChanged(Property& property)
     auto it = items_.find(&property);
     if (it == items_.end())
         return;
-    wxPGProperty* item = it->second.item;
+    wxPGProperty* item = it->second;
     updating_ = true;
     const wxString value = Wx(property.valueText());
     if (property.kind() != PropertyKind::Group && item->GetValueAsString() != value)
         grid_.SetPropertyValue(item, value);
-    showState(property, item);
-    grid_.RefreshProperty(item);
+    // The bold mark alone does not repaint its line.
+    if (showState(property, item))
+        grid_.RefreshProperty(item);
     updating_ = false;
 }
 
 wxPGProperty* WxPropertyGrid::widgetItem(const Property* property) const
 {
     auto it = items_.find(property);
-    return it == items_.end() ? nullptr : it->second.item;
+    return it == items_.end() ? nullptr : it->second;
 }
 
 Property* WxPropertyGrid::modelItem(const wxPGProperty* item) const

@@ -1,6 +1,8 @@
 // Mirrors the property model of the device pages into a wxPropertyGrid: every item gets a
 // generated unique internal name and shows the model's name as its label (names repeat
-// across groups and even inside one). User edits go back into the model.
+// across groups and even inside one). User edits go back into the model. Inside a batch the
+// widget is frozen and new groups are laid out once at its end, so a sequence that builds a
+// page and changes many values repaints once.
 #pragma once
 
 #include <functional>
@@ -29,6 +31,8 @@ public:
 
     void gridRebuilt() override;
     void propertyChanged(Property& property) override;
+    void beginBatch() override;
+    void endBatch() override;
 
     // Rebuilds the widget from the model whatever it shows now.
     void rebuild();
@@ -49,22 +53,27 @@ private:
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);
     void addChildren(Property& group, wxPGProperty* item);
-    void showState(Property& property, wxPGProperty* item);
+    // Shows the enabled, visible and modified state; true when the modified mark changed.
+    bool showState(Property& property, wxPGProperty* item);
+    // Appends the model's groups that are not shown yet and lays the page out again; false
+    // when the model no longer begins with what is shown (the widget must then be rebuilt).
+    bool appendNewTops();
+    bool showsPrefixOfModel() const;
     void forget();
 
     PropertyGrid& model_;
     wxPropertyGrid& grid_;
     wxWindow* events_;
     std::vector<const Property*> shownTops_;
-    struct Shown {
-        wxPGProperty* item;
-        std::string original;  // the value when the item was made; other values show bold
-    };
-    std::unordered_map<const Property*, Shown> items_;
+    std::unordered_map<const Property*, wxPGProperty*> items_;
     std::unordered_map<const wxPGProperty*, Property*> props_;
     unsigned nextName_ = 0;
     // Set while a user edit is handled: the widget must not delete that item meanwhile.
     bool inEdit_ = false;
     bool rebuildPending_ = false;
     bool updating_ = false;
+    // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
+    bool batching_ = false;
+    bool appendPending_ = false;
+    bool rebuildAtEnd_ = false;
 };

@@ -119,6 +119,29 @@ TEST_F(PropertyGridAdapterTest, ModelChangesReachTheWidgetAndChangedValuesShowBo
     EXPECT_FALSE(item->IsVisible());
 }
 
+TEST_F(PropertyGridAdapterTest, APageReplacedInABatchIsShownWholeAtItsEnd)
+{
+    BuildPage();
+    {
+        GridBatch batch(&model_);
+        model_.removeAll();
+        auto group = Property::MakeGroup("UART0");
+        group->addSubItem(Property::MakeText("Baud", "9600", ""));
+        model_.addProperty(std::move(group));
+        model_.topLevel(0)->subItem(0)->setValueText("115200");
+        // Nothing is drawn meanwhile, and nothing leads back to the old page's items.
+        EXPECT_TRUE(grid_->IsFrozen());
+        EXPECT_EQ(view_->widgetItem(model_.topLevel(0)->subItem(0)), nullptr);
+    }
+    EXPECT_FALSE(grid_->IsFrozen());
+    EXPECT_EQ(grid_->GetRoot()->GetChildCount(), 1u);
+    wxPGProperty* baud = view_->widgetItem(model_.topLevel(0)->subItem(0));
+    ASSERT_NE(baud, nullptr);
+    EXPECT_EQ(baud->GetValueAsString(), "115200");
+    // Changed after it was made: bold, as when the page was shown item by item.
+    EXPECT_TRUE(baud->HasFlag(wxPG_PROP_MODIFIED));
+}
+
 TEST_F(PropertyGridAdapterTest, AUserEditGoesIntoTheModelThenToTheEditSequence)
 {
     BuildPage();

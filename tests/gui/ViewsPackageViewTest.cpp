@@ -217,6 +217,21 @@ TEST_F(ViewsTest, CtrlWheelZoomsThePackage)
     // Left unhandled, so the toolkit scrolls the window as well, with or without Ctrl.
     EXPECT_FALSE(window->GetEventHandler()->ProcessEvent(plain));
     EXPECT_EQ(window->view().zoomLevel, 3);
+
+    // Zoomed out from far down the drawing, the part under the mouse stays in view instead of
+    // an offset beyond the smaller drawing.
+    window->Scroll(0, window->GetScrollRange(wxVERTICAL));
+    const wxPoint mouse(100, 100);
+    const int before = window->CalcUnscrolledPosition(mouse).y;
+    wxMouseEvent out(wxEVT_MOUSEWHEEL);
+    out.SetControlDown(true);
+    out.SetPosition(mouse);
+    out.m_wheelRotation = -120;
+    out.m_wheelDelta = 120;
+    out.m_linesPerAction = 3;
+    window->GetEventHandler()->ProcessEvent(out);
+    EXPECT_EQ(window->view().cellHeight, 18);
+    EXPECT_NEAR(window->CalcUnscrolledPosition(mouse).y, before * 18 / 21, 20);
 }
 
 TEST_F(ViewsTest, PrintPreviewShowsThePackageScaledByFive)

@@ -8,6 +8,8 @@ namespace {
 struct RecordingView : PropertyGridView {
     void gridRebuilt() override { ++rebuilds; }
     void propertyChanged(Property& p) override { changed.push_back(p.name()); }
+    void beginBatch() override { changed.push_back("begin"); }
+    void endBatch() override { changed.push_back("end"); }
     int rebuilds = 0;
     std::vector<std::string> changed;
 };
@@ -100,3 +102,23 @@ TEST(PropertyGrid, ExpandAllAndGreyedOrHiddenItemsAreToldToTheView)
     EXPECT_FALSE(g->subItem(0)->visible());
     EXPECT_EQ(view.changed, (std::vector<std::string>{"Function", "Function"}));
 }
+
+TEST(PropertyGrid, NestedBatchesReachTheViewAsOne)
+{
+    PropertyGrid grid;
+    RecordingView view;
+    grid.setView(&view);
+    Property* item = grid.addProperty(GroupWith("Clock", {"HCLK"}))->subItem(0);
+    {
+        GridBatch outer(&grid);
+        item->setValueText("1");
+        {
+            GridBatch inner(&grid);
+            item->setValueText("2");
+        }
+        item->setValueText("3");
+    }
+    GridBatch none(nullptr);
+    EXPECT_EQ(view.changed, (std::vector<std::string>{"begin", "HCLK", "HCLK", "HCLK", "end"}));
+}
+

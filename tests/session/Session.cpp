@@ -5,6 +5,11 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <set>
+
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -98,6 +103,25 @@ public:
     std::string name;
 };
 
+// A folder without write permission refuses writes even to root: the process gives up the
+// capabilities that would override file permissions (it keeps them permitted, unused).
+void ObeyFilePermissions()
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return;
+    data[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+    syscall(SYS_capset, &header, data);
+}
+
+void SetWritable(const std::string& path, bool writable)
+{
+    const auto bits = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    std::error_code ec;
+    fs::permissions(path, bits, writable ? fs::perm_options::add : fs::perm_options::remove, ec);
+}
+
 } // namespace
 
 struct Session::State : IStartupHost {
@@ -118,6 +142,9 @@ struct Session::State : IStartupHost {
     {
         app.reset();
         FreeDeviceRegistry();
+        // The temporary folder is removed afterwards.
+        for (const std::string& path : readOnly)
+            SetWritable(path, true);
     }
 
     // ---- Printing --------------------------------------------------------------------------
@@ -407,6 +434,25 @@ struct Session::State : IStartupHost {
         return true;
     }
 
+    // readonly PATH, writable PATH: takes the write permission of a folder (made when
+    // missing) away, or gives it back.
+    bool Permission(const WordList& w)
+    {
+        if (w.size() != 2)
+            return Fail(w[0] + " PATH");
+        const std::string path = Path(w[1], tempDir);
+        const bool writable = w[0] == "writable";
+        if (!writable) {
+            std::error_code ec;
+            fs::create_directories(path, ec);
+            ObeyFilePermissions();
+            readOnly.insert(path);
+        }
+        SetWritable(path, writable);
+        Print("(" + w[0] + " " + path + ")");
+        return true;
+    }
+
     bool Start()
     {
         // A fresh process: nothing shown, no project, no list built.
@@ -444,11 +490,19 @@ struct Session::State : IStartupHost {
             ++pos;
             return Setup(w) || (failed = true, false);
         }
+        if (w[0] == "readonly" || w[0] == "writable") {
+            ++pos;
+            return Permission(w) || (failed = true, false);
+        }
         if (phase == Phase::Setup)
             return Start() || (failed = true, false);
         ++pos;
         Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
         if (w[0] == "quit" || w[0] == "restart") {
+            if (app && phase == Phase::Running && !app->SaveBeforeExit()) {
+                Print("  (the program stays open)");
+                return true;
+            }
             if (app)
                 app->SaveAtExit();
             app.reset();
@@ -479,6 +533,7 @@ struct Session::State : IStartupHost {
     CPeriList list;
     std::unique_ptr<CTQx_VtxApp> app;
     std::vector<std::string> shownOutput;
+    std::set<std::string> readOnly;
     std::vector<std::string> lines;
     std::size_t pos = 0;
     Phase phase = Phase::Setup;

@@ -153,26 +153,77 @@ TEST_F(AppStartupTest, NoMainWindowEndsStartUpBeforeTheFirstRefresh)
     EXPECT_EQ(log.back(), "main window");
 }
 
-TEST_F(AppStartupTest, NoDocumentsFolderParentEndsStartUp)
+TEST_F(AppStartupTest, AFolderThatCannotBeMadeIsNamedWithTheReasonBeforeStartUpEnds)
 {
-    const std::string missing = home.path() + "/missing/deeper";
-    env.set("VANTRIX_DOCUMENTS", &missing);
-    CTQx_VtxApp app(work.path());
-    EXPECT_FALSE(app.PrepareWorkspace());
-    EXPECT_FALSE(app.InitInstance(host));
-    EXPECT_TRUE(log.empty());
+    WriteFileBytes(home / "file", "");
+    struct Case {
+        const char* what;
+        std::string documents;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"parent missing", home / "missing/deeper",
+         "Could not make the folder\n" + home / "missing/deeper/KIRO" + "\n(No such file or directory)\n\nVantrix ends."},
+        {"a file in its place", home / "file",
+         "Could not make the folder\n" + home / "file/KIRO" + "\n(Not a directory)\n\nVantrix ends."},
+    };
+    for (const Case& c : cases) {
+        env.set("VANTRIX_DOCUMENTS", &c.documents);
+        ctx.messages.shown.clear();
+        log.clear();
+        CTQx_VtxApp app(work.path());
+        EXPECT_FALSE(app.InitInstance(host)) << c.what;
+        EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{c.message}) << c.what;
+        EXPECT_TRUE(log.empty()) << c.what;
+    }
 }
 
 TEST_F(AppStartupTest, WithoutDevInfoTheDialogOpensEmpty)
 {
     CTQx_VtxApp app(home / "nowhere");
-    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\n"});
+    EXPECT_EQ(ctx.messageTexts(),
+              std::vector<std::string>{"DevInfo folder is not exist !\nLooked in:\n  " + home / "nowhere" + "\n"});
     host.dialog = [](StartDialogModel& m) {
         EXPECT_TRUE(m.series.items.empty());
         m.OnCancel();
     };
     EXPECT_FALSE(app.InitInstance(host));
     EXPECT_FALSE(app.OnUpdateGenerateSource());
+}
+
+TEST_F(AppStartupTest, AFailedSaveBeforeAnotherProjectIsToldAndCanKeepTheProjectOpen)
+{
+    struct Case {
+        const char* what;
+        MsgAnswer answer;
+        bool dialogRuns;
+    };
+    const Case cases[] = {
+        {"kept open: no dialog, the project stays current", MsgAnswer::Yes, false},
+        {"given up: the dialog runs", MsgAnswer::No, true},
+    };
+    for (const Case& c : cases) {
+        CTQx_VtxApp app(work.path());
+        UseLoggingDevice();
+        dev.saveFails = true;
+        g_nCurDevice = 0;
+        g_strVdaPath = "/p/old.vda";
+        ctx.messages.shown.clear();
+        ctx.messages.rules = {{"Could not save", c.answer}};
+        log.clear();
+        host.dialog = [](StartDialogModel& m) { m.OnCancel(); };
+        EXPECT_EQ(app.RunStartDialog(host), !c.dialogRuns) << c.what;
+        Log expected{"SaveDeviceSettings /p/old.vda"};
+        if (c.dialogRuns)
+            expected.push_back("start dialog");
+        EXPECT_EQ(log, expected) << c.what;
+        EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"Could not save the project data file\n/p/old.vda\n"
+                                                               "(Permission denied)\n\nKeep the current project "
+                                                               "open to fix it? (Y/N)"})
+            << c.what;
+        EXPECT_EQ(g_nCurDevice, c.dialogRuns ? -1 : 0) << c.what;
+        dev.saveFails = false;
+    }
 }
 
 TEST_F(AppStartupTest, RunningTheDialogAgainSavesTheCurrentProjectFirst)

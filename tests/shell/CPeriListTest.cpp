@@ -1,4 +1,6 @@
 // The Peripherals pane's logic and the shell's call orders, on a device that logs its calls.
+#include <functional>
+
 #include "CPeriList.h"
 #include "HeadlessPeriListWidget.h"
 #include "PropertyGrid.h"
@@ -83,6 +85,75 @@ TEST_F(PeriListTest, ConflictsShowTextStateAndColour)
     dev.peris[2].errTarget = 99;   // a blame outside the list is no conflict
     list.RefreshPeriList();
     EXPECT_EQ(widget.lines[2].text, "UART0");
+}
+
+TEST_F(PeriListTest, AnUpdateRewritesOnlyWhatChangedOnEachLine)
+{
+    // Lines: 0 Clock, 1 GPIO-A (both always enabled), 2 UART0, 3 SPI0 (disabled at first).
+    using Change = std::function<void(CDev_Parent&, HeadlessPeriListWidget&)>;
+    const Change none = [](CDev_Parent&, HeadlessPeriListWidget&) {};
+    struct Case {
+        const char* what;
+        Change before;  // the state the list already shows
+        Change after;   // what changes before the refresh
+        Log changes;
+    };
+    const Case cases[] = {
+        {"nothing changed: nothing written", none, none, {}},
+        {"a ticked entry: its box and colour", none,
+         [](CDev_Parent& d, HeadlessPeriListWidget&) { d.peris[2].enabled = true; }, {"check 2", "colour 2"}},
+        {"an entry blaming itself: its text, box and colour", none,
+         [](CDev_Parent& d, HeadlessPeriListWidget&) {
+             d.peris[2].enabled = true;
+             d.peris[2].errTarget = 2;
+         },
+         {"text 2", "check 2", "colour 2"}},
+        {"a blame of a disabled entry shows nothing", none,
+         [](CDev_Parent& d, HeadlessPeriListWidget&) { d.peris[3].errTarget = 0; }, {}},
+        {"the blamed entry disabled: both lines, nothing else",
+         [](CDev_Parent& d, HeadlessPeriListWidget&) {
+             d.peris[3].enabled = true;
+             d.peris[1].errTarget = 3;
+         },
+         [](CDev_Parent& d, HeadlessPeriListWidget&) { d.peris[3].enabled = false; },
+         {"text 1", "check 1", "colour 1", "check 3", "colour 3"}},
+        {"the same conflict blamed on another entry: only the text", [](CDev_Parent& d, HeadlessPeriListWidget&) {
+             d.peris[3].enabled = true;
+             d.peris[1].errTarget = 3;
+         },
+         [](CDev_Parent& d, HeadlessPeriListWidget&) { d.peris[1].errTarget = 0; }, {"text 1"}},
+        {"a line the device does not have goes, with its selection", none,
+         [](CDev_Parent&, HeadlessPeriListWidget& w) {
+             w.append("stale");
+             w.sel = 4;
+         },
+         {"delete 4", "select"}},
+        {"a moved selection is kept as the user left it", none,
+         [](CDev_Parent&, HeadlessPeriListWidget& w) { w.sel = 3; }, {}},
+    };
+    for (const Case& c : cases) {
+        Log devLog;
+        CallLogDevice device(devLog);
+        HeadlessPeriListWidget lines;
+        CPeriList periList(&lines);
+        MakeCurrentDevice(device);
+        g_nPeriListDevice = -1;
+        periList.RefreshPeriList();
+        c.before(device, lines);
+        periList.RefreshPeriList();
+        c.after(device, lines);
+        lines.changes.clear();
+        const int selected = lines.sel;
+        periList.RefreshPeriList();
+        EXPECT_EQ(lines.changes, c.changes) << c.what;
+        for (int i = 0; i < lines.count(); ++i) {
+            EXPECT_EQ(lines.text(i), CPeriList::ItemText(device, i)) << c.what << ", line " << i;
+            EXPECT_EQ(lines.checkState(i), CPeriList::ItemCheckState(device, i)) << c.what << ", line " << i;
+            EXPECT_EQ(lines.textColour(i), CPeriList::ItemColour(i)) << c.what << ", line " << i;
+        }
+        EXPECT_EQ(lines.count(), 4) << c.what;
+        EXPECT_EQ(lines.sel, selected < 4 ? selected : -1) << c.what;
+    }
 }
 
 TEST_F(PeriListTest, SelectingALineRunsThePageSequenceOnce)

@@ -2,6 +2,7 @@
 // "Clock", "GPIO-A", "UART0", "SPI0". Tests of call orders compare the log.
 #pragma once
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,13 @@ public:
             AddPeriItem(name, true);
     }
     bool LoadDeviceSettings() override { log_.push_back("LoadDeviceSettings"); return true; }
-    bool SaveDeviceSettings() override { log_.push_back("SaveDeviceSettings " + g_strVdaPath); return true; }
+    bool SaveDeviceSettings() override
+    {
+        log_.push_back("SaveDeviceSettings " + g_strVdaPath);
+        if (saveFails)
+            errno = EACCES;  // as a refused write leaves it
+        return !saveFails;
+    }
     bool BuildPeriGrid(PropertyGrid*) override { log_.push_back("BuildPeriGrid " + std::to_string(g_nSelPeri)); return true; }
     bool OnPeriPropChanged(Property*) override { log_.push_back("OnPeriPropChanged"); return true; }
     bool RefreshPeriGrid(PropertyGrid*) override { log_.push_back("RefreshPeriGrid"); return true; }
@@ -35,6 +42,8 @@ public:
     }
     bool RefreshPinGrid(PropertyGrid*) override { log_.push_back("RefreshPinGrid"); return true; }
     void ResetDefaults() override { log_.push_back("ResetDefaults"); }
+
+    bool saveFails = false;
 
 private:
     std::vector<std::string>& log_;

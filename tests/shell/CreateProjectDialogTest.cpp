@@ -78,6 +78,7 @@ TEST(CreateProjectDialog, OkRefusesAnEmptyOrUnsafeNameAndStaysOpen)
         const char* message;
     } cases[] = {
         {"", "Fill the project name !"},
+        {"   ", "Fill the project name !"},
         {"../escape", "Can not make the project !\nCheck your project name."},
         {"..", "Can not make the project !\nCheck your project name."},
         {"a\\b", "Can not make the project !\nCheck your project name."},

@@ -1,9 +1,11 @@
 // The DevInfo scan, the family factory and FindDevice, over small fixture folders.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <typeinfo>
 
 #include "DeviceDatabase.h"
+#include "Paths.h"
 #include "TestSupport.h"
 
 #include "table_driven/CDev_TQ4D20x.h"
@@ -59,7 +61,8 @@ const char* kSmall =
 TEST_F(DeviceDatabaseTest, MissingDevInfoShowsOneMessageAndLeavesTheRegistryEmpty)
 {
     EXPECT_FALSE(Scan());
-    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\n"});
+    EXPECT_EQ(ctx.messageTexts(),
+              std::vector<std::string>{"DevInfo folder is not exist !\nLooked in:\n  " + work.path() + "\n"});
     EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
     EXPECT_EQ(g_nDevices, 0);
     EXPECT_EQ(g_nCurDevice, -1);
@@ -69,7 +72,61 @@ TEST_F(DeviceDatabaseTest, DevInfoAsAFileIsNotTheFolder)
 {
     WriteFileBytes(work / "DevInfo", "not a folder");
     EXPECT_FALSE(Scan());
-    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\n"});
+    EXPECT_EQ(ctx.messageTexts(),
+              std::vector<std::string>{"DevInfo folder is not exist !\nLooked in:\n  " + work.path() + "\n"});
+}
+
+TEST_F(DeviceDatabaseTest, DevInfoIsTakenFromTheFirstPlaceThatHasIt)
+{
+    // Three places (working directory, program folder, data folder); each may hold a
+    // database of its own part.
+    struct Case {
+        const char* what;
+        std::vector<int> holding;  // which of the places hold the database
+        const char* folder;        // its folder name
+        const char* part;          // the part scanned, "" for none
+    };
+    const Case cases[] = {
+        {"the working directory first", {0, 1, 2}, "DevInfo", "TQ8D400"},
+        {"then beside the program", {1, 2}, "DevInfo", "TQ8D401"},
+        {"then the data folder", {2}, "DevInfo", "TQ8D402"},
+        {"a lower-case devinfo counts", {1}, "devinfo", "TQ8D401"},
+        {"none: every place named", {}, "DevInfo", ""},
+    };
+    for (const Case& c : cases) {
+        TempDir root;
+        std::vector<std::string> places;
+        for (int i = 0; i < 3; ++i) {
+            places.push_back(root / ("place" + std::to_string(i)));
+            fs::create_directories(places.back());
+        }
+        for (int i : c.holding)
+            WriteFileBytes(places[static_cast<std::size_t>(i)] + "/" + c.folder + "/dev_a/Package.txt",
+                           "*TQ8D40x TQ8D40" + std::to_string(i) + " 8 TSSOP\n1 PA0\n");
+        ctx.messages.shown.clear();
+        const bool found = LoadDeviceInfoFromFirst(places);
+        EXPECT_EQ(found, !c.holding.empty()) << c.what;
+        if (found) {
+            ASSERT_EQ(g_nDevices, 1) << c.what;
+            EXPECT_EQ(Dev(0)->partName, c.part) << c.what;
+            EXPECT_TRUE(ctx.messageTexts().empty()) << c.what;
+        } else {
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"DevInfo folder is not exist !\nLooked in:\n  " +
+                                                                   places[0] + "\n  " + places[1] + "\n  " +
+                                                                   places[2] + "\n"})
+                << c.what;
+        }
+        FreeDeviceRegistry();
+    }
+}
+
+TEST_F(DeviceDatabaseTest, ThePlacesAreTheWorkingDirectoryTheProgramsFolderAndTheDataFolder)
+{
+    std::vector<std::string> expected{WorkingDir(), fs::read_symlink("/proc/self/exe").parent_path().string(),
+                                      InstalledDataDir()};
+    expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
+    EXPECT_EQ(DevInfoPlaces(), expected);
+    EXPECT_TRUE(InstalledDataDir().ends_with("/share/vantrix")) << InstalledDataDir();
 }
 
 TEST_F(DeviceDatabaseTest, EmptyDevInfoHasNoDeviceInformation)

@@ -1,5 +1,6 @@
 // The package view's logic: geometry, hit-testing, pin colours, zoom, printing arithmetic,
 // the recorded drawing of a small package and what a confirmed pin-function dialog changes.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "AppContext.h"
@@ -432,6 +433,32 @@ TEST(PackageDrawing, SmallPackageDrawsInThisOrder)
     EXPECT_EQ(view.deviceIndex, 0);
     EXPECT_EQ(view.originX, 108);
     EXPECT_EQ(view.originY, 144);
+}
+
+TEST(PackageDrawing, ThreeDigitPinNumbersFitTheirSquares)
+{
+    HeadlessContext context;
+    CDev_Parent dev;
+    dev.SetPackage("BIG", "LQFP", 128);
+    MakeCurrentDevice(dev);
+    CPackageView view;
+    const int square = view.metrics().square();
+    RecordingDrawContext dc;
+    view.DrawPackage(&dc);
+
+    // The font in force when each number is drawn; the recorder measures a character as the
+    // font's width.
+    int fontWidth = 0;
+    int widest = 0;
+    for (const std::string& call : dc.calls) {
+        if (call.rfind("setFont Courier New ", 0) == 0)
+            fontWidth = std::stoi(call.substr(call.rfind(' ', call.size() - 3)));
+        const std::string text = call.substr(call.rfind(' ') + 1);
+        if (call.rfind("textOut ", 0) == 0 && (text == "99" || text == "100" || text == "128"))
+            widest = std::max(widest, 2 + static_cast<int>(text.size()) * fontWidth);
+    }
+    EXPECT_LE(widest, square) << "square " << square;
+    EXPECT_EQ(std::count(dc.calls.begin(), dc.calls.end(), "setFont Courier New 12 6 0"), 1);
 }
 
 TEST(PackageDrawing, NothingWithoutACurrentDevice)
