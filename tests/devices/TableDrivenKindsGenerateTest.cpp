@@ -3,7 +3,7 @@
 // generated files with the new-project golden files followed by the kinds' own golden parts.
 #include <gtest/gtest.h>
 
-#include "TableDrivenFixture.h"
+#include "TableDrivenKindsFixture.h"
 
 using namespace tdtest;
 
@@ -33,13 +33,6 @@ struct GoldenCase {
     const char* newPeriC;  // the family's new-project Peri.c, up to the end of Init_GPIO
     const char* kinds;     // prefix of the kinds' golden parts
 };
-
-void Tick(CDev_Parent& dev, const std::string& entry)
-{
-    const int index = dev.FindPeri(entry);
-    ASSERT_GE(index, 0) << entry;
-    dev.peris[static_cast<std::size_t>(index)].enabled = true;
-}
 
 // The expected file, written beside the generated ones so that a failure shows the line.
 std::string Expected(const TempDir& dir, const std::string& name, const std::string& text)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "table_driven/ClockTables.h"
-#include "TableDrivenFixture.h"
+#include "TableDrivenKindsFixture.h"
 
 using namespace tdtest;
 
@@ -32,24 +32,6 @@ std::string ValueIn(const PropertyGrid& grid, const std::string& group, const st
                 return top->subItem(i)->valueText();
     }
     return "<missing>";
-}
-
-void Tick(CDev_Parent& dev, const std::string& entry)
-{
-    const int index = dev.FindPeri(entry);
-    ASSERT_GE(index, 0) << entry;
-    dev.peris[static_cast<std::size_t>(index)].enabled = true;
-}
-
-std::unique_ptr<CDev_Parent> MakeDevice(const std::string& family)
-{
-    if (family == "TQ8D40x")
-        return std::make_unique<CDev_TQ8D406>();
-    if (family == "TQ4D20x")
-        return std::make_unique<CDev_TQ4D20x>();
-    if (family == "TQ4D25x")
-        return std::make_unique<CDev_TQ4D25x>();
-    return std::make_unique<CDev_TQ4D35x>();
 }
 
 // Pins of the check cases: each function on a port of its own, TXD1 and SCL1 on two pins.

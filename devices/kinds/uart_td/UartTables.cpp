@@ -36,6 +36,11 @@ constexpr PropDesc kDrxienRow = Choice(kDrxien, "DRXIEN", kFieldChoiceIrq, {2, 4
                                        "DMA Rx Complete INT.");
 constexpr PropDesc kDtxienRow = Choice(kDtxien, "DTXIEN", kFieldChoiceIrq, {2, 5, 1}, {0, 2}, kOnOff01,
                                        "DMA Tx Complete INT.");
+// "Baudrate(BPS)": id 43 on the TQ4D page, 41 on the CDev_TQ8D406 page.
+constexpr PropDesc BaudRow(int id)
+{
+    return Number(id, "Baudrate(BPS)", kFieldInt, {11, 0, 0}, {0, 2000000}, "%d", "%d", "Baud rate in BPS");
+}
 constexpr PropDesc kActualRow = Number(kActualBps, "Actual BPS", kFieldDoubleGrey, {12, 0, 0}, {0, 2000000},
                                        "%.2lf", "%lf", "Actual baud rate");
 
@@ -52,7 +57,7 @@ constexpr PropDesc kTq4dFields[] = {
     kDrxienRow,
     kDtxienRow,
     Group("Baudrate reg."),
-    Number(kBaudTq4d, "Baudrate(BPS)", kFieldInt, {11, 0, 0}, {0, 2000000}, "%d", "%d", "Baud rate in BPS"),
+    BaudRow(kBaudTq4d),
     Number(kBdr, "BDR", kFieldIntGrey, {8, 0, 0}, {0, 65535}, "%d", "%d", "Baud rate value"),
     Number(kBfr, "BFR", kFieldIntGrey, {9, 0, 0}, {0, 255}, "%d", "%d", "Baud rate fraction"),
     kActualRow,
@@ -148,7 +153,7 @@ constexpr PropDesc kTq8d406Fields[] = {
     Choice(kRxDmaMode, "Rx DMA Mode", kFieldChoice, {14, 4, 4}, {0, 9}, kDmaChannel,
            "Enable/Select Rx DMA Transfer Channel"),
     Group("Baudrate reg."),
-    Number(kBaudTq8d406, "Baudrate(BPS)", kFieldInt, {11, 0, 0}, {0, 2000000}, "%d", "%d", "Baud rate in BPS"),
+    BaudRow(kBaudTq8d406),
     kActualRow,
     EndOfTable(),
 };
