@@ -97,13 +97,13 @@ constexpr BlockSpec kBlocks[] = {
     {"DMA", 8, "DMA%d", 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq8d406},
     {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
-    {"SPI", 2, "SPI%d", 's', &kSpiTd},
+    {"SPI", 2, "SPI%d", 's', &kSpiTq8d406},
     {"TIMER", 8, "TIMER%d", 't', &kTimerTd},
     {"UART", 4, "UART%d", 'u', &kUartTq8d406},
     {"WDT", 1, "WDT", 'w', &kWdtTd},
     {"QEI", 2, "QEI%d", 'q', &kQeiTd},
     {"FRT", 1, "FRT", 'f', &kFrtTd},
-    {"CRC", 1, "CRC", 'r', &kCrcTd},
+    {"CRC", 1, "CRC", 'r', &kCrcTq8d406},
     {"OPTION", 1, "OPTION", '+', &kOptionTq8d406},
 };
 

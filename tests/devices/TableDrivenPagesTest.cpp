@@ -88,8 +88,8 @@ TEST(TableDrivenPages, EachEntryNameBuildsItsPage)
         {"GPIO-C", {"#5   : PC0/RXD0/SWCLK/TCK", "#16  : PC1/TXD0/SWDIO/TMS", "#6   : PC2/TDO", "#7   : PC12/XIN",
                     "#8   : PC13/XOUT"}},
         {"OPTION", {"Debug Message Option", "Starter Kit example", "UART Echo example"}},
-        {"UART3", {}},  // a kind whose tables come later: an empty page
-        {"CRC", {}},
+        {"UART3", {"Line Control reg.", "Interrupt enable reg.", "Baudrate reg."}},
+        {"CRC", {"Control reg."}},
     };
     for (const Case& c : cases) {
         Select(*dev, ctx.grid, c.entry);

@@ -1,4 +1,4 @@
-// The AES-128 unit of CDev_TQ4D20x of the table-driven families.
+// The AES-128 engine of CDev_TQ4D20x: its page and the tables of Init_AES128.
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,4 +1,4 @@
-// The random number generator of the table-driven families.
+// The random number generator of the TQ4D families (TQ4D20x, TQ4D25x, TQ4D35x).
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,9 +1,13 @@
-// SPI of the table-driven families: block defaults and the speed step.
+// SPI of the table-driven families: block defaults, the speed step, the check and Init_SPI.
 #include "kinds/spi_td/SpiTd.h"
 
+#include "kinds/spi_td/SpiTables.h"
+#include "kinds/uart_td/TdKindSteps.h"
 #include "table_driven/TableDrivenFamily.h"
 
 namespace {
+
+using namespace spi_td;
 
 // Transfer-rate choice 2; bits 0, 8 and 16 of word 6 set.
 void ResetSpi(RegImage& b, int)
@@ -21,14 +25,48 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& spec)
             spi.value[4] = -spi.value[4];
 }
 
-constexpr Kind MakeSpi()
+// A speed marked negative by the recompute has no clock to run on.
+bool SpeedTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    return !(block.value[4] < 0) || tdkind::TimeSettingWrong(family, entry, blame);
+}
+
+// TQ4D25x/35x report missing and doubled pins against the pin's port; CDev_TQ8D406 and TQ4D20x
+// only list missing pins, which neither fails the check nor blames an entry.
+constexpr FamilyFrame::PinRule kPortOfPin{};
+constexpr FamilyFrame::PinRule kMissingOnly{true, false, false, FamilyFrame::Blame::None, nullptr};
+
+template <const FamilyFrame::PinRule& kRule>
+bool CheckSpi(FamilyFrame& family, const BlockSpec& spec)
+{
+    return tdkind::CheckInstances(family, spec, kRule, SpeedTest);
+}
+
+void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
+{
+    tdkind::WriteInitFunction(family, block, instance, {"Init_SPI%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
+}
+
+void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
+{
+    tdkind::WriteInitFunction(family, block, instance,
+                              {"Init_SPI%d", kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr});
+}
+
+constexpr Kind MakeSpi(const PropDesc* fields, bool (*check)(FamilyFrame&, const BlockSpec&),
+                       void (*generate)(FamilyFrame&, const RegImage&, int))
 {
     Kind k{};
+    k.fields = fields;
     k.reset = ResetSpi;
     k.derive = DeriveSpi;
+    k.check = check;
+    k.generate = generate;
     return k;
 }
 
 }  // namespace
 
-const Kind kSpiTd = MakeSpi();
+const Kind kSpiTq4d = MakeSpi(kTq4dFields, CheckSpi<kPortOfPin>, GenerateTq4d);
+const Kind kSpiTq4d20x = MakeSpi(kTq4dFields, CheckSpi<kMissingOnly>, GenerateTq4d);
+const Kind kSpiTq8d406 = MakeSpi(kTq8d406Fields, CheckSpi<kMissingOnly>, GenerateTq8d406);

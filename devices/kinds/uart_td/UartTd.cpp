@@ -1,13 +1,17 @@
-// UART of the table-driven families: block defaults and baud derivation.
+// UART of the table-driven families: block defaults, baud derivation, the check and Init_UART.
 #include "kinds/uart_td/UartTd.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
+#include "kinds/uart_td/TdKindSteps.h"
+#include "kinds/uart_td/UartTables.h"
 #include "table_driven/TableDrivenFamily.h"
 
 namespace {
+
+using namespace uart_td;
 
 // "Baudrate(BPS)" 9600; bits 0 and 1 of word 4 are set though no field shows them.
 void ResetUart(RegImage& b, int)
@@ -59,15 +63,52 @@ void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
-constexpr Kind MakeUart(void (*derive)(FamilyFrame&, const BlockSpec&))
+// A baud rate of 0 or less (an entry out of range stores 0) cannot be generated.
+bool BaudTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    return static_cast<std::int32_t>(block.word[11]) > 0 || tdkind::TimeSettingWrong(family, entry, blame);
+}
+
+// Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
+constexpr FamilyFrame::PinRule kPortOfPin{};
+constexpr FamilyFrame::PinRule kGpioC{true, true, true, FamilyFrame::Blame::FixedEntry, "GPIO-C"};
+
+template <const FamilyFrame::PinRule& kRule>
+bool CheckUart(FamilyFrame& family, const BlockSpec& spec)
+{
+    return tdkind::CheckInstances(family, spec, kRule, BaudTest);
+}
+
+// Every generated TQ4D UART declares its receive buffer again ahead of its function.
+void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
+{
+    family.WritePeriLine("uint8_t\tuart_buffer[8];");
+    family.WritePeriLine("");
+    tdkind::WriteInitFunction(family, block, instance,
+                              {"Init_UART%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
+}
+
+void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
+{
+    tdkind::WriteInitFunction(family, block, instance,
+                              {"Init_UART%d", kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr});
+}
+
+constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, const BlockSpec&),
+                        bool (*check)(FamilyFrame&, const BlockSpec&),
+                        void (*generate)(FamilyFrame&, const RegImage&, int))
 {
     Kind k{};
+    k.fields = fields;
     k.reset = ResetUart;
     k.derive = derive;
+    k.check = check;
+    k.generate = generate;
     return k;
 }
 
 }  // namespace
 
-const Kind kUartTq4d = MakeUart(DeriveTq4d);
-const Kind kUartTq8d406 = MakeUart(DeriveTq8d406);
+const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kPortOfPin>, GenerateTq4d);
+const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kGpioC>, GenerateTq4d);
+const Kind kUartTq8d406 = MakeUart(kTq8d406Fields, DeriveTq8d406, CheckUart<kGpioC>, GenerateTq8d406);

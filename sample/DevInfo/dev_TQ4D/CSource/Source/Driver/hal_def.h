@@ -14,9 +14,13 @@ enum driver_error {
     DRIVER_ERROR_UNSUPPORTED
 };
 
-/* Level 0 is served first. */
+/* Level 0 is served first; the priority pages name the levels by number. */
 enum driver_priority {
-    DRIVER_PRIORITY_HIGHEST = 0,
+    DRIVER_PRIORITY_0 = 0,
+    DRIVER_PRIORITY_1,
+    DRIVER_PRIORITY_2,
+    DRIVER_PRIORITY_3,
+    DRIVER_PRIORITY_HIGHEST = DRIVER_PRIORITY_0,
     DRIVER_PRIORITY_LOWEST = 15
 };
 

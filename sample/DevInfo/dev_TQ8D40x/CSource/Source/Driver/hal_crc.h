@@ -1,12 +1,29 @@
-/* CRC driver of the TQ8D406: the initialisation that the generated Init_
- * function calls. The configuration's members come with the CRC's generated code. */
+/* CRC driver of the TQ8D406: the polynomials, the configuration, the DMA set-up and the event
+ * that the generated Init_CRC and its handler use. */
 #ifndef HAL_CRC_H
 #define HAL_CRC_H
 
 #include "hal_def.h"
+#include "hal_dma.h"
 
-struct crc_cfg;
+enum crc_poly {
+    CRC_POLY_CRC32 = 0,
+    CRC_POLY_CRC16,
+    CRC_POLY_CRC8,
+    CRC_POLY_CRC7
+};
+
+#define CRC_EVENT_DONE (1u << 0)
+
+struct crc_cfg {
+    uint32_t out_inv;
+    uint32_t out_rev;
+    uint32_t in_rev;
+    enum crc_poly poly;
+    enum driver_priority irq_prio;
+};
 
 enum driver_error HAL_CRC_Init(struct crc_cfg* cfg, driver_event_callback_t callback, void* context);
+enum driver_error HAL_CRC_SetDMA(enum dma_id channel, uint32_t enable);
 
 #endif

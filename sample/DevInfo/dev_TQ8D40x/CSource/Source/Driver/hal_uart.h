@@ -1,9 +1,10 @@
-/* UART driver of the TQ8D406: the instances and the initialisation that the generated
- * Init_ functions call. The configuration's members come with the UART's generated code. */
+/* UART driver of the TQ8D406: the instances, the line settings, the interrupt sources and the
+ * DMA set-up that the generated Init_UART functions use. */
 #ifndef HAL_UART_H
 #define HAL_UART_H
 
 #include "hal_def.h"
+#include "hal_dma.h"
 
 enum uart_id {
     UART_ID_0 = 0,
@@ -12,9 +13,54 @@ enum uart_id {
     UART_ID_3
 };
 
-struct uart_cfg;
+enum uart_data_bit {
+    UART_DATA_BIT_5 = 0,
+    UART_DATA_BIT_6,
+    UART_DATA_BIT_7,
+    UART_DATA_BIT_8
+};
+
+enum uart_parity_bit {
+    UART_PARITY_BIT_NONE = 0,
+    UART_PARITY_BIT_ODD,
+    UART_PARITY_BIT_EVEN,
+    UART_PARITY_SP_1,
+    UART_PARITY_SP_0
+};
+
+enum uart_stop_bit {
+    UART_STOP_BIT_1 = 0,
+    UART_STOP_BIT_2
+};
+
+enum uart_irq {
+    UART_IRQ_RX_AVAIL = 0,
+    UART_IRQ_TX_EMPTY,
+    UART_IRQ_LINE_STATUS,
+    UART_IRQ_TX_EXIT,
+    UART_IRQ_TX_DMA_DONE,
+    UART_IRQ_RX_DMA_DONE
+};
+
+enum uart_io_type {
+    UART_IO_TYPE_BLOCK = 0,
+    UART_IO_TYPE_NON_BLOCK
+};
+
+struct uart_cfg {
+    uint32_t baudrate;
+    enum uart_data_bit data_bit;
+    enum uart_parity_bit parity_bit;
+    enum uart_stop_bit stop_bit;
+    uint32_t irq_prio;
+};
 
 enum driver_error HAL_UART_Init(enum uart_id id, struct uart_cfg* cfg,
                                 driver_event_callback_t callback, void* context);
+enum driver_error HAL_UART_SetIRQ(enum uart_id id, enum uart_irq irq, uint32_t enable);
+enum driver_error HAL_UART_SetTransmitDMA(enum uart_id id, enum dma_id channel, uint32_t enable);
+enum driver_error HAL_UART_SetReceiveDMA(enum uart_id id, enum dma_id channel, uint32_t enable);
+enum driver_error HAL_UART_Receive(enum uart_id id, uint8_t* buffer, uint32_t length, enum uart_io_type io);
+enum driver_error HAL_UART_Transmit(enum uart_id id, uint8_t* buffer, uint32_t length, enum uart_io_type io);
 
 #endif

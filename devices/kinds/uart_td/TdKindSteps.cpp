@@ -1,0 +1,46 @@
+// Steps that the table-driven kinds share: the check loop and the Init_ function writer.
+#include "kinds/uart_td/TdKindSteps.h"
+
+#include "TextUtil.h"
+
+namespace tdkind {
+
+bool CheckInstances(FamilyFrame& family, const BlockSpec& spec, const FamilyFrame::PinRule& rule,
+                    InstanceTest further)
+{
+    const auto blocks = family.Blocks(spec.id);
+    bool ok = true;
+    for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
+        const std::string name = FamilyFrame::InstanceName(spec, n);
+        const int entry = family.EnabledEntry(name);
+        if (entry < 0)
+            continue;
+        int blame = -1;
+        bool good = family.CheckEntryPins(name, rule, blame);
+        if (further && !further(family, name, blocks[static_cast<std::size_t>(n)], blame))
+            good = false;
+        family.SetBlame(entry, blame);
+        ok = ok && good;
+    }
+    return ok;
+}
+
+bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
+{
+    family.LogMessage("%s : Time setting is wrong", entry);
+    blame = family.FindPeri("Clock");
+    return false;
+}
+
+void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables)
+{
+    family.PutBeginInitFunction(Sprintf(tables.function, instance));
+    family.EmitCodeTable(block, instance, tables.fields, tables.body, false);
+    family.PutEndInitFunction("");
+    if (tables.handler)
+        family.EmitCodeTable(block, instance, tables.fields, tables.handler, false);
+    if (tables.callback)
+        family.WriteHandlerTemplate(tables.callback, instance);
+}
+
+}  // namespace tdkind
