@@ -10,28 +10,16 @@ using namespace timingtest;
 TEST(TableDrivenQei, PageFieldsStoreTheirWordsWithinTheirRanges)
 {
     HeadlessContext ctx;
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* text;
-        int word;
-        std::uint32_t stored;
+    const StoredWord cases[] = {
+        {"TQ8D40x", "QEI1", {"Position compare reg.", "QEICMP0", "2147483646"}, "QEI", 1, 5, 2147483646},
+        {"TQ8D40x", "QEI1", {"Position compare reg.", "QEICMP0", "2147483647"}, "QEI", 1, 5, 0},
+        {"TQ8D40x", "QEI1", {"Position compare reg.", "QEICMP2", "77"}, "QEI", 1, 7, 77},
+        {"TQ8D40x", "QEI1", {"Interrupt reg.", "ENCLKEN", "Enable"}, "QEI", 1, 15, 1u << 3},
+        {"TQ8D40x", "QEI1", {"Interrupt reg.", "POS2EN", "Enable"}, "QEI", 1, 15, 1u << 6},
+        {"TQ8D40x", "QEI0", {"Modec reg.", "QDVEL", "Enable"}, "QEI", 0, 0, 1u << 7},
+        {"TQ8D40x", "QEI0", {"Interrupt reg.", "Intr. Priority", "Level-5"}, "QEI", 0, 18, 5},
     };
-    const Case cases[] = {
-        {"Position compare reg.", "QEICMP0", "2147483646", 5, 2147483646},
-        {"Position compare reg.", "QEICMP0", "2147483647", 5, 0},
-        {"Position compare reg.", "QEICMP2", "77", 7, 77},
-        {"Interrupt reg.", "ENCLKEN", "Enable", 15, 1u << 3},
-        {"Interrupt reg.", "POS2EN", "Enable", 15, 1u << 6},
-        {"Modec reg.", "QDVEL", "Enable", 0, 1u << 7},
-        {"Interrupt reg.", "Intr. Priority", "Level-5", 18, 5},
-    };
-    for (const Case& c : cases) {
-        auto dev = SmallDevice("TQ8D40x");
-        Select(*dev, ctx.grid, "QEI1");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.text)) << c.item;
-        EXPECT_EQ(Family(*dev).Block("QEI", 1)->word[c.word], c.stored) << c.item << " " << c.text;
-    }
+    ExpectStoredWords(ctx.grid, cases);
 }
 
 TEST(TableDrivenQei, CheckReportsNothingEvenForDuplicatedPins)
@@ -56,13 +44,15 @@ TEST(TableDrivenQei, DefaultEncoderAndOneWithAPositionCompareAndClockEvents)
     auto dev = SmallDevice("TQ8D40x");
     Enable(*dev, "QEI0");
     Enable(*dev, "QEI1");
-    Select(*dev, ctx.grid, "QEI1");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Modec reg.", "DIRPC", "Enable"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Position compare reg.", "QEICMP1", "1000"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Position compare reg.", "QEICMP2", "2000"));  // its compare stays off
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Interrupt reg.", "POS1EN", "Enable"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Interrupt reg.", "ENCLKEN", "Enable"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Interrupt reg.", "Intr. Priority", "Level-5"));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "QEI1",
+                         {
+                             {"Modec reg.", "DIRPC", "Enable"},
+                             {"Position compare reg.", "QEICMP1", "1000"},
+                             {"Position compare reg.", "QEICMP2", "2000"},  // its compare stays off
+                             {"Interrupt reg.", "POS1EN", "Enable"},
+                             {"Interrupt reg.", "ENCLKEN", "Enable"},
+                             {"Interrupt reg.", "Intr. Priority", "Level-5"},
+                         }));
     ASSERT_TRUE(GenerateInto(*dev, dir));
     ExpectInitGolden(dir, "Init_QEI0", "Qei_TQ8D406.c", "Qei_TQ8D406.h");
     EXPECT_EQ(InitCalls(dir), "\tInit_QEI0();\n\tInit_QEI1();\n}\n\n");

@@ -6,19 +6,12 @@
 #include <limits>
 
 #include "TimingKindsSupport.h"
-#include "table_driven/ClockTables.h"
 
 using namespace tdtest;
 using namespace timingtest;
 using namespace td;
 
 namespace {
-
-// MCLK 32 MHz from the HSI.
-void Mclk32MHz(TableDrivenFamily& f)
-{
-    SetClock(f, kMclksel, f.isTQ8D406() ? 1 : 2);
-}
 
 // The timer clock items at 8 MHz (first) and 4 MHz (second): the clock page's pairs in the TQ4D
 // families (HSI / 4 and HSI / 8), the fifth and sixth items set by hand in CDev_TQ8D406.
@@ -144,35 +137,23 @@ TEST(TableDrivenTimer, PageShowsThePeriodAfterEachEdit)
 TEST(TableDrivenTimer, PageFieldsStoreTheirWordsWithinTheirRanges)
 {
     HeadlessContext ctx;
-    struct Case {
-        const char* family;
-        const char* group;
-        const char* item;
-        const char* text;
-        int word;
-        std::uint32_t stored;
+    const StoredWord cases[] = {
+        // TQ4D 16-bit fields stop at 65534; an entry outside a range stores its minimum.
+        {"TQ4D35x", "TIMER1", {"General reg.", "Period(clock)", "65535"}, "TIMER", 1, 4, 0},
+        {"TQ4D35x", "TIMER1", {"General reg.", "Period(clock)", "65534"}, "TIMER", 1, 4, 65534},
+        {"TQ8D40x", "TIMER1", {"General reg.", "Period(clock)", "65535"}, "TIMER", 1, 4, 65535},
+        {"TQ8D40x", "TIMER1", {"Trigger point reg.", "TRGPNT", "65535"}, "TIMER", 1, 8, 65535},
+        {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "0"}, "TIMER", 1, 2, 1},
+        {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "1024"}, "TIMER", 1, 2, 1024},
+        {"TQ4D35x", "TIMER1", {"Interrupt enable", "IRQ Priority", "9"}, "TIMER", 1, 12, 9},
+        {"TQ4D20x", "TIMER1", {"Interrupt enable", "IRQ Priority", "9"}, "TIMER", 1, 11, 9},
+        {"TQ4D25x", "TIMER1", {"Timer sync configuration reg.", "T3SYNCB", "Enable"}, "TIMER", 1, 9, 1u << 23},
+        {"TQ4D35x", "TIMER1", {"Timer CR1 reg.", "EXT0 Clock prescaler", "200"}, "TIMER", 1, 10, 200},
+        {"TQ4D35x", "TIMER1", {"Timer CR1 reg.", "EXT0 Clock source", "PLL"}, "TIMER", 1, 10, 5u << 8},
+        {"TQ8D40x", "TIMER1", {"Interrupt enable", "Intr. Priority", "Level-7"}, "TIMER", 1, 11, 7},
+        {"TQ8D40x", "TIMER1", {"Interrupt enable", "PWM event", "Both Duty and Period"}, "TIMER", 1, 7, 3},
     };
-    const Case cases[] = {
-        {"TQ4D35x", "General reg.", "Period(clock)", "65535", 4, 0},  // TQ4D 16-bit fields stop at 65534
-        {"TQ4D35x", "General reg.", "Period(clock)", "65534", 4, 65534},
-        {"TQ8D40x", "General reg.", "Period(clock)", "65535", 4, 65535},
-        {"TQ8D40x", "Trigger point reg.", "TRGPNT", "65535", 8, 65535},
-        {"TQ4D35x", "Prescaler reg.", "PRS", "0", 2, 1},  // outside 1..1024 stores 1
-        {"TQ4D35x", "Prescaler reg.", "PRS", "1024", 2, 1024},
-        {"TQ4D35x", "Interrupt enable", "IRQ Priority", "9", 12, 9},
-        {"TQ4D20x", "Interrupt enable", "IRQ Priority", "9", 11, 9},
-        {"TQ4D25x", "Timer sync configuration reg.", "T3SYNCB", "Enable", 9, 1u << 23},
-        {"TQ4D35x", "Timer CR1 reg.", "EXT0 Clock prescaler", "200", 10, 200},
-        {"TQ4D35x", "Timer CR1 reg.", "EXT0 Clock source", "PLL", 10, 5u << 8},
-        {"TQ8D40x", "Interrupt enable", "Intr. Priority", "Level-7", 11, 7},
-        {"TQ8D40x", "Interrupt enable", "PWM event", "Both Duty and Period", 7, 3},
-    };
-    for (const Case& c : cases) {
-        auto dev = SmallDevice(c.family);
-        Select(*dev, ctx.grid, "TIMER1");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.text)) << c.family << " " << c.item;
-        EXPECT_EQ(Family(*dev).Block("TIMER", 1)->word[c.word], c.stored) << c.family << " " << c.item << " " << c.text;
-    }
+    ExpectStoredWords(ctx.grid, cases);
 }
 
 TEST(TableDrivenTimer, ClearModeAndClockSourceKeepTheirOwnBits)
@@ -264,27 +245,25 @@ TEST(TableDrivenTimer, TQ4D35xPeriodicAtDefaultsAndPwmWithSynchronisedStarts)
     auto dev = SmallDevice("TQ4D35x");
     Enable(*dev, "TIMER0");
     Enable(*dev, "TIMER3");
-    Select(*dev, ctx.grid, "TIMER3");
-    const std::tuple<const char*, const char*, const char*> edits[] = {
-        {"Timer CR1 reg.", "MODE", "PWM mode"},
-        {"Timer CR1 reg.", "STARTLVL", "starting output value to 'H'"},
-        {"Timer CR1 reg.", "CKSEL", "PCLK/16"},
-        {"Timer CR1 reg.", "EXT0 Clock source", "HSE"},
-        {"Timer CR1 reg.", "EXT0 Clock prescaler", "3"},
-        {"Timer CR1 reg.", "ADCTRGEN", "Enable"},
-        {"Prescaler reg.", "PRS", "8"},
-        {"General reg.", "Period(clock)", "999"},
-        {"General reg.", "Duty(clock)", "250"},
-        {"Interrupt enable", "MAIE", "Enable"},
-        {"Interrupt enable", "MBIE", "Enable"},
-        {"Interrupt enable", "IRQ Priority", "5"},
-        {"Timer sync configuration reg.", "SYNCDLY", "10"},
-        {"Timer sync configuration reg.", "SSYNC", "Enable"},
-        {"Timer sync configuration reg.", "T0SYNCB", "Enable"},
-        {"Timer sync configuration reg.", "T3SYNCB", "Enable"},
-    };
-    for (const auto& [group, item, value] : edits)
-        ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "TIMER3",
+                         {
+                             {"Timer CR1 reg.", "MODE", "PWM mode"},
+                             {"Timer CR1 reg.", "STARTLVL", "starting output value to 'H'"},
+                             {"Timer CR1 reg.", "CKSEL", "PCLK/16"},
+                             {"Timer CR1 reg.", "EXT0 Clock source", "HSE"},
+                             {"Timer CR1 reg.", "EXT0 Clock prescaler", "3"},
+                             {"Timer CR1 reg.", "ADCTRGEN", "Enable"},
+                             {"Prescaler reg.", "PRS", "8"},
+                             {"General reg.", "Period(clock)", "999"},
+                             {"General reg.", "Duty(clock)", "250"},
+                             {"Interrupt enable", "MAIE", "Enable"},
+                             {"Interrupt enable", "MBIE", "Enable"},
+                             {"Interrupt enable", "IRQ Priority", "5"},
+                             {"Timer sync configuration reg.", "SYNCDLY", "10"},
+                             {"Timer sync configuration reg.", "SSYNC", "Enable"},
+                             {"Timer sync configuration reg.", "T0SYNCB", "Enable"},
+                             {"Timer sync configuration reg.", "T3SYNCB", "Enable"},
+                         }));
     ASSERT_TRUE(GenerateInto(*dev, dir));
     ExpectInitGolden(dir, "Init_TIMER0", "Timer_TQ4D35x.c", "Timer_TQ4D35x.h");
     EXPECT_EQ(InitCalls(dir), "\tInit_TIMER0();\n\tInit_TIMER3();\n}\n\n");
@@ -297,15 +276,16 @@ TEST(TableDrivenTimer, TQ4D20xCaptureAndPwmWithoutClockOrInterruptCalls)
     auto dev = SmallDevice("TQ4D20x");
     Enable(*dev, "TIMER1");
     Enable(*dev, "TIMER2");
-    Select(*dev, ctx.grid, "TIMER1");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "MODE", "Capture mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "CLRMOD", "Both-edge clear mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "CKSEL", "PCLK/64"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PRS", "1024"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Interrupt enable", "IRQ Priority", "15"));
-    Select(*dev, ctx.grid, "TIMER2");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "MODE", "PWM mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Interrupt enable", "MBIE", "Enable"));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "TIMER1",
+                         {
+                             {"Timer CR1 reg.", "MODE", "Capture mode"},
+                             {"Timer CR1 reg.", "CLRMOD", "Both-edge clear mode"},
+                             {"Timer CR1 reg.", "CKSEL", "PCLK/64"},
+                             {"Prescaler reg.", "PRS", "1024"},
+                             {"Interrupt enable", "IRQ Priority", "15"},
+                         }));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "TIMER2",
+                         {{"Timer CR1 reg.", "MODE", "PWM mode"}, {"Interrupt enable", "MBIE", "Enable"}}));
     ASSERT_TRUE(GenerateInto(*dev, dir));
     ExpectInitGolden(dir, "Init_TIMER1", "Timer_TQ4D20x.c", "Timer_TQ4D20x.h");
 }
@@ -317,26 +297,26 @@ TEST(TableDrivenTimer, TQ8D406PeriodicPwmWithAdcTriggerAndCapture)
     auto dev = SmallDevice("TQ8D40x");
     for (const char* entry : {"TIMER0", "TIMER5", "TIMER7"})
         Enable(*dev, entry);
-    Select(*dev, ctx.grid, "TIMER5");
-    const std::tuple<const char*, const char*, const char*> edits[] = {
-        {"Timer CR1 reg.", "MODE", "PWM mode"},
-        {"Timer CR1 reg.", "CKSEL", "EXT0(MCCR3)"},
-        {"Timer CR1 reg.", "ADCTRGEN", "Enable"},
-        {"Timer CR1 reg.", "TRGMOD", "Trigger at TRGPNT"},
-        {"Timer CR2 reg.", "TEN", "Enable"},
-        {"Prescaler reg.", "PRS", "4"},
-        {"General reg.", "Period(clock)", "65535"},
-        {"General reg.", "Duty(clock)", "100"},
-        {"Trigger point reg.", "TRGPNT", "255"},
-        {"Interrupt enable", "PWM event", "Both Duty and Period"},
-        {"Interrupt enable", "Intr. Priority", "Level-3"},
-    };
-    for (const auto& [group, item, value] : edits)
-        ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
-    Select(*dev, ctx.grid, "TIMER7");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "MODE", "Capture mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "CLRMOD", "Falling-edge clear mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer CR1 reg.", "STARTLVL", "starting output value to 'H'"));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "TIMER5",
+                         {
+                             {"Timer CR1 reg.", "MODE", "PWM mode"},
+                             {"Timer CR1 reg.", "CKSEL", "EXT0(MCCR3)"},
+                             {"Timer CR1 reg.", "ADCTRGEN", "Enable"},
+                             {"Timer CR1 reg.", "TRGMOD", "Trigger at TRGPNT"},
+                             {"Timer CR2 reg.", "TEN", "Enable"},
+                             {"Prescaler reg.", "PRS", "4"},
+                             {"General reg.", "Period(clock)", "65535"},
+                             {"General reg.", "Duty(clock)", "100"},
+                             {"Trigger point reg.", "TRGPNT", "255"},
+                             {"Interrupt enable", "PWM event", "Both Duty and Period"},
+                             {"Interrupt enable", "Intr. Priority", "Level-3"},
+                         }));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "TIMER7",
+                         {
+                             {"Timer CR1 reg.", "MODE", "Capture mode"},
+                             {"Timer CR1 reg.", "CLRMOD", "Falling-edge clear mode"},
+                             {"Timer CR1 reg.", "STARTLVL", "starting output value to 'H'"},
+                         }));
     ASSERT_TRUE(GenerateInto(*dev, dir));
     ExpectInitGolden(dir, "Init_TIMER0", "Timer_TQ8D406.c", "Timer_TQ8D406.h");
     EXPECT_EQ(InitCalls(dir), "\tInit_TIMER0();\n\tInit_TIMER5();\n\tInit_TIMER7();\n}\n\n");

@@ -13,11 +13,6 @@ using namespace td;
 
 namespace {
 
-void Mclk32MHz(TableDrivenFamily& f)
-{
-    SetClock(f, kMclksel, f.isTQ8D406() ? 1 : 2);
-}
-
 // The WDT clock item: 4 MHz (WDTCSEL HSI, WDTCDIV 8) in the TQ4D families, 1 kHz set by hand in
 // CDev_TQ8D406, whose clock computation leaves its items alone.
 void WdtItem(TableDrivenFamily& f)
@@ -78,39 +73,22 @@ TEST(TableDrivenWdt, WithoutAClockTheIntervalIsInfinite)
 TEST(TableDrivenWdtFrt, PageFieldsStoreTheirWordsWithinTheirRanges)
 {
     HeadlessContext ctx;
-    struct Case {
-        const char* family;
-        const char* entry;
-        const char* group;
-        const char* item;
-        const char* text;
-        const char* block;
-        int word;
-        std::uint32_t stored;
+    const StoredWord cases[] = {
+        {"TQ4D35x", "WDT", {"WDT Load reg.", "WDTLR", "2147483646"}, "WDT", 0, 0, 2147483646},
+        {"TQ4D35x", "WDT", {"WDT Load reg.", "WDTLR", "2147483647"}, "WDT", 0, 0, 0},
+        {"TQ4D25x", "WDT", {"WDT Control reg.", "MODE", "Interrupt"}, "WDT", 0, 2, 1u << 4},
+        {"TQ8D40x", "WDT", {"WDT Control reg.", "Mode", "Interrupt on underflow"}, "WDT", 0, 2, 1u << 6},
+        {"TQ8D40x", "WDT", {"WDT Control reg.", "WDBG", "Enable"}, "WDT", 0, 2, 1u << 15},
+        {"TQ4D20x", "WDT", {"WDT Control reg.", "WDT Int. Prio.", "7"}, "WDT", 0, 4, 7},
+        {"TQ4D25x", "FRT1", {"Match counter reg.", "MCNT", "1f4"}, "FRT", 1, 1, 500},  // hexadecimal
+        {"TQ4D25x", "FRT1", {"Match counter reg.", "MCNT", "ffffffff"}, "FRT", 1, 1, 0},
+        {"TQ4D35x", "FRT0", {"Control reg.", "Int Priority", "7"}, "FRT", 0, 4, 0},  // 0 to 6
+        {"TQ4D35x", "FRT0", {"Match counter reg.", "Clock source", "PLL"}, "FRT", 0, 5, 4u << 8},
+        {"TQ8D40x", "FRT", {"Clock selection", "Input clock", "MCLK"}, "FRT", 0, 4, 1u << 1},
+        {"TQ8D40x", "FRT", {"Clock selection", "Clock division", "256"}, "FRT", 0, 5, 0},
+        {"TQ8D40x", "FRT", {"Control reg.", "Intr. Priority", "Level-3"}, "FRT", 0, 6, 3},
     };
-    const Case cases[] = {
-        {"TQ4D35x", "WDT", "WDT Load reg.", "WDTLR", "2147483646", "WDT", 0, 2147483646},
-        {"TQ4D35x", "WDT", "WDT Load reg.", "WDTLR", "2147483647", "WDT", 0, 0},
-        {"TQ4D25x", "WDT", "WDT Control reg.", "MODE", "Interrupt", "WDT", 2, 1u << 4},
-        {"TQ8D40x", "WDT", "WDT Control reg.", "Mode", "Interrupt on underflow", "WDT", 2, 1u << 6},
-        {"TQ8D40x", "WDT", "WDT Control reg.", "WDBG", "Enable", "WDT", 2, 1u << 15},
-        {"TQ4D20x", "WDT", "WDT Control reg.", "WDT Int. Prio.", "7", "WDT", 4, 7},
-        {"TQ4D25x", "FRT1", "Match counter reg.", "MCNT", "1f4", "FRT", 1, 500},  // hexadecimal
-        {"TQ4D25x", "FRT1", "Match counter reg.", "MCNT", "ffffffff", "FRT", 1, 0},
-        {"TQ4D35x", "FRT0", "Control reg.", "Int Priority", "7", "FRT", 4, 0},  // 0 to 6
-        {"TQ4D35x", "FRT0", "Match counter reg.", "Clock source", "PLL", "FRT", 5, 4u << 8},
-        {"TQ8D40x", "FRT", "Clock selection", "Input clock", "MCLK", "FRT", 4, 1u << 1},
-        {"TQ8D40x", "FRT", "Clock selection", "Clock division", "256", "FRT", 5, 0},
-        {"TQ8D40x", "FRT", "Control reg.", "Intr. Priority", "Level-3", "FRT", 6, 3},
-    };
-    for (const Case& c : cases) {
-        auto dev = SmallDevice(c.family);
-        Select(*dev, ctx.grid, c.entry);
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.text)) << c.family << " " << c.item;
-        const int instance = std::string(c.entry) == "FRT1" ? 1 : 0;
-        EXPECT_EQ(Family(*dev).Block(c.block, instance)->word[c.word], c.stored)
-            << c.family << " " << c.item << " " << c.text;
-    }
+    ExpectStoredWords(ctx.grid, cases);
     // The counters show in hexadecimal; CDev_TQ8D406's input clock by the clock it selects.
     auto dev = SmallDevice("TQ4D25x");
     Select(*dev, ctx.grid, "FRT1");
@@ -175,18 +153,22 @@ TEST(TableDrivenWdtFrt, TQ4D25xWatchdogInResetModeAndSecondFreeRunTimer)
     auto dev = SmallDevice("TQ4D25x");
     Enable(*dev, "WDT");
     Enable(*dev, "FRT1");
-    Select(*dev, ctx.grid, "WDT");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Control reg.", "Prescaler", "WDTCLKIN/4"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Control reg.", "Clock Source", "EXT(MCCR1)"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Control reg.", "WDT Int. Prio.", "2"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Load reg.", "WDTLR", "32000"));
-    Select(*dev, ctx.grid, "FRT1");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "MODE", "Match interrupt mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Run Mode", "Interrupt mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Int Priority", "3"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Match counter reg.", "MCNT", "1f4"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Match counter reg.", "Clock source", "PLL"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Match counter reg.", "Clock prescaler", "7"));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT",
+                         {
+                             {"WDT Control reg.", "Prescaler", "WDTCLKIN/4"},
+                             {"WDT Control reg.", "Clock Source", "EXT(MCCR1)"},
+                             {"WDT Control reg.", "WDT Int. Prio.", "2"},
+                             {"WDT Load reg.", "WDTLR", "32000"},
+                         }));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "FRT1",
+                         {
+                             {"Control reg.", "MODE", "Match interrupt mode"},
+                             {"Control reg.", "Run Mode", "Interrupt mode"},
+                             {"Control reg.", "Int Priority", "3"},
+                             {"Match counter reg.", "MCNT", "1f4"},
+                             {"Match counter reg.", "Clock source", "PLL"},
+                             {"Match counter reg.", "Clock prescaler", "7"},
+                         }));
     ASSERT_TRUE(GenerateInto(*dev, dir));
     ExpectInitGolden(dir, "Init_WDT", "WdtFrt_TQ4D25x.c", "WdtFrt_TQ4D25x.h");
     EXPECT_EQ(InitCalls(dir), "\tInit_WDT();\n\tInit_FRT1();\n}\n\n");
@@ -199,19 +181,23 @@ TEST(TableDrivenWdtFrt, TQ8D406WatchdogAndFreeRunTimerWithTheirHandlers)
     auto dev = SmallDevice("TQ8D40x");
     Enable(*dev, "WDT");
     Enable(*dev, "FRT");
-    Select(*dev, ctx.grid, "WDT");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Control reg.", "WPRS", "WDTCLKIN/4"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Control reg.", "Mode", "Interrupt on underflow"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Control reg.", "WDBG", "Enable"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "WDT Load reg.", "WDTLR", "40000"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Interrupt", "Intr. Priority", "Level-6"));
-    Select(*dev, ctx.grid, "FRT");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "MODE", "Match interrupt mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Run type", "Interrupt mode"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Intr. Priority", "Level-3"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock selection", "Input clock", "MCLK"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock selection", "Clock division", "16"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Match counter reg.", "MCNT", "80000000"));  // printed as a negative int
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT",
+                         {
+                             {"WDT Control reg.", "WPRS", "WDTCLKIN/4"},
+                             {"WDT Control reg.", "Mode", "Interrupt on underflow"},
+                             {"WDT Control reg.", "WDBG", "Enable"},
+                             {"WDT Load reg.", "WDTLR", "40000"},
+                             {"Interrupt", "Intr. Priority", "Level-6"},
+                         }));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "FRT",
+                         {
+                             {"Control reg.", "MODE", "Match interrupt mode"},
+                             {"Control reg.", "Run type", "Interrupt mode"},
+                             {"Control reg.", "Intr. Priority", "Level-3"},
+                             {"Clock selection", "Input clock", "MCLK"},
+                             {"Clock selection", "Clock division", "16"},
+                             {"Match counter reg.", "MCNT", "80000000"},  // printed as a negative int
+                         }));
     ASSERT_TRUE(GenerateInto(*dev, dir));
     ExpectInitGolden(dir, "Init_WDT", "WdtFrt_TQ8D406.c", "WdtFrt_TQ8D406.h");
     EXPECT_EQ(InitCalls(dir), "\tInit_WDT();\n\tInit_FRT();\n}\n\n");

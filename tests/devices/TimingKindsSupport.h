@@ -2,11 +2,17 @@
 // files from a given Init_ function on, compared with golden files written by hand.
 #pragma once
 
+#include <cstdint>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "TableDrivenFixture.h"
+#include "table_driven/ClockTables.h"
 
 namespace timingtest {
+
+using namespace tdtest;
 
 inline std::string Golden(const std::string& name)
 {
@@ -60,6 +66,51 @@ inline std::string InitCalls(const TempDir& dir)
     const std::string clock = "\tSystemClock_Config();\n\n";
     const std::size_t at = init.find(clock);
     return at == std::string::npos ? init : init.substr(at + clock.size());
+}
+
+// MCLK 32 MHz from the HSI.
+inline void Mclk32MHz(TableDrivenFamily& f)
+{
+    SetClock(f, td::kMclksel, f.isTQ8D406() ? 1 : 2);
+}
+
+struct ItemEdit {
+    const char* group;
+    const char* item;
+    const char* value;
+};
+
+// Selects `entry` and makes each edit as the shell does; fails at the first item the page lacks
+// or refuses.
+inline ::testing::AssertionResult EditPage(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry,
+                                           std::initializer_list<ItemEdit> edits)
+{
+    Select(dev, grid, entry);
+    for (const ItemEdit& e : edits)
+        if (!Edit(dev, grid, e.group, e.item, e.value))
+            return ::testing::AssertionFailure() << entry << ": no item " << e.group << " / " << e.item;
+    return ::testing::AssertionSuccess();
+}
+
+// One page edit of a fresh small device and the word it must leave in the edited block.
+struct StoredWord {
+    const char* family;
+    const char* entry;
+    ItemEdit edit;
+    const char* block;
+    int instance;
+    int word;
+    std::uint32_t stored;
+};
+
+inline void ExpectStoredWords(PropertyGrid& grid, std::span<const StoredWord> cases)
+{
+    for (const StoredWord& c : cases) {
+        auto dev = SmallDevice(c.family);
+        const std::string what = std::string(c.family) + " " + c.edit.item + " " + c.edit.value;
+        ASSERT_TRUE(EditPage(*dev, grid, c.entry, {c.edit})) << what;
+        EXPECT_EQ(Family(*dev).Block(c.block, c.instance)->word[c.word], c.stored) << what;
+    }
 }
 
 inline void Enable(CDev_Parent& dev, const std::string& entry)

@@ -140,19 +140,10 @@ void GenerateTq4d(FamilyFrame& family, const RegImage& block, int n)
     WriteInitFunction(family, Sprintf("Init_FRT%d", n), block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d});
 }
 
-constexpr Kind MakeFrt(const PropDesc* fields, const CodeLine* body, const CodeLine* handler,
-                       void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    Kind k{};
-    k.fields = fields;
-    k.check = CheckFrt;
-    k.generate = generate;
-    k.body = body;
-    k.handler = handler;
-    return k;
-}
-
 }  // namespace
 
-constinit const Kind kFrtTq4d = MakeFrt(kFieldsTq4d, kBodyTq4d, nullptr, GenerateTq4d);
-constinit const Kind kFrtTq8d406 = MakeFrt(kFieldsTq8d406, kBodyTq8d406, kHandlerTq8d406, nullptr);
+// CDev_TQ8D406's generation writes Init_FRT itself from the body and handler tables.
+constinit const Kind kFrtTq4d{.fields = kFieldsTq4d, .check = CheckFrt, .generate = GenerateTq4d, .body = kBodyTq4d,
+                              .callback = kCallbackTq4d};
+constinit const Kind kFrtTq8d406{.fields = kFieldsTq8d406, .check = CheckFrt, .body = kBodyTq8d406,
+                                 .handler = kHandlerTq8d406};

@@ -131,17 +131,7 @@ void GenerateQei(FamilyFrame& family, const RegImage& block, int n)
     WriteInitFunction(family, Sprintf("Init_QEI%d", n), block, n, {kFields, kBody, kHandler, nullptr});
 }
 
-constexpr Kind MakeQei()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.generate = GenerateQei;
-    k.body = kBody;
-    k.handler = kHandler;
-    return k;
-}
-
 }  // namespace
 
 // No check: the family's check looks for an entry "QEI", which its list does not hold.
-constinit const Kind kQeiTd = MakeQei();
+constinit const Kind kQeiTd{.fields = kFields, .generate = GenerateQei, .body = kBody, .handler = kHandler};

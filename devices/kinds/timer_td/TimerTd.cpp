@@ -393,30 +393,19 @@ constexpr const char* kCallbackTQ4D =
     "\t}\n\n\tif (event & TIMER_EVENT_CAPTURE_GRB)\n\t{\n\t\t//TO DO: Add your code here.\n"
     "\t\t//HAL_TIMER_GetCaptureCount(TIMER_ID_0, &count, TIMER_CAPTURE_REG_GRB);\n\n\t}\n}\n";
 
-// The TQ4D families write the callback template after each function, CDev_TQ8D406 runs its
-// handler table there.
-constexpr Kind MakeTimer(const PropDesc* fields, const CodeLine* body, const CodeLine* handler, const char* callback,
-                         void (*derive)(FamilyFrame&, const BlockSpec&),
-                         void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    Kind k{};
-    k.fields = fields;
-    k.check = CheckTimers;
-    k.derive = derive;
-    k.generate = generate;
-    k.body = body;
-    k.handler = handler;
-    k.callback = callback;
-    return k;
-}
-
 }  // namespace
 
-constinit const Kind kTimerTq4d35 = MakeTimer(kFieldsTQ4D25xRows, kBodyTQ4D25xRows.data(), nullptr, kCallbackTQ4D,
-                                    DeriveTq4d35, GenerateTq4d35);
-constinit const Kind kTimerTq4d25 = MakeTimer(kFieldsTQ4D25xRows, kBodyTQ4D25xRows.data(), nullptr, kCallbackTQ4D,
-                                    DeriveTq4d25, GenerateTq4d25);
-constinit const Kind kTimerTq4d20 = MakeTimer(kFieldsTQ4D20xRows.data(), kBodyTQ4D20xRows.data(), nullptr, kCallbackTQ4D,
-                                    DeriveTq4d20, GenerateTq4d20);
-constinit const Kind kTimerTq8d406 = MakeTimer(kFieldsTQ8D406Rows, kBodyTQ8D406Rows, kHandlerTQ8D406Rows, nullptr,
-                                     DeriveTq8d406, GenerateTq8d406);
+// The TQ4D families write the callback template after each function, CDev_TQ8D406 runs its
+// handler table there.
+constinit const Kind kTimerTq4d35{.fields = kFieldsTQ4D25xRows, .check = CheckTimers, .derive = DeriveTq4d35,
+                                  .generate = GenerateTq4d35, .body = kBodyTQ4D25xRows.data(),
+                                  .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq4d25{.fields = kFieldsTQ4D25xRows, .check = CheckTimers, .derive = DeriveTq4d25,
+                                  .generate = GenerateTq4d25, .body = kBodyTQ4D25xRows.data(),
+                                  .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq4d20{.fields = kFieldsTQ4D20xRows.data(), .check = CheckTimers, .derive = DeriveTq4d20,
+                                  .generate = GenerateTq4d20, .body = kBodyTQ4D20xRows.data(),
+                                  .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq8d406{.fields = kFieldsTQ8D406Rows, .check = CheckTimers, .derive = DeriveTq8d406,
+                                   .generate = GenerateTq8d406, .body = kBodyTQ8D406Rows,
+                                   .handler = kHandlerTQ8D406Rows};

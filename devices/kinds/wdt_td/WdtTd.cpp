@@ -144,20 +144,10 @@ void GenerateTq4d(FamilyFrame& family, const RegImage& block, int)
     family.PutEndInitFunction(CDev_Parent::ExpandTemplate(kHandlerTq4d, 0));
 }
 
-constexpr Kind MakeWdt(const PropDesc* fields, const CodeLine* body, const CodeLine* handler,
-                       void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    Kind k{};
-    k.fields = fields;
-    k.check = CheckWdt;
-    k.derive = DeriveInterval;
-    k.generate = generate;
-    k.body = body;
-    k.handler = handler;
-    return k;
-}
-
 }  // namespace
 
-constinit const Kind kWdtTq4d = MakeWdt(kFieldsTq4d, kBodyTq4d, nullptr, GenerateTq4d);
-constinit const Kind kWdtTq8d406 = MakeWdt(kFieldsTq8d406, kBodyTq8d406, kHandlerTq8d406, nullptr);
+// CDev_TQ8D406's generation writes Init_WDT itself from the body and handler tables.
+constinit const Kind kWdtTq4d{.fields = kFieldsTq4d, .check = CheckWdt, .derive = DeriveInterval,
+                              .generate = GenerateTq4d, .body = kBodyTq4d};
+constinit const Kind kWdtTq8d406{.fields = kFieldsTq8d406, .check = CheckWdt, .derive = DeriveInterval,
+                                 .body = kBodyTq8d406, .handler = kHandlerTq8d406};
