@@ -66,6 +66,26 @@ typedef struct {
 #define PF ((GPIO_Type*)PF_BASE)
 #define PG ((GPIO_Type*)PG_BASE)
 
+/* Timer n: control (CR1 holds the ADC trigger mode in bits 14-15) and the ADC trigger point. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t PRS;
+    volatile uint32_t GRA;
+    volatile uint32_t GRB;
+    volatile uint32_t CNT;
+    volatile uint32_t TRGPNT;
+} TIMER_Type;
+
+#define TIMER0 ((TIMER_Type*)0x40002000UL)
+#define TIMER1 ((TIMER_Type*)0x40002100UL)
+#define TIMER2 ((TIMER_Type*)0x40002200UL)
+#define TIMER3 ((TIMER_Type*)0x40002300UL)
+#define TIMER4 ((TIMER_Type*)0x40002400UL)
+#define TIMER5 ((TIMER_Type*)0x40002500UL)
+#define TIMER6 ((TIMER_Type*)0x40002600UL)
+#define TIMER7 ((TIMER_Type*)0x40002700UL)
+
 #include "cortex_nvic.h"
 
 #endif

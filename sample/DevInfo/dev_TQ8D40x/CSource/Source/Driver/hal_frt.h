@@ -1,5 +1,5 @@
-/* FRT driver of the TQ8D406: the instances and the initialisation that the generated
- * Init_ functions call. The configuration's members come with the FRT's generated code. */
+/* Free-run timer driver of the TQ8D406: one 32-bit counter that overflows freely or interrupts
+ * on a match, its clock (the LSI or MCLK with a divider) and the events of its callback. */
 #ifndef HAL_FRT_H
 #define HAL_FRT_H
 
@@ -9,9 +9,35 @@ enum frt_id {
     FRT_ID_0 = 0
 };
 
-struct frt_cfg;
+enum frt_mode {
+    FRT_MODE_FREE_RUN = 0,
+    FRT_MODE_MATCH
+};
+
+enum frt_run_type {
+    FRT_RUN_POLLING = 0,
+    FRT_RUN_INTERRUPT
+};
+
+enum frt_clock {
+    FRT_MCCR_CSEL_LSI = 0,
+    FRT_MCCR_CSEL_MCLK
+};
+
+/* The event a callback receives. */
+#define FRT_EVENT_MATCH 1u
+#define FRT_EVENT_OVERFLOW 2u
+
+struct frt_cfg {
+    enum frt_mode mode;
+    enum frt_run_type run_type;
+    uint32_t irq_prio;
+};
 
 enum driver_error HAL_FRT_Init(enum frt_id id, struct frt_cfg* cfg,
                                driver_event_callback_t callback, void* context);
+enum driver_error HAL_FRT_SetClock(enum frt_id id, enum frt_clock clk, uint32_t divider);
+enum driver_error HAL_FRT_SetMatchCounter(enum frt_id id, uint32_t count);
+enum driver_error HAL_FRT_Start(enum frt_id id);
 
 #endif

@@ -1,5 +1,5 @@
-/* timer driver of the TQ8D406: the instances and the initialisation that the generated
- * Init_ functions call. The configuration's members come with the timer's generated code. */
+/* Timer driver of the TQ8D406: eight 16-bit timers in periodic, PWM, one-shot or capture mode,
+ * their clock, ADC trigger, starts and the event bits of their callbacks. */
 #ifndef HAL_TIMER_H
 #define HAL_TIMER_H
 
@@ -16,9 +16,73 @@ enum timer_id {
     TIMER_ID_7
 };
 
-struct timer_cfg;
+enum timer_mode {
+    TIMER_MODE_PERIODIC = 0,
+    TIMER_MODE_PWM,
+    TIMER_MODE_ONESHOT,
+    TIMER_MODE_CAPTURE
+};
+
+/* Counter clock: PCLK divided, the clock of MCCR or the TnIO pin. */
+enum timer_clk {
+    TIMER_CLK_DIV_2_PCLK = 0,
+    TIMER_CLK_DIV_4_PCLK,
+    TIMER_CLK_DIV_16_PCLK,
+    TIMER_CLK_DIV_64_PCLK,
+    TIMER_CLK_MCCR,
+    TIMER_CLK_TNIO
+};
+
+enum timer_adc_trig {
+    TIMER_ADC_TRIG_DISABLE = 0,
+    TIMER_ADC_TRIG_ENABLE
+};
+
+enum timer_pwm_start {
+    TIMER_PWM_START_LOW = 0,
+    TIMER_PWM_START_HIGH
+};
+
+/* Edge of the capture input that clears the counter. */
+enum timer_capture_clear {
+    TIMER_CAPTURE_CLEAR_RISING = 0,
+    TIMER_CAPTURE_CLEAR_FALLING,
+    TIMER_CAPTURE_CLEAR_BOTH,
+    TIMER_CAPTURE_CLEAR_NONE
+};
+
+enum timer_capture_reg {
+    TIMER_CAPTURE_REG_GRA = 0,
+    TIMER_CAPTURE_REG_GRB
+};
+
+/* PWM events that interrupt, the last argument of HAL_TIMER_StartPWM. */
+#define TIMER_PWM_EVENT_NONE 0u
+#define TIMER_PWM_EVENT_DUTY (1u << 0)
+#define TIMER_PWM_EVENT_PERIOD (1u << 1)
+
+/* Event bits of the callback. The library spells the PWM period event "EVNET". */
+#define TIMER_EVENT_COUNT_MATCH (1u << 0)
+#define TIMER_EVENT_PWM_DUTY (1u << 2)
+#define TIMER_EVNET_PWM_PERIOD (1u << 3)
+#define TIMER_EVENT_CAPTURE_GRA (1u << 4)
+#define TIMER_EVENT_CAPTURE_GRB (1u << 5)
+
+struct timer_cfg {
+    enum timer_mode mode;
+    enum timer_clk clk_sel;
+    uint32_t prescaler; /* counter clock divided by prescaler + 1 */
+    enum timer_adc_trig adc_trig;
+    enum driver_priority irq_prio;
+};
 
 enum driver_error HAL_TIMER_Init(enum timer_id id, struct timer_cfg* cfg,
                                  driver_event_callback_t callback, void* context);
+enum driver_error HAL_TIMER_Start(enum timer_id id, uint32_t count);
+enum driver_error HAL_TIMER_StartPWM(enum timer_id id, enum timer_pwm_start level, uint32_t duty,
+                                     uint32_t period, uint32_t events);
+enum driver_error HAL_TIMER_StartCapture(enum timer_id id, enum timer_pwm_start level,
+                                         enum timer_capture_clear clear);
+enum driver_error HAL_TIMER_GetCaptureCount(enum timer_id id, uint32_t* count, enum timer_capture_reg reg);
 
 #endif

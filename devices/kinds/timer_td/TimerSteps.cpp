@@ -1,0 +1,103 @@
+// Timers of the table-driven families: the derived period, the check and the generator.
+#include "kinds/timer_td/TimerSteps.h"
+
+#include <cstdint>
+#include <limits>
+
+#include "TextUtil.h"
+#include "kinds/timer_td/InitWriter.h"
+#include "kinds/timer_td/TimerFields.h"
+#include "kinds/timer_td/TimerTd.h"
+#include "table_driven/TableDrivenFamily.h"
+
+namespace timer_td {
+namespace {
+
+// A period whose clock is 0 is infinite (or not a number), which the page prints as "inf"/"nan".
+static_assert(std::numeric_limits<double>::is_iec559);
+
+// The family clock items that "EXT0(MCCR3)" takes: `first` for the instances below
+// `firstInstances`, `second` for the rest.
+struct ExtClockItems {
+    int first;
+    int second;
+    int firstInstances;
+};
+
+// The counter clock before the prescaler, from MCLK (not PCLK, whatever the choice texts say).
+double CounterClock(const TableDrivenFamily& td, std::uint32_t cksel, int instance, const ExtClockItems& items)
+{
+    const double mclk = td.freq[kMclk];
+    switch (cksel) {
+    case 0: return mclk * 0.5;
+    case 1: return mclk * 0.25;
+    case 2: return mclk * 0.0625;
+    case 3: return mclk * 0.015625;
+    case 4: return td.ItemFreq(instance < items.firstInstances ? items.first : items.second);
+    case 5: return 0.0;  // counted from the TnIO pin: no known rate
+    default: return mclk;
+    }
+}
+
+// "Period(ms)" of every instance, enabled or not: (word 4 + 1) counts of the counter clock
+// divided by word 2, the words read as signed.
+void DerivePeriods(FamilyFrame& family, const BlockSpec& spec, const ExtClockItems& items)
+{
+    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    const PropDesc* fields = spec.kind->fields;
+    const PropDesc& cksel = *CDev_Parent::FindField(fields, kCksel);
+    const PropDesc& ten = *CDev_Parent::FindField(fields, kTen);
+    const PropDesc& periodMs = *CDev_Parent::FindField(fields, kPeriodMs);
+    int instance = 0;
+    for (RegImage& timer : family.Blocks(spec.id)) {
+        double clock = CounterClock(td, CDev_Parent::RawValue(timer, cksel), instance++, items);
+        if (CDev_Parent::HeldValue(timer, ten) == 0)
+            clock = 0.0;
+        const double counts = static_cast<double>(static_cast<std::int32_t>(timer.word[4])) + 1;
+        const double prescaler = static_cast<std::int32_t>(timer.word[2]);
+        timer.value[periodMs.word] = counts * 1000 / (clock / prescaler);
+    }
+}
+
+void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
+{
+    WriteInitFunction(family, Sprintf("Init_TIMER%d", n), block, n, {kind.fields, kind.body, kind.handler, kind.callback});
+}
+
+}  // namespace
+
+// The TQ4D25x and TQ4D35x clock pages name the first item "TIMER0~4" and the second
+// "TIMER5~9", so TIMER4 counts from the first.
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {2, 3, 5}); }
+void DeriveTq4d25(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {4, 5, 5}); }
+void DeriveTq4d20(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {4, 5, 4}); }
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {4, 5, 4}); }
+
+// "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
+// raw clock values 6 and 7, which the page never offers (only a project data file holds them).
+bool CheckTimers(FamilyFrame& family, const BlockSpec& spec)
+{
+    const PropDesc& cksel = *CDev_Parent::FindField(spec.kind->fields, kCksel);
+    bool ok = true;
+    for (int n = 0; n < spec.count; ++n) {
+        const std::string name = FamilyFrame::InstanceName(spec, n);
+        const int entry = family.EnabledEntry(name);
+        if (entry < 0)
+            continue;
+        FamilyFrame::PinRule rule;
+        rule.reportMissing = CDev_Parent::RawValue(*family.Block(spec.id, n), cksel) >= 6;
+        rule.blame = FamilyFrame::Blame::Self;
+        int blame = -1;
+        if (!family.CheckEntryPins(name, rule, blame))
+            ok = false;
+        family.SetBlame(entry, blame);
+    }
+    return ok;
+}
+
+void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kTimerTq4d35); }
+void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kTimerTq4d25); }
+void GenerateTq4d20(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kTimerTq4d20); }
+void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kTimerTq8d406); }
+
+}  // namespace timer_td

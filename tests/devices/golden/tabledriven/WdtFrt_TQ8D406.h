@@ -1,0 +1,2 @@
+void Init_WDT(void);
+void Init_FRT(void);
