@@ -6,7 +6,7 @@
 #include "kinds/dma_td/DmaTd.h"
 
 #include "frame/TableRows.h"
-#include "kinds/uart_td/TdKindSteps.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ constexpr CodeLine kBody[] = {
 
 void GenInitDmac(FamilyFrame& family, const RegImage& block, int instance)
 {
-    tdkind::WriteInitFunction(family, block, instance, {"Init_DMAC%d", kFields, kBody, nullptr, nullptr});
+    WriteInitFunction(family, block, instance, {"Init_DMAC%d", kFields, kBody, nullptr, nullptr});
 }
 
 constexpr Kind MakeDma()

@@ -4,7 +4,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/timer_td/InitWriter.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ bool CheckFrt(FamilyFrame& family, const BlockSpec& spec)
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInitFunction(family, Sprintf("Init_FRT%d", n), block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d});
+    WriteInitFunction(family, block, n, {"Init_FRT%d", kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cstddef>
 
 #include "frame/TableRows.h"
-#include "kinds/uart_td/TdKindSteps.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -115,19 +115,19 @@ constexpr FamilyFrame::PinRule kSelf{true, true, true, FamilyFrame::Blame::Self,
 template <const FamilyFrame::PinRule& kRule>
 bool CheckI2c(FamilyFrame& family, const BlockSpec& spec)
 {
-    return tdkind::CheckInstances(family, spec, kRule, nullptr);
+    return CheckInstances(family, spec, kRule, nullptr);
 }
 
 // The TQ4D handler is declared at file scope ahead of the function.
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
     family.WritePeriLine("-void app_i2c%d_irq_handler(uint32_t event, void *context);\n", instance);
-    tdkind::WriteInitFunction(family, block, instance, {"Init_I2C%d", kTq4dFields, kTq4dBody, kHandler, nullptr});
+    WriteInitFunction(family, block, instance, {"Init_I2C%d", kTq4dFields, kTq4dBody, kHandler, nullptr});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 {
-    tdkind::WriteInitFunction(family, block, instance,
+    WriteInitFunction(family, block, instance,
                               {"Init_I2C%d", kTq8d406Fields.data(), kTq8d406Body.data(), kHandler, nullptr});
 }
 

@@ -3,7 +3,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/timer_td/InitWriter.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -128,7 +128,7 @@ constexpr CodeLine kHandler[] = {
 // Init_QEI<n>, then its handler whatever the interrupt enables hold: the body declares it.
 void GenerateQei(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInitFunction(family, Sprintf("Init_QEI%d", n), block, n, {kFields, kBody, kHandler, nullptr});
+    WriteInitFunction(family, block, n, {"Init_QEI%d", kFields, kBody, kHandler, nullptr});
 }
 
 }  // namespace

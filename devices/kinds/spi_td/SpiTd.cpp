@@ -2,7 +2,7 @@
 #include "kinds/spi_td/SpiTd.h"
 
 #include "kinds/spi_td/SpiTables.h"
-#include "kinds/uart_td/TdKindSteps.h"
+#include "frame/KindSteps.h"
 #include "table_driven/TableDrivenFamily.h"
 
 namespace {
@@ -28,7 +28,7 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& spec)
 // A speed marked negative by the recompute has no clock to run on.
 bool SpeedTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
 {
-    return !(block.value[4] < 0) || tdkind::TimeSettingWrong(family, entry, blame);
+    return !(block.value[4] < 0) || TimeSettingWrong(family, entry, blame);
 }
 
 // TQ4D25x/35x report missing and doubled pins against the pin's port; CDev_TQ8D406 and TQ4D20x
@@ -39,17 +39,17 @@ constexpr FamilyFrame::PinRule kMissingOnly{true, false, false, FamilyFrame::Bla
 template <const FamilyFrame::PinRule& kRule>
 bool CheckSpi(FamilyFrame& family, const BlockSpec& spec)
 {
-    return tdkind::CheckInstances(family, spec, kRule, SpeedTest);
+    return CheckInstances(family, spec, kRule, SpeedTest);
 }
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
-    tdkind::WriteInitFunction(family, block, instance, {"Init_SPI%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
+    WriteInitFunction(family, block, instance, {"Init_SPI%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 {
-    tdkind::WriteInitFunction(family, block, instance,
+    WriteInitFunction(family, block, instance,
                               {"Init_SPI%d", kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr});
 }
 

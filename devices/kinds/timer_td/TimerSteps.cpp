@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "TextUtil.h"
-#include "kinds/timer_td/InitWriter.h"
+#include "frame/KindSteps.h"
 #include "kinds/timer_td/TimerFields.h"
 #include "kinds/timer_td/TimerTd.h"
 #include "table_driven/TableDrivenFamily.h"
@@ -61,7 +61,7 @@ void DerivePeriods(FamilyFrame& family, const BlockSpec& spec, const ExtClockIte
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInitFunction(family, Sprintf("Init_TIMER%d", n), block, n, {kind.fields, kind.body, kind.handler, kind.callback});
+    WriteInitFunction(family, block, n, {"Init_TIMER%d", kind.fields, kind.body, kind.handler, kind.callback});
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kinds/uart_td/TdKindSteps.h"
+#include "frame/KindSteps.h"
 #include "kinds/uart_td/UartTables.h"
 #include "table_driven/TableDrivenFamily.h"
 
@@ -66,7 +66,7 @@ void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec)
 // A baud rate of 0 or less (an entry out of range stores 0) cannot be generated.
 bool BaudTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
 {
-    return static_cast<std::int32_t>(block.word[11]) > 0 || tdkind::TimeSettingWrong(family, entry, blame);
+    return static_cast<std::int32_t>(block.word[11]) > 0 || TimeSettingWrong(family, entry, blame);
 }
 
 // Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
@@ -76,7 +76,7 @@ constexpr FamilyFrame::PinRule kGpioC{true, true, true, FamilyFrame::Blame::Fixe
 template <const FamilyFrame::PinRule& kRule>
 bool CheckUart(FamilyFrame& family, const BlockSpec& spec)
 {
-    return tdkind::CheckInstances(family, spec, kRule, BaudTest);
+    return CheckInstances(family, spec, kRule, BaudTest);
 }
 
 // Every generated TQ4D UART declares its receive buffer again ahead of its function.
@@ -84,13 +84,13 @@ void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
     family.WritePeriLine("uint8_t\tuart_buffer[8];");
     family.WritePeriLine("");
-    tdkind::WriteInitFunction(family, block, instance,
+    WriteInitFunction(family, block, instance,
                               {"Init_UART%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 {
-    tdkind::WriteInitFunction(family, block, instance,
+    WriteInitFunction(family, block, instance,
                               {"Init_UART%d", kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr});
 }
 

@@ -1,9 +1,7 @@
-// Steps that the table-driven kinds share: the check loop and the Init_ function writer.
-#include "kinds/uart_td/TdKindSteps.h"
+// Steps that kinds share: the check loop, the time problem and the Init_ function writer.
+#include "frame/KindSteps.h"
 
 #include "TextUtil.h"
-
-namespace tdkind {
 
 bool CheckInstances(FamilyFrame& family, const BlockSpec& spec, const FamilyFrame::PinRule& rule,
                     InstanceTest further)
@@ -42,5 +40,3 @@ void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance,
     if (tables.callback)
         family.WriteHandlerTemplate(tables.callback, instance);
 }
-
-}  // namespace tdkind

@@ -1,13 +1,11 @@
-// Steps that the table-driven kinds share: the common check form over every enabled instance
-// of a kind, and an Init_ function written for one instance from a kind's tables (with that
-// instance's number, which the frame's inline forms do not pass on).
+// Steps that kinds share: the common check form over every enabled instance of a kind, the time
+// problem every family reports alike, and an Init_ function written for one instance from a
+// kind's tables (with that instance's number, which the frame's inline forms do not pass on).
 #pragma once
 
 #include <string>
 
 #include "frame/FamilyFrame.h"
-
-namespace tdkind {
 
 // A kind's test of one instance after its pins: logs its problem, sets `blame` and returns
 // false, or returns true without a message.
@@ -33,5 +31,3 @@ struct InitTables {
 // The function (call in Init.c, head in Peri.c, prototype in Peri.h), its body from the body
 // table, closed without a stub, then the handler table or the callback template.
 void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables);
-
-}  // namespace tdkind
