@@ -5,6 +5,7 @@
 #include <random>
 #include <stdexcept>
 
+#include "CheckedCalls.h"
 #include "KeyRegisterConsts.h"
 
 namespace {
@@ -91,29 +92,15 @@ Session::Session(const KrImage& img, std::uint32_t loadAddr)
 std::uint32_t Session::call(const std::string& entry, const std::vector<std::uint32_t>& args,
                             std::uint64_t budget)
 {
-    TargetRunner::Result result = runner.call(entry, args, budget);
-    EXPECT_TRUE(result.ok()) << image.name << " " << entry << ": "
-                             << (result.faults.empty() ? "" : result.faults.front());
-    EXPECT_LE(result.stackUsed, kStackBudget) << image.name << " " << entry;
-    EXPECT_TRUE(sim.violations.empty()) << image.name << " " << entry << ": " << sim.violations.front();
-    sim.violations.clear();
-    return result.r0;
+    return CheckedCall(runner, sim.violations, image.name, entry, args, budget);
 }
 
 std::uint32_t Session::runIar(const std::string& entry, std::uint32_t basePtr, std::uint32_t count,
                               std::uint32_t offset, std::uint32_t buffer, std::uint32_t blockSize,
                               std::uint64_t budget)
 {
-    std::uint32_t params = elf.symbol("theFlashParams")->value;
-    const std::uint32_t words[] = {basePtr, count, offset, buffer, blockSize};
-    for (std::uint32_t i = 0; i < 5; ++i)
-        runner.writeWord(params + 4 * i, words[i]);
-    TargetRunner::Result result = runner.runIarEntry(entry, budget);
-    EXPECT_TRUE(result.ok()) << image.name << " " << entry << ": "
-                             << (result.faults.empty() ? "" : result.faults.front());
-    EXPECT_TRUE(sim.violations.empty()) << image.name << " " << entry << ": " << sim.violations.front();
-    sim.violations.clear();
-    return runner.readWord(params + 4);
+    return CheckedIarEntry(runner, sim.violations, elf, image.name, entry,
+                           {basePtr, count, offset, buffer, blockSize}, budget);
 }
 
 std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)

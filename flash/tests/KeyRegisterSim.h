@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
-class KeyRegisterSim {
+#include "SimulatedTarget.h"
+
+class KeyRegisterSim : public SimulatedTarget {
 public:
     struct Config {
         std::uint32_t codeFlashSize = 0x20000;
@@ -17,13 +19,7 @@ public:
         std::uint32_t dataFlashSize = 0x1000;
     };
 
-    struct Access {
-        bool write = false;
-        std::uint32_t addr = 0;
-        unsigned size = 4;
-        std::uint32_t value = 0;
-        bool operator==(const Access&) const = default;
-    };
+    using Access = RegisterAccess;
 
     // An erase, program or mass erase as the controller received it.
     struct Command {
@@ -43,8 +39,10 @@ public:
     explicit KeyRegisterSim(const Config& config);
 
     // Register accesses from the target (the 4 KB block at 0x40001000).
-    std::uint32_t read(std::uint32_t addr, unsigned size);
-    void write(std::uint32_t addr, unsigned size, std::uint32_t value);
+    std::vector<Window> registerWindows() const override;
+    std::vector<FlashArray> flashArrays() override;
+    std::uint32_t read(std::uint32_t addr, unsigned size) override;
+    void write(std::uint32_t addr, unsigned size, std::uint32_t value) override;
 
     const Config& config() const { return config_; }
     std::vector<std::uint8_t>& codeFlash() { return code_; }

@@ -33,7 +33,7 @@ Sequence operator+(Sequence a, const Sequence& b)
     return a += b;
 }
 
-std::string CompareLog(const std::vector<KeyRegisterSim::Access>& log, const Sequence& expected)
+std::string CompareLog(const std::vector<RegisterAccess>& log, const Sequence& expected)
 {
     bool same = log.size() == expected.size();
     for (std::size_t i = 0; same && i < log.size(); ++i) {

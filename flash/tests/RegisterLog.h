@@ -32,7 +32,7 @@ Sequence& operator+=(Sequence& a, const Sequence& b);
 Sequence operator+(Sequence a, const Sequence& b);
 
 // Empty when the log matches, else a listing of both.
-std::string CompareLog(const std::vector<KeyRegisterSim::Access>& log, const Sequence& expected);
+std::string CompareLog(const std::vector<RegisterAccess>& log, const Sequence& expected);
 
 // Building blocks, for the word-access (byteAccess false) or byte-access devices.
 namespace seq {

@@ -8,13 +8,9 @@
 #include <stdexcept>
 
 #include "ElfImage.h"
-#include "KeyRegisterConsts.h"
-#include "KeyRegisterSim.h"
 
 namespace {
 
-constexpr std::uint32_t kMmioBase = 0x40001000;
-constexpr std::uint32_t kMmioSize = 0x1000;
 constexpr std::uint32_t kRomBase = 0x18000000;
 constexpr std::uint32_t kRomSize = 0x1000;
 constexpr std::uint16_t kThumbUdf = 0xDE00;
@@ -51,34 +47,39 @@ void RomHook(uc_engine*, std::uint64_t, std::uint32_t, void* self)
     static_cast<TargetRunner*>(self)->onRom();
 }
 
-std::uint64_t MmioRead(uc_engine*, std::uint64_t offset, unsigned size, void* self)
+std::uint64_t MmioRead(uc_engine*, std::uint64_t offset, unsigned size, void* block)
 {
-    return static_cast<TargetRunner*>(self)->mmioRead(offset, size);
+    auto* b = static_cast<TargetRunner::MmioBlock*>(block);
+    auto addr = b->base + static_cast<std::uint32_t>(offset);
+    return b->flash ? b->target->flashRead(addr, size) : b->target->read(addr, size);
 }
 
-void MmioWrite(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* self)
+// Flash arrays are read-only; the memory hook has already failed the call for such a write.
+void MmioWrite(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* block)
 {
-    static_cast<TargetRunner*>(self)->mmioWrite(offset, size, value);
+    auto* b = static_cast<TargetRunner::MmioBlock*>(block);
+    if (!b->flash)
+        b->target->write(b->base + static_cast<std::uint32_t>(offset), size, static_cast<std::uint32_t>(value));
 }
 
 } // namespace
 
-TargetRunner::TargetRunner(KeyRegisterSim& sim) : sim_(sim)
+TargetRunner::TargetRunner(SimulatedTarget& target) : target_(target)
 {
     Check(uc_open(UC_ARCH_ARM, static_cast<uc_mode>(UC_MODE_THUMB | UC_MODE_MCLASS), &uc_), "uc_open");
     Check(uc_mem_map(uc_, kRamBase, kRamSize, UC_PROT_ALL), "map RAM");
-    Check(uc_mmio_map(uc_, kMmioBase, kMmioSize, MmioRead, this, MmioWrite, this), "map registers");
-    Check(uc_mem_map_ptr(uc_, KR_CODE_START, sim.codeFlash().size(), UC_PROT_READ,
-                         sim.codeFlash().data()), "map code flash");
-    Check(uc_mem_map_ptr(uc_, KR_CONFIG_START, sim.configArea().size(), UC_PROT_READ,
-                         sim.configArea().data()), "map configuration area");
-    Check(uc_mem_map_ptr(uc_, KR_DATA_START, sim.dataFlash().size(), UC_PROT_READ,
-                         sim.dataFlash().data()), "map data flash");
-    addRegion(KR_CODE_START, KR_CODE_START + sim.codeFlash().size(), true, false, false, "code flash");
-    addRegion(KR_CONFIG_START, KR_CONFIG_START + sim.configArea().size(), true, false, false,
-              "configuration area");
-    addRegion(KR_DATA_START, KR_DATA_START + sim.dataFlash().size(), true, false, false, "data flash");
-    addRegion(kMmioBase, kMmioBase + kMmioSize, true, true, false, "registers");
+    for (const SimulatedTarget::Window& window : target.registerWindows()) {
+        mapMmio(window.base, window.size, false);
+        addRegion(window.base, window.base + window.size, true, true, false, "registers");
+    }
+    for (const SimulatedTarget::FlashArray& array : target.flashArrays()) {
+        auto size = static_cast<std::uint32_t>(array.bytes->size());
+        if (array.readThroughController)
+            mapMmio(array.base, size, true);
+        else
+            Check(uc_mem_map_ptr(uc_, array.base, size, UC_PROT_READ, array.bytes->data()), array.name);
+        addRegion(array.base, array.base + size, true, false, false, array.name);
+    }
     addRegion(kHostData, kHostData + kHostDataSize, true, false, false, "host data");
     addRegion(kReturnTrap, kReturnTrap + 2, false, false, true, "return trap");
     writeMemory(kReturnTrap, {kThumbBkpt & 0xFF, kThumbBkpt >> 8});
@@ -95,6 +96,13 @@ TargetRunner::TargetRunner(KeyRegisterSim& sim) : sim_(sim)
 TargetRunner::~TargetRunner()
 {
     uc_close(uc_);
+}
+
+void TargetRunner::mapMmio(std::uint32_t base, std::uint32_t size, bool flash)
+{
+    mmio_.push_back(std::make_unique<MmioBlock>(MmioBlock{&target_, base, flash}));
+    MmioBlock* block = mmio_.back().get();
+    Check(uc_mmio_map(uc_, base, size, MmioRead, block, MmioWrite, block), "map registers");
 }
 
 void TargetRunner::addRegion(std::uint32_t begin, std::uint32_t end, bool read, bool write,
@@ -298,14 +306,4 @@ void TargetRunner::onBlock(std::uint64_t address, std::uint32_t size)
     const Region* region = find(addr, size ? size : 2);
     if (!region || !region->exec)
         fault(fmt::format("code run at {:#010x} ({})", addr, region ? region->name : "outside the image"));
-}
-
-std::uint64_t TargetRunner::mmioRead(std::uint64_t offset, unsigned size)
-{
-    return sim_.read(kMmioBase + static_cast<std::uint32_t>(offset), size);
-}
-
-void TargetRunner::mmioWrite(std::uint64_t offset, unsigned size, std::uint64_t value)
-{
-    sim_.write(kMmioBase + static_cast<std::uint32_t>(offset), size, static_cast<std::uint32_t>(value));
 }

@@ -7,11 +7,13 @@
 #include <unicorn/unicorn.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "SimulatedTarget.h"
+
 class ElfImage;
-class KeyRegisterSim;
 
 class TargetRunner {
 public:
@@ -31,7 +33,8 @@ public:
         bool ok() const { return completed && faults.empty(); }
     };
 
-    explicit TargetRunner(KeyRegisterSim& sim);
+    // Maps the target's register windows and flash arrays beside RAM.
+    explicit TargetRunner(SimulatedTarget& target);
     ~TargetRunner();
     TargetRunner(const TargetRunner&) = delete;
     TargetRunner& operator=(const TargetRunner&) = delete;
@@ -62,9 +65,14 @@ public:
     void onMemory(uc_mem_type type, std::uint64_t address, int size);
     void onBlock(std::uint64_t address, std::uint32_t size);
     void onRom() { ++romCalls_; }
-    std::uint64_t mmioRead(std::uint64_t offset, unsigned size);
-    void mmioWrite(std::uint64_t offset, unsigned size, std::uint64_t value);
     void fault(const std::string& what);
+
+    // One block served by the target: its registers, or a flash array read through it.
+    struct MmioBlock {
+        SimulatedTarget* target;
+        std::uint32_t base;
+        bool flash;
+    };
 
 private:
     struct Region {
@@ -78,12 +86,14 @@ private:
 
     void addRegion(std::uint32_t begin, std::uint32_t end, bool read, bool write, bool exec,
                    const char* name);
+    void mapMmio(std::uint32_t base, std::uint32_t size, bool flash);
     const Region* find(std::uint32_t addr, std::uint32_t size) const;
     Result run(std::uint32_t start, std::uint32_t stop, std::uint64_t budget);
     std::uint32_t symbolAddress(const std::string& name) const;
 
-    KeyRegisterSim& sim_;
+    SimulatedTarget& target_;
     uc_engine* uc_ = nullptr;
+    std::vector<std::unique_ptr<MmioBlock>> mmio_;
     const ElfImage* image_ = nullptr;
     std::uint32_t loadBias_ = 0;
     std::uint32_t stackBottom_ = 0;
