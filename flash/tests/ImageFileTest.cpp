@@ -1,48 +1,13 @@
 // The image files themselves: the FlashDevice record byte for byte, the instruction set
 // recorded in the build attributes, the FLM and IAR layouts, and the build check rejecting
 // images that the host could not run unrelocated.
-#include <elf.h>
 #include <gtest/gtest.h>
-
-#include <cstring>
 
 #include "FlashImages.h"
 #include "ImageCheck.h"
+#include "ImageExpectations.h"
 
 namespace {
-
-void Put16(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
-{
-    bytes[at] = value & 0xFF;
-    bytes[at + 1] = (value >> 8) & 0xFF;
-}
-
-void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
-{
-    Put16(bytes, at, value);
-    Put16(bytes, at + 2, value >> 16);
-}
-
-// The record as the device table gives it: offsets and values of the FLM interface.
-std::vector<std::uint8_t> ExpectedRecord(const KrImage& image)
-{
-    std::vector<std::uint8_t> bytes(4256, 0);
-    Put16(bytes, 0, 0x0101);
-    std::memcpy(&bytes[2], image.devName, std::strlen(image.devName));
-    Put16(bytes, 130, 1);
-    Put32(bytes, 132, image.devAdr);
-    Put32(bytes, 136, image.szDev);
-    Put32(bytes, 140, image.szPage);
-    Put32(bytes, 144, 0);
-    bytes[148] = 0xFF;
-    Put32(bytes, 152, 100);
-    Put32(bytes, 156, 100);
-    Put32(bytes, 160, image.szPage);
-    Put32(bytes, 164, 0);
-    Put32(bytes, 168, 0xFFFFFFFF);
-    Put32(bytes, 172, 0xFFFFFFFF);
-    return bytes;
-}
 
 class FlmImageTest : public ::testing::TestWithParam<KrImage> {};
 
@@ -53,21 +18,14 @@ TEST_P(FlmImageTest, FlashDeviceRecordMatchesTheDeviceTableByteForByte)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(elf.sectionName(record->section), "DevDscr");
     ASSERT_EQ(record->size, 4256u);
-    EXPECT_EQ(elf.bytesAt(record->value, record->size), ExpectedRecord(GetParam()));
+    const KrImage& image = GetParam();
+    EXPECT_EQ(elf.bytesAt(record->value, record->size),
+              ExpectedFlashDevice({image.devName, image.devAdr, image.szDev, image.szPage, 100, 100}));
 }
 
 TEST_P(FlmImageTest, PassesTheBuildCheckWithCodeAtZeroAndDataRightAfter)
 {
-    ElfImage elf(ImagePath(GetParam()));
-    ImageCheck::Options options;
-    options.callGraphFiles = CallGraphFiles(ImageDir() + "/" + GetParam().name + ".dir");
-    EXPECT_EQ(ImageCheck::Run(elf, options), std::vector<std::string>{});
-    const ElfImage::Section* code = elf.section("PrgCode");
-    const ElfImage::Section* data = elf.section("PrgData");
-    ASSERT_TRUE(code && data);
-    EXPECT_EQ(code->addr, 0u);
-    EXPECT_EQ(data->addr, (code->size + 3) & ~3u);
-    EXPECT_EQ(data->data, std::vector<std::uint8_t>(4, 0)) << "PrgData holds one zero word";
+    ExpectCheckedFlmLayout(GetParam().name, std::vector<std::uint8_t>(4, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyRegister, FlmImageTest,
@@ -76,20 +34,9 @@ INSTANTIATE_TEST_SUITE_P(KeyRegister, FlmImageTest,
 
 class AnyImageTest : public ::testing::TestWithParam<KrImage> {};
 
-// Unicorn runs every M-class image as a Cortex-M33, so the instruction set is taken from the
-// attributes the compiler and linker recorded.
 TEST_P(AnyImageTest, IsBuiltForArmv6MThumb)
 {
-    ElfImage elf(ImagePath(GetParam()));
-    EXPECT_EQ(elf.machine(), EM_ARM);
-    const auto& attrs = elf.armAttributes();
-    ASSERT_TRUE(attrs.count(ArmAttr::kCpuArch));
-    unsigned arch = attrs.at(ArmAttr::kCpuArch);
-    EXPECT_TRUE(arch == ArmAttr::kArchV6M || arch == ArmAttr::kArchV6SM) << "Tag_CPU_arch " << arch;
-    EXPECT_EQ(attrs.count(ArmAttr::kCpuArchProfile) ? attrs.at(ArmAttr::kCpuArchProfile) : 0u,
-              ArmAttr::kProfileM);
-    EXPECT_EQ(attrs.count(ArmAttr::kThumbIsaUse) ? attrs.at(ArmAttr::kThumbIsaUse) : 0u,
-              ArmAttr::kThumb1);
+    ExpectArmv6MThumb(ImagePath(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyRegister, AnyImageTest, ::testing::ValuesIn(KrImages()),
@@ -97,33 +44,13 @@ INSTANTIATE_TEST_SUITE_P(KeyRegister, AnyImageTest, ::testing::ValuesIn(KrImages
 
 TEST(IarLoaderImage, PlacesItsBlocksWhereTheDebuggerLooksForThem)
 {
-    ElfImage elf(ImagePath(KrImageNamed("FlashTQ6E55x_DataFlash")));
-    struct Expect {
-        const char* symbol;
-        std::uint32_t addr;
-        std::uint32_t size; // 0: not checked
-    };
-    const Expect table[] = {
-        {"FlashBufferStart", 0x20000400, 0}, {"FlashBufferEnd", 0x20000B94, 0},
-        {"theFlashParams", 0x20000B94, 20},  {"__argc", 0x20000BA8, 4},
-        {"__argvbuf", 0x20000BAC, 64},       {"__argv", 0x20000BEC, 20},
-        {"__stack_start", 0x20000C00, 0},    {"__stack_top", 0x20001000, 0},
-    };
-    for (const Expect& row : table) {
-        const ElfImage::Symbol* symbol = elf.symbol(row.symbol);
-        ASSERT_NE(symbol, nullptr) << row.symbol;
-        EXPECT_EQ(symbol->value, row.addr) << row.symbol;
-        if (row.size) {
-            EXPECT_EQ(symbol->size, row.size) << row.symbol;
-        }
-    }
-    EXPECT_EQ(elf.entry(), elf.symbol("FlashInitEntry")->value);
-    EXPECT_EQ(elf.section(".vectors")->addr, 0x20000000u);
-    EXPECT_EQ(elf.section(".vectors")->size, 32u);
-    EXPECT_EQ(elf.section(".text")->addr, 0x20000040u);
-    for (const char* name : {"FlashInitEntry", "FlashWriteEntry", "FlashEraseWriteEntry", "FlashBreak",
-                             "FlashInit", "FlashWrite", "FlashErase"})
-        EXPECT_NE(elf.symbol(name), nullptr) << name;
+    ExpectIarLayout(ImagePath(KrImageNamed("FlashTQ6E55x_DataFlash")),
+                    {
+                        {"FlashBufferStart", 0x20000400, 0}, {"FlashBufferEnd", 0x20000B94, 0},
+                        {"theFlashParams", 0x20000B94, 20},  {"__argc", 0x20000BA8, 4},
+                        {"__argvbuf", 0x20000BAC, 64},       {"__argv", 0x20000BEC, 20},
+                        {"__stack_start", 0x20000C00, 0},    {"__stack_top", 0x20001000, 0},
+                    });
 }
 
 TEST(ImageCheckTest, RejectsImagesTheHostCouldNotRunUnrelocated)
