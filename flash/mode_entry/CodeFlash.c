@@ -44,8 +44,10 @@ int EraseChip(void)
     __SET_OTP(ME_OTP_CONFIG);
     int failed = MeEraseSector(0);
     __SET_OTP(0);
-    if (failed)
+    if (failed) {
+        MeCloseFmmr();
         return 1;
+    }
     ClearWriteProtection();
     ConfigFlashAccessTime();
     EnterFlashMode();

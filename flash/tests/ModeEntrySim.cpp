@@ -36,6 +36,11 @@ std::vector<SimulatedTarget::Window> ModeEntrySim::registerWindows() const
     return {{0x40000000, 0x2000}};
 }
 
+bool ModeEntrySim::inFlashMode() const
+{
+    return fmmr_.isOpen(kMode);
+}
+
 bool ModeEntrySim::busy() const
 {
     return busyLeft_ > 0 || (stuckBusy && pulseRunning_);

@@ -18,9 +18,12 @@ public:
 
     std::vector<Window> registerWindows() const override;
     std::uint32_t flashRead(std::uint32_t addr, unsigned size) override;
+    bool inFlashMode() const override;
 
     std::vector<std::uint8_t>& configSector() { return config_; }
-    // Fault: the next reads of a word (by address) return it with bit 0 flipped, once each.
+    // Faults: a pulse that never ends (until HVEN is cleared); the next reads of a word (by
+    // address) returning it with bit 0 flipped, once each.
+    bool stuckBusy = false;
     std::map<std::uint32_t, unsigned> flakyReads;
     // FMBUSY reads since the last pulse started.
     unsigned busyPolls = 0;

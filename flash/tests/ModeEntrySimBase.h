@@ -44,8 +44,10 @@ public:
     std::vector<Operation> operations;
     std::vector<std::string> violations; // misuse of the controller; a test fails on any
     unsigned busyReads = 2;              // status reads that still see an operation busy
-    bool stuckBusy = false;              // fault: an operation never finishes
     bool watchdogStopped = false;
+
+    // Whether the mode-entry pair is open (the image must close it before it returns).
+    virtual bool inFlashMode() const = 0;
 
 protected:
     // false for an address that is no register of the controller.

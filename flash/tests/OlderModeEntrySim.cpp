@@ -46,6 +46,11 @@ OlderModeEntrySim::OlderModeEntrySim(std::uint32_t romSizeCode)
 {
 }
 
+bool OlderModeEntrySim::inFlashMode() const
+{
+    return fmmr_.isOpen(kMode);
+}
+
 std::vector<SimulatedTarget::Window> OlderModeEntrySim::registerWindows() const
 {
     return {{0x40000000, 0x1000}, {0x4000F000, 0x1000}};
@@ -86,7 +91,7 @@ bool OlderModeEntrySim::readRegister(std::uint32_t addr, std::uint32_t& value)
 
 bool OlderModeEntrySim::writeRegister(std::uint32_t addr, std::uint32_t value)
 {
-    bool settingWhileBusy = busy() && !stuckBusy
+    bool settingWhileBusy = busy() && !hanging_
                             && (addr == OME_FMAR || addr == OME_PULSE_TIME || addr == OME_FMDR);
     if (settingWhileBusy)
         violation(fmt::format("{:#010x} written while the controller is busy", addr));
@@ -130,10 +135,13 @@ void OlderModeEntrySim::writeFmcr(std::uint32_t value)
         violation(fmt::format("FMCR {:#010x} written outside an access-time or mode pair", value));
         return;
     }
-    if (busy() && !stuckBusy)
+    if (busy() && !hanging_)
         violation(fmt::format("FMCR {:#010x} written while the controller is busy", value));
     std::uint32_t changed = value ^ fmcr;
     std::uint32_t rises = changed & value;
+    // Clearing the bit that started a hung operation is how the image gives up on it.
+    if (hanging_ && (changed & fmcr & (OME_BV_PMOD | OME_BV_WEN | OME_BV_TIMER)))
+        active_ = hanging_ = false;
     if ((rises & OME_BV_PMOD) && !fmmr_.isOpen(kMode))
         violation("PMOD set without the mode-entry pair");
     if (changed & kMargins)
@@ -142,7 +150,7 @@ void OlderModeEntrySim::writeFmcr(std::uint32_t value)
         pageBuffer.fill(0xFFFFFFFF);
     fmcr = value;
     if (rises & OME_BV_PMOD)
-        start();
+        start(Hang::ModeEntry);
     if (rises & OME_BV_WEN)
         startOperation();
     if (rises & OME_BV_TIMER)
@@ -193,8 +201,10 @@ std::uint32_t OlderModeEntrySim::readIdle()
         --startLeft_;
         return OME_IDLE;
     }
-    if (stuckBusy)
+    if (hanging_) {
+        ++hungReads;
         return 0;
+    }
     if (busyLeft_ > 0) {
         --busyLeft_;
         return 0;
@@ -203,8 +213,11 @@ std::uint32_t OlderModeEntrySim::readIdle()
     return OME_IDLE;
 }
 
-void OlderModeEntrySim::start()
+// The operation runs for its busy reads, or for ever when it is the kind set to hang; a new
+// start ends a hung one (the image gave up on it).
+void OlderModeEntrySim::start(Hang kind)
 {
+    hanging_ = kind == hang;
     active_ = true;
     startLeft_ = startReads;
     busyLeft_ = busyReads;
@@ -282,7 +295,7 @@ void OlderModeEntrySim::startOperation()
     carryOut(op);
     operations.push_back(op);
     dischargeDue_ = readResetDue_ = true;
-    start();
+    start(Hang::Operation);
 }
 
 void OlderModeEntrySim::startDischarge()
@@ -291,5 +304,5 @@ void OlderModeEntrySim::startDischarge()
         violation(fmt::format("discharge with pulse time {}", pulseTime));
     operations.push_back({Op::Discharge, 0});
     dischargeDue_ = false;
-    start();
+    start(Hang::Discharge);
 }

@@ -20,6 +20,12 @@ public:
 
     std::vector<Window> registerWindows() const override;
     std::uint32_t flashRead(std::uint32_t addr, unsigned size) override;
+    bool inFlashMode() const override;
+
+    // Fault: what never leaves busy once started; FMMR reads that saw it busy.
+    enum class Hang { None, ModeEntry, Operation, Discharge };
+    Hang hang = Hang::None;
+    unsigned hungReads = 0;
 
     // Faults: bits of a word (by address) that read flipped with the program-verify or the
     // erase-verify margin; normal reads see the stored value.
@@ -45,9 +51,9 @@ private:
     void writeProtection(std::uint32_t value);
     void writeData(std::uint32_t value);
     void readReset(std::uint32_t value);
-    bool busy() const { return active_ && (startLeft_ > 0 || busyLeft_ > 0 || stuckBusy); }
+    bool busy() const { return active_ && (startLeft_ > 0 || busyLeft_ > 0 || hanging_); }
     std::uint32_t readIdle();
-    void start();
+    void start(Hang kind);
     void startOperation();
     void startDischarge();
     // The operation FMCR (WEN aside) sets up, or why it may not run.
@@ -64,6 +70,7 @@ private:
     bool readResetDue_ = false;
     bool dischargeDue_ = false;
     bool active_ = false;
+    bool hanging_ = false;
     unsigned startLeft_ = 0;
     unsigned busyLeft_ = 0;
 };
