@@ -1,8 +1,8 @@
 /* Steps shared by the TQ6B754 FLM image and the TQ6H606 IAR loader. Each image is one
  * translation unit that includes these static helpers with its table, which picks the size of
  * the device (ME_DEVICE_BYTES) and where the IAR loader's sequences differ from the FLM's
- * (ME_IAR_SEQUENCE): the pulse is acknowledged before HVEN is cleared, FMAR is written before
- * the access time, and FMCR is zeroed before PGM is cleared. The IAR loader has 704 bytes for
+ * (ME_IAR_SEQUENCE): the pulse is acknowledged before HVEN is cleared, and a write sets FMAR
+ * before the access time and zeroes FMCR before it clears PGM. The IAR loader has 704 bytes for
  * its code, so every step is written once. */
 #ifndef MODE_ENTRY_CONTROLLER_H
 #define MODE_ENTRY_CONTROLLER_H
@@ -42,6 +42,7 @@ static inline void MeCloseFmmr(void)
     MePair(0, 0);
 }
 
+/* __FLASH_ALL_ENABLE of the FLM image. */
 static inline void ClearWriteProtection(void)
 {
     MePair(ME_UNLOCK_1, ME_UNLOCK_2);
@@ -67,7 +68,8 @@ static inline void ExitFlashMode(void)
     MeCloseFmmr();
 }
 
-/* The busy wait; 1 when the controller is still busy after ME_BUSY_POLL_LIMIT reads. */
+/* The busy wait (__WAIT of the FLM image); 1 when the controller is still busy after
+ * ME_BUSY_POLL_LIMIT reads. */
 static inline int MeWaitIdle(void)
 {
     for (uint32_t polls = 0; polls < ME_BUSY_POLL_LIMIT; ++polls)
@@ -76,17 +78,27 @@ static inline int MeWaitIdle(void)
     return 1;
 }
 
+#if ME_IAR_SEQUENCE
+/* The loader's busy wait acknowledges the pulse itself, before HVEN is cleared. */
+static inline int CheckFlashBusyStatus(void)
+{
+    int failed = MeWaitIdle();
+    ME_REG(ME_FMBUSY) = ME_BUSY_ACK;
+    return failed;
+}
+#endif
+
 /* One high-voltage pulse with the operation bits already set: WADCK, HVEN, the busy wait, then
  * HVEN cleared and the pulse acknowledged. A time-out still ends the pulse; it returns 1. */
 static inline int MePulse(void)
 {
     MeSet(ME_BV_WADCK);
     MeSet(ME_BV_HVEN);
-    int failed = MeWaitIdle();
 #if ME_IAR_SEQUENCE
-    ME_REG(ME_FMBUSY) = ME_BUSY_ACK;
+    int failed = CheckFlashBusyStatus();
     MeClear(ME_BV_HVEN);
 #else
+    int failed = MeWaitIdle();
     MeClear(ME_BV_HVEN);
     ME_REG(ME_FMBUSY) = ME_BUSY_ACK;
 #endif

@@ -72,12 +72,22 @@ static int __DISCHARGE(uint32_t time)
     return failed;
 }
 
-/* __FLASH_ENABLE (every sector writable, whatever the address) and __FLASH_DISABLE. */
 static void SetProtection(uint32_t mask)
 {
     Pair(OME_UNLOCK_1, OME_UNLOCK_2);
     REG(OME_PROTECT) = (OME_PROT_KEY1 << 24) | mask;
     REG(OME_PROTECT) = (OME_PROT_KEY2 << 24) | mask;
+}
+
+/* Every sector writable; __FLASH_ENABLE (addr) of the erase and program entries is the same. */
+static void __FLASH_ALL_ENABLE(void)
+{
+    SetProtection(OME_PROTECT_NONE);
+}
+
+static void __FLASH_DISABLE(void)
+{
+    SetProtection(OME_PROTECT_ALL);
 }
 
 static void __FLASH_ENTRY(void)
@@ -204,14 +214,14 @@ int UnInit(unsigned long fnc)
 /* Pre-programs the whole array, then erases it all. */
 int EraseChip(void)
 {
-    SetProtection(OME_PROTECT_NONE);
+    __FLASH_ALL_ENABLE();
     int failed = __FLASH_ENTRY_PMOD() || PreProgramAll();
     __FLASH_EXIT();
     if (!failed) {
         failed = __FLASH_ENTRY_PMOD() || EraseAll();
         __FLASH_EXIT();
     }
-    SetProtection(OME_PROTECT_ALL);
+    __FLASH_DISABLE();
     return failed;
 }
 
@@ -220,14 +230,14 @@ int EraseSector(unsigned long adr)
 {
     if (adr >= Limit())
         return 1;
-    SetProtection(OME_PROTECT_NONE);
+    __FLASH_ALL_ENABLE();
     int failed = __FLASH_ENTRY_PMOD() || PreProgramSector(adr);
     __FLASH_EXIT();
     if (!failed) {
         failed = __FLASH_ENTRY_PMOD() || EraseOneSector(adr);
         __FLASH_EXIT();
     }
-    SetProtection(OME_PROTECT_ALL);
+    __FLASH_DISABLE();
     return failed;
 }
 
@@ -236,10 +246,10 @@ int ProgramPage(unsigned long adr, unsigned long sz, unsigned char *buf)
 {
     if (BadRange(adr, sz) || (adr & (OME_PAGE_BYTES - 1)) + sz > OME_PAGE_BYTES)
         return 1;
-    SetProtection(OME_PROTECT_NONE);
+    __FLASH_ALL_ENABLE();
     int failed = __FLASH_ENTRY_PMOD() || ProgramBuffer(adr, sz, buf);
     __FLASH_EXIT();
-    SetProtection(OME_PROTECT_ALL);
+    __FLASH_DISABLE();
     return failed;
 }
 
