@@ -6,8 +6,9 @@
 # kind's linker script into ${FLASH_IMAGE_DIR}/<name>.FLM (FLM) or <name>.out (IAR) and runs
 # flash_image_check on the result; an image that fails the check is not produced. NO_CHECK
 # builds test fixtures that are meant to fail it, into ${FLASH_IMAGE_DIR}/fixtures. PRGDATA
-# names the globals an FLM image keeps in PrgData after its zero word, in order, with their
-# initial values; the check holds PrgData to exactly that.
+# names the globals an FLM image keeps in PrgData after its zero word (defined with
+# PRGDATA_GLOBAL, see common/PrgDataGlobal.h), in order, with their initial values; the check
+# holds PrgData to exactly that and refuses anything undeclared.
 set(FLASH_CFLAGS
     -mthumb -Os -std=c11 -ffreestanding -fno-builtin -fno-common -fno-pic -ffixed-r9
     -fno-jump-tables -fno-tree-loop-distribute-patterns -fno-unwind-tables

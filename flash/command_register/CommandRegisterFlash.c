@@ -7,6 +7,7 @@
 
 #include "CommandRegisterConsts.h"
 #include "FlashOS.h"
+#include "PrgDataGlobal.h"
 
 #define REG32(a) (*(volatile uint32_t *)(a))
 
@@ -29,27 +30,11 @@ void dflash_delay(void);
 
 #if CR_TQ8B85X
 
-#define CR_STR2(x) #x
-#define CR_STR(x)  CR_STR2(x)
-
-/* ECCMR as Init found it. PrgData starts with the zero word of FlmRecord.c, which the build
- * links first, so this word sits 4 bytes above the static base the host puts in r9; the
- * build check holds PrgData to that layout. Naming the word's address instead would need an
- * absolute relocation, which the host never applies. */
-__attribute__((section("PrgData"), used)) uint32_t ECCMR_TEMP = CR_ECCMR_RESET;
-#define ECCMR_TEMP_SB_OFFSET 4
-
-static inline uint32_t LoadEccmrTemp(void)
-{
-    uint32_t value;
-    __asm volatile("ldr %0, [r9, #" CR_STR(ECCMR_TEMP_SB_OFFSET) "]" : "=r"(value) : : "memory");
-    return value;
-}
-
-static inline void StoreEccmrTemp(uint32_t value)
-{
-    __asm volatile("str %0, [r9, #" CR_STR(ECCMR_TEMP_SB_OFFSET) "]" : : "r"(value) : "memory");
-}
+/* ECCMR as Init found it, kept in PrgData and reached through r9 (see PrgDataGlobal.h);
+ * naming the word's address instead would need an absolute relocation, which the host never
+ * applies. */
+PRGDATA_GLOBAL(ECCMR_TEMP) uint32_t ECCMR_TEMP = CR_ECCMR_RESET;
+#define ECCMR_SAVED (*PrgDataWordAt(PRGDATA_FIRST_GLOBAL))
 
 #endif
 
@@ -128,7 +113,7 @@ int Init(unsigned long adr, unsigned long clk, unsigned long fnc)
     (void)clk;
     (void)fnc;
 #if CR_TQ8B85X
-    StoreEccmrTemp(REG32(CR_ECCMR));
+    ECCMR_SAVED = REG32(CR_ECCMR);
     REG32(CR_ECCMR) = CR_ECCMR_RUN;
 #endif
     __asm volatile("cpsid i" ::: "memory");
@@ -154,7 +139,7 @@ int UnInit(unsigned long fnc)
 {
     (void)fnc;
 #if CR_TQ8B85X
-    REG32(CR_ECCMR) = LoadEccmrTemp();
+    REG32(CR_ECCMR) = ECCMR_SAVED;
     REG32(CR_SYS_RUN) = 0;
     REG32(CR_SYS_ACCESS) = CR_ACCESS_CLOSE;
     REG32(CR_EXTRA_ENABLE) = CR_EXTRA_OFF;

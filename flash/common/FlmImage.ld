@@ -1,6 +1,7 @@
 /* Layout of an FLM image: code and constants at 0, writable data right after, the device
  * record apart. The host copies PrgCode and PrgData to an address of its choosing and
- * relocates nothing, so nothing else may be allocated. */
+ * relocates nothing, so nothing else may be allocated. An image's own globals (PrgData.*,
+ * see PrgDataGlobal.h) follow the zero word. */
 ENTRY(Init)
 
 SECTIONS
@@ -15,6 +16,7 @@ SECTIONS
     PrgData . : ALIGN(4)
     {
         KEEP(*(PrgData))
+        KEEP(*(PrgData.*))
         . = ALIGN(4);
     }
 

@@ -2,8 +2,7 @@
  * table (FLM_DEV_NAME ... FLM_TO_ERASE, given by the per-image header the build includes). */
 #include "FlashOS.h"
 
-/* The host points r9 here. An image that keeps globals in PrgData links this file first, so
- * they follow this word at fixed offsets from r9 (the build check holds it to that). */
+/* The host points r9 here; an image's own globals follow this word (see PrgDataGlobal.h). */
 __attribute__((section("PrgData"), used)) unsigned long PrgDataWord = 0;
 
 __attribute__((section("DevDscr"), used)) const struct FlashDevice FlashDevice = {

@@ -8,23 +8,7 @@
 
 namespace {
 
-constexpr unsigned kFuncErase = 1;
-constexpr unsigned kFuncProgram = 2;
-constexpr unsigned kFuncVerify = 3;
-
-struct FlowParam {
-    CrImage image;
-    std::uint32_t loadAddr;
-};
-
-std::vector<FlowParam> FlowParams()
-{
-    std::vector<FlowParam> params;
-    for (const CrImage& image : CrImages())
-        for (std::uint32_t addr : kLoadAddresses)
-            params.push_back({image, addr});
-    return params;
-}
+using FlowParam = ImageAt<CrImage>;
 
 class CommandRegisterFlow : public ::testing::TestWithParam<FlowParam> {
 protected:
@@ -159,10 +143,7 @@ TEST_P(CommandRegisterFlow, EraseChipClearsItsAreasAndLeavesTheSessionReadyToPro
     EXPECT_EQ(s.call("Verify", {image().devAdr, image().szPage, buf}), image().devAdr + image().szPage);
 }
 
-INSTANTIATE_TEST_SUITE_P(CommandRegister, CommandRegisterFlow, ::testing::ValuesIn(FlowParams()),
-                         [](const auto& p) {
-                             return std::string(p.param.image.name) + "_at_"
-                                    + std::to_string(p.param.loadAddr & 0xFFFF);
-                         });
+INSTANTIATE_TEST_SUITE_P(CommandRegister, CommandRegisterFlow,
+                         ::testing::ValuesIn(AtEachLoadAddress(CrImages())), ImageAtName<CrImage>);
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <stdexcept>
 
+#include "CheckedCalls.h"
 #include "CommandRegisterConsts.h"
 
 namespace {
@@ -38,10 +39,7 @@ const std::vector<CrImage>& CrImages()
 
 const CrImage& CrImageNamed(const std::string& name)
 {
-    for (const CrImage& image : CrImages())
-        if (name == image.name)
-            return image;
-    throw std::invalid_argument("no image " + name);
+    return ImageNamed(CrImages(), name);
 }
 
 std::string CrImagePath(const CrImage& image, bool pollTest)
@@ -64,7 +62,7 @@ CrSession::CrSession(const CrImage& img, const CrSessionOptions& options)
 std::uint32_t CrSession::call(const std::string& entry, const std::vector<std::uint32_t>& args,
                               std::uint64_t budget)
 {
-    return CheckedCall(runner, sim.violations, image.name, entry, args, budget);
+    return CheckedCall(runner, image.name, entry, args, budget);
 }
 
 std::uint8_t* CrSession::bytes(std::uint32_t addr, std::uint32_t size)

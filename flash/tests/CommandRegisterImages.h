@@ -12,7 +12,7 @@
 
 #include "CommandRegisterSim.h"
 #include "ElfImage.h"
-#include "FlashImages.h"
+#include "FlashTestSupport.h"
 #include "TargetRunner.h"
 
 struct CrImage {

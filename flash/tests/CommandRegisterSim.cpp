@@ -27,36 +27,14 @@ CommandRegisterSim::CommandRegisterSim(const Config& config)
         area.assign(kExtraAreaSize, 0xFF);
 }
 
-std::vector<SimulatedTarget::FlashWindow> CommandRegisterSim::flashWindows()
+std::vector<SimulatedTarget::Window> CommandRegisterSim::registerWindows() const
+{
+    return {{0x40000000, 0x1000}};
+}
+
+std::vector<SimulatedTarget::FlashArray> CommandRegisterSim::flashArrays()
 {
     return {{0, &code_, "code flash"}, {CR_DATA_START, &data_, "data flash"}};
-}
-
-void CommandRegisterSim::violation(const std::string& what)
-{
-    violations.push_back(what);
-}
-
-std::uint32_t CommandRegisterSim::read(std::uint32_t addr, unsigned size)
-{
-    tickWatchdog();
-    std::uint32_t value = 0;
-    if (size != 4 || (addr & 3u) != 0)
-        violation(fmt::format("{}-byte read of register {:#010x}", size, addr));
-    else if (!readRegister(addr, value))
-        violation(fmt::format("read of unknown register {:#010x}", addr));
-    log.push_back({false, addr, size, value});
-    return value;
-}
-
-void CommandRegisterSim::write(std::uint32_t addr, unsigned size, std::uint32_t value)
-{
-    tickWatchdog();
-    log.push_back({true, addr, size, value});
-    if (size != 4 || (addr & 3u) != 0)
-        violation(fmt::format("{}-byte write of {:#x} to register {:#010x}", size, value, addr));
-    else if (!writeRegister(addr, value))
-        violation(fmt::format("write of {:#x} to unknown register {:#010x}", value, addr));
 }
 
 bool CommandRegisterSim::readRegister(std::uint32_t addr, std::uint32_t& value)

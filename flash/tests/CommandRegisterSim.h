@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "SimulatedTarget.h"
+#include "WordRegisterTarget.h"
 
-class CommandRegisterSim : public SimulatedTarget {
+class CommandRegisterSim : public WordRegisterTarget {
 public:
     enum class Family { TQ8B85x, TQ8B80x };
 
@@ -49,11 +49,9 @@ public:
 
     explicit CommandRegisterSim(const Config& config);
 
-    std::uint32_t registerBase() const override { return 0x40000000; }
-    std::uint32_t registerSize() const override { return 0x1000; }
-    std::vector<FlashWindow> flashWindows() override;
-    std::uint32_t read(std::uint32_t addr, unsigned size) override;
-    void write(std::uint32_t addr, unsigned size, std::uint32_t value) override;
+    // Register accesses from the target (the 4 KB block at 0x40000000).
+    std::vector<Window> registerWindows() const override;
+    std::vector<FlashArray> flashArrays() override;
 
     const Config& config() const { return config_; }
     std::vector<std::uint8_t>& codeFlash() { return code_; }
@@ -61,9 +59,7 @@ public:
     // 0: the area erased at 0x200000, 1: the one at 0x400000.
     std::vector<std::uint8_t>& extraArea(int index) { return extra_[index]; }
 
-    std::vector<RegisterAccess> log;
     std::vector<Command> commands;
-    std::vector<std::string> violations; // misuse of the controller; a test fails on any
     Faults faults;
     unsigned busyReads = 2; // command-register reads that still see busy after the hold
 
@@ -86,8 +82,9 @@ private:
     // strobe, +start strobe, hold (command bits dropped), selector+enable, 0.
     enum class Phase { Idle, Selected, Armed, Strobed, Started, Holding, Released };
 
-    bool readRegister(std::uint32_t addr, std::uint32_t& value);
-    bool writeRegister(std::uint32_t addr, std::uint32_t value);
+    void onAccess() override { tickWatchdog(); }
+    bool readRegister(std::uint32_t addr, std::uint32_t& value) override;
+    bool writeRegister(std::uint32_t addr, std::uint32_t value) override;
     std::uint32_t readCommand();
     void writeCommand(std::uint32_t value);
     void start();
@@ -99,7 +96,6 @@ private:
     std::uint32_t busyBit(std::uint32_t selector) const;
     bool busyNow();
     void tickWatchdog();
-    void violation(const std::string& what);
 
     Config config_;
     std::vector<std::uint8_t> code_;

@@ -1,11 +1,7 @@
 // The table of key-register images and the emulated session around one of them.
 #include "FlashImages.h"
 
-#include <cstring>
-#include <filesystem>
-#include <random>
-#include <stdexcept>
-
+#include "CheckedCalls.h"
 #include "KeyRegisterConsts.h"
 
 namespace {
@@ -53,29 +49,12 @@ std::vector<KrImage> KrImagesOf(std::initializer_list<Area> areas)
 
 const KrImage& KrImageNamed(const std::string& name)
 {
-    for (const KrImage& image : KrImages())
-        if (name == image.name)
-            return image;
-    throw std::invalid_argument("no image " + name);
-}
-
-std::string ImageDir()
-{
-    return FLASH_IMAGE_DIR;
+    return ImageNamed(KrImages(), name);
 }
 
 std::string ImagePath(const KrImage& image)
 {
     return ImageDir() + "/" + image.name + (image.area == Area::IarData ? ".out" : ".FLM");
-}
-
-std::vector<std::string> CallGraphFiles(const std::string& objectDir)
-{
-    std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(objectDir))
-        if (entry.path().extension() == ".ci")
-            files.push_back(entry.path().string());
-    return files;
 }
 
 Session::Session(const KrImage& img, std::uint32_t loadAddr)
@@ -89,77 +68,16 @@ Session::Session(const KrImage& img, std::uint32_t loadAddr)
         runner.setRomRoutine(image.romEntry);
 }
 
-std::uint32_t CheckedCall(TargetRunner& runner, std::vector<std::string>& violations,
-                          const std::string& label, const std::string& entry,
-                          const std::vector<std::uint32_t>& args, std::uint64_t budget)
-{
-    TargetRunner::Result result = runner.call(entry, args, budget);
-    EXPECT_TRUE(result.ok()) << label << " " << entry << ": "
-                             << (result.faults.empty() ? "" : result.faults.front());
-    EXPECT_LE(result.stackUsed, kStackBudget) << label << " " << entry;
-    EXPECT_TRUE(violations.empty()) << label << " " << entry << ": " << violations.front();
-    violations.clear();
-    return result.r0;
-}
-
 std::uint32_t Session::call(const std::string& entry, const std::vector<std::uint32_t>& args,
                             std::uint64_t budget)
 {
-    return CheckedCall(runner, sim.violations, image.name, entry, args, budget);
+    return CheckedCall(runner, image.name, entry, args, budget);
 }
 
 std::uint32_t Session::runIar(const std::string& entry, std::uint32_t basePtr, std::uint32_t count,
                               std::uint32_t offset, std::uint32_t buffer, std::uint32_t blockSize,
                               std::uint64_t budget)
 {
-    std::uint32_t params = elf.symbol("theFlashParams")->value;
-    const std::uint32_t words[] = {basePtr, count, offset, buffer, blockSize};
-    for (std::uint32_t i = 0; i < 5; ++i)
-        runner.writeWord(params + 4 * i, words[i]);
-    TargetRunner::Result result = runner.runIarEntry(entry, budget);
-    EXPECT_TRUE(result.ok()) << image.name << " " << entry << ": "
-                             << (result.faults.empty() ? "" : result.faults.front());
-    EXPECT_TRUE(sim.violations.empty()) << image.name << " " << entry << ": " << sim.violations.front();
-    sim.violations.clear();
-    return runner.readWord(params + 4);
-}
-
-namespace {
-
-void Put32(std::vector<std::uint8_t>& bytes, std::size_t at, std::uint32_t value)
-{
-    for (int i = 0; i < 4; ++i)
-        bytes[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-}
-
-} // namespace
-
-std::vector<std::uint8_t> FlmRecordBytes(const FlmRecordFields& fields)
-{
-    std::vector<std::uint8_t> bytes(4256, 0);
-    bytes[0] = 0x01; // Vers 0x0101
-    bytes[1] = 0x01;
-    std::memcpy(&bytes[2], fields.devName, std::strlen(fields.devName));
-    bytes[130] = 1; // DevType ONCHIP
-    Put32(bytes, 132, fields.devAdr);
-    Put32(bytes, 136, fields.szDev);
-    Put32(bytes, 140, fields.szPage);
-    Put32(bytes, 144, 0);
-    bytes[148] = 0xFF; // valEmpty
-    Put32(bytes, 152, fields.toProg);
-    Put32(bytes, 156, fields.toErase);
-    Put32(bytes, 160, fields.szPage);
-    Put32(bytes, 164, 0);
-    Put32(bytes, 168, 0xFFFFFFFF);
-    Put32(bytes, 172, 0xFFFFFFFF);
-    return bytes;
-}
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    std::vector<std::uint8_t> bytes(size);
-    for (auto& byte : bytes)
-        byte = static_cast<std::uint8_t>(random());
-    return bytes;
+    return CheckedIarEntry(runner, elf, image.name, entry,
+                           {basePtr, count, offset, buffer, blockSize}, budget);
 }

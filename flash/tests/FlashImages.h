@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ElfImage.h"
+#include "FlashTestSupport.h"
 #include "KeyRegisterSim.h"
 #include "TargetRunner.h"
 
@@ -36,34 +37,6 @@ const std::vector<KrImage>& KrImages();
 std::vector<KrImage> KrImagesOf(std::initializer_list<Area> areas);
 const KrImage& KrImageNamed(const std::string& name);
 std::string ImagePath(const KrImage& image);
-std::string ImageDir();
-// The compiler's call-graph files of an image (for the stack part of the build check).
-std::vector<std::string> CallGraphFiles(const std::string& objectDir);
-
-// Two load addresses: the start of RAM and an odd word-aligned place further up.
-constexpr std::uint32_t kLoadAddresses[] = {0x20000000, 0x20005A44};
-// The largest stack any call of an image may use.
-constexpr std::uint32_t kStackBudget = 256;
-
-// Calls an entry through `runner`; the current test fails when the call faults, runs over
-// budget, uses more stack than kStackBudget or leaves `violations` of the simulated controller
-// (which are then cleared). `label` names the image in the failure.
-std::uint32_t CheckedCall(TargetRunner& runner, std::vector<std::string>& violations,
-                          const std::string& label, const std::string& entry,
-                          const std::vector<std::uint32_t>& args, std::uint64_t budget);
-
-// The fields of an FLM device record that differ between images.
-struct FlmRecordFields {
-    const char* devName;
-    std::uint32_t devAdr;
-    std::uint32_t szDev;
-    std::uint32_t szPage;
-    std::uint32_t toProg;
-    std::uint32_t toErase;
-};
-
-// The 4256-byte record as the FLM interface lays it out, with the one sector run {szPage, 0}.
-std::vector<std::uint8_t> FlmRecordBytes(const FlmRecordFields& fields);
 
 // One emulated debug session of one image.
 class Session {
@@ -85,8 +58,6 @@ public:
     KeyRegisterSim sim;
     TargetRunner runner;
 };
-
-std::vector<std::uint8_t> RandomBytes(std::size_t size, unsigned seed);
 
 // Test names of image-parameterised suites.
 inline std::string ImageTestName(const ::testing::TestParamInfo<KrImage>& param)

@@ -1,19 +1,13 @@
 // The image files themselves: the FlashDevice record byte for byte, the instruction set
 // recorded in the build attributes, the FLM and IAR layouts, and the build check rejecting
-// images that the host could not run unrelocated.
-#include <elf.h>
+// images that the host could not run unrelocated or whose PrgData is not what their build
+// declares.
 #include <gtest/gtest.h>
 
 #include "FlashImages.h"
-#include "ImageCheck.h"
+#include "ImageExpectations.h"
 
 namespace {
-
-// The record as the device table gives it: offsets and values of the FLM interface.
-std::vector<std::uint8_t> ExpectedRecord(const KrImage& image)
-{
-    return FlmRecordBytes({image.devName, image.devAdr, image.szDev, image.szPage, 100, 100});
-}
 
 class FlmImageTest : public ::testing::TestWithParam<KrImage> {};
 
@@ -24,21 +18,14 @@ TEST_P(FlmImageTest, FlashDeviceRecordMatchesTheDeviceTableByteForByte)
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(elf.sectionName(record->section), "DevDscr");
     ASSERT_EQ(record->size, 4256u);
-    EXPECT_EQ(elf.bytesAt(record->value, record->size), ExpectedRecord(GetParam()));
+    const KrImage& image = GetParam();
+    EXPECT_EQ(elf.bytesAt(record->value, record->size),
+              ExpectedFlashDevice({image.devName, image.devAdr, image.szDev, image.szPage, 100, 100}));
 }
 
 TEST_P(FlmImageTest, PassesTheBuildCheckWithCodeAtZeroAndDataRightAfter)
 {
-    ElfImage elf(ImagePath(GetParam()));
-    ImageCheck::Options options;
-    options.callGraphFiles = CallGraphFiles(ImageDir() + "/" + GetParam().name + ".dir");
-    EXPECT_EQ(ImageCheck::Run(elf, options), std::vector<std::string>{});
-    const ElfImage::Section* code = elf.section("PrgCode");
-    const ElfImage::Section* data = elf.section("PrgData");
-    ASSERT_TRUE(code && data);
-    EXPECT_EQ(code->addr, 0u);
-    EXPECT_EQ(data->addr, (code->size + 3) & ~3u);
-    EXPECT_EQ(data->data, std::vector<std::uint8_t>(4, 0)) << "PrgData holds one zero word";
+    ExpectCheckedFlmLayout(GetParam().name, {}, std::vector<std::uint8_t>(4, 0));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyRegister, FlmImageTest,
@@ -47,20 +34,9 @@ INSTANTIATE_TEST_SUITE_P(KeyRegister, FlmImageTest,
 
 class AnyImageTest : public ::testing::TestWithParam<KrImage> {};
 
-// Unicorn runs every M-class image as a Cortex-M33, so the instruction set is taken from the
-// attributes the compiler and linker recorded.
 TEST_P(AnyImageTest, IsBuiltForArmv6MThumb)
 {
-    ElfImage elf(ImagePath(GetParam()));
-    EXPECT_EQ(elf.machine(), EM_ARM);
-    const auto& attrs = elf.armAttributes();
-    ASSERT_TRUE(attrs.count(ArmAttr::kCpuArch));
-    unsigned arch = attrs.at(ArmAttr::kCpuArch);
-    EXPECT_TRUE(arch == ArmAttr::kArchV6M || arch == ArmAttr::kArchV6SM) << "Tag_CPU_arch " << arch;
-    EXPECT_EQ(attrs.count(ArmAttr::kCpuArchProfile) ? attrs.at(ArmAttr::kCpuArchProfile) : 0u,
-              ArmAttr::kProfileM);
-    EXPECT_EQ(attrs.count(ArmAttr::kThumbIsaUse) ? attrs.at(ArmAttr::kThumbIsaUse) : 0u,
-              ArmAttr::kThumb1);
+    ExpectArmv6MThumb(ImagePath(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(KeyRegister, AnyImageTest, ::testing::ValuesIn(KrImages()),
@@ -68,33 +44,13 @@ INSTANTIATE_TEST_SUITE_P(KeyRegister, AnyImageTest, ::testing::ValuesIn(KrImages
 
 TEST(IarLoaderImage, PlacesItsBlocksWhereTheDebuggerLooksForThem)
 {
-    ElfImage elf(ImagePath(KrImageNamed("FlashTQ6E55x_DataFlash")));
-    struct Expect {
-        const char* symbol;
-        std::uint32_t addr;
-        std::uint32_t size; // 0: not checked
-    };
-    const Expect table[] = {
-        {"FlashBufferStart", 0x20000400, 0}, {"FlashBufferEnd", 0x20000B94, 0},
-        {"theFlashParams", 0x20000B94, 20},  {"__argc", 0x20000BA8, 4},
-        {"__argvbuf", 0x20000BAC, 64},       {"__argv", 0x20000BEC, 20},
-        {"__stack_start", 0x20000C00, 0},    {"__stack_top", 0x20001000, 0},
-    };
-    for (const Expect& row : table) {
-        const ElfImage::Symbol* symbol = elf.symbol(row.symbol);
-        ASSERT_NE(symbol, nullptr) << row.symbol;
-        EXPECT_EQ(symbol->value, row.addr) << row.symbol;
-        if (row.size) {
-            EXPECT_EQ(symbol->size, row.size) << row.symbol;
-        }
-    }
-    EXPECT_EQ(elf.entry(), elf.symbol("FlashInitEntry")->value);
-    EXPECT_EQ(elf.section(".vectors")->addr, 0x20000000u);
-    EXPECT_EQ(elf.section(".vectors")->size, 32u);
-    EXPECT_EQ(elf.section(".text")->addr, 0x20000040u);
-    for (const char* name : {"FlashInitEntry", "FlashWriteEntry", "FlashEraseWriteEntry", "FlashBreak",
-                             "FlashInit", "FlashWrite", "FlashErase"})
-        EXPECT_NE(elf.symbol(name), nullptr) << name;
+    ExpectIarLayout(ImagePath(KrImageNamed("FlashTQ6E55x_DataFlash")),
+                    {
+                        {"FlashBufferStart", 0x20000400, 0}, {"FlashBufferEnd", 0x20000B94, 0},
+                        {"theFlashParams", 0x20000B94, 20},  {"__argc", 0x20000BA8, 4},
+                        {"__argvbuf", 0x20000BAC, 64},       {"__argv", 0x20000BEC, 20},
+                        {"__stack_start", 0x20000C00, 0},    {"__stack_top", 0x20001000, 0},
+                    });
 }
 
 TEST(ImageCheckTest, RejectsImagesTheHostCouldNotRunUnrelocated)
@@ -109,17 +65,32 @@ TEST(ImageCheckTest, RejectsImagesTheHostCouldNotRunUnrelocated)
         {"Bad_stack", "EraseSector needs"},
         {"Bad_got", "section .got"},
     };
-    for (const Case& c : cases) {
-        std::string dir = ImageDir() + "/fixtures/";
-        ElfImage elf(dir + c.fixture + ".FLM");
-        ImageCheck::Options options;
-        options.callGraphFiles = CallGraphFiles(dir + c.fixture + ".dir");
-        auto problems = ImageCheck::Run(elf, options);
-        bool found = false;
-        for (const std::string& problem : problems)
-            found = found || problem.find(c.problem) != std::string::npos;
-        EXPECT_TRUE(found) << c.fixture << " should be rejected for \"" << c.problem << "\"";
-    }
+    for (const Case& c : cases)
+        EXPECT_TRUE(Mentions(FlmCheckProblems(std::string("fixtures/") + c.fixture), c.problem))
+            << c.fixture << " should be rejected for \"" << c.problem << "\"";
+}
+
+// The check accepts a PrgData global only where the build declares it, as declared, for the
+// images of every kind that keep one and those that keep none.
+TEST(ImageCheckTest, HoldsPrgDataToTheDeclaredGlobals)
+{
+    struct Case {
+        const char* build;
+        std::vector<ImageCheck::PrgDataGlobal> globals;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"TQ8B859_CODE_Flash", {}, "PrgData holds 8 bytes, not 4"},
+        {"TQ8B859_DATA_Flash", {{"ECCMR_TEMP", 0}}, "ECCMR_TEMP starts as 3, not the declared 0"},
+        {"TQ8B858_CODE_Flash", {{"sizeoption", 3}}, "sizeoption must be a 4-byte object"},
+        {"TQ8B807_CODE_Flash", {{"ECCMR_TEMP", 3}}, "PrgData holds 4 bytes, not 8"},
+        {"tz70d4x72-flashloader", {}, "PrgData holds 8 bytes, not 4"},
+        {"tz70d4x72-flashloader", {{"ECCMR_TEMP", 0}}, "ECCMR_TEMP must be a 4-byte object"},
+        {"TQ6B754-flashloader", {{"sizeoption", 0}}, "PrgData holds 4 bytes, not 8"},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(Mentions(FlmCheckProblems(c.build, c.globals), c.problem))
+            << c.build << " should be rejected for \"" << c.problem << "\"";
 }
 
 } // namespace

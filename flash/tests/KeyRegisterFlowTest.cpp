@@ -7,23 +7,7 @@
 
 namespace {
 
-constexpr unsigned kFuncErase = 1;
-constexpr unsigned kFuncProgram = 2;
-constexpr unsigned kFuncVerify = 3;
-
-struct FlowParam {
-    KrImage image;
-    std::uint32_t loadAddr;
-};
-
-std::vector<FlowParam> FlowParams()
-{
-    std::vector<FlowParam> params;
-    for (const KrImage& image : KrImagesOf({Area::Code, Area::Config, Area::Data}))
-        for (std::uint32_t addr : kLoadAddresses)
-            params.push_back({image, addr});
-    return params;
-}
+using FlowParam = ImageAt<KrImage>;
 
 // The controller's view of an FLM address: code flash through its alias.
 std::uint32_t ControllerAddress(std::uint32_t addr)
@@ -152,11 +136,9 @@ TEST_P(KeyRegisterFlow, ProgramPageRejectsAnEmptyOrOversizedPageWithoutTouchingT
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(KeyRegister, KeyRegisterFlow, ::testing::ValuesIn(FlowParams()),
-                         [](const auto& p) {
-                             return std::string(p.param.image.name) + "_at_"
-                                    + std::to_string(p.param.loadAddr & 0xFFFF);
-                         });
+INSTANTIATE_TEST_SUITE_P(KeyRegister, KeyRegisterFlow,
+                         ::testing::ValuesIn(AtEachLoadAddress(KrImagesOf({Area::Code, Area::Config, Area::Data}))),
+                         ImageAtName<KrImage>);
 
 // ---- Chip erase ---------------------------------------------------------------------------
 

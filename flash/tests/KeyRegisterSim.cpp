@@ -33,16 +33,16 @@ KeyRegisterSim::KeyRegisterSim(const Config& config)
     ctl_[1].buffer.assign(KR_DF_BUFFER_WORDS, 0);
 }
 
-std::vector<SimulatedTarget::FlashWindow> KeyRegisterSim::flashWindows()
+std::vector<SimulatedTarget::Window> KeyRegisterSim::registerWindows() const
+{
+    return {{0x40001000, 0x1000}};
+}
+
+std::vector<SimulatedTarget::FlashArray> KeyRegisterSim::flashArrays()
 {
     return {{KR_CODE_START, &code_, "code flash"},
             {KR_CONFIG_START, &cfg_, "configuration area"},
             {KR_DATA_START, &data_, "data flash"}};
-}
-
-void KeyRegisterSim::violation(const std::string& what)
-{
-    violations.push_back(what);
 }
 
 std::uint32_t KeyRegisterSim::read(std::uint32_t addr, unsigned size)

@@ -39,9 +39,8 @@ public:
     explicit KeyRegisterSim(const Config& config);
 
     // Register accesses from the target (the 4 KB block at 0x40001000).
-    std::uint32_t registerBase() const override { return 0x40001000; }
-    std::uint32_t registerSize() const override { return 0x1000; }
-    std::vector<FlashWindow> flashWindows() override;
+    std::vector<Window> registerWindows() const override;
+    std::vector<FlashArray> flashArrays() override;
     std::uint32_t read(std::uint32_t addr, unsigned size) override;
     void write(std::uint32_t addr, unsigned size, std::uint32_t value) override;
 
@@ -53,9 +52,7 @@ public:
     std::uint32_t flashWord(std::uint32_t addr);
     void setFlashWord(std::uint32_t addr, std::uint32_t value);
 
-    std::vector<Access> log;
     std::vector<Command> commands;
-    std::vector<std::string> violations; // misuse of the controller; a test fails on any
     Faults faults;
     unsigned busyReads = 2; // status reads that still see busy after a command
 
@@ -96,7 +93,6 @@ private:
     void execute(int ctl, std::uint32_t area, std::uint32_t op);
     // Flash bytes behind a controller address, null when outside every array.
     std::uint8_t* locate(int ctl, std::uint32_t area, std::uint32_t addr, std::uint32_t length);
-    void violation(const std::string& what);
 
     Config config_;
     std::vector<std::uint8_t> code_;

@@ -47,14 +47,19 @@ void RomHook(uc_engine*, std::uint64_t, std::uint32_t, void* self)
     static_cast<TargetRunner*>(self)->onRom();
 }
 
-std::uint64_t MmioRead(uc_engine*, std::uint64_t offset, unsigned size, void* self)
+std::uint64_t MmioRead(uc_engine*, std::uint64_t offset, unsigned size, void* block)
 {
-    return static_cast<TargetRunner*>(self)->mmioRead(offset, size);
+    auto* b = static_cast<TargetRunner::MmioBlock*>(block);
+    auto addr = b->base + static_cast<std::uint32_t>(offset);
+    return b->flash ? b->target->flashRead(addr, size) : b->target->read(addr, size);
 }
 
-void MmioWrite(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* self)
+// Flash arrays are read-only; the memory hook has already failed the call for such a write.
+void MmioWrite(uc_engine*, std::uint64_t offset, unsigned size, std::uint64_t value, void* block)
 {
-    static_cast<TargetRunner*>(self)->mmioWrite(offset, size, value);
+    auto* b = static_cast<TargetRunner::MmioBlock*>(block);
+    if (!b->flash)
+        b->target->write(b->base + static_cast<std::uint32_t>(offset), size, static_cast<std::uint32_t>(value));
 }
 
 } // namespace
@@ -65,16 +70,18 @@ TargetRunner::TargetRunner(SimulatedTarget& target, std::optional<uc_cpu_arm> cp
     if (cpu)
         Check(uc_ctl_set_cpu_model(uc_, static_cast<int>(*cpu)), "select the CPU model");
     Check(uc_mem_map(uc_, kRamBase, kRamSize, UC_PROT_ALL), "map RAM");
-    std::uint32_t mmioBase = target.registerBase();
-    Check(uc_mmio_map(uc_, mmioBase, target.registerSize(), MmioRead, this, MmioWrite, this),
-          "map registers");
-    for (const SimulatedTarget::FlashWindow& window : target.flashWindows()) {
-        Check(uc_mem_map_ptr(uc_, window.base, window.bytes->size(), UC_PROT_READ, window.bytes->data()),
-              window.name);
-        addRegion(window.base, window.base + static_cast<std::uint32_t>(window.bytes->size()), true,
-                  false, false, window.name);
+    for (const SimulatedTarget::Window& window : target.registerWindows()) {
+        mapMmio(window.base, window.size, false);
+        addRegion(window.base, window.base + window.size, true, true, false, "registers");
     }
-    addRegion(mmioBase, mmioBase + target.registerSize(), true, true, false, "registers");
+    for (const SimulatedTarget::FlashArray& array : target.flashArrays()) {
+        auto size = static_cast<std::uint32_t>(array.bytes->size());
+        if (array.readThroughController)
+            mapMmio(array.base, size, true);
+        else
+            Check(uc_mem_map_ptr(uc_, array.base, size, UC_PROT_READ, array.bytes->data()), array.name);
+        addRegion(array.base, array.base + size, true, false, false, array.name);
+    }
     addRegion(kHostData, kHostData + kHostDataSize, true, false, false, "host data");
     addRegion(kReturnTrap, kReturnTrap + 2, false, false, true, "return trap");
     writeMemory(kReturnTrap, {kThumbBkpt & 0xFF, kThumbBkpt >> 8});
@@ -91,6 +98,13 @@ TargetRunner::TargetRunner(SimulatedTarget& target, std::optional<uc_cpu_arm> cp
 TargetRunner::~TargetRunner()
 {
     uc_close(uc_);
+}
+
+void TargetRunner::mapMmio(std::uint32_t base, std::uint32_t size, bool flash)
+{
+    mmio_.push_back(std::make_unique<MmioBlock>(MmioBlock{&target_, base, flash}));
+    MmioBlock* block = mmio_.back().get();
+    Check(uc_mmio_map(uc_, base, size, MmioRead, block, MmioWrite, block), "map registers");
 }
 
 void TargetRunner::addRegion(std::uint32_t begin, std::uint32_t end, bool read, bool write,
@@ -294,15 +308,4 @@ void TargetRunner::onBlock(std::uint64_t address, std::uint32_t size)
     const Region* region = find(addr, size ? size : 2);
     if (!region || !region->exec)
         fault(fmt::format("code run at {:#010x} ({})", addr, region ? region->name : "outside the image"));
-}
-
-std::uint64_t TargetRunner::mmioRead(std::uint64_t offset, unsigned size)
-{
-    return target_.read(target_.registerBase() + static_cast<std::uint32_t>(offset), size);
-}
-
-void TargetRunner::mmioWrite(std::uint64_t offset, unsigned size, std::uint64_t value)
-{
-    target_.write(target_.registerBase() + static_cast<std::uint32_t>(offset), size,
-                  static_cast<std::uint32_t>(value));
 }

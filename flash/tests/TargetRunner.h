@@ -9,6 +9,7 @@
 #include <unicorn/unicorn.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,10 +36,14 @@ public:
         bool ok() const { return completed && faults.empty(); }
     };
 
+    // Maps the target's register windows and flash arrays beside RAM; the core is Unicorn's
+    // default M-class CPU unless `cpu` names a model.
     explicit TargetRunner(SimulatedTarget& target, std::optional<uc_cpu_arm> cpu = std::nullopt);
     ~TargetRunner();
     TargetRunner(const TargetRunner&) = delete;
     TargetRunner& operator=(const TargetRunner&) = delete;
+
+    SimulatedTarget& target() { return target_; }
 
     // FLM: PrgCode and PrgData copied to `loadAddr`, the stack right above them, r9 on PrgData.
     void loadFlm(const ElfImage& image, std::uint32_t loadAddr);
@@ -66,9 +71,14 @@ public:
     void onMemory(uc_mem_type type, std::uint64_t address, int size);
     void onBlock(std::uint64_t address, std::uint32_t size);
     void onRom() { ++romCalls_; }
-    std::uint64_t mmioRead(std::uint64_t offset, unsigned size);
-    void mmioWrite(std::uint64_t offset, unsigned size, std::uint64_t value);
     void fault(const std::string& what);
+
+    // One block served by the target: its registers, or a flash array read through it.
+    struct MmioBlock {
+        SimulatedTarget* target;
+        std::uint32_t base;
+        bool flash;
+    };
 
 private:
     struct Region {
@@ -82,12 +92,14 @@ private:
 
     void addRegion(std::uint32_t begin, std::uint32_t end, bool read, bool write, bool exec,
                    const char* name);
+    void mapMmio(std::uint32_t base, std::uint32_t size, bool flash);
     const Region* find(std::uint32_t addr, std::uint32_t size) const;
     Result run(std::uint32_t start, std::uint32_t stop, std::uint64_t budget);
     std::uint32_t symbolAddress(const std::string& name) const;
 
     SimulatedTarget& target_;
     uc_engine* uc_ = nullptr;
+    std::vector<std::unique_ptr<MmioBlock>> mmio_;
     const ElfImage* image_ = nullptr;
     std::uint32_t loadBias_ = 0;
     std::uint32_t stackBottom_ = 0;
