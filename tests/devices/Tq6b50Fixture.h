@@ -127,4 +127,11 @@ inline std::string GeneratedFile(const TempDir& dir, const std::string& name)
     return dir.path() + "/Source/Main/" + name;
 }
 
+// Function `name` of a project generated from `dev`, with the handler written after it.
+inline std::string GeneratedFunction(CDev_Parent& dev, const std::string& name)
+{
+    TempDir dir;
+    return Section(GeneratePeri(dev, dir), name);
+}
+
 }  // namespace b50test

@@ -18,12 +18,6 @@ std::unique_ptr<CDev_TQ6B50x> Running(HeadlessContext& ctx, const std::string& e
     return dev;
 }
 
-std::string Generated(CDev_TQ6B50x& dev, const std::string& function)
-{
-    TempDir dir;
-    return Section(GeneratePeri(dev, dir), function);
-}
-
 }  // namespace
 
 // ---- TIMER1n ---------------------------------------------------------------------------------
@@ -114,7 +108,7 @@ TEST(Tq6b50Timer1n, ExternalClockKeepsTheTimeAside)
     EXPECT_EQ(b.value[1], -1.0);
     EXPECT_EQ(b.word[1], 1000u);
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
-    EXPECT_NE(Generated(*dev, "Init_TIMER10").find("\tTIMER1n_Config.CkSel = TIMER1n_ECn;\n"), std::string::npos);
+    EXPECT_NE(GeneratedFunction(*dev, "Init_TIMER10").find("\tTIMER1n_Config.CkSel = TIMER1n_ECn;\n"), std::string::npos);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Clock source", "PCLK/divisor"));
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "1.000");
 }
@@ -196,7 +190,7 @@ TEST(Tq6b50Timer1n, InitFunctionOfEachMode)
                                      "\tmemset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));\n"
                                      "\tTIMER1n_Config.CkSel = TIMER1n_PCLK;\n\tTIMER1n_Config.Prescaler = 40 - 1;\n"
                                      "\tTIMER1n_Config.ADR = 1000;\n" + r.body + r.tail;
-        EXPECT_EQ(Generated(*dev, "Init_TIMER13"), expected) << r.name;
+        EXPECT_EQ(GeneratedFunction(*dev, "Init_TIMER13"), expected) << r.name;
     }
 }
 
@@ -225,7 +219,7 @@ TEST(Tq6b50Timer2n, ClockSourcesAndCounts)
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "-");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
-    const std::string init = Generated(*dev, "Init_TIMER20");
+    const std::string init = GeneratedFunction(*dev, "Init_TIMER20");
     EXPECT_NE(init.find("\tTIMER2n_Config.CkSel = TIMER2n_EXTERNAL_CLK;\n"), std::string::npos);
     EXPECT_NE(init.find("\tTIMER2n_Config.TCLK_SEL = TIMER2n_PCLK_CLK;\n"), std::string::npos);
 
@@ -248,7 +242,7 @@ TEST(Tq6b50Timer2n, SecondTimerHasNoSubOscillatorOrCaptureSource)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "EC21"));
     EXPECT_EQ(dev->Block("TIMER2", 1)->word[6], 1u);
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "-");
-    const std::string init = Generated(*dev, "Init_TIMER21");
+    const std::string init = GeneratedFunction(*dev, "Init_TIMER21");
     EXPECT_EQ(init.find("TCLK_SEL"), std::string::npos);
     EXPECT_EQ(init.find("CAPCkSel"), std::string::npos);
 }
@@ -301,7 +295,7 @@ TEST(Tq6b50Timer2n, InitFunctionOfEachMode)
                                      "\tmemset((void*)&TIMER2n_Config, 0, sizeof(TIMER2n_Config));\n"
                                      "\tTIMER2n_Config.CkSel = TIMER2n_INTERNAL_CLK;\n"
                                      "\tTIMER2n_Config.Prescaler = 1 - 1;\n" + r.lines;
-        EXPECT_EQ(Generated(*dev, "Init_TIMER20"), expected) << r.name;
+        EXPECT_EQ(GeneratedFunction(*dev, "Init_TIMER20"), expected) << r.name;
     }
 }
 
@@ -390,7 +384,7 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     EXPECT_EQ(Value(ctx.grid, "Trigger Generator reg.", "Trigger (ms)"), "-");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), -1);
-    const std::string init = Generated(*dev, "Init_TIMER30");
+    const std::string init = GeneratedFunction(*dev, "Init_TIMER30");
     EXPECT_NE(init.find("\tHAL_SCU_Peripheral_ClockSelection(PPCLKSR_T30CLK, T30CLK_MCLK);\n"), std::string::npos);
     EXPECT_NE(init.find("\tTIMER30->CR = 0x00004000;\n"), std::string::npos);
 }
@@ -406,7 +400,7 @@ TEST(Tq6b50Timer30, OutputEnablesAndTheFunctionWithoutInterrupts)
     UsePin(*dev, "PWM30CB");
     dev->Block("TIMER30", 0)->word[8] = 0x45;
     dev->Block("TIMER30", 0)->word[6] = 1;
-    const std::string init = Generated(*dev, "Init_TIMER30");
+    const std::string init = GeneratedFunction(*dev, "Init_TIMER30");
     EXPECT_NE(init.find("\tTIMER30->OUTCR = 0x76A12C45;\n"), std::string::npos) << init;
     EXPECT_NE(init.find("\tTIMER30->PREDR = 1 - 1;\n"), std::string::npos);
     const std::string end = "\tHAL_TIMER3n_Start((TIMER3n_Type *)TIMER30, TIMER3n_ENABLE);\n}\n\n";

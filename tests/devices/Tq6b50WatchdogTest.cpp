@@ -6,16 +6,6 @@
 
 using namespace b50test;
 
-namespace {
-
-std::string Generated(CDev_TQ6B50x& dev, const std::string& function)
-{
-    TempDir dir;
-    return Section(GeneratePeri(dev, dir), function);
-}
-
-}  // namespace
-
 // ---- Watchdog --------------------------------------------------------------------------------
 
 TEST(Tq6b50Wdt, PeriodFittedToTheCounter)
@@ -74,7 +64,7 @@ TEST(Tq6b50Wdt, EditsCheckAndFunction)
 
     RunOnHirc(*dev, 1);  // PCLK 20 MHz, / 64
     EXPECT_EQ(b.value[2], 12.0);
-    EXPECT_EQ(Generated(*dev, "Init_WDT"),
+    EXPECT_EQ(GeneratedFunction(*dev, "Init_WDT"),
               "void Init_WDT(void)\n{\n"
               "\t// Interval 12.000(ms)\n"
               "\tWDT_CFG_Type wdtCfg;\n\t\n"
@@ -101,7 +91,7 @@ TEST(Tq6b50Wdt, FunctionWithoutInterrupts)
     HeadlessContext ctx;
     auto dev = Device();
     Enable(*dev, "WDT");
-    const std::string init = Generated(*dev, "Init_WDT");  // WDTRC / 4, never typed: two ticks
+    const std::string init = GeneratedFunction(*dev, "Init_WDT");  // WDTRC / 4, never typed: two ticks
     EXPECT_NE(init.find("\t// Interval 0.200(ms)\n"), std::string::npos) << init;
     EXPECT_NE(init.find("\tHAL_WDT_Init(&wdtCfg);\n\t\n\t\n\tHAL_WDT_Start(ENABLE);\n}\n\n"), std::string::npos) << init;
     EXPECT_EQ(init.find("Handler"), std::string::npos);
@@ -177,7 +167,7 @@ TEST(Tq6b50WatchTimer, FunctionOfEachClock)
     b.word[4] = 5;  // XSOSC
     b.word[0] = (3u << 4) | (1u << 3);
     b.word[2] = 0x0FF;
-    EXPECT_EQ(Generated(*dev, "Init_WatchTimer"),
+    EXPECT_EQ(GeneratedFunction(*dev, "Init_WatchTimer"),
               "void Init_WatchTimer(void)\n{\n"
               "\t// Interval 128000.000(ms)\n"
               "\tWT_CFG_Type wtCfg;\n\t\n"
@@ -194,7 +184,7 @@ TEST(Tq6b50WatchTimer, FunctionOfEachClock)
               "\t\tHAL_WT_ClearStatus();\n\t}\n}\n");
     b.word[4] = 3;  // MCLK/512
     b.word[0] = 0;
-    const std::string init = Generated(*dev, "Init_WatchTimer");
+    const std::string init = GeneratedFunction(*dev, "Init_WatchTimer");
     EXPECT_NE(init.find("\t// Divide MCLK\n\tSCUCG->SCDIVR1 &= ~SCUCG_SCDIVR1_WLDIV_Msk;\n"
                         "\tSCUCG->SCDIVR1 |= 3 << SCUCG_SCDIVR1_WLDIV_Pos;\n\t\n"
                         "\tHAL_SCU_Peripheral_EnableClock2(PPCLKEN2_WTCLKE, PPxCLKE_Enable);\n"
@@ -247,7 +237,7 @@ TEST(Tq6b50WakeupTimer, NoClockAndTheFunction)
     EXPECT_EQ(dev->Block("WakeupTimer", 0)->word[0], 0x80u);
 
     RunOnHirc(*dev);
-    EXPECT_EQ(Generated(*dev, "Init_WakeupTimer"),
+    EXPECT_EQ(GeneratedFunction(*dev, "Init_WakeupTimer"),
               "void Init_WakeupTimer(void)\n{\n"
               "\t// Interval 0.150(ms)\n"
               "\tHAL_SCU_SetWakupData(0x00BB);\n\t\n"
@@ -258,7 +248,7 @@ TEST(Tq6b50WakeupTimer, NoClockAndTheFunction)
               "\tif( status & 0x01 )     // Match Interrupt\n\t{\n\t\t//TO DO: Add your code from here.\n\n"
               "\t\tSCUCC->WUTCR |= 0x01;\n\t}\n}\n");
     dev->Block("WakeupTimer", 0)->word[0] = 0;
-    const std::string init = Generated(*dev, "Init_WakeupTimer");
+    const std::string init = GeneratedFunction(*dev, "Init_WakeupTimer");
     EXPECT_NE(init.find("\tHAL_SCU_SetWakupData(0x00BB);\n\tSCUCC_ReloadWut(); // start counter\n}\n\n"),
               std::string::npos);
     EXPECT_EQ(init.find("WUT_Handler"), std::string::npos);

@@ -116,9 +116,7 @@ void GenerateWith(FamilyFrame& family, const RegImage& b, const char* avrefPortP
     }
     family.WritePeriLine("");
     family.WritePeriLine("HAL_ADC_ConfigInterrupt(ADC, ENABLE);");
-    family.WritePeriLine("NVIC_SetPriority(ADC_IRQn, 3);");
-    family.WritePeriLine("NVIC_EnableIRQ(ADC_IRQn);");
-    family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_ADC);");
+    WriteNvicLines(family, "ADC", 3);
     family.EndInitFunction("");
     family.WriteHandlerTemplate(kHandler, 0);
 }
@@ -128,14 +126,7 @@ void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateWith(
 
 constexpr Kind MakeAdc(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.check = Check;
-    k.derive = Derive;
-    k.generate = generate;
-    return k;
+    return CodeBuiltKind({Build, Change, Refresh, Check, Derive, generate});
 }
 
 }  // namespace

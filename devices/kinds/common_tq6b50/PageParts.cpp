@@ -143,6 +143,13 @@ void WriteIntervalComment(FamilyFrame& family, double ms)
     family.WritePeriLine("// Interval %s(ms)", CDev_Parent::FormatValue("%.3lf", false, nullptr, ms));
 }
 
+void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority)
+{
+    family.WritePeriLine("NVIC_SetPriority(%s_IRQn, %d);", irq, priority);
+    family.WritePeriLine("NVIC_EnableIRQ(%s_IRQn);", irq);
+    family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
+}
+
 // ---- Checks and fits ---------------------------------------------------------------------------
 
 bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)(const RegImage& block))
@@ -165,7 +172,14 @@ bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)
     return ok;
 }
 
-bool UsableClock(double hz) { return hz > 0 && std::isfinite(hz); }
+bool KeptWithoutClock(double hz, double& ms)
+{
+    if (hz > 0 && std::isfinite(hz))
+        return false;
+    if (ms > 0)
+        ms = -ms;
+    return true;
+}
 
 std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks)
 {

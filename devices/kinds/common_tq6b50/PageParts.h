@@ -78,15 +78,47 @@ std::string TimeText(double ms);
 std::string FreqText(double hz);
 // The first line of the watchdog, watch-timer and wake-up-timer functions.
 void WriteIntervalComment(FamilyFrame& family, double ms);
+// The NVIC priority, enable and mask lines of interrupt `irq` ("TIMER12", "WDT").
+void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority);
+
+// A kind whose page is built in code.
+struct CodeBuiltParts {
+    bool (*build)(FamilyFrame&, PropertyGrid*, RegImage&, int);
+    bool (*change)(FamilyFrame&, RegImage&, const PageEdit&, int);
+    bool (*refresh)(FamilyFrame&, PropertyGrid*, RegImage&, int);
+    bool (*check)(FamilyFrame&, const BlockSpec&);
+    void (*derive)(FamilyFrame&, const BlockSpec&);
+    void (*generate)(FamilyFrame&, const RegImage&, int);
+    void (*reset)(RegImage&, int) = nullptr;
+};
+constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
+{
+    Kind k{};
+    k.build = p.build;
+    k.change = p.change;
+    k.refresh = p.refresh;
+    k.check = p.check;
+    k.derive = p.derive;
+    k.generate = p.generate;
+    k.reset = p.reset;
+    return k;
+}
 
 // The time check of every enabled instance: the entry is blamed on nothing, or on "Clock" with
 // "%s : Time setting is wrong" when `wrong` holds. TRUE when nothing was logged.
 bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)(const RegImage& block));
+template <bool (*Wrong)(const RegImage&)>
+bool CheckTimes(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckTimeSettings(family, spec, Wrong);
+}
 
 // The count of ticks nearest to `ms` (a tie goes up) after `ms` is held to
 // [minTicks, maxTicks] ticks of `tickMs`.
 std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks);
-// A clock that can drive a counter: greater than 0 and finite.
-bool UsableClock(double hz);
+// Without a clock that can drive a counter (greater than 0 and finite) a time is not fitted:
+// it is kept negated, so the page shows "Error" and the check reports it, until a clock
+// comes. True when that is the case.
+bool KeptWithoutClock(double hz, double& ms);
 
 }  // namespace tq6b50

@@ -4,40 +4,30 @@
 // ms, value[4] the timer clock in Hz.
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
 
+#include <string>
+
 #include "frame/FamilyFrame.h"
 #include "frame/TimerFit.h"
-#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/common_tq6b50/TimerParts.h"
 #include "kinds/common_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
 namespace {
 
-constexpr int kCtrl = 0, kPeriodCount = 1, kDutyCount = 2, kDivisor = 4;
-constexpr int kPeriod = 1, kDuty = 2, kClock = 4;
-constexpr int kExtClockBit = 14, kStartLowBit = 8, kMatchIrqBit = 5, kCaptureIrqBit = 4;
+constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
 
 constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
-constexpr const char* kModes[] = {"Timer/Counter", "Capture", "PPG 1 shot", "PPG repeat", nullptr};
-constexpr const char* kEdges[] = {"Falling", "Rising", nullptr};
-constexpr const char* kCaptureEdges[] = {"Falling", "Rising", "Both", nullptr};
 
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
     const std::uint32_t w = b.word[kCtrl];
     PageBuilder page(grid);
     page.Group("Control reg.");
-    page.Choice("Clock source", kClockSources, Field(w, 14, 1), "Select Timer clock source");
-    page.Choice("Timer mode", kModes, Field(w, 12, 2), "Select Timer operating mode");
-    page.Choice("ECn edge", kEdges, Field(w, 11, 1), "Select Ext.(ECn) edge");
-    page.TwoState("Initial output", kPairLowHigh, !Bit(w, kStartLowBit));
-    page.Choice("Capture polarity", kCaptureEdges, Field(w, 6, 2), "Select Ext.(ECn) edge");
-    page.TwoState("Match INT.", kPairDisableEnable, Bit(w, kMatchIrqBit));
-    page.TwoState("Capture INT.", kPairDisableEnable, Bit(w, kCaptureIrqBit));
-    page.Group("Data A reg.");
-    page.Number("Period (ms)", "Specifies Timer period (ms)");
-    page.Group("Data B reg.");
-    page.Number("PWM duty (ms)", "Specifies PWM duty (ms)");
+    page.Choice("Clock source", kClockSources, Field(w, kTimerExtClockBit, 1), "Select Timer clock source");
+    AddTimerModeItems(page, w);
+    AddTimerOutputItems(page, w);
+    AddTimerTimeGroups(page);
     page.Group("Prescaler reg.");
     page.Text("PCLK divisor", "0", "Input divisor data(1~4096)");
     page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
@@ -45,31 +35,22 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 }
 
 constexpr EditRow kEdits[] = {
-    {"Control reg.", "Clock source", EditAction::Field, kCtrl, 14, 1},
-    {"Control reg.", "Timer mode", EditAction::Field, kCtrl, 12, 2},
-    {"Control reg.", "ECn edge", EditAction::Field, kCtrl, 11, 1},
-    {"Control reg.", "Initial output", EditAction::LowFlag, kCtrl, kStartLowBit},
-    {"Control reg.", "Capture polarity", EditAction::Field, kCtrl, 6, 2},
-    {"Control reg.", "Match INT.", EditAction::Flag, kCtrl, kMatchIrqBit},
-    {"Control reg.", "Capture INT.", EditAction::Flag, kCtrl, kCaptureIrqBit},
-    {"Data A reg.", "Period (ms)", EditAction::Time, kPeriod},
-    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kDuty},
+    {"Control reg.", "Clock source", EditAction::Field, kCtrl, kTimerExtClockBit, 1},
     {"Prescaler reg.", "PCLK divisor", EditAction::Divisor, kDivisor},
 };
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
-    ApplyEditRows(kEdits, b, e);
+    if (!ApplyEditRows(kTimerEdits, b, e))
+        ApplyEditRows(kEdits, b, e);
     return true;
 }
 
 bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 {
-    const bool external = Bit(b.word[kCtrl], kExtClockBit);
-    SetGroupItem(grid, "Data A reg.", 0, external ? "-" : TimeText(b.value[kPeriod]));
-    SetGroupItem(grid, "Data B reg.", 0, external ? "-" : TimeText(b.value[kDuty]));
+    RefreshTimerTimes(grid, b);
     SetGroupItem(grid, "Prescaler reg.", 0, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", 1, FreqText(b.value[kClock]));
+    SetGroupItem(grid, "Prescaler reg.", 1, FreqText(b.value[kTimerClock]));
     return true;
 }
 
@@ -81,23 +62,13 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
     for (RegImage& b : family.Blocks(spec.id)) {
         double f = 0;
-        if (!Bit(b.word[kCtrl], kExtClockBit)) {
+        if (!Bit(b.word[kCtrl], kTimerExtClockBit)) {
             f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
-            b.value[kClock] = f;
+            b.value[kTimerClock] = f;
         }
-        Fit(b, 16, kPeriodCount, 0, f);
-        Fit(b, 16, kDutyCount, 0, f);
+        Fit(b, 16, kTimerPeriodCount, 0, f);
+        Fit(b, 16, kTimerDutyCount, 0, f);
     }
-}
-
-bool TimeWrong(const RegImage& b)
-{
-    return !Bit(b.word[kCtrl], kExtClockBit) && (b.value[kPeriod] < 0 || b.value[kDuty] < 0 || b.value[kClock] < 0);
-}
-
-bool Check(FamilyFrame& family, const BlockSpec& spec)
-{
-    return CheckTimeSettings(family, spec, TimeWrong);
 }
 
 constexpr const char* kHandler =
@@ -126,36 +97,34 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
     const std::uint32_t mode = Field(w, 12, 2);
-    const char* startLevel = Bit(w, kStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
+    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
     family.BeginInitFunction("Init_TIMER1%d", n);
     family.WritePeriLine("%s TIMER1n_Config;", kConfigTypes[mode]);
     family.WritePeriLine("");
     family.WritePeriLine("memset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));");
-    family.WritePeriLine("TIMER1n_Config.CkSel = %s;", Bit(w, kExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK");
+    family.WritePeriLine("TIMER1n_Config.CkSel = %s;", Bit(w, kTimerExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK");
     family.WritePeriLine("TIMER1n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
-    family.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kPeriodCount]));
+    family.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kTimerPeriodCount]));
     if (mode == 0) {
         family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
     } else if (mode == 1) {
         family.WritePeriLine("TIMER1n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
     } else {
-        family.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kDutyCount]));
+        family.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kTimerDutyCount]));
         family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
     }
     family.WritePeriLine("HAL_TIMER1n_Init((TIMER1n_Type *)TIMER1%d, %s, &TIMER1n_Config);", n, kModeNames[mode]);
     if (mode == 1)
         family.WritePeriLine("T1nCapInt_ClrFg(TIMER1%d);", n);
 
-    const bool match = Bit(w, kMatchIrqBit), capture = Bit(w, kCaptureIrqBit);
+    const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
     if (match || capture) {
         family.WritePeriLine("");
         if (match)
             family.WritePeriLine("HAL_TIMER1n_ConfigInterrupt((TIMER1n_Type *)TIMER1%d, TIMER1n_INTCFG_MIE, ENABLE);", n);
         if (capture)
             family.WritePeriLine("HAL_TIMER1n_ConfigInterrupt((TIMER1n_Type *)TIMER1%d, TIMER1n_INTCFG_CIE, ENABLE);", n);
-        family.WritePeriLine("NVIC_SetPriority(TIMER1%d_IRQn, 3);", n);
-        family.WritePeriLine("NVIC_EnableIRQ(TIMER1%d_IRQn);", n);
-        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_TIMER1%d);", n);
+        WriteNvicLines(family, "TIMER1" + std::to_string(n), 3);
     }
     family.WritePeriLine("TIMER1n_ClrCnt(TIMER1%d);", n);
     family.WritePeriLine("HAL_TIMER1n_Cmd((TIMER1n_Type *)TIMER1%d, ENABLE);", n);
@@ -166,14 +135,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 
 constexpr Kind MakeTimer1n(void (*derive)(FamilyFrame&, const BlockSpec&))
 {
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.check = Check;
-    k.derive = derive;
-    k.generate = Generate;
-    return k;
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, derive, Generate});
 }
 
 }  // namespace

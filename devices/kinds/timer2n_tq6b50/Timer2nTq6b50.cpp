@@ -4,25 +4,22 @@
 // the clock source choice; value[1] period and value[2] duty in ms, value[4] the clock in Hz.
 #include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"
 
+#include <string>
+
 #include "frame/FamilyFrame.h"
 #include "frame/TimerFit.h"
-#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/common_tq6b50/TimerParts.h"
 #include "kinds/common_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
 namespace {
 
-constexpr int kCtrl = 0, kPeriodCount = 1, kDutyCount = 2, kDivisor = 4, kSource = 6;
-constexpr int kPeriod = 1, kDuty = 2, kClock = 4;
-constexpr int kExtClockBit = 14, kStartLowBit = 8, kMatchIrqBit = 5, kCaptureIrqBit = 4;
+constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kSource = 6;
 // TIMER20 counts the sub-oscillator at this fixed rate, whatever the family's XSOSC setting.
 constexpr double kXsoscHz = 32768.0;
 
-constexpr const char* kModes[] = {"Timer/Counter", "Capture", "PPG 1 shot", "PPG repeat", nullptr};
-constexpr const char* kEdges[] = {"Falling", "Rising", nullptr};
 constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
-constexpr const char* kCaptureEdges[] = {"Falling", "Rising", "Both", nullptr};
 constexpr const char* kSources20[] = {"XSOSC", "PCLK", "EC20", nullptr};
 constexpr const char* kSources21[] = {"PCLK", "EC21", nullptr};
 
@@ -31,18 +28,11 @@ bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
     const std::uint32_t w = b.word[kCtrl];
     PageBuilder page(grid);
     page.Group("Control reg.");
-    page.Choice("Timer mode", kModes, Field(w, 12, 2), "Select Timer operating mode");
-    page.Choice("ECn edge", kEdges, Field(w, 11, 1), "Select Ext.(ECn) edge");
+    AddTimerModeItems(page, w);
     if (n == 0)
         page.Choice("Capture source", kCaptureSources, Field(w, 9, 2), "Select capture source");
-    page.TwoState("Initial output", kPairLowHigh, !Bit(w, kStartLowBit));
-    page.Choice("Capture polarity", kCaptureEdges, Field(w, 6, 2), "Select Ext.(ECn) edge");
-    page.TwoState("Match INT.", kPairDisableEnable, Bit(w, kMatchIrqBit));
-    page.TwoState("Capture INT.", kPairDisableEnable, Bit(w, kCaptureIrqBit));
-    page.Group("Data A reg.");
-    page.Number("Period (ms)", "Specifies Timer period (ms)");
-    page.Group("Data B reg.");
-    page.Number("PWM duty (ms)", "Specifies PWM duty (ms)");
+    AddTimerOutputItems(page, w);
+    AddTimerTimeGroups(page);
     page.Group("Prescaler reg.");
     if (n == 0)
         page.Choice("Clock source", kSources20, Field(b.word[kSource], 0, 2), "Select Timer clock source");
@@ -55,15 +45,7 @@ bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
 }
 
 constexpr EditRow kEdits[] = {
-    {"Control reg.", "Timer mode", EditAction::Field, kCtrl, 12, 2},
-    {"Control reg.", "ECn edge", EditAction::Field, kCtrl, 11, 1},
     {"Control reg.", "Capture source", EditAction::Field, kCtrl, 9, 2},
-    {"Control reg.", "Initial output", EditAction::LowFlag, kCtrl, kStartLowBit},
-    {"Control reg.", "Capture polarity", EditAction::Field, kCtrl, 6, 2},
-    {"Control reg.", "Match INT.", EditAction::Flag, kCtrl, kMatchIrqBit},
-    {"Control reg.", "Capture INT.", EditAction::Flag, kCtrl, kCaptureIrqBit},
-    {"Data A reg.", "Period (ms)", EditAction::Time, kPeriod},
-    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kDuty},
     {"Prescaler reg.", "Clock source", EditAction::Whole, kSource},
     {"Prescaler reg.", "divisor(1~4096)", EditAction::Divisor, kDivisor},
 };
@@ -72,19 +54,18 @@ constexpr EditRow kEdits[] = {
 // EC21 TIMER21's second.
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int n)
 {
-    ApplyEditRows(kEdits, b, e);
+    if (ApplyEditRows(kTimerEdits, b, e) || !ApplyEditRows(kEdits, b, e))
+        return true;
     if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "Clock source"))
-        SetField(b.word[kCtrl], kExtClockBit, 1, n == 0 ? e.choice >= 2 : (e.choice & 1) != 0);
+        SetField(b.word[kCtrl], kTimerExtClockBit, 1, n == 0 ? e.choice >= 2 : (e.choice & 1) != 0);
     return true;
 }
 
 bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 {
-    const bool external = Bit(b.word[kCtrl], kExtClockBit);
-    SetGroupItem(grid, "Data A reg.", 0, external ? "-" : TimeText(b.value[kPeriod]));
-    SetGroupItem(grid, "Data B reg.", 0, external ? "-" : TimeText(b.value[kDuty]));
+    RefreshTimerTimes(grid, b);
     SetGroupItem(grid, "Prescaler reg.", 1, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", 2, FreqText(b.value[kClock]));
+    SetGroupItem(grid, "Prescaler reg.", 2, FreqText(b.value[kTimerClock]));
     return true;
 }
 
@@ -96,24 +77,14 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         RegImage& b = blocks[n];
         double f = 0;
-        if (!Bit(b.word[kCtrl], kExtClockBit) && b.word[kDivisor] != 0) {
+        if (!Bit(b.word[kCtrl], kTimerExtClockBit) && b.word[kDivisor] != 0) {
             const double source = (n == 0 && b.word[kSource] == 0) ? kXsoscHz : pclk;
             f = source / b.word[kDivisor];
         }
-        b.value[kClock] = f;
-        FitTimerPeriod(b, 32, kPeriodCount, 0, f);
-        FitTimerPeriod(b, 32, kDutyCount, 0, f);
+        b.value[kTimerClock] = f;
+        FitTimerPeriod(b, 32, kTimerPeriodCount, 0, f);
+        FitTimerPeriod(b, 32, kTimerDutyCount, 0, f);
     }
-}
-
-bool TimeWrong(const RegImage& b)
-{
-    return !Bit(b.word[kCtrl], kExtClockBit) && (b.value[kPeriod] < 0 || b.value[kDuty] < 0 || b.value[kClock] < 0);
-}
-
-bool Check(FamilyFrame& family, const BlockSpec& spec)
-{
-    return CheckTimeSettings(family, spec, TimeWrong);
 }
 
 constexpr const char* kHandler =
@@ -148,9 +119,9 @@ constexpr const char* kCaptureClockNames[] = {"TIMER2n_CAP_EXTERNAL_CLK", "TIMER
 void WriteModeLines(FamilyFrame& family, const RegImage& b, int n, std::uint32_t mode)
 {
     const std::uint32_t w = b.word[kCtrl];
-    const auto adr = static_cast<std::int32_t>(b.word[kPeriodCount]);
-    const auto bdr = static_cast<std::int32_t>(b.word[kDutyCount]);
-    const char* startLevel = Bit(w, kStartLowBit) ? "TIMER2n_START_LOW" : "TIMER2n_START_HIGH";
+    const auto adr = static_cast<std::int32_t>(b.word[kTimerPeriodCount]);
+    const auto bdr = static_cast<std::int32_t>(b.word[kTimerDutyCount]);
+    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER2n_START_LOW" : "TIMER2n_START_HIGH";
     const char* timerClock = b.word[kSource] == 0 ? "TIMER2n_XSOSC_CLK" : "TIMER2n_PCLK_CLK";
     if (mode == 1) {
         family.WritePeriLine("TIMER2n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
@@ -177,12 +148,12 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("");
     family.WritePeriLine("memset((void*)&TIMER2n_Config, 0, sizeof(TIMER2n_Config));");
     family.WritePeriLine("TIMER2n_Config.CkSel = %s;",
-                         Bit(w, kExtClockBit) ? "TIMER2n_EXTERNAL_CLK" : "TIMER2n_INTERNAL_CLK");
+                         Bit(w, kTimerExtClockBit) ? "TIMER2n_EXTERNAL_CLK" : "TIMER2n_INTERNAL_CLK");
     family.WritePeriLine("TIMER2n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
     WriteModeLines(family, b, n, mode);
     family.WritePeriLine("HAL_TIMER2n_Init((TIMER2n_Type *)TIMER2%d, %s, &TIMER2n_Config);", n, kModeNames[mode]);
 
-    const bool match = Bit(w, kMatchIrqBit), capture = Bit(w, kCaptureIrqBit);
+    const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
     if (match || capture) {
         family.WritePeriLine("");
         if (match)
@@ -190,9 +161,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
         if (capture)
             family.WritePeriLine("HAL_TIMER2n_ConfigInterrupt((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_CAPTURE_INTR, ENABLE);",
                                  n);
-        family.WritePeriLine("NVIC_SetPriority(TIMER2%d_IRQn, 7);", n);
-        family.WritePeriLine("NVIC_EnableIRQ(TIMER2%d_IRQn);", n);
-        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_TIMER2%d);", n);
+        WriteNvicLines(family, "TIMER2" + std::to_string(n), 7);
     }
     family.WritePeriLine("HAL_TIMER2n_ClearCounter((TIMER2n_Type *)TIMER2%d);", n);
     family.WritePeriLine("HAL_TIMER2n_Cmd((TIMER2n_Type *)TIMER2%d, ENABLE);", n);
@@ -201,18 +170,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
         family.WriteHandlerTemplate(kHandler, n);
 }
 
-constexpr Kind MakeTimer2n()
-{
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.check = Check;
-    k.derive = Derive;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kTimer2nTq6b50 = MakeTimer2n();
+const Kind kTimer2nTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});

@@ -173,11 +173,6 @@ bool TimeWrong(const RegImage& b)
            (b.value[kPeriod] < 0 || b.value[kDutyA] < 0 || b.value[kDutyB] < 0 || b.value[kDutyC] < 0);
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
-{
-    return CheckTimeSettings(family, spec, TimeWrong);
-}
-
 // The output-enable bit of each PWM output whose port pin has that function selected.
 struct PwmOutput {
     const char* portPin;
@@ -251,18 +246,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WriteHandlerTemplate(kHandler, 0);
 }
 
-constexpr Kind MakeTimer30()
-{
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.check = Check;
-    k.derive = Derive;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kTimer30Tq6b50 = MakeTimer30();
+const Kind kTimer30Tq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate});

@@ -48,17 +48,13 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// Without a clock the requested period is kept, negated, until a clock comes.
 void Derive(FamilyFrame& family, const BlockSpec& spec)
 {
     const double f = HostOf<Tq6b50Host>(family).HclkHz() * 0.03125;
     for (RegImage& b : family.Blocks(spec.id)) {
         double& t = b.value[kPeriod];
-        if (!UsableClock(f)) {
-            if (t > 0)
-                t = -t;
+        if (KeptWithoutClock(f, t))
             continue;
-        }
         const double tick = 1000.0 / f;
         const std::uint32_t count = NearestCount(std::max(std::fabs(t), kMinPeriodMs), tick, 2, 65536);
         b.word[kData] = count - 1;
@@ -67,11 +63,6 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
-
-bool Check(FamilyFrame& family, const BlockSpec& spec)
-{
-    return CheckTimeSettings(family, spec, TimeWrong);
-}
 
 constexpr const char* kHandler =
     "void WUT_Handler(void)\n"
@@ -96,9 +87,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     if (irq) {
         family.WritePeriLine("");
         family.WritePeriLine("SCUCC_EnWutInt();");
-        family.WritePeriLine("NVIC_SetPriority(WUT_IRQn, 3);");
-        family.WritePeriLine("NVIC_EnableIRQ(WUT_IRQn);");
-        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_WUT);");
+        WriteNvicLines(family, "WUT", 3);
     }
     family.WritePeriLine("SCUCC_ReloadWut(); // start counter");
     family.EndInitFunction("");
@@ -106,19 +95,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WriteHandlerTemplate(kHandler, 0);
 }
 
-constexpr Kind MakeWakeupTimer()
-{
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.reset = Reset;
-    k.check = Check;
-    k.derive = Derive;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kWakeupTimerTq6b50 = MakeWakeupTimer();
+const Kind kWakeupTimerTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate, Reset});

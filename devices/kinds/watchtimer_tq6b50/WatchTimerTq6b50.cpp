@@ -67,8 +67,7 @@ double WatchClock(std::uint32_t source, double mclk)
     return source == kSourceXsosc ? 32768.0 : 40000.0;
 }
 
-// The interval follows the settings; without a clock it is marked negated (or left at 0) and
-// not computed.
+// The interval follows the settings; without a clock it is not computed.
 void Derive(FamilyFrame& family, const BlockSpec& spec)
 {
     const double mclk = HostOf<Tq6b50Host>(family).MclkHz();
@@ -77,11 +76,8 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
         const double f = WatchClock(b.word[kSource], mclk);
         b.value[kClock] = f;
         double& t = b.value[kInterval];
-        if (!UsableClock(f)) {
-            if (t > 0)
-                t = -t;
+        if (KeptWithoutClock(f, t))
             continue;
-        }
         const std::uint32_t interval = Field(b.word[kCtrl], 4, 2);
         const double ticks = interval < 3 ? kTicks[interval] : (std::min(b.word[kData], 0xFFFu) + 1.0) * 16384;
         t = ticks * 1000.0 / f;
@@ -89,11 +85,6 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
-
-bool Check(FamilyFrame& family, const BlockSpec& spec)
-{
-    return CheckTimeSettings(family, spec, TimeWrong);
-}
 
 constexpr const char* kHandler =
     "void WT_Handler(void)\n"
@@ -151,9 +142,7 @@ void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
         family.WritePeriLine("HAL_WT_ConfigInterrupt(ENABLE);");
         if (v.spaced)
             family.WritePeriLine("");
-        family.WritePeriLine("NVIC_SetPriority(WT_IRQn, 3);");
-        family.WritePeriLine("NVIC_EnableIRQ(WT_IRQn);");
-        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_WT);");
+        WriteNvicLines(family, "WT", 3);
     }
     if (v.spaced)
         family.WritePeriLine("");
@@ -168,14 +157,7 @@ void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateVaria
 
 constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.check = Check;
-    k.derive = Derive;
-    k.generate = generate;
-    return k;
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, generate});
 }
 
 }  // namespace

@@ -62,7 +62,6 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// Without a clock the requested period is kept, negated, until a clock comes.
 void Derive(FamilyFrame& family, const BlockSpec& spec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
@@ -71,11 +70,8 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
         const double f = source / kDivisors[Field(b.word[kCtrl], 0, 2)];
         b.value[kClock] = f;
         double& t = b.value[kPeriod];
-        if (!UsableClock(f)) {
-            if (t > 0)
-                t = -t;
+        if (KeptWithoutClock(f, t))
             continue;
-        }
         const double tick = 1000.0 / f;
         const std::uint32_t count = NearestCount(std::fabs(t), tick, 2, 16777216.0);
         b.word[kCounter] = count - 1;
@@ -84,11 +80,6 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
-
-bool Check(FamilyFrame& family, const BlockSpec& spec)
-{
-    return CheckTimeSettings(family, spec, TimeWrong);
-}
 
 constexpr const char* kHandler =
     "void WDT_Handler(void)\n"
@@ -137,9 +128,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WritePeriLine("HAL_WDT_ConfigInterrupt(WDT_INTCFG_WINMIEN, ENABLE);");
     if (underflow || match) {
         family.WritePeriLine("");
-        family.WritePeriLine("NVIC_SetPriority(WDT_IRQn, 3);");
-        family.WritePeriLine("NVIC_EnableIRQ(WDT_IRQn);");
-        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_WDT);");
+        WriteNvicLines(family, "WDT", 3);
     }
     family.WritePeriLine("");
     family.WritePeriLine("HAL_WDT_Start(ENABLE);");
@@ -148,18 +137,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WriteHandlerTemplate(kHandler, 0);
 }
 
-constexpr Kind MakeWdt()
-{
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.check = Check;
-    k.derive = Derive;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kWdtTq6b50 = MakeWdt();
+const Kind kWdtTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate});
