@@ -1,5 +1,5 @@
-// CDev_TQ6B40x: the device family TQ6B40x (a TQ6B50x with its own define string).
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6B40x: the device family TQ6B40x, a TQ6B50x with fewer channels and its own define
+// string. Its own peripheral list and clock view come with its own work.
 #pragma once
 
 #include <string>

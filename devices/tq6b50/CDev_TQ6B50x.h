@@ -1,29 +1,33 @@
-// CDev_TQ6B50x: the device family TQ6B50x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6B50x: the device family TQ6B50x on the Tq6b50Family frame: its peripheral list, its
+// settings blocks and their project-file keys, its orders of recomputation, checks and
+// generation, its pin capabilities and the port page form with the interrupt-vector item that
+// other families share.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
-#include "frame/FamilyFrame.h"
+#include "tq6b50/Tq6b50Family.h"
 
 class PropertyGrid;
 
-class CDev_TQ6B50x : public FamilyFrame {
+class CDev_TQ6B50x : public Tq6b50Family {
 public:
     CDev_TQ6B50x();
     ~CDev_TQ6B50x() override;
 
-    void ResetDefaults() override;
-    // The shared port page, in the form with the interrupt-line item.
+    static const char* const PeriDefinitions[];
+
+    // Port pins offer push-pull, open drain, input, pulls and debounce, start as inputs; the
+    // external-interrupt pins also offer the interrupt items.
+    void InitPinCaps(int pin) override;
+    // The shared port page, in the form with the interrupt-vector item.
     bool BuildGpioGrid(PropertyGrid* grid, int port);
     bool OnGpioPropChanged(const std::string& group, const std::string& item, const std::string& value,
                            int choiceIndex);
-    // ADC page refresh from the prescaler and the ADC clock below.
+    // The ADC page's prescaler and clock, from the ADC block.
     bool RefreshAdcGrid(PropertyGrid* grid);
 
-    std::string classDefines;  // head of the define list; empty in this family
-    // Kept current by the family's recompute; the ADC page shows the prescaler plus 1.
-    std::int32_t adcPrescaler = 0;
-    double adcClockHz = 0.0;  // 0 or less: the ADC has no clock
+protected:
+    // A family derived from this one with a description of its own.
+    explicit CDev_TQ6B50x(const FamilyDesc& frame);
 };

@@ -361,8 +361,8 @@ TEST(FamilyFactory, SharedOperationsReachTheirFamilyMembers)
     EXPECT_TRUE(n65.OnSpiPropChanged("SPI Control reg.", "SPIEN", "Enable", 1, 7));  // no such block
 
     CDev_TQ6B50x b50;
-    b50.adcPrescaler = 3;
-    b50.adcClockHz = 2.5e6;
+    b50.Block("ADC", 0)->word[2] = 3;
+    b50.Block("ADC", 0)->value[2] = 2.5e6;
     PropertyGrid grid;
     Property* g = grid.addProperty(Property::MakeGroup("Prescaler reg."));
     g->addSubItem(Property::MakeText("PCLK divisor", "", ""));

@@ -1,0 +1,195 @@
+// Pieces the code-built pages of the TQ6B50x-variant kinds share.
+#include "kinds/common_tq6b50/PageParts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "CDev_Parent.h"
+#include "PropertyGrid.h"
+#include "TextUtil.h"
+#include "frame/FamilyFrame.h"
+
+namespace tq6b50 {
+
+// ---- Page builder ------------------------------------------------------------------------------
+
+PageBuilder::PageBuilder(PropertyGrid* grid) : grid_(grid) {}
+
+PageBuilder::~PageBuilder() { Close(); }
+
+void PageBuilder::Close()
+{
+    if (!group_ || !grid_)
+        return;
+    group_->expand(true);
+    grid_->addProperty(std::move(group_));
+}
+
+void PageBuilder::Group(const char* name)
+{
+    Close();
+    group_ = Property::MakeGroup(name);
+}
+
+void PageBuilder::Choice(const char* name, const char* const* texts, std::uint32_t value, const char* description)
+{
+    std::uint32_t count = 0;
+    while (texts[count])
+        ++count;
+    const int index = value < count ? static_cast<int>(value) : 0;
+    CDev_Parent::AddOptionProperty(group_.get(), index, texts, name, description, true);
+}
+
+void PageBuilder::TwoState(const char* name, int pair, bool on)
+{
+    CDev_Parent::AddTwoStateProperty(group_.get(), name, pair, on ? 1 : 0);
+}
+
+void PageBuilder::Text(const char* name, const std::string& value, const char* description, bool enabled)
+{
+    if (!group_)
+        return;
+    auto item = Property::MakeText(name, value, description);
+    item->enable(enabled);
+    group_->addSubItem(std::move(item));
+}
+
+void PageBuilder::Number(const char* name, const char* description, bool enabled)
+{
+    Text(name, Sprintf("%.6lf", 0.0), description, enabled);
+}
+
+// ---- Edits -------------------------------------------------------------------------------------
+
+std::uint32_t Field(std::uint32_t word, int shift, int width)
+{
+    const std::uint32_t mask = width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1;
+    return (word >> shift) & mask;
+}
+
+void SetField(std::uint32_t& word, int shift, int width, std::uint32_t value)
+{
+    const std::uint32_t mask = (width >= 32 ? 0xFFFFFFFFu : (1u << width) - 1) << shift;
+    word = (word & ~mask) | ((value << shift) & mask);
+}
+
+bool Bit(std::uint32_t word, int bit) { return Field(word, bit, 1) != 0; }
+
+namespace {
+
+void ApplyRow(const EditRow& row, RegImage& b, const PageEdit& e)
+{
+    const auto choice = static_cast<std::uint32_t>(e.choice);
+    switch (row.action) {
+    case EditAction::Field: SetField(b.word[row.word], row.shift, row.width, choice); break;
+    case EditAction::Flag: SetField(b.word[row.word], row.shift, 1, e.choice != 0); break;
+    case EditAction::LowFlag: SetField(b.word[row.word], row.shift, 1, e.choice == 0); break;
+    case EditAction::Whole: b.word[row.word] = choice; break;
+    case EditAction::Time: {
+        double ms = 0;
+        if (ScanDouble(e.value, ms) && ms > 0)
+            b.value[row.word] = ms;
+        break;
+    }
+    case EditAction::Divisor: {
+        int n = 0;
+        if (ScanDecimalInt(e.value, n))
+            b.word[row.word] = static_cast<std::uint32_t>(std::clamp(n, 1, 4096));
+        break;
+    }
+    case EditAction::Hex12: {
+        std::uint32_t n = 0;
+        if (ScanInteger(e.value, "%x", n))
+            b.word[row.word] = n & 0xFFFu;
+        break;
+    }
+    }
+}
+
+}  // namespace
+
+bool ApplyEditRows(std::span<const EditRow> rows, RegImage& block, const PageEdit& edit)
+{
+    for (const EditRow& row : rows) {
+        if (EqualsNoCase(edit.group, row.group) && EqualsNoCase(edit.item, row.item)) {
+            ApplyRow(row, block, edit);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- Refresh -----------------------------------------------------------------------------------
+
+void SetGroupItem(PropertyGrid* grid, const char* group, int index, const std::string& text)
+{
+    if (!grid)
+        return;
+    for (int g = 0; g < grid->topLevelCount(); ++g) {
+        Property* top = grid->topLevel(g);
+        if (EqualsNoCase(top->name(), group))
+            if (Property* item = top->subItem(index))
+                item->setValueText(text);
+    }
+}
+
+std::string TimeText(double ms) { return CDev_Parent::FormatValue3(false, nullptr, ms); }
+
+std::string FreqText(double hz) { return CDev_Parent::FormatValue3(false, "Stop", hz / 1000000.0); }
+
+void WriteIntervalComment(FamilyFrame& family, double ms)
+{
+    family.WritePeriLine("// Interval %s(ms)", CDev_Parent::FormatValue("%.3lf", false, nullptr, ms));
+}
+
+void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority)
+{
+    family.WritePeriLine("NVIC_SetPriority(%s_IRQn, %d);", irq, priority);
+    family.WritePeriLine("NVIC_EnableIRQ(%s_IRQn);", irq);
+    family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
+}
+
+// ---- Checks and fits ---------------------------------------------------------------------------
+
+bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)(const RegImage& block))
+{
+    bool ok = true;
+    const std::span<const RegImage> blocks = std::as_const(family).Blocks(spec.id);
+    for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
+        const std::string name = FamilyFrame::InstanceName(spec, i);
+        const int entry = family.EnabledEntry(name);
+        if (entry < 0)
+            continue;
+        int blame = -1;
+        if (wrong(blocks[static_cast<std::size_t>(i)])) {
+            family.LogMessage("%s : Time setting is wrong", name);
+            blame = family.FindPeri("Clock");
+            ok = false;
+        }
+        family.SetBlame(entry, blame);
+    }
+    return ok;
+}
+
+bool KeptWithoutClock(double hz, double& ms)
+{
+    if (hz > 0 && std::isfinite(hz))
+        return false;
+    if (ms > 0)
+        ms = -ms;
+    return true;
+}
+
+std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks)
+{
+    if (std::isnan(ms))
+        ms = 0;
+    const double u = std::clamp(ms, minTicks * tickMs, maxTicks * tickMs);
+    double c = std::clamp(std::trunc(u / tickMs), minTicks, maxTicks);
+    if (c < maxTicks && (u - c * tickMs) >= ((c + 1) * tickMs - u))
+        c += 1;
+    return static_cast<std::uint32_t>(c);
+}
+
+}  // namespace tq6b50

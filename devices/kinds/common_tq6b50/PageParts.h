@@ -1,0 +1,124 @@
+// Pieces the code-built pages of the TQ6B50x-variant kinds share: a page builder, edits given
+// as tables of rows, the refresh of one item per group, the time and clock texts, the common
+// time check and the nearest-count fit of the watchdog and the wake-up timer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "frame/Kind.h"
+
+class FamilyFrame;
+class Property;
+class PropertyGrid;
+
+namespace tq6b50 {
+
+// Builds a page group by group; each group is expanded and added when the next one opens or
+// the builder ends.
+class PageBuilder {
+public:
+    explicit PageBuilder(PropertyGrid* grid);
+    ~PageBuilder();
+    PageBuilder(const PageBuilder&) = delete;
+    PageBuilder& operator=(const PageBuilder&) = delete;
+
+    void Group(const char* name);
+    // A choice among `texts` (ended by nullptr); a value outside them shows the first text.
+    void Choice(const char* name, const char* const* texts, std::uint32_t value, const char* description);
+    // One of the ten two-state pairs; `on` picks the second text.
+    void TwoState(const char* name, int pair, bool on);
+    void Text(const char* name, const std::string& value, const char* description, bool enabled = true);
+    // A text item starting at 0.0 shown as "%.6lf", which the refresh fills.
+    void Number(const char* name, const char* description, bool enabled = true);
+
+private:
+    void Close();
+    PropertyGrid* grid_;
+    std::unique_ptr<Property> group_;
+};
+
+constexpr int kPairDisableEnable = 0;
+constexpr int kPairLowHigh = 4;
+
+enum class EditAction {
+    Field,     // the field (word, shift, width) takes the choice index
+    Flag,      // bit `shift` of the word set when the choice index is not 0
+    LowFlag,   // bit `shift` set by the first choice ("Low"), cleared by any other
+    Whole,     // the whole word takes the choice index
+    Time,      // value[word] takes the number read ("%lf") when it is greater than 0
+    Divisor,   // the whole word takes the number read ("%d") held to 1 .. 4096
+    Hex12,     // the whole word takes the low 12 bits of the number read as hexadecimal
+};
+
+struct EditRow {
+    const char* group;
+    const char* item;
+    EditAction action;
+    int word;
+    int shift = 0;
+    int width = 1;
+};
+
+// Applies the edit through the first row whose group and item match (no regard to case);
+// false when no row matches. A text that is not a number keeps the old value.
+bool ApplyEditRows(std::span<const EditRow> rows, RegImage& block, const PageEdit& edit);
+
+void SetField(std::uint32_t& word, int shift, int width, std::uint32_t value);
+std::uint32_t Field(std::uint32_t word, int shift, int width);
+bool Bit(std::uint32_t word, int bit);
+
+// Sets item `index` of every top-level group named `group` (no regard to case) to `text`.
+void SetGroupItem(PropertyGrid* grid, const char* group, int index, const std::string& text);
+// A time in ms with three decimals, "Error" when it is 0 or less.
+std::string TimeText(double ms);
+// A clock in Hz shown in MHz with three decimals, "Stop" when it is 0 or less.
+std::string FreqText(double hz);
+// The first line of the watchdog, watch-timer and wake-up-timer functions.
+void WriteIntervalComment(FamilyFrame& family, double ms);
+// The NVIC priority, enable and mask lines of interrupt `irq` ("TIMER12", "WDT").
+void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority);
+
+// A kind whose page is built in code.
+struct CodeBuiltParts {
+    bool (*build)(FamilyFrame&, PropertyGrid*, RegImage&, int);
+    bool (*change)(FamilyFrame&, RegImage&, const PageEdit&, int);
+    bool (*refresh)(FamilyFrame&, PropertyGrid*, RegImage&, int);
+    bool (*check)(FamilyFrame&, const BlockSpec&);
+    void (*derive)(FamilyFrame&, const BlockSpec&);
+    void (*generate)(FamilyFrame&, const RegImage&, int);
+    void (*reset)(RegImage&, int) = nullptr;
+};
+constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
+{
+    Kind k{};
+    k.build = p.build;
+    k.change = p.change;
+    k.refresh = p.refresh;
+    k.check = p.check;
+    k.derive = p.derive;
+    k.generate = p.generate;
+    k.reset = p.reset;
+    return k;
+}
+
+// The time check of every enabled instance: the entry is blamed on nothing, or on "Clock" with
+// "%s : Time setting is wrong" when `wrong` holds. TRUE when nothing was logged.
+bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)(const RegImage& block));
+template <bool (*Wrong)(const RegImage&)>
+bool CheckTimes(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckTimeSettings(family, spec, Wrong);
+}
+
+// The count of ticks nearest to `ms` (a tie goes up) after `ms` is held to
+// [minTicks, maxTicks] ticks of `tickMs`.
+std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks);
+// Without a clock that can drive a counter (greater than 0 and finite) a time is not fitted:
+// it is kept negated, so the page shows "Error" and the check reports it, until a clock
+// comes. True when that is the case.
+bool KeptWithoutClock(double hz, double& ms);
+
+}  // namespace tq6b50

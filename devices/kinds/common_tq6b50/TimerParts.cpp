@@ -1,0 +1,62 @@
+// What TIMER1n and TIMER2n of the TQ6B50x variant share.
+#include "kinds/common_tq6b50/TimerParts.h"
+
+namespace tq6b50 {
+
+namespace {
+
+constexpr const char* kModes[] = {"Timer/Counter", "Capture", "PPG 1 shot", "PPG repeat", nullptr};
+constexpr const char* kEdges[] = {"Falling", "Rising", nullptr};
+constexpr const char* kCaptureEdges[] = {"Falling", "Rising", "Both", nullptr};
+
+constexpr EditRow kRows[] = {
+    {"Control reg.", "Timer mode", EditAction::Field, kTimerCtrl, 12, 2},
+    {"Control reg.", "ECn edge", EditAction::Field, kTimerCtrl, 11, 1},
+    {"Control reg.", "Initial output", EditAction::LowFlag, kTimerCtrl, kTimerStartLowBit},
+    {"Control reg.", "Capture polarity", EditAction::Field, kTimerCtrl, 6, 2},
+    {"Control reg.", "Match INT.", EditAction::Flag, kTimerCtrl, kTimerMatchIrqBit},
+    {"Control reg.", "Capture INT.", EditAction::Flag, kTimerCtrl, kTimerCaptureIrqBit},
+    {"Data A reg.", "Period (ms)", EditAction::Time, kTimerPeriod},
+    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kTimerDuty},
+};
+
+}  // namespace
+
+const std::span<const EditRow> kTimerEdits = kRows;
+
+void AddTimerModeItems(PageBuilder& page, std::uint32_t ctrl)
+{
+    page.Choice("Timer mode", kModes, Field(ctrl, 12, 2), "Select Timer operating mode");
+    page.Choice("ECn edge", kEdges, Field(ctrl, 11, 1), "Select Ext.(ECn) edge");
+}
+
+void AddTimerOutputItems(PageBuilder& page, std::uint32_t ctrl)
+{
+    page.TwoState("Initial output", kPairLowHigh, !Bit(ctrl, kTimerStartLowBit));
+    page.Choice("Capture polarity", kCaptureEdges, Field(ctrl, 6, 2), "Select Ext.(ECn) edge");
+    page.TwoState("Match INT.", kPairDisableEnable, Bit(ctrl, kTimerMatchIrqBit));
+    page.TwoState("Capture INT.", kPairDisableEnable, Bit(ctrl, kTimerCaptureIrqBit));
+}
+
+void AddTimerTimeGroups(PageBuilder& page)
+{
+    page.Group("Data A reg.");
+    page.Number("Period (ms)", "Specifies Timer period (ms)");
+    page.Group("Data B reg.");
+    page.Number("PWM duty (ms)", "Specifies PWM duty (ms)");
+}
+
+void RefreshTimerTimes(PropertyGrid* grid, const RegImage& b)
+{
+    const bool external = Bit(b.word[kTimerCtrl], kTimerExtClockBit);
+    SetGroupItem(grid, "Data A reg.", 0, external ? "-" : TimeText(b.value[kTimerPeriod]));
+    SetGroupItem(grid, "Data B reg.", 0, external ? "-" : TimeText(b.value[kTimerDuty]));
+}
+
+bool TimerTimesWrong(const RegImage& b)
+{
+    return !Bit(b.word[kTimerCtrl], kTimerExtClockBit) &&
+           (b.value[kTimerPeriod] < 0 || b.value[kTimerDuty] < 0 || b.value[kTimerClock] < 0);
+}
+
+}  // namespace tq6b50

@@ -1,0 +1,179 @@
+// I2C of the TQ6B50x variant: the descriptor, code and handler tables, the defaults and the
+// check. Word 2 and word 3 hold the two own-address registers (address in bits 1-7, general
+// call in bit 0), word 4 the mode (bit 0) and interrupt enable (bit 4), word 8 the rate in
+// kHz, word 9 the interrupt priority.
+#include "kinds/i2c_tq6b50/I2cTq6b50.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <utility>
+
+#include "frame/FamilyFrame.h"
+#include "frame/TableRows.h"
+
+namespace {
+
+using namespace rows;
+
+enum I2cField { kMode = 1, kSar1 = 3, kGcen1 = 4, kSar2 = 5, kGcen2 = 6, kInten = 13, kPriority = 14, kBaudrate = 21 };
+
+constexpr TextCode kDisableEnable[] = {{"Disable", nullptr}, {"Enable", nullptr}};
+
+constexpr PropDesc kFields[] = {
+    Group("Control reg."),
+    Choice(kMode, "Mode", kFieldChoice, {4, 0, 1}, {0, 2}, {{"Slave", nullptr}, {"Master", nullptr}},
+           "Select Master or slave mode"),
+    Group("Slave address reg.#1"),
+    Number(kSar1, "SAR1(Hex)", kFieldInt, {2, 1, 7}, {0, 127}, "%x", "%x", "7-bit Slave address #1"),
+    Choice(kGcen1, "GCEN", kFieldChoice, {2, 0, 1}, {0, 2}, kDisableEnable, "General Call Enable"),
+    Group("Slave address reg.#2"),
+    Number(kSar2, "SAR2(Hex)", kFieldInt, {3, 1, 7}, {0, 127}, "%x", "%x", "7-bit Slave address #2"),
+    Choice(kGcen2, "GCEN", kFieldChoice, {3, 0, 1}, {0, 2}, kDisableEnable, "General Call Enable"),
+    Group("Interrupt enable"),
+    Choice(kInten, "INTEN", kFieldChoiceIrq, {4, 4, 1}, {0, 2}, kDisableEnable, "Interrupt Enable"),
+    Choice(kPriority, "Intr. Priority", kFieldChoice, {9, 0, 2}, {0, 4},
+           {{"Level-0", nullptr}, {"Level-1", nullptr}, {"Level-2", nullptr}, {"Level-3", nullptr}},
+           "I2C Interrupt Priority"),
+    Group("Timing reg."),
+    Number(kBaudrate, "Baudrate(kHz)", kFieldInt, {8, 0, 0}, {0, 1000}, "%d", "%d", "Data transfer rate"),
+    EndOfTable(),
+};
+
+// A code row with its own choice strings.
+constexpr CodeLine Own(CodeLine row, std::initializer_list<const char*> strings)
+{
+    int i = 0;
+    for (const char* s : strings)
+        row.arg[i++] = s;
+    return row;
+}
+
+constexpr CodeLine kCode[] = {
+    Own(Line(kCodeString, 0, 0, kMode, "// Initialize I2C peripheral - %s mode"), {"Slave", "Master"}),
+    Line(kCodeInt, 0, 0, kBaudrate, "+\tHAL_I2C_Init((I2Cn_Type*)I2C$i, %d000);"),
+    Line(kCodeInt, 0, 0, kBaudrate, "+\t\t// %dkbps\n"),
+    Line(kCodeOpenA, 0, 0, kMode, ""),  // slave mode only, up to the close
+    Line(kCodeWrite, 0, 99, 0, ""),
+    Line(kCodeWrite, 0, 99, 0, "// Set Own slave address for I2C device"),
+    Line(kCodeInt, 0, 0, kSar1, "+\tHAL_I2C_Slave_SetAddress1((I2Cn_Type *)I2C$i, 0x%02x, "),
+    Own(Line(kCodeString, 0, 0, kGcen1, "+%s);\n"), {"DISABLE", "ENABLE"}),
+    Line(kCodeInt, 0, 0, kSar2, "+\tHAL_I2C_Slave_SetAddress2((I2Cn_Type *)I2C$i, 0x%02x, "),
+    Own(Line(kCodeString, 0, 0, kGcen2, "+%s);\n"), {"DISABLE", "ENABLE"}),
+    Line(kCodeCloseA, 0, 0, 0, ""),
+    Line(kCodeWrite, 0, 99, 0, ""),
+    Line(kCodeWrite, 0, 99, 0, "/* Set Interrupt enable or disable */"),
+    Own(Line(kCodeString, 0, 0, kInten, "HAL_I2C_ConfigInterrupt((I2Cn_Type *)I2C$i, %s);"), {"FALSE", "TRUE"}),
+    Line(kCodeWriteIrq, 0, 99, 0, ""),
+    Line(kCodeWriteIrq, 0, 99, 0, "// Set NVIC Interrupt Priority"),
+    Line(kCodeWriteIrq, 0, 1, 0, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
+    Line(kCodeWriteIrq, 2, 99, 0, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
+    Own(Line(kCodeStringIrq, 0, 0, kPriority, "+%s);\n"), {"0", "1", "2", "3"}),
+    Line(kCodeWriteIrq, 0, 99, 0, "HAL_INT_EInt_MaskDisable(MSK_I2C$i);"),
+    EndOfCode(),
+};
+
+constexpr CodeLine kHandler[] = {
+    Line(kCodeWrite, 0, 1, 0, "-void\tI2C$i_IRQHandler(void)\n{"),
+    Line(kCodeWrite, 2, 99, 0, "-void\tI2C$i_IRQHandler(void)\n{"),
+    Line(kCodeWrite, 1, 1, kMode,
+         "/* Master Mode */\n\tHAL_I2C_Master_IRQHandler_IT((I2Cn_Type *)I2C$i);\n"
+         "\tif (HAL_I2C_Master_GetState((I2Cn_Type *)I2C$i)) {\n\t\t//complete = TRUE;\n\t}"),
+    Line(kCodeWrite, 0, 0, kMode,
+         "/* Slave Mode */\n\tHAL_I2C_Slave_IRQHandler_IT((I2Cn_Type *)I2C$i);\n"
+         "\tif (HAL_I2C_Master_GetState((I2Cn_Type *)I2C$i)) {\n\t\t//complete = TRUE;\n\t}"),
+    Line(kCodeWrite, 0, 99, 0, "-}\n"),
+    EndOfCode(),
+};
+
+// Own addresses 0x10 and 0x20 without general call, 100 kHz.
+void Reset(RegImage& b, int)
+{
+    b.word[2] = 32;
+    b.word[3] = 64;
+    b.word[8] = 100;
+}
+
+// The signal pairs a channel may use: its own pins, and for I2C1 the parenthesised
+// alternatives on port F.
+struct PinPair {
+    const char* scl;
+    const char* sda;
+};
+struct ChannelPins {
+    PinPair main;
+    PinPair alternative;  // nullptr names: none
+    const char* message;
+};
+constexpr ChannelPins kChannels[] = {
+    {{"SCL0", "SDA0"}, {nullptr, nullptr}, "%s : SDA0/SCL0 pair is not selected"},
+    {{"SCL1", "SDA1"}, {"(SCL1)", "(SDA1)"}, "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
+    {{"SCL2", "SDA2"}, {nullptr, nullptr}, "%s : SDA2/SCL2 pair is not selected"},
+};
+
+int Used(const FamilyFrame& family, const char* function)
+{
+    return function ? family.CountPinsUsing(function) : 0;
+}
+
+// One pin for each signal of a pair, none for the other pair. Two SCL pins and no SDA pin
+// add up to two as well, but leave the bus without its data line.
+bool PairSelected(const FamilyFrame& family, const PinPair& pair, const PinPair& other)
+{
+    return Used(family, pair.scl) == 1 && Used(family, pair.sda) == 1 && Used(family, other.scl) == 0 &&
+           Used(family, other.sda) == 0;
+}
+
+bool PinsSelected(const FamilyFrame& family, const ChannelPins& pins)
+{
+    return PairSelected(family, pins.main, pins.alternative) ||
+           (pins.alternative.scl && PairSelected(family, pins.alternative, pins.main));
+}
+
+bool Check(FamilyFrame& family, const BlockSpec& spec)
+{
+    bool ok = true;
+    const std::span<const RegImage> blocks = std::as_const(family).Blocks(spec.id);
+    for (int n = 0; n < static_cast<int>(blocks.size()) && n < 3; ++n) {
+        const std::string name = FamilyFrame::InstanceName(spec, n);
+        const int entry = family.EnabledEntry(name);
+        if (entry < 0)
+            continue;
+        int blame = -1;
+        if (!PinsSelected(family, kChannels[n])) {
+            family.LogMessage(kChannels[n].message, name);
+            ok = false;
+            blame = entry;
+        }
+        const auto rate = static_cast<std::int32_t>(blocks[static_cast<std::size_t>(n)].word[8]);
+        if (rate <= 0)
+            family.LogMessage("%s : SCL clock frequency is too low.", name);
+        else if (rate > 1000)
+            family.LogMessage("%s : SCL clock frequency is too high.", name);
+        family.SetBlame(entry, blame);
+    }
+    return ok;
+}
+
+// The handler table goes into Peri.c only: the handler needs no prototype.
+void Generate(FamilyFrame& family, const RegImage& b, int n)
+{
+    family.BeginInitFunction("Init_I2C%d", n);
+    const bool interrupt = family.EmitCodeTable(b, n, kFields, kCode, false);
+    family.EndInitFunction("");
+    if (interrupt)
+        family.EmitCodeTable(b, n, kFields, kHandler, false);
+}
+
+constexpr Kind MakeI2c()
+{
+    Kind k{};
+    k.fields = kFields;
+    k.reset = Reset;
+    k.check = Check;
+    k.generate = Generate;
+    return k;
+}
+
+}  // namespace
+
+const Kind kI2cTq6b50 = MakeI2c();

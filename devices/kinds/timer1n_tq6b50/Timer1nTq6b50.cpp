@@ -1,0 +1,144 @@
+// TIMER1n of the TQ6B50x variant. Block: word 0 control (bit 14 external clock, 12-13 mode,
+// 11 ECn edge, 8 start low, 6-7 capture edge, 5 match and 4 capture interrupt), word 1 and
+// word 2 the period and duty counts, word 4 the divisor; value[1] period and value[2] duty in
+// ms, value[4] the timer clock in Hz.
+#include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
+
+#include <string>
+
+#include "frame/FamilyFrame.h"
+#include "frame/TimerFit.h"
+#include "kinds/common_tq6b50/TimerParts.h"
+#include "kinds/common_tq6b50/Tq6b50Host.h"
+
+using namespace tq6b50;
+
+namespace {
+
+constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
+
+constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
+
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    PageBuilder page(grid);
+    page.Group("Control reg.");
+    page.Choice("Clock source", kClockSources, Field(w, kTimerExtClockBit, 1), "Select Timer clock source");
+    AddTimerModeItems(page, w);
+    AddTimerOutputItems(page, w);
+    AddTimerTimeGroups(page);
+    page.Group("Prescaler reg.");
+    page.Text("PCLK divisor", "0", "Input divisor data(1~4096)");
+    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
+    return true;
+}
+
+constexpr EditRow kEdits[] = {
+    {"Control reg.", "Clock source", EditAction::Field, kCtrl, kTimerExtClockBit, 1},
+    {"Prescaler reg.", "PCLK divisor", EditAction::Divisor, kDivisor},
+};
+
+bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
+{
+    if (!ApplyEditRows(kTimerEdits, b, e))
+        ApplyEditRows(kEdits, b, e);
+    return true;
+}
+
+bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+{
+    RefreshTimerTimes(grid, b);
+    SetGroupItem(grid, "Prescaler reg.", 0, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
+    SetGroupItem(grid, "Prescaler reg.", 1, FreqText(b.value[kTimerClock]));
+    return true;
+}
+
+// An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
+// no clock rather than a division by zero, so its times show "Error" until it is set.
+template <void (*Fit)(RegImage&, int, int, int, double)>
+void Derive(FamilyFrame& family, const BlockSpec& spec)
+{
+    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    for (RegImage& b : family.Blocks(spec.id)) {
+        double f = 0;
+        if (!Bit(b.word[kCtrl], kTimerExtClockBit)) {
+            f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
+            b.value[kTimerClock] = f;
+        }
+        Fit(b, 16, kTimerPeriodCount, 0, f);
+        Fit(b, 16, kTimerDutyCount, 0, f);
+    }
+}
+
+constexpr const char* kHandler =
+    "void TIMER1$i_Handler(void)\n"
+    "{\n"
+    "\tTIMER1n_Type *p = (TIMER1n_Type*)TIMER1$i;\n"
+    "\tint32_t    status;\n"
+    "\t\n"
+    "\tstatus = T1nMaInt_GetFg(p);\n"
+    "\tif (status == 1)\n"
+    "\t{\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\t\t\n"
+    "\t\tT1nMaInt_ClrFg(p);\n"
+    "\t}\n"
+    "}";
+
+constexpr const char* kConfigTypes[] = {"TIMER1n_PERIODICCFG_Type", "TIMER1n_CAPTURECFG_Type",
+                                        "TIMER1n_ONESHOTCFG_Type", "TIMER1n_PWMCFG_Type"};
+constexpr const char* kModeNames[] = {"TIMER1n_PERIODIC_MODE", "TIMER1n_CAPTURE_MODE", "TIMER1n_ONESHOT_MODE",
+                                      "TIMER1n_PWM_MODE"};
+constexpr const char* kCaptureEdgeNames[] = {"TIMER1n_FALLING_EGDE", "TIMER1n_RISING_EGDE", "TIMER1n_BOTH_EGDE",
+                                             "TIMER1n_FALLING_EGDE"};
+
+void Generate(FamilyFrame& family, const RegImage& b, int n)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    const std::uint32_t mode = Field(w, 12, 2);
+    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
+    family.BeginInitFunction("Init_TIMER1%d", n);
+    family.WritePeriLine("%s TIMER1n_Config;", kConfigTypes[mode]);
+    family.WritePeriLine("");
+    family.WritePeriLine("memset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));");
+    family.WritePeriLine("TIMER1n_Config.CkSel = %s;", Bit(w, kTimerExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK");
+    family.WritePeriLine("TIMER1n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
+    family.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kTimerPeriodCount]));
+    if (mode == 0) {
+        family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
+    } else if (mode == 1) {
+        family.WritePeriLine("TIMER1n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
+    } else {
+        family.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kTimerDutyCount]));
+        family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
+    }
+    family.WritePeriLine("HAL_TIMER1n_Init((TIMER1n_Type *)TIMER1%d, %s, &TIMER1n_Config);", n, kModeNames[mode]);
+    if (mode == 1)
+        family.WritePeriLine("T1nCapInt_ClrFg(TIMER1%d);", n);
+
+    const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
+    if (match || capture) {
+        family.WritePeriLine("");
+        if (match)
+            family.WritePeriLine("HAL_TIMER1n_ConfigInterrupt((TIMER1n_Type *)TIMER1%d, TIMER1n_INTCFG_MIE, ENABLE);", n);
+        if (capture)
+            family.WritePeriLine("HAL_TIMER1n_ConfigInterrupt((TIMER1n_Type *)TIMER1%d, TIMER1n_INTCFG_CIE, ENABLE);", n);
+        WriteNvicLines(family, "TIMER1" + std::to_string(n), 3);
+    }
+    family.WritePeriLine("TIMER1n_ClrCnt(TIMER1%d);", n);
+    family.WritePeriLine("HAL_TIMER1n_Cmd((TIMER1n_Type *)TIMER1%d, ENABLE);", n);
+    family.EndInitFunction("");
+    if (match || capture)
+        family.WriteHandlerTemplate(kHandler, n);
+}
+
+constexpr Kind MakeTimer1n(void (*derive)(FamilyFrame&, const BlockSpec&))
+{
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, derive, Generate});
+}
+
+}  // namespace
+
+const Kind kTimer1nTq6b50 = MakeTimer1n(Derive<FitTimerPeriod>);
+const Kind kTimer1nTq6e55 = MakeTimer1n(Derive<FitTimerPeriodFromZero>);

@@ -1,0 +1,175 @@
+// TIMER2n of the TQ6B50x variant. Block: word 0 control (bit 14 external clock, 12-13 mode,
+// 11 ECn edge, 9-10 TIMER20 capture source, 8 start low, 6-7 capture edge, 5 match and 4
+// capture interrupt), word 1 and word 2 the period and duty counts, word 4 the divisor, word 6
+// the clock source choice; value[1] period and value[2] duty in ms, value[4] the clock in Hz.
+#include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"
+
+#include <string>
+
+#include "frame/FamilyFrame.h"
+#include "frame/TimerFit.h"
+#include "kinds/common_tq6b50/TimerParts.h"
+#include "kinds/common_tq6b50/Tq6b50Host.h"
+
+using namespace tq6b50;
+
+namespace {
+
+constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kSource = 6;
+// TIMER20 counts the sub-oscillator at this fixed rate, whatever the family's XSOSC setting.
+constexpr double kXsoscHz = 32768.0;
+
+constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
+constexpr const char* kSources20[] = {"XSOSC", "PCLK", "EC20", nullptr};
+constexpr const char* kSources21[] = {"PCLK", "EC21", nullptr};
+
+bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    PageBuilder page(grid);
+    page.Group("Control reg.");
+    AddTimerModeItems(page, w);
+    if (n == 0)
+        page.Choice("Capture source", kCaptureSources, Field(w, 9, 2), "Select capture source");
+    AddTimerOutputItems(page, w);
+    AddTimerTimeGroups(page);
+    page.Group("Prescaler reg.");
+    if (n == 0)
+        page.Choice("Clock source", kSources20, Field(b.word[kSource], 0, 2), "Select Timer clock source");
+    else
+        page.Choice("Clock source", kSources21, Field(b.word[kSource], 0, 1), "Select Timer clock source");
+    page.Text("divisor(1~4096)", family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])),
+              "Specifies Prescaler");
+    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
+    return true;
+}
+
+constexpr EditRow kEdits[] = {
+    {"Control reg.", "Capture source", EditAction::Field, kCtrl, 9, 2},
+    {"Prescaler reg.", "Clock source", EditAction::Whole, kSource},
+    {"Prescaler reg.", "divisor(1~4096)", EditAction::Divisor, kDivisor},
+};
+
+// The clock source also decides the external-clock bit: EC20 is TIMER20's third choice,
+// EC21 TIMER21's second.
+bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int n)
+{
+    if (ApplyEditRows(kTimerEdits, b, e) || !ApplyEditRows(kEdits, b, e))
+        return true;
+    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "Clock source"))
+        SetField(b.word[kCtrl], kTimerExtClockBit, 1, n == 0 ? e.choice >= 2 : (e.choice & 1) != 0);
+    return true;
+}
+
+bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+{
+    RefreshTimerTimes(grid, b);
+    SetGroupItem(grid, "Prescaler reg.", 1, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
+    SetGroupItem(grid, "Prescaler reg.", 2, FreqText(b.value[kTimerClock]));
+    return true;
+}
+
+// A divisor of 0 (a timer never edited) gives no clock rather than a division by zero.
+void Derive(FamilyFrame& family, const BlockSpec& spec)
+{
+    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const std::span<RegImage> blocks = family.Blocks(spec.id);
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        RegImage& b = blocks[n];
+        double f = 0;
+        if (!Bit(b.word[kCtrl], kTimerExtClockBit) && b.word[kDivisor] != 0) {
+            const double source = (n == 0 && b.word[kSource] == 0) ? kXsoscHz : pclk;
+            f = source / b.word[kDivisor];
+        }
+        b.value[kTimerClock] = f;
+        FitTimerPeriod(b, 32, kTimerPeriodCount, 0, f);
+        FitTimerPeriod(b, 32, kTimerDutyCount, 0, f);
+    }
+}
+
+constexpr const char* kHandler =
+    "void TIMER2$i_Handler(void)\n"
+    "{\n"
+    "\tTIMER2n_Type *p = (TIMER2n_Type*)TIMER2$i;\tuint32_t status = HAL_TIMER2n_GetStatus(p);\n"
+    "\t\n"
+    "\tif (status & TIMER2n_CR_MATCH_FLAG)\n"
+    "\t{\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\t\t\n"
+    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_MATCH_FLAG);\n"
+    "\t}\n"
+    "\tif (status & TIMER2n_CR_CAPTURE_FLAG)\n"
+    "\t{\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\t\t\n"
+    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_CAPTURE_FLAG);\n"
+    "\t}\n"
+    "}";
+
+constexpr const char* kConfigTypes[] = {"TIMER2n_PERIODICCFG_Type", "TIMER2n_CAPTURECFG_Type",
+                                        "TIMER2n_ONESHOTCFG_Type", "TIMER2n_PWMCFG_Type"};
+constexpr const char* kModeNames[] = {"TIMER2n_PERIODIC_MODE", "TIMER2n_CAPTURE_MODE", "TIMER2n_ONESHOT_MODE",
+                                      "TIMER2n_PWM_MODE"};
+constexpr const char* kCaptureEdgeNames[] = {"TIMER2n_FALLING_EGDE", "TIMER2n_RISING_EGDE", "TIMER2n_BOTH_EGDE",
+                                             "TIMER2n_FALLING_EGDE"};
+constexpr const char* kCaptureClockNames[] = {"TIMER2n_CAP_EXTERNAL_CLK", "TIMER2n_CAP_XSOSC_CLK",
+                                              "TIMER2n_CAP_WDTRC_CLK", "TIMER2n_CAP_EXTERNAL_CLK"};
+
+// The mode lines between the prescaler line and the init line, in the order of each mode.
+void WriteModeLines(FamilyFrame& family, const RegImage& b, int n, std::uint32_t mode)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    const auto adr = static_cast<std::int32_t>(b.word[kTimerPeriodCount]);
+    const auto bdr = static_cast<std::int32_t>(b.word[kTimerDutyCount]);
+    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER2n_START_LOW" : "TIMER2n_START_HIGH";
+    const char* timerClock = b.word[kSource] == 0 ? "TIMER2n_XSOSC_CLK" : "TIMER2n_PCLK_CLK";
+    if (mode == 1) {
+        family.WritePeriLine("TIMER2n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
+        if (n == 0)
+            family.WritePeriLine("TIMER2n_Config.CAPCkSel = %s;", kCaptureClockNames[Field(w, 9, 2)]);
+    } else {
+        family.WritePeriLine("TIMER2n_Config.ADR = %d;", adr);
+        if (mode != 0)
+            family.WritePeriLine("TIMER2n_Config.BDR = %d;", bdr);
+        family.WritePeriLine("TIMER2n_Config.StartLevel = %s;", startLevel);
+    }
+    if (n == 0)
+        family.WritePeriLine("TIMER2n_Config.TCLK_SEL = %s;", timerClock);
+    if (mode <= 1)
+        family.WritePeriLine("HAL_TIMER2n_ClearStatus((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_CAPTURE_FLAG);", n);
+}
+
+void Generate(FamilyFrame& family, const RegImage& b, int n)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    const std::uint32_t mode = Field(w, 12, 2);
+    family.BeginInitFunction("Init_TIMER2%d", n);
+    family.WritePeriLine("%s TIMER2n_Config;", kConfigTypes[mode]);
+    family.WritePeriLine("");
+    family.WritePeriLine("memset((void*)&TIMER2n_Config, 0, sizeof(TIMER2n_Config));");
+    family.WritePeriLine("TIMER2n_Config.CkSel = %s;",
+                         Bit(w, kTimerExtClockBit) ? "TIMER2n_EXTERNAL_CLK" : "TIMER2n_INTERNAL_CLK");
+    family.WritePeriLine("TIMER2n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
+    WriteModeLines(family, b, n, mode);
+    family.WritePeriLine("HAL_TIMER2n_Init((TIMER2n_Type *)TIMER2%d, %s, &TIMER2n_Config);", n, kModeNames[mode]);
+
+    const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
+    if (match || capture) {
+        family.WritePeriLine("");
+        if (match)
+            family.WritePeriLine("HAL_TIMER2n_ConfigInterrupt((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_MATCH_INTR, ENABLE);", n);
+        if (capture)
+            family.WritePeriLine("HAL_TIMER2n_ConfigInterrupt((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_CAPTURE_INTR, ENABLE);",
+                                 n);
+        WriteNvicLines(family, "TIMER2" + std::to_string(n), 7);
+    }
+    family.WritePeriLine("HAL_TIMER2n_ClearCounter((TIMER2n_Type *)TIMER2%d);", n);
+    family.WritePeriLine("HAL_TIMER2n_Cmd((TIMER2n_Type *)TIMER2%d, ENABLE);", n);
+    family.EndInitFunction("");
+    if (match || capture)
+        family.WriteHandlerTemplate(kHandler, n);
+}
+
+}  // namespace
+
+const Kind kTimer2nTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});

@@ -1,0 +1,100 @@
+// Wake-up timer of the TQ6B50x variant. Block: word 0 bit 7 interrupt enable; word 1 the
+// wake-up data (count - 1, count 2 to 65536); value[1] the period in ms.
+#include "kinds/wakeuptimer_tq6b50/WakeupTimerTq6b50.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "frame/FamilyFrame.h"
+#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/common_tq6b50/Tq6b50Host.h"
+
+using namespace tq6b50;
+
+namespace {
+
+constexpr int kCtrl = 0, kData = 1;
+constexpr int kPeriod = 1;
+constexpr int kIrqBit = 7;
+// The shortest period, 0.15 ms as a single-precision number; project files carry these bits.
+constexpr double kMinPeriodMs = static_cast<double>(0.15f);
+
+void Reset(RegImage& b, int) { b.value[kPeriod] = kMinPeriodMs; }
+
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    PageBuilder page(grid);
+    page.Group("Control reg.");
+    page.TwoState("Interrupt", kPairDisableEnable, Bit(b.word[kCtrl], kIrqBit));
+    page.Group("Data reg.");
+    page.Number("Period (ms)", "Specifies Timer period (ms)");
+    return true;
+}
+
+constexpr EditRow kEdits[] = {
+    {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
+    {"Data reg.", "Period (ms)", EditAction::Time, kPeriod},
+};
+
+bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
+{
+    ApplyEditRows(kEdits, b, e);
+    return true;
+}
+
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    SetGroupItem(grid, "Data reg.", 0, TimeText(b.value[kPeriod]));
+    return true;
+}
+
+void Derive(FamilyFrame& family, const BlockSpec& spec)
+{
+    const double f = HostOf<Tq6b50Host>(family).HclkHz() * 0.03125;
+    for (RegImage& b : family.Blocks(spec.id)) {
+        double& t = b.value[kPeriod];
+        if (KeptWithoutClock(f, t))
+            continue;
+        const double tick = 1000.0 / f;
+        const std::uint32_t count = NearestCount(std::max(std::fabs(t), kMinPeriodMs), tick, 2, 65536);
+        b.word[kData] = count - 1;
+        t = count * tick;
+    }
+}
+
+bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
+
+constexpr const char* kHandler =
+    "void WUT_Handler(void)\n"
+    "{\n"
+    "\tint32_t status;\n"
+    "\n"
+    "\tstatus = SCUCC->WUTCR;\n"
+    "\tif( status & 0x01 )     // Match Interrupt\n"
+    "\t{\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\n"
+    "\t\tSCUCC->WUTCR |= 0x01;\n"
+    "\t}\n"
+    "}";
+
+void Generate(FamilyFrame& family, const RegImage& b, int)
+{
+    const bool irq = Bit(b.word[kCtrl], kIrqBit);
+    family.BeginInitFunction("Init_WakeupTimer");
+    WriteIntervalComment(family, b.value[kPeriod]);
+    family.WritePeriLine("HAL_SCU_SetWakupData(0x%04X);", b.word[kData]);
+    if (irq) {
+        family.WritePeriLine("");
+        family.WritePeriLine("SCUCC_EnWutInt();");
+        WriteNvicLines(family, "WUT", 3);
+    }
+    family.WritePeriLine("SCUCC_ReloadWut(); // start counter");
+    family.EndInitFunction("");
+    if (irq)
+        family.WriteHandlerTemplate(kHandler, 0);
+}
+
+}  // namespace
+
+const Kind kWakeupTimerTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate, Reset});

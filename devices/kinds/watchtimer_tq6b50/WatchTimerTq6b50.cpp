@@ -1,0 +1,166 @@
+// Watch timer of the TQ6B50x variant. Block: word 0 bit 3 interrupt enable, bits 4-5 the
+// interval (128, 8192, 16384 or 16384 × (data + 1) clocks); word 2 the 12-bit data; word 4
+// the clock source (MCLK/64 .. MCLK/1024, XSOSC, WDTRC); value[2] the interval in ms, value[4]
+// the watch-timer clock in Hz.
+#include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
+
+#include <algorithm>
+
+#include "frame/FamilyFrame.h"
+#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/common_tq6b50/Tq6b50Host.h"
+
+using namespace tq6b50;
+
+namespace {
+
+constexpr int kCtrl = 0, kData = 2, kSource = 4;
+constexpr int kInterval = 2, kClock = 4;
+constexpr int kIrqBit = 3;
+constexpr std::uint32_t kSourceXsosc = 5, kSourceWdtrc = 6;
+
+constexpr const char* kSources[] = {"MCLK/64", "MCLK/128", "MCLK/256", "MCLK/512", "MCLK/1024", "XSOSC", "WDTRC",
+                                    nullptr};
+constexpr const char* kIntervals[] = {"fWT/128", "fWT/8192", "fWT/16384", "fWT/(16384*(DR+1))", nullptr};
+
+bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    PageBuilder page(grid);
+    page.Group("Clock");
+    page.Choice("Clock source", kSources, b.word[kSource], "One of clock list");
+    page.Group("Control reg.");
+    page.TwoState("Interrupt", kPairDisableEnable, Bit(w, kIrqBit));
+    page.Choice("Interval", kIntervals, Field(w, 4, 2), "One of interval list");
+    page.Number("Period (ms)", "Specifies Timer period (ms)", false);
+    page.Group("Data reg.");
+    page.Text("Data", family.FormatLine("0x%03X", b.word[kData]), "Input Timer data");
+    return true;
+}
+
+constexpr EditRow kEdits[] = {
+    {"Clock", "Clock source", EditAction::Whole, kSource},
+    {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
+    {"Control reg.", "Interval", EditAction::Field, kCtrl, 4, 2},
+    {"Data reg.", "Data", EditAction::Hex12, kData},
+};
+
+bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
+{
+    ApplyEditRows(kEdits, b, e);
+    return true;
+}
+
+bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+{
+    SetGroupItem(grid, "Control reg.", 2, TimeText(b.value[kInterval]));
+    SetGroupItem(grid, "Data reg.", 0, family.FormatLine("0x%03X", b.word[kData]));
+    return true;
+}
+
+// XSOSC and WDTRC count at their fixed rates, whatever the family's oscillator settings; a
+// source past the list is taken as WDTRC, as the generator names it.
+double WatchClock(std::uint32_t source, double mclk)
+{
+    if (source < kSourceXsosc)
+        return mclk / static_cast<double>(64u << source);
+    return source == kSourceXsosc ? 32768.0 : 40000.0;
+}
+
+// The interval follows the settings; without a clock it is not computed.
+void Derive(FamilyFrame& family, const BlockSpec& spec)
+{
+    const double mclk = HostOf<Tq6b50Host>(family).MclkHz();
+    static constexpr double kTicks[3] = {128, 8192, 16384};
+    for (RegImage& b : family.Blocks(spec.id)) {
+        const double f = WatchClock(b.word[kSource], mclk);
+        b.value[kClock] = f;
+        double& t = b.value[kInterval];
+        if (KeptWithoutClock(f, t))
+            continue;
+        const std::uint32_t interval = Field(b.word[kCtrl], 4, 2);
+        const double ticks = interval < 3 ? kTicks[interval] : (std::min(b.word[kData], 0xFFFu) + 1.0) * 16384;
+        t = ticks * 1000.0 / f;
+    }
+}
+
+bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
+
+constexpr const char* kHandler =
+    "void WT_Handler(void)\n"
+    "{\n"
+    "\tint32_t status;\n"
+    "\n"
+    "\tstatus = HAL_WT_GetStatus();\n"
+    "\tif( status & 0x02 )     // Match Interrupt\n"
+    "\t{\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\n"
+    "\t\tHAL_WT_ClearStatus();\n"
+    "\t}\n"
+    "}";
+
+// Where the generators of the two families differ.
+struct Variant {
+    const char* dataMultiplied;  // division text of the fourth interval
+    bool spaced;                 // empty lines after the clock selection, inside the interrupt lines and before the start
+};
+constexpr Variant kTq6b50{"WT_DIV_2_14_MUL_WT_DR", false};
+constexpr Variant kTq6e55{"WT_DIV_2_14_MUL_DR", true};
+
+const char* ClockText(std::uint32_t source)
+{
+    if (source < kSourceXsosc)
+        return "WTCLK_DividedMCLK";
+    return source == kSourceXsosc ? "WTCLK_XSOSC" : "WTCLK_WDTRC";
+}
+
+void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
+{
+    const std::uint32_t source = b.word[kSource];
+    const bool irq = Bit(b.word[kCtrl], kIrqBit);
+    const char* divisions[4] = {"WT_DIV_2_7", "WT_DIV_2_13", "WT_DIV_2_14", v.dataMultiplied};
+    family.BeginInitFunction("Init_WatchTimer");
+    WriteIntervalComment(family, b.value[kInterval]);
+    family.WritePeriLine("WT_CFG_Type wtCfg;");
+    family.WritePeriLine("");
+    if (source < kSourceXsosc) {
+        family.WritePeriLine("// Divide MCLK");
+        family.WritePeriLine("SCUCG->SCDIVR1 &= ~SCUCG_SCDIVR1_WLDIV_Msk;");
+        family.WritePeriLine("SCUCG->SCDIVR1 |= %d << SCUCG_SCDIVR1_WLDIV_Pos;", static_cast<std::int32_t>(source));
+        family.WritePeriLine("");
+    }
+    family.WritePeriLine("HAL_SCU_Peripheral_EnableClock2(PPCLKEN2_WTCLKE, PPxCLKE_Enable);");
+    family.WritePeriLine("HAL_SCU_Peripheral_ClockSelection(PPCLKSR_WTCLK, %s);", ClockText(source));
+    if (v.spaced)
+        family.WritePeriLine("");
+    family.WritePeriLine("wtCfg.wtClkDiv = %s;", divisions[Field(b.word[kCtrl], 4, 2)]);
+    family.WritePeriLine("wtCfg.wtTmrConst = 0x%03X;", b.word[kData]);
+    family.WritePeriLine("HAL_WT_Init(&wtCfg);");
+    if (irq) {
+        family.WritePeriLine("");
+        family.WritePeriLine("HAL_WT_ConfigInterrupt(ENABLE);");
+        if (v.spaced)
+            family.WritePeriLine("");
+        WriteNvicLines(family, "WT", 3);
+    }
+    if (v.spaced)
+        family.WritePeriLine("");
+    family.WritePeriLine("HAL_WT_Start(ENABLE);");
+    family.EndInitFunction("");
+    if (irq)
+        family.WriteHandlerTemplate(kHandler, 0);
+}
+
+void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6b50); }
+void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6e55); }
+
+constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, int))
+{
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, generate});
+}
+
+}  // namespace
+
+const Kind kWatchTimerTq6b50 = MakeWatchTimer(GenerateTq6b50);
+const Kind kWatchTimerTq6e55 = MakeWatchTimer(GenerateTq6e55);

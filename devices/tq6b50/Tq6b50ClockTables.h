@@ -1,0 +1,20 @@
+// The clock descriptor table and the SystemClock_Config code table of TQ6B50x (which TQ6B40x
+// uses unchanged), with the ids of the clock fields.
+#pragma once
+
+#include "Records.h"
+
+namespace tq6b50clock {
+
+enum ClockField {
+    kMclksel = 1, kHircen = 2, kHircsel = 3, kXmoscen = 4, kXmfrng = 5, kXtal = 6, kXsoscen = 7, kWdtrcen = 8,
+    kHclkdiv = 11, kHclkMhz = 12, kPclkdiv = 13, kPclkMhz = 14,
+    kClkoen = 21, kPolsel = 22, kClkos = 23, kClkodiv = 24, kClkoMhz = 25,
+    kMonen = 31, kMacts = 32, kMoncs = 33,
+    kWldiv = 41, kWtLcdKhz = 42, kSystdiv = 43, kSysTickMhz = 44,
+};
+
+extern const PropDesc kClockFieldsTq6b50[];
+extern const CodeLine kClockCodeTq6b50[];
+
+}  // namespace tq6b50clock
