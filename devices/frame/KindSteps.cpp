@@ -1,6 +1,8 @@
 // Steps that kinds share: the check loop, the time problem and the Init_ function writer.
 #include "frame/KindSteps.h"
 
+#include "CDev_Parent.h"
+
 #include "TextUtil.h"
 
 bool CheckInstances(FamilyFrame& family, const BlockSpec& spec, const FamilyFrame::PinRule& rule,
@@ -39,4 +41,21 @@ void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance,
         family.EmitCodeTable(block, instance, tables.fields, tables.handler, false);
     if (tables.callback)
         family.WriteHandlerTemplate(tables.callback, instance);
+}
+
+std::string OptionDefineList(const std::string& head, const PropDesc* table, const RegImage& block)
+{
+    std::string defines = head;
+    for (int i = 0; table && i < 255 && table[i].kind != kFieldEnd; ++i) {
+        if (table[i].id == 0)
+            continue;
+        const std::uint32_t v = CDev_Parent::HeldValue(block, table[i]);
+        const char* code = v < static_cast<std::uint32_t>(kTableTexts) ? table[i].code[v] : nullptr;
+        if (!code || !*code)
+            continue;
+        if (!defines.empty())
+            defines += ',';
+        defines += code;
+    }
+    return defines;
 }

@@ -31,3 +31,7 @@ struct InitTables {
 // The function (call in Init.c, head in Peri.c, prototype in Peri.h), its body from the body
 // table, closed without a stub, then the handler table or the callback template.
 void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables);
+
+// The define list of an OPTION page: `head` followed by the code string of every option's held
+// value in table order (groups and empty strings skipped, at most 255 rows), joined by commas.
+std::string OptionDefineList(const std::string& head, const PropDesc* table, const RegImage& block);

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "frame/PinOps.h"
-#include "kinds/option_td/OptionTd.h"
+#include "frame/KindSteps.h"
 #include "table_driven/ClockTables.h"
 #include "table_driven/TdGpio.h"
 

@@ -2,7 +2,7 @@
 #include "tq6b50/Tq6b50Family.h"
 
 #include "PropertyGrid.h"
-#include "kinds/option_td/OptionTd.h"
+#include "frame/KindSteps.h"
 #include "tq6b50/Tq6b50ClockTables.h"
 
 using namespace tq6b50clock;

@@ -52,20 +52,3 @@ constexpr Kind MakeOption(const PropDesc* table)
 
 const Kind kOptionTq4d = MakeOption(kTq4dFields);
 const Kind kOptionTq8d406 = MakeOption(kTq8d406Fields.data());
-
-std::string OptionDefineList(const std::string& head, const PropDesc* table, const RegImage& block)
-{
-    std::string defines = head;
-    for (int i = 0; table && i < 255 && table[i].kind != kFieldEnd; ++i) {
-        if (table[i].id == 0)
-            continue;
-        const std::uint32_t v = CDev_Parent::HeldValue(block, table[i]);
-        const char* code = v < static_cast<std::uint32_t>(kTableTexts) ? table[i].code[v] : nullptr;
-        if (!code || !*code)
-            continue;
-        if (!defines.empty())
-            defines += ',';
-        defines += code;
-    }
-    return defines;
-}
