@@ -1,0 +1,56 @@
+// Forms the TQ6H60x kinds share.
+#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+
+bool CheckEnabledInstances(FamilyFrame& family, const BlockSpec& spec,
+                           const std::function<int(RegImage& block, int instance, const std::string& entry)>& check)
+{
+    bool passed = true;
+    const std::span<RegImage> blocks = family.Blocks(spec.id);
+    for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
+        const std::string name = FamilyFrame::InstanceName(spec, i);
+        const int entry = family.EnabledEntry(name);
+        if (entry < 0)
+            continue;
+        const int blame = check(blocks[static_cast<std::size_t>(i)], i, name);
+        family.SetBlame(entry, blame);
+        passed = passed && blame < 0;
+    }
+    return passed;
+}
+
+bool ReportMissingPin(FamilyFrame& family, const std::string& entry, const std::string& function)
+{
+    if (family.CountPinsUsing(function) > 0)
+        return false;
+    family.LogMessage("%s : %s is not selected", entry, function);
+    return true;
+}
+
+int ReportWrongTime(FamilyFrame& family, const std::string& entry)
+{
+    family.LogMessage("%s : Time setting is wrong", entry);
+    return family.FindPeri("Clock");
+}
+
+bool CheckTimerTimes(FamilyFrame& family, const BlockSpec& spec, std::initializer_list<int> values)
+{
+    constexpr std::uint32_t kExternalClock = 1u << 14;
+    return CheckEnabledInstances(family, spec, [&](RegImage& b, int, const std::string& entry) {
+        if (b.word[0] & kExternalClock)
+            return -1;
+        for (int v : values)
+            if (b.value[v] < 0)
+                return ReportWrongTime(family, entry);
+        return -1;
+    });
+}
+
+void GenerateWithCallback(FamilyFrame& family, const RegImage& block, int instance, const char* function,
+                          const PropDesc* fields, const CodeLine* body, const char* callback)
+{
+    family.PutBeginInitFunction(CDev_Parent::ExpandTemplate(function, instance));
+    const bool interrupt = family.EmitCodeTable(block, instance, fields, body, false);
+    family.PutEndInitFunction("");
+    if (interrupt)
+        family.WriteHandlerTemplate(callback, instance);
+}
