@@ -2,7 +2,6 @@
 // 16 bits of word 8 and its fraction (in 1/256) in the low 8 bits of word 9.
 #include "kinds/uart_tq6h60/UartTq6h60.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -105,8 +104,19 @@ void Reset(RegImage& b, int)
     b.word[4] = (b.word[4] & ~(3u << 9)) | (3u << 9);
 }
 
-// The divisor of F = MCLK / 32 for the rate, kept between 1 and 65535 + 255/256; a rate of 0
-// thus gives the largest. Without a clock the divisor and the actual rate are 0.
+constexpr double kLargestDivisor = 65535.99609375;  // 65535 + 255/256
+
+// F / rate held to 1 .. 65535 + 255/256. The ends are taken as they are rather than divided
+// through, which would land a hair below the largest and lose its last 1/256.
+double Divisor(double f, std::int32_t rate)
+{
+    if (rate <= f / kLargestDivisor)
+        return kLargestDivisor;
+    return rate >= f ? 1.0 : f / rate;
+}
+
+// The divisor of F = MCLK / 32 for the rate; a rate of 0 thus gives the largest. Without a
+// clock the divisor and the actual rate are 0.
 void Derive(FamilyFrame& family, const BlockSpec& spec)
 {
     const double f = HostOf<Tq6h60Host>(family).MainClockHz() / 32;
@@ -117,8 +127,7 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
         std::uint32_t whole = 0, fraction = 0;
         b.value[12] = 0.0;
         if (f > 0 && std::isfinite(f)) {
-            const double r = std::min(f, std::max(f / 65535.99609375, static_cast<double>(rate)));
-            const double d = f / r;
+            const double d = Divisor(f, rate);
             whole = static_cast<std::uint32_t>(std::trunc(d));
             fraction = static_cast<std::uint32_t>(std::trunc((d - whole) * 256));
             b.value[12] = f / (whole + fraction / 256.0);
