@@ -146,18 +146,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WriteHandlerTemplate(kCallback, 0);
 }
 
-Kind MakeAdc()
-{
-    Kind k{};
-    k.build = Build;
-    k.change = Change;
-    k.refresh = Refresh;
-    k.derive = Derive;
-    k.check = Check;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kAdcTq6h60 = MakeAdc();
+const Kind kAdcTq6h60{
+    .build = Build, .change = Change, .refresh = Refresh, .check = Check, .derive = Derive, .generate = Generate};

@@ -107,16 +107,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.EmitCodeTable(b, n, kFields, kHandler, false);
 }
 
-Kind MakeI2c()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.reset = Reset;
-    k.check = Check;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kI2cTq6h60 = MakeI2c();
+const Kind kI2cTq6h60{.fields = kFields, .reset = Reset, .check = Check, .generate = Generate};

@@ -32,13 +32,6 @@ constexpr PropDesc kFields[] = {
     EndOfTable(),
 };
 
-constexpr Kind MakeOption()
-{
-    Kind k{};
-    k.fields = kFields;
-    return k;
-}
-
 }  // namespace
 
-const Kind kOptionTq6h60 = MakeOption();
+const Kind kOptionTq6h60{.fields = kFields};

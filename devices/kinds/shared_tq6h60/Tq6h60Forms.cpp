@@ -1,6 +1,9 @@
 // Forms the TQ6H60x kinds share.
 #include "kinds/shared_tq6h60/Tq6h60Forms.h"
 
+#include <cmath>
+#include <cstdint>
+
 bool CheckEnabledInstances(FamilyFrame& family, const BlockSpec& spec,
                            const std::function<int(RegImage& block, int instance, const std::string& entry)>& check)
 {
@@ -32,6 +35,35 @@ int ReportWrongTime(FamilyFrame& family, const std::string& entry)
     return family.FindPeri("Clock");
 }
 
+void MarkTimeWrong(double& time)
+{
+    if (!std::isfinite(time))
+        time = 0.0;
+    else if (time > 0)
+        time = -time;
+}
+
+bool CheckMarkedTime(FamilyFrame& family, const BlockSpec& spec, int index)
+{
+    return CheckEnabledInstances(family, spec, [&](RegImage& b, int, const std::string& entry) {
+        return b.value[index] < 0 ? ReportWrongTime(family, entry) : -1;
+    });
+}
+
+bool CheckSerial(FamilyFrame& family, const BlockSpec& spec,
+                 std::vector<std::string> (*signals)(const RegImage& block, int instance), int rateWord)
+{
+    return CheckEnabledInstances(family, spec, [&](RegImage& b, int n, const std::string& entry) {
+        int blame = -1;
+        for (const std::string& signal : signals(b, n))
+            if (ReportMissingPin(family, entry, signal))
+                blame = family.FindPeri(entry);
+        if (static_cast<std::int32_t>(b.word[rateWord]) <= 0)
+            blame = ReportWrongTime(family, entry);
+        return blame;
+    });
+}
+
 bool CheckTimerTimes(FamilyFrame& family, const BlockSpec& spec, std::initializer_list<int> values)
 {
     constexpr std::uint32_t kExternalClock = 1u << 14;
@@ -53,4 +85,23 @@ void GenerateWithCallback(FamilyFrame& family, const RegImage& block, int instan
     family.PutEndInitFunction("");
     if (interrupt)
         family.WriteHandlerTemplate(callback, instance);
+}
+
+void GenerateWithStub(FamilyFrame& family, const RegImage& block, const char* function, const PropDesc* fields,
+                      const CodeLine* body, const char* stub)
+{
+    family.PutBeginInitFunction(function);
+    family.EmitCodeTable(block, 0, fields, body, false);
+    family.PutEndInitFunction(CDev_Parent::ExpandTemplate(stub, 0));
+}
+
+void GenerateSerial(FamilyFrame& family, const RegImage& block, int instance, const char* buffer,
+                    const char* function, const PropDesc* fields, const CodeLine* body, const char* callback)
+{
+    family.WritePeriLine("%s", buffer);
+    family.WritePeriLine("%s", "");
+    family.BeginInitFunction(function, instance);
+    family.EmitCodeTable(block, instance, fields, body, false);
+    family.PutEndInitFunction("");
+    family.WriteHandlerTemplate(callback, instance);
 }

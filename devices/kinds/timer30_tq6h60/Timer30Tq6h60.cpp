@@ -247,15 +247,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     GenerateWithCallback(family, b, 0, "Init_TIMER3$i", kFields, kBody, kCallback);
 }
 
-constexpr Kind MakeTimer30()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.check = CheckTimes;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kTimer30Tq6h60 = MakeTimer30();
+const Kind kTimer30Tq6h60{.fields = kFields, .check = CheckTimes, .generate = Generate};

@@ -137,40 +137,22 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
+std::vector<std::string> Signals(const RegImage&, int n)
+{
+    return {Sprintf("TXD%d", n), Sprintf("RXD%d", n)};
+}
+
+// A divisor word that is not positive is a rate the clock does not give.
 bool Check(FamilyFrame& family, const BlockSpec& spec)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int n, const std::string& entry) {
-        int blame = -1;
-        for (const char* signal : {"TXD%d", "RXD%d"})
-            if (ReportMissingPin(family, entry, Sprintf(signal, n)))
-                blame = family.FindPeri(entry);
-        if (static_cast<std::int32_t>(b.word[8]) <= 0)
-            blame = ReportWrongTime(family, entry);
-        return blame;
-    });
+    return CheckSerial(family, spec, Signals, 8);
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
-    family.WritePeriLine("%s", "uint8_t\tuart_buffer[8];");
-    family.WritePeriLine("%s", "");
-    family.BeginInitFunction("Init_UART%d", n);
-    family.EmitCodeTable(b, n, kFields, kBody, false);
-    family.PutEndInitFunction("");
-    family.WriteHandlerTemplate(kCallback, n);
-}
-
-constexpr Kind MakeUart()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.reset = Reset;
-    k.derive = Derive;
-    k.check = Check;
-    k.generate = Generate;
-    return k;
+    GenerateSerial(family, b, n, "uint8_t\tuart_buffer[8];", "Init_UART%d", kFields, kBody, kCallback);
 }
 
 }  // namespace
 
-const Kind kUartTq6h60 = MakeUart();
+const Kind kUartTq6h60{.fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate};

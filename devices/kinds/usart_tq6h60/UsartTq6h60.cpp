@@ -202,50 +202,28 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
-// The signals of each mode; a mode field of 3 asks for the SPI signals, as the rate takes it for SPI.
-std::vector<const char*> Signals(std::uint32_t mode)
+// The signals of the mode with the instance number ("TXD1" of USART11 is "TXD11"); a mode
+// field of 3 asks for the SPI signals, as the rate takes it for SPI.
+std::vector<std::string> Signals(const RegImage& b, int n)
 {
-    switch (mode) {
-    case 0: return {"TXD1", "RXD1"};
-    case 1: return {"TXD1", "RXD1", "SCK1"};
-    default: return {"MOSI1", "MISO1", "SCK1"};
-    }
+    static const std::vector<std::string> kByMode[] = {
+        {"TXD1", "RXD1"}, {"TXD1", "RXD1", "SCK1"}, {"MOSI1", "MISO1", "SCK1"}};
+    std::vector<std::string> signals = kByMode[std::min(Mode(b), 2u)];
+    for (std::string& s : signals)
+        s += std::to_string(n);
+    return signals;
 }
 
 bool Check(FamilyFrame& family, const BlockSpec& spec)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int n, const std::string& entry) {
-        int blame = -1;
-        for (const char* signal : Signals(Mode(b)))
-            if (ReportMissingPin(family, entry, signal + std::to_string(n)))
-                blame = family.FindPeri(entry);
-        if (static_cast<std::int32_t>(b.word[10]) <= 0)
-            blame = ReportWrongTime(family, entry);
-        return blame;
-    });
+    return CheckSerial(family, spec, Signals, 10);
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
-    family.WritePeriLine("%s", "uint8_t\tusart_buffer[8];");
-    family.WritePeriLine("%s", "");
-    family.BeginInitFunction("Init_USART%d", n);
-    family.EmitCodeTable(b, n, kFields, kBody, false);
-    family.PutEndInitFunction("");
-    family.WriteHandlerTemplate(kCallback, n);
-}
-
-constexpr Kind MakeUsart()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.reset = Reset;
-    k.derive = Derive;
-    k.check = Check;
-    k.generate = Generate;
-    return k;
+    GenerateSerial(family, b, n, "uint8_t\tusart_buffer[8];", "Init_USART%d", kFields, kBody, kCallback);
 }
 
 }  // namespace
 
-const Kind kUsartTq6h60 = MakeUsart();
+const Kind kUsartTq6h60{.fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate};

@@ -74,10 +74,7 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
         b.value[4] = f;
         double& interval = b.value[7];
         if (!(f > 0) || !std::isfinite(f)) {
-            if (!std::isfinite(interval))
-                interval = 0.0;
-            else if (interval > 0)
-                interval = -interval;
+            MarkTimeWrong(interval);
             continue;
         }
         const std::uint32_t select = CDev_Parent::GetFieldValue(b, kFields, kInterval);
@@ -88,30 +85,16 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
 
 bool Check(FamilyFrame& family, const BlockSpec& spec)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int, const std::string& entry) {
-        return b.value[7] < 0 ? ReportWrongTime(family, entry) : -1;
-    });
+    return CheckMarkedTime(family, spec, 7);
 }
 
 // The Init call always names the callback, so its stub is always written: without it the
 // project would not link.
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
-    family.PutBeginInitFunction("Init_WatchTimer");
-    family.EmitCodeTable(b, 0, kFields, kBody, false);
-    family.PutEndInitFunction("APP_WT_IRQ_Callback(uint32_t event, void *context)");
-}
-
-constexpr Kind MakeWatchTimer()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.derive = Derive;
-    k.check = Check;
-    k.generate = Generate;
-    return k;
+    GenerateWithStub(family, b, "Init_WatchTimer", kFields, kBody, "APP_WT_IRQ_Callback(uint32_t event, void *context)");
 }
 
 }  // namespace
 
-const Kind kWatchTimerTq6h60 = MakeWatchTimer();
+const Kind kWatchTimerTq6h60{.fields = kFields, .check = Check, .derive = Derive, .generate = Generate};

@@ -82,8 +82,7 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
             requested = 0.0;
         const double f = CountClock(host, b);
         if (!(f > 0) || !std::isfinite(f)) {
-            if (requested > 0)
-                requested = -requested;
+            MarkTimeWrong(requested);
             b.value[8] = 0.0;
             continue;
         }
@@ -97,29 +96,16 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
 
 bool Check(FamilyFrame& family, const BlockSpec& spec)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int, const std::string& entry) {
-        return b.value[2] < 0 ? ReportWrongTime(family, entry) : -1;
-    });
+    return CheckMarkedTime(family, spec, 2);
 }
 
+// The callback stub is written in both modes.
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
-    family.PutBeginInitFunction("Init_WDT");
-    family.EmitCodeTable(b, 0, kFields, kBody, false);
-    family.PutEndInitFunction(
-        CDev_Parent::ExpandTemplate("APP_WDT_IRQ_Callback(unsigned long *stacked_regs, void *context)", 0));
-}
-
-constexpr Kind MakeWdt()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.derive = Derive;
-    k.check = Check;
-    k.generate = Generate;
-    return k;
+    GenerateWithStub(family, b, "Init_WDT", kFields, kBody,
+                     "APP_WDT_IRQ_Callback(unsigned long *stacked_regs, void *context)");
 }
 
 }  // namespace
 
-const Kind kWdtTq6h60 = MakeWdt();
+const Kind kWdtTq6h60{.fields = kFields, .check = Check, .derive = Derive, .generate = Generate};
