@@ -48,7 +48,8 @@ TEST(TQ6H60xGenerate, NewProject)
 }
 
 // Pins on alternate functions with their modes and interrupts, the PLL at 128 MHz from the HSI
-// with two clock monitors and the clock output, and one instance of every kind configured.
+// with two clock monitors and the clock output, and one instance of every kind configured but
+// the serial units, whose callbacks are given only in part (their test follows).
 TEST(TQ6H60xGenerate, ConfiguredProject)
 {
     Session s;
@@ -98,20 +99,77 @@ TEST(TQ6H60xGenerate, ConfiguredProject)
                                             {"ADC trigger control reg.", "T30BTTG", "Enable"},
                                             {"ADC trigger control reg.", "T30PMTG", "Enable"},
                                             {"ADC trigger control reg.", "ADTDR", "10"}}));
-    ASSERT_TRUE(s.Configure("USART10", {{"Control reg. #1", "MS(Mode)", "SPI Mode"},
-                                        {"Control reg. #2", "MASTER", "Master operation"},
-                                        {"Interrupt Control", "RXCIE", "Enable"},
-                                        {"Baudrate reg.", "Baudrate(BPS)", "1000000"}}));
     ASSERT_TRUE(s.Configure("I2C1", {{"Interrupt enable", "Intr. Priority", "Level-2"},
                                      {"Timing reg.", "Baudrate", "400kHz"}}));
-    for (const char* entry : {"WatchTimer", "WDT", "ADC", "TIMER11", "TIMER21", "TIMER30_PWM", "USART10", "UART0", "I2C1",
-                              "OPTION"})
+    for (const char* entry : {"WatchTimer", "WDT", "ADC", "TIMER11", "TIMER21", "TIMER30_PWM", "I2C1", "OPTION"})
         s.Enable(entry);
 
     TempDir dir;
     Generate(dev, dir);
     EXPECT_DOUBLE_EQ(dev.mclkHz, 128e6);
     ExpectGolden(dir, "set");
+}
+
+// The serial units' functions whole, and of their callbacks the lines the callbacks must hold.
+TEST(TQ6H60xGenerate, SerialFunctionsAndTheirCallbacks)
+{
+    Session s;
+    ASSERT_TRUE(s.Configure("USART10", {{"Control reg. #1", "MS(Mode)", "SPI Mode"},
+                                        {"Control reg. #2", "MASTER", "Master operation"},
+                                        {"Interrupt Control", "RXCIE", "Enable"},
+                                        {"Baudrate reg.", "Baudrate(BPS)", "1000000"}}));
+    s.Enable("USART10");
+    s.Enable("UART0");
+    TempDir dir;
+    Generate(*s.dev, dir);
+    const std::string peri = ReadFileBytes(Generated(dir, "Peri.c"));
+    const std::string usart =
+        "\tuint8_t\tusart_buffer[8];\n\t\n//------------------------------------------------------\n"
+        "void Init_USART0(void)\n{\n\tstruct usart_cfg cfg;\n\t\n\tcfg.mode =  USART_MODE_SPI;\n"
+        "\tcfg.baudrate = 1000000;\n\tcfg.data_bit =  USART_DATA_BIT_8;\n\tcfg.parity_bit = USART_PARITY_BIT_NONE;\n"
+        "\tcfg.stop_bit = USART_STOP_BIT_1;\n\tcfg.sync_mode = USART_SYNC_MODE_CPOL_0_CPHA_0;\n"
+        "\tcfg.master_sel = USART_SEL_MASTER;\n\tcfg.irq_prio = 0;\n\t\n\t/* Initialize USART driver */\n"
+        "\tHAL_USART_Init(USART_ID_10, &cfg, APP_USART10_IRQ_Callback, NULL);\n\t\n"
+        "\tHAL_USART_SetIRQ(USART_ID_10, USART_IRQ_DRIE, 0);\n\tHAL_USART_SetIRQ(USART_ID_10, USART_IRQ_TXCIE, 0);\n"
+        "\tHAL_USART_SetIRQ(USART_ID_10, USART_IRQ_RXCIE, 1);\n\tHAL_USART_SetIRQ(USART_ID_10, USART_IRQ_WAKEIE, 0);\n"
+        "\t\n\t/* Print message */\n"
+        "\t//HAL_USART_Transmit(USART_ID_10, (uint8_t *)msg, strlen(msg), USART_IO_TYPE_NON_BLOCK)\n\t\n"
+        "\t/* Receive message */\n\tHAL_USART_Receive(USART_ID_10, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n"
+        "\t\n}\n\nvoid\tAPP_USART10_IRQ_Callback(uint32_t event, void* context)\n{\n\tint32_t ret;\n\t\n";
+    const std::string uart =
+        "\tuint8_t\tuart_buffer[8];\n\t\n//------------------------------------------------------\n"
+        "void Init_UART0(void)\n{\n\tstruct uart_cfg cfg;\n\t\n\tcfg.baudrate = 9600;\n"
+        "\tcfg.data_bit =  UART_DATA_BIT_8;\n\tcfg.parity_bit = UART_PARITY_BIT_NONE;\n"
+        "\tcfg.stop_bit = UART_STOP_BIT_1;\n\tcfg.irq_prio = 0;\n"
+        "\tHAL_UART_Init(UART_ID_0, &cfg, APP_UART0_IRQ_Callback, NULL);\n\t\n"
+        "\tHAL_UART_Receive(UART_ID_0, uart_buffer, 1, UART_IO_TYPE_NON_BLOCK);\n\t\n}\n\n"
+        "void\tAPP_UART0_IRQ_Callback(uint32_t event, void* context)\n{\n\tint32_t ret;\n\n"
+        "\tif (event & UART_EVENT_RECEIVE_DONE)\n\t{\n";
+    EXPECT_NE(peri.find(usart), std::string::npos) << peri;
+    EXPECT_NE(peri.find(uart), std::string::npos) << peri;
+    // USART10 comes before UART0; each callback ends the file's part of its unit.
+    EXPECT_LT(peri.find("Init_USART0"), peri.find("Init_UART0"));
+    const std::vector<std::string> usartLines = {
+        "\tif (event & USART_EVENT_RECEIVE_DONE)\n", "#ifdef _DEMO_USART_ECHO\n", "\t\tuint32_t\trxdata;\n",
+        "\t\tret = HAL_USART_Receive(USART_ID_10, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n",
+        "\t\t\tret = HAL_USART_Transmit(USART_ID_10, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n",
+        "\t/* Transmit received byte */\n", "\tif (event & USART_EVENT_TRANSMIT_DONE)\n", "\t/* error handling */\n"};
+    const std::string usartCallback = peri.substr(peri.find("void\tAPP_USART10_IRQ_Callback"));
+    for (const std::string& line : usartLines)
+        EXPECT_NE(usartCallback.find(line), std::string::npos) << line;
+    const std::vector<std::string> uartLines = {
+        "#ifdef _DEMO_UART_ECHO\n", "\t\tuint32_t\trxdata, txdata;\n", "\t\tif (ret != DRIVER_ERROR_OK)\n",
+        "\t\telse\n", "\t\t\tret = HAL_UART_Transmit(UART_ID_0, uart_buffer, 1, UART_IO_TYPE_NON_BLOCK);\n",
+        "#endif\n", "//app_uart_rx_done = 1;\n", "\tif (event & UART_EVENT_TRANSMIT_DONE)\n", "/* do nothing */\n",
+        "//app_uart_tx_done = 1;\n", "\t/* error handling */\n"};
+    const std::string uartCallback = peri.substr(peri.find("void\tAPP_UART0_IRQ_Callback"));
+    for (const std::string& line : uartLines)
+        EXPECT_NE(uartCallback.find(line), std::string::npos) << line;
+    const std::string header = ReadFileBytes(Generated(dir, "Peri.h"));
+    EXPECT_NE(header.find("void Init_USART0(void);\nvoid\tAPP_USART10_IRQ_Callback(uint32_t event, void* context);\n"
+                          "void Init_UART0(void);\nvoid\tAPP_UART0_IRQ_Callback(uint32_t event, void* context);\n"),
+              std::string::npos)
+        << header;
 }
 
 // ---- Forms that depend on the settings -----------------------------------------------------

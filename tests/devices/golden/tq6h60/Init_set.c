@@ -33,8 +33,6 @@ void Init(void)
 	Init_TIMER11();
 	Init_TIMER21();
 	Init_TIMER30();
-	Init_USART0();
-	Init_UART0();
 	Init_I2C1();
 }
 

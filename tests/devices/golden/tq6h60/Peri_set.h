@@ -33,8 +33,4 @@ void	APP_TIMER11_IRQ_Callback(uint32_t event, void *context);
 void Init_TIMER21(void);
 void Init_TIMER30(void);
 void	APP_TIMER30_IRQ_Callback(uint32_t event, void *context);
-void Init_USART0(void);
-void	APP_USART10_IRQ_Callback(uint32_t event, void* context);
-void Init_UART0(void);
-void	APP_UART0_IRQ_Callback(uint32_t event, void* context);
 void Init_I2C1(void);
