@@ -1,0 +1,112 @@
+// I2C of the TQ6H60x variant.
+#include "kinds/i2c_tq6h60/I2cTq6h60.h"
+
+#include <string>
+
+#include "frame/FamilyFrame.h"
+#include "frame/TableRows.h"
+#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+
+namespace {
+
+using namespace rows;
+
+enum I2cField { kMode = 1, kSar1 = 3, kGcen1 = 4, kSar2 = 5, kGcen2 = 6, kInten = 13, kPriority = 14, kBaudrate = 21 };
+
+constexpr TextCode kDisableEnable[] = {{"Disable", nullptr}, {"Enable", nullptr}};
+
+constexpr PropDesc kFields[] = {
+    Group("Control reg."),
+    Choice(kMode, "Mode", kFieldChoice, {4, 0, 1}, {0, 2}, {{"Slave", nullptr}, {"Master", nullptr}},
+           "Select Master or slave mode"),
+    Group("Slave address reg.#1"),
+    Number(kSar1, "SAR1(Hex)", kFieldInt, {2, 1, 7}, {0, 127}, "%x", "%x", "7-bit Slave address #1"),
+    Choice(kGcen1, "GCEN", kFieldChoice, {2, 0, 1}, {0, 2}, kDisableEnable, "General Call Enable"),
+    Group("Slave address reg.#2"),
+    Number(kSar2, "SAR2(Hex)", kFieldInt, {3, 1, 7}, {0, 127}, "%x", "%x", "7-bit Slave address #2"),
+    Choice(kGcen2, "GCEN", kFieldChoice, {3, 0, 1}, {0, 2}, kDisableEnable, "General Call Enable"),
+    Group("Interrupt enable"),
+    Choice(kInten, "INTEN", kFieldChoiceIrq, {4, 4, 1}, {0, 2}, kDisableEnable, "Interrupt Enable"),
+    Choice(kPriority, "Intr. Priority", kFieldChoice, {9, 0, 2}, {0, 4},
+           {{"Level-0", nullptr}, {"Level-1", nullptr}, {"Level-2", nullptr}, {"Level-3", nullptr}},
+           "I2C Interrupt Priority"),
+    Group("Timing reg."),
+    Choice(kBaudrate, "Baudrate", kFieldChoice, {8, 0, 2}, {0, 3},
+           {{"100kHz", "I2C_FREQ_100KHZ"}, {"200kHz", "I2C_FREQ_200KHZ"}, {"400kHz", "I2C_FREQ_400KHZ"}, {nullptr, ""}},
+           "Data transfer rate"),
+    EndOfTable(),
+};
+
+// A code row with its own choice strings in place of the field's.
+template <std::size_t N>
+constexpr CodeLine WithOwnStrings(CodeLine row, const char* const (&strings)[N])
+{
+    for (std::size_t i = 0; i < N; ++i)
+        row.arg[i] = strings[i];
+    return row;
+}
+
+constexpr const char* kPriorityDigits[] = {"0", "1", "2", "3", ""};
+
+constexpr CodeLine kBody[] = {
+    Write("struct i2c_cfg cfg;"),
+    Write(""),
+    Write("HAL_I2C_Deinit(I2C_ID_$i);"),
+    Write(""),
+    ChoiceLine(kBaudrate, "cfg.freq = %s;"),
+    WithOwnStrings(ChoiceLine(kPriority, "cfg.irq_prio = DRIVER_PRIORITY_%s;"), kPriorityDigits),
+    ChoiceLine(kPriority, "HAL_I2C_Init(I2C_ID_$i, &cfg, app_i2c$i_irq_handler, NULL);"),
+    EndOfCode(),
+};
+
+constexpr CodeLine kHandler[] = {
+    Write("-void\tapp_i2c$i_irq_handler(uint32_t event, void *context)"),
+    Write("-{"),
+    Write("//i2c_event = event;"),
+    Write("-}\n"),
+    EndOfCode(),
+};
+
+// Own slave addresses 0x10 and 0x20 (bits 7-1), general call off.
+void Reset(RegImage& b, int)
+{
+    b.word[2] = 32;
+    b.word[3] = 64;
+}
+
+// Exactly one pin for each signal of one pair, and none of the other pair.
+bool OnePairUsed(FamilyFrame& family, int n)
+{
+    auto used = [&](const char* format) { return family.CountPinsUsing(Sprintf(format, n)); };
+    const int scl = used("SCL%d"), sda = used("SDA%d");
+    const int altScl = used("(SCL%d)"), altSda = used("(SDA%d)");
+    const bool primary = scl == 1 && sda == 1 && altScl + altSda == 0;
+    const bool alternative = altScl == 1 && altSda == 1 && scl + sda == 0;
+    return primary || alternative;
+}
+
+bool Check(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckEnabledInstances(family, spec, [&](RegImage&, int n, const std::string& entry) {
+        if (OnePairUsed(family, n))
+            return -1;
+        if (n == 0)
+            family.LogMessage("%s : SDA0/SCL0 pair is not selected", entry);
+        else
+            family.LogMessage("%s : SDA%d/SCL%d or (SDA%d)/(SCL%d) pair is not selected", entry, n, n, n, n);
+        return family.FindPeri(entry);
+    });
+}
+
+void Generate(FamilyFrame& family, const RegImage& b, int n)
+{
+    family.WritePeriLine("-void app_i2c%d_irq_handler(uint32_t event, void *context);\n", n);
+    family.BeginInitFunction("Init_I2C%d", n);
+    family.EmitCodeTable(b, n, kFields, kBody, false);
+    family.PutEndInitFunction("");
+    family.EmitCodeTable(b, n, kFields, kHandler, false);
+}
+
+}  // namespace
+
+const Kind kI2cTq6h60{.fields = kFields, .reset = Reset, .check = Check, .generate = Generate};

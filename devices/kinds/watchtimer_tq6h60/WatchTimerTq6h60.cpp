@@ -1,0 +1,100 @@
+// Watch timer of the TQ6H60x variant. Value 4 holds its clock in Hz, value 7 its interval in ms.
+#include "kinds/watchtimer_tq6h60/WatchTimerTq6h60.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "frame/FamilyFrame.h"
+#include "frame/TableRows.h"
+#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "kinds/shared_tq6h60/Tq6h60Host.h"
+
+namespace {
+
+using namespace rows;
+
+enum WatchTimerField { kInterval = 1, kIrq = 2, kClockSelect = 3, kPriority = 4, kClockHz = 5, kData = 11,
+                       kIntervalMs = 12 };
+
+constexpr PropDesc kFields[] = {
+    Group("WT Control reg."),
+    Choice(kInterval, "WTINTV", kFieldChoice, {0, 4, 2}, {0, 4},
+           {{"fWT/128", "WT_INTERVAL_DIV_2_7"}, {"fWT/8192", "WT_INTERVAL_DIV_2_13"}, {"fWT/16384", "WT_INTERVAL_DIV_2_14"},
+            {"fWT/(16384*(DR+1))", "WT_INTERVAL_DIV_2_14_WTDR"}, {nullptr, ""}},
+           "Watch Timer Interval Selection bits."),
+    Choice(kIrq, "WTIEN", kFieldChoiceIrq, {0, 3, 1}, {0, 2}, {{"Disable", "WT_IRQ_NONE"}, {"Enable", "WT_IRQ_COUNT_MATCH"}},
+           "Watch Timer Interrupt Enable bit."),
+    Choice(kClockSelect, "Clock Select", kFieldChoice, {4, 0, 3}, {0, 6},
+           {{"MCCLK", "WT_CLK_MCCLK"}, {"LSE", "WT_CLK_LSE"}, {"WDTRC", "WT_CLK_WDTRC"}},
+           "Watch Timer Clock source selection"),
+    Choice(kPriority, "WDT Int. Prio.", kFieldChoice, {6, 0, 3}, {0, 8},
+           {{"0", "0"}, {"1", "1"}, {"2", "2"}, {"3", "3"}, {nullptr, ""}}, "WDT Interrupt Priority"),
+    Number(kClockHz, "WT Clock", kFieldDoubleGrey, {4, 0, 0}, {0, 0}, "%.2lf", "%lf", "Wtach Timer Clock Input frequency"),
+    Group("WT Data reg."),
+    Number(kData, "WTDR", kFieldInt, {2, 0, 12}, {0, 4095}, "%d", "%d", "Watch Timer Data bits. The range is 0x001 to 0xFFF."),
+    Number(kIntervalMs, "WT Interval(ms)", kFieldDoubleGrey, {7, 0, 0}, {0, 0}, "%.3lf", "%lf", "WT Interval(ms)"),
+    EndOfTable(),
+};
+
+constexpr CodeLine kBody[] = {
+    Write("struct wt_cfg cfg;"),
+    Write(""),
+    ChoiceLine(kClockSelect, "cfg.clk_sel = %s;"),
+    ChoiceLine(kIrq, "cfg.irq_type = %s;"),
+    IntLine(kPriority, "cfg.irq_prio = %d;"),
+    Write("HAL_WT_Init(&cfg, APP_WT_IRQ_Callback, NULL);"),
+    Write(""),
+    IntLine(kData, "HAL_WT_Start(%d);"),
+    EndOfCode(),
+};
+
+constexpr double kLseHz = 32768.0;
+constexpr double kWdtrcHz = 31250.0;
+constexpr int kMcclkSelector = 5;
+
+// By word 4: 0 the MCCLK selector, 1 the LSE and 2 the WDTRC (each only while its oscillator
+// runs); any other value gives no clock.
+double WatchClock(const Tq6h60Host& host, const RegImage& b)
+{
+    switch (b.word[4]) {
+    case 0: return host.SelectorHz(kMcclkSelector);
+    case 1: return host.RunningLseHz() != 0 ? kLseHz : 0.0;
+    case 2: return host.RunningLsiHz() != 0 ? kWdtrcHz : 0.0;
+    default: return 0.0;
+    }
+}
+
+// Without a clock the interval is marked wrong (negated) and left; with one it follows WTINTV.
+void Derive(FamilyFrame& family, const BlockSpec& spec)
+{
+    const Tq6h60Host& host = HostOf<Tq6h60Host>(family);
+    static constexpr double kTicks[4] = {128, 8192, 16384, 16384};
+    for (RegImage& b : family.Blocks(spec.id)) {
+        const double f = WatchClock(host, b);
+        b.value[4] = f;
+        double& interval = b.value[7];
+        if (!(f > 0) || !std::isfinite(f)) {
+            MarkTimeWrong(interval);
+            continue;
+        }
+        const std::uint32_t select = CDev_Parent::GetFieldValue(b, kFields, kInterval);
+        const double repeat = select == 3 ? CDev_Parent::GetFieldValue(b, kFields, kData) + 1.0 : 1.0;
+        interval = 1000.0 / f * kTicks[select] * repeat;
+    }
+}
+
+bool Check(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckMarkedTime(family, spec, 7);
+}
+
+// The Init call always names the callback, so its stub is always written: without it the
+// project would not link.
+void Generate(FamilyFrame& family, const RegImage& b, int)
+{
+    GenerateWithStub(family, b, "Init_WatchTimer", kFields, kBody, "APP_WT_IRQ_Callback(uint32_t event, void *context)");
+}
+
+}  // namespace
+
+const Kind kWatchTimerTq6h60{.fields = kFields, .check = Check, .derive = Derive, .generate = Generate};
