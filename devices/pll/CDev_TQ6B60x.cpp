@@ -65,6 +65,17 @@ double Mclk(FamilyFrame& family)
     return HostOf<PllFamily>(family).mclkHz;
 }
 
+// Stores a counter's clock; without one the time is kept, negated, and nothing is computed.
+bool TimeHasClock(RegImage& block, int timeIndex, int clockIndex, double clockHz)
+{
+    block.value[clockIndex] = clockHz;
+    if (clockHz > 0)
+        return true;
+    if (block.value[timeIndex] > 0)
+        block.value[timeIndex] = -block.value[timeIndex];
+    return false;
+}
+
 // ---- The class's own edits ----------------------------------------------------------------------
 
 bool AdcEdit(FamilyFrame&, RegImage& adc, const PageEdit& e, int)
@@ -319,12 +330,8 @@ bool CDev_TQ6B60x::WatchTimerStep(FamilyFrame& family)
     case 2: c = pll.LsiHz() > 0 ? kLsiDerivedHz : 0.0; break;
     default: break;
     }
-    wt->value[4] = c;
-    if (!(c > 0)) {
-        if (wt->value[2] > 0)
-            wt->value[2] = -wt->value[2];
+    if (!TimeHasClock(*wt, 2, 4, c))
         return true;
-    }
     const double factors[4] = {128, 8192, 16384, 16384.0 * ((wt->word[2] & 0xFFF) + 1)};
     wt->value[2] = 1000.0 / c * factors[(wt->word[0] >> 4) & 0x3];
     return true;
@@ -341,12 +348,8 @@ bool CDev_TQ6B60x::WdtStep(FamilyFrame& family)
         wdt->word[6] != 0 ? pll.SelectorHz(kWdtSelector) : (pll.LsiHz() > 0 ? kLsiDerivedHz : 0.0);
     static constexpr double kPrescaler[4] = {4, 16, 64, 256};
     const double c = source / kPrescaler[wdt->word[0] & 0x3];
-    wdt->value[6] = c;
-    if (!(c > 0)) {
-        if (wdt->value[2] > 0)
-            wdt->value[2] = -wdt->value[2];
+    if (!TimeHasClock(*wdt, 2, 6, c))
         return true;
-    }
     const double tick = 1000.0 / c;
     double v = std::isnan(wdt->value[2]) ? 0.0 : std::fabs(wdt->value[2]);
     v = std::min(std::max(v, 2 * tick), 16777216 * tick);

@@ -432,3 +432,135 @@ TEST(PllClockShared, FourteenSelectorsOnThePageAndInTheFile)
     EXPECT_EQ(f.mccrDiv[1], 1);
     EXPECT_EQ(f.mccrDiv[13], 1);
 }
+
+// ---- SystemClock_Config ---------------------------------------------------------------------------
+
+namespace {
+
+// The lines of SystemClock_Config that `family` writes now.
+std::vector<std::string> SystemClockLines(PllFamily& family)
+{
+    TempDir dir;
+    EXPECT_TRUE(family.CDev_Parent::GenerateCode(&family, dir.path()));
+    family.GenSystemClockConfig();
+    family.CloseCodeFiles();
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c"));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const auto head = std::find(lines.begin(), lines.end(), "void\tSystemClock_Config(void)");
+    return std::vector<std::string>(head, lines.end());
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+}  // namespace
+
+TEST(PllSystemClock, LinesFollowTheClockSettings)
+{
+    struct Case {
+        const char* what;
+        std::function<void(CDev_Parent&, PllFamily&)> set;
+        std::vector<std::string> present;
+        std::vector<std::string> absent;
+    };
+    const Case cases[] = {
+        {"PLL off: no PLL lines, the input divider all the same",
+         [](CDev_Parent&, PllFamily& p) { p.pllInSel = 3; },
+         {"\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 4))) | (0x3 << 4);"},
+         {"\tdo {\t// wait PLL locking", "\t\tcnt++;"}},
+        {"PLL on from XIN / 2",
+         [](CDev_Parent&, PllFamily& p) {
+             p.oscEnable |= kMainOscOn | kPllOn;
+             p.pllInSel = 7;
+             p.pllOutHz = 48e6;
+             p.mclkSel = 6;
+         },
+         {"\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~0x7)) | 0x1;",
+          "\tSCU->SCCR = 0x570A0000 | (SCU->SCCR & (~(0x1 << 2))) | (0x1 << 2);",
+          "\tSCU->PLLCON = 0x00C11700;\t// enable PLL", "\t\tSCU->PLLCON = 0x00E11700;\t// PLL bypass disable",
+          "\tSCU->SCCR = 0x570A0000 | (SCU->SCCR & (~0x3)) | 0x2;", "\tSystemCoreClock = 4000000uL;"},
+         {"\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 8))) | (0x0 << 8);"}},
+        {"MCLK from SubOSC / 4",
+         [](CDev_Parent&, PllFamily& p) {
+             p.oscEnable |= kSubOscOn;
+             p.mclkSel = 5;
+         },
+         {"\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 12))) | (0x2 << 12);",
+          "\tSCU->SCCR = 0x570A0000 | (SCU->SCCR & (~0x3)) | 0x1;", "\tHAL_SCU_LSE_ClockMonitoring();",
+          "\tSystemCoreClock = 8192uL;"},
+         {}},
+        {"a clock output switched off on its pin",
+         [](CDev_Parent& d, PllFamily& p) {
+             UsePin(d, "CLKO");
+             p.clkoDiv = 5;
+         },
+         {"\tHAL_SCU_ClockOutput(5, DISABLE);\t// enable CLKO"}, {}},
+        {"a clock output without its pin", [](CDev_Parent&, PllFamily& p) { p.clkoEnable = 1; }, {},
+         {"\tHAL_SCU_ClockOutput(0, ENABLE);\t// enable CLKO"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        auto dev = SmallDevice();
+        c.set(*dev, Pll(*dev));
+        Pll(*dev).CalcClockTree();
+        const std::vector<std::string> lines = SystemClockLines(Pll(*dev));
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(lines, line)) << line;
+        for (const std::string& line : c.absent)
+            EXPECT_FALSE(Has(lines, line)) << line;
+    }
+}
+
+TEST(PllSystemClock, TheFourteenSelectorFormOfTheSameFunction)
+{
+    HeadlessContext ctx;
+    FourteenSelectorFamily f;
+    f.oscEnable |= kHsiOn | kPllOn;
+    f.pllInSel = 1;
+    f.pllOutHz = 48e6;
+    f.mclkSel = 7;
+    f.mccrSrc[13] = 1;
+    f.mccrDiv[13] = 3;
+    f.mccrSrc[12] = 5;
+    f.CalcClockTree();
+    const std::vector<std::string> expected = {
+        "void\tSystemClock_Config(void)",
+        "{",
+        "\t__IO uint32_t cnt = 0, status;",
+        "\t",
+        "\tSCU->CMR &= ~(1<<7);\t// disable MCLK monitoring",
+        "\tHAL_SCU_LSI_ClockConfig(LSI_EN);\t// enable LSI",
+        "\tHAL_SCU_HSI_ClockConfig(HSI_EN);\t// enable HSI",
+        "\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 4))) | (0x1 << 4);",
+        "\tSCU->SCCR = 0x570A0000 | (SCU->SCCR & (~(0x1 << 2))) | (0x0 << 2);",
+        "\tSCU->PLLCON = 0x00C71700;\t// enable PLL",
+        "\tdo {\t// wait PLL locking",
+        "\t\tstatus = (SCU->PLLCON & (1UL<<31));",
+        "\t\tcnt++;",
+        "\t} while((cnt != PLL_STARTUP_TIMEOUT) && (status != (1UL<<31)));",
+        "\t",
+        "\tif (cnt < PLL_STARTUP_TIMEOUT) {",
+        "\t\tSCU->PLLCON = 0x00E71700;\t// PLL bypass disable",
+        "\t}",
+        "\tSCU->SCCR = 0x570A0000 | (SCU->SCCR & (~0x3)) | 0x3;",
+        "\tSystemCoreClock = 48000000uL;",
+        "\tSystemPeriClock = 48000000uL;",
+        "\t",
+        "\tSCU->MCCR1 = 0x00010001;",
+        "\tSCU->MCCR2 = 0x00010001;",
+        "\tSCU->MCCR3 = 0x00010001;",
+        "\tSCU->MCCR4 = 0x00010001;",
+        "\tSCU->MCCR5 = 0x00010001;",
+        "\tSCU->MCCR6 = 0x00010001;",
+        "\tSCU->MCCR7 = 0x03030701;",
+        "\t",
+        "}",
+        "",
+    };
+    EXPECT_EQ(SystemClockLines(f), expected);
+}
