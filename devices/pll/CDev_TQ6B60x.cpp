@@ -260,8 +260,8 @@ bool CDev_TQ6B60x::UartBaudStep(FamilyFrame& family)
         if (c > 0) {
             const double rate = std::min(std::max(static_cast<double>(requested), c / 65535.99609375), c);
             const double r = c / rate;
-            whole = std::min(TruncToUint32(r), 0xFFFFu);
-            fraction = std::min(TruncToUint32((r - whole) * 256), 0xFFu);
+            whole = std::min(PllFamily::Trunc32(r), 0xFFFFu);
+            fraction = std::min(PllFamily::Trunc32((r - whole) * 256), 0xFFu);
         }
         uart.word[7] = Insert(uart.word[7], 0, 0xFFFF, whole);
         uart.word[8] = Insert(uart.word[8], 0, 0xFF, fraction);
@@ -287,7 +287,7 @@ bool CDev_TQ6B60x::UsartBaudStep(FamilyFrame& family)
             continue;
         }
         const double rate = std::min(std::max(static_cast<double>(requested), c / 4096), c / k);
-        const std::uint32_t n = std::max(TruncToUint32(c / rate + 0.5), 1u);
+        const std::uint32_t n = std::max(PllFamily::Trunc32(c / rate + 0.5), 1u);
         usart.word[3] = n - 1;
         usart.value[11] = c / n;
     }
@@ -305,7 +305,7 @@ bool CDev_TQ6B60x::SpiBaudStep(FamilyFrame& family)
         std::uint32_t br = 0;
         if (mclk > 0) {
             const double t = std::min(std::max(static_cast<double>(requested), mclk / 65536), mclk / 3);
-            const std::uint32_t n = std::max(TruncToUint32(mclk / t), 1u);
+            const std::uint32_t n = std::max(PllFamily::Trunc32(mclk / t), 1u);
             br = std::fabs(t - mclk / n) >= std::fabs(t - mclk / (n + 1.0)) ? n : n - 1;
             if (br > 65535)
                 br -= 1;
@@ -353,7 +353,7 @@ bool CDev_TQ6B60x::WdtStep(FamilyFrame& family)
     const double tick = 1000.0 / c;
     double v = std::isnan(wdt->value[2]) ? 0.0 : std::fabs(wdt->value[2]);
     v = std::min(std::max(v, 2 * tick), 16777216 * tick);
-    std::uint32_t n = TruncToUint32(v / tick);
+    std::uint32_t n = PllFamily::Trunc32(v / tick);
     if (v - n * tick >= (n + 1.0) * tick - v)
         ++n;
     wdt->word[2] = n - 1;

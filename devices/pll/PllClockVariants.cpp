@@ -102,7 +102,8 @@ const PllClockDesc kPllClockTq6b60{
      kMclkInputsTq6b60, kSources},
     &kSystemClockTq6b60,
     &kViewTq6b60,
-    ShortSelectorLine::Ignored,
+    PllShortLine::Ignored,
+    PllShortLine::Ignored,
 };
 
 const PllClockDesc kPllClockTq6b65{
@@ -114,5 +115,6 @@ const PllClockDesc kPllClockTq6b65{
      kMclkInputsTq6b65, kSources},
     &kSystemClockTq6b65,
     &kViewTq6b65,
-    ShortSelectorLine::ZeroFilled,
+    PllShortLine::KeepsTheRest,
+    PllShortLine::ZeroFilled,
 };

@@ -82,7 +82,7 @@ bool SearchPll(double ref, double target, PllSetting& best)
 
 }  // namespace
 
-std::uint32_t TruncToUint32(double value)
+std::uint32_t PllFamily::Trunc32(double value)
 {
     if (!(value > 0))
         return 0;

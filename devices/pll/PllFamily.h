@@ -20,15 +20,6 @@ class PropertyGrid;
 
 inline constexpr int kMaxPllSelectors = 14;
 
-// oscEnable bits.
-enum PllOscBit : int {
-    kLsiOn = 1 << 0,
-    kSubOscOn = 1 << 1,
-    kHsiOn = 1 << 2,
-    kMainOscOn = 1 << 3,
-    kPllOn = 1 << 4,
-};
-
 // The names the Clock page gives its items and choices.
 struct PllPageTexts {
     const char* hsiItem;            // "HSI(32MHz)"
@@ -66,10 +57,11 @@ struct PllViewStyle {
     double redBelowHz;                   // the output texts are red below this or above 48 MHz
 };
 
-// What a '-' line with fewer numbers than the family's selectors need does.
-enum class ShortSelectorLine {
-    Ignored,    // the line changes nothing
-    ZeroFilled, // the numbers missing at its end store 0
+// What a clock line of the project data file with fewer numbers than it should hold does.
+enum class PllShortLine {
+    Ignored,       // the line changes nothing
+    ZeroFilled,    // the numbers missing at its end store 0
+    KeepsTheRest,  // the fields of the numbers missing at its end keep their values
 };
 
 struct PllClockDesc {
@@ -80,7 +72,8 @@ struct PllClockDesc {
     PllPageTexts page;
     const PllSystemClockStyle* systemClock;  // nullptr: the family writes its own
     const PllViewStyle* view;
-    ShortSelectorLine shortSelectorLine;
+    PllShortLine shortClockLine;         // the 'c' line
+    PllShortLine shortSelectorLine;      // the '-' line
 };
 
 class PllFamily : public FamilyFrame {
@@ -88,6 +81,18 @@ public:
     PllFamily(const FamilyDesc& frame, const PllClockDesc& clock);
 
     const PllClockDesc& ClockDesc() const { return clock_; }
+
+    // oscEnable bits.
+    enum OscBit : int {
+        kLsiOn = 1 << 0,
+        kSubOscOn = 1 << 1,
+        kHsiOn = 1 << 2,
+        kMainOscOn = 1 << 3,
+        kPllOn = 1 << 4,
+    };
+
+    // The greatest uint32 up to a frequency or count, 0 for one that is not a positive number.
+    static std::uint32_t Trunc32(double value);
 
     // ---- Clock fields -------------------------------------------------------------------------
     std::string classDefines;  // head of the define list; empty in these families
@@ -170,6 +175,3 @@ inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
 inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};
-
-// The greatest uint32 below a frequency or count, 0 for one that is not a positive number.
-std::uint32_t TruncToUint32(double value);

@@ -23,7 +23,7 @@ struct OscItem {
     int bit;
 };
 constexpr OscItem kOscItems[] = {
-    {"LSI(500KHz)", kLsiOn}, {"SubOSC", kSubOscOn}, {nullptr, kHsiOn}, {"MainOSC", kMainOscOn},
+    {"LSI(500KHz)", PllFamily::kLsiOn}, {"SubOSC", PllFamily::kSubOscOn}, {nullptr, PllFamily::kHsiOn}, {"MainOSC", PllFamily::kMainOscOn},
 };
 
 std::string Mhz(double hz)
@@ -83,7 +83,7 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     for (const OscItem& osc : kOscItems)
         AddTwoStateProperty(source.get(), osc.name ? osc.name : t.hsiItem, kNotUseUse, (oscEnable & osc.bit) ? 1 : 0);
     AddFrequency(source.get(), "XIN (MHz)", "Specifies external clock frequency : 2 ~ 16MHz", true);
-    AddTwoStateProperty(source.get(), "PLL", kNotUseUse, (oscEnable & kPllOn) ? 1 : 0);
+    AddTwoStateProperty(source.get(), "PLL", kNotUseUse, (oscEnable & PllFamily::kPllOn) ? 1 : 0);
     AddGroup(grid, std::move(source));
 
     auto pll = Property::MakeGroup("PLL");
@@ -126,7 +126,7 @@ bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& 
             if (EqualsNoCase(item, osc.name ? osc.name : t.hsiItem))
                 SetBit(oscEnable, osc.bit, choice != 0);
         if (EqualsNoCase(item, "PLL"))
-            SetBit(oscEnable, kPllOn, choice != 0);
+            SetBit(oscEnable, PllFamily::kPllOn, choice != 0);
         double mhz = 0;
         if (EqualsNoCase(item, "XIN (MHz)") && ScanDouble(value, mhz))
             xinHz = std::clamp(mhz, 2.0, 16.0) * 1000000.0;
@@ -171,7 +171,7 @@ bool PllFamily::RefreshClockGrid(PropertyGrid* grid)
             SetItem(group, 1, Mhz(pllInHz));
             SetItem(group, 2, Mhz(pllOutHz));
             if (Property* out = group->subItem(2))
-                out->enable((oscEnable & kPllOn) != 0);
+                out->enable((oscEnable & PllFamily::kPllOn) != 0);
         } else if (EqualsNoCase(name, "MCLK OSC")) {
             SetItem(group, 1, Mhz(mclkHz));
         } else if (EqualsNoCase(name, "Clock Output")) {

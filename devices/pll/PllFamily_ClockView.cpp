@@ -40,7 +40,7 @@ struct OscCombo {
     int bit;
 };
 constexpr OscCombo kOscCombos[] = {
-    {kMainOscCombo, kMainOscOn}, {kHsiCombo, kHsiOn}, {kLsiCombo, kLsiOn}, {kSubOscCombo, kSubOscOn},
+    {kMainOscCombo, PllFamily::kMainOscOn}, {kHsiCombo, PllFamily::kHsiOn}, {kLsiCombo, PllFamily::kLsiOn}, {kSubOscCombo, PllFamily::kSubOscOn},
 };
 
 constexpr int kPllInputHsi = 0;

@@ -2,6 +2,7 @@
 // the '-' line the sources and divisors of the selectors: even selectors, then odd ones, sources
 // first. CLKO and the computed frequencies are not kept.
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -35,6 +36,20 @@ bool WholeInt(const std::string& token, int& value)
         return false;
     value = parsed;
     return true;
+}
+
+// How many of the numbers a line should hold are stored when `read` could be read: a short line
+// changes nothing, or its missing numbers count as 0, or their fields keep their values.
+int NumbersToStore(int read, int needed, PllShortLine shortLine)
+{
+    if (read >= needed)
+        return needed;
+    switch (shortLine) {
+    case PllShortLine::Ignored: return 0;
+    case PllShortLine::ZeroFilled: return needed;
+    case PllShortLine::KeepsTheRest: break;
+    }
+    return read;
 }
 
 // Selector k's place on the line: the even selectors first, then the odd ones.
@@ -72,29 +87,36 @@ bool PllFamily::LoadClockRecords(FamilyFrame& family, std::FILE* file)
     return true;
 }
 
-// Six numbers; a line with fewer, or with a frequency that is no number or below 0, changes
-// nothing. Choices beyond their lists are held to the lists.
+// Six numbers: four whole ones and two frequencies of 0 or more. Choices beyond their lists are
+// held to the lists.
 void PllFamily::ReadClockLine(const std::string& line)
 {
     const std::vector<std::string> tokens = Tokenize(std::string_view(line).substr(1), " \t");
-    if (tokens.size() < kClockLineNumbers)
-        return;
-    int osc = 0, inSel = 0, con = 0, mSel = 0;
-    double xin = 0, out = 0;
-    if (!WholeInt(tokens[0], osc) || !WholeInt(tokens[1], inSel) || !WholeInt(tokens[2], con) ||
-        !WholeInt(tokens[3], mSel) || !ScanDouble(tokens[4], xin) || !ScanDouble(tokens[5], out) || xin < 0 ||
-        out < 0)
-        return;
-    oscEnable = osc & (kLsiOn | kSubOscOn | kHsiOn | kMainOscOn | kPllOn);
-    pllInSel = std::clamp(inSel, 0, kPllInputs - 1);
-    pllCon = static_cast<std::uint32_t>(con);
-    mclkSel = std::clamp(mSel, 0, kMclkInputs - 1);
-    xinHz = xin;
-    pllOutHz = out;
+    std::array<double, kClockLineNumbers> values{};
+    int read = 0;
+    for (; read < kClockLineNumbers && read < static_cast<int>(tokens.size()); ++read) {
+        const std::string& token = tokens[static_cast<std::size_t>(read)];
+        int whole = 0;
+        double frequency = 0;
+        if (read < 4 ? !WholeInt(token, whole) : !ScanDouble(token, frequency) || frequency < 0)
+            break;
+        values[static_cast<std::size_t>(read)] = read < 4 ? whole : frequency;
+    }
+    const int stored = NumbersToStore(read, kClockLineNumbers, clock_.shortClockLine);
+    for (int i = 0; i < stored; ++i) {
+        const double v = values[static_cast<std::size_t>(i)];
+        switch (i) {
+        case 0: oscEnable = static_cast<int>(v) & (kLsiOn | kSubOscOn | kHsiOn | kMainOscOn | kPllOn); break;
+        case 1: pllInSel = std::clamp(static_cast<int>(v), 0, kPllInputs - 1); break;
+        case 2: pllCon = static_cast<std::uint32_t>(static_cast<int>(v)); break;
+        case 3: mclkSel = std::clamp(static_cast<int>(v), 0, kMclkInputs - 1); break;
+        case 4: xinHz = v; break;
+        default: pllOutHz = v; break;
+        }
+    }
 }
 
-// Two numbers per selector. A short line changes nothing or zero-fills, as the family keeps its
-// files; sources and divisors are held to their ranges.
+// Two numbers per selector; sources and divisors are held to their ranges.
 void PllFamily::ReadSelectorLine(const std::string& line)
 {
     const int n = clock_.selectors;
@@ -105,14 +127,15 @@ void PllFamily::ReadSelectorLine(const std::string& line)
             break;
         numbers.push_back(value);
     }
-    if (static_cast<int>(numbers.size()) < 2 * n) {
-        if (clock_.shortSelectorLine == ShortSelectorLine::Ignored)
-            return;
-        numbers.resize(static_cast<std::size_t>(2 * n), 0);
-    }
-    for (int p = 0; p < n; ++p) {
-        const std::size_t k = static_cast<std::size_t>(SelectorAt(p, n));
-        mccrSrc[k] = std::clamp(numbers[static_cast<std::size_t>(p)], 0, kSelectorSources - 1);
-        mccrDiv[k] = std::clamp(numbers[static_cast<std::size_t>(n + p)], 1, 255);
+    const int read = static_cast<int>(numbers.size());
+    const int stored = NumbersToStore(read, 2 * n, clock_.shortSelectorLine);
+    numbers.resize(static_cast<std::size_t>(2 * n), 0);
+    for (int i = 0; i < stored; ++i) {
+        const int value = numbers[static_cast<std::size_t>(i)];
+        const std::size_t k = static_cast<std::size_t>(SelectorAt(i % n, n));
+        if (i < n)
+            mccrSrc[k] = std::clamp(value, 0, kSelectorSources - 1);
+        else
+            mccrDiv[k] = std::clamp(value, 1, 255);
     }
 }

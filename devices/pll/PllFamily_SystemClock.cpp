@@ -89,7 +89,7 @@ void PllFamily::GenSystemClockConfig()
     }
     blank();
 
-    const std::uint32_t mclk = TruncToUint32(mclkHz);
+    const std::uint32_t mclk = Trunc32(mclkHz);
     PutClockLine(Sprintf("SystemCoreClock = %uuL;", mclk));
     PutClockLine(Sprintf("SystemPeriClock = %uuL;", mclk));
     PutClockLine("");

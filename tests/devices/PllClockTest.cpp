@@ -422,9 +422,16 @@ TEST(PllClockShared, FourteenSelectorsOnThePageAndInTheFile)
     EXPECT_EQ(LinesOf(ReadFileBytes(files.ctx_.projectFile), '-'),
               std::vector<std::string>{"- 0 0 0 0 0 0 0 0 0 0 0 0 0 2 1 1 1 1 1 1 1 1 1 1 1 1 1 4"});
 
-    // This family's short selector line stores 0 for what it lacks; a divisor is held to 1.
-    WriteFileBytes(files.ctx_.projectFile, "- 1 1 1 1 1 1 1 2 2 2 2 2 2 2 9 9 9 9 9 9\n");
+    // This family's short selector line stores 0 for what it lacks (a divisor is held to 1);
+    // a short clock line keeps the fields it lacks.
+    WriteFileBytes(files.ctx_.projectFile, "c 3 1 5\n- 1 1 1 1 1 1 1 2 2 2 2 2 2 2 9 9 9 9 9 9\n");
+    f.mclkSel = 4;
     ASSERT_TRUE(f.LoadDeviceSettings());
+    EXPECT_EQ(f.oscEnable, 3);
+    EXPECT_EQ(f.pllInSel, 1);
+    EXPECT_EQ(f.pllCon, 5u);
+    EXPECT_EQ(f.mclkSel, 4);
+    EXPECT_DOUBLE_EQ(f.xinHz, 8e6);
     EXPECT_EQ(f.mccrSrc[12], 1);
     EXPECT_EQ(f.mccrSrc[13], 2);
     EXPECT_EQ(f.mccrDiv[10], 9);

@@ -13,6 +13,12 @@
 
 namespace plltest {
 
+constexpr int kLsiOn = PllFamily::kLsiOn;
+constexpr int kSubOscOn = PllFamily::kSubOscOn;
+constexpr int kHsiOn = PllFamily::kHsiOn;
+constexpr int kMainOscOn = PllFamily::kMainOscOn;
+constexpr int kPllOn = PllFamily::kPllOn;
+
 inline PllFamily& Pll(CDev_Parent& dev)
 {
     return dynamic_cast<PllFamily&>(dev);

@@ -59,7 +59,7 @@ TEST(PllClockViewWindow, ComboChangeReachesTheClockFieldsAndThePage)
     std::unique_ptr<CDev_Parent> dev = MakeTq6b60x();
     ASSERT_NE(dev, nullptr);
     auto& pll = dynamic_cast<PllFamily&>(*dev);
-    pll.oscEnable |= kMainOscOn | kPllOn;
+    pll.oscEnable |= PllFamily::kMainOscOn | PllFamily::kPllOn;
     pll.pllInSel = 6;
     pll.pllOutHz = 32e6;
     dev->SelectPinFunc(1, "XIN");
