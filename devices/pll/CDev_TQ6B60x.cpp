@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <initializer_list>
 #include <cmath>
 
 #include "GpioPage.h"
@@ -139,7 +141,7 @@ void SpiDefaults(RegImage& spi, int)
     spi.word[6] = 0x00010101;
 }
 
-// The parts of the kinds that this class specifies itself.
+// What the class itself keeps of its kinds: the ADC and watch-timer edits, the block defaults.
 constexpr Kind kAdc{.change = AdcEdit};
 constexpr Kind kWatchTimer{.change = WatchTimerEdit};
 constexpr Kind kI2c{.reset = I2cDefaults};

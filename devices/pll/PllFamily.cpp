@@ -115,12 +115,12 @@ double PllFamily::XinHz() const { return (oscEnable & kMainOscOn) ? xinHz : 0.0;
 
 double PllFamily::SelectorHz(int k) const
 {
-    return k >= 0 && k < clock_.selectors ? mccrHz[static_cast<std::size_t>(k)] : 0.0;
+    return k >= 0 && k < Selectors() ? mccrHz[static_cast<std::size_t>(k)] : 0.0;
 }
 
 int PllFamily::SelectorDiv(int k) const
 {
-    return k >= 0 && k < clock_.selectors ? std::clamp(mccrDiv[static_cast<std::size_t>(k)], 1, 255) : 1;
+    return k >= 0 && k < Selectors() ? std::clamp(mccrDiv[static_cast<std::size_t>(k)], 1, 255) : 1;
 }
 
 void PllFamily::CalcClockTree()
@@ -145,7 +145,7 @@ void PllFamily::CalcClockTree()
     clkoHz = clkoEnable != 0 ? mclkHz / (2.0 * std::clamp(clkoDiv, 0, 15) + 2.0) : 0.0;
 
     const double selectorSources[6] = {lsi, sub, mclkHz, hsi, xin, pllOutHz};
-    for (int k = 0; k < clock_.selectors; ++k) {
+    for (int k = 0; k < Selectors(); ++k) {
         const int src = mccrSrc[static_cast<std::size_t>(k)];
         const double source = src >= 0 && src < 6 ? selectorSources[src] : 0.0;
         mccrHz[static_cast<std::size_t>(k)] = source / SelectorDiv(k);

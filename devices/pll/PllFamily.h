@@ -7,6 +7,7 @@
 // through HostOf<PllFamily>.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
@@ -81,6 +82,8 @@ public:
     PllFamily(const FamilyDesc& frame, const PllClockDesc& clock);
 
     const PllClockDesc& ClockDesc() const { return clock_; }
+    // The number of selectors, as many as the fields hold at the most.
+    int Selectors() const { return std::min(clock_.selectors, kMaxPllSelectors); }
 
     // oscEnable bits.
     enum OscBit : int {

@@ -65,7 +65,7 @@ void SetBit(int& bits, int bit, bool on)
 
 int PllFamily::SelectorOfGroup(const std::string& group) const
 {
-    for (int k = 0; k < clock_.selectors; ++k) {
+    for (int k = 0; k < Selectors(); ++k) {
         const char* name = clock_.selectorNames[k];
         if (!EqualsNoCase(name, kNotShown) && EqualsNoCase(group, name))
             return k;
@@ -103,7 +103,7 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     AddText(clko.get(), "CLKO (MHz)", Sprintf("%.3lf", clkoHz / 1000000.0), "CLKO Output frequency", false);
     AddGroup(grid, std::move(clko));
 
-    for (int k = 0; k < clock_.selectors; ++k) {
+    for (int k = 0; k < Selectors(); ++k) {
         const char* name = clock_.selectorNames[k];
         if (EqualsNoCase(name, kNotShown))
             continue;

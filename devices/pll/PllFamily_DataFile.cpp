@@ -66,7 +66,7 @@ bool PllFamily::SaveClockRecords(FamilyFrame& family, std::FILE* file)
     PllFamily& pll = HostOf<PllFamily>(family);
     std::string line = Sprintf("%c %d %d %d %d %lf %lf\n", 'c', pll.oscEnable, pll.pllInSel, pll.pllCon, pll.mclkSel,
                                pll.xinHz, pll.pllOutHz);
-    const int n = pll.clock_.selectors;
+    const int n = pll.Selectors();
     line += '-';
     for (int p = 0; p < n; ++p)
         line += Sprintf(" %d", pll.mccrSrc[static_cast<std::size_t>(SelectorAt(p, n))]);
@@ -119,7 +119,7 @@ void PllFamily::ReadClockLine(const std::string& line)
 // Two numbers per selector; sources and divisors are held to their ranges.
 void PllFamily::ReadSelectorLine(const std::string& line)
 {
-    const int n = clock_.selectors;
+    const int n = Selectors();
     std::vector<int> numbers;
     for (const std::string& token : Tokenize(std::string_view(line).substr(1), " \t")) {
         int value = 0;

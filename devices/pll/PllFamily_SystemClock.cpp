@@ -95,7 +95,7 @@ void PllFamily::GenSystemClockConfig()
     PutClockLine("");
 
     auto code = [&](int k) {
-        const int src = k < clock_.selectors ? mccrSrc[static_cast<std::size_t>(k)] : 0;
+        const int src = k < Selectors() ? mccrSrc[static_cast<std::size_t>(k)] : 0;
         return static_cast<std::uint32_t>(style->sourceCode[std::clamp(src, 0, 5)]);
     };
     auto div = [&](int k) { return static_cast<std::uint32_t>(SelectorDiv(k)); };
