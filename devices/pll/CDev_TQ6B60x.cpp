@@ -10,9 +10,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
-#include <cmath>
 
 #include "GpioPage.h"
 #include "TextUtil.h"
