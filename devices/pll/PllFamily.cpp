@@ -1,0 +1,262 @@
+// PllFamily: the clock tree's defaults and computation, the PLL search, the clock check and the
+// steps the families' descriptions list.
+#include "pll/PllFamily.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AppContext.h"
+#include "ClockView.h"
+#include "GpioPage.h"
+#include "frame/PinOps.h"
+
+namespace {
+
+constexpr double kLsiHz = 500000.0;
+constexpr double kSubOscHz = 32768.0;
+
+// The PLL wants 2 MHz after its pre-divider, give or take 1 MHz.
+constexpr double kPllRefHz = 2000000.0;
+constexpr double kPllRefToleranceHz = 1000000.0;
+constexpr double kPllMinOutHz = 8000000.0;
+constexpr double kPllMaxOutHz = 48000000.0;
+constexpr double kVcoMaxHz[2] = {200000000.0, 250000000.0};
+
+constexpr int kPllInputHsi = 0;
+constexpr int kPllInputHsiHalf = 1;
+constexpr int kMclkFromPllOut = 7;
+
+struct PllSetting {
+    int doubled = 0;   // d: the output is doubled
+    int pre = 0;       // r
+    int mul = 0;       // m
+    int post1 = 0;     // p
+    int post2 = 0;     // q
+};
+
+double PllOut(const PllSetting& s, double ref)
+{
+    return (s.doubled + 1) * ref * s.mul / s.post1 / s.post2;
+}
+
+// The pre-divider that brings the input nearest 2 MHz within the tolerance, 0 when none does.
+int PreDivider(double inputHz)
+{
+    int best = 0;
+    double bestError = 2.0 * kPllRefToleranceHz;
+    for (int r = 1; r <= 8; ++r) {
+        const double error = std::fabs(kPllRefHz - inputHz / r);
+        if (error <= kPllRefToleranceHz && error < bestError) {
+            bestError = error;
+            best = r;
+        }
+    }
+    return best;
+}
+
+// The first setting whose output is nearest the target, in the order doubled, multiplier and
+// the two post-dividers; none when nothing comes nearer than the target itself.
+bool SearchPll(double ref, double target, PllSetting& best)
+{
+    double bestError = target;
+    bool found = false;
+    for (int d = 0; d <= 1; ++d) {
+        for (int m = 1; m <= 256; ++m) {
+            if ((d + 1) * ref * m > kVcoMaxHz[d])
+                break;
+            for (int p = 1; p <= 16; ++p) {
+                for (int q = 1; q <= 16; ++q) {
+                    const PllSetting s{d, 0, m, p, q};
+                    const double error = std::fabs(target - PllOut(s, ref));
+                    if (error < bestError) {
+                        bestError = error;
+                        best = s;
+                        found = true;
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+std::uint32_t PllFamily::Trunc32(double value)
+{
+    if (!(value > 0))
+        return 0;
+    if (value >= 4294967295.0)
+        return 4294967295u;
+    return static_cast<std::uint32_t>(value);
+}
+
+PllFamily::PllFamily(const FamilyDesc& frame, const PllClockDesc& clock) : FamilyFrame(frame), clock_(clock)
+{
+    hasClockView = true;
+}
+
+void PllFamily::ResetClock()
+{
+    xinHz = pllInHz = pllOutHz = mclkHz = clkoHz = 0;
+    pllInSel = mclkSel = clkoEnable = clkoDiv = 0;
+    pllCon = 0;
+    mccrHz.fill(0);
+    mccrSrc.fill(0);
+    oscEnable = kLsiOn;
+    xinHz = 8000000.0;
+    mccrDiv.fill(1);
+}
+
+double PllFamily::LsiHz() const { return (oscEnable & kLsiOn) ? kLsiHz : 0.0; }
+double PllFamily::SubOscHz() const { return (oscEnable & kSubOscOn) ? kSubOscHz : 0.0; }
+double PllFamily::HsiHz() const { return (oscEnable & kHsiOn) ? clock_.hsiHz : 0.0; }
+double PllFamily::XinHz() const { return (oscEnable & kMainOscOn) ? xinHz : 0.0; }
+
+double PllFamily::SelectorHz(int k) const
+{
+    return k >= 0 && k < Selectors() ? mccrHz[static_cast<std::size_t>(k)] : 0.0;
+}
+
+int PllFamily::SelectorDiv(int k) const
+{
+    return k >= 0 && k < Selectors() ? std::clamp(mccrDiv[static_cast<std::size_t>(k)], 1, 255) : 1;
+}
+
+void PllFamily::CalcClockTree()
+{
+    const double hsi = HsiHz();
+    const double xin = XinHz();
+    // HSI undivided is beyond what the PLL takes; an MCLK from the PLL output gets HSI / 2.
+    if (pllInSel == kPllInputHsi && mclkSel == kMclkFromPllOut) {
+        pllInSel = kPllInputHsiHalf;
+        ShowMessage(clock_.pllInputMessage, MsgIcon::Exclamation);
+    }
+    const double pllInputs[9] = {hsi, hsi / 2, hsi / 4, hsi / 8, hsi / 16, hsi / 32, xin, xin / 2, xin / 4};
+    pllInHz = pllInSel >= 0 && pllInSel < 9 ? pllInputs[pllInSel] : 0.0;
+
+    CalcPllParameters();
+
+    const double lsi = LsiHz();
+    const double sub = SubOscHz();
+    const double mclkSources[8] = {lsi, lsi / 2, lsi / 4, sub, sub / 2, sub / 4, pllInHz, pllOutHz};
+    mclkHz = mclkSel >= 0 && mclkSel < 8 ? mclkSources[mclkSel] : 0.0;
+
+    clkoHz = clkoEnable != 0 ? mclkHz / (2.0 * std::clamp(clkoDiv, 0, 15) + 2.0) : 0.0;
+
+    const double selectorSources[6] = {lsi, sub, mclkHz, hsi, xin, pllOutHz};
+    for (int k = 0; k < Selectors(); ++k) {
+        const int src = mccrSrc[static_cast<std::size_t>(k)];
+        const double source = src >= 0 && src < 6 ? selectorSources[src] : 0.0;
+        mccrHz[static_cast<std::size_t>(k)] = source / SelectorDiv(k);
+    }
+
+    if (IClockView* view = Context().clockView) {
+        view->invalidate(true);
+        ModelToClockDlg(view);
+    }
+}
+
+bool PllFamily::CalcPllParameters()
+{
+    pllCon = 0;
+    if (!(oscEnable & kPllOn) || !(pllInHz > 0)) {
+        pllOutHz = 0;
+        return false;
+    }
+    // The request is held to the PLL's range and kept so.
+    if (!std::isfinite(pllOutHz))
+        pllOutHz = 0;
+    pllOutHz = std::clamp(pllOutHz, kPllMinOutHz, kPllMaxOutHz);
+    const int r = PreDivider(pllInHz);
+    PllSetting best;
+    const double ref = r > 0 ? pllInHz / r : 0.0;
+    if (r == 0 || !SearchPll(ref, pllOutHz, best)) {
+        pllOutHz = 0;
+        return false;
+    }
+    pllCon = static_cast<std::uint32_t>(best.doubled) << 20 | static_cast<std::uint32_t>(r - 1) << 16 |
+             static_cast<std::uint32_t>(best.mul - 1) << 8 | static_cast<std::uint32_t>(best.post1 - 1) << 4 |
+             static_cast<std::uint32_t>(best.post2 - 1);
+    pllOutHz = PllOut(best, ref);
+    return true;
+}
+
+bool PllFamily::CheckClock()
+{
+    struct OscPin {
+        int bit;
+        const char* pin;
+        const char* message;
+    };
+    static constexpr OscPin kPins[] = {
+        {kMainOscOn, "XIN", "Clock : Select XIN(PF1) port"},
+        {kMainOscOn, "XOUT", "Clock : Select XOUT(PF0) port"},
+        {kSubOscOn, "SXIN", "Clock : Select SXIN(PF2) port"},
+        {kSubOscOn, "SXOUT", "Clock : Select SXOUT(PF3) port"},
+    };
+    int blame = -1;
+    for (const OscPin& p : kPins) {
+        if ((oscEnable & p.bit) && FindLastPinUsing(p.pin) < 0) {
+            PutLogMessage(p.message);
+            blame = FindPeri("GPIO-F");
+        }
+    }
+    if (!(mclkHz > 0)) {
+        PutLogMessage("Clock : System clock frequency is 0Hz");
+        blame = FindPeri("Clock");
+    }
+    SetBlame(FindPeri("Clock"), blame);
+    return blame < 0 && mclkHz > 0;
+}
+
+void PllFamily::InitPinCaps(int pin)
+{
+    InitPinCapsAll(*this, pin);
+}
+
+// ---- Steps and pages ---------------------------------------------------------------------------
+
+bool PllFamily::CalcClockStep(FamilyFrame& family)
+{
+    HostOf<PllFamily>(family).CalcClockTree();
+    return true;
+}
+
+bool PllFamily::CheckClockStep(FamilyFrame& family)
+{
+    return HostOf<PllFamily>(family).CheckClock();
+}
+
+void PllFamily::SystemClockStep(FamilyFrame& family)
+{
+    PllFamily& pll = HostOf<PllFamily>(family);
+    pll.WriteInitLine("\n\t/* Initialize System Clock */");
+    pll.WriteInitLine("\tSystemClock_Config();\n");
+    pll.GenSystemClockConfig();
+}
+
+bool PllFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)
+{
+    return HostOf<PllFamily>(family).BuildClockGrid(grid);
+}
+
+bool PllFamily::ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int)
+{
+    return HostOf<PllFamily>(family).OnClockPropChanged(edit.group, edit.item, edit.value, edit.choice);
+}
+
+bool PllFamily::RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int)
+{
+    return HostOf<PllFamily>(family).RefreshClockGrid(grid);
+}
+
+bool PllFamily::BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port)
+{
+    return ::BuildGpioGrid(family, grid, port, false);
+}
+
+bool PllFamily::ChangePortPage(FamilyFrame& family, const PageEdit& edit, int)
+{
+    return ::OnGpioPropChanged(family, edit.group, edit.item, edit.value, edit.choice, false);
+}

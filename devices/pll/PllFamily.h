@@ -1,0 +1,180 @@
+// PllFamily: the frame of the PLL clock-tree families (CDev_TQ6B60x, CDev_TQ6B65x, CDev_TQ6B70x).
+// It holds their clock tree in plain fields (oscillators, PLL, MCLK, CLKO and the peripheral
+// clock selectors of the MCCR registers) and runs what the three share: the Clock page, the clock
+// computation with the PLL search, the clock check, the clock lines of the project data file,
+// SystemClock_Config in the form of the first two families, and the clock configurator. What the
+// families differ in is a PllClockDesc (PllClockVariants.h). Their kinds reach this frame
+// through HostOf<PllFamily>.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "DrawContext.h"
+#include "frame/FamilyFrame.h"
+
+class Property;
+class PropertyGrid;
+
+inline constexpr int kMaxPllSelectors = 14;
+
+// The names the Clock page gives its items and choices.
+struct PllPageTexts {
+    const char* hsiItem;            // "HSI(32MHz)"
+    const char* pllInputItem;       // "PLL input"
+    const char* pllInItem;          // "input (MHz)"
+    const char* pllOutItem;         // "ouput (MHz)"
+    const char* mclkInputItem;      // "MCLK input"
+    const char* selectorInputItem;  // "input"
+    const char* const* pllInputs;   // the nine PLL input choices
+    const char* const* mclkInputs;  // the eight MCLK source choices
+    const char* const* sources;     // the six selector sources
+};
+
+// SystemClock_Config in the form of CDev_TQ6B60x and CDev_TQ6B65x.
+struct PllSystemClockStyle {
+    // LSI, SubOSC, HSI, MainOSC: the enable line and the monitoring line (nullptr: none).
+    const char* oscillatorLines[4][2];
+    bool blankLines;              // the empty lines after the oscillators, the PLL divider, the PLL and MCLK
+    const char* lockLoopEnd;
+    int sourceCode[6];            // register code of the selector sources
+    const char* clkoLine;
+    bool clkoByEnable;            // the CLKO line names ENABLE or DISABLE by clkoEnable
+    int mccrRegisters;            // MCCR1 up to this one
+};
+
+// The clock configurator of one family: what its controls and drawing differ in.
+struct PllViewStyle {
+    const char* const* pllInputChoices;  // combo box 2005
+    Rect pllOutRect;                     // edit 2006
+    const char* pllOutText;
+    const char* hsiNote;                 // under the HSI box
+    const char* mclkFormat;
+    const char* pclkFormat;
+    const char* clkoFormat;
+    double redBelowHz;                   // the output texts are red below this or above 48 MHz
+};
+
+// What a clock line of the project data file with fewer numbers than it should hold does.
+enum class PllShortLine {
+    Ignored,       // the line changes nothing
+    ZeroFilled,    // the numbers missing at its end store 0
+    KeepsTheRest,  // the fields of the numbers missing at its end keep their values
+};
+
+struct PllClockDesc {
+    int selectors;                    // at most kMaxPllSelectors
+    const char* const* selectorNames; // "NC": no page group
+    double hsiHz;
+    const char* pllInputMessage;      // shown when HSI undivided would feed an MCLK from the PLL output
+    PllPageTexts page;
+    const PllSystemClockStyle* systemClock;  // nullptr: the family writes its own
+    const PllViewStyle* view;
+    PllShortLine shortClockLine;         // the 'c' line
+    PllShortLine shortSelectorLine;      // the '-' line
+};
+
+class PllFamily : public FamilyFrame {
+public:
+    PllFamily(const FamilyDesc& frame, const PllClockDesc& clock);
+
+    const PllClockDesc& ClockDesc() const { return clock_; }
+    // The number of selectors, as many as the fields hold at the most.
+    int Selectors() const { return std::min(clock_.selectors, kMaxPllSelectors); }
+
+    // oscEnable bits.
+    enum OscBit : int {
+        kLsiOn = 1 << 0,
+        kSubOscOn = 1 << 1,
+        kHsiOn = 1 << 2,
+        kMainOscOn = 1 << 3,
+        kPllOn = 1 << 4,
+    };
+
+    // The greatest uint32 up to a frequency or count, 0 for one that is not a positive number.
+    static std::uint32_t Trunc32(double value);
+
+    // ---- Clock fields -------------------------------------------------------------------------
+    std::string classDefines;  // head of the define list; empty in these families
+    int oscEnable = 0;
+    double xinHz = 0;
+    int pllInSel = 0;
+    double pllInHz = 0;
+    double pllOutHz = 0;       // the request, then the realised output
+    std::uint32_t pllCon = 0;
+    int mclkSel = 0;
+    double mclkHz = 0;         // also the peripheral clock PCLK
+    int clkoEnable = 0;
+    int clkoDiv = 0;
+    double clkoHz = 0;
+    std::array<int, kMaxPllSelectors> mccrSrc{};
+    std::array<int, kMaxPllSelectors> mccrDiv{};
+    std::array<double, kMaxPllSelectors> mccrHz{};
+
+    // ---- Clock tree ---------------------------------------------------------------------------
+    // Every clock field 0, then LSI alone, XIN 8 MHz, selectors from LSI undivided.
+    void ResetClock();
+    // The frequencies, the PLL input rule, the PLL search, MCLK, CLKO and the selectors; an open
+    // clock view is repainted and set from the fields.
+    void CalcClockTree();
+    // The PLL search on pllInHz and the request in pllOutHz: pllCon and the realised pllOutHz,
+    // both 0 without a setting; whether one was found.
+    bool CalcPllParameters();
+    // Oscillator pins and a zero MCLK; the "Clock" entry's blame. FALSE when it logged.
+    bool CheckClock();
+    virtual void GenSystemClockConfig();
+
+    // Oscillator outputs, 0 while off.
+    double LsiHz() const;
+    double SubOscHz() const;
+    double HsiHz() const;
+    double XinHz() const;
+    // Output of selector k, 0 for a selector the family lacks.
+    double SelectorHz(int k) const;
+    // The divisor of selector k as the hardware takes it (1 to 255).
+    int SelectorDiv(int k) const;
+
+    // ---- Clock page ---------------------------------------------------------------------------
+    bool BuildClockGrid(PropertyGrid* grid);
+    bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value, int choice);
+    bool RefreshClockGrid(PropertyGrid* grid);
+
+    // ---- Clock configurator -------------------------------------------------------------------
+    void ClockDlgToModel(IClockView* view) override;
+    void CreateClockControls(IClockView* view) override;
+    void ModelToClockDlg(IClockView* view) override;
+    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
+
+    // Port pins offer every mode and start as inputs.
+    void InitPinCaps(int pin) override;
+
+    // ---- Steps and pages of the descriptions ----------------------------------------------------
+    static bool CalcClockStep(FamilyFrame& family);
+    static bool CheckClockStep(FamilyFrame& family);
+    // The clock lines of Init.c, then SystemClock_Config.
+    static void SystemClockStep(FamilyFrame& family);
+    static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
+    static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
+    static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
+    static bool BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port);
+    static bool ChangePortPage(FamilyFrame& family, const PageEdit& edit, int port);
+    // The 'c' line and the '-' line.
+    static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
+    static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
+
+private:
+    void ReadClockLine(const std::string& line);
+    void ReadSelectorLine(const std::string& line);
+    int SelectorOfGroup(const std::string& group) const;
+
+    const PllClockDesc& clock_;
+};
+
+inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::ChangeClockPage,
+                                          PllFamily::RefreshClockPage};
+// The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
+inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
+inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};

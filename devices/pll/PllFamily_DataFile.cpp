@@ -1,0 +1,141 @@
+// PllFamily: the clock lines of the project data file. The 'c' line holds the clock settings,
+// the '-' line the sources and divisors of the selectors: even selectors, then odd ones, sources
+// first. CLKO and the computed frequencies are not kept.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "TextUtil.h"
+#include "pll/PllFamily.h"
+
+namespace {
+
+constexpr int kClockLineNumbers = 6;
+constexpr int kPllInputs = 9;
+constexpr int kMclkInputs = 8;
+constexpr int kSelectorSources = 6;
+
+// The first line of the file whose first character is `key`; false when there is none.
+bool FindLine(std::FILE* file, char key, std::string& line)
+{
+    std::rewind(file);
+    while (ReadLine(file, line))
+        if (!line.empty() && line[0] == key)
+            return true;
+    return false;
+}
+
+// A whole token read as a decimal int.
+bool WholeInt(const std::string& token, int& value)
+{
+    std::size_t used = 0;
+    int parsed = 0;
+    if (!ScanDecimalInt(token, parsed, &used) || used != token.size())
+        return false;
+    value = parsed;
+    return true;
+}
+
+// How many of the numbers a line should hold are stored when `read` could be read: a short line
+// changes nothing, or its missing numbers count as 0, or their fields keep their values.
+int NumbersToStore(int read, int needed, PllShortLine shortLine)
+{
+    if (read >= needed)
+        return needed;
+    switch (shortLine) {
+    case PllShortLine::Ignored: return 0;
+    case PllShortLine::ZeroFilled: return needed;
+    case PllShortLine::KeepsTheRest: break;
+    }
+    return read;
+}
+
+// Selector k's place on the line: the even selectors first, then the odd ones.
+int SelectorAt(int position, int selectors)
+{
+    const int evens = (selectors + 1) / 2;
+    return position < evens ? 2 * position : 2 * (position - evens) + 1;
+}
+
+}  // namespace
+
+bool PllFamily::SaveClockRecords(FamilyFrame& family, std::FILE* file)
+{
+    PllFamily& pll = HostOf<PllFamily>(family);
+    std::string line = Sprintf("%c %d %d %d %d %lf %lf\n", 'c', pll.oscEnable, pll.pllInSel, pll.pllCon, pll.mclkSel,
+                               pll.xinHz, pll.pllOutHz);
+    const int n = pll.Selectors();
+    line += '-';
+    for (int p = 0; p < n; ++p)
+        line += Sprintf(" %d", pll.mccrSrc[static_cast<std::size_t>(SelectorAt(p, n))]);
+    for (int p = 0; p < n; ++p)
+        line += Sprintf(" %d", pll.mccrDiv[static_cast<std::size_t>(SelectorAt(p, n))]);
+    line += '\n';
+    return std::fputs(line.c_str(), file) >= 0;
+}
+
+bool PllFamily::LoadClockRecords(FamilyFrame& family, std::FILE* file)
+{
+    PllFamily& pll = HostOf<PllFamily>(family);
+    std::string line;
+    if (FindLine(file, 'c', line))
+        pll.ReadClockLine(line);
+    if (FindLine(file, '-', line))
+        pll.ReadSelectorLine(line);
+    return true;
+}
+
+// Six numbers: four whole ones and two frequencies of 0 or more. Choices beyond their lists are
+// held to the lists.
+void PllFamily::ReadClockLine(const std::string& line)
+{
+    const std::vector<std::string> tokens = Tokenize(std::string_view(line).substr(1), " \t");
+    std::array<double, kClockLineNumbers> values{};
+    int read = 0;
+    for (; read < kClockLineNumbers && read < static_cast<int>(tokens.size()); ++read) {
+        const std::string& token = tokens[static_cast<std::size_t>(read)];
+        int whole = 0;
+        double frequency = 0;
+        if (read < 4 ? !WholeInt(token, whole) : !ScanDouble(token, frequency) || frequency < 0)
+            break;
+        values[static_cast<std::size_t>(read)] = read < 4 ? whole : frequency;
+    }
+    const int stored = NumbersToStore(read, kClockLineNumbers, clock_.shortClockLine);
+    for (int i = 0; i < stored; ++i) {
+        const double v = values[static_cast<std::size_t>(i)];
+        switch (i) {
+        case 0: oscEnable = static_cast<int>(v) & (kLsiOn | kSubOscOn | kHsiOn | kMainOscOn | kPllOn); break;
+        case 1: pllInSel = std::clamp(static_cast<int>(v), 0, kPllInputs - 1); break;
+        case 2: pllCon = static_cast<std::uint32_t>(static_cast<int>(v)); break;
+        case 3: mclkSel = std::clamp(static_cast<int>(v), 0, kMclkInputs - 1); break;
+        case 4: xinHz = v; break;
+        default: pllOutHz = v; break;
+        }
+    }
+}
+
+// Two numbers per selector; sources and divisors are held to their ranges.
+void PllFamily::ReadSelectorLine(const std::string& line)
+{
+    const int n = Selectors();
+    std::vector<int> numbers;
+    for (const std::string& token : Tokenize(std::string_view(line).substr(1), " \t")) {
+        int value = 0;
+        if (static_cast<int>(numbers.size()) == 2 * n || !WholeInt(token, value))
+            break;
+        numbers.push_back(value);
+    }
+    const int read = static_cast<int>(numbers.size());
+    const int stored = NumbersToStore(read, 2 * n, clock_.shortSelectorLine);
+    numbers.resize(static_cast<std::size_t>(2 * n), 0);
+    for (int i = 0; i < stored; ++i) {
+        const int value = numbers[static_cast<std::size_t>(i)];
+        const std::size_t k = static_cast<std::size_t>(SelectorAt(i % n, n));
+        if (i < n)
+            mccrSrc[k] = std::clamp(value, 0, kSelectorSources - 1);
+        else
+            mccrDiv[k] = std::clamp(value, 1, 255);
+    }
+}

@@ -1,0 +1,119 @@
+// PllFamily: SystemClock_Config as CDev_TQ6B60x and CDev_TQ6B65x write it: the oscillators,
+// the PLL input divider, the PLL with its lock loop, the MCLK source, the clock variables, the
+// peripheral clock selectors and the clock output.
+#include <algorithm>
+
+#include "TextUtil.h"
+#include "pll/PllFamily.h"
+
+namespace {
+
+// The write keys of CSCR and SCCR in bits 31-16, as the device requires them.
+constexpr const char* kCscrKey = "0xA5070000";
+constexpr const char* kSccrKey = "0x570A0000";
+
+constexpr std::uint32_t kPllEnable = 0x00C00000;     // bits 23 and 22
+constexpr std::uint32_t kPllNoBypass = 0x00E00000;   // and bit 21
+
+constexpr int kPllFromXin = 6;
+
+std::string Cscr(const char* rest)
+{
+    return std::string("SCU->CSCR = ") + kCscrKey + rest;
+}
+
+std::string Sccr(const char* rest)
+{
+    return std::string("SCU->SCCR = ") + kSccrKey + rest;
+}
+
+}  // namespace
+
+void PllFamily::GenSystemClockConfig()
+{
+    const PllSystemClockStyle* style = clock_.systemClock;
+    if (!style)
+        return;
+    auto blank = [&] {
+        if (style->blankLines)
+            PutClockLine("");
+    };
+    const int inSel = std::clamp(pllInSel, 0, 8);
+    const int mSel = std::clamp(mclkSel, 0, 7);
+
+    PutClockLine("+void\tSystemClock_Config(void)\n{\n");
+    PutClockLine("__IO uint32_t cnt = 0, status;");
+    PutClockLine("");
+    PutClockLine("SCU->CMR &= ~(1<<7);\t// disable MCLK monitoring");
+
+    const int oscillators[4] = {kLsiOn, kSubOscOn, kHsiOn, kMainOscOn};
+    for (int i = 0; i < 4; ++i) {
+        if (!(oscEnable & oscillators[i]))
+            continue;
+        for (const char* line : style->oscillatorLines[i])
+            if (line)
+                PutClockLine(line);
+    }
+    blank();
+
+    if (inSel < kPllFromXin)
+        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~(0x7 << 4))) | (0x%X << 4);").c_str(), inSel));
+    else
+        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~0x7)) | 0x%X;").c_str(), inSel - kPllFromXin));
+    blank();
+
+    if (oscEnable & kPllOn) {
+        PutClockLine(Sprintf(Sccr(" | (SCU->SCCR & (~(0x1 << 2))) | (0x%X << 2);").c_str(), inSel >= kPllFromXin ? 1 : 0));
+        PutClockLine(Sprintf("SCU->PLLCON = 0x%08X;\t// enable PLL", pllCon | kPllEnable));
+        PutClockLine("do {\t// wait PLL locking");
+        PutClockLine("\tstatus = (SCU->PLLCON & (1UL<<31));");
+        PutClockLine("\tcnt++;");
+        PutClockLine(style->lockLoopEnd);
+        PutClockLine("");
+        PutClockLine("if (cnt < PLL_STARTUP_TIMEOUT) {");
+        PutClockLine(Sprintf("\tSCU->PLLCON = 0x%08X;\t// PLL bypass disable", pllCon | kPllNoBypass));
+        PutClockLine("}");
+    }
+    blank();
+
+    if (mSel <= 2) {
+        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~(0x7 << 8))) | (0x%X << 8);").c_str(), mSel));
+        PutClockLine(Sccr(" | (SCU->SCCR & (~0x3)) | 0x0;"));
+    } else if (mSel <= 5) {
+        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~(0x7 << 12))) | (0x%X << 12);").c_str(), mSel - 3));
+        PutClockLine(Sccr(" | (SCU->SCCR & (~0x3)) | 0x1;"));
+    } else if (mSel == 6) {
+        PutClockLine(Sccr(" | (SCU->SCCR & (~0x3)) | 0x2;"));
+    } else {
+        PutClockLine(Sccr(" | (SCU->SCCR & (~0x3)) | 0x3;"));
+    }
+    blank();
+
+    const std::uint32_t mclk = Trunc32(mclkHz);
+    PutClockLine(Sprintf("SystemCoreClock = %uuL;", mclk));
+    PutClockLine(Sprintf("SystemPeriClock = %uuL;", mclk));
+    PutClockLine("");
+
+    auto code = [&](int k) {
+        const int src = k < Selectors() ? mccrSrc[static_cast<std::size_t>(k)] : 0;
+        return static_cast<std::uint32_t>(style->sourceCode[std::clamp(src, 0, 5)]);
+    };
+    auto div = [&](int k) { return static_cast<std::uint32_t>(SelectorDiv(k)); };
+    for (int n = 1; n <= style->mccrRegisters; ++n) {
+        const int hi = 2 * n - 1;
+        const int lo = 2 * n - 2;
+        const std::uint32_t value = code(hi) << 24 | div(hi) << 16 | code(lo) << 8 | div(lo);
+        PutClockLine(Sprintf("SCU->MCCR%d = 0x%08X;", n, value));
+    }
+
+    const int pf4 = FindPinByFunc("PF4", 0);
+    if (pf4 >= 1 && pf4 <= pinCount && EqualsNoCase(GetPinSelFunc(pf4), "CLKO")) {
+        PutClockLine("");
+        const int divider = std::clamp(clkoDiv, 0, 15);
+        if (style->clkoByEnable)
+            PutClockLine(Sprintf(style->clkoLine, divider, clkoEnable != 0 ? "ENABLE" : "DISABLE"));
+        else
+            PutClockLine(Sprintf(style->clkoLine, divider));
+    }
+    PutClockLine("");
+}

@@ -1,0 +1,330 @@
+// PLL families: the clock configurator on a headless clock view: the controls, model to controls
+// and back (the read-back all three families use), and the recorded drawing of the clock tree.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "ClockView.h"
+#include "PllFixture.h"
+#include "headless/Headless.h"
+
+using namespace plltest;
+using namespace tdtest;
+
+namespace {
+
+// The TQ6B601 of the small fixture, current, with the clock view open on it and the Clock page selected.
+struct ClockViewSession {
+    explicit ClockViewSession(bool current = true) : dev(SmallDevice())
+    {
+        if (current)
+            MakeCurrentDevice(*dev);
+        g_pClockView = &view;
+        g_nSelPeri = dev->FindPeri("Clock");
+        dev->RecalcDerived();
+        dev->CreateClockControls(&view);
+    }
+    ~ClockViewSession()
+    {
+        g_pClockView = nullptr;
+        g_nSelPeri = 0;
+    }
+
+    PllFamily& pll() { return Pll(*dev); }
+    HeadlessCombo& combo(int id) { return *view.combos.at(id); }
+    std::string shown(int id) { return combo(id).text(combo(id).sel); }
+    // The user picks an entry of a combo box and closes its list.
+    void Pick(int id, const std::string& text)
+    {
+        HeadlessCombo& c = combo(id);
+        const auto at = std::find(c.items.begin(), c.items.end(), text);
+        ASSERT_NE(at, c.items.end()) << id << " " << text;
+        c.setSelection(static_cast<int>(at - c.items.begin()));
+        dev->ClockDlgToModel(&view);
+    }
+
+    HeadlessContext ctx;
+    std::unique_ptr<CDev_Parent> dev;
+    HeadlessClockView view;
+};
+
+}  // namespace
+
+TEST(PllClockView, ControlsShowANewProject)
+{
+    ClockViewSession s;
+    const std::pair<int, Rect> rects[] = {
+        {2000, {350, 520, 450, 540}}, {2001, {350, 320, 450, 340}}, {2002, {350, 220, 450, 240}},
+        {2003, {350, 420, 450, 440}}, {2004, {800, 370, 900, 390}}, {2005, {500, 490, 600, 510}},
+        {2103, {1000, 435, 1100, 455}},
+    };
+    for (const auto& [id, rect] : rects)
+        EXPECT_EQ(s.combo(id).rect, rect) << id;
+    EXPECT_EQ(s.view.edits.at(2008)->rect, (Rect{120, 480, 160, 500}));
+    EXPECT_EQ(s.view.edits.at(2006)->rect, (Rect{640, 445, 690, 470}));
+    EXPECT_EQ(s.view.combos.size() + s.view.edits.size(), 9u);
+
+    EXPECT_EQ(s.shown(2002), "ON");
+    for (int id : {2000, 2001, 2003})
+        EXPECT_EQ(s.shown(id), "OFF") << id;
+    EXPECT_EQ(s.shown(2005), "HSI/1(32MHz)");
+    EXPECT_EQ(s.combo(2005).items.size(), 9u);
+    EXPECT_EQ(s.shown(2004), "LSI(500K)");
+    EXPECT_EQ(s.combo(2004).items.back(), "PLL output");
+    EXPECT_EQ(s.shown(2103), "OFF");
+    EXPECT_EQ(s.combo(2103).items.size(), 17u);
+    EXPECT_EQ(s.combo(2103).items.back(), "1/32");
+    EXPECT_EQ(s.view.edits.at(2008)->value, "8.000");
+    EXPECT_EQ(s.view.edits.at(2006)->value, "0.000");
+    EXPECT_DOUBLE_EQ(s.view.mclkHz, 500000.0);
+    EXPECT_DOUBLE_EQ(s.view.pclkHz, 500000.0);
+    EXPECT_DOUBLE_EQ(s.view.clkoHz, 0.0);
+}
+
+TEST(PllClockView, AControlThatCannotBeMadeIsReportedAndLeftAlone)
+{
+    HeadlessContext ctx;
+    auto dev = SmallDevice();
+    HeadlessClockView view;
+    view.failIds = {2008, 2005};
+    dev->CreateClockControls(&view);
+    ASSERT_EQ(ctx.messages.shown.size(), 2u);
+    EXPECT_EQ(ctx.messages.shown[0].text, "combo box 생성 error!");
+    EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::None);
+    EXPECT_EQ(view.combos.count(2103), 1u) << "the controls after it are made";
+    Pll(*dev).pllInSel = 4;
+    dev->ClockDlgToModel(&view);
+    EXPECT_DOUBLE_EQ(Pll(*dev).xinHz, 8e6);
+    EXPECT_EQ(Pll(*dev).pllInSel, 4);
+}
+
+TEST(PllClockView, ClosingAComboReadsEveryControlBack)
+{
+    struct Case {
+        const char* what;
+        std::function<void(ClockViewSession&)> act;
+        std::function<void(ClockViewSession&)> expect;
+    };
+    const Case cases[] = {
+        {"XIN / 4 is shown as HSE/4 and stored as 8",
+         [](ClockViewSession& s) {
+             s.pll().pllInSel = 8;
+             s.dev->ModelToClockDlg(&s.view);
+             EXPECT_EQ(s.shown(2005), "HSE/4");
+             s.Pick(2005, "HSI/8(4MHz)");
+             s.Pick(2005, "HSE/4");
+         },
+         [](ClockViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 8); }},
+        {"HSI/1 while MCLK comes from the PLL output becomes HSI/2",
+         [](ClockViewSession& s) {
+             s.pll().oscEnable |= kHsiOn | kPllOn;
+             s.pll().pllInSel = 1;
+             s.dev->ModelToClockDlg(&s.view);
+             s.Pick(2004, "PLL output");
+             s.Pick(2005, "HSI/1(32MHz)");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_EQ(s.pll().pllInSel, 1);
+             EXPECT_EQ(s.shown(2005), "HSI/2(16MHz)");
+             EXPECT_TRUE(s.ctx.messages.shown.empty());
+         }},
+        {"another PLL input while MCLK comes from the PLL output",
+         [](ClockViewSession& s) {
+             s.pll().mclkSel = 7;
+             s.pll().pllInSel = 1;
+             s.dev->ModelToClockDlg(&s.view);
+             s.Pick(2005, "HSE/2");
+         },
+         [](ClockViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 7); }},
+        {"picking PLL output over HSI/1 asks for HSI/2 once the clock is computed",
+         [](ClockViewSession& s) {
+             s.pll().oscEnable |= kHsiOn | kPllOn;
+             s.dev->ModelToClockDlg(&s.view);
+             s.Pick(2004, "PLL output");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_EQ(s.ctx.messageTexts().size(), 1u);
+             EXPECT_EQ(s.shown(2005), "HSI/2(16MHz)");
+             EXPECT_EQ(s.view.edits.at(2006)->value, "8.000");
+             EXPECT_DOUBLE_EQ(s.view.mclkHz, 8e6);
+         }},
+        {"a crystal of 20 MHz is not held by the view",
+         [](ClockViewSession& s) {
+             s.view.edits.at(2008)->value = "20";
+             s.Pick(2000, "ON");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.pll().xinHz, 20e6);
+             EXPECT_NE(s.pll().oscEnable & kMainOscOn, 0);
+             EXPECT_EQ(s.view.edits.at(2008)->value, "20.000");
+         }},
+        {"a crystal without digits is 0",
+         [](ClockViewSession& s) {
+             s.view.edits.at(2008)->value = "MHz";
+             s.Pick(2001, "ON");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.pll().xinHz, 0.0);
+             EXPECT_NE(s.pll().oscEnable & kSubOscOn, 0);
+         }},
+        {"a PLL output typed is read at the next close",
+         [](ClockViewSession& s) {
+             s.pll().oscEnable |= kHsiOn | kPllOn;
+             s.pll().pllInSel = 1;
+             s.dev->ModelToClockDlg(&s.view);
+             s.view.edits.at(2006)->value = "24";
+             s.Pick(2003, "ON");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.pll().pllOutHz, 24e6);
+             EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
+         }},
+        {"CLKO off keeps its divider, a divider turns it on again",
+         [](ClockViewSession& s) {
+             s.Pick(2103, "1/10");
+             s.Pick(2103, "OFF");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_EQ(s.pll().clkoEnable, 0);
+             EXPECT_EQ(s.pll().clkoDiv, 4);
+             s.Pick(2103, "1/6");
+             EXPECT_EQ(s.pll().clkoEnable, 1);
+             EXPECT_EQ(s.pll().clkoDiv, 2);
+             EXPECT_DOUBLE_EQ(s.view.clkoHz, 500000.0 / 6);
+         }},
+        {"LSI off", [](ClockViewSession& s) { s.Pick(2002, "OFF"); },
+         [](ClockViewSession& s) {
+             EXPECT_EQ(s.pll().oscEnable & kLsiOn, 0);
+             EXPECT_DOUBLE_EQ(s.view.mclkHz, 0.0);
+             EXPECT_EQ(s.ctx.output.lines.front(), "Message count is 1");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClockViewSession s;
+        s.ctx.grid.removeAll();
+        c.act(s);
+        EXPECT_EQ(s.ctx.grid.findTopLevel("Clock source") != nullptr, true) << "the selected page is built again";
+        c.expect(s);
+    }
+}
+
+TEST(PllClockView, WithoutACurrentDeviceTheFieldsAreStoredAndNothingIsComputed)
+{
+    ClockViewSession s(false);
+    s.Pick(2004, "LSI(500K/4)");
+    EXPECT_EQ(s.pll().mclkSel, 2);
+    EXPECT_DOUBLE_EQ(s.pll().mclkHz, 500000.0);
+    EXPECT_EQ(s.ctx.grid.topLevelCount(), 0);
+}
+
+TEST(PllClockView, DrawingOfANewProject)
+{
+    ClockViewSession s;
+    RecordingDrawContext dc;
+    s.dev->DrawClockTree(&s.view, &dc);
+    const std::vector<std::string> expected = {
+        // 1, 2: the chip's edge, then the thin pen
+        "setPen 2 0,0,0", "moveTo 200 100", "lineTo 200 900", "setPen 1 0,0,0",
+        // 3, 4: crystals and their texts
+        "drawBitmap 327 157 500 255,255,255", "drawBitmap 327 157 300 255,255,255", "textOut 120 460 MainOSC",
+        "textOut 165 480 MHz", "textOut 120 260 SubOSC", "textOut 120 280 32kHz",
+        // 5 to 8: oscillator boxes
+        "rectangle 220 500 300 560", "textOut 230 510 HSE", "textOut 230 530 8.000MHz",
+        "rectangle 220 300 300 360", "textOut 230 310 LSE", "textOut 230 330 (32kHz)",
+        "rectangle 220 200 300 260", "textOut 230 210 LSI", "textOut 230 230 (500kHz)",
+        "rectangle 220 400 300 460", "textOut 230 410 HSI", "textOut 230 430 (32MHz)",
+        // 9: MCLK selector
+        "setPen 2 0,0,0", "moveTo 800 220", "lineTo 800 370", "lineTo 880 340", "lineTo 880 250", "lineTo 800 220",
+        "textOut 805 240 LSI", "textOut 805 270 LSE", "textOut 805 300 HSI/HSE", "textOut 805 330 PLL",
+        "setPen 1 0,0,0",
+        // 10: LSI and LSE to it
+        "moveTo 300 230", "lineTo 500 230", "lineTo 500 250", "lineTo 800 250",
+        "moveTo 300 330", "lineTo 500 330", "lineTo 500 280", "lineTo 800 280",
+        // 11: PLL input selector
+        "setPen 2 0,0,0", "moveTo 500 400", "lineTo 500 490", "lineTo 580 460", "lineTo 580 430", "lineTo 500 400",
+        "textOut 505 420 HSI", "textOut 505 450 HSE", "setPen 1 0,0,0",
+        // 12: HSI and HSE to it
+        "moveTo 300 430", "lineTo 500 430", "moveTo 300 530", "lineTo 470 530", "lineTo 470 460", "lineTo 500 460",
+        // 13: its output to the MCLK selector
+        "moveTo 580 445", "lineTo 600 445", "lineTo 600 310", "lineTo 800 310",
+        "moveTo 580 445", "lineTo 750 445", "lineTo 750 340", "lineTo 800 340",
+        // 14: PLL box
+        "rectangle 630 415 730 475", "textOut 640 425 PLL", "textOut 690 445 MHz",
+        // 15: MCLK to the buses and the clock output
+        "moveTo 880 295", "lineTo 1200 295", "moveTo 990 295", "lineTo 990 370", "lineTo 1200 370",
+        "moveTo 990 295", "lineTo 990 445", "lineTo 1200 445",
+        // 16, 17: output boxes
+        "setTextColour 0,0,0", "setPen 2 0,0,0", "rectangle 1200 280 1320 310", "textOut 1210 285 AHB CLOCK",
+        "rectangle 1200 355 1320 385", "textOut 1210 360 APB CLOCK", "rectangle 1200 430 1320 460",
+        "textOut 1210 435 CLKO Output",
+        // 18: frequencies; the clock output is off, so red
+        "setTextColour 0,0,0", "textOut 1200 310 MCLK=500.000kHz", "setTextColour 0,0,0",
+        "textOut 1200 385 PCLK=500.000kHz", "setTextColour 255,0,0", "textOut 1200 460 CLKO=0.000kHz",
+        // 19: the context's pen back
+        "setPen 1 0,0,0",
+    };
+    EXPECT_EQ(dc.calls, expected);
+}
+
+TEST(PllClockView, OutputTextsAreRedOutsideWhatTheChipRunsAt)
+{
+    struct Case {
+        const char* what;
+        std::function<void(PllFamily&)> set;
+        const char* text;
+        bool red;
+    };
+    const Case cases[] = {
+        {"MCLK 48 MHz from the PLL",
+         [](PllFamily& p) {
+             p.oscEnable |= kHsiOn | kPllOn;
+             p.pllInSel = 1;
+             p.pllOutHz = 48e6;
+             p.mclkSel = 7;
+         },
+         "MCLK=48.000MHz", false},
+        {"MCLK 60 MHz from a crystal the view let through",
+         [](PllFamily& p) {
+             p.oscEnable |= kMainOscOn;
+             p.xinHz = 60e6;
+             p.pllInSel = 6;
+             p.mclkSel = 6;
+         },
+         "PCLK=60.000MHz", true},
+        {"MCLK 0 Hz", [](PllFamily& p) { p.mclkSel = 3; }, "MCLK=0.000kHz", true},
+        {"CLKO 250 kHz",
+         [](PllFamily& p) {
+             p.clkoEnable = 1;
+             p.clkoDiv = 0;
+         },
+         "CLKO=250.000kHz", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ClockViewSession s;
+        c.set(s.pll());
+        s.dev->RecalcDerived();
+        RecordingDrawContext dc;
+        s.dev->DrawClockTree(&s.view, &dc);
+        const auto at = std::find_if(dc.calls.begin(), dc.calls.end(),
+                                     [&](const std::string& call) { return call.ends_with(std::string(" ") + c.text); });
+        ASSERT_NE(at, dc.calls.end()) << c.text;
+        ASSERT_NE(at, dc.calls.begin());
+        EXPECT_EQ(*(at - 1), c.red ? "setTextColour 255,0,0" : "setTextColour 0,0,0");
+    }
+}
+
+TEST(PllClockView, TheFourteenSelectorTreeHasItsOwnPllOutputEditAndFormats)
+{
+    HeadlessContext ctx;
+    FourteenSelectorFamily f;
+    f.CalcClockTree();
+    HeadlessClockView view;
+    f.CreateClockControls(&view);
+    EXPECT_EQ(view.edits.at(2006)->rect, (Rect{640, 445, 680, 470}));
+    RecordingDrawContext dc;
+    f.DrawClockTree(&view, &dc);
+    EXPECT_NE(std::find(dc.calls.begin(), dc.calls.end(), "textOut 1200 310 MCLK=500.000kHz"), dc.calls.end());
+}

@@ -1,0 +1,150 @@
+// The clock configurator of a PLL family in a real window: a change made in a combo box reaching
+// the clock fields and the Clock page, with a screenshot; and the PLL-input message, shown from
+// inside the recomputation of a property-grid edit, leaving the edited item in place while the
+// message's own event loop runs.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/aui/auibook.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/propgrid/propgrid.h>
+
+#include "AppContext.h"
+#include "ClockViewWindow.h"
+#include "DocumentViews.h"
+#include "FamilyFactory.h"
+#include "GuiSupport.h"
+#include "ShellSequences.h"
+#include "TestSupport.h"
+#include "WxPropertyGrid.h"
+#include "pll/PllFamily.h"
+
+namespace {
+
+std::unique_ptr<CDev_Parent> MakeTq6b60x()
+{
+    std::unique_ptr<CDev_Parent> dev(MakeFamilyDevice("TQ6B60x"));
+    if (dev) {
+        dev->family = "TQ6B60x";
+        SetPinNames(*dev, {"PF1/SDA1/XIN", "PF0/SCL1/XOUT", "PF4/CLKO", "PA2/AN2/AVREF", "VDD"});
+        dev->BuildPeriList();
+    }
+    return dev;
+}
+
+// A message box that runs the event loop while it is open, as a modal box does, and looks at
+// the grid widget meanwhile.
+class LoopingMessageBox : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon, MsgButtons) override
+    {
+        texts.push_back(text);
+        PumpEvents(150);
+        if (whileOpen)
+            whileOpen();
+        return MsgAnswer::Ok;
+    }
+
+    std::vector<std::string> texts;
+    std::function<void()> whileOpen;
+};
+
+}  // namespace
+
+TEST(PllClockViewWindow, ComboChangeReachesTheClockFieldsAndThePage)
+{
+    HeadlessContext context;
+    std::unique_ptr<CDev_Parent> dev = MakeTq6b60x();
+    ASSERT_NE(dev, nullptr);
+    auto& pll = dynamic_cast<PllFamily&>(*dev);
+    pll.oscEnable |= PllFamily::kMainOscOn | PllFamily::kPllOn;
+    pll.pllInSel = 6;
+    pll.pllOutHz = 32e6;
+    dev->SelectPinFunc(1, "XIN");
+    dev->SelectPinFunc(2, "XOUT");
+    MakeCurrentDevice(*dev);
+    g_nSelPeri = dev->FindPeri("Clock");
+    ShellSequences::PeripheralSelected();
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
+    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
+    InstallDocumentViews(documents);
+    frame->Show();
+    PumpEvents(100);
+    ASSERT_TRUE(ShowClockView(documents));
+    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ASSERT_NE(view, nullptr);
+    PumpUntil([&] { return view->combo(2004) != nullptr; });
+    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    ASSERT_NE(mclk, nullptr);
+    EXPECT_EQ(mclk->GetValue(), "LSI(500K)");
+    auto* pllIn = dynamic_cast<wxComboBox*>(view->controlWindow(2005));
+    ASSERT_NE(pllIn, nullptr);
+    EXPECT_EQ(pllIn->GetValue(), "HSE/1");
+
+    // MCLK from the PLL: 32 MHz out of the 8 MHz crystal.
+    mclk->SetSelection(7);
+    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
+    closeUp.SetEventObject(mclk);
+    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    PumpUntil([&] { return pll.mclkHz == 32e6; }, 3000);
+    EXPECT_DOUBLE_EQ(pll.mclkHz, 32e6);
+    EXPECT_EQ(pll.pllCon, 0x00030F00u);
+    const Property* shown = context.grid.findItem("MCLK OSC", "MCLK (MHz)");
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->valueText(), "32.000");
+    EXPECT_DOUBLE_EQ(view->mclkHz, 32e6);
+    EXPECT_TRUE(context.messageTexts().empty());
+    PumpEvents(200);
+    EXPECT_FALSE(SaveScreenshot(frame, "PllClockView.png").empty());
+
+    documents->DeletePage(0);
+    RemoveDocumentViews();
+    frame->Destroy();
+    PumpEvents(100);
+}
+
+TEST(PllClockViewWindow, ThePllInputMessageOfAnEditLeavesTheEditedItemInPlace)
+{
+    HeadlessContext context;
+    LoopingMessageBox messages;
+    App().messageBox = &messages;
+    std::unique_ptr<CDev_Parent> dev = MakeTq6b60x();
+    ASSERT_NE(dev, nullptr);
+    MakeCurrentDevice(*dev);
+    g_nSelPeri = dev->FindPeri("Clock");
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(500, 700));
+    auto* widget = new wxPropertyGrid(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxPG_BOLD_MODIFIED);
+    auto adapter = std::make_unique<WxPropertyGrid>(context.grid, *widget);
+    adapter->onEdited = [](Property& property) { ShellSequences::PropertyEdited(&property); };
+    frame->Show();
+    ShellSequences::PeripheralSelected();
+    PumpEvents(50);
+
+    Property* mclkInput = context.grid.findItem("MCLK OSC", "MCLK input");
+    ASSERT_NE(mclkInput, nullptr);
+    wxPGProperty* item = adapter->widgetItem(mclkInput);
+    ASSERT_NE(item, nullptr);
+    const wxString name = item->GetName();
+    bool itemWhileOpen = false;
+    messages.whileOpen = [&] {
+        itemWhileOpen = widget->GetPropertyByName(name) == item && adapter->widgetItem(mclkInput) == item;
+    };
+
+    adapter->editAsUser(*mclkInput, "PLL output");
+
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "The PLL input must be at least 16MHz.\nThe PLL input clock will be changed to 16MHz.");
+    EXPECT_TRUE(itemWhileOpen);
+    EXPECT_EQ(dynamic_cast<PllFamily&>(*dev).pllInSel, 1);
+    EXPECT_EQ(widget->GetPropertyByName(name), item);
+    EXPECT_EQ(item->GetValueAsString(), "PLL output");
+    EXPECT_EQ(context.grid.findItem("MCLK OSC", "MCLK (MHz)")->valueText(), "Stop");
+
+    adapter.reset();
+    frame->Destroy();
+    PumpEvents(50);
+}
