@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FileTransaction.h"
 #include "Records.h"
 #include "TextUtil.h"
 
@@ -149,6 +150,8 @@ public:
                          const std::string& item);
     bool CopyFolderTree(const std::string& source, const std::string& destination);
     bool AnyCodeFileOpen() const { return initFile || periFile || periHeaderFile || clockFile; }
+    // Drops the generated files of an unfinished generation; the files on disk stay as they were.
+    void DiscardCodeFiles();
 
     // ---- Project data file ----------------------------------------------------------------
     bool WritePeriEnables(std::FILE* file);
@@ -161,6 +164,10 @@ public:
     std::FILE* periFile = nullptr;
     std::FILE* periHeaderFile = nullptr;
     std::FILE* clockFile = nullptr;
+    // The four generated files are written to temporaries and replace the old ones together,
+    // only when all were written; codeFilesWritten tells whether the last CloseCodeFiles did.
+    FileTransaction codeFiles;
+    bool codeFilesWritten = false;
     std::string partName;
     std::string devFolder;
     std::string family;

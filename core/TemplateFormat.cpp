@@ -46,18 +46,35 @@ const char* KindName(Kind kind)
 bool IsSigned(char type) { return type == 'd' || type == 'i'; }
 bool IsInteger(char type) { return KindOf(type) == Kind::Int && type != 'c'; }
 
+// Reads the digits at `pos` into `digits`; false when their value passes kMaxTemplateField.
+bool ParseField(const std::string& f, std::size_t& pos, std::string& digits)
+{
+    int value = 0;
+    while (pos < f.size() && f[pos] >= '0' && f[pos] <= '9') {
+        value = value * 10 + (f[pos] - '0');
+        if (value > kMaxTemplateField)
+            return false;
+        digits += f[pos++];
+    }
+    return true;
+}
+
 // Parses the conversion that starts after a '%' at `pos`; `pos` ends after its type letter.
 bool ParseConversion(const std::string& f, std::size_t& pos, Conversion& c, std::string& error)
 {
     while (pos < f.size() && std::string_view("-+ #0").find(f[pos]) != std::string_view::npos)
         c.flags += f[pos++];
-    while (pos < f.size() && f[pos] >= '0' && f[pos] <= '9')
-        c.width += f[pos++];
+    if (!ParseField(f, pos, c.width)) {
+        error = "field width over " + std::to_string(kMaxTemplateField);
+        return false;
+    }
     if (pos < f.size() && f[pos] == '.') {
         c.hasPrecision = true;
         ++pos;
-        while (pos < f.size() && f[pos] >= '0' && f[pos] <= '9')
-            c.precision += f[pos++];
+        if (!ParseField(f, pos, c.precision)) {
+            error = "precision over " + std::to_string(kMaxTemplateField);
+            return false;
+        }
     }
     if (pos < f.size() && f[pos] == '*') {
         error = "'*' needs an argument the row does not supply";

@@ -21,8 +21,13 @@ struct TemplateArg {
     double d = 0;
 };
 
+// Field widths and precisions above this are refused: generated lines are cut at 255
+// characters anyway, and an unbounded width would build a text of any size.
+inline constexpr int kMaxTemplateField = 255;
+
 // Formats `format` with `arg` as C printf would in the "C" locale. Returns false, with a
 // reason in `error`, when a conversion needs an argument the row does not supply (more
-// conversions than arguments, or a conversion of another type). An argument that no
+// conversions than arguments, or a conversion of another type) or has a width or precision
+// over kMaxTemplateField. An argument that no
 // conversion uses is allowed, as in C.
 bool FormatTemplate(const std::string& format, const TemplateArg& arg, std::string& out, std::string* error = nullptr);

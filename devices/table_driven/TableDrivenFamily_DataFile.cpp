@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "AppContext.h"
-#include "AtomicFileWriter.h"
+#include "ProjectDataFile.h"
 #include "TableDrivenFamily.h"
 #include "TextUtil.h"
 
@@ -20,7 +20,7 @@ constexpr int kClockLineCount = 9;
 bool TableDrivenFamily::SaveDeviceSettings()
 {
     // Written beside the old file and renamed over it, so a failed save keeps the old project.
-    AtomicFileWriter writer(g_szVdaPath);
+    ProjectDataSave writer(g_szVdaPath);
     std::FILE* f = writer.file();
     if (!f)
         return false;
@@ -67,7 +67,8 @@ void ReadClockLine(std::FILE* f, double* values)
 
 bool TableDrivenFamily::LoadDeviceSettings()
 {
-    std::FILE* f = std::fopen(g_szVdaPath.c_str(), "r");
+    const ProjectDataLoad load(g_szVdaPath);
+    std::FILE* f = load.file();
     if (!f)
         return false;
     dev_.ReadProjectPaths(f);
@@ -82,6 +83,5 @@ bool TableDrivenFamily::LoadDeviceSettings()
     for (Slot& slot : slots_)
         for (int i = 0; i < slot.block->count; ++i)
             dev_.ReadRegImage(f, slot.blocks[static_cast<std::size_t>(i)], slot.block->key, i);
-    std::fclose(f);
     return true;
 }

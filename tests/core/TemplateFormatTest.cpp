@@ -98,6 +98,16 @@ TEST(TemplateFormat, AgreesWithCLibraryOnFlagsAndEdges)
     }
 }
 
+// Widths and precisions up to the cap are formatted as C does.
+TEST(TemplateFormat, WidthAndPrecisionUpToTheCap)
+{
+    EXPECT_EQ(Format("%255d", TemplateArg::Int(7)), std::string(254, ' ') + "7");
+    EXPECT_EQ(Format("%-255s|", TemplateArg::String("a")), "a" + std::string(254, ' ') + "|");
+    char expected[600];
+    std::snprintf(expected, sizeof expected, "%.255f", 1.0 / 3);
+    EXPECT_EQ(Format("%.255f", TemplateArg::Double(1.0 / 3)), expected);
+}
+
 TEST(TemplateFormat, RefusesConversionsTheRowDoesNotSupply)
 {
     struct Case {
@@ -125,6 +135,11 @@ TEST(TemplateFormat, RefusesConversionsTheRowDoesNotSupply)
         {"%hf", TemplateArg::Double(1.0), "short length on a double"},
         {"tail %", TemplateArg::Int(1), "a lone percent at the end"},
         {"%5", TemplateArg::Int(1), "incomplete conversion"},
+        {"%999999999d", TemplateArg::Int(1), "a width that would take gigabytes"},
+        {"%256s", TemplateArg::String("a"), "a width one past the cap"},
+        {"%.256f", TemplateArg::Double(1.0), "a precision one past the cap"},
+        {"%-0000000000000000000000000000000000000000000000000000000000999999999999x", TemplateArg::Int(1),
+         "a width whose digits overflow an int"},
     };
     for (const Case& c : cases) {
         std::string out = "untouched", error;
