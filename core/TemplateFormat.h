@@ -1,7 +1,8 @@
 // Type-checked printf formatting for the texts of the code-template tables.
 // A template takes at most one argument of a kind fixed by its row; its conversions are
-// checked against that argument before {fmt}'s printf formats it, so a table text never
-// reaches C's printf and a mismatch is refused instead of being undefined behaviour.
+// checked against that argument before anything is formatted, so a table text never reaches
+// C's printf (only a conversion rebuilt from checked parts does) and a mismatch is refused
+// instead of being undefined behaviour.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "AppContext.h"
@@ -228,6 +229,32 @@ struct Session::State : IStartupHost {
         return true;
     }
 
+    // Files that the user or another program leaves where the program reads: a text, repeated
+    // to make a file of any size, or a link.
+    bool Prepare(const WordList& w)
+    {
+        if (w[0] == "write" && (w.size() == 3 || w.size() == 4)) {
+            const long times = w.size() == 4 ? std::atol(w[3].c_str()) : 1;
+            if (times < 1)
+                return Fail("write takes a repeat count from 1");
+            const fs::path path = Path(w[1], tempDir);
+            std::error_code ec;
+            fs::create_directories(path.parent_path(), ec);
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            for (long i = 0; i < times && file; ++i)
+                file << w[2];
+            return static_cast<bool>(file) || Fail("cannot write " + w[1]);
+        }
+        if (w[0] == "link" && w.size() == 3) {
+            const std::string path = Path(w[1], tempDir);
+            std::error_code ec;
+            fs::remove(path, ec);
+            fs::create_symlink(Path(w[2], tempDir), path, ec);
+            return !ec || Fail("cannot make the link " + w[1]);
+        }
+        return Fail(w[0] == "write" ? "write PATH TEXT [TIMES]" : "link PATH TARGET");
+    }
+
     bool Dialog(StartDialogModel& m, const WordList& w)
     {
         if (w[0] == "cancel") {
@@ -434,6 +461,11 @@ struct Session::State : IStartupHost {
         if (w[0] == "workdir" || w[0] == "home") {
             ++pos;
             return Setup(w) || (failed = true, false);
+        }
+        if (w[0] == "write" || w[0] == "link") {
+            ++pos;
+            Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
+            return Prepare(w) || (failed = true, false);
         }
         if (phase == Phase::Setup)
             return Start() || (failed = true, false);
