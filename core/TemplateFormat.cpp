@@ -127,8 +127,7 @@ std::string PrintNumber(const Conversion& c, T value)
     return n < 0 ? std::string() : std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
-// Text and characters are cut and padded by bytes, as C does; {fmt} would count UTF-8
-// characters and pad a non-ASCII text less.
+// Text and characters are cut and padded by bytes, as C does, also where a text is not ASCII.
 std::string FormatText(const Conversion& c, std::string text, bool cut)
 {
     if (cut && c.hasPrecision)

@@ -184,6 +184,11 @@ struct Session::State : IStartupHost {
                     return Abort(model);
                 continue;
             }
+            if (IsFileCommand(w[0])) {
+                if (!FileStep(w))
+                    return Abort(model);
+                continue;
+            }
             if (!IsDialogCommand(w[0]))
                 break;
             ++pos;
@@ -230,7 +235,16 @@ struct Session::State : IStartupHost {
     }
 
     // Files that the user or another program leaves where the program reads: a text, repeated
-    // to make a file of any size, or a link.
+    // to make a file of any size, or a link. They may come at any point of a script.
+    static bool IsFileCommand(const std::string& c) { return c == "write" || c == "link"; }
+
+    bool FileStep(const WordList& w)
+    {
+        ++pos;
+        Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
+        return Prepare(w);
+    }
+
     bool Prepare(const WordList& w)
     {
         if (w[0] == "write" && (w.size() == 3 || w.size() == 4)) {
@@ -462,11 +476,8 @@ struct Session::State : IStartupHost {
             ++pos;
             return Setup(w) || (failed = true, false);
         }
-        if (w[0] == "write" || w[0] == "link") {
-            ++pos;
-            Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
-            return Prepare(w) || (failed = true, false);
-        }
+        if (IsFileCommand(w[0]))
+            return FileStep(w) || (failed = true, false);
         if (phase == Phase::Setup)
             return Start() || (failed = true, false);
         ++pos;
