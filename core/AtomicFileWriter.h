@@ -1,12 +1,18 @@
 // Writes a file through a temporary file in the same folder, renamed over the old file on
-// commit, so that a crash or a full disk in the middle of a save loses nothing.
+// commit, so that a crash or a full disk in the middle of a save loses nothing. Every failure
+// is recorded (RecordFileFailure) with the path as given (or the temporary, when that is what
+// stands in the way) and the system's reason.
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <string>
 
 class AtomicFileWriter {
 public:
+    // A link at `path` is followed to the file it leads to; a link that leads nowhere, a
+    // target that is not a regular file, or one that cannot be written is refused (file()
+    // is then nullptr).
     explicit AtomicFileWriter(std::string path);
     ~AtomicFileWriter();  // without commit the temporary file is removed and the old file stays
     AtomicFileWriter(const AtomicFileWriter&) = delete;
@@ -14,11 +20,31 @@ public:
 
     // The open temporary file, nullptr when it could not be created.
     std::FILE* file() const { return file_; }
-    // Flushes, syncs and renames over the target; false (old file kept) on any error.
-    bool commit();
+    // The file the commit replaces (a link's target).
+    const std::string& target() const { return path_; }
+
+    // Flushes, syncs and closes the temporary file; false (temporary removed) on any error.
+    bool finish();
+    // Renames the finished temporary over the target; false (old file kept) on any error.
+    bool publish();
+    // finish() and publish().
+    bool commit() { return finish() && publish(); }
+    // Drops the temporary file; the old file stays.
+    void discard();
+
+    struct Sink;  // the stream's end: the descriptor and the first write error
 
 private:
-    std::string path_;
+    bool ResolveTarget();
+    bool TargetReplaceable();
+    bool CreateTemporary();
+    bool Fail(const std::string& path, const std::string& reason);
+
+    std::string name_;  // the path as given, which failures name
+    std::string path_;  // the file replaced
     std::string tempPath_;
+    std::unique_ptr<Sink> sink_;
     std::FILE* file_ = nullptr;
+    bool tempCreated_ = false;
+    bool finished_ = false;
 };

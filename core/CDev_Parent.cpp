@@ -10,12 +10,8 @@ CDev_Parent::CDev_Parent() = default;
 CDev_Parent::~CDev_Parent()
 {
     // Only objects made outside the registry die; one dying during generation must not leak
-    // its open files.
-    for (std::FILE** f : {&initFile, &periFile, &periHeaderFile, &clockFile}) {
-        if (*f)
-            std::fclose(*f);
-        *f = nullptr;
-    }
+    // its open files, nor replace the old ones with half-written files.
+    DiscardCodeFiles();
 }
 
 void CDev_Parent::ClockDlgToModel(IClockView*) {}

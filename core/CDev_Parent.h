@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FamilyContext.h"
+#include "FileTransaction.h"
 #include "Records.h"
 #include "TextUtil.h"
 
@@ -150,6 +151,8 @@ public:
                          const std::string& item);
     bool CopyFolderTree(const std::string& source, const std::string& destination);
     bool AnyCodeFileOpen() const { return initFile || periFile || periHeaderFile || clockFile; }
+    // Drops the generated files of an unfinished generation; the files on disk stay as they were.
+    void DiscardCodeFiles();
 
     // ---- Project data file ----------------------------------------------------------------
     bool WritePeriEnables(std::FILE* file);
@@ -167,6 +170,10 @@ public:
     std::FILE* periFile = nullptr;
     std::FILE* periHeaderFile = nullptr;
     std::FILE* clockFile = nullptr;
+    // The four generated files are written to temporaries and replace the old ones together,
+    // only when all were written; codeFilesWritten tells whether the last CloseCodeFiles did.
+    FileTransaction codeFiles;
+    bool codeFilesWritten = false;
     std::string partName;
     std::string devFolder;
     std::string family;

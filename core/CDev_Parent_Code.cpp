@@ -102,7 +102,10 @@ std::string CDev_Parent::ExpandTemplate(const std::string& text, int instance)
 {
     std::string out = text;
     ReplaceAll(out, "$i", std::to_string(instance));
-    ReplaceAll(out, "$c", std::string(1, static_cast<char>('A' + instance)));
+    // Computed unsigned: an instance near the int limit must not overflow; real instances
+    // (0 to 255) give the same letter either way.
+    const auto letter = static_cast<unsigned char>(static_cast<unsigned>('A') + static_cast<unsigned>(instance));
+    ReplaceAll(out, "$c", std::string(1, static_cast<char>(letter)));
     return out;
 }
 

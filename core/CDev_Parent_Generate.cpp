@@ -1,13 +1,14 @@
 // CDev_Parent: the four generated files with their banners, and the assembly of an IDE
 // project from the template items of the device's folder.
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "AppContext.h"
+#include "AtomicFileWriter.h"
 #include "CDev_Parent.h"
+#include "FileFailure.h"
 #include "FileOps.h"
+#include "InputFile.h"
 
 namespace {
 
@@ -65,7 +66,19 @@ std::string Parent(const std::string& path)
 }
 
 void StopMessage(const std::string& text) { ShowMessage(text, MsgIcon::Stop, MsgButtons::Ok); }
-void CouldNotCreate(const std::string& path) { StopMessage("Could not create '" + path + "'."); }
+
+// "Could not create" (or "write") and the file, then the system's reason when the failure
+// recorded last concerns that file.
+void FileMessage(const char* verb, const std::string& path)
+{
+    const FileFailure& failure = LastFileFailure();
+    std::string text = std::string("Could not ") + verb + " '" + path + "'.";
+    if (failure.path == path && !failure.reason.empty())
+        text += "\n" + failure.reason;
+    StopMessage(text);
+}
+
+void CouldNotCreate(const std::string& path) { FileMessage("create", path); }
 
 bool IsProjectFile(const std::string& item)
 {
@@ -94,17 +107,21 @@ std::string PlaceholderText(const std::string& item, const std::string& defines)
     return crlf;
 }
 
+// The template with the placeholder replaced, written whole or not at all.
 bool WriteProjectFile(const std::string& source, const std::string& destination, const std::string& replacement)
 {
-    std::ifstream in(source, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (!in.is_open() || text.empty())
+    InputFile in = ReadInputFile(source);
+    if (in.status != InputStatus::Ok || in.text.empty()) {
+        if (in.status != InputStatus::Ok)
+            RecordFileFailure(source, in.reason);
         return false;
-    ReplaceAll(text, kPlaceholder, replacement);
-    std::ofstream out(destination, std::ios::binary | std::ios::trunc);
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    return static_cast<bool>(out);
+    }
+    ReplaceAll(in.text, kPlaceholder, replacement);
+    AtomicFileWriter out(destination);
+    if (!out.file())
+        return false;
+    std::fwrite(in.text.data(), 1, in.text.size(), out.file());
+    return out.commit();
 }
 
 bool CopyPlainFile(const std::string& source, const std::string& destination, const std::string& item)
@@ -170,22 +187,14 @@ const GeneratedFile kGeneratedFiles[] = {
     {"SystemClock.c", &CDev_Parent::clockFile, "// Initialize System Clock", "#include \"main_conf.h\"\n\n"},
 };
 
-void Close(std::FILE*& file, const char* closing)
-{
-    if (!file)
-        return;
-    if (closing)
-        std::fputs(closing, file);
-    std::fclose(file);
-    file = nullptr;
-}
-
 } // namespace
 
 // ---- Generated files -------------------------------------------------------------------------
 
 bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string& projectDir)
 {
+    DiscardCodeFiles();
+    codeFilesWritten = false;
     const std::string folder = ResolveNoCase(Join(projectDir, kMainFolder));
     if (!MakeDirs(folder)) {
         CouldNotCreate(folder);
@@ -193,11 +202,10 @@ bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string& projectDir)
     }
     for (const GeneratedFile& g : kGeneratedFiles) {
         const std::string path = ResolveNoCase(Join(folder, g.name));
-        this->*g.handle = std::fopen(path.c_str(), "w");
+        this->*g.handle = codeFiles.open(path);
         if (!(this->*g.handle)) {
-            CouldNotCreate(path);
-            for (const GeneratedFile& o : kGeneratedFiles)
-                Close(this->*o.handle, nullptr);
+            CouldNotCreate(LastFileFailure().path);
+            DiscardCodeFiles();
             return false;
         }
     }
@@ -210,10 +218,29 @@ bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string& projectDir)
 
 void CDev_Parent::CloseCodeFiles()
 {
-    Close(initFile, "}\n\n");
-    Close(periFile, nullptr);
-    Close(periHeaderFile, nullptr);
-    Close(clockFile, "}\n\n");
+    for (std::FILE* f : {initFile, clockFile})
+        if (f)
+            std::fputs("}\n\n", f);
+    // Files set by hand, without a generation, are closed as they are.
+    if (codeFiles.empty()) {
+        DiscardCodeFiles();
+        return;
+    }
+    initFile = periFile = periHeaderFile = clockFile = nullptr;
+    codeFilesWritten = codeFiles.commit();
+    if (!codeFilesWritten)
+        FileMessage("write", LastFileFailure().path);
+}
+
+void CDev_Parent::DiscardCodeFiles()
+{
+    const bool owned = !codeFiles.empty();
+    for (std::FILE** f : {&initFile, &periFile, &periHeaderFile, &clockFile}) {
+        if (*f && !owned)
+            std::fclose(*f);
+        *f = nullptr;
+    }
+    codeFiles.discard();
 }
 
 // ---- IDE project ---------------------------------------------------------------------------
@@ -221,6 +248,7 @@ void CDev_Parent::CloseCodeFiles()
 bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::string& projectDir,
                                       const std::string& iarVersion)
 {
+    ClearFileFailure();
     const Toolchain toolchain = ToolchainFor(ide, iarVersion);
     for (const TemplateItem& t : toolchain.items) {
         if (!CopyProjectItem(dev, projectDir, t.subFolder, t.item)) {
@@ -232,11 +260,15 @@ bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::stri
     for (const char* item : kCommonItems)
         if (!CopyProjectItem(dev, projectDir, "", item))
             return false;
-    const bool generated = dev->GenerateCode(dev, projectDir);
-    // A family that stopped half-way, or the base body alone, still leaves complete files.
+    if (!dev->GenerateCode(dev, projectDir)) {
+        // A family that stopped half-way replaces nothing.
+        dev->DiscardCodeFiles();
+        return false;
+    }
+    // The base body alone leaves its files open: they are complete and are closed here.
     if (dev->AnyCodeFileOpen())
         dev->CloseCodeFiles();
-    return generated;
+    return dev->codeFilesWritten;
 }
 
 bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDir, const std::string& subFolder,

@@ -8,6 +8,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "FileFailure.h"
+#include "InputFile.h"
 #include "TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -135,24 +137,38 @@ bool MakeDirs(const std::string& path)
 {
     std::error_code ec;
     fs::create_directories(path, ec);
-    return IsDirectory(path);
+    if (IsDirectory(path))
+        return true;
+    RecordFileFailure(path, ec ? ec.message() : std::string("A file of that name is in the way"));
+    return false;
 }
 
 CopyFileResult CopyOneFile(const std::string& source, const std::string& destination, bool failIfExists)
 {
     std::error_code ec;
-    if (!fs::is_regular_file(source, ec))
-        return Exists(source) ? CopyFileResult::OtherError : CopyFileResult::SourceNotFound;
-    if (fs::exists(fs::symlink_status(destination, ec))) {
+    const fs::file_status from = fs::status(source, ec);
+    if (!fs::is_regular_file(from)) {
+        if (!fs::exists(from))
+            return CopyFileResult::SourceNotFound;
+        RecordFileFailure(source, NotRegularReason(fs::is_directory(from) ? S_IFDIR : 0u));
+        return CopyFileResult::OtherError;
+    }
+    const fs::file_status to = fs::symlink_status(destination, ec);
+    if (fs::exists(to)) {
         if (failIfExists)
             return CopyFileResult::DestinationExists;
-        if (!fs::is_regular_file(destination, ec))
+        if (!fs::is_regular_file(fs::status(destination, ec))) {
+            RecordFileFailure(destination, NotRegularReason(fs::is_directory(to) ? S_IFDIR : 0u));
             return CopyFileResult::OtherError;
+        }
     }
     const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
     if (fs::copy_file(source, destination, options, ec))
         return CopyFileResult::Ok;
-    return ec == std::errc::file_exists ? CopyFileResult::DestinationExists : CopyFileResult::OtherError;
+    if (ec == std::errc::file_exists)
+        return CopyFileResult::DestinationExists;
+    RecordFileFailure(destination, ec.message());
+    return CopyFileResult::OtherError;
 }
 
 bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath)

@@ -1,9 +1,11 @@
 // Type-checked template formatting: every conversion of a table text is parsed and checked
-// against the one argument its row supplies, then {fmt}'s printf does the formatting.
+// against the one argument its row supplies; texts are placed by our own code and numbers by
+// the C library from the conversion rebuilt out of the checked parts, never from table text.
 #include "TemplateFormat.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <exception>
-#include <fmt/printf.h>
 
 namespace {
 
@@ -46,18 +48,35 @@ const char* KindName(Kind kind)
 bool IsSigned(char type) { return type == 'd' || type == 'i'; }
 bool IsInteger(char type) { return KindOf(type) == Kind::Int && type != 'c'; }
 
+// Reads the digits at `pos` into `digits`; false when their value passes kMaxTemplateField.
+bool ParseField(const std::string& f, std::size_t& pos, std::string& digits)
+{
+    int value = 0;
+    while (pos < f.size() && f[pos] >= '0' && f[pos] <= '9') {
+        value = value * 10 + (f[pos] - '0');
+        if (value > kMaxTemplateField)
+            return false;
+        digits += f[pos++];
+    }
+    return true;
+}
+
 // Parses the conversion that starts after a '%' at `pos`; `pos` ends after its type letter.
 bool ParseConversion(const std::string& f, std::size_t& pos, Conversion& c, std::string& error)
 {
     while (pos < f.size() && std::string_view("-+ #0").find(f[pos]) != std::string_view::npos)
         c.flags += f[pos++];
-    while (pos < f.size() && f[pos] >= '0' && f[pos] <= '9')
-        c.width += f[pos++];
+    if (!ParseField(f, pos, c.width)) {
+        error = "field width over " + std::to_string(kMaxTemplateField);
+        return false;
+    }
     if (pos < f.size() && f[pos] == '.') {
         c.hasPrecision = true;
         ++pos;
-        while (pos < f.size() && f[pos] >= '0' && f[pos] <= '9')
-            c.precision += f[pos++];
+        if (!ParseField(f, pos, c.precision)) {
+            error = "precision over " + std::to_string(kMaxTemplateField);
+            return false;
+        }
     }
     if (pos < f.size() && f[pos] == '*') {
         error = "'*' needs an argument the row does not supply";
@@ -84,22 +103,12 @@ bool ParseConversion(const std::string& f, std::size_t& pos, Conversion& c, std:
     return true;
 }
 
-// The conversion as {fmt} should see it. "l" and "ll" are dropped: the argument is the
-// 32-bit value of the row and prints as such. Flags C ignores for a conversion are dropped
-// too, since {fmt} would apply them.
-std::string Rewrite(const Conversion& c)
+// One number conversion rebuilt from its checked parts: flags of "-+ #0", a width and a
+// precision of at most three digits, "h" or "hh", and a type that takes the row's argument.
+// "l" and "ll" are dropped: the argument is the row's 32-bit value and prints as such.
+std::string Rebuilt(const Conversion& c)
 {
-    std::string flags;
-    for (char flag : c.flags) {
-        if ((flag == '+' || flag == ' ') && !IsSigned(c.type) && KindOf(c.type) != Kind::Double)
-            continue;
-        if (flag == '#' && (IsSigned(c.type) || c.type == 'u' || c.type == 'c' || c.type == 's'))
-            continue;
-        if (flag == '0' && (c.type == 'c' || c.type == 's'))
-            continue;
-        flags += flag;
-    }
-    std::string out = "%" + flags + c.width;
+    std::string out = "%" + c.flags + c.width;
     if (c.hasPrecision)
         out += "." + c.precision;
     if (!c.length.empty() && c.length[0] == 'h')
@@ -107,41 +116,40 @@ std::string Rewrite(const Conversion& c)
     return out + c.type;
 }
 
-// C writes no digits for the value 0 at precision 0; only a sign or the octal "0" stays.
-bool IsEmptyZero(const Conversion& c, const TemplateArg& arg)
+// C's own text for a number: the rebuilt conversion holds nothing of the table's text but what
+// was checked, and the argument has the type the conversion reads.
+template <class T>
+std::string PrintNumber(const Conversion& c, T value)
 {
-    if (!IsInteger(c.type) || !c.hasPrecision || arg.i != 0)
-        return false;
-    for (char d : c.precision)
-        if (d != '0')
-            return false;
-    return true;
+    const std::string conversion = Rebuilt(c);
+    char buffer[1024];  // widest: sign, 309 digits, point, 255 decimals
+    const int n = std::snprintf(buffer, sizeof buffer, conversion.c_str(), value);
+    return n < 0 ? std::string() : std::string(buffer, std::min<std::size_t>(static_cast<std::size_t>(n), sizeof buffer - 1));
 }
 
-std::string FormatEmptyZero(const Conversion& c)
+// Text and characters are cut and padded by bytes, as C does, also where a text is not ASCII.
+std::string FormatText(const Conversion& c, std::string text, bool cut)
 {
-    std::string core;
-    if (IsSigned(c.type) && c.flags.find('+') != std::string::npos)
-        core = "+";
-    else if (IsSigned(c.type) && c.flags.find(' ') != std::string::npos)
-        core = " ";
-    else if (c.type == 'o' && c.flags.find('#') != std::string::npos)
-        core = "0";
-    const bool left = c.flags.find('-') != std::string::npos;
-    return fmt::sprintf(std::string("%") + (left ? "-" : "") + c.width + "s", core);
+    if (cut && c.hasPrecision)
+        text.resize(std::min<std::size_t>(text.size(), c.precision.empty() ? 0 : std::stoul(c.precision)));
+    const std::size_t width = c.width.empty() ? 0 : std::stoul(c.width);
+    if (text.size() >= width)
+        return text;
+    const std::string pad(width - text.size(), ' ');
+    return c.flags.find('-') != std::string::npos ? text + pad : pad + text;
 }
 
 std::string FormatOne(const Conversion& c, const TemplateArg& arg)
 {
-    if (IsEmptyZero(c, arg))
-        return FormatEmptyZero(c);
-    const std::string conversion = Rewrite(c);
-    switch (arg.kind) {
-    case Kind::String: return fmt::sprintf(conversion, arg.s);
-    case Kind::Int: return fmt::sprintf(conversion, arg.i);
-    case Kind::Double: return fmt::sprintf(conversion, arg.d);
-    default: return {};
-    }
+    if (c.type == 's')
+        return FormatText(c, arg.s, true);
+    if (c.type == 'c')
+        return FormatText(c, std::string(1, static_cast<char>(static_cast<unsigned char>(arg.i))), false);
+    if (arg.kind == Kind::Double)
+        return PrintNumber(c, arg.d);
+    if (IsSigned(c.type))
+        return PrintNumber(c, static_cast<int>(arg.i));
+    return PrintNumber(c, static_cast<unsigned>(arg.i));
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // Type-checked printf formatting for the texts of the code-template tables.
 // A template takes at most one argument of a kind fixed by its row; its conversions are
-// checked against that argument before {fmt}'s printf formats it, so a table text never
-// reaches C's printf and a mismatch is refused instead of being undefined behaviour.
+// checked against that argument before anything is formatted, so a table text never reaches
+// C's printf (only a conversion rebuilt from checked parts does) and a mismatch is refused
+// instead of being undefined behaviour.
 #pragma once
 
 #include <cstdint>
@@ -21,8 +22,13 @@ struct TemplateArg {
     double d = 0;
 };
 
+// Field widths and precisions above this are refused: generated lines are cut at 255
+// characters anyway, and an unbounded width would build a text of any size.
+inline constexpr int kMaxTemplateField = 255;
+
 // Formats `format` with `arg` as C printf would in the "C" locale. Returns false, with a
 // reason in `error`, when a conversion needs an argument the row does not supply (more
-// conversions than arguments, or a conversion of another type). An argument that no
+// conversions than arguments, or a conversion of another type) or has a width or precision
+// over kMaxTemplateField. An argument that no
 // conversion uses is allowed, as in C.
 bool FormatTemplate(const std::string& format, const TemplateArg& arg, std::string& out, std::string* error = nullptr);

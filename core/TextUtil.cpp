@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <stdio.h>
 
 namespace {
 
@@ -182,20 +184,24 @@ bool ReadLine(std::FILE* file, std::string& line, bool* hadNewline)
         *hadNewline = false;
     if (!file)
         return false;
-    int c = 0;
-    bool any = false;
-    while ((c = std::getc(file)) != EOF) {
-        any = true;
-        if (c == '\n') {
-            if (hadNewline)
-                *hadNewline = true;
-            break;
-        }
-        line.push_back(static_cast<char>(c));
+    // getline reads through the stream's buffer (a character at a time made every rescan of a
+    // project file slow) and keeps NUL bytes inside the line.
+    char* buffer = nullptr;
+    std::size_t capacity = 0;
+    const ssize_t n = ::getline(&buffer, &capacity, file);
+    if (n > 0)
+        line.assign(buffer, static_cast<std::size_t>(n));
+    std::free(buffer);
+    if (n <= 0)
+        return false;
+    if (line.back() == '\n') {
+        line.pop_back();
+        if (hadNewline)
+            *hadNewline = true;
     }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
-    return any;
+    return true;
 }
 
 bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& value)

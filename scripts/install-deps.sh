@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantrix needs to build, run and test; only what is missing.
+# With --fuzz also clang and its libFuzzer runtime, for the fuzz build (tests/README.md).
 set -euo pipefail
 
 packages=(
@@ -14,6 +15,9 @@ packages=(
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
   xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

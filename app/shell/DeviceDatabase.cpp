@@ -13,6 +13,7 @@
 #include "CDev_Parent.h"
 #include "FamilyFactory.h"
 #include "FileOps.h"
+#include "InputFile.h"
 #include "Paths.h"
 #include "TextUtil.h"
 
@@ -239,16 +240,24 @@ bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places)
 
 bool ParsePackageFile(const std::string& devFolder)
 {
-    std::FILE* file = std::fopen(ResolveNoCase(devFolder + "/Package.txt").c_str(), "r");
-    if (!file)
+    const std::string path = ResolveNoCase(devFolder + "/Package.txt");
+    const InputFile in = ReadInputFile(path);
+    // A missing or unreadable list is skipped silently; one that is no file or far too large
+    // for a device list is named, since it would otherwise vanish without a trace.
+    if (in.status != InputStatus::Ok) {
+        if (in.status != InputStatus::Missing && in.status != InputStatus::Unreadable)
+            ShowMessage(Sprintf("Could not read '%s'.\n%s", path, in.reason), MsgIcon::Stop);
+        return false;
+    }
+    const MemoryFile file(in.text);
+    if (!file.file())
         return false;
     PackageReader reader(devFolder);
     char buffer[kMaxPackageLine + 1];
     std::string_view piece;
-    while (ReadPiece(file, buffer, piece))
+    while (ReadPiece(file.file(), buffer, piece))
         reader.Line(piece);
     reader.Finish();
-    std::fclose(file);
     return !reader.faulty();
 }
 

@@ -8,12 +8,15 @@
 #include "AtomicFileWriter.h"
 #include "CDev_Parent.h"
 #include "DeviceDatabase.h"
+#include "InputFile.h"
 #include "TextUtil.h"
 
 bool ProjectDescriptor::Read(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "r");
-    if (!file)
+    const InputFile in = ReadInputFile(path);
+    const MemoryFile stream(in.text);
+    std::FILE* file = stream.file();
+    if (in.status != InputStatus::Ok || !file)
         return false;
     bool armed = false;
     bool found = false;
@@ -39,7 +42,6 @@ bool ProjectDescriptor::Read(const std::string& path)
         ScanDecimalInt(tokens[3], pinCount);
         found = true;
     }
-    std::fclose(file);
     return found;
 }
 

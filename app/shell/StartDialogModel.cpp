@@ -9,8 +9,10 @@
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "DeviceDatabase.h"
+#include "FileFailure.h"
 #include "FileOps.h"
 #include "GenerateCommand.h"
+#include "InputFile.h"
 #include "ProjectDescriptor.h"
 #include "TextUtil.h"
 
@@ -28,10 +30,8 @@ struct ProjectFile {
 // Last-write time in nanoseconds; false when the file cannot be opened for reading.
 bool LastWriteTime(const std::string& path, std::int64_t& ns)
 {
-    std::FILE* f = std::fopen(path.c_str(), "r");
-    if (!f)
+    if (!CanOpenInputFile(path))
         return false;
-    std::fclose(f);
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return false;
@@ -327,9 +327,14 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
     if (!dev)
         return false;
     const std::string vpr = GetListFilePath(base, ".vpr");
-    // A project without its descriptor could never be loaded again: refuse to start it.
-    if (!ProjectDescriptor::Of(*dev).Write(vpr)) {
-        ShowMessage(Sprintf("Could not create '%s'.", vpr), MsgIcon::Stop);
+    // A new project without its descriptor could never be loaded again: refuse to start it.
+    // A loaded project has its descriptor already; one that cannot be rewritten (a read-only
+    // or full folder) keeps the old one and the project opens.
+    if (!ProjectDescriptor::Of(*dev).Write(vpr) && newProject) {
+        std::string text = Sprintf("Could not create '%s'.", vpr);
+        if (LastFileFailure().path == vpr)
+            text += "\n" + LastFileFailure().reason;
+        ShowMessage(text, MsgIcon::Stop);
         g_nCurDevice = -1;
         return false;
     }
@@ -369,8 +374,7 @@ int StartDialogModel::CheckNewProjectName(const std::string& name)
 {
     if (MakeDir(GetListFolder()) == MakeDirResult::ParentMissing)
         return -2;
-    if (std::FILE* f = std::fopen(GetListFilePath(name, ".vpr").c_str(), "r")) {
-        std::fclose(f);
+    if (CanOpenInputFile(GetListFilePath(name, ".vpr"))) {
         const MsgAnswer a = ShowMessage("Project file exist.\nOver write this ? (Y/N)", MsgIcon::None, MsgButtons::YesNo);
         return a == MsgAnswer::Yes ? 0 : -1;
     }

@@ -1,8 +1,9 @@
 // FamilyFrame: the project data file. The family's record steps run in order over the file:
-// saved through the atomic writer, read back each from the whole file (first matching line).
+// saved through the atomic writer, read back each from the whole file (first matching line). A
+// file that cannot be read is reported and never overwritten (ProjectDataFile).
 #include <cstdio>
 
-#include "AtomicFileWriter.h"
+#include "ProjectDataFile.h"
 #include "frame/FamilyFrame.h"
 
 bool FamilyFrame::SaveDeviceSettings()
@@ -11,7 +12,7 @@ bool FamilyFrame::SaveDeviceSettings()
     if (desc_.records.empty())
         return true;
     // Written beside the old file and renamed over it, so a failed save keeps the old project.
-    AtomicFileWriter writer(Context().projectFile);
+    ProjectDataSave writer(Context().projectFile);
     std::FILE* f = writer.file();
     if (!f)
         return false;
@@ -25,13 +26,13 @@ bool FamilyFrame::LoadDeviceSettings()
 {
     if (desc_.records.empty())
         return true;
-    std::FILE* f = std::fopen(Context().projectFile.c_str(), "r");
+    const ProjectDataLoad load(Context().projectFile);
+    std::FILE* f = load.file();
     if (!f)
         return false;
     for (const RecordStep& step : desc_.records)
         if (step.load)
             step.load(*this, f);
-    std::fclose(f);
     return true;
 }
 

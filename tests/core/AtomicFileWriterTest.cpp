@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 
 #include "AtomicFileWriter.h"
+#include "ChildProcess.h"
+#include "FileFailure.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -68,18 +70,99 @@ TEST(AtomicFileWriter, FailsWithoutTouchingAnythingWhenTheFolderIsMissingOrThePa
     EXPECT_FALSE(empty.commit());
 }
 
-TEST(AtomicFileWriter, CommitFailsWhenTheTargetCannotBeReplaced)
+// What stands where the file goes and is never replaced: the writer refuses before writing,
+// records the file and the reason, and leaves the entry as it was.
+TEST(AtomicFileWriter, RefusesWhatIsNoFileToReplace)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path, const std::string& dir);
+        const char* reason;
+    } cases[] = {
+        {"folder", [](const std::string& p, const std::string&) {
+             fs::create_directory(p);
+             WriteFileBytes(p + "/inside", "keep");
+         }, "Is a directory"},
+        {"pipe", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0644); }, "Not a regular file"},
+        {"link to nothing", [](const std::string& p, const std::string& d) { fs::create_symlink(d + "/gone", p); },
+         "Link to a file that does not exist"},
+        {"links in a loop", [](const std::string& p, const std::string& d) {
+             fs::create_symlink(d + "/b", p);
+             fs::create_symlink(p, d + "/b");
+         }, "Too many levels of symbolic links"},
+        {"link to a device", [](const std::string& p, const std::string&) { fs::create_symlink("/dev/null", p); },
+         "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir / "demo.vda";
+        c.make(path, dir.path());
+        const fs::file_type before = fs::symlink_status(path).type();
+        ClearFileFailure();
+        AtomicFileWriter w(path);
+        EXPECT_EQ(w.file(), nullptr);
+        EXPECT_FALSE(w.commit());
+        EXPECT_EQ(LastFileFailure().reason, c.reason);
+        EXPECT_EQ(LastFileFailure().path, path);
+        EXPECT_EQ(fs::symlink_status(path).type(), before);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+    }
+}
+
+TEST(AtomicFileWriter, AFolderWhereTheTemporaryGoesIsNamed)
 {
     TempDir dir;
-    const std::string path = dir / "folder.vda";
-    fs::create_directory(path);
-    WriteFileBytes(path + "/inside", "keep");
+    const std::string path = dir / "demo.vda";
+    WriteFileBytes(path, "old\n");
+    fs::create_directory(path + ".tmp");
     AtomicFileWriter w(path);
-    Put(w, "content\n");
-    EXPECT_FALSE(w.commit());
-    EXPECT_TRUE(fs::is_directory(path));
-    EXPECT_EQ(ReadFileBytes(path + "/inside"), "keep");
+    EXPECT_EQ(w.file(), nullptr);
+    EXPECT_EQ(LastFileFailure().path, path + ".tmp");
+    EXPECT_EQ(LastFileFailure().reason, "Is a directory");
+    EXPECT_EQ(ReadFileBytes(path), "old\n");
+}
+
+// A write that fails half-way (here: past the file-size limit, as a full disk would) is
+// reported with the system's reason at commit, and the old file stays.
+TEST(AtomicFileWriter, AFailedWriteIsReportedAndKeepsTheOldFile)
+{
+    TempDir dir;
+    const std::string path = dir / "demo.vda";
+    WriteFileBytes(path, "old\n");
+    const std::string report = RunInChild([&] {
+        if (!LimitFileSize(4096))
+            return std::string("no limit");
+        AtomicFileWriter w(path);
+        if (!w.file())
+            return std::string("not opened");
+        const std::string block(1000, 'x');
+        for (int i = 0; i < 20; ++i)
+            std::fputs(block.c_str(), w.file());
+        const bool committed = w.commit();
+        return std::string(committed ? "committed" : "refused") + " | " + LastFileFailure().path + " | " +
+               LastFileFailure().reason;
+    });
+    EXPECT_EQ(report, "refused | " + path + " | File too large");
+    EXPECT_EQ(ReadFileBytes(path), "old\n");
     EXPECT_FALSE(fs::exists(path + ".tmp"));
+}
+
+// A file the user made read-only is not replaced, though renaming over it would work.
+TEST(AtomicFileWriter, AReadOnlyFileIsNotReplaced)
+{
+    TempDir dir;
+    const std::string path = dir / "demo.vda";
+    WriteFileBytes(path, "old\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        AtomicFileWriter w(path);
+        return std::string(w.file() ? "opened" : "refused") + " | " + LastFileFailure().reason;
+    });
+    EXPECT_EQ(report, "refused | Permission denied");
+    EXPECT_EQ(ReadFileBytes(path), "old\n");
 }
 
 TEST(AtomicFileWriter, KeepsThePermissionsOfTheOldFile)

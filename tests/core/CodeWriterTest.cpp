@@ -127,6 +127,9 @@ TEST(ExpandTemplate, ReplacesInstanceNumberThenLetter)
         {"no markers $ i", 3, "no markers $ i"},
         // "$c" of instance 40 is "i": "$i" has already been replaced when it appears.
         {"$$c", 40, "$i"},
+        // Instances at the ends of the int range: the letter's code wraps, nothing overflows.
+        {"$i$c", 2147483647, "2147483647@"},
+        {"$i$c", -2147483647 - 1, "-2147483648A"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CDev_Parent::ExpandTemplate(c.text, c.instance), c.expected) << c.text;

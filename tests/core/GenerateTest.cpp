@@ -1,10 +1,13 @@
 // Generated files and IDE project assembly from a small device folder of template items.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "CDev_Parent.h"
+#include "ChildProcess.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -19,6 +22,21 @@ const char* const kCommon[] = {"main.c", "main_conf.h", "Irq.h", "Irq.c", "Init.
 std::string DevFolder() { return TestsDir() + "/core/fixtures/generate/dev_test"; }
 std::string Template(const std::string& item) { return DevFolder() + "/" + item; }
 std::string Golden(const std::string& name) { return TestsDir() + "/core/golden/" + name; }
+
+// The entries of a folder, sorted: "name=content" for files, "name/" for folders.
+std::string FolderState(const std::string& folder)
+{
+    std::vector<std::string> entries;
+    for (const auto& e : fs::directory_iterator(folder)) {
+        const std::string name = e.path().filename().string();
+        entries.push_back(e.is_directory() ? name + "/" : name + "=" + ReadFileBytes(e.path().string()));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string out;
+    for (const std::string& entry : entries)
+        out += (out.empty() ? "" : " ") + entry;
+    return out;
+}
 
 class GenerateTest : public ::testing::Test {
 protected:
@@ -146,14 +164,14 @@ TEST_F(GenerateTest, EveryFailureIsReportedWithThePath)
         const char* obstacleFolder;   // a folder put where a file goes
         Texts messages;
     } cases[] = {
-        {"generated file", kIdeKeil, nullptr, "Source/Main/Peri.h", {"Could not create '{P}/Source/Main/Peri.h'."}},
-        {"common item", kIdeKeil, "Source/Main", nullptr, {"Could not create '{P}/Source/Main/main.c'."}},
+        {"generated file", kIdeKeil, nullptr, "Source/Main/Peri.h", {"Could not create '{P}/Source/Main/Peri.h'.\nIs a directory"}},
+        {"common item", kIdeKeil, "Source/Main", nullptr, {"Could not create '{P}/Source/Main/main.c'.\nNot a directory"}},
         {"project file", kIdeKeil, nullptr, "KEIL_proj.uvprojx",
          {"Project file creation error!!", "Could not find KEIL project file."}},
-        {"folder item", kIdeKeil, "SFR", nullptr, {"Could not create '{P}/SFR'.", "Could not find KEIL project file."}},
+        {"folder item", kIdeKeil, "SFR", nullptr, {"Could not create '{P}/SFR'.\nNot a directory", "Could not find KEIL project file."}},
         {"folder item inside", kIdeIar, "DeviceConfig/flashloader", nullptr,
-         {"Could not create '{P}/DeviceConfig/flashloader'.", "Could not find IAR project file."}},
-        {"vs code item", kIdeVsCode, "VSCode.prj", nullptr, {"Could not create '{P}/VSCode.prj'."}},
+         {"Could not create '{P}/DeviceConfig/flashloader'.\nNot a directory", "Could not find IAR project file."}},
+        {"vs code item", kIdeVsCode, "VSCode.prj", nullptr, {"Could not create '{P}/VSCode.prj'.\nNot a directory"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -181,20 +199,154 @@ TEST_F(GenerateTest, GeneratedFileFailureClosesWhatOpenedAndWritesNothing)
     fs::create_directories(P + "/Source/Main/Peri.h");
     EXPECT_FALSE(dev.GenerateCode(&dev, P));
     EXPECT_FALSE(dev.AnyCodeFileOpen());
-    EXPECT_EQ(ReadFileBytes(P + "/Source/Main/Init.c"), "");
-    EXPECT_EQ(ReadFileBytes(P + "/Source/Main/Peri.c"), "");
-    EXPECT_FALSE(fs::exists(P + "/Source/Main/SystemClock.c"));
+    // The files opened before the failing one were temporaries: nothing is left of them.
+    EXPECT_EQ(FolderState(P + "/Source/Main"), "Peri.h/");
     // The writers then write nothing.
     dev.WriteInitLine("lost");
     dev.CloseCodeFiles();
-    EXPECT_EQ(ReadFileBytes(P + "/Source/Main/Init.c"), "");
+    EXPECT_FALSE(dev.codeFilesWritten);
+    EXPECT_EQ(FolderState(P + "/Source/Main"), "Peri.h/");
+}
+
+// ---- Generation that cannot write: the earlier files stay, the message names the file -----
+
+// The generation steps of a family on the base body; whether the files were replaced.
+bool Regenerate(CDev_Parent& dev, const std::string& project)
+{
+    if (!dev.GenerateCode(&dev, project))
+        return false;
+    dev.WritePeriLine("int x;");
+    dev.CloseCodeFiles();
+    return dev.codeFilesWritten;
+}
+
+// Earlier generated files, each holding "old <name>".
+void WriteOldFiles(const std::string& main)
+{
+    fs::create_directories(main);
+    for (const char* name : kGenerated)
+        WriteFileBytes(main + "/" + name, std::string("old ") + name);
+}
+
+std::string Joined(const Texts& texts)
+{
+    std::string out;
+    for (const std::string& t : texts)
+        out += (out.empty() ? "" : " + ") + t;
+    return out;
+}
+
+TEST_F(GenerateTest, AReadOnlyTargetKeepsEveryEarlierFile)
+{
+    struct Case {
+        const char* readOnly;   // a generated file the user made read-only, or "" for the folder
+    } cases[] = {{"Init.c"}, {"SystemClock.c"}, {""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.readOnly);
+        const std::string main = P + "/Source/Main";
+        fs::remove_all(P);
+        WriteOldFiles(main);
+        const std::string locked = main + (c.readOnly[0] ? std::string("/") + c.readOnly : "");
+        fs::permissions(locked, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                        fs::perm_options::remove);
+        const std::string report = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            const bool written = Regenerate(dev, P);
+            return std::string(written ? "written" : "not written") + " | " + Joined(ctx.messageTexts());
+        });
+        fs::permissions(main, fs::perms::owner_all);
+        const std::string named = main + "/" + (c.readOnly[0] ? c.readOnly : "Init.c");
+        EXPECT_EQ(report, "not written | Could not create '" + named + "'.\nPermission denied");
+        EXPECT_EQ(FolderState(main), "Init.c=old Init.c Peri.c=old Peri.c Peri.h=old Peri.h "
+                                     "SystemClock.c=old SystemClock.c");
+    }
+}
+
+// A full disk, as a small file system or a file-size limit gives it: the write is found
+// failing when the files are finished, every temporary goes and nothing is replaced.
+class GenerateOnAFullDisk : public GenerateTest {
+protected:
+    // Runs a first generation and a regeneration under `constrain` (in a child, which sets
+    // the limit up in `disk`) and returns what each reported and left.
+    std::string Run(const std::function<bool(const std::string& disk)>& constrain)
+    {
+        const std::string disk = tmp / "disk";
+        fs::create_directories(disk);
+        return RunInChild([&] {
+            if (!constrain(disk))
+                return std::string("unavailable");
+            std::string report;
+            for (const bool earlier : {false, true}) {
+                const std::string project = disk + (earlier ? "/again" : "/first");
+                if (earlier)
+                    WriteOldFiles(project + "/Source/Main");
+                else
+                    fs::create_directories(project + "/Source/Main");
+                Fill(disk);
+                ctx.messages.shown.clear();
+                const bool written = Regenerate(dev, project);
+                report += std::string(written ? "written" : "not written") + " | " + Joined(ctx.messageTexts()) +
+                          " | " + FolderState(project + "/Source/Main") + "\n";
+                Unfill(disk);
+            }
+            return report;
+        });
+    }
+
+    // Fills the small file system to one free page (a no-op where the limit is per file).
+    static void Fill(const std::string& disk)
+    {
+        const std::string page(4096, 'f');
+        for (int i = 0;; ++i) {
+            std::FILE* f = std::fopen((disk + "/fill" + std::to_string(i)).c_str(), "w");
+            const bool full = !f || std::fwrite(page.data(), 1, page.size(), f) != page.size() || std::fclose(f) != 0;
+            if (full || i > 64) {
+                fs::remove(disk + "/fill" + std::to_string(i));
+                if (full && i > 0)
+                    fs::remove(disk + "/fill" + std::to_string(i - 1));
+                return;
+            }
+        }
+    }
+
+    static void Unfill(const std::string& disk)
+    {
+        for (const auto& e : fs::directory_iterator(disk))
+            if (e.path().filename().string().rfind("fill", 0) == 0)
+                fs::remove(e.path());
+    }
+
+    std::string Expected(const std::string& disk, const std::string& failing, const std::string& reason) const
+    {
+        const std::string first = disk + "/first/Source/Main/";
+        const std::string again = disk + "/again/Source/Main/";
+        return "not written | Could not write '" + first + failing + "'.\n" + reason + " | \n" +
+               "not written | Could not write '" + again + failing + "'.\n" + reason +
+               " | Init.c=old Init.c Peri.c=old Peri.c Peri.h=old Peri.h SystemClock.c=old SystemClock.c\n";
+    }
+};
+
+TEST_F(GenerateOnAFullDisk, SmallFileSystem)
+{
+    const std::string report = Run([](const std::string& disk) { return MountSmallTmpfs(disk, 64 * 1024); });
+    if (report == "unavailable")
+        GTEST_SKIP() << "no tmpfs can be mounted here";
+    // Init.c takes the last free page; Peri.c finds the disk full.
+    EXPECT_EQ(report, Expected(tmp / "disk", "Peri.c", "No space left on device"));
+}
+
+TEST_F(GenerateOnAFullDisk, FileSizeLimit)
+{
+    const std::string report = Run([](const std::string&) { return LimitFileSize(512); });
+    EXPECT_EQ(report, Expected(tmp / "disk", "Init.c", "File too large"));
 }
 
 TEST_F(GenerateTest, MainFolderThatCannotBeMadeIsReported)
 {
     WriteFileBytes(P + "/Source", "a file where the folder goes");
     EXPECT_FALSE(dev.GenerateCode(&dev, P));
-    EXPECT_EQ(ctx.messageTexts(), Texts{"Could not create '" + P + "/Source/Main'."});
+    EXPECT_EQ(ctx.messageTexts(), Texts{"Could not create '" + P + "/Source/Main'.\nNot a directory"});
 }
 
 TEST_F(GenerateTest, ATemplateThatCannotBeReadIsAProjectFileError)

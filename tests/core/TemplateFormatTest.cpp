@@ -44,6 +44,10 @@ TEST(TemplateFormat, MatchesCPrintfForTableConversions)
         {"SetMode(%s);", TemplateArg::String("MODE_MASTER"), "SetMode(MODE_MASTER);"},
         {"[%8s]", TemplateArg::String("ab"), "[      ab]"},
         {"[%-8s]", TemplateArg::String("ab"), "[ab      ]"},
+        // Widths and precisions count bytes, as in C, also for text that is not ASCII.
+        {"[%-5s]", TemplateArg::String("\xC3\xA9t\xC3\xA9"), "[\xC3\xA9t\xC3\xA9]"},
+        {"[%6s]", TemplateArg::String("\xC3\xA9"), "[    \xC3\xA9]"},
+        {"[%.3s]", TemplateArg::String("\xC3\xA9t\xC3\xA9"), "[\xC3\xA9t]"},
         {"f = %lf;", TemplateArg::Double(1.5), "f = 1.500000;"},
         {"f = %.3lf;", TemplateArg::Double(2.0005), "f = 2.001;"},
         {"f = %.3lf;", TemplateArg::Double(-0.25), "f = -0.250;"},
@@ -81,8 +85,8 @@ TEST(TemplateFormat, AgreesWithCLibraryOnFlagsAndEdges)
         }
     }
     const char* doubleFormats[] = {"%f", "%lf", "%.3lf", "%e", "%E", "%g", "%G", "%10.2f|", "%-10.2f|", "%+.1f",
-                                   "%#.0f", "%010.3f", "% f", "%.10g", "%F"};
-    const double doubles[] = {0.0, -0.0, 1.0 / 3, 2.5, 1e-10, 123456789.0, -1.5, 1e300};
+                                   "%#.0f", "%010.3f", "% f", "%.10g", "%F", "%#g", "%#lg", "%#.3G"};
+    const double doubles[] = {0.0, -0.0, 1.0 / 3, 2.5, 1e-10, 123456789.0, -1.5, 1e300, 801000.0};
     for (const char* f : doubleFormats) {
         for (double d : doubles) {
             char expected[512];
@@ -96,6 +100,16 @@ TEST(TemplateFormat, AgreesWithCLibraryOnFlagsAndEdges)
         std::snprintf(expected, sizeof expected, f, "xyz");
         EXPECT_EQ(Format(f, TemplateArg::String("xyz")), expected) << f;
     }
+}
+
+// Widths and precisions up to the cap are formatted as C does.
+TEST(TemplateFormat, WidthAndPrecisionUpToTheCap)
+{
+    EXPECT_EQ(Format("%255d", TemplateArg::Int(7)), std::string(254, ' ') + "7");
+    EXPECT_EQ(Format("%-255s|", TemplateArg::String("a")), "a" + std::string(254, ' ') + "|");
+    char expected[600];
+    std::snprintf(expected, sizeof expected, "%.255f", 1.0 / 3);
+    EXPECT_EQ(Format("%.255f", TemplateArg::Double(1.0 / 3)), expected);
 }
 
 TEST(TemplateFormat, RefusesConversionsTheRowDoesNotSupply)
@@ -125,6 +139,11 @@ TEST(TemplateFormat, RefusesConversionsTheRowDoesNotSupply)
         {"%hf", TemplateArg::Double(1.0), "short length on a double"},
         {"tail %", TemplateArg::Int(1), "a lone percent at the end"},
         {"%5", TemplateArg::Int(1), "incomplete conversion"},
+        {"%999999999d", TemplateArg::Int(1), "a width that would take gigabytes"},
+        {"%256s", TemplateArg::String("a"), "a width one past the cap"},
+        {"%.256f", TemplateArg::Double(1.0), "a precision one past the cap"},
+        {"%-0000000000000000000000000000000000000000000000000000000000999999999999x", TemplateArg::Int(1),
+         "a width whose digits overflow an int"},
     };
     for (const Case& c : cases) {
         std::string out = "untouched", error;

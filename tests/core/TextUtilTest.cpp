@@ -74,13 +74,15 @@ TEST(TextUtil, ReadLineTakesWholeLinesAndWindowsLineEnds)
     TempDir dir;
     const std::string path = dir / "lines.txt";
     const std::string longLine(3000, 'x');
-    WriteFileBytes(path, "first\r\n" + longLine + "\n\nkeep\rinside\r\r\nlast\r");
+    WriteFileBytes(path, "first\r\n" + longLine + "\n\nkeep\rinside\r\r\n" + std::string("nul\0inside\n", 11) +
+                             "last\r");
     std::FILE* f = std::fopen(path.c_str(), "r");
     ASSERT_NE(f, nullptr);
     std::string line;
     bool newline = false;
     const std::vector<std::pair<std::string, bool>> expected = {
-        {"first", true}, {longLine, true}, {"", true}, {"keep\rinside\r", true}, {"last", false}};
+        {"first", true}, {longLine, true}, {"", true}, {"keep\rinside\r", true}, {std::string("nul\0inside", 10), true},
+        {"last", false}};
     for (const auto& [text, hadNewline] : expected) {
         ASSERT_TRUE(ReadLine(f, line, &newline));
         EXPECT_EQ(line, text);

@@ -1,11 +1,13 @@
 // Table-driven families: the family records of the project data file.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <sstream>
 
 #include "table_driven/ClockTables.h"
+#include "InputFile.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;
@@ -244,4 +246,56 @@ TEST(TableDrivenDataFile, FailedSaveKeepsTheOldFile)
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))
         files.push_back(e.path().filename().string());
     EXPECT_EQ(files, std::vector<std::string>{"p.vda"});
+}
+
+// A data file the family cannot load: the user is told, the settings stay at their defaults,
+// and the saves that follow never put those defaults over the file.
+TEST(TableDrivenDataFile, AFileThatCannotBeLoadedIsNeverOverwritten)
+{
+    struct Case {
+        const char* name;
+        bool link;  // a link to nothing instead of a file over the size limit
+        const char* expectedFiles;
+    } cases[] = {
+        {"file over the size limit", false, "p.vda p.vda.unreadable"},
+        {"link to nothing", true, "p.vda"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessContext ctx;
+        TempDir dir;
+        g_strVdaPath = dir / "p.vda";
+        const std::string damaged = "*UART0 1\n" + std::string(kMaxInputFileBytes, '#');
+        if (c.link)
+            std::filesystem::create_symlink(dir / "gone.vda", g_strVdaPath);
+        else
+            WriteFileBytes(g_strVdaPath, damaged);
+        auto dev = SmallDevice("TQ4D35x");
+        auto fresh = SmallDevice("TQ4D35x");
+        EXPECT_FALSE(dev->LoadDeviceSettings());
+        ASSERT_EQ(ctx.messageTexts().size(), 1u);
+        EXPECT_EQ(ctx.messageTexts()[0].rfind("Could not read the project data file '" + g_strVdaPath + "'.", 0), 0u);
+        auto enables = [](const CDev_Parent& d) {
+            std::string e;
+            for (const auto& p : d.peris)
+                e += p.enabled ? '1' : '0';
+            return e;
+        };
+        EXPECT_EQ(enables(*dev), enables(*fresh));
+
+        EXPECT_EQ(dev->SaveDeviceSettings(), !c.link);
+        std::vector<std::string> files;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            files.push_back(e.path().filename().string());
+        std::sort(files.begin(), files.end());
+        std::string listed;
+        for (const auto& f : files)
+            listed += (listed.empty() ? "" : " ") + f;
+        EXPECT_EQ(listed, c.expectedFiles);
+        if (c.link) {
+            EXPECT_TRUE(std::filesystem::is_symlink(g_strVdaPath));
+        } else {
+            EXPECT_EQ(ReadFileBytes(g_strVdaPath + ".unreadable"), damaged);
+        }
+    }
 }

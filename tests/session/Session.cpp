@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <set>
 
@@ -210,6 +211,11 @@ struct Session::State : IStartupHost {
                     return Abort(model);
                 continue;
             }
+            if (IsFileCommand(w[0])) {
+                if (!FileStep(w))
+                    return Abort(model);
+                continue;
+            }
             if (!IsDialogCommand(w[0]))
                 break;
             ++pos;
@@ -253,6 +259,41 @@ struct Session::State : IStartupHost {
             messages.answers.push_back(w[i] == "yes" ? MsgAnswer::Yes : MsgAnswer::No);
         }
         return true;
+    }
+
+    // Files that the user or another program leaves where the program reads: a text, repeated
+    // to make a file of any size, or a link. They may come at any point of a script.
+    static bool IsFileCommand(const std::string& c) { return c == "write" || c == "link"; }
+
+    bool FileStep(const WordList& w)
+    {
+        ++pos;
+        Print("> " + lines[pos - 1].substr(lines[pos - 1].find_first_not_of(" \t")));
+        return Prepare(w);
+    }
+
+    bool Prepare(const WordList& w)
+    {
+        if (w[0] == "write" && (w.size() == 3 || w.size() == 4)) {
+            const long times = w.size() == 4 ? std::atol(w[3].c_str()) : 1;
+            if (times < 1)
+                return Fail("write takes a repeat count from 1");
+            const fs::path path = Path(w[1], tempDir);
+            std::error_code ec;
+            fs::create_directories(path.parent_path(), ec);
+            std::ofstream file(path, std::ios::binary | std::ios::trunc);
+            for (long i = 0; i < times && file; ++i)
+                file << w[2];
+            return static_cast<bool>(file) || Fail("cannot write " + w[1]);
+        }
+        if (w[0] == "link" && w.size() == 3) {
+            const std::string path = Path(w[1], tempDir);
+            std::error_code ec;
+            fs::remove(path, ec);
+            fs::create_symlink(Path(w[2], tempDir), path, ec);
+            return !ec || Fail("cannot make the link " + w[1]);
+        }
+        return Fail(w[0] == "write" ? "write PATH TEXT [TIMES]" : "link PATH TARGET");
     }
 
     bool Dialog(StartDialogModel& m, const WordList& w)
@@ -494,6 +535,8 @@ struct Session::State : IStartupHost {
             ++pos;
             return Permission(w) || (failed = true, false);
         }
+        if (IsFileCommand(w[0]))
+            return FileStep(w) || (failed = true, false);
         if (phase == Phase::Setup)
             return Start() || (failed = true, false);
         ++pos;

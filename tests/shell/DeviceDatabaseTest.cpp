@@ -4,7 +4,10 @@
 #include <memory>
 #include <typeinfo>
 
+#include <sys/stat.h>
+
 #include "DeviceDatabase.h"
+#include "InputFile.h"
 #include "Paths.h"
 #include "TestSupport.h"
 
@@ -168,6 +171,34 @@ TEST_F(DeviceDatabaseTest, DevFoldersMatchWithoutCaseAndFilesAreIgnored)
     ASSERT_EQ(g_nDevices, 2);
     EXPECT_EQ(Dev(0)->partName, "TQ8D407");
     EXPECT_EQ(Dev(1)->partName, "TQ8D406");
+}
+
+// A device list that is no file, or far too large for one, is named and skipped without
+// blocking the scan (a pipe would block a plain open); the other folders still load.
+TEST_F(DeviceDatabaseTest, ListsThatAreNoFilesOrTooLargeAreNamedAndSkipped)
+{
+    struct Case {
+        const char* folder;
+        void (*make)(const std::string& path);
+        const char* reason;
+    } cases[] = {
+        {"dev_a_pipe", [](const std::string& p) { ::mkfifo(p.c_str(), 0644); }, "Not a regular file"},
+        {"dev_b_folder", [](const std::string& p) { fs::create_directories(p); }, "Is a directory"},
+        {"dev_c_large", [](const std::string& p) { WriteFileBytes(p, std::string(kMaxInputFileBytes + 1, '\n')); },
+         "File too large (over 4 MiB)"},
+        {"dev_d_link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "Not a regular file"},
+    };
+    std::vector<std::string> expected;
+    for (const Case& c : cases) {
+        const std::string path = work / ("DevInfo/" + std::string(c.folder) + "/Package.txt");
+        fs::create_directories(work / ("DevInfo/" + std::string(c.folder)));
+        c.make(path);
+        expected.push_back("Could not read '" + path + "'.\n" + c.reason);
+    }
+    Package("dev_e_good", kSmall);
+    EXPECT_TRUE(Scan());
+    EXPECT_EQ(ctx.messageTexts(), expected);
+    EXPECT_EQ(g_nDevices, 2);
 }
 
 TEST_F(DeviceDatabaseTest, CrLfFilesReadLikeUnixFiles)

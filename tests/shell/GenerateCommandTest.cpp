@@ -1,5 +1,6 @@
 // The generation command end to end on the headless platform: a scripted create-project
 // dialog, a device folder of template items, and a project folder in a temporary workspace.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "CDev_Parent.h"
+#include "ChildProcess.h"
 #include "GenerateCommand.h"
 #include "TestSupport.h"
 
@@ -172,6 +174,34 @@ TEST_F(GenerateCommandTest, AFailedSourceCopyIsShownAndGenerationGoesOn)
     EXPECT_TRUE(fs::exists(workspace / "untitled/Source/Main/Peri.c"));
 }
 
+// A regeneration where the user made SystemClock.c read-only: the command names that file and
+// its reason, does not claim completion, and the other generated files keep what they held.
+TEST_F(GenerateCommandTest, AReadOnlyGeneratedFileStopsTheRunAndKeepsTheOthers)
+{
+    ScriptedDialog dialog(PressOk);
+    ASSERT_TRUE(OnGenerateSource(settings, dialog));
+    const std::string main = workspace / "untitled/Source/main";
+    for (const char* name : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
+        WriteFileBytes(main + "/" + name, std::string("edited ") + name);
+    fs::permissions(main + "/SystemClock.c", fs::perms::owner_read | fs::perms::group_read);
+
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        ctx.messages.shown.clear();
+        ctx.messages.defaultYesNo = MsgAnswer::Yes;   // reuse the folder, overwrite the copies
+        const bool done = OnGenerateSource(settings, dialog);
+        const Texts shown = Messages();
+        const bool claimed = std::find(shown.begin(), shown.end(),
+                                       "Completed Code Generation.\nDo you wish to open the target folder?") != shown.end();
+        return std::string(done ? "done" : "failed") + (claimed ? " | completion shown" : "") + " | " + shown.back();
+    });
+    EXPECT_EQ(report, "failed | Could not create '" + main + "/SystemClock.c'.\nPermission denied");
+    for (const char* name : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
+        EXPECT_EQ(ReadFileBytes(main + "/" + name), std::string("edited ") + name);
+    EXPECT_FALSE(fs::exists(main + "/Init.c.tmp"));
+}
+
 TEST_F(GenerateCommandTest, ASourceFolderThatIsAFileInTheProjectIsReported)
 {
     WriteFileBytes(workspace / "untitled/Source", "x");
@@ -181,7 +211,7 @@ TEST_F(GenerateCommandTest, ASourceFolderThatIsAFileInTheProjectIsReported)
     const std::string P = workspace / "untitled";
     EXPECT_EQ(Messages(), (Texts{"Target Folder already exist!\nDo you want to overwrite?",
                                  "Copy folder error ! (0x7E)\n\n\nThe destination path is an existing file.",
-                                 "Could not create '" + P + "/Source/Main/main.c'."}));
+                                 "Could not create '" + P + "/Source/Main/main.c'.\nNot a directory"}));
 }
 
 TEST_F(GenerateCommandTest, ANameTheDialogDidNotCheckBuildsNoPath)

@@ -1,9 +1,12 @@
 // The start dialog's lists, new, load and delete flows, with scripted message-box answers.
 #include <chrono>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "CDev_Parent.h"
+#include "ChildProcess.h"
 #include "DeviceDatabase.h"
+#include "InputFile.h"
 #include "ProjectDescriptor.h"
 #include "StartDialogModel.h"
 #include "TestSupport.h"
@@ -175,13 +178,11 @@ TEST_F(StartDialogTest, NoMatchingDeviceCannotStart)
 
 TEST_F(StartDialogTest, DescriptorThatCannotBeWrittenKeepsTheDialogOpen)
 {
+    // A folder in the descriptor's place is no project to overwrite: no question, only the failure.
     fs::create_directories(list + "/demo.vpr");
     model.OnInitDialog();
-    ctx.messages.answers = {MsgAnswer::Yes};
     StartNew("demo");
-    const auto texts = ctx.messageTexts();
-    ASSERT_EQ(texts.size(), 2u);
-    EXPECT_EQ(texts[1], "Could not create '" + list + "/demo.vpr'.");
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"Could not create '" + list + "/demo.vpr'.\nIs a directory"});
     EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
     EXPECT_EQ(g_nCurDevice, -1);
     EXPECT_EQ(g_strVprPath, "");
@@ -208,6 +209,22 @@ TEST_F(StartDialogTest, ProjectListIsNewestFirstAndShowsTheSelectedProject)
     EXPECT_EQ(model.packages.selectedText(), "20 TSSOP");
 }
 
+// Descriptors that are no files are left out of the list (a pipe would block the dialog);
+// one too large to be a descriptor is listed but cannot be read.
+TEST_F(StartDialogTest, DescriptorsThatAreNoFilesAreLeftOut)
+{
+    Descriptor("good.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 20);
+    Descriptor("large.vpr", std::string(kMaxInputFileBytes + 1, '\n'), 10);
+    ::mkfifo((list + "/pipe.vpr").c_str(), 0644);
+    fs::create_symlink(list + "/gone.vpr", list + "/dangling.vpr");
+    model.OnInitDialog();
+    EXPECT_EQ(model.projects.items, (std::vector<std::string>{"large.vpr", "good.vpr"}));
+    EXPECT_EQ(model.dateText, "No information found");
+    model.OnConfigDevice();
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"Project file format error !"});
+    EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
+}
+
 TEST_F(StartDialogTest, LoadingAProjectRewritesItsDescriptorAndPointsAtItsData)
 {
     Descriptor("old.vpr", "## KIRO-Vantrix V1.000.00 20200101\n[Project#1]\ntq8d40x tq8d407 tssop 20\n", 10);
@@ -218,6 +235,32 @@ TEST_F(StartDialogTest, LoadingAProjectRewritesItsDescriptorAndPointsAtItsData)
     EXPECT_EQ(model.projectName, "old.vpr");
     EXPECT_EQ(g_strVdaPath, list + "/old.vda");
     EXPECT_EQ(ReadFileBytes(list + "/old.vpr"), "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n");
+}
+
+// A project folder that cannot take the rewritten descriptor (read-only here, full alike):
+// an existing project still opens with its old descriptor; a new one cannot start.
+TEST_F(StartDialogTest, AReadOnlyProjectFolderOpensExistingProjectsOnly)
+{
+    const std::string old = "## KIRO-Vantrix V1.000.00 20200101\n[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n";
+    Descriptor("old.vpr", old, 10);
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        model.OnInitDialog();
+        model.OnConfigDevice();
+        std::string r = (model.outcome == StartDialogModel::Outcome::Ok ? "opened " : "not opened ") +
+                        std::to_string(g_nCurDevice) + " " + g_strVdaPath;
+        model.outcome = StartDialogModel::Outcome::Running;
+        StartNew("fresh");
+        const auto texts = ctx.messageTexts();
+        return r + " | " + (model.outcome == StartDialogModel::Outcome::Ok ? "new started" : "new refused") + " | " +
+               (texts.empty() ? "" : texts.back());
+    });
+    fs::permissions(list, fs::perms::owner_all);
+    EXPECT_EQ(report, "opened 2 " + list + "/old.vda | new refused | Could not create '" + list +
+                          "/fresh.vpr'.\nPermission denied");
+    EXPECT_EQ(ReadFileBytes(list + "/old.vpr"), old);
 }
 
 TEST_F(StartDialogTest, LoadFailuresKeepTheDialogOpen)

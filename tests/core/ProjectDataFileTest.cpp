@@ -1,0 +1,214 @@
+// The project data file's load and save guards: what a load refuses, how it is told, and that
+// a refused file is never replaced by a later save.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <sys/stat.h>
+
+#include "ChildProcess.h"
+#include "FileFailure.h"
+#include "ProjectDataFile.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+const std::string kTooLarge(kMaxInputFileBytes + 1, 'x');
+
+std::string Head(const std::string& path, const std::string& reason)
+{
+    return "Could not read the project data file '" + path + "'.\n" + reason + "\n";
+}
+
+std::string KeptAside(const std::string& path, const std::string& reason)
+{
+    return Head(path, reason) + "The file was kept as '" + path +
+           ".unreadable' and the project starts from default settings.";
+}
+
+std::string LeftInPlace(const std::string& path, const std::string& reason)
+{
+    return Head(path, reason) + "The file is left as it is, and the project's settings will not be saved to it.";
+}
+
+// The first line of the loaded content, "" when nothing loads.
+std::string FirstLine(const ProjectDataLoad& load)
+{
+    std::string line;
+    if (load.file())
+        ReadLine(load.file(), line);
+    return line;
+}
+
+bool Save(const std::string& path, const std::string& text)
+{
+    ProjectDataSave save(path);
+    if (!save.file())
+        return false;
+    std::fputs(text.c_str(), save.file());
+    return save.commit();
+}
+
+class ProjectDataFileTest : public ::testing::Test {
+protected:
+    HeadlessContext ctx;
+    TempDir dir;
+    const std::string path = dir / "demo.vda";
+};
+
+TEST_F(ProjectDataFileTest, AMissingFileLoadsNothingWithoutAWord)
+{
+    const ProjectDataLoad load(path);
+    EXPECT_EQ(load.file(), nullptr);
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+    EXPECT_TRUE(Save(path, "*Clock 1\n"));
+    EXPECT_EQ(ReadFileBytes(path), "*Clock 1\n");
+}
+
+TEST_F(ProjectDataFileTest, AFileOrALinkToOneIsReadAndSavedInPlace)
+{
+    WriteFileBytes(dir / "real.vda", "*UART0 1\r\nPORT001 0 0 0 0 0 0\n");
+    fs::create_symlink(dir / "real.vda", path);
+    const ProjectDataLoad load(path);
+    EXPECT_EQ(FirstLine(load), "*UART0 1");
+    EXPECT_TRUE(Save(path, "*UART0 0\n"));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(ReadFileBytes(dir / "real.vda"), "*UART0 0\n");
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+}
+
+// Every entry a load refuses: the message, and what a later save does. A plain file is
+// renamed aside, so the save makes a new one; anything else stays and the save is refused.
+TEST_F(ProjectDataFileTest, EveryRefusedLoadIsToldAndNothingIsReplaced)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path, const std::string& dir);
+        const char* reason;
+        bool keptAside;
+    } cases[] = {
+        {"file over the size limit", [](const std::string& p, const std::string&) { WriteFileBytes(p, kTooLarge); },
+         "File too large (over 4 MiB)", true},
+        {"folder", [](const std::string& p, const std::string&) { fs::create_directory(p); }, "Is a directory",
+         false},
+        {"pipe", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0644); }, "Not a regular file",
+         false},
+        {"link to a device", [](const std::string& p, const std::string&) { fs::create_symlink("/dev/zero", p); },
+         "Not a regular file", false},
+        {"link to nothing", [](const std::string& p, const std::string& d) { fs::create_symlink(d + "/gone", p); },
+         "Link to a file that does not exist", false},
+        {"links in a loop", [](const std::string& p, const std::string& d) {
+             fs::create_symlink(d + "/b", p);
+             fs::create_symlink(p, d + "/b");
+         }, "Too many levels of symbolic links", false},
+        {"link to a file over the size limit", [](const std::string& p, const std::string& d) {
+             WriteFileBytes(d + "/big", kTooLarge);
+             fs::create_symlink(d + "/big", p);
+         }, "File too large (over 4 MiB)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const std::string p = caseDir / "demo.vda";
+        c.make(p, caseDir.path());
+        const fs::file_type type = fs::symlink_status(p).type();
+        ctx.messages.shown.clear();
+
+        const auto start = std::chrono::steady_clock::now();
+        const ProjectDataLoad load(p);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        EXPECT_EQ(load.file(), nullptr);
+        EXPECT_EQ(LastFileFailure().path, p);
+        EXPECT_EQ(LastFileFailure().reason, c.reason);
+        ASSERT_EQ(ctx.messages.shown.size(), 1u);
+        EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
+
+        if (c.keptAside) {
+            EXPECT_EQ(ctx.messageTexts(), Texts{KeptAside(p, c.reason)});
+            EXPECT_EQ(fs::file_size(p + ".unreadable"), kTooLarge.size());
+            EXPECT_TRUE(Save(p, "*Clock 1\n"));
+            EXPECT_EQ(ReadFileBytes(p), "*Clock 1\n");
+        } else {
+            EXPECT_EQ(ctx.messageTexts(), Texts{LeftInPlace(p, c.reason)});
+            EXPECT_FALSE(Save(p, "*Clock 1\n"));
+            EXPECT_EQ(LastFileFailure().path, p);
+            EXPECT_EQ(LastFileFailure().reason, "Kept as it was: it could not be read when the project was opened");
+            EXPECT_EQ(fs::symlink_status(p).type(), type);
+            EXPECT_FALSE(fs::exists(fs::symlink_status(p + ".unreadable")));
+        }
+    }
+}
+
+TEST_F(ProjectDataFileTest, AKeptCopyIsNeverOverwritten)
+{
+    WriteFileBytes(path + ".unreadable", "first damaged file");
+    WriteFileBytes(path, kTooLarge);
+    const ProjectDataLoad load(path);
+    EXPECT_EQ(ReadFileBytes(path + ".unreadable"), "first damaged file");
+    EXPECT_EQ(fs::file_size(path + ".unreadable-2"), kTooLarge.size());
+    EXPECT_EQ(UnreadableCopyName(path, 3), path + ".unreadable-3");
+}
+
+// Once the refused entry is gone (a new project of that name deletes it) or replaced, saves
+// go on: the guard holds that entry, not the name.
+TEST_F(ProjectDataFileTest, TheGuardEndsWithTheRefusedEntry)
+{
+    fs::create_symlink(dir / "gone", path);
+    const ProjectDataLoad load(path);
+    EXPECT_FALSE(Save(path, "x\n"));
+    fs::remove(path);
+    EXPECT_TRUE(Save(path, "x\n"));
+    EXPECT_EQ(ReadFileBytes(path), "x\n");
+}
+
+// Modes count only without root's override, so these run in a child that gave it up. A file
+// that cannot be opened is renamed aside; in a folder that cannot be changed it stays.
+TEST_F(ProjectDataFileTest, UnreadableFilesAndReadOnlyFolders)
+{
+    struct Case {
+        const char* name;
+        fs::perms fileMode;
+        fs::perms folderMode;
+        const char* content;
+        const char* reason;
+        bool keptAside;
+    } cases[] = {
+        {"file without read permission", fs::perms::none, fs::perms::owner_all, "*UART0 1\n", "Permission denied",
+         true},
+        {"file over the limit in a read-only folder", fs::perms::owner_read, fs::perms::owner_read | fs::perms::owner_exec,
+         nullptr, "File too large (over 4 MiB)", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir caseDir;
+        const std::string folder = caseDir / "list";
+        const std::string p = folder + "/demo.vda";
+        fs::create_directory(folder);
+        WriteFileBytes(p, c.content ? c.content : kTooLarge);
+        fs::permissions(p, c.fileMode);
+        fs::permissions(folder, c.folderMode);
+        const std::string report = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            const ProjectDataLoad load(p);
+            const Texts shown = ctx.messageTexts();
+            return std::string(load.file() ? "loaded" : "refused") + " | " + (shown.empty() ? "" : shown[0]) + " | " +
+                   (Save(p, "new\n") ? "saved" : "not saved");
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        const std::string told = c.keptAside ? KeptAside(p, c.reason) : LeftInPlace(p, c.reason);
+        EXPECT_EQ(report, "refused | " + told + " | " + (c.keptAside ? "saved" : "not saved"));
+        if (c.keptAside) {
+            fs::permissions(p + ".unreadable", fs::perms::owner_read);
+            EXPECT_EQ(ReadFileBytes(p + ".unreadable"), c.content);
+        } else {
+            EXPECT_EQ(fs::file_size(p), kTooLarge.size());
+        }
+    }
+}
+
+} // namespace
