@@ -30,6 +30,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ4D201", "TQ4D201.session", "cortex-m4"},
     {"TQ4D251", "TQ4D251.session", "cortex-m4"},
     {"TQ4D351", "TQ4D351.session", "cortex-m4"},
+    {"TQ6B754", "TQ6B754.session", "cortex-m0plus"},
 };
 
 struct Layout {
