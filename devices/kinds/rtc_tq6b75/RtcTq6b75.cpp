@@ -11,15 +11,7 @@ namespace {
 
 bool CrystalPins(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
-    bool ok = true;
-    for (const char* pin : {"SXIN", "SXOUT"}) {
-        if (family.CountPinsUsing(pin) != 0)
-            continue;
-        family.LogMessage("%s : %s is not selected", entry, pin);
-        blame = family.FindPeri(entry);
-        ok = false;
-    }
-    return ok;
+    return PinsSelected(family, entry, {"SXIN", "SXOUT"}, blame);
 }
 
 bool Check(FamilyFrame& family, const BlockSpec& spec)

@@ -21,6 +21,20 @@ double CountsToMs(std::uint32_t counts, double clock)
     return counts * 1000.0 / clock;
 }
 
+bool PinsSelected(FamilyFrame& family, const std::string& entry, std::initializer_list<const char*> pins, int& blame)
+{
+    bool ok = true;
+    for (const char* name : pins) {
+        const std::string pin = name[0] == '_' ? entry + name : name;
+        if (family.CountPinsUsing(pin) != 0)
+            continue;
+        family.LogMessage("%s : %s is not selected", entry, pin);
+        blame = family.FindPeri(entry);
+        ok = false;
+    }
+    return ok;
+}
+
 void WriteInit(FamilyFrame& family, const RegImage& block, int instance, const Kind& kind, const InitForm& form)
 {
     if (!kind.body || !form.function)

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
+#include <string>
 
 #include "frame/FamilyFrame.h"
 
@@ -17,6 +19,11 @@ double CountsToMs(std::uint32_t counts, double clock);
 // The pin rule of the checks that test no pins of their entry: CheckInstances then only runs
 // the kind's own test and stores its blame.
 inline constexpr FamilyFrame::PinRule kNoPinTest{false, false, false, FamilyFrame::Blame::None, nullptr};
+
+// Logs "%s : %s is not selected" for each of `pins` no pin has selected and blames the entry
+// itself; false when one was missing. A pin that starts with '_' follows the entry's name
+// ("USART10" + "_TXD").
+bool PinsSelected(FamilyFrame& family, const std::string& entry, std::initializer_list<const char*> pins, int& blame);
 
 // What follows an Init_ function.
 enum class InitTail {

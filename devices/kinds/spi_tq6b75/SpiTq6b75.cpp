@@ -19,18 +19,9 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
-// The pins after the entry name ("SPI20" + "_SCK").
 bool PinsAndSpeed(FamilyFrame& family, const std::string& entry, const RegImage& spi, int& blame)
 {
-    bool ok = true;
-    for (const char* suffix : {"_SCK", "_MOSI", "_MISO"}) {
-        const std::string pin = entry + suffix;
-        if (family.CountPinsUsing(pin) != 0)
-            continue;
-        family.LogMessage("%s : %s is not selected", entry, pin);
-        blame = family.FindPeri(entry);
-        ok = false;
-    }
+    bool ok = PinsSelected(family, entry, {"_SCK", "_MOSI", "_MISO"}, blame);
     if (spi.value[kSpiSpeedValue] < 0)
         ok = TimeSettingWrong(family, entry, blame);
     return ok;

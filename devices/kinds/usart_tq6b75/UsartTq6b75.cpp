@@ -37,25 +37,15 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
-// The pins of each mode after the entry name ("USART10" + "_TXD"); mode 3 is not offered by the
-// page and tests none.
-const char* const kModePins[4][4] = {
-    {"_TXD", "_RXD", nullptr},
-    {"_TXD", "_RXD", "_SCK", nullptr},
-    {"_MOSI", "_MISO", "_SCK", nullptr},
-    {nullptr},
-};
-
+// Mode 3 is not offered by the page and tests no pins.
 bool PinsAndRate(FamilyFrame& family, const std::string& entry, const RegImage& usart, int& blame)
 {
     bool ok = true;
-    for (const char* const* suffix = kModePins[Mode(usart)]; *suffix; ++suffix) {
-        const std::string pin = entry + *suffix;
-        if (family.CountPinsUsing(pin) != 0)
-            continue;
-        family.LogMessage("%s : %s is not selected", entry, pin);
-        blame = family.FindPeri(entry);
-        ok = false;
+    switch (Mode(usart)) {
+    case 0: ok = PinsSelected(family, entry, {"_TXD", "_RXD"}, blame); break;
+    case 1: ok = PinsSelected(family, entry, {"_TXD", "_RXD", "_SCK"}, blame); break;
+    case 2: ok = PinsSelected(family, entry, {"_MOSI", "_MISO", "_SCK"}, blame); break;
+    default: break;
     }
     if (static_cast<std::int32_t>(usart.word[kUsartBaudWord]) < 0)
         ok = TimeSettingWrong(family, entry, blame);
