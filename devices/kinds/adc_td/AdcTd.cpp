@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "kinds/adc_td/AdcCodeRows.h"
+#include "kinds/adc_td/AdcRows.h"
 #include "kinds/adc_td/AdcFields.h"
 #include "kinds/adc_td/AdcSteps.h"
 
@@ -184,7 +184,19 @@ constexpr PropDesc kArstRow = Choice(kArst, "ARST", kFieldChoice, {0, 6, 1}, {0,
 constexpr PropDesc kClkdivRow = Number(kClkdiv, "CLKDIV", kFieldInt, {2, 8, 7}, {0, 127}, "%d", "%d",
                                        "ADC clock division ratio (This value is valid when EXTCLK = 0)");
 
-constexpr PropDesc kFieldsTq4d25[] = {
+// The channel and trigger groups, which CDev_TQ8D406 takes as they are in the TQ4D25x table.
+constexpr PropDesc kChannelAndTriggerRows[] = {
+    Group("Channel Select reg."),
+    SeqChannel(kSeq0ch, 0, 31), SeqChannel(kSeq0ch, 1, 31), SeqChannel(kSeq0ch, 2, 31), SeqChannel(kSeq0ch, 3, 31),
+    SeqChannel(kSeq0ch, 4, 31), SeqChannel(kSeq0ch, 5, 31), SeqChannel(kSeq0ch, 6, 31), SeqChannel(kSeq0ch, 7, 31),
+    Group("Trigger Select reg."),
+    SeqTrigger(kSeqtrg0, kFieldChoice, 0, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 1, 16, kTriggersB),
+    SeqTrigger(kSeqtrg0, kFieldChoice, 2, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 3, 16, kTriggersB),
+    SeqTrigger(kSeqtrg0, kFieldChoice, 4, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 5, 16, kTriggersB),
+    SeqTrigger(kSeqtrg0, kFieldChoice, 6, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 7, 16, kTriggersB),
+};
+
+constexpr PropDesc kHeadTq4d25[] = {
     Group("Mode reg."),
     kAdmodRow,
     kStselRow,
@@ -202,14 +214,9 @@ constexpr PropDesc kFieldsTq4d25[] = {
     Choice(kAdcpd, "ADCPD", kFieldChoice, {2, 7, 1}, {0, 2}, {{"Normal mode", "0"}, {"Power-down mode", "1"}},
            "ADC power-down(stop) mode"),
     kClkdivRow,
-    Group("Channel Select reg."),
-    SeqChannel(kSeq0ch, 0, 31), SeqChannel(kSeq0ch, 1, 31), SeqChannel(kSeq0ch, 2, 31), SeqChannel(kSeq0ch, 3, 31),
-    SeqChannel(kSeq0ch, 4, 31), SeqChannel(kSeq0ch, 5, 31), SeqChannel(kSeq0ch, 6, 31), SeqChannel(kSeq0ch, 7, 31),
-    Group("Trigger Select reg."),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 0, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 1, 16, kTriggersB),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 2, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 3, 16, kTriggersB),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 4, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 5, 16, kTriggersB),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 6, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 7, 16, kTriggersB),
+};
+// Closing the trigger group: the same bits with the MPWM trigger names, read only by the code rows.
+constexpr PropDesc kHiddenMpwmTriggerRows[] = {
     SeqTrigger(kSeqtrgMpwm0, kFieldHiddenChoice, 0, 16, kMpwmTriggers),
     SeqTrigger(kSeqtrgMpwm0, kFieldHiddenChoice, 1, 16, kMpwmTriggers),
     SeqTrigger(kSeqtrgMpwm0, kFieldHiddenChoice, 2, 16, kMpwmTriggers),
@@ -218,8 +225,8 @@ constexpr PropDesc kFieldsTq4d25[] = {
     SeqTrigger(kSeqtrgMpwm0, kFieldHiddenChoice, 5, 16, kMpwmTriggers),
     SeqTrigger(kSeqtrgMpwm0, kFieldHiddenChoice, 6, 16, kMpwmTriggers),
     SeqTrigger(kSeqtrgMpwm0, kFieldHiddenChoice, 7, 16, kMpwmTriggers),
-    EndOfTable(),
 };
+constexpr FieldRows kFieldsTq4d25 = FieldRows{} << kHeadTq4d25 << kChannelAndTriggerRows << kHiddenMpwmTriggerRows;
 
 // TQ4D20x: the ADC's own clock choice, its MCCR source and divider.
 constexpr RowEdit<PropDesc> kTq4d20FieldEdits[] = {
@@ -235,9 +242,10 @@ constexpr RowEdit<PropDesc> kTq4d20FieldEdits[] = {
     InsertAfter(ByName("CLKDIV"), Number(kAdcclkdiv, "ADCCLKDIV", kFieldInt, {19, 8, 7}, {0, 127}, "%d", "%d",
                                          "ADC Input Clock division ratio")),
 };
-constexpr auto kFieldsTq4d20 = Edited<EditedSize(kFieldsTq4d25, kTq4d20FieldEdits)>(kFieldsTq4d25, kTq4d20FieldEdits);
+constexpr auto kFieldsTq4d20 =
+    Edited<EditedSize(kFieldsTq4d25.row, kTq4d20FieldEdits)>(kFieldsTq4d25.row, kTq4d20FieldEdits);
 
-constexpr PropDesc kFieldsTq8d406[] = {
+constexpr PropDesc kHeadTq8d406[] = {
     Group("Mode reg."),
     Choice(kAdmod, "ADMOD", kFieldChoice, {0, 4, 2}, {0, 3},
            {{"Single mode", "ADC_MODE_SINGLE"}, {"Sequential conv.", "ADC_MODE_SEQUNCE"},
@@ -257,22 +265,16 @@ constexpr PropDesc kFieldsTq8d406[] = {
            {{"LSI", "LSI"}, {"MCLK", "MCLK"}, {"HSI", "HSI"}, {"HSE", "HSE"}, {"PLL", "PLL"}},
            "Select MCCR clock for the ADC external clock"),
     kClkdivRow,
-    Group("Channel Select reg."),
-    SeqChannel(kSeq0ch, 0, 31), SeqChannel(kSeq0ch, 1, 31), SeqChannel(kSeq0ch, 2, 31), SeqChannel(kSeq0ch, 3, 31),
-    SeqChannel(kSeq0ch, 4, 31), SeqChannel(kSeq0ch, 5, 31), SeqChannel(kSeq0ch, 6, 31), SeqChannel(kSeq0ch, 7, 31),
-    Group("Trigger Select reg."),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 0, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 1, 16, kTriggersB),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 2, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 3, 16, kTriggersB),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 4, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 5, 16, kTriggersB),
-    SeqTrigger(kSeqtrg0, kFieldChoice, 6, 16, kTriggersB), SeqTrigger(kSeqtrg0, kFieldChoice, 7, 16, kTriggersB),
+};
+constexpr PropDesc kInterruptRowsTq8d406[] = {
     Group("Interrupt enable reg."),
     Choice(kEocie, "EOCIE", kFieldChoiceIrq, {8, 0, 1}, {0, 2}, kOnOff, "End-of-Single conversion INT."),
     Choice(kEosie, "EOSIE", kFieldChoiceIrq, {8, 2, 1}, {0, 2}, kOnOff, "End-of-Sequence conversion INT."),
     Choice(kTrgie, "TRGIE", kFieldChoiceIrq, {8, 3, 1}, {0, 2}, kOnOff, "Trigger INT."),
     Choice(kDmaie, "DMAIE", kFieldChoiceIrq, {8, 4, 1}, {0, 2}, kOnOff, "DMA done INT."),
     Choice(kIntrPriority, "Intr. Priority", kFieldChoice, {19, 0, 3}, {0, 8}, kLevels, "ADC Interrupt Priority"),
-    EndOfTable(),
 };
+constexpr FieldRows kFieldsTq8d406 = FieldRows{} << kHeadTq8d406 << kChannelAndTriggerRows << kInterruptRowsTq8d406;
 
 // ---- Code tables -------------------------------------------------------------------------------
 
@@ -467,10 +469,10 @@ constexpr const char* kCallbackTq4d35 =
 
 constinit const Kind kAdcTq4d35{.fields = kFieldsTq4d35, .check = CheckMclkOnly, .generate = GenerateTq4d35,
                                 .body = kBodyTq4d35.row, .callback = kCallbackTq4d35};
-constinit const Kind kAdcTq4d25{.fields = kFieldsTq4d25, .check = CheckMclkOnly, .generate = GenerateTq4d25,
+constinit const Kind kAdcTq4d25{.fields = kFieldsTq4d25.row, .check = CheckMclkOnly, .generate = GenerateTq4d25,
                                 .body = kBodyTq4d25.row, .callback = kCallbackTq4d};
 constinit const Kind kAdcTq4d20{.fields = kFieldsTq4d20.data(), .check = CheckWithExternalClock,
                                 .generate = GenerateTq4d20, .body = kBodyTq4d20.data(), .callback = kCallbackTq4d};
-constinit const Kind kAdcTq8d406{.fields = kFieldsTq8d406, .check = CheckWithExternalClock,
+constinit const Kind kAdcTq8d406{.fields = kFieldsTq8d406.row, .check = CheckWithExternalClock,
                                  .generate = GenerateTq8d406, .body = kBodyTq8d406.row,
                                  .handler = kHandlerTq8d406};

@@ -1,6 +1,7 @@
-// Pieces of the ADC code tables: a table put together row by row at compile time, rows with
-// strings of their own, and the "sequence block" of the ADC bodies (one line per conversion of
-// a sequence, the line of conversion k written only when the sequence is longer than k).
+// Pieces of the ADC tables: a table put together from rows and runs of rows at compile time,
+// rows with strings of their own, and the "sequence block" of the ADC bodies (one line per
+// conversion of a sequence, the line of conversion k written only when the sequence is longer
+// than k).
 #pragma once
 
 #include <cstddef>
@@ -10,22 +11,31 @@
 
 namespace adc_td {
 
-inline constexpr std::size_t kMaxCodeRows = 160;
-
-// A code table built at compile time; the rows after the last one added are end rows.
-struct CodeRows {
-    CodeLine row[kMaxCodeRows]{};
+// A table built at compile time; the rows after the last one added are end rows (kind 0).
+template <class Row, std::size_t N>
+struct TableBuilder {
+    Row row[N]{};
     std::size_t size = 0;
 
-    constexpr CodeRows& operator<<(const CodeLine& line)
+    constexpr TableBuilder& operator<<(const Row& line)
     {
         // The last row must stay an end row; a table that outgrows the buffer fails the build.
-        if (size + 1 >= kMaxCodeRows)
-            throw "too many code rows";
+        if (size + 1 >= N)
+            throw "too many rows";
         row[size++] = line;
         return *this;
     }
+    template <std::size_t M>
+    constexpr TableBuilder& operator<<(const Row (&run)[M])
+    {
+        for (const Row& line : run)
+            *this << line;
+        return *this;
+    }
 };
+
+using FieldRows = TableBuilder<PropDesc, 64>;
+using CodeRows = TableBuilder<CodeLine, 160>;
 
 // A kind-7 row that takes the code string from its own strings instead of the field's.
 constexpr CodeLine WithOwnStrings(CodeLine line, std::span<const char* const> strings)
