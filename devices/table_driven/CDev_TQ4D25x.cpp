@@ -86,7 +86,7 @@ constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4',
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kAdcTd},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTq4d25},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
     {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},

@@ -92,7 +92,7 @@ constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4',
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kAdcTd},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTq4d35},
     {"DAC", 2, "DAC%d", 'c', &kDacTd},
     {"CMP", 4, "CMP%d", 'o', &kCmpTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},

@@ -92,7 +92,7 @@ constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4',
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 2, "ADC%d", 'a', &kAdcTd},
+    {"ADC", 2, "ADC%d", 'a', &kAdcTq8d406},
     {"AFE", 4, "AFE%d", 'p', &kAfeTd},
     {"DMA", 8, "DMA%d", 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq8d406},
