@@ -30,6 +30,10 @@ const SampleDevice kSampleDevices[] = {
     {"TQ4D201", "TQ4D201.session", "cortex-m4"},
     {"TQ4D251", "TQ4D251.session", "cortex-m4"},
     {"TQ4D351", "TQ4D351.session", "cortex-m4"},
+    {"TQ6N504", "TQ6N504.session", "cortex-m0plus"},
+    {"TQ6N605", "TQ6N605.session", "cortex-m0plus"},
+    {"TQ6N651", "TQ6N651.session", "cortex-m0plus"},
+    {"TQ6W901", "TQ6W901.session", "cortex-m0plus"},
 };
 
 struct Layout {
