@@ -34,6 +34,10 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6H606", "TQ6H606.session", "cortex-m0plus"},
     {"TQ6B602", "TQ6B602.session", "cortex-m0plus"},
     {"TQ6B754", "TQ6B754.session", "cortex-m0plus"},
+    {"TQ6N504", "TQ6N504.session", "cortex-m0plus"},
+    {"TQ6N605", "TQ6N605.session", "cortex-m0plus"},
+    {"TQ6N651", "TQ6N651.session", "cortex-m0plus"},
+    {"TQ6W901", "TQ6W901.session", "cortex-m0plus"},
 };
 
 struct Layout {
