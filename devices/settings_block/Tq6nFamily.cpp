@@ -4,7 +4,7 @@
 
 #include "GpioPage.h"
 #include "frame/PinOps.h"
-#include "kinds/option_td/OptionTd.h"
+#include "frame/KindSteps.h"
 
 Tq6nFamily::Tq6nFamily(const FamilyDesc& frame, const Tq6nDesc& desc) : FamilyFrame(frame), desc_(desc)
 {
