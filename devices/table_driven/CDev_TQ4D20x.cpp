@@ -93,7 +93,7 @@ constexpr BlockSpec kBlocks[] = {
     {"PGA", 1, "PGA", 'p', &kPgaTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d20x},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d20},
     {"SPI", 3, "SPI%d", 's', &kSpiTq4d20x},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d20},
     {"UART", 6, "UART%d", 'u', &kUartTq4d20x},

@@ -97,7 +97,7 @@ constexpr BlockSpec kBlocks[] = {
     {"CMP", 4, "CMP%d", 'o', &kCmpTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d35},
     {"PFCP", 1, "PFCP%d", 'p', &kPfcpTd},
     {"SPI", 2, "SPI%d", 's', &kSpiTq4d},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d35},

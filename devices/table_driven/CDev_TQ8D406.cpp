@@ -96,7 +96,7 @@ constexpr BlockSpec kBlocks[] = {
     {"AFE", 4, "AFE%d", 'p', &kAfeTd},
     {"DMA", 8, "DMA%d", 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq8d406},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq8d406},
     {"SPI", 2, "SPI%d", 's', &kSpiTq8d406},
     {"TIMER", 8, "TIMER%d", 't', &kTimerTq8d406},
     {"UART", 4, "UART%d", 'u', &kUartTq8d406},
