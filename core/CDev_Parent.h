@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "FamilyContext.h"
+#include "PinTable.h"
 #include "FileTransaction.h"
 #include "Records.h"
 #include "TextUtil.h"
@@ -183,7 +184,7 @@ public:
     int pinsLeftRight = 0;
     std::string projectPath;
     std::string projectFile;
-    std::vector<pinStruct> pins;
+    PinTable pins{*this};  // made on first use
     ClockItem clockItems[16] = {};
     std::vector<peri_pin_struct> peris;
 

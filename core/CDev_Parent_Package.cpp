@@ -9,14 +9,14 @@ namespace {
 constexpr int kMaxPins = 300;
 
 struct PackageKind {
-    const char* type;
+    std::string_view type;
     int sides;
 };
 
-// Looked up without regard to case, first match wins.
+// Looked up without regard to case (the names folded), first match wins.
 constexpr PackageKind kPackageKinds[] = {
-    {"PDIP", 2}, {"SOP", 2}, {"SSOP", 2}, {"TSSOP", 2}, {"SKDIP", 2}, {"SDIP", 2}, {"DFN", 2},
-    {"QFP", 4},  {"LQFP", 4}, {"TQFP", 4}, {"MQFP", 4}, {"QFN", 4},   {"MFL", 4},  {"PLCC", 4},
+    {"pdip", 2}, {"sop", 2}, {"ssop", 2}, {"tssop", 2}, {"skdip", 2}, {"sdip", 2}, {"dfn", 2},
+    {"qfp", 4},  {"lqfp", 4}, {"tqfp", 4}, {"mqfp", 4}, {"qfn", 4},   {"mfl", 4},  {"plcc", 4},
 };
 
 struct SpecialSplit {
@@ -32,8 +32,12 @@ constexpr SpecialSplit kSpecialSplits[] = {
 
 int PackageSides(const std::string& type)
 {
+    // Every type name has two to five letters: anything else needs no look.
+    if (type.size() < 2 || type.size() > 5)
+        return 0;
+    const std::string key = LowerAscii(type);
     for (const PackageKind& kind : kPackageKinds)
-        if (EqualsNoCase(type, kind.type))
+        if (key == kind.type)
             return kind.sides;
     return 0;
 }
@@ -113,43 +117,62 @@ void NextPinPlace(int& side, int& pos, int topBottom, int leftRight)
 
 } // namespace
 
+namespace {
+
+// Positions per side and the first pin's place of a package; false for a type or count it
+// cannot lay out.
+bool PackageGeometry(const std::string& type, int count, int& topBottom, int& leftRight, int& side, int& pos)
+{
+    const int sides = PackageSides(type);
+    if (sides == 0 || count < 1)
+        return false;
+    side = 1;
+    pos = 0;
+    if (sides == 2) {
+        leftRight = count / 2;
+        topBottom = 0;
+        return true;
+    }
+    if (!FourSideCounts(type, count, topBottom, leftRight))
+        return false;
+    if (type == "PLCC") {
+        side = 0;
+        pos = 5;
+    } else if (type.find("QFN") == std::string::npos) {
+        side = 2;
+    }
+    return true;
+}
+
+} // namespace
+
+// The package is checked and its side counts set at once; the pins are laid out when first used.
 bool CDev_Parent::SetPackage(const std::string& part, const std::string& type, int count)
 {
     partName = part;
     packageType = type;
     pinCount = count;
-    bool ok = count >= 1 && count <= kMaxPins;
-    if (ok) {
-        pins.assign(static_cast<std::size_t>(count), pinStruct{});
-        ok = LayoutPins();
-    }
+    int side = 0;
+    int pos = 0;
+    const bool ok = count >= 1 && count <= kMaxPins &&
+                    PackageGeometry(type, count, pinsTopBottom, pinsLeftRight, side, pos);
     if (!ok) {
         ShowMessage(Sprintf("Undefiened package type found.\n%s - %d %s", part, count, type), MsgIcon::Stop);
         pinCount = 0;
+        pins.clear();
+        return false;
     }
-    return ok;
+    pins.Defer(count);
+    return true;
 }
 
 bool CDev_Parent::LayoutPins()
 {
-    const int sides = PackageSides(packageType);
-    if (sides == 0 || pinCount < 1 || static_cast<std::size_t>(pinCount) > pins.size())
-        return false;
-    int side = 1;
+    int side = 0;
     int pos = 0;
-    if (sides == 2) {
-        pinsLeftRight = pinCount / 2;
-        pinsTopBottom = 0;
-    } else {
-        if (!FourSideCounts(packageType, pinCount, pinsTopBottom, pinsLeftRight))
-            return false;
-        if (packageType == "PLCC") {
-            side = 0;
-            pos = 5;
-        } else if (packageType.find("QFN") == std::string::npos) {
-            side = 2;
-        }
-    }
+    if (pinCount < 1 || static_cast<std::size_t>(pinCount) > pins.size() ||
+        !PackageGeometry(packageType, pinCount, pinsTopBottom, pinsLeftRight, side, pos))
+        return false;
     for (int n = 0; n < pinCount; ++n) {
         if (n > 0)
             NextPinPlace(side, pos, pinsTopBottom, pinsLeftRight);

@@ -3,6 +3,7 @@
 // open descriptor, and read to at most the size limit.
 #include "InputFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -61,7 +62,7 @@ InputStatus Inspect(const std::string& path, std::string& reason)
 
 // Opens what Inspect accepted; the descriptor is checked again, since the entry may have been
 // swapped between the two looks.
-InputStatus Open(const std::string& path, int& fd, std::string& reason)
+InputStatus Open(const std::string& path, int& fd, std::string& reason, std::size_t& size)
 {
     const InputStatus status = Inspect(path, reason);
     if (status != InputStatus::Ok)
@@ -80,29 +81,47 @@ InputStatus Open(const std::string& path, int& fd, std::string& reason)
         reason = TooLargeReason();
         return InputStatus::TooLarge;
     }
+    size = static_cast<std::size_t>(st.st_size);
     return InputStatus::Ok;
 }
 
-// Reads to the end, or to one byte past the limit, which tells a file that grew too large.
-InputStatus ReadAll(int fd, std::string& text, std::string& reason)
+// Reads to the end straight into a buffer of the size fstat gave (one byte more shows a file
+// that grew), left uninitialised; past the limit the file counts as too large.
+InputStatus ReadAll(int fd, std::size_t expected, InputBytes& bytes)
 {
-    char buffer[64 * 1024];
+    std::size_t capacity = std::min<std::size_t>(expected, kMaxInputFileBytes) + 1;
+    std::shared_ptr<char[]> buffer(new char[capacity]);
+    std::size_t got = 0;
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (got == capacity) {
+            if (got > kMaxInputFileBytes) {
+                bytes.reason = TooLargeReason();
+                return InputStatus::TooLarge;
+            }
+            const std::size_t grown = std::min<std::size_t>(got * 2 + 4096, kMaxInputFileBytes + 1);
+            std::shared_ptr<char[]> larger(new char[grown]);
+            std::copy_n(buffer.get(), got, larger.get());
+            buffer = std::move(larger);
+            capacity = grown;
+        }
+        const ssize_t n = ::read(fd, buffer.get() + got, capacity - got);
         if (n == 0)
-            return InputStatus::Ok;
+            break;
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            reason = SystemReason(errno);
+            bytes.reason = SystemReason(errno);
             return InputStatus::Unreadable;
         }
-        text.append(buffer, static_cast<std::size_t>(n));
-        if (text.size() > kMaxInputFileBytes) {
-            reason = TooLargeReason();
-            return InputStatus::TooLarge;
-        }
+        got += static_cast<std::size_t>(n);
     }
+    if (got > kMaxInputFileBytes) {
+        bytes.reason = TooLargeReason();
+        return InputStatus::TooLarge;
+    }
+    bytes.data = std::move(buffer);
+    bytes.size = got;
+    return InputStatus::Ok;
 }
 
 } // namespace
@@ -117,16 +136,29 @@ std::string NotRegularReason(unsigned mode)
     return S_ISDIR(mode) ? SystemReason(EISDIR) : "Not a regular file";
 }
 
+InputBytes ReadInputBytes(const std::string& path)
+{
+    InputBytes bytes;
+    int fd = -1;
+    std::size_t size = 0;
+    bytes.status = Open(path, fd, bytes.reason, size);
+    const Descriptor owner(fd);
+    if (bytes.status == InputStatus::Ok)
+        bytes.status = ReadAll(fd, size, bytes);
+    if (bytes.status != InputStatus::Ok) {
+        bytes.data.reset();
+        bytes.size = 0;
+    }
+    return bytes;
+}
+
 InputFile ReadInputFile(const std::string& path)
 {
+    InputBytes bytes = ReadInputBytes(path);
     InputFile in;
-    int fd = -1;
-    in.status = Open(path, fd, in.reason);
-    const Descriptor owner(fd);
-    if (in.status == InputStatus::Ok)
-        in.status = ReadAll(fd, in.text, in.reason);
-    if (in.status != InputStatus::Ok)
-        in.text.clear();
+    in.status = bytes.status;
+    in.text.assign(bytes.view());
+    in.reason = std::move(bytes.reason);
     return in;
 }
 
@@ -134,7 +166,8 @@ bool CanOpenInputFile(const std::string& path)
 {
     int fd = -1;
     std::string reason;
-    const InputStatus status = Open(path, fd, reason);
+    std::size_t size = 0;
+    const InputStatus status = Open(path, fd, reason, size);
     const Descriptor owner(fd);
     return status == InputStatus::Ok || status == InputStatus::TooLarge;
 }

@@ -5,7 +5,9 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <memory>
 #include <string>
+#include <string_view>
 
 // Far above any real project data file, descriptor or device list (a few hundred kilobytes
 // at most), low enough that a refused file costs nothing and a read one loads in a moment.
@@ -26,6 +28,16 @@ struct InputFile {
     std::string reason;  // for any other status: why, in words for a message
 };
 
+// The same read into a buffer that is not copied again: the scan shares it with the devices it
+// makes.
+struct InputBytes {
+    InputStatus status = InputStatus::Missing;
+    std::shared_ptr<const char[]> data;  // the whole content when status is Ok
+    std::size_t size = 0;
+    std::string reason;
+    std::string_view view() const { return data ? std::string_view(data.get(), size) : std::string_view(); }
+};
+
 // The reason given for a link that leads nowhere: `error` is the errno of following it.
 std::string BrokenLinkReason(int error);
 // The reason given for an entry that is not a regular file, from its mode.
@@ -33,6 +45,7 @@ std::string NotRegularReason(unsigned mode);
 
 // Reads the whole file at `path` under the rules above.
 InputFile ReadInputFile(const std::string& path);
+InputBytes ReadInputBytes(const std::string& path);
 
 // Whether `path` is a regular file that opens for reading (whatever its size), without
 // reading it.

@@ -11,7 +11,21 @@
 
 #include <fmt/printf.h>
 
-bool EqualsNoCase(std::string_view a, std::string_view b);
+// ASCII case folding; inline, since table look-ups by name call it for every row.
+inline bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const unsigned char x = static_cast<unsigned char>(a[i]) | ((a[i] >= 'A' && a[i] <= 'Z') ? 0x20 : 0);
+        const unsigned char y = static_cast<unsigned char>(b[i]) | ((b[i] >= 'A' && b[i] <= 'Z') ? 0x20 : 0);
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+// The text with A to Z folded to a to z.
+std::string LowerAscii(std::string_view text);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 // Position of `needle` in `text` without regard to case, npos when absent.
 std::size_t FindNoCase(std::string_view text, std::string_view needle);

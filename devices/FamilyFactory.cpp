@@ -1,6 +1,8 @@
 // The family factory table.
 #include "FamilyFactory.h"
 
+#include <array>
+
 #include "TextUtil.h"
 #include "pll/CDev_TQ6B60x.h"
 #include "pll/CDev_TQ6B65x.h"
@@ -48,8 +50,16 @@ std::span<const FamilyEntry> FamilyTable() { return kFamilies; }
 
 CDev_Parent* MakeFamilyDevice(const std::string& family)
 {
-    for (const FamilyEntry& f : kFamilies)
-        if (EqualsNoCase(family, f.name))
-            return f.make();
+    // The scan asks once per device: the names are folded once, the text once per call.
+    static const std::array<std::string, std::size(kFamilies)> folded = [] {
+        std::array<std::string, std::size(kFamilies)> names;
+        for (std::size_t i = 0; i < names.size(); ++i)
+            names[i] = LowerAscii(kFamilies[i].name);
+        return names;
+    }();
+    const std::string key = LowerAscii(family);
+    for (std::size_t i = 0; i < folded.size(); ++i)
+        if (folded[i] == key)
+            return kFamilies[i].make();
     return nullptr;
 }

@@ -3,11 +3,12 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 
 class CDev_Parent;
 
 struct FamilyEntry {
-    const char* name;        // family string, compared without regard to case
+    std::string_view name;   // family string, compared without regard to case
     CDev_Parent* (*make)();  // a new object of the family's class; the caller owns it
 };
 

@@ -14,6 +14,7 @@
 #include "FamilyFactory.h"
 #include "FileOps.h"
 #include "InputFile.h"
+#include "PackageText.h"
 #include "Paths.h"
 #include "TextUtil.h"
 
@@ -71,109 +72,61 @@ bool ListFolder(const std::string& folder, std::vector<DirEntry>& entries)
     return true;
 }
 
-// A decimal number as "%d" reads it, 0 when there is none.
-int ReadDecimal(std::string_view text)
-{
-    int v = 0;
-    ScanDecimalInt(text, v);
-    return v;
-}
-
-// The first four words of a line; the scan looks at no more. Words are separated by runs of
-// blanks, commas, tabs and line ends (a CR of a Windows line end included).
-struct Tokens {
-    std::string_view word[4];
-    int count = 0;
-};
-
-Tokens Split(std::string_view line)
-{
-    Tokens t;
-    std::size_t i = 0;
-    auto separator = [](char c) { return c == ' ' || c == ',' || c == '\t' || c == '\r' || c == '\n'; };
-    while (t.count < 4) {
-        while (i < line.size() && separator(line[i]))
-            ++i;
-        if (i == line.size())
-            break;
-        const std::size_t start = i;
-        while (i < line.size() && !separator(line[i]))
-            ++i;
-        t.word[t.count++] = line.substr(start, i - start);
-    }
-    return t;
-}
-
-// Reads the next piece of at most kMaxPackageLine characters, up to and including a line
-// end. A last line without line end is read too. False at the end of the file.
-bool ReadPiece(std::FILE* file, char (&buffer)[kMaxPackageLine + 1], std::string_view& piece)
-{
-    if (!std::fgets(buffer, sizeof buffer, file))
-        return false;
-    piece = std::string_view(buffer);
-    return true;
-}
-
-// The state of one Package.txt read: the open device and whether a pin-count error occurred.
+// The state of one Package.txt read: the open device, where its pin lines start, and whether a
+// pin-count error occurred. Pin lines are left in the text for the device's pin table.
 class PackageReader {
 public:
-    explicit PackageReader(std::string folder) : folder_(std::move(folder)) {}
+    PackageReader(std::string folder, const InputBytes& list) : folder_(std::move(folder)), list_(list) {}
 
-    void Line(std::string_view line)
+    // A device line: the device before it takes the pin lines up to it.
+    void DeviceLine(std::string_view piece, std::size_t start, std::size_t next)
     {
-        const Tokens tokens = Split(line);
-        if (tokens.count == 0)
-            return;
-        const char first = tokens.word[0][0];
-        if (first == '*')
-            DeviceLine(tokens);
-        else if (std::isdigit(static_cast<unsigned char>(first)))
-            PinLine(tokens);
+        Finish(start);
+        MakeDevice(SplitPackageWords(piece));
+        linesBegin_ = next;
     }
 
-    void Finish() { Register(std::move(device_)); }
+    // The open device, with its pin lines up to `linesEnd`, goes into the registry.
+    void Finish(std::size_t linesEnd)
+    {
+        if (device_ && device_->pins.Deferred())
+            device_->pins.DeferLines(list_.data, list_.view().substr(linesBegin_, linesEnd - linesBegin_));
+        Register(std::move(device_));
+    }
+
     bool faulty() const { return faulty_; }
 
 private:
-    void DeviceLine(const Tokens& tokens)
+    void MakeDevice(const PackageWords& words)
     {
-        Register(std::move(device_));
-        const std::string familyText(tokens.word[0].substr(1));
+        const std::string familyText(words.word[0].substr(1));
         device_.reset(CreateDevice(familyText));
         if (!device_)
             return;
         device_->family = familyText;
         device_->devFolder = folder_;
-        if (tokens.count < 2)
+        if (words.count < 2)
             return;
-        const std::string part = Truncate(tokens.word[1], kMaxPartText);
-        if (tokens.count < 3)
+        const std::string part = Truncate(words.word[1], kMaxPartText);
+        if (words.count < 3)
             return;
         int count = 0;
-        if (std::isdigit(static_cast<unsigned char>(tokens.word[2][0]))) {
-            count = ReadDecimal(tokens.word[2]);
+        if (std::isdigit(static_cast<unsigned char>(words.word[2][0]))) {
+            count = PackageNumber(words.word[2]);
         } else {
-            ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, std::string(tokens.word[2])),
+            ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, std::string(words.word[2])),
                         MsgIcon::Stop);
             faulty_ = true;
         }
-        if (tokens.count < 4 || faulty_)
+        if (words.count < 4 || faulty_)
             return;
-        device_->SetPackage(part, Truncate(tokens.word[3], kMaxPartText), count);
-    }
-
-    void PinLine(const Tokens& tokens)
-    {
-        if (!device_ || tokens.count < 2)
-            return;
-        const int n = ReadDecimal(tokens.word[0]);
-        if (pinStruct* pin = device_->Pin(n))
-            pin->names = Truncate(tokens.word[1], kMaxPinText);
-        device_->InitPinCaps(n);
+        device_->SetPackage(part, Truncate(words.word[3], kMaxPartText), count);
     }
 
     std::string folder_;
+    const InputBytes& list_;
     std::unique_ptr<CDev_Parent> device_;
+    std::size_t linesBegin_ = 0;
     bool faulty_ = false;
 };
 
@@ -241,23 +194,21 @@ bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places)
 bool ParsePackageFile(const std::string& devFolder)
 {
     const std::string path = ResolveNoCase(devFolder + "/Package.txt");
-    const InputFile in = ReadInputFile(path);
+    const InputBytes list = ReadInputBytes(path);
     // A missing or unreadable list is skipped silently; one that is no file or far too large
     // for a device list is named, since it would otherwise vanish without a trace.
-    if (in.status != InputStatus::Ok) {
-        if (in.status != InputStatus::Missing && in.status != InputStatus::Unreadable)
-            ShowMessage(Sprintf("Could not read '%s'.\n%s", path, in.reason), MsgIcon::Stop);
+    if (list.status != InputStatus::Ok) {
+        if (list.status != InputStatus::Missing && list.status != InputStatus::Unreadable)
+            ShowMessage(Sprintf("Could not read '%s'.\n%s", path, list.reason), MsgIcon::Stop);
         return false;
     }
-    const MemoryFile file(in.text);
-    if (!file.file())
-        return false;
-    PackageReader reader(devFolder);
-    char buffer[kMaxPackageLine + 1];
-    std::string_view piece;
-    while (ReadPiece(file.file(), buffer, piece))
-        reader.Line(piece);
-    reader.Finish();
+    // One read of the list; its devices keep the text for their pins, and only the device lines
+    // are read now.
+    PackageReader reader(devFolder, list);
+    ForEachDevicePiece(list.view(), [&reader](std::string_view piece, std::size_t start, std::size_t next) {
+        reader.DeviceLine(piece, start, next);
+    });
+    reader.Finish(list.size);
     return !reader.faulty();
 }
 

@@ -9,8 +9,6 @@ class CDev_Parent;
 
 // Part names and package types are kept to this many characters.
 constexpr std::size_t kMaxPartText = 31;
-// Package.txt lines are read in pieces of at most this many characters.
-constexpr std::size_t kMaxPackageLine = 511;
 
 // The folders DevInfo is looked for in, in order: the working directory, the program's own
 // folder, the installed data folder (each once).

@@ -13,27 +13,34 @@ FamilyFrame::~FamilyFrame() = default;
 
 // ---- Blocks ----------------------------------------------------------------------------------
 
-// The blocks are made on first use, zeroed with the kinds' defaults: a device the scan made and
-// no one opened holds none, and a reset before that has nothing to do.
+// The blocks of each kind are made on first use, zeroed with the kind's defaults: a device the
+// scan made and no one opened holds none, and a reset of blocks not made yet has nothing to do.
 std::vector<FamilyFrame::Slot>& FamilyFrame::Slots() const
 {
     if (slots_.empty() && !desc_.blocks.empty()) {
         slots_.reserve(desc_.blocks.size());
         for (const BlockSpec& spec : desc_.blocks)
-            slots_.push_back(Slot{&spec, std::vector<RegImage>(static_cast<std::size_t>(spec.count), RegImage{})});
-        ApplyBlockDefaults();
+            slots_.push_back(Slot{&spec, {}});
     }
     return slots_;
 }
 
-void FamilyFrame::ApplyBlockDefaults() const
+std::vector<RegImage>& FamilyFrame::BlocksOf(const Slot& slot) const
 {
-    for (Slot& slot : slots_) {
-        std::fill(slot.blocks.begin(), slot.blocks.end(), RegImage{});
-        if (slot.spec->kind && slot.spec->kind->reset)
-            for (int i = 0; i < slot.spec->count; ++i)
-                slot.spec->kind->reset(slot.blocks[static_cast<std::size_t>(i)], i);
+    Slot& s = const_cast<Slot&>(slot);
+    if (s.blocks.empty() && s.spec->count > 0) {
+        s.blocks.resize(static_cast<std::size_t>(s.spec->count));
+        ApplyDefaults(s);
     }
+    return s.blocks;
+}
+
+void FamilyFrame::ApplyDefaults(Slot& slot)
+{
+    std::fill(slot.blocks.begin(), slot.blocks.end(), RegImage{});
+    if (slot.spec->kind && slot.spec->kind->reset)
+        for (std::size_t i = 0; i < slot.blocks.size(); ++i)
+            slot.spec->kind->reset(slot.blocks[i], static_cast<int>(i));
 }
 
 std::string FamilyFrame::InstanceName(const BlockSpec& spec, int instance)
@@ -71,13 +78,13 @@ const BlockSpec* FamilyFrame::SpecOf(const std::string& id) const
 std::span<RegImage> FamilyFrame::Blocks(const std::string& id)
 {
     Slot* slot = FindSlot(id);
-    return slot ? std::span<RegImage>(slot->blocks) : std::span<RegImage>();
+    return slot ? std::span<RegImage>(BlocksOf(*slot)) : std::span<RegImage>();
 }
 
 std::span<const RegImage> FamilyFrame::Blocks(const std::string& id) const
 {
     const Slot* slot = FindSlot(id);
-    return slot ? std::span<const RegImage>(slot->blocks) : std::span<const RegImage>();
+    return slot ? std::span<const RegImage>(BlocksOf(*slot)) : std::span<const RegImage>();
 }
 
 RegImage* FamilyFrame::Block(const std::string& id, int instance)
@@ -97,7 +104,8 @@ const RegImage* FamilyFrame::Block(const std::string& id, int instance) const
 
 void FamilyFrame::ResetDefaults()
 {
-    ApplyBlockDefaults();
+    for (Slot& slot : slots_)
+        ApplyDefaults(slot);
 }
 
 void FamilyFrame::BuildPeriList()
@@ -171,7 +179,7 @@ bool FamilyFrame::BuildPeriGrid(PropertyGrid* grid)
             page->page.build(*this, grid, page->index);
     } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
         const Kind& kind = *slot->spec->kind;
-        RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
+        RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
         if (kind.build)
             kind.build(*this, grid, block, instance);
         else if (kind.fields)
@@ -199,7 +207,7 @@ bool FamilyFrame::OnPeriPropChanged(Property* prop)
             page->page.change(*this, edit, page->index);
     } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
         const Kind& kind = *slot->spec->kind;
-        RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
+        RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
         if (kind.change)
             kind.change(*this, block, edit, instance);
         else if (kind.fields)
@@ -228,7 +236,7 @@ bool FamilyFrame::RefreshPeriGrid(PropertyGrid* grid)
             page->page.refresh(*this, grid, page->index);
     } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
         const Kind& kind = *slot->spec->kind;
-        RegImage& block = slot->blocks[static_cast<std::size_t>(instance)];
+        RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
         if (kind.refresh)
             kind.refresh(*this, grid, block, instance);
         else if (kind.fields)

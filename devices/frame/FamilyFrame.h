@@ -161,7 +161,9 @@ private:
         std::vector<RegImage> blocks;
     };
     std::vector<Slot>& Slots() const;
-    void ApplyBlockDefaults() const;
+    // The slot's blocks, made (with the kind's defaults) when first asked for.
+    std::vector<RegImage>& BlocksOf(const Slot& slot) const;
+    static void ApplyDefaults(Slot& slot);
     const Slot* FindSlot(const std::string& id) const;
     Slot* FindSlot(const std::string& id);
     // The listed block an entry name selects.
@@ -175,7 +177,7 @@ private:
     friend bool LoadBlockRecords(FamilyFrame& family, std::FILE* file);
 
     const FamilyDesc& desc_;
-    mutable std::vector<Slot> slots_;  // made on first use
+    mutable std::vector<Slot> slots_;  // made on first use, each slot's blocks on theirs
 };
 
 // Look-ups in a peripheral definition list (ended by nullptr, at most `maxStrings` looked at):

@@ -41,7 +41,7 @@ bool SaveBlockRecords(FamilyFrame& family, std::FILE* file)
     for (FamilyFrame::Slot& slot : family.Slots())
         if (slot.spec->key)
             for (int i = 0; i < slot.spec->count; ++i)
-                family.WriteRegImage(file, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
+                family.WriteRegImage(file, family.BlocksOf(slot)[static_cast<std::size_t>(i)], slot.spec->key, i);
     return true;
 }
 
@@ -50,7 +50,7 @@ bool LoadBlockRecords(FamilyFrame& family, std::FILE* file)
     for (FamilyFrame::Slot& slot : family.Slots())
         if (slot.spec->key)
             for (int i = 0; i < slot.spec->count; ++i)
-                family.ReadRegImage(file, slot.blocks[static_cast<std::size_t>(i)], slot.spec->key, i);
+                family.ReadRegImage(file, family.BlocksOf(slot)[static_cast<std::size_t>(i)], slot.spec->key, i);
     return true;
 }
 

@@ -29,7 +29,7 @@ void FamilyFrame::RunGenStep(const GenStep& step)
             continue;
         if (step.form == GenForm::Kind) {
             if (kind.generate)
-                kind.generate(*this, slot->blocks[static_cast<std::size_t>(i)], i);
+                kind.generate(*this, BlocksOf(*slot)[static_cast<std::size_t>(i)], i);
         } else {
             GenerateInline(step, *slot, i);
         }
@@ -43,7 +43,7 @@ void FamilyFrame::GenerateInline(const GenStep& step, const Slot& slot, int inst
     const Kind& kind = *slot.spec->kind;
     if (!kind.fields || !kind.body || !step.function)
         return;
-    const RegImage& block = slot.blocks[static_cast<std::size_t>(instance)];
+    const RegImage& block = BlocksOf(slot)[static_cast<std::size_t>(instance)];
     PutBeginInitFunction(Sprintf(step.function, instance));
     EmitCodeTable(block, 0, kind.fields, kind.body, false);
     PutEndInitFunction("");
