@@ -33,6 +33,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6B502", "TQ6B502.session", "cortex-m0plus"},
     {"TQ6H606", "TQ6H606.session", "cortex-m0plus"},
     {"TQ6B602", "TQ6B602.session", "cortex-m0plus"},
+    {"TQ8B807", "TQ8B807.session", "cortex-m3"},
 };
 
 struct Layout {
