@@ -36,7 +36,6 @@ constexpr TextCode kClkodivTexts[] = {
 
 }  // namespace
 
-// clang-format off
 const PropDesc kClockFields[] = {
     Group("Clock source control"),
     Choice(kRoscen,   "ROSCEN",   kFieldChoice, {0, 6, 2}, {0, 3}, kRoscenTexts,   "Enable Internal Ring Oscillator."),
@@ -143,6 +142,5 @@ const CodeLine kClockCode[] = {
     Write("+#endif\t// Reset debounce setting\n"),
     EndOfCode(),
 };
-// clang-format on
 
 }  // namespace tq8b80
