@@ -1,25 +1,213 @@
-// CDev_TQ8B80x: construction and the operations shared with other families.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ8B80x: the family's description (peripheral list, settings blocks in project-file order,
+// the orders of recomputation, checks, generation and records), construction, the port pages and
+// the define list.
 #include "register_style/CDev_TQ8B80x.h"
+
+#include <climits>
+
 #include "GpioPage.h"
 #include "frame/PinOps.h"
+#include "kinds/adc_tq8b80/AdcTq8b80.h"
+#include "kinds/frt_tq8b80/FrtTq8b80.h"
+#include "kinds/i2c_tq8b80/I2cTq8b80.h"
+#include "kinds/option_tq8b80/OptionTq8b80.h"
+#include "kinds/pwm_tq8b80/PwmTq8b80.h"
+#include "kinds/spi_tq8b80/SpiTq8b80.h"
+#include "kinds/timer_tq8b80/TimerTq8b80.h"
+#include "kinds/uart_tq8b80/UartTq8b80.h"
+#include "kinds/wdt_tq8b80/WdtTq8b80.h"
+#include "register_style/RegisterStylePorts.h"
+#include "register_style/Tq8b80ClockTables.h"
 
-CDev_TQ8B80x::CDev_TQ8B80x() : FamilyFrame(kUnbuiltFamily)
+using namespace tq8b80;
+
+namespace {
+
+const char* const kPeriDefinitions[] = {
+    "Clock XTALI XTALO SXIN SXOUT STBYO CLKO",
+    "GPIO-A PA",
+    "GPIO-B PB",
+    "GPIO-C PC",
+    "GPIO-D PD",
+    "GPIO-E PE",
+    "GPIO-F PF",
+    "ADC AN# AVREF",
+    "FreeRunTimer",
+    "I2C0 SDA0 SCL0",
+    "I2C1 SDA1 SCL1",
+    "PWM0 PWM0 PWMB0",
+    "PWM1 PWM1 PWMB1",
+    "PWM2 PWM2 PWMB2",
+    "PWM3 PWM3 PWMB3",
+    "PWM4 PWM4 PWMB4",
+    "PWM5 PWM5 PWMB5",
+    "PWM6 PWM6 PWMB6",
+    "PWM7 PWM7 PWMB7",
+    "SPI0 SS0 SCK0 MISO0 MOSI0",
+    "SPI1 SS1 SCK1 MISO1 MOSI1",
+    "TIMER0 T0O T0C",
+    "TIMER1 T1O T1C",
+    "TIMER2 T2O T2C",
+    "TIMER3 T3O T3C",
+    "TIMER4 T4O T4C",
+    "TIMER5 T5O T5C",
+    "TIMER6 T6O T6C",
+    "TIMER7 T7O T7C",
+    "TIMER8 T8O T8C",
+    "TIMER9 T9O T9C",
+    "UART0 TXD0 RXD0",
+    "UART1 TXD1 RXD1",
+    "UART2 TXD2 RXD2",
+    "UART3 TXD3 RXD3",
+    "WDT",
+    "OPTION",
+    nullptr,
+};
+
+// The clock block has its own page (entry "Clock") and is saved with the others.
+void ResetClockBlock(RegImage& b, int)
+{
+    for (const auto& [id, value] : {std::pair{kRoscen, 1u}, {kIosc16en, 1u}, {kSxoscen, 1u}, {kMxoscen, 1u},
+                                    {kMainXtal, 1u}})
+        CDev_Parent::SetFieldValue(b, kClockFields, id, value);
+    CDev_Parent::SetFieldDouble(b, kClockFields, kPllOutMHz, 32.0);
+}
+const Kind kClockKind{.fields = kClockFields, .reset = ResetClockBlock};
+
+// In the order of the project data file: 32 block lines.
+constexpr BlockSpec kBlocks[] = {
+    {"Clock", 1, nullptr, 'k', &kClockKind},
+    {"ADC", 1, "ADC", 'a', &kAdcTq8b80},
+    {"FRT", 1, "FreeRunTimer", 'f', &kFrtTq8b80},
+    {"I2C", 2, "I2C%d", 'i', &kI2cTq8b80},
+    {"PWMPRS", 2, nullptr, 'p', &kPwmPrescalerTq8b80},
+    {"PWM", 8, "PWM%d", 'm', &kPwmTq8b80},
+    {"SPI", 2, "SPI%d", 's', &kSpiTq8b80},
+    {"TIMER", 10, "TIMER%d", 't', &kTimerTq8b80},
+    {"UART", 4, "UART%d", 'u', &kUartTq8b80},
+    {"WDT", 1, "WDT", 'w', &kWdtTq8b80},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq8b80},
+};
+
+CDev_TQ8B80x& Host(FamilyFrame& family) { return HostOf<CDev_TQ8B80x>(family); }
+
+bool CalcClockStep(FamilyFrame& f)
+{
+    Host(f).CalcClockTree();
+    return true;
+}
+
+bool OptionDefinesStep(FamilyFrame& f)
+{
+    Host(f).AddOptionDefines();
+    return true;
+}
+
+bool CheckClockStep(FamilyFrame& f) { return Host(f).CheckClock(); }
+
+// Every instance, enabled or not; the PWM step also fits the channels' prescalers.
+constexpr FamilyStep kRecompute[] = {
+    {nullptr, CalcClockStep}, {"ADC"}, {"FRT"}, {"I2C"}, {"PWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
+    {nullptr, OptionDefinesStep},
+};
+
+constexpr FamilyStep kChecks[] = {
+    {nullptr, CheckClockStep}, {"ADC"}, {"FRT"}, {"I2C"}, {"PWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
+};
+
+// init_GPIO and SystemClock_Config, then the Init_ functions; OPTION writes none.
+constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, [](FamilyFrame& f) { Host(f).GenInitGpio(); }},
+    {nullptr, GenForm::Own, nullptr, [](FamilyFrame& f) { Host(f).GenSystemClock(); }},
+    {"WDT", GenForm::Kind},
+    {"FRT", GenForm::Kind},
+    {"ADC", GenForm::Kind},
+    {"TIMER", GenForm::Kind},
+    {"PWM", GenForm::Kind},
+    {"UART", GenForm::Kind},
+    {"SPI", GenForm::Kind},
+    {"I2C", GenForm::Kind},
+};
+
+constexpr RecordStep kRecords[] = {
+    kProjectPathsRecord,
+    kPeriEnablesRecord,
+    kPinLinesRecord,
+    {[](FamilyFrame& f, std::FILE* file) { return Host(f).SaveClockRecords(file); },
+     [](FamilyFrame& f, std::FILE* file) { return Host(f).LoadClockRecords(file); }},
+    kBlockRecords,
+};
+
+constexpr FamilyPage kClockPage{
+    [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).BuildClockGrid(grid); },
+    [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
+    [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).RefreshClockGrid(grid); },
+};
+
+// The port pages refresh through the base RefreshPinGrid.
+constexpr FamilyPage kPortPage{
+    [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
+    [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
+    nullptr,
+};
+
+constexpr FamilyDesc kFrame{
+    kPeriDefinitions, INT_MAX, kClockPage, 'F', kPortPage, {}, kBlocks, kRecompute, kChecks, kGeneration, kRecords,
+};
+
+}  // namespace
+
+// The settings blocks take their defaults when first used; the members hold the construction values.
+CDev_TQ8B80x::CDev_TQ8B80x() : FamilyFrame(kFrame)
 {
     hasClockView = true;
-    ResetDefaults();
 }
 
 CDev_TQ8B80x::~CDev_TQ8B80x() = default;
 
-void CDev_TQ8B80x::ResetDefaults() {}
+// ---- GPIO --------------------------------------------------------------------------------------
 
-void CDev_TQ8B80x::AddPinModeProp(Property* group, const pinStruct& pin)
+void CDev_TQ8B80x::InitPinCaps(int pin)
 {
-    AddPinModeProp4(group, pin);
+    pinStruct* p = Pin(pin);
+    if (p && GetPinPort(pin) >= 0)
+        p->caps |= 0x3F;
+}
+
+bool CDev_TQ8B80x::BuildGpioGrid(PropertyGrid* grid, int port)
+{
+    return BuildRegisterStyleGpioGrid(*this, grid, port);
+}
+
+bool CDev_TQ8B80x::OnGpioPropChanged(const std::string& group, const std::string& item, const std::string& value,
+                                     int choice)
+{
+    return OnRegisterStyleGpioPropChanged(*this, PageEdit{group, item, value, choice});
+}
+
+void CDev_TQ8B80x::AddPinModeProp(Property* group, const pinStruct& pin) { AddPinModeProp4(group, pin); }
+
+std::uint32_t CDev_TQ8B80x::BuildPortModeReg(int port, const AltFuncEntry* list) const
+{
+    return ::BuildPortModeReg(*this, port, list);
+}
+
+std::uint32_t CDev_TQ8B80x::BuildPortCtrlReg(int port) const { return ::BuildPortCtrlReg(*this, port); }
+
+std::uint32_t CDev_TQ8B80x::BuildPortFlagReg(int selector, int port) const
+{
+    return ::BuildPortFlagReg(*this, selector, port);
 }
 
 std::uint32_t CDev_TQ8B80x::BuildPortIntReg(int selector, int port) const
 {
     return ::BuildPortIntReg(*this, selector, port);
+}
+
+// ---- Define list -------------------------------------------------------------------------------
+
+// The OPTION kind's choices join the list when its field table is built.
+void CDev_TQ8B80x::AddOptionDefines()
+{
+    defines = classDefines;
 }

@@ -1,9 +1,4 @@
-// CDev_TQ8B85x: construction and the operations shared with other families.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ8B85x: everything comes from CDev_TQ8B80x.
 #include "register_style/CDev_TQ8B85x.h"
 
-CDev_TQ8B85x::CDev_TQ8B85x()
-{
-    hasClockView = true;
-    CDev_TQ8B80x::ResetDefaults();
-}
+CDev_TQ8B85x::~CDev_TQ8B85x() = default;

@@ -38,6 +38,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6N605", "TQ6N605.session", "cortex-m0plus"},
     {"TQ6N651", "TQ6N651.session", "cortex-m0plus"},
     {"TQ6W901", "TQ6W901.session", "cortex-m0plus"},
+    {"TQ8B807", "TQ8B807.session", "cortex-m3"},
 };
 
 struct Layout {

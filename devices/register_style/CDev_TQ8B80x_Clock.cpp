@@ -1,0 +1,142 @@
+// CDev_TQ8B80x: the clock tree from the clock block, the clock check, the clock page and
+// SystemClock_Config.
+#include <cmath>
+
+#include "ClockView.h"
+#include "register_style/CDev_TQ8B80x.h"
+#include "register_style/Tq8b80ClockTables.h"
+
+using namespace tq8b80;
+
+namespace {
+
+constexpr double kMHz = 1000000.0;
+constexpr double kXtalHz[] = {4000000.0, 8000000.0, 10000000.0};  // by "Main XTAL(MHz)"
+
+// A clock that is not a finite positive frequency (a damaged project, an absurd entry) is no clock.
+double Clock(double hz) { return std::isfinite(hz) && hz > 0 ? hz : 0.0; }
+
+}  // namespace
+
+RegImage& CDev_TQ8B80x::ClockBlock() { return *Block("Clock", 0); }
+
+const RegImage& CDev_TQ8B80x::ClockBlock() const { return *Block("Clock", 0); }
+
+std::uint32_t CDev_TQ8B80x::ClockField(int id) const { return GetFieldValue(ClockBlock(), kClockFields, id); }
+
+double CDev_TQ8B80x::ClockValue(int id) const
+{
+    const PropDesc* rec = FindField(kClockFields, id);
+    return rec && rec->word >= 0 && rec->word < kRegWords ? ClockBlock().value[rec->word] : 0.0;
+}
+
+// ---- Clock tree --------------------------------------------------------------------------------
+
+// The divide-by-two settings of the ring and sub oscillators give the undivided frequency here.
+void CDev_TQ8B80x::CalcClockTree()
+{
+    RegImage& block = ClockBlock();
+    xtalNominalHz = kXtalHz[ClockField(kMainXtal)];
+    roscHz = ClockField(kRoscen) ? roscNominalHz : 0.0;
+    iosc16Hz = ClockField(kIosc16en) ? iosc16NominalHz : 0.0;
+    sxoscHz = ClockField(kSxoscen) ? sxoscNominalHz : 0.0;
+    xtalHz = ClockField(kMxoscen) ? xtalNominalHz : 0.0;
+
+    pllInHz = ClockField(kPllInput) == 0 ? iosc16Hz : xtalHz;
+    // The PLL gives what was entered: no search, no range, and PLLEN plays no part.
+    pllOutHz = Clock(ClockValue(kPllOutMHz) * kMHz);
+    const double mclkSources[] = {roscHz, sxoscHz, pllOutHz, pllInHz};
+    mclkHz = mclkSources[ClockField(kMclksel)];
+    hclkHz = mclkHz / static_cast<double>(1u << ClockField(kHclkdiv));
+    pclkHz = hclkHz / static_cast<double>(1u << ClockField(kPclkdiv));
+
+    double clkoHz = 0.0;
+    if (ClockField(kClkoen)) {
+        const std::uint32_t div = ClockField(kClkodiv);
+        clkoHz = (ClockField(kClkosel) == 0 ? pllOutHz : mclkHz) / (div > 0 ? 2.0 * div : 1.0);
+    }
+
+    SetFieldDouble(block, kClockFields, kPllInMHz, pllInHz / kMHz);
+    SetFieldDouble(block, kClockFields, kMclkMHz, mclkHz / kMHz);
+    SetFieldDouble(block, kClockFields, kHclkMHz, hclkHz / kMHz);
+    SetFieldDouble(block, kClockFields, kPclkMHz, pclkHz / kMHz);
+    SetFieldDouble(block, kClockFields, kClkoMHz, clkoHz / kMHz);
+
+    if (IClockView* view = Context().clockView) {
+        view->invalidate(true);
+        ModelToClockDlg(view);
+    }
+}
+
+// ---- Clock check -------------------------------------------------------------------------------
+
+bool CDev_TQ8B80x::CheckClock()
+{
+    struct CrystalPin {
+        int enable;          // the oscillator's enable field
+        const char* function;
+        const char* pinName;
+        const char* port;    // the entry blamed
+    };
+    static constexpr CrystalPin kCrystals[] = {
+        {kMxoscen, "XTALI", "XTALI(PC15)", "GPIO-C"},
+        {kMxoscen, "XTALO", "XTALO(PC14)", "GPIO-C"},
+        {kSxoscen, "SXIN", "SXIN(PE8)", "GPIO-E"},
+        {kSxoscen, "SXOUT", "SXOUT(PE9)", "GPIO-E"},
+    };
+    int blame = -1;
+    for (const CrystalPin& c : kCrystals) {
+        if (ClockField(c.enable) == 0)
+            continue;
+        const pinStruct* pin = Pin(FindLastPinUsing(c.function));
+        if (!pin)
+            LogMessage("Clock : Select %s port", c.pinName);
+        else if (!(pin->attr & (1 << 3)))
+            LogMessage("Clock : Set %s as Analog port", c.pinName);
+        else
+            continue;
+        blame = FindPeri(c.port);
+    }
+    const int self = FindPeri("Clock");
+    if (ClockField(kMclksel) == 2 && pllOutHz == 0) {
+        LogMessage("%s", "Clock : PLL clock output frequency is 0Hz");
+        blame = self;
+    }
+    for (const auto& [hz, message] : {std::pair{mclkHz, "Clock : MCLK frequency is 0Hz"},
+                                      {hclkHz, "Clock : HCLK frequency is 0Hz"},
+                                      {pclkHz, "Clock : PCLK frequency is 0Hz"}}) {
+        if (hz == 0) {
+            LogMessage("%s", message);
+            blame = self;
+        }
+    }
+    SetBlame(self, blame);
+    return true;
+}
+
+// ---- Clock page --------------------------------------------------------------------------------
+
+bool CDev_TQ8B80x::BuildClockGrid(PropertyGrid* grid) { return BuildFieldGrid(grid, ClockBlock(), kClockFields); }
+
+bool CDev_TQ8B80x::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
+                                      int choice)
+{
+    return ApplyFieldEdit(group, item, value, ClockBlock(), kClockFields, choice);
+}
+
+bool CDev_TQ8B80x::RefreshClockGrid(PropertyGrid* grid) { return RefreshFieldGrid(grid, ClockBlock(), kClockFields); }
+
+// ---- SystemClock_Config ------------------------------------------------------------------------
+
+// The handlers of the clock failures open after the body; CloseCodeFiles closes the last one.
+void CDev_TQ8B80x::GenSystemClock()
+{
+    WriteInitLine("%s", "\n\t/* Initialize System Clock */");
+    WriteInitLine("%s", "\tSystemClock_Config();\n");
+    WriteClockLine("%s", "+void\tSystemClock_Config(void)\n{\n");
+    EmitCodeTable(ClockBlock(), 0, kClockFields, kClockCode, true);
+    if (ClockField(kMxoscie))
+        WriteClockLine("%s", "\n}\n\nvoid MOSCFAIL_Handler(void)\n{\n\t//TODO\n\n");
+    if (ClockField(kMclkie))
+        WriteClockLine("%s", "\n}\n\nvoid MCKFAIL_Handler(void)\n{\n\t//TODO\n\n");
+}

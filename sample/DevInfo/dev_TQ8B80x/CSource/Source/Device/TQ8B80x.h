@@ -1,0 +1,148 @@
+/* TQ8B80x and TQ8B85x (Cortex-M3): interrupt numbers, the NVIC access and the registers that
+ * the generated start-up code writes, at their addresses. The memory map is the sample
+ * database's own. */
+#ifndef TQ8B80X_H
+#define TQ8B80X_H
+
+#include <stdint.h>
+
+/* ---- Interrupt numbers --------------------------------------------------------------------- */
+
+typedef enum {
+    NonMaskableInt_IRQn = -14,
+    HardFault_IRQn = -13,
+    SVCall_IRQn = -5,
+    PendSV_IRQn = -2,
+    SysTick_IRQn = -1,
+    MOSCFAIL_IRQn = 1,
+    MCKFAIL_IRQn = 2,
+    GPIOA_IRQn = 16,
+    GPIOB_IRQn = 17,
+    GPIOC_IRQn = 18,
+    GPIOD_IRQn = 19,
+    GPIOE_IRQn = 20,
+    GPIOF_IRQn = 21
+} IRQn_Type;
+
+#define NVIC_PRIO_BITS 3u
+
+/* ---- Register blocks ----------------------------------------------------------------------- */
+
+/* Power management unit: clock sources, clock monitors, bus clocks, peripheral enables,
+ * low-voltage detector and reset sources. */
+typedef struct {
+    volatile uint32_t CCR;     /* clock source enables */
+    volatile uint32_t CMR;     /* main oscillator monitor */
+    volatile uint32_t MCMR;    /* MCLK monitor */
+    volatile uint32_t BCCR;    /* bus clock selection and dividers */
+    volatile uint32_t PLLCON;
+    volatile uint32_t PER;     /* peripheral enable */
+    volatile uint32_t PCCR;    /* peripheral clock enable */
+    volatile uint32_t PRER;    /* peripheral reset enable */
+    volatile uint32_t LVDCON;
+    volatile uint32_t RSSR;    /* reset source status */
+    volatile uint32_t RSER;    /* reset source enable */
+} PMU_Type;
+
+/* The legacy-mode key register that the start-up code steps through. */
+typedef struct {
+    volatile uint32_t LEGACY;
+} PMULEGACY_Type;
+
+typedef struct {
+    volatile uint32_t LR;
+    volatile uint32_t CVR;
+    volatile uint32_t CON;
+} WDT_Type;
+
+typedef struct {
+    volatile uint32_t CON;     /* flash wait states */
+} FMC_Type;
+
+/* GPIO port: two mode bits per pin for the alternate function (MR) and the direction (CR),
+ * pull-up (PCR), debounce (DER), interrupt enable (IER), interrupt condition (ICR) and the
+ * debounce prescaler (DPR). */
+typedef struct {
+    volatile uint32_t MR;
+    volatile uint32_t CR;
+    volatile uint32_t PCR;
+    volatile uint32_t DER;
+    volatile uint32_t IER;
+    volatile uint32_t ICR;
+    volatile uint32_t DPR;
+} PCU_Type;
+
+#define PMU_BASE 0x40000000UL
+#define PMULEGACY_BASE 0x40000100UL
+#define WDT_BASE 0x40000200UL
+#define FMC_BASE 0x40000300UL
+#define PCA_BASE 0x40001000UL
+#define PCB_BASE 0x40001100UL
+#define PCC_BASE 0x40001200UL
+#define PCD_BASE 0x40001300UL
+#define PCE_BASE 0x40001400UL
+#define PCF_BASE 0x40001500UL
+
+#define PMU ((PMU_Type*)PMU_BASE)
+#define PMULEGACY ((PMULEGACY_Type*)PMULEGACY_BASE)
+#define WDT ((WDT_Type*)WDT_BASE)
+#define FMC ((FMC_Type*)FMC_BASE)
+#define PCA ((PCU_Type*)PCA_BASE)
+#define PCB ((PCU_Type*)PCB_BASE)
+#define PCC ((PCU_Type*)PCC_BASE)
+#define PCD ((PCU_Type*)PCD_BASE)
+#define PCE ((PCU_Type*)PCE_BASE)
+#define PCF ((PCU_Type*)PCF_BASE)
+
+/* ---- Register fields ----------------------------------------------------------------------- */
+
+#define PMU_LEGACY_NORMAL_STEP1 0x0000A5A5UL
+#define PMU_LEGACY_NORMAL_STEP2 0x00005A5AUL
+#define PMU_LEGACY_MODE 0x00000003UL
+#define PMU_LEGACY_MODE_NORMAL 0x00000001UL
+
+#define PMU_CCR_ROSCEN_DIV_BY_1 (1UL << 6)
+#define PMU_CCR_ROSCEN_DIV_BY_2 (2UL << 6)
+#define PMU_CCR_IOSC16EN_STOP (0UL << 4)
+#define PMU_CCR_IOSC16EN_DIV_BY_1 (1UL << 4)
+#define PMU_CCR_SXOSCEN_STOP (0UL << 2)
+#define PMU_CCR_SXOSCEN_DIV_BY_1 (1UL << 2)
+#define PMU_CCR_SXOSCEN_DIV_BY_2 (2UL << 2)
+#define PMU_CCR_MXOSCEN_STOP (0UL << 0)
+#define PMU_CCR_MXOSCEN_DIV_BY_1 (1UL << 0)
+
+#define PMU_CMR_MXOSCMNT (1UL << 15)
+#define PMU_CMR_MXOSCIE (1UL << 14)
+#define PMU_CMR_MXOSCSTS (1UL << 8)
+#define PMU_MCMR_MCKMNT (1UL << 8)
+#define PMU_MCMR_MCKIE (1UL << 14)
+#define PMU_MCMR_RECOVER (1UL << 15)
+
+#define PMU_BCCR_MCLKSEL_RING_OSC (0UL << 0)
+#define PMU_BCCR_MCLKSEL_SUB_OSC (1UL << 0)
+#define PMU_BCCR_MCLKSEL_PLL (2UL << 0)
+#define PMU_BCCR_MCLKSEL_PLL_BYPASS (3UL << 0)
+#define PMU_BCCR_HCLKDIV_DIV_BY_1 (0UL << 8)
+#define PMU_BCCR_HCLKDIV_DIV_BY_2 (1UL << 8)
+#define PMU_BCCR_HCLKDIV_DIV_BY_4 (2UL << 8)
+#define PMU_BCCR_PCLKDIV_DIV_BY_1 (0UL << 10)
+#define PMU_BCCR_PCLKDIV_DIV_BY_2 (1UL << 10)
+
+#define LVDCON_LVDEN (1UL << 15)
+#define LVDCON_LVDRF (1UL << 8)
+#define LVDCON_LVDREN (1UL << 7)
+#define LVDCON_LVDRL_2_60V (3UL << 0)
+
+#define PMU_RSER_RSTRSTE (1UL << 6)
+#define PMU_RSER_LVDRSTE (1UL << 1)
+
+/* ---- Core ---------------------------------------------------------------------------------- */
+
+static inline void __enable_irq(void)
+{
+    __asm volatile("cpsie i" ::: "memory");
+}
+
+#include "cortex_nvic.h"
+
+#endif

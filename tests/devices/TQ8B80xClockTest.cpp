@@ -1,0 +1,206 @@
+// TQ8B80x: the clock tree computed from the clock block, the clock page, the guards against
+// absurd or damaged values, and the clock check's messages and blames.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+#include "TQ8B80xFixture.h"
+
+using namespace tq8b80test;
+using namespace tq8b80;
+
+namespace {
+
+using Settings = std::vector<std::pair<int, std::uint32_t>>;
+
+void Apply(CDev_TQ8B80x& dev, const Settings& settings)
+{
+    for (const auto& [id, value] : settings)
+        SetClock(dev, id, value);
+}
+
+}  // namespace
+
+TEST(TQ8B80xClock, TreeFromTheClockBlock)
+{
+    struct Case {
+        const char* what;
+        Settings settings;
+        double pllOutMHz;
+        double pllIn, mclk, hclk, pclk, clkoMHz;
+    };
+    const Case cases[] = {
+        {"new project: MCLK from the ring oscillator", {}, 32, 16e6, 1e6, 1e6, 1e6, 0},
+        {"the PLL drives MCLK even while PLLEN is off", {{kMclksel, 2}, {kPllen, 0}}, 32, 16e6, 32e6, 32e6, 32e6, 0},
+        {"ROSC/2 runs at the ring oscillator's own frequency", {{kRoscen, 2}}, 32, 16e6, 1e6, 1e6, 1e6, 0},
+        {"sub oscillator", {{kMclksel, 1}}, 32, 16e6, 32000, 32000, 32000, 0},
+        {"PLL bypass from a stopped 10 MHz crystal",
+         {{kMainXtal, 2}, {kMxoscen, 0}, {kPllInput, 1}, {kMclksel, 3}}, 32, 0, 0, 0, 0, 0},
+        {"PLL bypass from the 4 MHz crystal", {{kMainXtal, 0}, {kPllInput, 1}, {kMclksel, 3}}, 32, 4e6, 4e6, 4e6,
+         4e6, 0},
+        {"bus dividers", {{kMclksel, 2}, {kHclkdiv, 2}, {kPclkdiv, 1}}, 48, 16e6, 48e6, 12e6, 6e6, 0},
+        {"clock output 1/6 of a 24 MHz MCLK", {{kMclksel, 2}, {kClkoen, 1}, {kClkosel, 1}, {kClkodiv, 3}}, 24, 16e6,
+         24e6, 24e6, 24e6, 4.0},
+        {"clock output of the PLL undivided", {{kClkoen, 1}, {kClkosel, 0}, {kClkodiv, 0}}, 32, 16e6, 1e6, 1e6, 1e6,
+         32.0},
+        {"clock output off keeps its divider but gives 0", {{kClkoen, 0}, {kClkodiv, 5}}, 32, 16e6, 1e6, 1e6, 1e6, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        auto dev = SampleDevice();
+        Apply(*dev, c.settings);
+        CDev_Parent::SetFieldDouble(dev->ClockBlock(), kClockFields, kPllOutMHz, c.pllOutMHz);
+        dev->RecalcDerived();
+        EXPECT_DOUBLE_EQ(dev->pllInHz, c.pllIn);
+        EXPECT_DOUBLE_EQ(dev->pllOutHz, c.pllOutMHz * 1e6);
+        EXPECT_DOUBLE_EQ(dev->mclkHz, c.mclk);
+        EXPECT_DOUBLE_EQ(dev->hclkHz, c.hclk);
+        EXPECT_DOUBLE_EQ(dev->pclkHz, c.pclk);
+        EXPECT_DOUBLE_EQ(dev->ClockValue(kClkoMHz), c.clkoMHz);
+        EXPECT_DOUBLE_EQ(dev->ClockValue(kPllInMHz), c.pllIn / 1e6);
+        EXPECT_DOUBLE_EQ(dev->ClockValue(kMclkMHz), c.mclk / 1e6);
+        EXPECT_DOUBLE_EQ(dev->ClockValue(kHclkMHz), c.hclk / 1e6);
+        EXPECT_DOUBLE_EQ(dev->ClockValue(kPclkMHz), c.pclk / 1e6);
+    }
+}
+
+TEST(TQ8B80xClock, OscillatorOutputsFollowTheirEnables)
+{
+    HeadlessContext ctx;
+    auto dev = SampleDevice();
+    dev->RecalcDerived();
+    EXPECT_EQ(dev->roscHz, 1e6);
+    EXPECT_EQ(dev->iosc16Hz, 16e6);
+    EXPECT_EQ(dev->sxoscHz, 32000.0);
+    EXPECT_EQ(dev->xtalHz, 8e6);
+    Apply(*dev, {{kRoscen, 0}, {kIosc16en, 0}, {kSxoscen, 0}, {kMainXtal, 2}, {kMxoscen, 0}});
+    dev->RecalcDerived();
+    EXPECT_EQ(dev->roscHz, 0.0);
+    EXPECT_EQ(dev->iosc16Hz, 0.0);
+    EXPECT_EQ(dev->sxoscHz, 0.0);
+    EXPECT_EQ(dev->xtalHz, 0.0);
+    EXPECT_EQ(dev->xtalNominalHz, 10e6);
+    EXPECT_EQ(dev->pllInHz, 0.0);
+}
+
+// A field's bits beyond its list are held to the last entry, never used as an index.
+TEST(TQ8B80xClock, StoredValuesBeyondTheListsAreHeld)
+{
+    HeadlessContext ctx;
+    auto dev = SampleDevice();
+    RegImage& b = dev->ClockBlock();
+    b.word[11] = 3;                        // "Main XTAL(MHz)": three entries
+    b.word[3] = (3u << 8) | (1u << 10) | 2;  // HCLKDIV 3 of three entries, PCLK/2, MCLK from the PLL
+    b.word[4] = (1u << 4) | (1u << 5) | 15;  // clock output of MCLK / 30
+    dev->RecalcDerived();
+    EXPECT_EQ(dev->xtalNominalHz, 10e6);
+    EXPECT_DOUBLE_EQ(dev->hclkHz, 8e6);
+    EXPECT_DOUBLE_EQ(dev->pclkHz, 4e6);
+    EXPECT_DOUBLE_EQ(dev->ClockValue(kClkoMHz), 32.0 / 30.0);
+}
+
+// An entered or loaded PLL output that is not a positive finite frequency gives no clock, so the
+// peripherals see 0 Hz (and report it) rather than a negative or infinite clock.
+TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
+{
+    const double cases[] = {-5.0, 1e308, std::numeric_limits<double>::quiet_NaN(),
+                            std::numeric_limits<double>::infinity(), 0.0};
+    for (double mhz : cases) {
+        SCOPED_TRACE(mhz);
+        Session s;
+        SetClock(*s.dev, kMclksel, 2);
+        SetClock(*s.dev, kMxoscen, 0);
+        SetClock(*s.dev, kSxoscen, 0);
+        CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, mhz);
+        ASSERT_TRUE(s.Select("Clock"));
+        EXPECT_EQ(s.dev->pllOutHz, 0.0);
+        EXPECT_EQ(s.dev->mclkHz, 0.0);
+        EXPECT_EQ(s.Messages(), (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz",
+                                                          "Clock : MCLK frequency is 0Hz",
+                                                          "Clock : HCLK frequency is 0Hz",
+                                                          "Clock : PCLK frequency is 0Hz"}));
+        EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), "Error");
+    }
+}
+
+TEST(TQ8B80xClock, ClockPageEditsAndShowsTheBlock)
+{
+    Session s;
+    ASSERT_TRUE(s.Configure("Clock", {{"BUS Clock Settings", "MCLKSEL", "PLL"},
+                                      {"PLL Control", "PLL Out(MHz)", "100"},
+                                      {"BUS Clock Settings", "PCLKDIV", "HCLK/2"},
+                                      {"Clock out", "CLKOEN", "Enable"},
+                                      {"Clock out", "CLKODIV", "1/4"}}));
+    EXPECT_EQ(s.dev->mclkHz, 100e6);
+    EXPECT_EQ(s.Value("PLL Control", "PLL Out(MHz)"), "100");
+    EXPECT_EQ(s.Value("PLL Control", "PLL In(MHz)"), "16.000");
+    EXPECT_EQ(s.Value("BUS Clock Settings", "HCLK(MHz)"), "100.000");
+    EXPECT_EQ(s.Value("BUS Clock Settings", "PCLK(MHz)"), "50.000");
+    EXPECT_EQ(s.Value("Clock out", "CLKO(MHz)"), "25.000");
+    EXPECT_EQ(s.Value("Clock source control", "Main XTAL(MHz)"), "8MHz");
+    // "MXOSCEN" has three values and two texts: a stored 2 shows no text.
+    SetClock(*s.dev, kMxoscen, 2);
+    ASSERT_TRUE(s.Select("Clock"));
+    EXPECT_EQ(s.Value("Clock source control", "MXOSCEN"), "");
+    EXPECT_EQ(s.dev->xtalHz, 8e6);
+}
+
+TEST(TQ8B80xClock, CheckReportsCrystalPinsAndZeroClocks)
+{
+    struct Case {
+        const char* what;
+        Settings settings;
+        std::vector<std::pair<const char*, int>> pins;  // function selected, attribute bits
+        std::vector<std::string> messages;
+        const char* blamed;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"a new project chose no crystal pin", {}, {},
+         {"Clock : Select XTALI(PC15) port", "Clock : Select XTALO(PC14) port", "Clock : Select SXIN(PE8) port",
+          "Clock : Select SXOUT(PE9) port"},
+         "GPIO-E"},
+        {"main crystal without its pins", {{kSxoscen, 0}}, {},
+         {"Clock : Select XTALI(PC15) port", "Clock : Select XTALO(PC14) port"}, "GPIO-C"},
+        {"XTALI chosen but not analog", {{kSxoscen, 0}}, {{"XTALI", 1 << 2}, {"XTALO", 1 << 3}},
+         {"Clock : Set XTALI(PC15) as Analog port"}, "GPIO-C"},
+        {"sub crystal pins not analog", {{kMxoscen, 0}}, {{"SXIN", 0}, {"SXOUT", 1 << 0}},
+         {"Clock : Set SXIN(PE8) as Analog port", "Clock : Set SXOUT(PE9) as Analog port"}, "GPIO-E"},
+        {"every crystal pin analog", {}, {{"XTALI", 8}, {"XTALO", 8}, {"SXIN", 8}, {"SXOUT", 8}}, {}, nullptr},
+        {"zero MCLK from a stopped ring oscillator", {{kMxoscen, 0}, {kSxoscen, 0}, {kRoscen, 0}}, {},
+         {"Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz", "Clock : PCLK frequency is 0Hz"},
+         "Clock"},
+        {"a crystal pin and a zero clock: the clock is blamed last", {{kSxoscen, 0}, {kRoscen, 0}},
+         {{"XTALI", 1 << 2}, {"XTALO", 8}},
+         {"Clock : Set XTALI(PC15) as Analog port", "Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz", "Clock : PCLK frequency is 0Hz"},
+         "Clock"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        Apply(*s.dev, c.settings);
+        for (const auto& [function, attr] : c.pins)
+            tdtest::UsePin(*s.dev, function, attr);
+        s.dev->RecalcDerived();
+        EXPECT_TRUE(s.dev->CheckClock());
+        EXPECT_EQ(s.Messages(), c.messages);
+        EXPECT_EQ(s.Blame("Clock"), c.blamed ? s.dev->FindPeri(c.blamed) : -1);
+    }
+}
+
+TEST(TQ8B80xClock, PortBlameIsNoneWithoutThePortEntry)
+{
+    Session s;
+    SetClock(*s.dev, kMxoscen, 0);
+    s.dev->RecalcDerived();
+    s.dev->CheckClock();
+    EXPECT_EQ(s.Blame("Clock"), s.dev->FindPeri("GPIO-E"));
+    // A device without the port's entry blames nothing.
+    s.dev->peris.erase(s.dev->peris.begin() + s.dev->FindPeri("GPIO-E"));
+    s.ctx.output.clear();
+    s.dev->CheckClock();
+    EXPECT_EQ(s.Messages().size(), 2u);
+    EXPECT_EQ(s.Blame("Clock"), -1);
+}

@@ -1,0 +1,78 @@
+// The clock configurator of TQ8B80x in a real window: its twelve controls on the view, a list
+// change reaching the clock settings and the Clock page, and a screenshot of the tree with MCLK
+// from the PLL and the clock output on.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <wx/aui/auibook.h>
+#include <wx/combobox.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+
+#include "AppContext.h"
+#include "ClockViewWindow.h"
+#include "DocumentViews.h"
+#include "GuiSupport.h"
+#include "TestSupport.h"
+#include "register_style/CDev_TQ8B80x.h"
+#include "register_style/Tq8b80ClockTables.h"
+
+TEST(TQ8B80xClockViewWindow, ListChangeReachesTheClockPageAndTheDrawing)
+{
+    HeadlessContext context;
+    CDev_TQ8B80x dev;
+    dev.family = "TQ8B80x";
+    SetPinNames(dev, {"PA0", "PC15/XTALI", "PC14/XTALO", "PE8/SXIN", "PE9/SXOUT", "VDD"});
+    dev.BuildPeriList();
+    // A 48 MHz PLL from the 16 MHz oscillator, its output divided by 4 on CLKO; MCLK still on the ring.
+    for (const auto& [id, value] : {std::pair{tq8b80::kPllen, 1u}, {tq8b80::kClkoen, 1u}, {tq8b80::kClkodiv, 2u},
+                                    {tq8b80::kHclkdiv, 1u}})
+        CDev_Parent::SetFieldValue(dev.ClockBlock(), tq8b80::kClockFields, id, value);
+    CDev_Parent::SetFieldDouble(dev.ClockBlock(), tq8b80::kClockFields, tq8b80::kPllOutMHz, 48.0);
+    MakeCurrentDevice(dev);
+    g_nSelPeri = dev.FindPeri("Clock");
+    dev.BuildPeriGrid(&context.grid);
+    dev.RecalcDerived();
+    dev.RefreshPeriGrid(&context.grid);
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
+    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
+    InstallDocumentViews(documents);
+    frame->Show();
+    PumpEvents(100);
+    ASSERT_TRUE(ShowClockView(documents));
+    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ASSERT_NE(view, nullptr);
+    PumpUntil([&] { return view->combo(2004) != nullptr; });
+    for (int id : {2000, 2001, 2002, 2003, 2004, 2005, 2019, 2100, 2101, 2102, 2103})
+        EXPECT_NE(view->combo(id), nullptr) << id;
+    auto* pllOut = dynamic_cast<wxTextCtrl*>(view->controlWindow(2006));
+    ASSERT_NE(pllOut, nullptr);
+    EXPECT_EQ(pllOut->GetValue(), "48");
+    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    ASSERT_NE(mclk, nullptr);
+    EXPECT_EQ(mclk->GetValue(), "ROSC");
+
+    // MCLK from the PLL.
+    mclk->SetSelection(2);
+    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
+    closeUp.SetEventObject(mclk);
+    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    PumpUntil([&] { return dev.mclkHz == 48e6; }, 3000);
+    EXPECT_DOUBLE_EQ(dev.mclkHz, 48e6);
+    const Property* source = context.grid.findItem("BUS Clock Settings", "MCLKSEL");
+    ASSERT_NE(source, nullptr);
+    EXPECT_EQ(source->valueText(), "PLL");
+    EXPECT_EQ(context.grid.findItem("BUS Clock Settings", "HCLK(MHz)")->valueText(), "24.000");
+    EXPECT_DOUBLE_EQ(view->hclkHz, 24e6);
+    EXPECT_DOUBLE_EQ(view->clkoHz, 12.0);  // MHz in this family
+    PumpEvents(200);
+    EXPECT_FALSE(SaveScreenshot(frame, "TQ8B80xClockView.png").empty());
+
+    documents->DeletePage(0);
+    RemoveDocumentViews();
+    frame->Destroy();
+    PumpEvents(100);
+    g_nSelPeri = 0;
+}
