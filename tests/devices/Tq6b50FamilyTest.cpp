@@ -175,7 +175,8 @@ TEST(Tq6b50Family, EachEntryReachesItsPage)
         {"WatchTimer", {"Clock", "Control reg.", "Data reg."}},
         {"WDT", {"Control reg.", "Data reg."}},
         {"OPTION", {"Debug Message Option", "Starter Kit example", "USART Echo example", "UART Echo example"}},
-        {"UART0", {}},
+        {"UART0", {"INT. enable reg.", "Line control reg.", "Data control reg.", "Baudrate, Time"}},
+        {"usart13", {"Control #1 reg.", "Control #2 reg.", "Baudrate reg."}},
     };
     for (const auto& [entry, groups] : pages) {
         Select(*dev, ctx.grid, dev->peris[static_cast<std::size_t>(dev->FindPeri(entry))].name);
