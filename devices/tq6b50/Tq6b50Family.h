@@ -13,6 +13,15 @@
 
 class PropertyGrid;
 
+// What the clock drawings and the reading of the clock view differ in.
+struct Tq6b50ClockViewStyle {
+    const char* hircNote;        // under "HIRC" in its box
+    const char* hircLabel;       // the third input of the CLKO selector
+    bool nominalXmosc;           // the XMOSC box shows the crystal setting, also while it is off
+    const char* clkoFormat;      // the CLKO frequency
+    bool offClearsClkoDivider;   // "OFF" of the CLKO divider also puts CLKODIV to 1/1
+};
+
 // What the families of this frame differ in beyond their frame description.
 struct Tq6b50FamilyDesc {
     double nominalHircHz;            // also every bus clock before the first computation
@@ -24,6 +33,10 @@ struct Tq6b50FamilyDesc {
     const char* interruptPorts;       // the ports whose pin interrupts Init_GPIO sets up, in order
     const char* levelBothControl;     // control text of a level trigger on both levels
     const char* eintConfigFormat;     // the configuration line of a pin interrupt
+    const Tq6b50ClockViewStyle* clockView;
+    // Further spellings of alternate functions, ports A to F, read as well as altFuncLists
+    // (a pin's function matches in one of them at most); nullptr: none.
+    const AltFuncEntry* const* altFuncAliases = nullptr;
 };
 
 // Oscillator frequencies in Hz.
@@ -54,6 +67,12 @@ public:
     double MclkHz() const override { return mclkHz; }
     double HclkHz() const override { return hclkHz; }
     double PclkHz() const override { return pclkHz; }
+
+    // ---- Clock view -------------------------------------------------------------------------
+    void CreateClockControls(IClockView* view) override;
+    void ModelToClockDlg(IClockView* view) override;
+    void ClockDlgToModel(IClockView* view) override;
+    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
 
     // ---- Operations -----------------------------------------------------------------------
     // Zeroes every block, applies the kinds' defaults, then MCLKSEL HIRC and XTAL 8 MHz.
