@@ -31,6 +31,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ4D251", "TQ4D251.session", "cortex-m4"},
     {"TQ4D351", "TQ4D351.session", "cortex-m4"},
     {"TQ6B502", "TQ6B502.session", "cortex-m0plus"},
+    {"TQ6B402", "TQ6B402.session", "cortex-m0plus"},
 };
 
 struct Layout {

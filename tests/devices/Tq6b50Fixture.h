@@ -36,7 +36,20 @@ inline std::unique_ptr<CDev_TQ6B50x> Device(const std::string& part = "TQ6B502")
     return nullptr;
 }
 
-// A TQ6B40x laid out with the pins of a sample part.
+// The TQ6B40x device of that part in the sample database, with its peripheral list built.
+inline std::unique_ptr<CDev_TQ6B40x> Tq6b40Sample(const std::string& part = "TQ6B402")
+{
+    for (auto& d : tdtest::LoadDevices(SampleDevInfoDir() + "/dev_TQ6B40x/Package.txt")) {
+        if (d->partName == part) {
+            d->BuildPeriList();
+            d->devFolder = SampleDevInfoDir() + "/dev_TQ6B40x";
+            return std::unique_ptr<CDev_TQ6B40x>(dynamic_cast<CDev_TQ6B40x*>(d.release()));
+        }
+    }
+    return nullptr;
+}
+
+// A TQ6B40x laid out with the pins of a TQ6B50x sample part.
 inline std::unique_ptr<CDev_TQ6B40x> Tq6b40Device(const std::string& part = "TQ6B501")
 {
     auto source = Device(part);
