@@ -32,6 +32,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ4D351", "TQ4D351.session", "cortex-m4"},
     {"TQ6B502", "TQ6B502.session", "cortex-m0plus"},
     {"TQ6B402", "TQ6B402.session", "cortex-m0plus"},
+    {"TQ6E552", "TQ6E552.session", "cortex-m0plus"},
 };
 
 struct Layout {
