@@ -11,6 +11,7 @@
 #include "TableDrivenFixture.h"
 #include "tq6b50/CDev_TQ6B40x.h"
 #include "tq6b50/CDev_TQ6B50x.h"
+#include "tq6b50/CDev_TQ6E55x.h"
 #include "tq6b50/Tq6b50ClockTables.h"
 
 namespace b50test {
@@ -49,6 +50,19 @@ inline std::unique_ptr<CDev_TQ6B40x> Tq6b40Sample(const std::string& part = "TQ6
     return nullptr;
 }
 
+// The TQ6E55x device of that part in the sample database, with its peripheral list built.
+inline std::unique_ptr<CDev_TQ6E55x> E55Device(const std::string& part = "TQ6E552")
+{
+    for (auto& d : tdtest::LoadDevices(SampleDevInfoDir() + "/dev_TQ6E55x/Package.txt")) {
+        if (d->partName == part) {
+            d->BuildPeriList();
+            d->devFolder = SampleDevInfoDir() + "/dev_TQ6E55x";
+            return std::unique_ptr<CDev_TQ6E55x>(dynamic_cast<CDev_TQ6E55x*>(d.release()));
+        }
+    }
+    return nullptr;
+}
+
 // A TQ6B40x laid out with the pins of a TQ6B50x sample part.
 inline std::unique_ptr<CDev_TQ6B40x> Tq6b40Device(const std::string& part = "TQ6B501")
 {
@@ -80,7 +94,8 @@ inline void SetClock(Tq6b50Family& f, int id, std::uint32_t value)
     CDev_Parent::SetFieldValue(f.ClockBlock(), tq6b50clock::kClockFieldsTq6b50, id, value);
 }
 
-// HIRC enabled at 40 MHz as MCLK, HCLK = MCLK / 1 and PCLK = HCLK / `pclkDivider` code.
+// HIRC enabled at its full rate (40 MHz, 32 MHz on TQ6E55x) as MCLK, HCLK = MCLK / 1 and
+// PCLK = HCLK / `pclkDivider` code.
 inline void RunOnHirc(Tq6b50Family& f, std::uint32_t pclkDivider = 0)
 {
     SetClock(f, tq6b50clock::kHircen, 1);
@@ -133,6 +148,11 @@ inline std::string Section(const std::string& peri, const std::string& name)
 inline std::string Golden(const std::string& name)
 {
     return TestsDir() + "/devices/golden/tq6b50/" + name;
+}
+
+inline std::string GoldenE55(const std::string& name)
+{
+    return TestsDir() + "/devices/golden/tq6e55/" + name;
 }
 
 inline std::string GeneratedFile(const TempDir& dir, const std::string& name)
