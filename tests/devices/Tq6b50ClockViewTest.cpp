@@ -1,5 +1,5 @@
-// TQ6B50x and TQ6B40x: the clock configurator on a headless clock view: the controls, model to
-// controls and back, and the recorded drawing of the clock tree.
+// TQ6B50x, TQ6B40x and TQ6E55x: the clock configurator on a headless clock view: the controls,
+// model to controls and back, and the recorded drawing of the clock tree.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -49,6 +49,7 @@ struct ClockViewSession {
 
 std::unique_ptr<Tq6b50Family> B50() { return Device(); }
 std::unique_ptr<Tq6b50Family> B40() { return Tq6b40Device(); }
+std::unique_ptr<Tq6b50Family> E55() { return E55Device(); }
 
 // The colour in force where `text` is drawn, "" when it is not drawn.
 std::string ColourOf(const std::vector<std::string>& calls, const std::string& text)
@@ -173,6 +174,18 @@ TEST(Tq6b50ClockView, ClosingAComboStoresEveryControlAndRecomputes)
              EXPECT_EQ(s.view.edits.at(2018)->value, "12.000");
              EXPECT_EQ(s.dev->MclkHz(), 12e6);
              EXPECT_EQ(s.view.mclkHz, 12e6);
+         }},
+        {"TQ6E55x: HIRC on at 1/2", E55,
+         [](ClockViewSession& s) {
+             s.Pick(2003, "ON");
+             s.Pick(2019, "1/2");
+             s.Pick(2103, "1/4");
+             s.Pick(2103, "OFF");
+         },
+         [](ClockViewSession& s) {
+             EXPECT_EQ(s.dev->MclkHz(), 16e6);
+             EXPECT_EQ(s.field(kClkodiv), 2u);  // "OFF" keeps the divider
+             EXPECT_EQ(Value(s.ctx.grid, "External Oscillator", "HIRCSEL"), "16MHz HIRC");
          }},
         {"a crystal that is no number is 0", B50,
          [](ClockViewSession& s) {
@@ -305,6 +318,15 @@ TEST(Tq6b50ClockView, RedMarksAndTheTq6b40xDifferences)
         {"TQ6B50x: the disabled crystal at 0 Hz", B50, [](Tq6b50Family&) {}, "530 0.000MHz", "0,0,0"},
         {"TQ6B40x: the crystal setting while it is off", B40, [](Tq6b50Family&) {}, "530 8.000MHz", "0,0,0"},
         {"TQ6B40x: its CLKO text", B40, [](Tq6b50Family&) {}, " CLKO (0.000kHz)", "255,0,0"},
+        {"TQ6E55x: its internal oscillator", E55, [](Tq6b50Family&) {}, "430 (32MHz)", "0,0,0"},
+        {"TQ6E55x: the HIRC input of CLKO", E55, [](Tq6b50Family&) {}, "110 HIRC (32MHz)", "0,0,0"},
+        {"TQ6E55x: HCLK over 40 MHz", E55, crystal48, " HCLK=48.000MHz", "255,0,0"},
+        {"TQ6E55x: 32 MHz is within the limit", E55,
+         [](Tq6b50Family& f) {
+             SetClock(f, kHircen, 1);
+             SetClock(f, kHclkdiv, 4);
+         },
+         " HCLK=32.000MHz", "0,0,0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

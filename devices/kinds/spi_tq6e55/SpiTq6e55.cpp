@@ -61,8 +61,8 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 }
 
 // F = PCLK / 2 divided by a whole N of 1 to 1023, never slower than asked. Without a clock a
-// positive request is kept negated; a request of 0 then has no rate (0, shown as "Error") and
-// keeps its divisor, where dividing would give 0 / 0.
+// positive request is kept negated (and made positive by the next clock); a request of 0 then
+// has no rate (0, shown as "Error") and keeps its divisor, where dividing would give 0 / 0.
 void DeriveOne(RegImage& b, double pclk)
 {
     double& request = b.value[kRequested];
@@ -75,7 +75,8 @@ void DeriveOne(RegImage& b, double pclk)
             b.value[kAchieved] = 0;
         return;
     }
-    const double c = std::min(f, std::max(slowest, std::fabs(request)));
+    request = std::fabs(request);
+    const double c = std::min(f, std::max(slowest, request));
     const double n = std::clamp(std::trunc(f / c), 1.0, 1023.0);
     SetField(b.word[kDivisor], 0, 10, static_cast<std::uint32_t>(n) - 1);
     b.value[kAchieved] = f / n;
