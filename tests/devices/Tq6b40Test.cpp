@@ -3,23 +3,9 @@
 // names.
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "Tq6b50Fixture.h"
 
 using namespace b50test;
-
-namespace {
-
-std::vector<std::string> EntryNames(const CDev_Parent& dev)
-{
-    std::vector<std::string> names;
-    for (const peri_pin_struct& p : dev.peris)
-        names.push_back(p.name);
-    return names;
-}
-
-}  // namespace
 
 TEST(Tq6b40Family, PeripheralListOfTheSamplePackages)
 {
@@ -53,8 +39,7 @@ TEST(Tq6b40Family, ProjectFileKeepsTheBlocksOfEveryTq6b50xChannel)
     saved->Block("TIMER1", 6)->word[4] = 12;       // TIMER16
     ASSERT_TRUE(saved->SaveDeviceSettings());
     std::vector<std::string> keys;
-    std::ifstream in(context.projectFile);
-    for (std::string line; std::getline(in, line);)
+    for (const std::string& line : FileLines(context.projectFile))
         if (line.size() > 3 && line[3] == ' ' && line[0] != '*')
             keys.push_back(line.substr(0, 3));
     EXPECT_EQ(keys, (std::vector<std::string>{"c00", "A00", "B00", "B01", "B02", "C00", "C01", "C02", "C03", "C04",

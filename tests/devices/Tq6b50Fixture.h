@@ -4,6 +4,7 @@
 // sequences (select, edit) and the pin helpers are those of the table-driven tests.
 #pragma once
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +116,23 @@ inline int Blame(const CDev_Parent& dev, const std::string& entry)
 {
     const int i = dev.FindPeri(entry);
     return i < 0 ? -2 : dev.peris[static_cast<std::size_t>(i)].errTarget;
+}
+
+inline std::vector<std::string> EntryNames(const CDev_Parent& dev)
+{
+    std::vector<std::string> names;
+    for (const peri_pin_struct& p : dev.peris)
+        names.push_back(p.name);
+    return names;
+}
+
+inline std::vector<std::string> FileLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 // The messages of the output list, without its count line and the indent of each message.

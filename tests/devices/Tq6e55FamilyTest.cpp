@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "Tq6b50Fixture.h"
 
@@ -19,23 +18,6 @@ const std::vector<std::string> kFullList = {
     "TIMER21", "UART0",   "UART1",   "USART10", "USART11",     "USART12",    "SPI0",    "SPI1",   "WakeupTimer",
     "WatchTimer", "WDT",  "CRC",     "DMAC0",   "DMAC1",       "OPTION",
 };
-
-std::vector<std::string> EntryNames(const CDev_Parent& dev)
-{
-    std::vector<std::string> names;
-    for (const peri_pin_struct& p : dev.peris)
-        names.push_back(p.name);
-    return names;
-}
-
-std::vector<std::string> FileLines(const std::string& path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // The names of the items of group `group` of the grid.
 std::vector<std::string> ItemNames(const PropertyGrid& grid, const std::string& group)

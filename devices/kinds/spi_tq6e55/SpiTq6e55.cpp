@@ -9,7 +9,6 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "frame/KindSteps.h"
 #include "kinds/common_tq6b50/PageParts.h"
 #include "kinds/common_tq6b50/Tq6b50Host.h"
 #include "kinds/spi_tq6n65/SpiPage.h"
@@ -89,32 +88,14 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
         DeriveOne(b, pclk);
 }
 
-// The clock, out and in pins of each enabled channel; the slave select is not required.
+// The clock, out and in pins of each enabled channel (the slave select is not required), and
+// a rate kept negative for want of a clock.
 bool Check(FamilyFrame& family, const BlockSpec& spec)
 {
-    bool ok = true;
-    const auto blocks = family.Blocks(spec.id);
-    for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
-        const std::string name = FamilyFrame::InstanceName(spec, n);
-        const int entry = family.EnabledEntry(name);
-        if (entry < 0)
-            continue;
-        int blame = -1;
-        bool good = true;
-        for (const char* pin : {"SCK", "MOSI", "MISO"}) {
-            const std::string function = Sprintf("%s%d", pin, n);
-            if (family.CountPinsUsing(function) == 0) {
-                family.LogMessage("%s : %s is not selected", name, function);
-                blame = entry;
-                good = false;
-            }
-        }
-        if (blocks[static_cast<std::size_t>(n)].value[kRequested] < 0)
-            good = TimeSettingWrong(family, name, blame);
-        family.SetBlame(entry, blame);
-        ok = ok && good;
-    }
-    return ok;
+    static constexpr const char* kPins[] = {"SCK", "MOSI", "MISO"};
+    return CheckNumberedPins(
+        family, spec, [](const RegImage&) { return std::span<const char* const>(kPins); },
+        [](const RegImage& b) { return b.value[kRequested] < 0; });
 }
 
 const char* OnOff(bool on) { return on ? "ENABLE" : "DISABLE"; }

@@ -8,7 +8,6 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
-#include "frame/KindSteps.h"
 #include "kinds/common_tq6b50/PageParts.h"
 
 using namespace tq6b50;
@@ -261,30 +260,9 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
 
 bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& spec)
 {
-    bool ok = true;
-    const auto blocks = family.Blocks(spec.id);
-    for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
-        const std::string name = FamilyFrame::InstanceName(spec, n);
-        const int entry = family.EnabledEntry(name);
-        if (entry < 0)
-            continue;
-        const RegImage& b = blocks[static_cast<std::size_t>(n)];
-        int blame = -1;
-        bool good = true;
-        for (const char* pin : ModePins(l, Mode(b))) {
-            const std::string function = Sprintf("%s%d", pin, n);
-            if (family.CountPinsUsing(function) == 0) {
-                family.LogMessage("%s : %s is not selected", name, function);
-                blame = entry;
-                good = false;
-            }
-        }
-        if (RateWrong(l, b))
-            good = TimeSettingWrong(family, name, blame);
-        family.SetBlame(entry, blame);
-        ok = ok && good;
-    }
-    return ok;
+    return CheckNumberedPins(
+        family, spec, [&l](const RegImage& b) { return ModePins(l, Mode(b)); },
+        [&l](const RegImage& b) { return RateWrong(l, b); });
 }
 
 }  // namespace usart_tq6b50
