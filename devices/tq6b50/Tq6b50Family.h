@@ -1,8 +1,9 @@
 // Tq6b50Family: the frame of TQ6B50x, its subclass TQ6B40x and its twin TQ6E55x. It keeps
 // their oscillator and bus clocks and the clock settings block, runs the clock page, the clock
-// computation and check, SystemClock_Config, Init_GPIO and the define list, and gives the
-// kinds of devices/kinds/*_tq6b50/ the bus clocks they count with (Tq6b50Host). A family class
-// is its frame description and a Tq6b50FamilyDesc for what these families differ in.
+// computation and check, the clock configurator, SystemClock_Config, Init_GPIO and the define
+// list, and gives the kinds of devices/kinds/*_tq6b50/ the bus clocks they count with
+// (Tq6b50Host). A family class is its frame description and a Tq6b50FamilyDesc for what these
+// families differ in.
 #pragma once
 
 #include <cstdint>
