@@ -32,6 +32,7 @@ int DigitValue(char c)
 struct IntConversion {
     std::string_view literal;
     int base = 10;  // 0: detect from the prefix, as "%i" does
+    std::size_t width = 0;  // at most this many characters after the blanks ("%4x"); 0: no limit
     bool valid = false;
 };
 
@@ -46,6 +47,8 @@ IntConversion ParseIntFormat(const char* format)
         return conv;
     conv.literal = f.substr(0, percent);
     std::size_t i = percent + 1;
+    for (; i < f.size() && f[i] >= '0' && f[i] <= '9'; ++i)
+        conv.width = conv.width * 10 + static_cast<std::size_t>(f[i] - '0');
     while (i < f.size() && (f[i] == 'h' || f[i] == 'l' || f[i] == 'L' || f[i] == 'j' || f[i] == 'z' || f[i] == 't'))
         ++i;
     if (i >= f.size())
@@ -208,6 +211,8 @@ bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& v
         return false;
     while (pos < text.size() && IsBlank(text[pos]))
         ++pos;
+    if (conv.width > 0)
+        text = text.substr(0, std::min(text.size(), pos + conv.width));
     bool negative = false;
     if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
         negative = text[pos] == '-';

@@ -64,7 +64,8 @@ std::string Sprintf(const char* format, const Args&... args)
 }
 
 // Reads an integer the way sscanf would with `scanFormat` ("%d", "%u", "%x", "%X", "%i",
-// "%ld", ...): leading blanks skipped, digits in the format's base, trailing text ignored.
+// "%ld", "%4x", ...): leading blanks skipped, digits in the format's base, at most the format's
+// width of characters after the blanks, trailing text ignored.
 // False when no digit could be read; the value is then untouched.
 bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& value);
 // Reads a decimal int as "%d" does into an int: blanks skipped, an optional sign, digits, the

@@ -112,6 +112,8 @@ constexpr FamilyDesc kFrame{
     kBlocks, kRecompute, kChecks, kGeneration, kRecords,
 };
 
+constexpr Tq6b50ClockViewStyle kClockView{"(40MHz)", "HIRC (40MHz)", false, "CLKO=%2.3lf%cHz", false};
+
 const Tq6b50FamilyDesc kFamily{
     40000000.0,
     tq6b50clock::kClockFieldsTq6b50,
@@ -123,6 +125,7 @@ const Tq6b50FamilyDesc kFamily{
     "BCE",
     "Reserved",
     "HAL_INT_EIntCfg(EINT%d, CONFx_P%c, %d);",
+    &kClockView,
 };
 
 // The external-interrupt pins by port: PB0-PB5, PB7-PB11, PC0-PC3 and PE0-PE3.
@@ -130,15 +133,18 @@ constexpr unsigned kInterruptPins[6] = {0x0000, 0x0FBF, 0x000F, 0x0000, 0x000F, 
 
 }  // namespace
 
-CDev_TQ6B50x::CDev_TQ6B50x() : CDev_TQ6B50x(kFrame) {}
+CDev_TQ6B50x::CDev_TQ6B50x() : CDev_TQ6B50x(kFrame, kFamily) {}
 
-CDev_TQ6B50x::CDev_TQ6B50x(const FamilyDesc& frame) : Tq6b50Family(frame, kFamily)
+CDev_TQ6B50x::CDev_TQ6B50x(const FamilyDesc& frame, const Tq6b50FamilyDesc& desc) : Tq6b50Family(frame, desc)
 {
     family = "TQ6B50x";
     ResetDefaults();
 }
 
 CDev_TQ6B50x::~CDev_TQ6B50x() = default;
+
+const FamilyDesc& CDev_TQ6B50x::FrameDescription() { return kFrame; }
+const Tq6b50FamilyDesc& CDev_TQ6B50x::GroupDescription() { return kFamily; }
 
 void CDev_TQ6B50x::InitPinCaps(int pin)
 {

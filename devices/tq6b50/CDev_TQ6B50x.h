@@ -27,7 +27,11 @@ public:
     // The ADC page's prescaler and clock, from the ADC block.
     bool RefreshAdcGrid(PropertyGrid* grid);
 
+    // The descriptions of this family, from which a family derived from it makes its own.
+    static const FamilyDesc& FrameDescription();
+    static const Tq6b50FamilyDesc& GroupDescription();
+
 protected:
-    // A family derived from this one with a description of its own.
-    explicit CDev_TQ6B50x(const FamilyDesc& frame);
+    // A family derived from this one with descriptions of its own.
+    CDev_TQ6B50x(const FamilyDesc& frame, const Tq6b50FamilyDesc& desc);
 };

@@ -1,24 +1,37 @@
-// CDev_TQ6E55x: the device family TQ6E55x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6E55x: the device family TQ6E55x on the Tq6b50Family frame: the TQ6B50x kinds on its
+// own blocks (other keys and instance counts, the USART in its LIN form), its SPI, CRC and DMA
+// channels, its 32 MHz clock, its port page and alternate functions.
 #pragma once
 
 #include <string>
 
-#include "frame/FamilyFrame.h"
+#include "tq6b50/Tq6b50Family.h"
 
-class CDev_TQ6E55x : public FamilyFrame {
+class PropertyGrid;
+
+class CDev_TQ6E55x : public Tq6b50Family {
 public:
     CDev_TQ6E55x();
 
-    void ResetDefaults() override;
+    static const char* const PeriDefinitions[];
+
     // Port pins offer every mode and start as inputs.
     void InitPinCaps(int pin) override;
+    // The port page: the shared form with this family's trigger texts, whose interrupt items
+    // only the ports with external interrupts (B, C, E and F) show.
+    bool BuildGpioGrid(PropertyGrid* grid, int port);
+    // Init_CRC, the class's own virtual operation.
+    virtual void GenInitCrc(int n);
 
-    std::string classDefines;  // head of the define list; empty in this family
-    // Oscillators HIRC, XMOSC, XSOSC and WDTRC as nominal values (1 to 4) and as current
-    // values (7 to 10), then the three system clock results (12 to 14), in Hz.
-    double clockHz[15] = {0.0, 32000000.0, 8000000.0, 32768.0, 40000.0, 0.0, 0.0, 32000000.0, 8000000.0, 32768.0, 40000.0, 0.0, 32000000.0, 32000000.0, 32000000.0};
-    // One SPI settings block per instance: word 0 control, word 1 data control, value[5] baud rate.
-    static constexpr int kSpiBlocks = 2;
-    RegImage spi[kSpiBlocks] = {};
+    // The fifteen clock frequencies in Hz, in the order the construction gives them: 0, the
+    // nominal HIRC, XMOSC, XSOSC and WDTRC, 0, 0, their current values, 0, MCLK, HCLK, PCLK.
+    class ClockSlots {
+    public:
+        explicit ClockSlots(const CDev_TQ6E55x& dev) : dev_(dev) {}
+        double operator[](int index) const;
+
+    private:
+        const CDev_TQ6E55x& dev_;
+    };
+    const ClockSlots clockHz{*this};
 };

@@ -41,6 +41,12 @@ constexpr AltFuncEntry kPortF[] = {
     {9, 1, "EC14"},   {10, 1, "T13OUT"}, {10, 2, "T13CAP"}, {11, 1, "T14OUT"}, {11, 2, "T14CAP"}, {-1, 0, nullptr},
 };
 
+constexpr AltFuncEntry kNone[] = {{-1, 0, nullptr}};
+constexpr AltFuncEntry kAliasA[] = {{5, 1, "T12O"}, {-1, 0, nullptr}};
+constexpr AltFuncEntry kAliasC[] = {{0, 1, "T20O"}, {1, 1, "T21O"}, {-1, 0, nullptr}};
+constexpr AltFuncEntry kAliasE[] = {{6, 1, "T10O"}, {7, 1, "T11O"}, {-1, 0, nullptr}};
+
 }  // namespace
 
 const AltFuncEntry* const kAltFuncListsTq6b50[6] = {kPortA, kPortB, kPortC, kPortD, kPortE, kPortF};
+const AltFuncEntry* const kAltFuncAliasesTq6b40[6] = {kAliasA, kNone, kAliasC, kNone, kAliasE, kNone};

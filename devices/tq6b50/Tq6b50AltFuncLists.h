@@ -5,3 +5,6 @@
 #include "Records.h"
 
 extern const AltFuncEntry* const kAltFuncListsTq6b50[6];
+// The timer outputs under the names of the TQ6B40x peripheral list ("T10O" for "T10OUT"), with
+// the codes of the lists above.
+extern const AltFuncEntry* const kAltFuncAliasesTq6b40[6];

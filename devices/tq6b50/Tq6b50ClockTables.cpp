@@ -14,7 +14,7 @@ constexpr Range kTwo{0, 2};
 
 }  // namespace
 
-const PropDesc kClockFieldsTq6b50[] = {
+constexpr PropDesc kClockFieldsTq6b50[] = {
     Group("External Oscillator"),
     Choice(kMclksel, "MCLKSEL", kFieldChoice, {0, 0, 2}, {0, 4},
            {{"HIRC", "MCLKSEL_HIRC"}, {"XMOSC", "MCLKSEL_XMOSC"}, {"XSOSC", "MCLKSEL_XSOSC"}, {"WDTRC", "MCLKSEL_WDTRC"}},
@@ -126,5 +126,21 @@ const CodeLine kClockCodeTq6b50[] = {
     DoubleLine(kPclkMhz, "SystemPeriClock = %.3lfe6;"),
     EndOfCode(),
 };
+
+namespace {
+
+// TQ6E55x: the internal oscillator runs at 32 MHz; the code strings stay.
+constexpr RowEdit<PropDesc> kTq6e55Edits[] = {
+    Replace(ById(kHircsel), Choice(kHircsel, "HIRCSEL", kFieldChoice, {1, 12, 2}, {0, 4},
+                                   {{"32MHz HIRC", "HIRCSEL_HIRC1"}, {"16MHz HIRC", "HIRCSEL_HIRC2"},
+                                    {"8MHz HIRC", "HIRCSEL_HIRC4"}, {"4MHz HIRC", "HIRCSEL_HIRC8"}},
+                                   "HIRC Frequency Selection bits")),
+};
+constexpr auto kTq6e55Fields =
+    Edited<EditedSize(kClockFieldsTq6b50, kTq6e55Edits)>(kClockFieldsTq6b50, kTq6e55Edits);
+
+}  // namespace
+
+const PropDesc* const kClockFieldsTq6e55 = kTq6e55Fields.data();
 
 }  // namespace tq6b50clock

@@ -1,5 +1,5 @@
 // The clock descriptor table and the SystemClock_Config code table of TQ6B50x (which TQ6B40x
-// uses unchanged), with the ids of the clock fields.
+// uses unchanged, and TQ6E55x with other HIRCSEL texts), with the ids of the clock fields.
 #pragma once
 
 #include "Records.h"
@@ -16,5 +16,8 @@ enum ClockField {
 
 extern const PropDesc kClockFieldsTq6b50[];
 extern const CodeLine kClockCodeTq6b50[];
+// The TQ6B50x descriptor table with the 32 MHz texts of HIRCSEL; TQ6E55x writes
+// SystemClock_Config from kClockCodeTq6b50.
+extern const PropDesc* const kClockFieldsTq6e55;
 
 }  // namespace tq6b50clock

@@ -1,8 +1,9 @@
 // Tq6b50Family: the frame of TQ6B50x, its subclass TQ6B40x and its twin TQ6E55x. It keeps
 // their oscillator and bus clocks and the clock settings block, runs the clock page, the clock
-// computation and check, SystemClock_Config, Init_GPIO and the define list, and gives the
-// kinds of devices/kinds/*_tq6b50/ the bus clocks they count with (Tq6b50Host). A family class
-// is its frame description and a Tq6b50FamilyDesc for what these families differ in.
+// computation and check, the clock configurator, SystemClock_Config, Init_GPIO and the define
+// list, and gives the kinds of devices/kinds/*_tq6b50/ the bus clocks they count with
+// (Tq6b50Host). A family class is its frame description and a Tq6b50FamilyDesc for what these
+// families differ in.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,15 @@
 #include "kinds/common_tq6b50/Tq6b50Host.h"
 
 class PropertyGrid;
+
+// What the clock drawings and the reading of the clock view differ in.
+struct Tq6b50ClockViewStyle {
+    const char* hircNote;        // under "HIRC" in its box
+    const char* hircLabel;       // the third input of the CLKO selector
+    bool nominalXmosc;           // the XMOSC box shows the crystal setting, also while it is off
+    const char* clkoFormat;      // the CLKO frequency
+    bool offClearsClkoDivider;   // "OFF" of the CLKO divider also puts CLKODIV to 1/1
+};
 
 // What the families of this frame differ in beyond their frame description.
 struct Tq6b50FamilyDesc {
@@ -24,6 +34,10 @@ struct Tq6b50FamilyDesc {
     const char* interruptPorts;       // the ports whose pin interrupts Init_GPIO sets up, in order
     const char* levelBothControl;     // control text of a level trigger on both levels
     const char* eintConfigFormat;     // the configuration line of a pin interrupt
+    const Tq6b50ClockViewStyle* clockView;
+    // Further spellings of alternate functions, ports A to F, read as well as altFuncLists
+    // (a pin's function matches in one of them at most); nullptr: none.
+    const AltFuncEntry* const* altFuncAliases = nullptr;
 };
 
 // Oscillator frequencies in Hz.
@@ -54,6 +68,12 @@ public:
     double MclkHz() const override { return mclkHz; }
     double HclkHz() const override { return hclkHz; }
     double PclkHz() const override { return pclkHz; }
+
+    // ---- Clock view -------------------------------------------------------------------------
+    void CreateClockControls(IClockView* view) override;
+    void ModelToClockDlg(IClockView* view) override;
+    void ClockDlgToModel(IClockView* view) override;
+    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
 
     // ---- Operations -----------------------------------------------------------------------
     // Zeroes every block, applies the kinds' defaults, then MCLKSEL HIRC and XTAL 8 MHz.

@@ -81,7 +81,8 @@ std::uint64_t Tq6b50Family::AltFuncMap(int port) const
 {
     if (port < 0 || port >= kPorts || !desc_.altFuncLists)
         return 0;
-    return BuildPortAfsr(*this, port, desc_.altFuncLists[port]);
+    const std::uint64_t value = BuildPortAfsr(*this, port, desc_.altFuncLists[port]);
+    return desc_.altFuncAliases ? value | BuildPortAfsr(*this, port, desc_.altFuncAliases[port]) : value;
 }
 
 void Tq6b50Family::WritePortRegisters(char letter, int port, bool secondAfsr)

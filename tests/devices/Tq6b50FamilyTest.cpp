@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <fstream>
 
 #include "Tq6b50Fixture.h"
 
@@ -18,23 +17,6 @@ const std::vector<std::string> kFullList = {
     "TIMER15", "TIMER16", "TIMER20", "TIMER21",     "TIMER30_PWM", "UART0", "UART1", "USART10",
     "USART11", "USART12", "USART13", "WakeupTimer", "WatchTimer",  "WDT",   "OPTION",
 };
-
-std::vector<std::string> EntryNames(const CDev_Parent& dev)
-{
-    std::vector<std::string> names;
-    for (const peri_pin_struct& p : dev.peris)
-        names.push_back(p.name);
-    return names;
-}
-
-std::vector<std::string> FileLines(const std::string& path)
-{
-    std::vector<std::string> lines;
-    std::ifstream in(path);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 }  // namespace
 
@@ -175,7 +157,8 @@ TEST(Tq6b50Family, EachEntryReachesItsPage)
         {"WatchTimer", {"Clock", "Control reg.", "Data reg."}},
         {"WDT", {"Control reg.", "Data reg."}},
         {"OPTION", {"Debug Message Option", "Starter Kit example", "USART Echo example", "UART Echo example"}},
-        {"UART0", {}},
+        {"UART0", {"INT. enable reg.", "Line control reg.", "Data control reg.", "Baudrate, Time"}},
+        {"usart13", {"Control #1 reg.", "Control #2 reg.", "Baudrate reg."}},
     };
     for (const auto& [entry, groups] : pages) {
         Select(*dev, ctx.grid, dev->peris[static_cast<std::size_t>(dev->FindPeri(entry))].name);

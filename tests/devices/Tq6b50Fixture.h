@@ -4,6 +4,7 @@
 // sequences (select, edit) and the pin helpers are those of the table-driven tests.
 #pragma once
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "TableDrivenFixture.h"
 #include "tq6b50/CDev_TQ6B40x.h"
 #include "tq6b50/CDev_TQ6B50x.h"
+#include "tq6b50/CDev_TQ6E55x.h"
 #include "tq6b50/Tq6b50ClockTables.h"
 
 namespace b50test {
@@ -36,7 +38,33 @@ inline std::unique_ptr<CDev_TQ6B50x> Device(const std::string& part = "TQ6B502")
     return nullptr;
 }
 
-// A TQ6B40x laid out with the pins of a sample part.
+// The TQ6B40x device of that part in the sample database, with its peripheral list built.
+inline std::unique_ptr<CDev_TQ6B40x> Tq6b40Sample(const std::string& part = "TQ6B402")
+{
+    for (auto& d : tdtest::LoadDevices(SampleDevInfoDir() + "/dev_TQ6B40x/Package.txt")) {
+        if (d->partName == part) {
+            d->BuildPeriList();
+            d->devFolder = SampleDevInfoDir() + "/dev_TQ6B40x";
+            return std::unique_ptr<CDev_TQ6B40x>(dynamic_cast<CDev_TQ6B40x*>(d.release()));
+        }
+    }
+    return nullptr;
+}
+
+// The TQ6E55x device of that part in the sample database, with its peripheral list built.
+inline std::unique_ptr<CDev_TQ6E55x> E55Device(const std::string& part = "TQ6E552")
+{
+    for (auto& d : tdtest::LoadDevices(SampleDevInfoDir() + "/dev_TQ6E55x/Package.txt")) {
+        if (d->partName == part) {
+            d->BuildPeriList();
+            d->devFolder = SampleDevInfoDir() + "/dev_TQ6E55x";
+            return std::unique_ptr<CDev_TQ6E55x>(dynamic_cast<CDev_TQ6E55x*>(d.release()));
+        }
+    }
+    return nullptr;
+}
+
+// A TQ6B40x laid out with the pins of a TQ6B50x sample part.
 inline std::unique_ptr<CDev_TQ6B40x> Tq6b40Device(const std::string& part = "TQ6B501")
 {
     auto source = Device(part);
@@ -67,7 +95,8 @@ inline void SetClock(Tq6b50Family& f, int id, std::uint32_t value)
     CDev_Parent::SetFieldValue(f.ClockBlock(), tq6b50clock::kClockFieldsTq6b50, id, value);
 }
 
-// HIRC enabled at 40 MHz as MCLK, HCLK = MCLK / 1 and PCLK = HCLK / `pclkDivider` code.
+// HIRC enabled at its full rate (40 MHz, 32 MHz on TQ6E55x) as MCLK, HCLK = MCLK / 1 and
+// PCLK = HCLK / `pclkDivider` code.
 inline void RunOnHirc(Tq6b50Family& f, std::uint32_t pclkDivider = 0)
 {
     SetClock(f, tq6b50clock::kHircen, 1);
@@ -87,6 +116,23 @@ inline int Blame(const CDev_Parent& dev, const std::string& entry)
 {
     const int i = dev.FindPeri(entry);
     return i < 0 ? -2 : dev.peris[static_cast<std::size_t>(i)].errTarget;
+}
+
+inline std::vector<std::string> EntryNames(const CDev_Parent& dev)
+{
+    std::vector<std::string> names;
+    for (const peri_pin_struct& p : dev.peris)
+        names.push_back(p.name);
+    return names;
+}
+
+inline std::vector<std::string> FileLines(const std::string& path)
+{
+    std::vector<std::string> lines;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
 }
 
 // The messages of the output list, without its count line and the indent of each message.
@@ -120,6 +166,11 @@ inline std::string Section(const std::string& peri, const std::string& name)
 inline std::string Golden(const std::string& name)
 {
     return TestsDir() + "/devices/golden/tq6b50/" + name;
+}
+
+inline std::string GoldenE55(const std::string& name)
+{
+    return TestsDir() + "/devices/golden/tq6e55/" + name;
 }
 
 inline std::string GeneratedFile(const TempDir& dir, const std::string& name)

@@ -42,7 +42,7 @@ TEST(Tq6b50Generate, NewProject)
     auto dev = Device();
     NewProjectPins(*dev);
     Enable(*dev, "OPTION");  // writes nothing into the C files
-    Enable(*dev, "UART0");   // not generated yet
+    Enable(*dev, "UART0");   // its defaults: 9600 bit/s, 8 data bits, no interrupt
     GeneratePeri(*dev, dir);
     EXPECT_FALSE(dev->AnyCodeFileOpen());
     ExpectGolden(dir, {"Init_new.c", "Peri_new.c", "Peri_new.h", "SystemClock_new.c"});
@@ -70,7 +70,7 @@ TEST(Tq6b50Generate, ConfiguredProject)
         SetClock(*dev, id, value);
 
     for (const char* e : {"ADC", "I2C0", "I2C1", "TIMER10", "TIMER20", "TIMER30_PWM", "WakeupTimer", "WatchTimer",
-                          "WDT", "UART0"})
+                          "WDT", "UART0", "USART10", "USART11"})
         Enable(*dev, e);
     RegImage& adc = *dev->Block("ADC", 0);
     adc.word[0] = (1u << 11) | (1u << 5);
@@ -97,6 +97,19 @@ TEST(Tq6b50Generate, ConfiguredProject)
     t30.value[2] = 0.5;
     t30.value[9] = 0.01;
     t30.value[14] = 0.1;
+    RegImage& uart0 = *dev->Block("UART", 0);
+    uart0.word[2] = 0x9;        // transmit empty and receive data interrupts
+    uart0.word[4] = 0x1F;       // 8 data bits, 2 stop bits, parity code 3 (even)
+    uart0.word[5] = 1u << 3;    // Rx inverted
+    uart0.word[10] = 115200;
+    RegImage& usart10 = *dev->Block("USART", 0);
+    usart10.word[0] = 0x260B;   // asynchronous, odd parity, 8 bits, Rx complete interrupt, Tx and Rx on
+    usart10.word[1] = 0x142;    // double speed, loop-back, ninth transmit bit
+    usart10.value[3] = 19200.0;
+    RegImage& usart11 = *dev->Block("USART", 1);
+    usart11.word[0] = 0x8782;   // SPI, 8 bits, MSB first, transmit on falling, Tx on
+    usart11.word[1] = 0xB8;     // master, clock in frames only, slave select, MOSI/MISO exchange
+    usart11.value[3] = 1000000.0;
     RegImage& wut = *dev->Block("WakeupTimer", 0);
     wut.word[0] = 1u << 7;
     wut.value[1] = 10.0;

@@ -9,6 +9,7 @@
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
+#include "frame/KindSteps.h"
 
 namespace tq6b50 {
 
@@ -168,6 +169,36 @@ bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)
             ok = false;
         }
         family.SetBlame(entry, blame);
+    }
+    return ok;
+}
+
+bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& spec,
+                       const std::function<std::span<const char* const>(const RegImage&)>& pins,
+                       const std::function<bool(const RegImage&)>& rateWrong)
+{
+    bool ok = true;
+    const std::span<const RegImage> blocks = std::as_const(family).Blocks(spec.id);
+    for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
+        const std::string name = FamilyFrame::InstanceName(spec, n);
+        const int entry = family.EnabledEntry(name);
+        if (entry < 0)
+            continue;
+        const RegImage& b = blocks[static_cast<std::size_t>(n)];
+        int blame = -1;
+        bool good = true;
+        for (const char* pin : pins(b)) {
+            const std::string function = Sprintf("%s%d", pin, n);
+            if (family.CountPinsUsing(function) == 0) {
+                family.LogMessage("%s : %s is not selected", name, function);
+                blame = entry;
+                good = false;
+            }
+        }
+        if (rateWrong(b))
+            good = TimeSettingWrong(family, name, blame);
+        family.SetBlame(entry, blame);
+        ok = ok && good;
     }
     return ok;
 }

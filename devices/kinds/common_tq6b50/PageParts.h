@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -112,6 +113,14 @@ bool CheckTimes(FamilyFrame& family, const BlockSpec& spec)
 {
     return CheckTimeSettings(family, spec, Wrong);
 }
+
+// The check of the serial kinds, whose required pins follow their settings: for every enabled
+// instance n, each of `pins` completed with n ("SCK" gives "SCK0") that no pin has selected
+// logs "%s : %s is not selected" and blames the entry; then, when `rateWrong` holds, "%s : Time
+// setting is wrong" blames "Clock". TRUE when nothing was logged.
+bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& spec,
+                       const std::function<std::span<const char* const>(const RegImage&)>& pins,
+                       const std::function<bool(const RegImage&)>& rateWrong);
 
 // The count of ticks nearest to `ms` (a tie goes up) after `ms` is held to
 // [minTicks, maxTicks] ticks of `tickMs`.

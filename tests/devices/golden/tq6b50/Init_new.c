@@ -27,5 +27,6 @@ void Init(void)
 	/* Initialize System Clock */
 	SystemClock_Config();
 
+	Init_UART0();
 }
 

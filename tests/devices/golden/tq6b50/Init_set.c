@@ -33,6 +33,9 @@ void Init(void)
 	Init_TIMER10();
 	Init_TIMER20();
 	Init_TIMER30();
+	Init_UART0();
+	Init_USART10();
+	Init_USART11();
 	Init_WakeupTimer();
 	Init_WatchTimer();
 	Init_WDT();

@@ -83,3 +83,15 @@ void Init_GPIO(void)
 	//PF->DBCR |= 0x??;	// bit18~16=Debounce finter
 }
 
+//------------------------------------------------------
+void Init_UART0(void)
+{
+	UARTn_CFG_Type UARTConfigStruct;
+	
+	UARTConfigStruct.Baudrate = 9600;
+	UARTConfigStruct.Databits = UARTn_DATA_BIT_8;
+	UARTConfigStruct.Parity = UARTn_PARITY_BIT_NONE;
+	UARTConfigStruct.Stopbits = UARTn_STOP_BIT_1;
+	HAL_UART_Init((UARTn_Type *)UART0, &UARTConfigStruct);
+}
+

@@ -19,3 +19,4 @@
 
 
 void Init_GPIO(void);
+void Init_UART0(void);

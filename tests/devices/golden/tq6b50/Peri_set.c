@@ -336,6 +336,155 @@ void TIMER30_Handler(void)
 	HAL_TIMER3n_ClearStatus_IT((TIMER3n_Type*)TIMER30, 0x7F);
 }
 //------------------------------------------------------
+void Init_UART0(void)
+{
+	UARTn_CFG_Type UARTConfigStruct;
+	
+	UARTConfigStruct.Baudrate = 115200;
+	UARTConfigStruct.Databits = UARTn_DATA_BIT_8;
+	UARTConfigStruct.Parity = UARTn_PARITY_BIT_EVEN;
+	UARTConfigStruct.Stopbits = UARTn_STOP_BIT_2;
+	HAL_UART_Init((UARTn_Type *)UART0, &UARTConfigStruct);
+	HAL_UART_DataControlConfig((UARTn_Type *)UART0, UARTn_DATA_CONTROL_RXINV, ENABLE);
+	
+	HAL_UART_ConfigInterrupt((UARTn_Type *)UART0, UARTn_INTCFG_TXE, ENABLE);
+	HAL_UART_ConfigInterrupt((UARTn_Type *)UART0, UARTn_INTCFG_RBR, ENABLE);
+	NVIC_SetPriority(UART0_IRQn, 3);
+	NVIC_EnableIRQ(UART0_IRQn);
+	HAL_INT_EInt_MaskDisable(MSK_UART0);
+}
+
+void UART0_Handler(void)
+{
+	UARTn_Type *p = (UARTn_Type*)UART0;
+	uint32_t iir, status;
+	
+	/* Determine the interrupt source */
+	iir = p->IIR;
+	status = iir & UARTn_IIR_INTID_MASK;
+
+	// Receive Line Status
+	if (status == UARTn_IIR_INTID_RLS)
+	{
+		// Check line status
+		int lsr = p->LSR;
+		// Mask out the Receive Ready and Transmit Holding empty status
+		lsr &= (UARTn_LSR_OE | UARTn_LSR_PE | UARTn_LSR_FE | UARTn_LSR_BI);
+		// If any error exist
+		if (lsr)
+		{
+			//TO DO: Add your code from here. for error processing
+			
+		}
+	}
+	
+	// Receive Data Available or Character time-out
+	if (status == UARTn_IIR_INTID_RDA)
+	{
+		//TO DO: Add your code from here. for Receiving
+#ifdef _DEMO_UART_ECHO
+		int rxdata = HAL_UART_ReceiveByte(p);
+		HAL_UART_TransmitByte(p, rxdata);
+#endif		
+	}
+	
+	// Transmit Holding Empty
+	if (status == UARTn_IIR_INTID_THRE)
+	{
+		//TO DO: Add your code from here. for Sending
+	}
+}
+
+//------------------------------------------------------
+void Init_USART10(void)
+{
+	USART1n_CFG_Type USTConfigStruct;
+	
+	memset((void*)&USTConfigStruct, 0, sizeof(USTConfigStruct));
+	USTConfigStruct.Mode = USART1n_UART_MODE;
+	USTConfigStruct.Baudrate = (int)19230.769;
+	USTConfigStruct.Databits = USART1n_DATA_BIT_8;
+	USTConfigStruct.Parity = USART1n_PARITY_BIT_ODD;
+	USTConfigStruct.Stopbits = USART1n_STOP_BIT_1;
+	HAL_USART_Init((USART1n_Type *)USART10, &USTConfigStruct);
+	
+	USART10->CR1 &= ~0x3;
+	USART10->CR1 |= 0x3;		// TXE, RXE bits
+	USART10->CR2 |= (1 << 8);		// Set DBLS bit
+	
+	HAL_USART_DataControlConfig((USART1n_Type *)USART10, USART1n_CONTROL_USTTX8, ENABLE);
+	HAL_USART_DataControlConfig((USART1n_Type *)USART10, USART1n_CONTROL_LOOPS, ENABLE);
+	
+	HAL_USART_ConfigInterrupt((USART1n_Type *)USART10, USART1n_INTCFG_RXC, ENABLE);
+	
+	NVIC_SetPriority(USART10_IRQn, 3);
+	NVIC_EnableIRQ(USART10_IRQn);
+	HAL_INT_EInt_MaskDisable(MSK_USART10);
+	
+	HAL_USART_Enable((USART1n_Type *)USART10, ENABLE);
+}
+
+void USART10_Handler(void)
+{
+	USART1n_Type	*p = (USART1n_Type*)USART10;
+	uint32_t status = HAL_USART_GetStatus(p);
+	uint32_t tmp, rxdata, txdata;
+
+	tmp = status & USART1n_SR_BITMASK;
+   if (status)
+   {
+		// Receive Data Available or Character time-out
+		if (tmp & USART1n_SR_RXC)
+		{
+			rxdata = HAL_USART_ReceiveByte(p);
+			//TO DO: Add your code from here.
+#ifdef _DEMO_USART_ECHO
+			HAL_USART_TransmitByte(p, rxdata);
+#endif
+			
+		}
+		else if (tmp & USART1n_SR_TXC)		// Transmit Holding Empty
+		{
+			HAL_USART_ClearStatus(p, USART1n_STATUS_TXC);
+			//TO DO: Add your code from here.
+			
+		}
+		else
+		{
+			//TO DO: Add your code from here.
+			
+		}
+   }
+}
+
+//------------------------------------------------------
+void Init_USART11(void)
+{
+	USART1n_CFG_Type USTConfigStruct;
+	
+	memset((void*)&USTConfigStruct, 0, sizeof(USTConfigStruct));
+	USTConfigStruct.Mode = USART1n_SPI_MODE;
+	USTConfigStruct.Baudrate = (int)1000000.000;
+	USTConfigStruct.Databits = USART1n_DATABIT_8;
+	USTConfigStruct.Parity = USART1n_PARITY_NONE;
+	USTConfigStruct.Stopbits = USART1n_STOPBIT_1;
+	USTConfigStruct.Order = USART1n_SPI_MSB;
+	USTConfigStruct.ACK = USART1n_SPI_TX_FALLING;
+	USTConfigStruct.Edge = USART1n_SPI_TX_LEADEDGE_SAMPLE;
+	HAL_USART_Init((USART1n_Type *)USART11, &USTConfigStruct);
+	HAL_USART_DataControlConfig((USART1n_Type *)USART11, USART1n_CONTROL_MASTER, ENABLE);
+	HAL_USART_DataControlConfig((USART1n_Type *)USART11, USART1n_CONTROL_DISSCK, ENABLE);
+	HAL_USART_DataControlConfig((USART1n_Type *)USART11, USART1n_CONTROL_USTSSEN, ENABLE);
+	
+	USART11->CR1 &= ~0x3;
+	USART11->CR1 |= 0x2;		// TXE, RXE bits
+	USART11->CR2 &= ~(1 << 8);		// Clear DBLS bit
+	HAL_USART_DataControlConfig((USART1n_Type *)USART11, USART1n_CONTROL_DISSCK, ENABLE);
+	HAL_USART_DataControlConfig((USART1n_Type *)USART11, USART1n_CONTROL_FXCH, ENABLE);
+	HAL_USART_Enable((USART1n_Type *)USART11, ENABLE);
+}
+
+//------------------------------------------------------
 void Init_WakeupTimer(void)
 {
 	// Interval 10.000(ms)

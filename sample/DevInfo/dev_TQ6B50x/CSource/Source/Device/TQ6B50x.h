@@ -145,6 +145,48 @@ typedef struct {
     volatile uint32_t PREDR;
 } ADC_Type;
 
+/* UART: data, interrupt enable and identification, line control and status, data control,
+ * baud divisor and its fraction. */
+typedef struct {
+    volatile uint32_t RBR_THR;
+    volatile uint32_t IER;
+    volatile uint32_t IIR;
+    volatile uint32_t LCR;
+    volatile uint32_t DCR;
+    volatile uint32_t LSR;
+    volatile uint32_t BDR;
+    volatile uint32_t BFR;
+    volatile uint32_t IDTR;
+} UARTn_Type;
+
+/* USART: control registers 1 to 3, status, baud rate, data, receive time-out and character
+ * detection data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    union {
+        volatile uint32_t CR3;
+        struct {
+            volatile uint32_t : 22;
+            volatile uint32_t TXBRKnIFLAG : 1;
+            volatile uint32_t RXBRKnIFLAG : 1;
+            volatile uint32_t : 8;
+        } CR3_b;
+    };
+    union {
+        volatile uint32_t ST;
+        struct {
+            volatile uint32_t : 4;
+            volatile uint32_t FEn : 1;
+            volatile uint32_t : 27;
+        } ST_b;
+    };
+    volatile uint32_t BDR;
+    volatile uint32_t DR;
+    volatile uint32_t RTODR;
+    volatile uint32_t RCDR;
+} USART1n_Type;
+
 #define PA ((PORT_Type*)0x40001000UL)
 #define PB ((PORT_Type*)0x40001100UL)
 #define PC ((PORT_Type*)0x40001200UL)
@@ -167,6 +209,12 @@ typedef struct {
 #define I2C1 ((I2Cn_Type*)0x40004900UL)
 #define I2C2 ((I2Cn_Type*)0x40004A00UL)
 #define ADC ((ADC_Type*)0x40003000UL)
+#define UART0 ((UARTn_Type*)0x40004000UL)
+#define UART1 ((UARTn_Type*)0x40004100UL)
+#define USART10 ((USART1n_Type*)0x40003800UL)
+#define USART11 ((USART1n_Type*)0x40003900UL)
+#define USART12 ((USART1n_Type*)0x40003A00UL)
+#define USART13 ((USART1n_Type*)0x40003B00UL)
 
 #include "cortex_nvic.h"
 #include "system_device.h"

@@ -13,5 +13,7 @@
 #include "hal_timer3n.h"
 #include "hal_wdt.h"
 #include "hal_wt.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
 
 #endif

@@ -1,0 +1,132 @@
+// The UART page of the TQ6B50x variant: page, edits, refresh, divisor and check.
+#include "kinds/uart_tq6b50/UartPage.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "TextUtil.h"
+#include "frame/KindSteps.h"
+#include "kinds/common_tq6b50/PageParts.h"
+
+using namespace tq6b50;
+
+namespace uart_tq6b50 {
+
+namespace {
+
+constexpr const char* kParities[] = {"None", "Odd", "Even", "Force 1", "Force 0", nullptr};
+constexpr const char* kStopBits[] = {"1bit", "1.5bit, 2bit", nullptr};
+constexpr const char* kDataBits[] = {"5bit", "6bit", "7bit", "8bit", nullptr};
+constexpr const char* kWaits[] = {"0", "1", "2", "3", "4", "5", "6", "7", nullptr};
+constexpr std::uint32_t kParityCodes[] = {0, 1, 3, 5, 7};
+constexpr int kPairNoYes = 1, kPairNormalInvert = 8;
+
+constexpr EditRow kEdits[] = {
+    {"INT. enable reg.", "Tx empty INT.", EditAction::Flag, kIrqWord, 3},
+    {"INT. enable reg.", "Rx line INT.", EditAction::Flag, kIrqWord, 2},
+    {"INT. enable reg.", "Tx hold empty INT.", EditAction::Flag, kIrqWord, 1},
+    {"INT. enable reg.", "Data receive INT.", EditAction::Flag, kIrqWord, 0},
+    {"Line control reg.", "Stop bit", EditAction::Field, kLineWord, 2, 1},
+    {"Line control reg.", "Data bit", EditAction::Field, kLineWord, 0, 2},
+    {"Data control reg.", "Use Loop back", EditAction::Flag, kDataWord, 4},
+    {"Data control reg.", "Rx input", EditAction::Flag, kDataWord, kRxInvertBit},
+    {"Data control reg.", "Tx output", EditAction::Flag, kDataWord, kTxInvertBit},
+    {"Baudrate, Time", "Wait value", EditAction::Field, kWaitWord, 0, 3},
+};
+
+bool RateAboveZero(FamilyFrame& family, const std::string& entry, const RegImage& b, int& blame)
+{
+    return RequestedRate(b) > 0 || TimeSettingWrong(family, entry, blame);
+}
+
+}  // namespace
+
+std::int32_t RequestedRate(const RegImage& b) { return static_cast<std::int32_t>(b.word[kRateWord]); }
+
+int ParityChoice(const RegImage& b)
+{
+    const std::uint32_t code = Field(b.word[kLineWord], 3, 3);
+    return (code & 1) ? static_cast<int>(code >> 1) + 1 : 0;
+}
+
+bool BuildUartPage(PropertyGrid* grid, const RegImage& b)
+{
+    const std::uint32_t irq = b.word[kIrqWord], line = b.word[kLineWord], data = b.word[kDataWord];
+    PageBuilder page(grid);
+    page.Group("INT. enable reg.");
+    page.TwoState("Tx empty INT.", kPairDisableEnable, Bit(irq, 3));
+    page.TwoState("Rx line INT.", kPairDisableEnable, Bit(irq, 2));
+    page.TwoState("Tx hold empty INT.", kPairDisableEnable, Bit(irq, 1));
+    page.TwoState("Data receive INT.", kPairDisableEnable, Bit(irq, 0));
+    page.Group("Line control reg.");
+    page.Choice("Parity", kParities, static_cast<std::uint32_t>(ParityChoice(b)), "Select parity");
+    page.Choice("Stop bit", kStopBits, Field(line, 2, 1), "Select Stop bit count");
+    page.Choice("Data bit", kDataBits, Field(line, 0, 2), "Select Data bit count");
+    page.Group("Data control reg.");
+    page.TwoState("Use Loop back", kPairNoYes, Bit(data, 4));
+    page.TwoState("Rx input", kPairNormalInvert, Bit(data, kRxInvertBit));
+    page.TwoState("Tx output", kPairNormalInvert, Bit(data, kTxInvertBit));
+    page.Group("Baudrate, Time");
+    page.Number("Baudrate", "Specifies baudrate");
+    page.Choice("Wait value", kWaits, Field(b.word[kWaitWord], 0, 3), "Select Wait value");
+    return true;
+}
+
+// A rate that is not a number, 0 or negative keeps the old one.
+bool ApplyUartEdit(RegImage& b, const PageEdit& e)
+{
+    if (ApplyEditRows(kEdits, b, e))
+        return true;
+    if (EqualsNoCase(e.group, "Line control reg.") && EqualsNoCase(e.item, "Parity")) {
+        const int choice = std::clamp(e.choice, 0, 4);
+        SetField(b.word[kLineWord], 3, 3, kParityCodes[choice]);
+        return true;
+    }
+    if (EqualsNoCase(e.group, "Baudrate, Time") && EqualsNoCase(e.item, "Baudrate")) {
+        int rate = 0;
+        if (ScanDecimalInt(e.value, rate) && rate > 0)
+            b.word[kRateWord] = static_cast<std::uint32_t>(rate);
+        return true;
+    }
+    return false;
+}
+
+void RefreshUartPage(PropertyGrid* grid, const RegImage& b)
+{
+    SetGroupItem(grid, "Baudrate, Time", 0, Sprintf("%ld", static_cast<long>(RequestedRate(b))));
+}
+
+void DeriveUartDivisor(RegImage& b, double clockHz)
+{
+    const double r = RequestedRate(b);
+    if (r < 0)
+        return;
+    const double m = clockHz * 0.03125;
+    double d = 0;
+    if (m > 0 && std::isfinite(m)) {
+        const double request = std::min(m, std::max(r, m / 65535.99609375));
+        d = request > 0 ? m / request : 0;
+    }
+    // No clock (or one too small to divide): the divisor fields and the rate are 0.
+    if (!(d >= 1 && d < 65536)) {
+        SetField(b.word[kDivisorWord], 0, 16, 0);
+        SetField(b.word[kFractionWord], 0, 8, 0);
+        b.value[kAchievedRate] = 0;
+        return;
+    }
+    const double whole = std::trunc(d);
+    const double fraction = std::trunc((d - whole) * 256.0);
+    SetField(b.word[kDivisorWord], 0, 16, static_cast<std::uint32_t>(whole));
+    SetField(b.word[kFractionWord], 0, 8, static_cast<std::uint32_t>(fraction));
+    b.value[kAchievedRate] = m / (whole + fraction / 256.0);
+}
+
+bool CheckUarts(FamilyFrame& family, const BlockSpec& spec)
+{
+    FamilyFrame::PinRule rule;
+    rule.reportDuplicate = false;
+    rule.blame = FamilyFrame::Blame::Self;
+    return CheckInstances(family, spec, rule, RateAboveZero);
+}
+
+}  // namespace uart_tq6b50

@@ -1,0 +1,268 @@
+// The USART page of the TQ6B50x variant: page, edits, refresh, derived rate and check, in
+// the forms of UsartLayout.
+#include "kinds/usart_tq6b50/UsartPage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "TextUtil.h"
+#include "frame/FamilyFrame.h"
+#include "kinds/common_tq6b50/PageParts.h"
+
+using namespace tq6b50;
+
+namespace usart_tq6b50 {
+
+namespace {
+
+constexpr const char* kModes3[] = {"ASync.", "Sync.", "SPI"};
+constexpr const char* kModes4[] = {"ASync.", "Sync.", "LIN", "SPI"};
+constexpr const char* kParities[] = {"-", "Even", "Odd", nullptr};
+constexpr const char* kBitCounts[] = {"5", "6", "7", "8", "9", nullptr};
+constexpr const char* kClockPolarities[] = {"TXD@Rising, RXD@Falling", "TXD@Falling, RXD@Rising", nullptr};
+constexpr const char* kEdges[] = {"Sample/Setup", "Setup/Sample", nullptr};
+constexpr const char* kStopBits[] = {"1", "2", nullptr};
+constexpr const char* kNinthBits[] = {"0", "1", nullptr};
+constexpr const char* kAutoBaudModes[] = {"Mode 0", "Mode 1", nullptr};
+constexpr const char* kTimeoutDividers[] = {"f_BR/1", "f_BR/8", "f_BR/64", "f_BR/512", nullptr};
+constexpr int kPairNoYes = 1, kPairLsbMsb = 7;
+
+constexpr const char* kAutoBaudModeHelp =
+    "Mode 0: The start bit is used to measure the baud rate (The 1ST bit must be '1b').\n"
+    "Mode 1: The 0x55 character is used to measure the baud rate detection.";
+
+// Items of controls 1 and 2 (the exchange item is named by the layout).
+constexpr EditRow kEdits[] = {
+    {"Control #1 reg.", "Mode", EditAction::Field, kCtrl1, 14, 2},
+    {"Control #1 reg.", "Parity", EditAction::Field, kCtrl1, 12, 2},
+    {"Control #1 reg.", "bit count", EditAction::Field, kCtrl1, 9, 3},
+    {"Control #1 reg.", "SPI Trans 1st", EditAction::Field, kCtrl1, 8, 1},
+    {"Control #1 reg.", "SPI Clock Polarity", EditAction::Field, kCtrl1, 7, 1},
+    {"Control #1 reg.", "SPI L/T edge", EditAction::Field, kCtrl1, 6, 1},
+    {"Control #1 reg.", "Tx empty INT.", EditAction::Flag, kCtrl1, 5},
+    {"Control #1 reg.", "Tx complete INT.", EditAction::Flag, kCtrl1, 4},
+    {"Control #1 reg.", "Rx complete INT.", EditAction::Flag, kCtrl1, 3},
+    {"Control #1 reg.", "Wakeup INT.", EditAction::Flag, kCtrl1, 2},
+    {"Control #1 reg.", "Enable TX", EditAction::Flag, kCtrl1, 1},
+    {"Control #1 reg.", "Enable RX", EditAction::Flag, kCtrl1, 0},
+    {"Control #2 reg.", "UART x2 speed", EditAction::Flag, kCtrl2, 8},
+    {"Control #2 reg.", "Master", EditAction::Flag, kCtrl2, 7},
+    {"Control #2 reg.", "Loop back", EditAction::Flag, kCtrl2, 6},
+    {"Control #2 reg.", "Active SCK @Frame", EditAction::Flag, kCtrl2, 5},
+    {"Control #2 reg.", "SPI SS pin", EditAction::Flag, kCtrl2, 4},
+    {"Control #2 reg.", "Stop bit count", EditAction::Field, kCtrl2, 2, 1},
+};
+constexpr EditRow kNinthBitEdits[] = {
+    {"Control #2 reg.", "TX 9th bit", EditAction::Field, kCtrl2, 1, 1},
+    {"Control #2 reg.", "RX 9th bit", EditAction::Field, kCtrl2, 0, 1},
+};
+constexpr EditRow kControl3Edits[] = {
+    {"Control #3 reg.", "Rx Break Field Detection INT. (LIN)", EditAction::Flag, kCtrl3, 21},
+    {"Control #3 reg.", "Tx Break Field Completion INT. (LIN)", EditAction::Flag, kCtrl3, 20},
+    {"Control #3 reg.", "Auto Baudrate Detection", EditAction::Flag, kCtrl3, 16},
+    {"Control #3 reg.", "Auto Baudrate Detection Mode", EditAction::Field, kCtrl3, 15, 1},
+    {"Control #3 reg.", "Auto Baudrate Detection INT.", EditAction::Flag, kCtrl3, 14},
+    {"Control #3 reg.", "Rx Character Detection", EditAction::Flag, kCtrl3, 10},
+    {"Control #3 reg.", "Rx Character Detection INT.", EditAction::Flag, kCtrl3, 7},
+    {"Control #3 reg.", "Receive Time Out", EditAction::Flag, kCtrl3, 9},
+    {"Control #3 reg.", "Receive Time Out INT.", EditAction::Flag, kCtrl3, 6},
+    {"Control #3 reg.", "Baud Rate Clock Divider for RTO", EditAction::Field, kCtrl3, 0, 2},
+};
+
+// A shown choice outside `count` choices is the first.
+std::uint32_t Shown(std::uint32_t value, std::size_t count) { return value < count ? value : 0; }
+
+void AddControl1(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
+{
+    page.Group("Control #1 reg.");
+    // The choice list ends where the layout's modes end.
+    const char* modes[5] = {};
+    std::copy(l.modes.begin(), l.modes.end(), modes);
+    page.Choice("Mode", modes, Shown(Field(w, 14, 2), l.modes.size()), "Select operation mode");
+    page.Choice("Parity", kParities, Shown(Field(w, 12, 2), 3), "Select parity");
+    page.Choice("bit count", kBitCounts, Field(w, 9, 3), "Select bit count (Async./Sync.)");
+    page.TwoState("SPI Trans 1st", kPairLsbMsb, Bit(w, 8));
+    page.Choice("SPI Clock Polarity", kClockPolarities, Field(w, 7, 1), "Select SPI Clock Polarity");
+    page.Choice("SPI L/T edge", kEdges, Field(w, 6, 1), "Select SPI Leading/Trailing edge");
+    page.TwoState("Tx empty INT.", kPairDisableEnable, Bit(w, 5));
+    page.TwoState("Tx complete INT.", kPairDisableEnable, Bit(w, 4));
+    page.TwoState("Rx complete INT.", kPairDisableEnable, Bit(w, 3));
+    page.TwoState("Wakeup INT.", kPairDisableEnable, Bit(w, 2));
+    page.TwoState("Enable TX", kPairNoYes, Bit(w, 1));
+    page.TwoState("Enable RX", kPairNoYes, Bit(w, 0));
+}
+
+void AddControl2(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
+{
+    page.Group("Control #2 reg.");
+    page.TwoState("UART x2 speed", kPairNoYes, Bit(w, 8));
+    page.TwoState("Master", kPairNoYes, Bit(w, 7));
+    page.TwoState("Loop back", kPairNoYes, Bit(w, 6));
+    page.TwoState("Active SCK @Frame", kPairNoYes, Bit(w, 5));
+    page.TwoState("SPI SS pin", kPairDisableEnable, Bit(w, 4));
+    page.TwoState(l.exchangeItem, kPairNoYes, Bit(w, 3));
+    page.Choice("Stop bit count", kStopBits, Field(w, 2, 1), "Select Stop bit count (Async./Sync.)");
+    if (l.ninthBits) {
+        page.Choice("TX 9th bit", kNinthBits, Field(w, 1, 1), "Select 9th bit value (Async./Sync.)");
+        page.Choice("RX 9th bit", kNinthBits, Field(w, 0, 1), "Select 9th bit value (Async./Sync.)");
+    }
+}
+
+void AddControl3(PageBuilder& page, std::uint32_t w)
+{
+    page.Group("Control #3 reg.");
+    page.TwoState("Rx Break Field Detection INT. (LIN)", kPairNoYes, Bit(w, 21));
+    page.TwoState("Tx Break Field Completion INT. (LIN)", kPairNoYes, Bit(w, 20));
+    page.TwoState("Auto Baudrate Detection", kPairNoYes, Bit(w, 16));
+    page.Choice("Auto Baudrate Detection Mode", kAutoBaudModes, Field(w, 15, 1), kAutoBaudModeHelp);
+    page.TwoState("Auto Baudrate Detection INT.", kPairNoYes, Bit(w, 14));
+    page.TwoState("Rx Character Detection", kPairNoYes, Bit(w, 10));
+    page.TwoState("Rx Character Detection INT.", kPairNoYes, Bit(w, 7));
+    page.TwoState("Receive Time Out", kPairNoYes, Bit(w, 9));
+    page.TwoState("Receive Time Out INT.", kPairNoYes, Bit(w, 6));
+    page.Choice("Baud Rate Clock Divider for RTO", kTimeoutDividers, Field(w, 0, 2), "f_BR/Divider");
+}
+
+std::string DataText(const char* format, const RegImage& b, int word)
+{
+    return Sprintf(format, Field(b.word[word], 0, 8));
+}
+
+// A hexadecimal byte ("0x" allowed) held to 255; a text that is no number keeps the byte.
+void ApplyDataByte(RegImage& b, int word, const std::string& text)
+{
+    std::uint32_t v = 0;
+    if (ScanInteger(text, "%x", v))
+        SetField(b.word[word], 0, 8, std::min<std::uint32_t>(v, 255));
+}
+
+bool ApplyRate(const UsartLayout& l, RegImage& b, const std::string& text)
+{
+    if (l.integerRate) {
+        int rate = 0;
+        if (ScanDecimalInt(text, rate) && rate > 0)
+            b.word[l.rate] = static_cast<std::uint32_t>(rate);
+    } else {
+        double rate = 0;
+        if (ScanDouble(text, rate) && rate > 0)
+            b.value[l.rate] = rate;
+    }
+    return true;
+}
+
+// The pin functions the mode needs, before the instance number.
+std::span<const char* const> ModePins(const UsartLayout& l, std::uint32_t mode)
+{
+    static constexpr const char* kAsync[] = {"TXD1", "RXD1"};
+    static constexpr const char* kSync[] = {"TXD1", "RXD1", "SCK1"};
+    static constexpr const char* kSpi[] = {"MOSI1", "MISO1", "SCK1"};
+    if (IsSpiMode(l, mode))
+        return kSpi;
+    return mode == 1 ? std::span<const char* const>(kSync) : std::span<const char* const>(kAsync);
+}
+
+bool RateWrong(const UsartLayout& l, const RegImage& b)
+{
+    return l.integerRate ? static_cast<std::int32_t>(b.word[l.rate]) <= 0 : b.value[l.rate] < 0;
+}
+
+}  // namespace
+
+const UsartLayout kUsartLayoutTq6b50{kModes3, 0b1100, -1, true, false, "MOSI <-> MISO", false, 3, 3};
+const UsartLayout kUsartLayoutTq6e55{kModes4, 0b1000, 2, false, true, "MOSI <-> MISO", false, 4, 4};
+const UsartLayout kUsartLayoutIntegerRate{kModes3, 0b1100, -1, true, false, "MISO <-> MISO", true, 10, 3};
+
+std::uint32_t Mode(const RegImage& b) { return Field(b.word[kCtrl1], 14, 2); }
+
+bool IsSpiMode(const UsartLayout& l, std::uint32_t mode) { return (l.spiModes >> mode) & 1u; }
+
+double Rate(const UsartLayout& l, const RegImage& b)
+{
+    return l.integerRate ? static_cast<double>(static_cast<std::int32_t>(b.word[l.rate])) : b.value[l.rate];
+}
+
+bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
+{
+    PageBuilder page(grid);
+    AddControl1(l, page, b.word[kCtrl1]);
+    AddControl2(l, page, b.word[kCtrl2]);
+    if (l.control3)
+        AddControl3(page, b.word[kCtrl3]);
+    page.Group("Baudrate reg.");
+    page.Text("Baudrate", l.integerRate ? Sprintf("%d", 0) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
+    if (l.control3) {
+        page.Group("RTO Data reg.");
+        page.Text("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
+        page.Group("Rx Character Detection reg.");
+        page.Text("Rx Character Detection Data (Hex)", DataText("%02X", b, kDetectData), "Rx Character Detection Data");
+    }
+    return true;
+}
+
+bool ApplyUsartEdit(const UsartLayout& l, RegImage& b, const PageEdit& e)
+{
+    if (ApplyEditRows(kEdits, b, e) || (l.ninthBits && ApplyEditRows(kNinthBitEdits, b, e)) ||
+        (l.control3 && ApplyEditRows(kControl3Edits, b, e)))
+        return true;
+    if (EqualsNoCase(e.group, "Control #2 reg.") && EqualsNoCase(e.item, l.exchangeItem)) {
+        SetField(b.word[kCtrl2], 3, 1, e.choice != 0);
+        return true;
+    }
+    if (EqualsNoCase(e.group, "Baudrate reg.") && EqualsNoCase(e.item, "Baudrate"))
+        return ApplyRate(l, b, e.value);
+    if (!l.control3)
+        return false;
+    if (EqualsNoCase(e.group, "RTO Data reg.") && EqualsNoCase(e.item, "RTO Data (Hex)")) {
+        ApplyDataByte(b, kTimeoutData, e.value);
+        return true;
+    }
+    if (EqualsNoCase(e.group, "Rx Character Detection Reg.") &&
+        EqualsNoCase(e.item, "Rx Character Detection Data (Hex)")) {
+        ApplyDataByte(b, kDetectData, e.value);
+        return true;
+    }
+    return false;
+}
+
+void RefreshUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
+{
+    if (l.integerRate)
+        SetGroupItem(grid, "Baudrate reg.", 0, Sprintf("%ld", static_cast<long>(static_cast<std::int32_t>(b.word[l.rate]))));
+    else
+        SetGroupItem(grid, "Baudrate reg.", 0, CDev_Parent::FormatValue3(false, nullptr, b.value[l.rate]));
+    if (l.control3) {
+        SetGroupItem(grid, "RTO Data reg.", 0, DataText("0x%02X", b, kTimeoutData));
+        SetGroupItem(grid, "Rx Character Detection Reg.", 0, DataText("0x%02X", b, kDetectData));
+    }
+}
+
+void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
+{
+    if (l.integerRate)
+        return;
+    const bool spi = IsSpiMode(l, Mode(b));
+    const double f = spi ? pclkHz / 2 : pclkHz / (Bit(b.word[kCtrl2], 8) ? 8 : 16);
+    const double k = spi ? 3 : 2;
+    double& rate = b.value[l.rate];
+    // Without a clock that can be divided the rate is kept negated, and the check reports it.
+    const double slowest = f / 4096;
+    if (!(slowest > 0 && std::isfinite(f))) {
+        if (rate > 0)
+            rate = -rate;
+        return;
+    }
+    const double request = std::min(f / k, std::max(slowest, std::fabs(rate)));
+    const double n = std::trunc(f / request + 0.5);
+    b.word[l.divisorWord] = static_cast<std::uint32_t>(n) - 1;
+    rate = f / n;
+}
+
+bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckNumberedPins(
+        family, spec, [&l](const RegImage& b) { return ModePins(l, Mode(b)); },
+        [&l](const RegImage& b) { return RateWrong(l, b); });
+}
+
+}  // namespace usart_tq6b50

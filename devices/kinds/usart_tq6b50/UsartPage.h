@@ -1,0 +1,54 @@
+// The USART page of the TQ6B50x variant in the forms its families use: TQ6B50x (three modes,
+// the ninth-bit items, the rate as a double in value[3]), TQ6E55x (a LIN mode, control
+// register 3 with receive time-out, character detection and automatic baud rate, the rate in
+// value[4]) and the form a family of another group keeps with a generator of its own (the
+// requested rate as an integer in word 10). Block: word 0 control 1 (bits 0-1 receiver and
+// transmitter, 2-5 interrupts, 6-8 SPI edge, polarity and order, 9-11 data length, 12-13
+// parity, 14-15 mode), word 1 control 2 (0-1 ninth bits, 2 stop bits, 3 MOSI/MISO exchange,
+// 4 slave select, 5 clock during a frame only, 6 loop-back, 7 master, 8 double speed), word 2
+// control 3, word 6 and word 7 the time-out and detection data.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "frame/Kind.h"
+
+namespace usart_tq6b50 {
+
+struct UsartLayout {
+    std::span<const char* const> modes;  // the "Mode" choices
+    unsigned spiModes;                   // bit m: mode m runs as SPI
+    int linMode;                         // -1: none
+    bool ninthBits;                      // "TX 9th bit" and "RX 9th bit"
+    bool control3;                       // "Control #3 reg." with its data registers
+    const char* exchangeItem;            // the item of word 1 bit 3
+    bool integerRate;                    // the requested rate in word `rate` (signed), never replaced
+    int rate;                            // value index of the double rate, or the word of the integer
+    int divisorWord;                     // N - 1 of the derived rate
+};
+
+extern const UsartLayout kUsartLayoutTq6b50;
+extern const UsartLayout kUsartLayoutTq6e55;
+// The page and edits of the TQ6B50x form with the requested rate as an integer in word 10.
+extern const UsartLayout kUsartLayoutIntegerRate;
+
+constexpr int kCtrl1 = 0, kCtrl2 = 1, kCtrl3 = 2, kTimeoutData = 6, kDetectData = 7;
+
+std::uint32_t Mode(const RegImage& block);
+bool IsSpiMode(const UsartLayout& layout, std::uint32_t mode);
+// The rate of the block: the double, or the integer request.
+double Rate(const UsartLayout& layout, const RegImage& block);
+
+bool BuildUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegImage& block);
+// True when the edit named an item of the page.
+bool ApplyUsartEdit(const UsartLayout& layout, RegImage& block, const PageEdit& edit);
+void RefreshUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegImage& block);
+// The rate nearest the request that the baud clock (PCLK / 16, / 8 at double speed, / 2 in
+// SPI modes) gives, and its divisor; without a clock a positive rate is kept negated.
+void DeriveUsartRate(const UsartLayout& layout, RegImage& block, double pclkHz);
+// Every listed and enabled instance: the pins of its mode ("TXD1", "RXD1", "SCK1", "MOSI1",
+// "MISO1" with the instance number), then its rate (negative; for an integer rate, not above 0).
+bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& spec);
+
+}  // namespace usart_tq6b50
