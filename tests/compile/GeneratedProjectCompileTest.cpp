@@ -33,6 +33,9 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6B502", "TQ6B502.session", "cortex-m0plus"},
     {"TQ6H606", "TQ6H606.session", "cortex-m0plus"},
     {"TQ6B602", "TQ6B602.session", "cortex-m0plus"},
+    {"TZ73D6136", "TZ73D6136.session", "cortex-m3"},
+    {"TZ73D2072", "TZ73D2072.session", "cortex-m3"},
+    {"TZ70D4472", "TZ70D4472.session", "cortex-m0"},
 };
 
 struct Layout {
