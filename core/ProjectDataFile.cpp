@@ -1,6 +1,8 @@
 // ProjectDataFile: the load and save guards of the project data file.
 #include "ProjectDataFile.h"
 
+#include "TextUtil.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -102,7 +104,10 @@ void ReportRefusedLoad(const std::string& path, const std::string& reason)
 
 std::string UnreadableCopyName(const std::string& path, int attempt)
 {
-    return path + ".unreadable" + (attempt > 1 ? "-" + std::to_string(attempt) : std::string());
+    std::string name = path + ".unreadable";
+    if (attempt > 1)
+        name += Sprintf("-%d", attempt);
+    return name;
 }
 
 ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))

@@ -133,6 +133,56 @@ constexpr CodeLine IntLine(int id, const char* text) { return Line(kCodeInt, 0, 
 constexpr CodeLine DoubleLine(int id, const char* text) { return Line(kCodeDouble, 0, 0, id, text); }
 constexpr CodeLine EndOfCode() { return Line(kCodeEnd, 0, 0, 0, nullptr); }
 
+// ---- Tables made of pieces -------------------------------------------------------------------
+// A table that a description gives as rows of another ("rows 0, 1, 6 to 45 of ..."), or that
+// repeats a run of rows per channel, is laid out in pieces (arrays of rows without an end row)
+// that the tables join; the join adds the end row (a row of kind 0).
+
+template <class T>
+struct PieceOf;
+template <class T, std::size_t N>
+struct PieceOf<T[N]> {
+    using Row = T;
+    static constexpr std::size_t size = N;
+};
+template <class T, std::size_t N>
+struct PieceOf<std::array<T, N>> {
+    using Row = T;
+    static constexpr std::size_t size = N;
+};
+
+template <class First, class... Rest>
+constexpr auto Join(const First& first, const Rest&... rest)
+{
+    using Row = typename PieceOf<First>::Row;
+    std::array<Row, PieceOf<First>::size + (PieceOf<Rest>::size + ... + 0) + 1> out{};
+    std::size_t n = 0;
+    auto append = [&](const auto& piece) {
+        for (const Row& row : piece)
+            out[n++] = row;
+    };
+    append(first);
+    (append(rest), ...);
+    out[n] = Row{};
+    return out;
+}
+
+// A run of rows repeated per channel (a trigger, an input): `make(t)` gives the rows of channel
+// t, 1 to Channels, as a std::array.
+template <std::size_t Channels, class Make>
+constexpr auto PerChannel(Make make)
+{
+    using Piece = decltype(make(1));
+    using Row = typename PieceOf<Piece>::Row;
+    constexpr std::size_t kRows = PieceOf<Piece>::size;
+    std::array<Row, Channels * kRows> out{};
+    for (std::size_t t = 1; t <= Channels; ++t) {
+        const Piece rows = make(static_cast<int>(t));
+        for (std::size_t r = 0; r < kRows; ++r)
+            out[(t - 1) * kRows + r] = rows[r];
+    }
+    return out;
+}
 
 // ---- Tables made from another table with differences ----------------------------------------
 // A table that a description gives as another's "with these differences" is built from that

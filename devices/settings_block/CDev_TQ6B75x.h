@@ -1,20 +1,71 @@
-// CDev_TQ6B75x: the device family TQ6B75x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6B75x: the device family TQ6B75x. Its clock and every peripheral kind run from
+// descriptor and code-template tables over one settings block per instance; the clock tree
+// (four oscillators, a PLL, the system clock selector and the clock output) lives in the
+// "Clock" block and has a clock configurator view. The kinds come from devices/kinds/*_tq6b75/
+// and read the clock through Tq6b75Clocks.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "frame/FamilyFrame.h"
+#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 
-class CDev_TQ6B75x : public FamilyFrame {
+class CDev_TQ6B75x : public FamilyFrame, public Tq6b75Clocks {
 public:
     CDev_TQ6B75x();
 
-    void ResetDefaults() override;
+    static const char* const PeriDefinitions[];
+
+    // ---- Base operations ------------------------------------------------------------------
+    void ClockDlgToModel(IClockView* view) override;
+    void CreateClockControls(IClockView* view) override;
+    void ModelToClockDlg(IClockView* view) override;
+    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
     // Port pins offer every mode and start as inputs.
     void InitPinCaps(int pin) override;
+    void ResetDefaults() override;
 
-    std::string classDefines;  // head of the define list; empty in this family
-    // Nominal LSI, HSI, crystal and LSE, then the computed clock frequencies, in Hz.
-    double clockHz[16] = {750000.0, 48000000.0, 8000000.0, 32768.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    // ---- Clock ----------------------------------------------------------------------------
+    virtual bool CheckClock();
+    virtual bool BuildClockGrid(PropertyGrid* grid);
+    virtual bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
+                                    int choice);
+    virtual bool RefreshClockGrid(PropertyGrid* grid);
+    virtual void GenSystemClockConfig();
+    void CalcClockTree();
+    // Stores `value` into the clock block's double of the field `id`; an unknown id changes nothing.
+    void SetClockDouble(double value, int id);
+    // Init_GPIO; not written yet (the port registers come with the GPIO generation).
+    void GenInitGpio();
+
+    // The clock block (settings block 0, record 'c').
+    RegImage& ClockBlock();
+    const RegImage& ClockBlock() const;
+    std::uint32_t ClockField(int id) const;
+
+    // ---- Tq6b75Clocks -------------------------------------------------------------------------
+    double GetClockSourceFreq(std::uint32_t index) const override;
+    double MclkHz() const override { return mclkFreq; }
+    double PclkHz() const override { return pclkFreq; }
+    double Timer2ClockHz(int instance) const override;
+    double Timer4ClockHz() const override { return timer40ClkFreq; }
+
+    // ---- Clock members (Hz) ---------------------------------------------------------------------
+    double lsiNominal = 750000.0;
+    double hsiNominal = 48000000.0;
+    double xtalFreq = 8000000.0;
+    double lseNominal = 32768.0;
+    double pllInFreq = 0.0;
+    double lsiFreq = 0.0;
+    double hsiFreq = 0.0;
+    double hseFreq = 0.0;
+    double lseFreq = 0.0;
+    double pllOutFreq = 0.0;
+    double mclkFreq = 0.0;
+    double hclkFreq = 0.0;
+    double pclkFreq = 0.0;
+    double timer20ClkFreq = 0.0;
+    double timer40ClkFreq = 0.0;
+    double timer21ClkFreq = 0.0;
 };

@@ -1,18 +1,12 @@
-// CDev_TQ6N50x: the device family TQ6N50x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6N50x: a family of the TQ6N design. Its clock and every peripheral instance live in
+// settings blocks; the class is its description on the TQ6N frame.
 #pragma once
 
-#include <string>
+#include "settings_block/Tq6nFamily.h"
 
-#include "frame/FamilyFrame.h"
-
-class CDev_TQ6N50x : public FamilyFrame {
+class CDev_TQ6N50x : public Tq6nFamily {
 public:
     CDev_TQ6N50x();
 
-    void ResetDefaults() override;
-    // Port pins offer every mode and start as inputs.
-    void InitPinCaps(int pin) override;
-
-    std::string classDefines;  // head of the define list; empty in this family
+    static const char* const PeriDefinitions[];
 };

@@ -1,17 +1,117 @@
-// CDev_TQ6N60x: construction and the operations shared with other families.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6N60x: peripheral list, settings blocks, orders and project records of the family.
 #include "settings_block/CDev_TQ6N60x.h"
-#include "frame/PinOps.h"
 
-CDev_TQ6N60x::CDev_TQ6N60x() : FamilyFrame(kUnbuiltFamily)
-{
-    hasClockView = true;
-    ResetDefaults();
-}
+#include <climits>
 
-void CDev_TQ6N60x::ResetDefaults() {}
+#include "kinds/i2c_tq6n/I2cTq6n.h"
+#include "kinds/lpuart_tq6n/LpuartTq6n.h"
+#include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/spi_tq6n/SpiTq6n.h"
+#include "kinds/uart_tq6n/UartTq6n.h"
+#include "kinds/usart_tq6n/UsartTq6n.h"
 
-void CDev_TQ6N60x::InitPinCaps(int pin)
-{
-    InitPinCapsAll(*this, pin);
-}
+const char* const CDev_TQ6N60x::PeriDefinitions[] = {
+    "Clock XIN XOUT SXIN SXOUT CLKO",
+    "GPIO-A PA",
+    "GPIO-B PB",
+    "GPIO-C PC",
+    "GPIO-D PD",
+    "GPIO-E PE",
+    "GPIO-F PF",
+    "WDT",
+    "RTC RTCOUT",
+    "TIMER10 T10OUTA T10OUTB T10INP EC10",
+    "TIMER11 T12OUTA T12OUTB T11INP EC11",
+    "TIMER12 T12OUTA T12OUTB T12INP EC12",
+    "TIMER13 T13OUTA T13OUTB T13INP EC13",
+    "TIMER40 T40OUTA T40OUTB T40INP EC40",
+    "TIMER41 T42OUTA T42OUTB T41INP EC41",
+    "TIMER42 T42OUTA T42OUTB T42INP EC42",
+    "TIMER43 T43OUTA T43OUTB T43INP EC43",
+    "TIMER50 T50OUT T50INP EC50",
+    "TIMER60 T60OUT T60INP EC60",
+    "ADC AN# ADTRG",
+    "CMP0 CP0OUT CP0P0 CP1POS CP0N0 CP0N1 CP0N2",
+    "CMP1 CP1OUT CP1P0 CP1P1 CP1P2 CP1P3 CP1P4 CP1P5 CP1N0 CP1N1 CP1N2 CP1N3",
+    "USART10 TXD10 RXD10 MOSI10 MISO10 SCK10 SS10",
+    "USART11 TXD11 RXD11 MOSI11 MISO11 SCK11 SS11",
+    "UART0 TXD0 RXD0",
+    "LPUART0 LPTXD0 LPRXD0 LPDE0",
+    "LPUART1 LPTXD1 LPRXD1 LPDE1",
+    "I2C0 SDA0 SCL0",
+    "I2C1 SDA1 SCL1",
+    "I2C2 SDA2 SCL2",
+    "SPI0 MOSI0 MISO0 SCK0 SS0",
+    "SPI1 MOSI1 MISO1 SCK1 SS1",
+    "SPI2 MOSI2 MISO2 SCK2 SS2",
+    "SC0 SC0PWR SC0RXD SC0RST SC0TXD SC0DATA SC0IN",
+    "LCD COM# SEG# VLC0",
+    "CRC",
+    "AES-128",
+    "TRNG",
+    "TS",
+    "OPTION",
+    nullptr,
+};
+
+namespace {
+
+// In the order of the project data file. SPI3 has a block but no list entry.
+constexpr BlockSpec kBlocks[] = {
+    {"Clock", 1, nullptr, 'c', &kTq6nKindPending},
+    {"WDT", 1, "WDT", 'J', &kTq6nKindPending},
+    {"RTC", 1, "RTC", 'R', &kTq6nKindPending},
+    {"TIMER1", 4, "TIMER1%d", 'T', &kTq6nKindPending},
+    {"TIMER4", 4, "TIMER4%d", 'C', &kTq6nKindPending},
+    {"TIMER5", 1, "TIMER5%d", 'D', &kTq6nKindPending},
+    {"TIMER6", 1, "TIMER6%d", 'E', &kTq6nKindPending},
+    {"ADC", 1, "ADC", 'A', &kTq6nKindPending},
+    {"CMP", 2, "CMP%d", 'a', &kTq6nKindPending},
+    {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
+    {"UART", 1, "UART%d", 'F', &kUartTq6n},
+    {"LPUART", 2, "LPUART%d", 'V', &kLpuartTq6n},
+    {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
+    {"SPI", 4, "SPI%d", 'S', &kSpiTq6n60},
+    {"SC", 1, "SC%d", 'k', &kTq6nKindPending},
+    {"LCD", 1, "LCD", 'M', &kTq6nKindPending},
+    {"CRC", 1, "CRC", 'r', &kTq6nKindPending},
+    {"AES", 1, "AES-128", 'e', &kTq6nKindPending},
+    {"TRNG", 1, "TRNG", 'g', &kTq6nKindPending},
+    {"TS", 1, "TS", 't', &kTq6nKindPending},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq6n60},
+};
+
+constexpr Tq6nRecord kRecords[] = {
+    {"Clock", 0, 0}, {"WDT", 0, 0}, {"RTC", 0, 0}, {"TIMER1", 0, 3}, {"TIMER4", 0, 3}, {"TIMER5", 0, 0},
+    {"TIMER6", 0, 0}, {"ADC", 0, 0}, {"CMP", 0, 1}, {"USART", 0, 1}, {"UART", 0, 0}, {"LPUART", 0, 1},
+    {"I2C", 0, 2}, {"SPI", 0, 3}, {"SC", 0, 0}, {"LCD", 0, 0}, {"CRC", 0, 0}, {"AES", 0, 0},
+    {"TRNG", 0, 0}, {"TS", 0, 0}, {"OPTION", 0, 0},
+};
+
+constexpr FamilyStep kRecompute[] = {
+    {"Clock"}, {"WDT"}, {"TIMER1"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"USART"}, {"UART"}, {"SPI"},
+    {nullptr, Tq6nFamily::OptionDefinesStep},
+};
+
+constexpr FamilyStep kChecks[] = {
+    {"Clock"}, {"WDT"}, {"RTC"}, {"TIMER1"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"}, {"USART"},
+    {"UART"}, {"LPUART"}, {"I2C"}, {"SPI"}, {"SC"}, {"LCD"}, {"CRC"}, {"AES"}, {"TRNG"}, {"TS"},
+};
+
+constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, Tq6nFamily::InitGpioStep},
+    {nullptr, GenForm::Own, nullptr, Tq6nFamily::SystemClockStep},
+    {"WDT"}, {"RTC"}, {"TIMER1"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"}, {"USART"}, {"UART"},
+    {"LPUART"}, {"I2C"}, {"SPI"}, {"SC"}, {"LCD"}, {"CRC"}, {"AES"}, {"TRNG"}, {"TS"},
+};
+
+constexpr FamilyDesc kFrame{
+    CDev_TQ6N60x::PeriDefinitions, INT_MAX, {}, 'F', kTq6nPortPage, {}, kBlocks, kRecompute, kChecks, kGeneration,
+    kTq6nRecords,
+};
+
+constexpr Tq6nDesc kFamily{{32000000.0, 8000000.0, 32768.0, 32000.0}, kRecords};
+
+}  // namespace
+
+CDev_TQ6N60x::CDev_TQ6N60x() : Tq6nFamily(kFrame, kFamily) {}

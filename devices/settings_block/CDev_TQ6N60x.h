@@ -1,21 +1,12 @@
-// CDev_TQ6N60x: the device family TQ6N60x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6N60x: a family of the TQ6N design. Its clock and every peripheral instance live in
+// settings blocks; the class is its description on the TQ6N frame.
 #pragma once
 
-#include <string>
+#include "settings_block/Tq6nFamily.h"
 
-#include "frame/FamilyFrame.h"
-
-class CDev_TQ6N60x : public FamilyFrame {
+class CDev_TQ6N60x : public Tq6nFamily {
 public:
     CDev_TQ6N60x();
 
-    void ResetDefaults() override;
-    // Port pins offer every mode and start as inputs.
-    void InitPinCaps(int pin) override;
-
-    std::string classDefines;  // head of the define list; empty in this family
-    // Oscillators HIRC, XMOSC, XSOSC and WDTRC as nominal values (1 to 4) and as current
-    // values (7 to 10), then the three system clock results (12 to 14), in Hz.
-    double clockHz[15] = {0.0, 32000000.0, 8000000.0, 32768.0, 32000.0, 0.0, 0.0, 32000000.0, 8000000.0, 32768.0, 32000.0, 0.0, 32000000.0, 32000000.0, 32000000.0};
+    static const char* const PeriDefinitions[];
 };

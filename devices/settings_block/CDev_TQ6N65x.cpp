@@ -1,26 +1,106 @@
-// CDev_TQ6N65x: construction and the operations shared with other families.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6N65x: peripheral list, settings blocks, orders and project records of the family.
 #include "settings_block/CDev_TQ6N65x.h"
-#include "frame/PinOps.h"
+
+#include <climits>
+
+#include "kinds/i2c_tq6n/I2cTq6n.h"
+#include "kinds/lpuart_tq6n/LpuartTq6n.h"
+#include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/spi_tq6n/SpiTq6n.h"
 #include "kinds/spi_tq6n65/SpiPage.h"
+#include "kinds/uart_tq6n/UartTq6n.h"
+#include "kinds/usart_tq6n/UsartTq6n.h"
 
-CDev_TQ6N65x::CDev_TQ6N65x() : FamilyFrame(kUnbuiltFamily)
-{
-    hasClockView = true;
-    ResetDefaults();
-}
+const char* const CDev_TQ6N65x::PeriDefinitions[] = {
+    "Clock XIN XOUT SXIN SXOUT CLKO",
+    "GPIO-A PA",
+    "GPIO-C PC",
+    "GPIO-D PD",
+    "GPIO-E PE",
+    "WDT",
+    "RTC RTCOUT",
+    "TIMER40 T40OUTA T40OUTB T40INP EC40",
+    "TIMER41 T42OUTA T42OUTB T41INP EC41",
+    "TIMER42 T42OUTA T42OUTB T42INP EC42",
+    "TIMER43 T43OUTA T43OUTB T43INP EC43",
+    "TIMER50 T50OUT T50INP EC50",
+    "TIMER60 T60OUT T60INP EC60",
+    "ADC AN# ADTRG",
+    "CMP0 CP0OUT CP0P0 CP1POS CP0N0 CP0N1 CP0N2",
+    "CMP1 CP1OUT CP1P0 CP1P1 CP1N0 CP1N1 CP1N2",
+    "USART10 TXD10 RXD10 MOSI10 MISO10 SCK10 SS10",
+    "UART0 TXD0 RXD0",
+    "LPUART0 LPTXD0 LPRXD0 LPDE0",
+    "I2C0 SDA0 SCL0",
+    "SPI1 MOSI1 MISO1 SCK1 SS1",
+    "CRC",
+    "TS",
+    "OPTION",
+    nullptr,
+};
 
-void CDev_TQ6N65x::ResetDefaults() {}
+namespace {
 
-void CDev_TQ6N65x::InitPinCaps(int pin)
-{
-    InitPinCapsAll(*this, pin);
-}
+// In the order of the project data file. I2C1 and I2C2 have blocks but no list entries; SPI
+// instance 0 has a block that nothing reaches and no record.
+constexpr BlockSpec kBlocks[] = {
+    {"Clock", 1, nullptr, 'c', &kTq6nKindPending},
+    {"WDT", 1, "WDT", 'J', &kTq6nKindPending},
+    {"RTC", 1, "RTC", 'R', &kTq6nKindPending},
+    {"TIMER4", 4, "TIMER4%d", 'C', &kTq6nKindPending},
+    {"TIMER5", 1, "TIMER5%d", 'D', &kTq6nKindPending},
+    {"TIMER6", 1, "TIMER6%d", 'E', &kTq6nKindPending},
+    {"ADC", 1, "ADC", 'A', &kTq6nKindPending},
+    {"CMP", 2, "CMP%d", 'a', &kTq6nKindPending},
+    {"USART", 1, "USART1%d", 'G', &kUsartTq6n},
+    {"UART", 1, "UART%d", 'F', &kUartTq6n},
+    {"LPUART", 1, "LPUART%d", 'V', &kLpuartTq6n},
+    {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
+    {"SPI", 2, "SPI%d", 'S', &kSpiTq6n65},
+    {"CRC", 1, "CRC", 'r', &kTq6nKindPending},
+    {"TS", 1, "TS", 't', &kTq6nKindPending},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq6n65},
+};
+
+constexpr Tq6nRecord kRecords[] = {
+    {"Clock", 0, 0}, {"WDT", 0, 0}, {"RTC", 0, 0}, {"TIMER4", 0, 3}, {"TIMER5", 0, 0}, {"TIMER6", 0, 0},
+    {"ADC", 0, 0}, {"CMP", 0, 1}, {"USART", 0, 0}, {"UART", 0, 0}, {"LPUART", 0, 0}, {"I2C", 0, 2},
+    {"SPI", 1, 1}, {"CRC", 0, 0}, {"TS", 0, 0}, {"OPTION", 0, 0},
+};
+
+constexpr FamilyStep kRecompute[] = {
+    {"Clock"}, {"WDT"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"USART"}, {"UART"}, {"SPI"},
+    {nullptr, Tq6nFamily::OptionDefinesStep},
+};
+
+constexpr FamilyStep kChecks[] = {
+    {"Clock"}, {"WDT"}, {"RTC"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"},
+    {"USART"}, {"UART"}, {"LPUART"}, {"I2C"}, {"SPI"}, {"CRC"}, {"TS"},
+};
+
+constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, Tq6nFamily::InitGpioStep},
+    {nullptr, GenForm::Own, nullptr, Tq6nFamily::SystemClockStep},
+    {"WDT"}, {"RTC"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"}, {"USART"}, {"UART"}, {"LPUART"},
+    {"I2C"}, {"SPI"}, {"CRC"}, {"TS"},
+};
+
+constexpr FamilyDesc kFrame{
+    CDev_TQ6N65x::PeriDefinitions, INT_MAX, {}, 'E', kTq6nPortPage, {}, kBlocks, kRecompute, kChecks, kGeneration,
+    kTq6nRecords,
+};
+
+constexpr Tq6nDesc kFamily{{32000000.0, 8000000.0, 32768.0, 32000.0}, kRecords};
+
+}  // namespace
+
+CDev_TQ6N65x::CDev_TQ6N65x() : Tq6nFamily(kFrame, kFamily), spi(Blocks("SPI")) {}
 
 bool CDev_TQ6N65x::OnSpiPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                             int choiceIndex, int instance)
+                                    int choiceIndex, int instance)
 {
-    if (instance < 0 || instance >= kSpiBlocks)
+    RegImage* block = Block("SPI", instance);
+    if (!block)
         return true;
-    return ::OnSpiPropChanged(spi[instance], group, item, value, choiceIndex);
+    return ::OnSpiPropChanged(*block, group, item, value, choiceIndex);
 }

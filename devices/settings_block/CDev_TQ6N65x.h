@@ -1,24 +1,24 @@
-// CDev_TQ6N65x: the device family TQ6N65x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6N65x: a family of the TQ6N design. Its clock and every peripheral instance live in
+// settings blocks; the class is its description on the TQ6N frame.
 #pragma once
 
+#include <span>
 #include <string>
 
-#include "frame/FamilyFrame.h"
+#include "settings_block/Tq6nFamily.h"
 
-class CDev_TQ6N65x : public FamilyFrame {
+class CDev_TQ6N65x : public Tq6nFamily {
 public:
     CDev_TQ6N65x();
 
-    void ResetDefaults() override;
-    // Port pins offer every mode and start as inputs.
-    void InitPinCaps(int pin) override;
-    // An edit of the SPI page of instance `instance`.
+    static const char* const PeriDefinitions[];
+
+    // An edit of the SPI page of instance `instance` (the body TQ6E55x shares); an instance
+    // without a block changes nothing.
     bool OnSpiPropChanged(const std::string& group, const std::string& item, const std::string& value,
                           int choiceIndex, int instance);
 
-    std::string classDefines;  // head of the define list; empty in this family
-    // One SPI settings block per instance: word 0 control, word 1 data control, value[5] baud rate.
-    static constexpr int kSpiBlocks = 2;
-    RegImage spi[kSpiBlocks] = {};
+    // The SPI blocks: word 0 control, word 1 data control, value[5] the baud rate asked for.
+    // Instance 0 has no list entry; SPI1 is instance 1.
+    std::span<RegImage> spi;
 };

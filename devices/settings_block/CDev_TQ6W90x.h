@@ -1,20 +1,17 @@
-// CDev_TQ6W90x: the device family TQ6W90x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6W90x: a family of the TQ6N design with timers TIMER1n/TIMER2n, the watch and
+// wake-up timers, and pins of which only some take interrupts. Its clock and every peripheral
+// instance live in settings blocks; the class is its description on the TQ6N frame.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "settings_block/Tq6nFamily.h"
 
-#include "frame/FamilyFrame.h"
-
-class CDev_TQ6W90x : public FamilyFrame {
+class CDev_TQ6W90x : public Tq6nFamily {
 public:
     CDev_TQ6W90x();
 
-    void ResetDefaults() override;
+    static const char* const PeriDefinitions[];
 
-    std::string classDefines;  // head of the define list; empty in this family
-    // Kept current by the family's recompute; the ADC page shows the prescaler plus 1.
-    std::int32_t adcPrescaler = 0;
-    double adcClockHz = 0.0;  // 0 or less: the ADC has no clock
+    // Port pins offer the modes, pulls and debounce and start as inputs; only the pins wired to
+    // the external interrupt lines offer the interrupt items.
+    void InitPinCaps(int pin) override;
 };

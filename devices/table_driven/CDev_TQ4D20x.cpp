@@ -89,11 +89,11 @@ constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4',
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kAdcTd},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTq4d20},
     {"PGA", 1, "PGA", 'p', &kPgaTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d20x},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d20},
     {"SPI", 3, "SPI%d", 's', &kSpiTq4d20x},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d20},
     {"UART", 6, "UART%d", 'u', &kUartTq4d20x},

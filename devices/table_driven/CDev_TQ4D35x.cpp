@@ -92,12 +92,12 @@ constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4',
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kAdcTd},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTq4d35},
     {"DAC", 2, "DAC%d", 'c', &kDacTd},
     {"CMP", 4, "CMP%d", 'o', &kCmpTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d35},
     {"PFCP", 1, "PFCP%d", 'p', &kPfcpTd},
     {"SPI", 2, "SPI%d", 's', &kSpiTq4d},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d35},

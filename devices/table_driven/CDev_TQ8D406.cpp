@@ -92,11 +92,11 @@ constexpr TdItemKey kItemKeys[] = {{'0', 0}, {'1', 1}, {'2', 2}, {'3', 3}, {'4',
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 2, "ADC%d", 'a', &kAdcTd},
+    {"ADC", 2, "ADC%d", 'a', &kAdcTq8d406},
     {"AFE", 4, "AFE%d", 'p', &kAfeTd},
     {"DMA", 8, "DMA%d", 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq8d406},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq8d406},
     {"SPI", 2, "SPI%d", 's', &kSpiTq8d406},
     {"TIMER", 8, "TIMER%d", 't', &kTimerTq8d406},
     {"UART", 4, "UART%d", 'u', &kUartTq8d406},

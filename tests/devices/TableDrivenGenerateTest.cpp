@@ -265,7 +265,7 @@ TEST(TableDrivenGenerate, KeilProjectOfTheSampleTQ4D35x)
 {
     HeadlessContext ctx;
     TempDir dir;
-    auto dev = SampleDevice("dev_TQ4D", "TQ4D35x");
+    auto dev = SampleDevice("dev_TQ4D35x", "TQ4D35x");
     ASSERT_NE(dev, nullptr);
     RegImage& option = *Family(*dev).Block("OPTION", 0);
     option.word[0] = 1;       // "Debug Message" "Enable"

@@ -31,7 +31,7 @@ TEST(TableDrivenPages, SampleDevicesListTheirEntriesInDefinitionOrder)
         {"dev_TQ8D40x", "TQ8D40x", 45, true},  // 46 definitions, no port-E pin in the package
         {"dev_TQ4D", "TQ4D20x", 42, true},
         {"dev_TQ4D", "TQ4D25x", 40, true},
-        {"dev_TQ4D", "TQ4D35x", 45, false},
+        {"dev_TQ4D35x", "TQ4D35x", 45, false},
     };
     for (const Case& c : cases) {
         auto dev = SampleDevice(c.folder, c.family);

@@ -367,9 +367,15 @@ TEST(FamilyFactory, ConstructionSetsTheClockConstants)
         EXPECT_EQ(e.clockHz[i], e55[i]) << i;
         EXPECT_EQ(n.clockHz[i], n60[i]) << i;
     }
-    const double b75[4] = {750000, 48e6, 8e6, 32768};
-    for (int i = 0; i < 16; ++i)
-        EXPECT_EQ(b.clockHz[i], i < 4 ? b75[i] : 0.0) << i;
+    // The nominal oscillators; the defaults of a new project put the crystal at the HSE.
+    EXPECT_EQ(b.lsiNominal, 750000.0);
+    EXPECT_EQ(b.hsiNominal, 48e6);
+    EXPECT_EQ(b.xtalFreq, 8e6);
+    EXPECT_EQ(b.lseNominal, 32768.0);
+    EXPECT_EQ(b.hseFreq, 8e6);
+    for (double computed : {b.pllInFreq, b.lsiFreq, b.hsiFreq, b.lseFreq, b.pllOutFreq, b.mclkFreq, b.hclkFreq,
+                            b.pclkFreq, b.timer20ClkFreq, b.timer40ClkFreq, b.timer21ClkFreq})
+        EXPECT_EQ(computed, 0.0);
     CDev_TQ8B80x r;
     EXPECT_EQ(r.roscNominalHz, 1e6);
     EXPECT_EQ(r.iosc16NominalHz, 16e6);

@@ -143,6 +143,21 @@ std::string SourceDir() { return VANTRIX_SOURCE_DIR; }
 std::string TestsDir() { return VANTRIX_TESTS_DIR; }
 std::string SampleDevInfoDir() { return SourceDir() + "/sample/DevInfo"; }
 
+namespace {
+
+// A line of a compared file as the failure shows it, or the end of the file.
+std::string Quoted(bool present, const std::string& line)
+{
+    if (!present)
+        return "<end of file>";
+    std::string text = "\"";
+    text += Visible(line);
+    text += '"';
+    return text;
+}
+
+} // namespace
+
 ::testing::AssertionResult FileMatchesGolden(const std::string& actualPath, const std::string& goldenPath)
 {
     if (!fs::exists(actualPath))
@@ -163,10 +178,9 @@ std::string SampleDevInfoDir() { return SourceDir() + "/sample/DevInfo"; }
         if (!ha && !hg)
             break;
         if (!ha || !hg || la != lg)
-            return ::testing::AssertionFailure()
-                   << actualPath << " differs from " << goldenPath << " at line " << line << ":\n  got:      "
-                   << (ha ? "\"" + Visible(la) + "\"" : "<end of file>") << "\n  expected: "
-                   << (hg ? "\"" + Visible(lg) + "\"" : "<end of file>");
+            return ::testing::AssertionFailure() << actualPath << " differs from " << goldenPath << " at line "
+                                                 << line << ":\n  got:      " << Quoted(ha, la)
+                                                 << "\n  expected: " << Quoted(hg, lg);
     }
     return ::testing::AssertionFailure() << actualPath << " differs from " << goldenPath
                                          << " in line ends or the final newline";

@@ -1,4 +1,5 @@
-// The comparator of the table-driven families.
+// The comparators of CDev_TQ4D35x ("CMP0" to "CMP3"): page, pin check and Init_CMP with its
+// callback.
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,0 +1,64 @@
+// ADC of the table-driven families: the clock check and the Init_ADC generators.
+#include "kinds/adc_td/AdcSteps.h"
+
+#include "frame/KindSteps.h"
+#include "kinds/adc_td/AdcFields.h"
+#include "kinds/adc_td/AdcTd.h"
+#include "table_driven/TableDrivenFamily.h"
+
+namespace adc_td {
+namespace {
+
+// The family clock item the page's "External Clock(MCCR)" takes: the ADCCSEL/ADCCDIV pair of the
+// TQ4D20x clock page, the seventh item in CDev_TQ8D406 (which its clock never computes).
+constexpr int kMccr4ClockItem = 6;
+
+// The ADC tests no pins; it only needs a clock.
+constexpr FamilyFrame::PinRule kNoPinProblems{false, false, false, FamilyFrame::Blame::None, nullptr};
+
+bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
+{
+    if (HostOf<TableDrivenFamily>(family).freq[kMclk] != 0)
+        return true;
+    family.LogMessage("%s : MCLK frequency is 0Hz", entry);
+    blame = family.FindPeri(entry);
+    return false;
+}
+
+// With "External Clock(MCCR)" chosen the MCCR4 item is the ADC's clock, else MCLK.
+bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    const BlockSpec* spec = family.SpecOf("ADC");
+    const PropDesc* extclk = spec ? CDev_Parent::FindField(spec->kind->fields, kExtclk) : nullptr;
+    if (!extclk || CDev_Parent::RawValue(block, *extclk) == 0)
+        return MclkTest(family, entry, block, blame);
+    if (HostOf<TableDrivenFamily>(family).ItemFreq(kMccr4ClockItem) != 0)
+        return true;
+    family.LogMessage("%s : MCCR4 frequency is 0Hz", entry);
+    blame = family.FindPeri("Clock");
+    return false;
+}
+
+void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
+{
+    WriteInitFunction(family, block, n, {"Init_ADC%d", kind.fields, kind.body, kind.handler, kind.callback});
+}
+
+}  // namespace
+
+bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckInstances(family, spec, kNoPinProblems, ExternalClockTest);
+}
+
+bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckInstances(family, spec, kNoPinProblems, MclkTest);
+}
+
+void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq4d35); }
+void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq4d25); }
+void GenerateTq4d20(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq4d20); }
+void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq8d406); }
+
+}  // namespace adc_td

@@ -1,0 +1,12 @@
+// The ADC of TQ6B75x: its clock and check. Its page and Init_ADC come with its tables.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kAdcTq6b75;
+
+namespace tq6b75 {
+// Field id of "CLKDIV" in the ADC table and the double that shows the ADC clock.
+inline constexpr int kAdcClkdiv = 14;
+inline constexpr int kAdcClockValue = 21;
+}  // namespace tq6b75

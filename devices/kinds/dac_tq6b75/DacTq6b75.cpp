@@ -1,0 +1,19 @@
+// The DAC of TQ6B75x: Init_DAC with an empty DAC_IRQHandler when an interrupt is enabled.
+#include "kinds/dac_tq6b75/DacTq6b75.h"
+
+#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+
+using namespace tq6b75;
+
+namespace {
+
+void Generate(FamilyFrame& family, const RegImage& block, int instance)
+{
+    WriteInit(family, block, instance, kDacTq6b75, {"Init_DAC", InitTail::StubWhenIrq, "DAC_IRQHandler(void)"});
+}
+
+}  // namespace
+
+const Kind kDacTq6b75{
+    .generate = Generate,
+};

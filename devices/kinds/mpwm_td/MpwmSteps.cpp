@@ -1,0 +1,123 @@
+// Motor PWM steps of the table-driven families and the steps the TQ4D35x PFC PWM shares.
+#include "kinds/mpwm_td/MpwmSteps.h"
+
+#include <cmath>
+
+#include "TextUtil.h"
+#include "frame/KindSteps.h"
+#include "kinds/mpwm_td/MpwmTables.h"
+#include "kinds/mpwm_td/MpwmTd.h"
+#include "table_driven/ClockTables.h"
+#include "table_driven/TableDrivenFamily.h"
+
+namespace mpwm_td {
+namespace {
+
+// MPWM0 and MPWM1 count the third and fourth family clock items (TQ4D25x and TQ4D20x: the clock
+// page's MPWM0 and MPWM1 selectors; CDev_TQ8D406 never computes its items).
+constexpr int kMpwm0ClockItem = 2;
+
+double& PeriodUsOf(RegImage& block, const PropDesc* fields, int id)
+{
+    return block.value[CDev_Parent::FindField(fields, id)->word];
+}
+
+// "Period(us)" of both instances, enabled or not: (PERIOD + extra) counts of the instance's
+// clock item while the enable field is set, else 0.
+void DeriveFromClockItems(FamilyFrame& family, const BlockSpec& spec, int enableId, double extraCounts)
+{
+    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    const PropDesc* fields = spec.kind->fields;
+    int item = kMpwm0ClockItem;
+    for (RegImage& mpwm : family.Blocks(spec.id)) {
+        const double clock = td.ItemFreq(item++);
+        const bool enabled = CDev_Parent::GetFieldValue(mpwm, fields, enableId) != 0;
+        const double counts = CDev_Parent::GetFieldValue(mpwm, fields, kPeriod) + extraCounts;
+        PeriodUsOf(mpwm, fields, kPeriodUs) = enabled ? PeriodUs(counts, clock) : 0.0;
+    }
+}
+
+// Each instance's own block: doubles that no page writes, negative only from a project file.
+bool TimeTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    return NoNegativeTime(family, entry, block, {3, 4, 7, 5, 8, 6, 9, 15, 20, 21, 22, 23, 24, 25}, blame);
+}
+
+// CDev_TQ8D406 and TQ4D20x report only missing pins, each blamed on "GPIO-B"; TQ4D25x and
+// TQ4D35x report missing and doubled pins, blamed on the pin's port.
+constexpr FamilyFrame::PinRule kMissingOnGpioB{true, true, false, FamilyFrame::Blame::FixedEntry, "GPIO-B"};
+constexpr FamilyFrame::PinRule kPortOfPin{};
+
+void WriteFromRecord(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
+{
+    WriteInitFunction(family, block, n, {"Init_MPWM%d", kind.fields, kind.body, kind.handler, kind.callback});
+}
+
+// The function closes on an empty MPWMn_IRQHandler (with its prototype) when some interrupt
+// enable of the page is set.
+void WriteWithHandlerStub(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
+{
+    family.PutBeginInitFunction(Sprintf("Init_MPWM%d", n));
+    const bool interrupt = family.EmitCodeTable(block, n, kind.fields, kind.body, false);
+    family.PutEndInitFunction(interrupt ? CDev_Parent::ExpandTemplate("MPWM$i_IRQHandler(void)", n) : "");
+}
+
+}  // namespace
+
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec) { DeriveFromClockItems(family, spec, kPrdie, 2); }
+void DeriveTq4d(FamilyFrame& family, const BlockSpec& spec) { DeriveFromClockItems(family, spec, kPwmen, 1); }
+
+// No enable test: the period follows the PWM clock whatever the page holds.
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& spec)
+{
+    const double clock = Tq4d35PwmClock(HostOf<TableDrivenFamily>(family));
+    const PropDesc* fields = spec.kind->fields;
+    for (RegImage& mpwm : family.Blocks(spec.id)) {
+        const double counts = CDev_Parent::GetFieldValue(mpwm, fields, k35Period) + 1.0;
+        PeriodUsOf(mpwm, fields, k35PeriodUs) = PeriodUs(counts, clock);
+    }
+}
+
+bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckInstances(family, spec, kMissingOnGpioB, TimeTest);
+}
+bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckInstances(family, spec, kPortOfPin, TimeTest);
+}
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckInstances(family, spec, kPortOfPin, nullptr);
+}
+
+void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int n) { WriteFromRecord(family, block, n, kMpwmTq8d406); }
+void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int n) { WriteWithHandlerStub(family, block, n, kMpwmTq4d25); }
+void GenerateTq4d20(FamilyFrame& family, const RegImage& block, int n) { WriteWithHandlerStub(family, block, n, kMpwmTq4d20); }
+void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { WriteFromRecord(family, block, n, kMpwmTq4d35); }
+
+// The divider field is read as a number (its choice index), not as the power of two it selects.
+double Tq4d35PwmClock(const TableDrivenFamily& td)
+{
+    const double divider = CDev_Parent::GetFieldValue(td.clock, td.desc().clockFields, td::kHclkdiv) + 1.0;
+    return td.freq[kHclk] / divider;
+}
+
+double PeriodUs(double counts, double clock)
+{
+    if (!(clock > 0) || !std::isfinite(clock))
+        return 0.0;
+    const double us = counts * 1000000.0 / clock;
+    return std::isfinite(us) ? us : 0.0;
+}
+
+bool NoNegativeTime(FamilyFrame& family, const std::string& entry, const RegImage& block,
+                    std::initializer_list<int> values, int& blame)
+{
+    for (int v : values)
+        if (block.value[v] < 0)
+            return TimeSettingWrong(family, entry, blame);
+    return true;
+}
+
+}  // namespace mpwm_td

@@ -1,0 +1,11 @@
+// PFC PWM steps of CDev_TQ4D35x: its period and its check.
+#pragma once
+
+#include "frame/Kind.h"
+
+namespace pfcp_td {
+
+void DerivePeriod(FamilyFrame& family, const BlockSpec& spec);
+bool CheckPfcp(FamilyFrame& family, const BlockSpec& spec);
+
+}  // namespace pfcp_td

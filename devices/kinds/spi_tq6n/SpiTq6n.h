@@ -1,0 +1,9 @@
+// SPI of the TQ6N families, one record per class (TQ6W90x has none): so far the block
+// defaults of TQ6N60x and TQ6N65x and the TQ6N65x page edit.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kSpiTq6n50;
+extern const Kind kSpiTq6n60;
+extern const Kind kSpiTq6n65;

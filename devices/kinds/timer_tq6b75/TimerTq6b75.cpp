@@ -1,0 +1,96 @@
+// The timers of TQ6B75x: input clock, divided clock, period and duty of every block (listed
+// or not), the TIMER30 time check and the Init_ functions.
+#include "kinds/timer_tq6b75/TimerTq6b75.h"
+
+#include "frame/KindSteps.h"
+#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
+#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+
+using namespace tq6b75;
+
+namespace {
+
+// Word 1 bit 0 counts from the ECn pin, whose rate is unknown.
+bool CountsExternalPin(const RegImage& timer) { return (timer.word[1] & 1u) != 0; }
+
+// The four values from the input clock: divided by word 5, period word 2 and duty word 3 in
+// counts of the divided clock.
+void SetTimerValues(RegImage& timer, double input)
+{
+    const double divided = DividedClock(input, timer.word[5]);
+    timer.value[kTimerInputValue] = input / 1000000.0;
+    timer.value[kTimerDividedValue] = divided / 1000000.0;
+    timer.value[kTimerPeriodValue] = CountsToMs(timer.word[2], divided);
+    timer.value[kTimerDutyValue] = CountsToMs(timer.word[3], divided);
+}
+
+// TIMER1n: the source of word 7 divided by word 8 (the block's own TEXT1CSEL and TEXT1DIV).
+void DeriveTimer1(FamilyFrame& family, const BlockSpec& spec)
+{
+    const Tq6b75Clocks& clocks = HostOf<Tq6b75Clocks>(family);
+    for (RegImage& timer : family.Blocks(spec.id)) {
+        const double input =
+            CountsExternalPin(timer) ? 0.0 : DividedClock(clocks.GetClockSourceFreq(timer.word[7]), timer.word[8]);
+        SetTimerValues(timer, input);
+    }
+}
+
+void DeriveTimer2(FamilyFrame& family, const BlockSpec& spec)
+{
+    const Tq6b75Clocks& clocks = HostOf<Tq6b75Clocks>(family);
+    int instance = 0;
+    for (RegImage& timer : family.Blocks(spec.id)) {
+        const double clock = clocks.Timer2ClockHz(instance++);
+        SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
+    }
+}
+
+void DeriveTimer4(FamilyFrame& family, const BlockSpec& spec)
+{
+    const double clock = HostOf<Tq6b75Clocks>(family).Timer4ClockHz();
+    for (RegImage& timer : family.Blocks(spec.id))
+        SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
+}
+
+// With T30CLK (word 0 bit 14) 0, the first of doubles 1 to 4 below 0.
+bool Timer3Times(FamilyFrame& family, const std::string& entry, const RegImage& timer, int& blame)
+{
+    if ((timer.word[0] & (1u << 14)) != 0)
+        return true;
+    for (int i = 1; i <= 4; ++i)
+        if (timer.value[i] < 0)
+            return TimeSettingWrong(family, entry, blame);
+    return true;
+}
+
+bool CheckTimer3(FamilyFrame& family, const BlockSpec& spec)
+{
+    return CheckInstances(family, spec, kNoPinTest, Timer3Times);
+}
+
+void GenerateTimer1(FamilyFrame& family, const RegImage& block, int n)
+{
+    WriteInit(family, block, n, kTimer1Tq6b75, {"Init_TIMER1%d", InitTail::TemplateWhenIrq});
+}
+
+void GenerateTimer2(FamilyFrame& family, const RegImage& block, int n)
+{
+    WriteInit(family, block, n, kTimer2Tq6b75, {"Init_TIMER2%d", InitTail::TemplateWhenIrq});
+}
+
+void GenerateTimer3(FamilyFrame& family, const RegImage& block, int n)
+{
+    WriteInit(family, block, n, kTimer3Tq6b75, {"Init_TIMER3%d", InitTail::TemplateWhenIrq});
+}
+
+void GenerateTimer4(FamilyFrame& family, const RegImage& block, int n)
+{
+    WriteInit(family, block, n, kTimer4Tq6b75, {"Init_TIMER4%d", InitTail::TemplateWhenIrq});
+}
+
+}  // namespace
+
+const Kind kTimer1Tq6b75{.derive = DeriveTimer1, .generate = GenerateTimer1};
+const Kind kTimer2Tq6b75{.derive = DeriveTimer2, .generate = GenerateTimer2};
+const Kind kTimer3Tq6b75{.check = CheckTimer3, .generate = GenerateTimer3};
+const Kind kTimer4Tq6b75{.derive = DeriveTimer4, .generate = GenerateTimer4};

@@ -1,0 +1,13 @@
+// The USARTs of TQ6B75x: their defaults, actual rate and check. Their pages and Init_ functions
+// come with their tables.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kUsartTq6b75;
+
+namespace tq6b75 {
+// Word 4 holds the baud rate; double 9 shows the rate the dividers give.
+inline constexpr int kUsartBaudWord = 4;
+inline constexpr int kUsartActualValue = 9;
+}  // namespace tq6b75

@@ -1,0 +1,12 @@
+// The watchdog of TQ6B75x: its clock and check. Its page and Init_WDT come with its tables.
+#pragma once
+
+#include "frame/Kind.h"
+
+extern const Kind kWdtTq6b75;
+
+namespace tq6b75 {
+// Doubles of the WDT block: the interval it is checked by and the clock it shows (MHz).
+inline constexpr int kWdtIntervalValue = 2;
+inline constexpr int kWdtClockValue = 9;
+}  // namespace tq6b75

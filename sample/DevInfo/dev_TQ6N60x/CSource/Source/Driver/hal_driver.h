@@ -1,0 +1,8 @@
+/* The TQ6N60x driver library: one include for the device and every driver header. */
+#ifndef HAL_DRIVER_H
+#define HAL_DRIVER_H
+
+#include "TQ6N60x.h"
+#include "system_device.h"
+
+#endif

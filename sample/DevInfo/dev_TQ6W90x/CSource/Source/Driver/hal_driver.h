@@ -1,0 +1,8 @@
+/* The TQ6W90x driver library: one include for the device and every driver header. */
+#ifndef HAL_DRIVER_H
+#define HAL_DRIVER_H
+
+#include "TQ6W90x.h"
+#include "system_device.h"
+
+#endif

@@ -1,0 +1,2 @@
+void Init_ADC0(void);
+void Init_ADC1(void);

@@ -1,0 +1,2 @@
+void Init_MPWM0(void);
+void Init_MPWM1(void);
