@@ -1,7 +1,8 @@
 // TzFamily: the clock records of the project data file: one line per ClockItem (its key and its
 // 16 bytes in hexadecimal) in key order, then the 'c' line of the clock fields. A damaged item
-// line changes nothing; a 'c' line stores its numbers up to the first one it cannot read and the
-// fields after it keep their values. Choices beyond their lists are held to them.
+// line changes nothing; a 'c' line stores its numbers up to the first one it cannot read (a
+// frequency that is no number, negative or beyond any clock) and the fields after it keep their
+// values. Choices beyond their lists are held to them.
 #include <cstring>
 #include <vector>
 
@@ -13,6 +14,8 @@ namespace {
 constexpr char kItemKeys[] = "01234567~!@#";
 constexpr std::size_t kMaxClockLine = 510;
 constexpr std::size_t kItemBytes = sizeof(ClockItem);
+// Beyond any clock of these devices; it also keeps a saved 'c' line within kMaxClockLine.
+constexpr double kMaxClockHz = 1e9;
 
 // The first line of at most `maxLength` characters whose first character is `key`.
 bool FindLine(std::FILE* file, char key, std::size_t maxLength, std::string& line)
@@ -40,7 +43,7 @@ bool DecodeItem(const std::string& line, ClockItem& item)
     return true;
 }
 
-// One number of the 'c' line: a whole int, or a frequency of 0 or more.
+// One number of the 'c' line: a whole int, or a frequency from 0 to kMaxClockHz.
 struct ClockField {
     int* whole;
     double* hz;
@@ -57,7 +60,7 @@ bool ReadField(const std::string& token, const ClockField& field)
         return true;
     }
     double value = 0;
-    if (!ScanDouble(token, value) || value < 0)
+    if (!ScanDouble(token, value) || value < 0 || value > kMaxClockHz)
         return false;
     *field.hz = value;
     return true;

@@ -441,6 +441,8 @@ TEST(TzDataFile, DamagedClockLinesKeepOrHoldTheirFields)
          {5, 0, 9, 9, 2, 6e6, 40e6}},
         {"a frequency that is no number stops the line", k6136, "c 5 0 18 1 1 nan 72000000 0\n",
          {5, 0, 18, 1, 1, 6e6, 40e6}},
+        {"a frequency beyond any clock stops the line", k6136, "c 5 0 18 1 1 8000000 1e300 0\n",
+         {5, 0, 18, 1, 1, 8e6, 40e6}},
         {"a negative frequency stops the line", k6136, "c 5 0 18 1 1 -8000000 72000000 0\n",
          {5, 0, 18, 1, 1, 6e6, 40e6}},
         {"an MCLK choice beyond the list is the first", k6136, "c 5 1 18 1 3 8000000 72000000 0\n",
@@ -529,4 +531,30 @@ TEST(TzDataFile, AMissingFileChangesNothing)
     Tz(*dev).mclkSel = 3;
     EXPECT_FALSE(dev->LoadDeviceSettings());
     EXPECT_EQ(Tz(*dev).mclkSel, 3);
+}
+
+// What a damaged file leaves is saved as held; read again and saved again, nothing moves.
+TEST(TzDataFile, ASavedDamagedFileReadsBackTheSame)
+{
+    const std::pair<Sample, const char*> cases[] = {
+        {k6136, "c 49 7 18 1 9 8000000 1e300 nan\n7 09000000FFFFFFFF0000000000000000\n"},
+        {k2072, "c 3 1\n3 0200000005\n1 01000000FF000000000000000000F87F\n"},
+        {k4472, "c 255 -4 16000000.0000001 -1\n4 05000000000100000000000000000000\n"},
+    };
+    for (const auto& [sample, text] : cases) {
+        SCOPED_TRACE(sample.family);
+        HeadlessContext ctx;
+        TempDir dir;
+        auto dev = SampleTz(sample);
+        DataFile file(dir, *dev);
+        WriteFileBytes(file.path(), text);
+        ASSERT_TRUE(dev->LoadDeviceSettings());
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+        const std::string first = file.text();
+        auto again = SampleTz(sample);
+        DataFile second(dir, *again);
+        ASSERT_TRUE(again->LoadDeviceSettings());
+        ASSERT_TRUE(again->SaveDeviceSettings());
+        EXPECT_EQ(second.text(), first);
+    }
 }
