@@ -1,14 +1,191 @@
-// CDev_TZ73D2072: construction and the operations shared with other families.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TZ73D2072: the description of the family (peripheral list, blocks in project-file order,
+// the orders of recomputation, checks and generation, the project records) and its clock tree:
+// RINGOSC and the main crystal, the PLL up to 48 MHz, nine peripheral clock items, and
+// SystemClock_Config in the HAL driver form.
+//
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
+// timers, WDT and OPTION entirely; I2C, MPWM, SPI and UART have their block defaults only. The
+// port pages and Init_GPIO come with the GPIO work of these families.
 #include "register_style/CDev_TZ73D2072.h"
-#include "frame/PinOps.h"
 
-CDev_TZ73D2072::CDev_TZ73D2072() : FamilyFrame(kUnbuiltFamily)
+#include <climits>
+
+#include "frame/PinOps.h"
+#include "kinds/i2c_tz/I2cTz.h"
+#include "kinds/mpwm_tz/MpwmTz.h"
+#include "kinds/spi_tz/SpiTz.h"
+#include "kinds/uart_tz/UartTz.h"
+#include "register_style/TzSystemClock.h"
+
+const char* const CDev_TZ73D2072::PeriDefinitions[] = {
+    "Clock XIN XOUT CLKO",
+    "GPIO-A PA",
+    "GPIO-B PB",
+    "GPIO-C PC",
+    "GPIO-D PD",
+    "ADC0 AN0 AN1 AN2 AN3 AN4 AN8 AN9 AN10",
+    "ADC1 AN0 AN1 AN2 AN3 AN4 AN5 AN6 AN7",
+    "I2C SDA0 SCL0",
+    "MPWM MP0UH MP0UL MP0VH MP0VL MP0WH MP0WL PRTIN0 OVIN0",
+    "SPI SS0 SS1 SS2 SS3 SCK0 MISO0 MOSI0",
+    "TIMER0 T0IO",
+    "TIMER1 T1IO",
+    "TIMER2 T2IO",
+    "TIMER3 T3IO",
+    "TIMER8 T8IO",
+    "TIMER9 T9IO",
+    "UART0 TXD0 RXD0",
+    "UART1 TXD1 RXD1",
+    "WDT",
+    "OPTION",
+    nullptr,
+};
+
+namespace {
+
+// ---- Clock tree ----------------------------------------------------------------------------------
+
+constexpr TzOscField kOscillators[] = {
+    {TzSource::Ring, 0, 1000000.0, true},
+    {TzSource::Main, 2, 0.0, true},
+};
+
+constexpr int kPllMultipliers[] = {4, 6, 8, 10, 12, 14, 16, 18, 20, 24, 26, 34};
+constexpr const char* kPllInputs[] = {"RINGOSC", "MainOSC", nullptr};
+
+constexpr TzSourceDesc kSources[] = {
+    {"RingOSC", "CLKSRC_RING_OSC_1M", TzSource::Ring},
+    {"MCLK", "CLKSRC_MCLK", TzSource::Mclk},
+    {"MainOSC", "CLKSRC_EOSC", TzSource::Main},
+};
+
+constexpr TzMclkChoice kMclk[] = {
+    {"RINGOSC", TzSource::Ring, 1.0, {"SC_INRINGOSC", "SC_INRINGOSC"}},
+    {"PLL input", TzSource::PllInput, 1.0, {"SC_INRINGOSC", "SC_EXOSC"}},
+    {"PLL output", TzSource::Pll, 1.0, {"SC_INRINGOSCPLL", "SC_EXOSCPLL"}},
+};
+
+// Page order; every group shows "Stop" for a divisor of 0.
+constexpr TzClockItemDesc kItems[] = {
+    {kSysTickClock, "systic clock source (MCCR1)", '0', 0, 0, "1, SYSTICK_TYPE"},
+    {kMpwm0Clock, "MPWM clock (MCCR2)", '2', 0, 0, "2, PWM0_TYPE"},
+    {kWdtClock, "WDT clock (MCCR3)", '4', 1, 0, "3, WDT_TYPE"},
+    {kTimerClock, "Timer clock (MCCR3)", '3', 1, 0, "3, TEXT_TYPE"},
+    {kPortAClock, "PortA clock (MCCR4)", '~', 1, 0, "4, PAD_TYPE"},
+    {kPortBClock, "PortB clock (MCCR4)", '!', 1, 0, "4, PBD_TYPE"},
+    {kPortCClock, "PortC clock (MCCR5)", '@', 1, 0, "5, PCD_TYPE"},
+    {kPortDClock, "PortD clock (MCCR5)", '#', 1, 0, "5, PDD_TYPE"},
+    {kAdcClock, "ADC clock (MCCR6)", '1', 1, 0, "6, ADCC_TYPE"},
+};
+
+constexpr TzClock kMccrOrder[] = {
+    kSysTickClock, kMpwm0Clock, kTimerClock, kWdtClock, kPortAClock, kPortBClock, kPortCClock, kPortDClock, kAdcClock,
+};
+
+constexpr const char* kOscHelp = "One of: Not use, x1, x1/2";
+
+constexpr TzPageGroup kPage[] = {
+    {"Internal OSC", {{"RINGOSC 1MHz", TzPageKind::OscChoice, 0, kOscHelp}}},
+    {"External OSC",
+     {{"MainOSC", TzPageKind::OscChoice, 2, kOscHelp},
+      {"XIN (MHz)", TzPageKind::Xin, 0, "Specifies external clock frequency : 4 ~ 8MHz"}}},
+    {"PLL OSC",
+     {{"PLL", TzPageKind::OscSwitch, 4},
+      {"PLL input", TzPageKind::PllInput, 0, "One of: RINGOSC, MOSC list"},
+      {"PLL (MHz)", TzPageKind::PllMhz, 0, "Specifies PLL clock frequency"}}},
+    {"MCLK OSC",
+     {{"MCLK input", TzPageKind::MclkInput, 0, "One of: RINGOSC, PLL list"},
+      {"MCLK (MHz)", TzPageKind::MclkMhz, 0, "Selected MOSC clock frequency"}}},
+};
+
+constexpr TzPinTest kPinTests[] = {
+    {2, "XIN", "Clock : Select XIN(PC12) port", "Clock : Set Xin(PC12) as Analog port", "GPIO-C"},
+    {2, "XOUT", "Clock : Select XOUT(PC13) port", "Clock : Set XOUT(PC13) as Analog port", "GPIO-C"},
+};
+
+// ---- SystemClock_Config -------------------------------------------------------------------------
+
+constexpr const char* kAccessNotes[] = {
+    "\t\t//flash access time must slower than 20MHz",
+    "\t\t//if MCLK is 75MHz",
+    "\t\t//\t75MHz/1 = 75MHz (Can not use zero wait)",
+    "\t\t//\t75MHz/2 = 37.5MHz (Can not use 1 wait)",
+    "\t\t//\t75MHz/3 = 25MHz (Can not use 2 wait)",
+    "\t\t//\t75MHz/4 = 18.75MHz (3 wait is enough)",
+    "\t\t//\t75MHz/5 = 15MHz (4 wait is enough)",
+    "\t\t//\t75MHz/6 = 12MHz (5 wait is more than enough)",
+};
+
+constexpr const char* kPllNotes[] = {
+    "// PLL : Do not call SCU_ClockInit(void)",
+    "// Because of, it makes only 48MHz PLL output from 8MHz XIN",
+};
+
+constexpr TzOscLine kOscLines[] = {
+    {TzSource::Ring, "HAL_SCU_LSI_ClockConfig(INRINGOSC_%s);", nullptr},
+    {TzSource::Main, "HAL_SCU_HSE_ClockConfig(EXOSC_%s);", "HAL_SCU_HSE_ClockMonitoring();"},
+};
+
+constexpr TzSystemClockStyle kSystemClock{
+    .modeEntry = {0x5A, 0xA5},
+    .writeKey = 0xC35A,
+    .accessFirst = "FM->CR = (0x%04X<<16) | (3<<8);\t// set flash 3 wait",
+    .accessSecond = "FM->CR = (0x%04X<<16) | (5<<8);\t// set flash 5 wait",
+    .accessNotes = kAccessNotes,
+    .preamble = {},
+    .oscillators = kOscLines,
+    .onlyRunningOscillators = false,
+    .pllNotes = kPllNotes,
+    .pllChange = "HAL_SCU_SystemClockChange(%s);",
+    .pllInputCodes = {"SC_INRINGOSC", "SC_EXOSC"},
+    .pllConfig = "HAL_SCU_PLL_ClockConfig(ENABLE, PLLCON_BYPASS_PLL, PLLCON_FIN_DIV_%d, PLLCON_M_%d, PLLCON_N_%d);",
+    .mclkChange = "HAL_SCU_SystemClockChange(%s);",
+    .ringStopLine = nullptr,
+    .itemLine = "HAL_SCU_MiscClockConfig(%s, %s, %d);",
+};
+
+constexpr TzClockDesc kClock{
+    .oscillators = kOscillators,
+    .pll = {4, 48000000.0, kPllMultipliers, {TzSource::Ring, TzSource::Main}, kPllInputs},
+    .sources = kSources,
+    .mclk = kMclk,
+    .items = kItems,
+    .mccrOrder = kMccrOrder,
+    .page = kPage,
+    .xinMaxMhz = 8.0,
+    .resetXinHz = 8000000.0,
+    .resetPllHz = 72000000.0,
+    .pinTests = kPinTests,
+    .zeroClockMessage = "Clock : PLL clock output frequency is 0Hz",
+    .uartClockItem = false,
+    .systemClock = &kSystemClock,
+};
+
+// ---- Description ----------------------------------------------------------------------------------
+
+// In the order of the project data file.
+constexpr BlockSpec kBlocks[] = {
+    {"ADC", 2, "ADC%d", 'a', &kTzNotBuilt},
+    {"I2C", 1, "I2C", 'i', &kI2cTz},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
+    {"SPI", 1, "SPI", 's', &kSpiTz},
+    {"TIMER", 6, nullptr, 't', &kTzNotBuilt, kTz73TimerNames},
+    {"UART", 2, "UART%d", 'u', &kUartTz73d2072},
+    {"WDT", 1, "WDT", 'w', &kTzNotBuilt},
+    {"OPTION", 1, "OPTION", '+', &kTzNotBuilt},
+};
+
+constexpr FamilyDesc kFrame{
+    CDev_TZ73D2072::PeriDefinitions, INT_MAX, kTzClockPage, 'D', kTzPortPage, {}, kBlocks, kTz73Recompute,
+    kTz73Checks, kTz73Generation, kTzRecords,
+};
+
+}  // namespace
+
+CDev_TZ73D2072::CDev_TZ73D2072() : TzFamily(kFrame, kClock)
 {
     ResetDefaults();
 }
-
-void CDev_TZ73D2072::ResetDefaults() {}
 
 void CDev_TZ73D2072::InitPinCaps(int pin)
 {

@@ -1,18 +1,16 @@
-// CDev_TZ73D6136: the device family TZ73Dx136 (no clock configurator).
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TZ73D6136: the device family TZ73Dx136 on the TZ frame: its peripheral list, settings
+// blocks, clock tree and SystemClock_Config form, the orders of recomputation, checks,
+// generation and project records. No clock configurator.
 #pragma once
 
-#include <string>
+#include "register_style/TzFamily.h"
 
-#include "frame/FamilyFrame.h"
-
-class CDev_TZ73D6136 : public FamilyFrame {
+class CDev_TZ73D6136 : public TzFamily {
 public:
     CDev_TZ73D6136();
 
-    void ResetDefaults() override;
+    static const char* const PeriDefinitions[];
+
     // Port pins offer the four modes; the reset mode depends on the pin.
     void InitPinCaps(int pin) override;
-
-    std::string classDefines;  // head of the define list; empty in this family
 };

@@ -41,6 +41,9 @@ const SampleDevice kSampleDevices[] = {
     {"TQ8B807", "TQ8B807.session", "cortex-m3"},
     {"TQ6B402", "TQ6B402.session", "cortex-m0plus"},
     {"TQ6E552", "TQ6E552.session", "cortex-m0plus"},
+    {"TZ73D6136", "TZ73D6136.session", "cortex-m3"},
+    {"TZ73D2072", "TZ73D2072.session", "cortex-m3"},
+    {"TZ70D4472", "TZ70D4472.session", "cortex-m0"},
 };
 
 struct Layout {

@@ -1,0 +1,290 @@
+// TzFamily: the clock items, the reset values, the clock computation with the PLL search, the
+// clocks the kinds take, the clock check and the steps of the families' descriptions.
+#include "register_style/TzFamily.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kPllMinHz = 8000000.0;
+constexpr int kPllPreDividers[] = {2, 1};
+constexpr int kPllOutputDividers[] = {1, 2, 3, 4, 6, 8, 16};
+constexpr int kMaxDivisor = 255;
+
+// A clock that is no usable frequency (negative, NaN, infinite) counts as stopped.
+double Usable(double hz)
+{
+    return std::isfinite(hz) && hz > 0 ? hz : 0.0;
+}
+
+template <class T>
+bool InList(int index, std::span<const T> list)
+{
+    return index >= 0 && index < static_cast<int>(list.size());
+}
+
+}  // namespace
+
+TzFamily::TzFamily(const FamilyDesc& frame, const TzClockDesc& clock) : FamilyFrame(frame), clock_(clock) {}
+
+// ---- Clock items ---------------------------------------------------------------------------------
+
+const TzClockItemDesc* TzFamily::ItemDesc(TzClock clock) const
+{
+    for (const TzClockItemDesc& row : clock_.items)
+        if (row.clock == clock)
+            return &row;
+    return nullptr;
+}
+
+ClockItem* TzFamily::Item(TzClock clock)
+{
+    if (!ItemDesc(clock))
+        return nullptr;
+    if (clock >= kPortAClock)
+        return &clockItems[clock - kPortAClock];
+    return &ownItems_[clock];
+}
+
+const ClockItem* TzFamily::Item(TzClock clock) const
+{
+    return const_cast<TzFamily*>(this)->Item(clock);
+}
+
+const TzClockItemDesc* TzFamily::ItemOfGroup(const std::string& group) const
+{
+    for (const TzClockItemDesc& row : clock_.items)
+        if (EqualsNoCase(group, row.group))
+            return &row;
+    return nullptr;
+}
+
+// ---- Reset values --------------------------------------------------------------------------------
+
+void TzFamily::ResetClock()
+{
+    oscEnables = 1;
+    xinHz = clock_.resetXinHz;
+    pllHz = clock_.resetPllHz;
+    pllInput = 0;
+    pllPreDiv = 0;
+    pllM = 0;
+    pllN = 0;
+    mclkSel = 0;
+    mclkHz = 0.0;
+    for (const TzClockItemDesc& row : clock_.items)
+        *Item(row.clock) = ClockItem{0, row.resetDivisor, 0.0};
+}
+
+void TzFamily::ResetDefaults()
+{
+    ResetClock();
+    FamilyFrame::ResetDefaults();
+}
+
+void TzFamily::HoldClockChoices()
+{
+    if (!InList(mclkSel, clock_.mclk))
+        mclkSel = 0;
+    if (pllInput != 0 && pllInput != 1)
+        pllInput = 0;
+    // A field of three choices holding 3 is off.
+    for (const TzOscField& osc : clock_.oscillators)
+        if (osc.halves && OscField(osc.shift) == 3)
+            oscEnables &= ~(0x3 << osc.shift);
+    for (const TzClockItemDesc& row : clock_.items) {
+        ClockItem& item = *Item(row.clock);
+        if (!InList(item.source, clock_.sources))
+            item.source = 0;
+        item.divisor = std::clamp(item.divisor, 0, kMaxDivisor);
+    }
+}
+
+// ---- Clock computation ---------------------------------------------------------------------------
+
+double TzFamily::OscHz(TzSource osc) const
+{
+    for (const TzOscField& field : clock_.oscillators) {
+        if (field.osc != osc)
+            continue;
+        const double hz = Usable(field.hz > 0 ? field.hz : xinHz);
+        const int value = OscField(field.shift);
+        if (!field.halves)
+            return value != 0 ? hz : 0.0;
+        return value == 1 ? hz : value == 2 ? hz * 0.5 : 0.0;
+    }
+    return 0.0;
+}
+
+bool TzFamily::OscOn(TzSource osc) const
+{
+    for (const TzOscField& field : clock_.oscillators)
+        if (field.osc == osc)
+            return OscField(field.shift) != 0;
+    return false;
+}
+
+bool TzFamily::PllUsed() const
+{
+    return HasPll() && OscField(clock_.pll.shift) != 0;
+}
+
+double TzFamily::SourceHz(TzSource source) const
+{
+    switch (source) {
+    case TzSource::Pll:
+        return PllUsed() ? Usable(pllHz) : 0.0;
+    case TzSource::PllInput:
+        return HasPll() && (pllInput == 0 || pllInput == 1) ? OscHz(clock_.pll.inputs[pllInput]) : 0.0;
+    case TzSource::Mclk:
+        return Usable(mclkHz);
+    default:
+        return OscHz(source);
+    }
+}
+
+void TzFamily::SearchPll()
+{
+    if (!HasPll())
+        return;
+    const double fin = SourceHz(TzSource::PllInput);
+    if (fin == 0.0) {
+        pllHz = 0.0;
+        pllM = 0;
+        pllN = 0;
+        return;
+    }
+    const double maxHz = clock_.pll.maxHz;
+    const double target = std::clamp(Usable(pllHz), kPllMinHz, maxHz);
+    pllHz = target;
+    // Only a candidate closer than the target's own value is taken; the first of equals wins.
+    double best = target;
+    for (const int pre : kPllPreDividers) {
+        const double f = fin / pre;
+        for (const int m : clock_.pll.multipliers) {
+            for (const int n : kPllOutputDividers) {
+                const double out = (m * f) / n;
+                if (out < kPllMinHz || out > maxHz || !(std::fabs(target - out) < best))
+                    continue;
+                best = std::fabs(target - out);
+                pllHz = out;
+                pllPreDiv = pre;
+                pllM = m;
+                pllN = n;
+            }
+        }
+    }
+}
+
+void TzFamily::CalcClockItem(ClockItem& item) const
+{
+    const double hz = InList(item.source, clock_.sources)
+                          ? SourceHz(clock_.sources[static_cast<std::size_t>(item.source)].source)
+                          : 0.0;
+    item.freq = item.divisor > 0 ? hz / item.divisor : hz;
+}
+
+void TzFamily::CalcClock()
+{
+    SearchPll();
+    mclkHz = 0.0;
+    if (InList(mclkSel, clock_.mclk)) {
+        const TzMclkChoice& choice = clock_.mclk[static_cast<std::size_t>(mclkSel)];
+        mclkHz = SourceHz(choice.source) * choice.factor;
+    }
+    for (const TzClockItemDesc& row : clock_.items)
+        CalcClockItem(*Item(row.clock));
+}
+
+// ---- Clocks of the kinds ---------------------------------------------------------------------------
+
+double TzFamily::ItemHz(TzClock clock) const
+{
+    const ClockItem* item = Item(clock);
+    return item ? Usable(item->freq) : 0.0;
+}
+
+double TzFamily::TimerClockHz(int clockSelect) const
+{
+    static constexpr double kMclkDividers[] = {2, 4, 16, 64};
+    if (clockSelect >= 0 && clockSelect < 4)
+        return Usable(mclkHz) / kMclkDividers[clockSelect];
+    if (clockSelect == 4 || clockSelect == 5)
+        return ItemHz(kTimerClock);
+    return 0.0;
+}
+
+double TzFamily::UartDivisorClockHz() const
+{
+    return clock_.uartClockItem ? ItemHz(kUartClock) / 16 : Usable(mclkHz) / 32;
+}
+
+double TzFamily::WdtClockHz(bool itemClock) const
+{
+    return itemClock ? ItemHz(kWdtClock) : Usable(mclkHz);
+}
+
+double TzFamily::MpwmClockHz(int instance) const
+{
+    return instance == 0 || instance == 1 ? ItemHz(static_cast<TzClock>(kMpwm0Clock + instance)) : 0.0;
+}
+
+// ---- Clock check -------------------------------------------------------------------------------------
+
+bool TzFamily::CheckClock()
+{
+    int blame = -1;
+    for (const TzPinTest& test : clock_.pinTests) {
+        if (OscField(test.shift) == 0)
+            continue;
+        const pinStruct* pin = Pin(FindLastPinUsing(test.function));
+        if (!pin || !(pin->attr & (1 << 3))) {
+            PutLogMessage(pin ? test.analogMessage : test.selectMessage);
+            blame = FindPeri(test.blame);
+        }
+    }
+    const bool stopped = HasPll() ? PllUsed() && !(pllHz > 0) : !(mclkHz > 0);
+    if (stopped) {
+        PutLogMessage(clock_.zeroClockMessage);
+        blame = FindPeri("Clock");
+    }
+    SetBlame(FindPeri("Clock"), blame);
+    return true;
+}
+
+// ---- Steps and pages of the descriptions ---------------------------------------------------------------
+
+bool TzFamily::ClockStep(FamilyFrame& family)
+{
+    HostOf<TzFamily>(family).CalcClock();
+    return true;
+}
+
+bool TzFamily::CheckClockStep(FamilyFrame& family)
+{
+    return HostOf<TzFamily>(family).CheckClock();
+}
+
+void TzFamily::SystemClockStep(FamilyFrame& family)
+{
+    TzFamily& tz = HostOf<TzFamily>(family);
+    tz.WriteInitLine("\n\t/* Initialize System Clock */");
+    tz.WriteInitLine("\tSystemClock_Config();\n");
+    tz.GenSystemClock();
+}
+
+bool TzFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)
+{
+    return HostOf<TzFamily>(family).BuildClockGrid(grid);
+}
+
+bool TzFamily::ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int)
+{
+    return HostOf<TzFamily>(family).OnClockPropChanged(edit.group, edit.item, edit.value, edit.choice);
+}
+
+bool TzFamily::RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int)
+{
+    return HostOf<TzFamily>(family).RefreshClockGrid(grid);
+}

@@ -1,0 +1,251 @@
+// TzFamily: the frame of the three TZ families (CDev_TZ73D6136, CDev_TZ73D2072, CDev_TZ70D4472).
+// It holds their clock settings in plain fields and one ClockItem per peripheral clock of the
+// MCCR registers, and runs what the three share from each family's TzClockDesc: the clock
+// computation with the PLL search, the Clock page, the clock check, the clock records of the
+// project data file and SystemClock_Config. The TZ kinds take their clocks from this frame
+// through HostOf<TzFamily>.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <span>
+#include <string>
+
+#include "frame/FamilyFrame.h"
+
+class Property;
+class PropertyGrid;
+
+// What an oscillator field, a clock source or an MCLK choice stands for. Ring is the low-speed
+// ring oscillator (ROSC, RINGOSC, LSI), Internal the fast one (IOSC, HSI), Main the crystal on XIN.
+enum class TzSource { Ring, Internal, Main, Sub, Pll, PllInput, Mclk };
+
+// The peripheral clocks. The port clocks are the first four ClockItem slots of CDev_Parent.
+enum TzClock : int {
+    kSysTickClock,
+    kTraceClock,
+    kMpwm0Clock,
+    kMpwm1Clock,
+    kTimerClock,
+    kWdtClock,
+    kAdcClock,
+    kEtcClock,
+    kUartClock,
+    kPortAClock,
+    kPortBClock,
+    kPortCClock,
+    kPortDClock,
+    kTzClocks,
+};
+
+// A 2-bit field of oscEnables.
+struct TzOscField {
+    TzSource osc;
+    int shift;
+    double hz;    // 0: the crystal frequency xinHz
+    bool halves;  // 1 undivided, 2 halved, 3 off; otherwise any non-zero value is on
+};
+
+struct TzPllDesc {
+    int shift;                         // its field in oscEnables; -1: no PLL
+    double maxHz;                      // the range is 8 MHz to this, for the request and the output
+    std::span<const int> multipliers;  // in search order
+    TzSource inputs[2];                // pllInput 0 and 1
+    const char* const* inputTexts;     // ended by nullptr
+};
+
+// A clock-item source: its page text and its name in generated code.
+struct TzSourceDesc {
+    const char* text;
+    const char* code;
+    TzSource source;
+};
+
+// An MCLK choice: its page text, what it takes, and the system-clock code by PLL input 0 or 1.
+struct TzMclkChoice {
+    const char* text;
+    TzSource source;
+    double factor;
+    const char* code[2];
+};
+
+struct TzClockItemDesc {
+    TzClock clock;
+    const char* group;     // its page group
+    char key;              // its project-data key
+    int resetDivisor;
+    int stopAtOrBelow;     // the page shows "Stop" while the divisor is not above this
+    const char* mccrType;  // "1, SYSTICK_TYPE"
+};
+
+enum class TzPageKind {
+    OscChoice,  // "Not use", "Use : x1", "Use : x1/2" on an oscillator field
+    OscSwitch,  // "Not use" / "Use" on an oscillator or the PLL field
+    Xin,
+    PllInput,
+    PllMhz,
+    MclkInput,
+    MclkMhz,
+};
+
+struct TzPageItem {
+    const char* name = nullptr;  // nullptr: no item
+    TzPageKind kind = TzPageKind::Xin;
+    int shift = 0;               // the field of OscChoice and OscSwitch
+    const char* help = nullptr;
+};
+
+struct TzPageGroup {
+    const char* name;
+    TzPageItem items[3];
+};
+
+// The clock pin check: while the oscillator of `shift` is on, the pin of `function` must be
+// chosen and analog; a finding blames `blame`.
+struct TzPinTest {
+    int shift;
+    const char* function;
+    const char* selectMessage;
+    const char* analogMessage;
+    const char* blame;
+};
+
+// SystemClock_Config of one family (TzFamily_SystemClock.cpp).
+struct TzSystemClockStyle;
+
+struct TzClockDesc {
+    std::span<const TzOscField> oscillators;
+    TzPllDesc pll;
+    std::span<const TzSourceDesc> sources;
+    std::span<const TzMclkChoice> mclk;
+    std::span<const TzClockItemDesc> items;  // in page order
+    std::span<const TzClock> mccrOrder;      // the clock lines of SystemClock_Config
+    std::span<const TzPageGroup> page;       // the groups before the clock items
+    double xinMaxMhz;                        // "XIN (MHz)" is held to 4 .. this
+    double resetXinHz;
+    double resetPllHz;
+    std::span<const TzPinTest> pinTests;
+    const char* zeroClockMessage;            // PLL output at 0 Hz while used, or MCLK at 0 Hz without a PLL
+    bool uartClockItem;                      // UART divisor clock: the UART item / 16, else MCLK / 32
+    const TzSystemClockStyle* systemClock;
+};
+
+class TzFamily : public FamilyFrame {
+public:
+    TzFamily(const FamilyDesc& frame, const TzClockDesc& clock);
+
+    const TzClockDesc& ClockDesc() const { return clock_; }
+    bool HasPll() const { return clock_.pll.shift >= 0; }
+
+    // ---- Clock settings -------------------------------------------------------------------------
+    std::string classDefines;  // head of the define list; empty in these families
+    int oscEnables = 0;
+    double xinHz = 0;
+    int pllInput = 0;
+    double pllHz = 0;          // the request, and after every search what it achieved
+    int pllPreDiv = 0;
+    int pllM = 0;
+    int pllN = 0;
+    int mclkSel = 0;
+    double mclkHz = 0;
+
+    // The item of that clock; nullptr when the family has none.
+    ClockItem* Item(TzClock clock);
+    const ClockItem* Item(TzClock clock) const;
+    const TzClockItemDesc* ItemDesc(TzClock clock) const;
+
+    // Clock fields and items back to their reset values.
+    void ResetClock();
+    // ResetClock, then the blocks zeroed with their kinds' defaults.
+    void ResetDefaults() override;
+    // A stored choice outside its list (MCLK input, PLL input, an oscillator field of three
+    // choices, an item's source) is set to the list's first; divisors are held to 0 .. 255.
+    void HoldClockChoices();
+
+    // ---- Clock computation ----------------------------------------------------------------------
+    // The PLL search (with a PLL), MCLK and every item's frequency.
+    void CalcClock();
+    // The PLL fields for the requested pllHz from the PLL input; no PLL: nothing.
+    void SearchPll();
+    void CalcClockItem(ClockItem& item) const;
+    // The value of an oscillator field, 0 when off or when the family lacks it.
+    double OscHz(TzSource osc) const;
+    bool OscOn(TzSource osc) const;
+    bool PllUsed() const;
+    // What a source stands for now.
+    double SourceHz(TzSource source) const;
+    // The choice an oscillator field holds, 0 .. 3.
+    int OscField(int shift) const { return (oscEnables >> shift) & 0x3; }
+
+    // ---- Clocks of the kinds ----------------------------------------------------------------------
+    double ItemHz(TzClock clock) const;
+    // Timer clock select 0..3: MCLK / 2, 4, 16, 64; 4 or 5: the timer item; 6, 7 and others: 0.
+    double TimerClockHz(int clockSelect) const;
+    double UartDivisorClockHz() const;
+    double WdtClockHz(bool itemClock) const;
+    double SpiClockHz() const { return mclkHz; }
+    double MpwmClockHz(int instance) const;
+
+    // ---- Check and SystemClock_Config -----------------------------------------------------------
+    // Logs its findings and stores the last one's blame in the "Clock" entry; TRUE.
+    bool CheckClock();
+    // The body of SystemClock_Config in SystemClock.c.
+    void GenSystemClock();
+
+    // ---- Clock page -------------------------------------------------------------------------------
+    bool BuildClockGrid(PropertyGrid* grid);
+    bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value, int choice);
+    bool RefreshClockGrid(PropertyGrid* grid);
+    void AddClockItemGroup(Property* group, ClockItem& item);
+    static bool ApplyClockItemEdit(const std::string& item, const std::string& value, int choice, ClockItem& clock);
+    static void RefreshClockItemGroup(Property* group, const ClockItem& item, int minDivisor);
+
+    // ---- Steps and pages of the descriptions --------------------------------------------------------
+    static bool ClockStep(FamilyFrame& family);
+    static bool CheckClockStep(FamilyFrame& family);
+    // The two clock lines of Init.c, then SystemClock_Config.
+    static void SystemClockStep(FamilyFrame& family);
+    static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
+    static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
+    static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
+    // The ClockItem lines in key order, then the 'c' line.
+    static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
+    static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
+
+private:
+    void ReadClockLine(const std::string& line);
+    const TzClockItemDesc* ItemOfGroup(const std::string& group) const;
+
+    const TzClockDesc& clock_;
+    ClockItem ownItems_[kTzClocks] = {};
+};
+
+// The GPIO port pages ("GPIO-A" to "GPIO-D"): no page and no change yet (the change is the
+// register-style GPIO change of TQ8B80x); the refresh is the base's pin refresh.
+inline constexpr FamilyPage kTzPortPage{};
+inline constexpr FamilyPage kTzClockPage{TzFamily::BuildClockPage, TzFamily::ChangeClockPage, TzFamily::RefreshClockPage};
+inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily::LoadClockRecords};
+
+// ---- What the families' descriptions share --------------------------------------------------------
+
+// The record of a kind not built yet: no page, edit, value, check or Init_ function.
+inline constexpr Kind kTzNotBuilt{};
+// The TZ73 timer instances 0 to 5.
+inline constexpr const char* kTz73TimerNames[] = {"TIMER0", "TIMER1", "TIMER2", "TIMER3", "TIMER8", "TIMER9"};
+
+// The orders of the two TZ73 families. The clock comes first; every block's step runs whether
+// its entry is enabled or not.
+inline constexpr FamilyStep kTz73Recompute[] = {
+    {nullptr, TzFamily::ClockStep}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"}, {"OPTION"},
+};
+inline constexpr FamilyStep kTz73Checks[] = {
+    {nullptr, TzFamily::CheckClockStep}, {"ADC"}, {"I2C"}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
+};
+// OPTION writes no code: its defines reach the project through the define list.
+inline constexpr GenStep kTz73Generation[] = {
+    {nullptr, GenForm::Own, nullptr, TzFamily::SystemClockStep},
+    {"WDT"}, {"ADC"}, {"TIMER"}, {"MPWM"}, {"UART"}, {"SPI"}, {"I2C"},
+};
+inline constexpr RecordStep kTzRecords[] = {
+    kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kTzClockRecords, kBlockRecords,
+};
