@@ -5,10 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "AppContext.h"
 #include "ClockView.h"
-#include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/ClockViewParts.h"
 #include "pll/PllFamily.h"
 
 namespace {
@@ -27,12 +26,14 @@ constexpr const char* kClkoChoices[] = {"OFF",  "1/2",  "1/4",  "1/6",  "1/8",  
 // The typed frequencies keep their decimal point, as the model writes them.
 constexpr unsigned kEditFlags = EditDigitsAndPoint | EditCentred;
 
-struct Control {
-    int id;
-    Rect rect;
-    const char* const* choices;  // nullptr: an edit field
-    const char* text;            // an edit field's first text
-};
+// The texts of a list ended by nullptr.
+std::span<const char* const> Texts(const char* const* list)
+{
+    std::size_t n = 0;
+    while (list && list[n])
+        ++n;
+    return {list, n};
+}
 
 // The oscillator switches and the oscEnable bit each one sets, in read-back order.
 struct OscCombo {
@@ -88,30 +89,19 @@ void PllFamily::CreateClockControls(IClockView* view)
     if (!view || !clock_.view)
         return;
     const PllViewStyle& style = *clock_.view;
-    const Control controls[] = {
-        {kXinEdit, {120, 480, 160, 500}, nullptr, "8.0"},
-        {kMainOscCombo, {350, 520, 450, 540}, kOffOn, nullptr},
-        {kSubOscCombo, {350, 320, 450, 340}, kOffOn, nullptr},
-        {kLsiCombo, {350, 220, 450, 240}, kOffOn, nullptr},
-        {kHsiCombo, {350, 420, 450, 440}, kOffOn, nullptr},
-        {kPllInCombo, {500, 490, 600, 510}, style.pllInputChoices, nullptr},
-        {kMclkCombo, {800, 370, 900, 390}, kMclkInputs, nullptr},
-        {kPllOutEdit, style.pllOutRect, nullptr, style.pllOutText},
-        {kClkoCombo, {1000, 435, 1100, 455}, kClkoChoices, nullptr},
+    const ClockControl controls[] = {
+        {kXinEdit, {120, 480, 160, 500}, {}, kEditFlags, "8.0"},
+        {kMainOscCombo, {350, 520, 450, 540}, Texts(kOffOn)},
+        {kSubOscCombo, {350, 320, 450, 340}, Texts(kOffOn)},
+        {kLsiCombo, {350, 220, 450, 240}, Texts(kOffOn)},
+        {kHsiCombo, {350, 420, 450, 440}, Texts(kOffOn)},
+        {kPllInCombo, {500, 490, 600, 510}, Texts(style.pllInputChoices)},
+        {kMclkCombo, {800, 370, 900, 390}, Texts(kMclkInputs)},
+        {kPllOutEdit, style.pllOutRect, {}, kEditFlags, style.pllOutText},
+        {kClkoCombo, {1000, 435, 1100, 455}, Texts(kClkoChoices)},
     };
-    for (const Control& c : controls) {
-        const bool made = c.choices ? view->createCombo(c.id, c.rect) : view->createEdit(c.id, c.rect, kEditFlags, c.text);
-        if (!made) {
-            ShowMessage("combo box 생성 error!", MsgIcon::None, MsgButtons::Ok);
-            continue;
-        }
-        if (IComboControl* combo = c.choices ? view->combo(c.id) : nullptr) {
-            combo->clear();
-            for (const char* const* choice = c.choices; *choice; ++choice)
-                combo->add(*choice);
-            combo->setSelection(0);
-        }
-    }
+    // The creation message of these families has no icon.
+    MakeClockControls(*view, controls, MsgIcon::None);
     ModelToClockDlg(view);
 }
 
@@ -162,13 +152,7 @@ void PllFamily::ClockDlgToModel(IClockView* view)
         if (clko > 0)
             clkoDiv = clko - 1;
     }
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    RerunCurrentPage();
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------

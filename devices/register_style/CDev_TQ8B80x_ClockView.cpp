@@ -6,9 +6,7 @@
 #include <cmath>
 #include <span>
 
-#include "AppContext.h"
-#include "ClockView.h"
-#include "PropertyGrid.h"
+#include "frame/ClockViewParts.h"
 #include "register_style/CDev_TQ8B80x.h"
 #include "register_style/Tq8b80ClockTables.h"
 
@@ -33,14 +31,8 @@ constexpr const char* kClkoSrc[] = {"PLL", "MCLK"};
 constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/6", "1/8", "1/10", "1/12", "1/14",
                                     "1/16", "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30"};
 
-struct Control {
-    int id;
-    Rect rect;
-    std::span<const char* const> texts;  // empty: the edit box
-};
-
 // In creation order.
-const Control kControls[] = {
+const ClockControl kControls[] = {
     {kXtalCombo, {120, 480, 200, 500}, kXtal},
     {kMxoscCombo, {350, 520, 430, 540}, kOffOn},
     {kSxoscCombo, {350, 320, 430, 340}, kOffDiv},
@@ -48,7 +40,7 @@ const Control kControls[] = {
     {kIosc16Combo, {350, 420, 430, 440}, kOffOn},
     {kMclkCombo, {800, 370, 880, 390}, kMclk},
     {kPllSrcCombo, {500, 490, 580, 510}, kPllSrc},
-    {kPllOutEdit, {690, 445, 725, 470}, {}},
+    {kPllOutEdit, {690, 445, 725, 470}, {}, EditDigitsOnly | EditCentred, "48"},
     {kHclkCombo, {900, 285, 980, 305}, kHclkDiv},
     {kPclkCombo, {1000, 360, 1080, 380}, kPclkDiv},
     {kClkoSrcCombo, {1000, 165, 1080, 185}, kClkoSrc},
@@ -84,20 +76,7 @@ void CDev_TQ8B80x::CreateClockControls(IClockView* view)
 {
     if (!view)
         return;
-    for (const Control& c : kControls) {
-        const bool made = c.texts.empty() ? view->createEdit(c.id, c.rect, EditDigitsOnly | EditCentred, "48")
-                                          : view->createCombo(c.id, c.rect);
-        if (!made) {
-            ShowMessage("combo box 생성 error!", MsgIcon::Stop);
-            continue;
-        }
-        if (IComboControl* combo = c.texts.empty() ? nullptr : view->combo(c.id)) {
-            combo->clear();
-            for (const char* text : c.texts)
-                combo->add(text);
-            combo->setSelection(0);
-        }
-    }
+    MakeClockControls(*view, kControls);
     view->mclkHz = 48.0;
     view->hclkHz = 48.0;
     view->pclkHz = 48.0;
@@ -123,13 +102,7 @@ void CDev_TQ8B80x::ClockDlgToModel(IClockView* view)
         if (index > 0)
             SetFieldValue(block, kClockFields, kClkodiv, static_cast<std::uint32_t>(index - 1));
     }
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    RerunCurrentPage();
 }
 
 void CDev_TQ8B80x::ModelToClockDlg(IClockView* view)

@@ -3,9 +3,7 @@
 // is the clock tree with the oscillators, the PLL, the MCLK selector and the three outputs.
 #include <span>
 
-#include "AppContext.h"
-#include "ClockView.h"
-#include "PropertyGrid.h"
+#include "frame/ClockViewParts.h"
 #include "TextUtil.h"
 #include "settings_block/CDev_TQ6B75x.h"
 #include "settings_block/Tq6b75ClockTables.h"
@@ -27,17 +25,9 @@ constexpr const char* kMclk[] = {"LSI", "LSE", "PLL In", "PLL Out"};
 constexpr const char* kClko[] = {"OFF", "1/2", "1/4", "1/6", "1/8", "1/10", "1/12", "1/14", "1/16",
                                  "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30", "1/32"};
 
-struct Control {
-    int id;
-    Rect rect;
-    std::span<const char* const> texts;  // empty: an edit box
-    unsigned editFlags = 0;
-    const char* initialText = "";
-};
-
 // In creation order. The crystal edit takes digits and one decimal point: its own "8.0" and
 // a crystal of 12.5 MHz could not be typed into a digits-only box.
-const Control kControls[] = {
+const ClockControl kControls[] = {
     {kXtalEdit, {120, 480, 160, 500}, {}, EditDigitsAndPoint | EditCentred, "8.0"},
     {kHseCombo, {350, 520, 450, 540}, kOsc4},
     {kLseCombo, {350, 320, 450, 340}, kOsc7},
@@ -67,13 +57,6 @@ constexpr Pen kPen2{2, kBlack};
 constexpr int kCrystalBitmap = 327;
 constexpr double kMHz = 1000000.0;
 
-// atof: a text that holds no number gives 0.
-double NumberOf(const std::string& text)
-{
-    double value = 0.0;
-    return ScanDouble(text, value) ? value : 0.0;
-}
-
 void Select(IClockView& view, int id, std::uint32_t index)
 {
     if (IComboControl* combo = view.combo(id))
@@ -94,19 +77,7 @@ void CDev_TQ6B75x::CreateClockControls(IClockView* view)
 {
     if (!view)
         return;
-    for (const Control& c : kControls) {
-        const bool edit = c.texts.empty();
-        if (!(edit ? view->createEdit(c.id, c.rect, c.editFlags, c.initialText) : view->createCombo(c.id, c.rect))) {
-            ShowMessage("combo box 생성 error!", MsgIcon::Stop);
-            continue;
-        }
-        if (IComboControl* combo = edit ? nullptr : view->combo(c.id)) {
-            combo->clear();
-            for (const char* text : c.texts)
-                combo->add(text);
-            combo->setSelection(0);
-        }
-    }
+    MakeClockControls(*view, kControls);
     view->mclkHz = 48000000.0;
     view->pclkHz = 48000000.0;
     ModelToClockDlg(view);
@@ -136,7 +107,7 @@ void CDev_TQ6B75x::ClockDlgToModel(IClockView* view)
         return;
     RegImage& clock = ClockBlock();
     if (const IEditControl* xtal = view->edit(kXtalEdit))
-        SetClockDouble(NumberOf(xtal->text()), kXtalMHz);
+        SetClockDouble(ClockEditNumber(xtal->text()), kXtalMHz);
     for (const ComboField& c : kCombos) {
         const IComboControl* combo = view->combo(c.id);
         if (combo && combo->selection() >= 0)
@@ -149,13 +120,7 @@ void CDev_TQ6B75x::ClockDlgToModel(IClockView* view)
         if (index > 0)
             SetFieldValue(clock, kClockFields, kClkodiv, static_cast<std::uint32_t>(index - 1));
     }
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    RerunCurrentPage();
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------

@@ -3,10 +3,8 @@
 // families' differences (TdClockDrawing, and the smaller clock of CDev_TQ8D406).
 #include <span>
 
-#include "AppContext.h"
-#include "ClockView.h"
-#include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/ClockViewParts.h"
 #include "table_driven/ClockTables.h"
 #include "table_driven/TableDrivenFamily.h"
 
@@ -32,18 +30,12 @@ constexpr const char* kClkoTq8d[] = {"LSI", "MCLK", "HSI", "HSE", "PLL"};
 constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/6", "1/8", "1/10", "1/12", "1/14",
                                     "1/16", "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30"};
 
-struct Control {
-    int id;
-    Rect rect;
-    std::span<const char* const> texts;  // empty: an edit box
-    unsigned editFlags = 0;
-};
 
 // The crystal edit takes digits and one decimal point, so that 12.5 MHz can be typed.
 constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
 
 // In creation order.
-const Control kControlsTq4d[] = {
+const ClockControl kControlsTq4d[] = {
     {kXtalEdit, {120, 480, 165, 500}, {}, kXtalFlags},
     {kHseCombo, {350, 520, 430, 540}, kOffOn},
     {kLseCombo, {350, 320, 430, 340}, kOffOn},
@@ -58,7 +50,7 @@ const Control kControlsTq4d[] = {
     {kClkoDivCombo, {1100, 110, 1180, 130}, kClkoDiv},
 };
 
-const Control kControlsTq8d406[] = {
+const ClockControl kControlsTq8d406[] = {
     {kXtalEdit, {120, 480, 165, 500}, {}, kXtalFlags},
     {kHseCombo, {350, 520, 430, 540}, kOffOn},
     {kLsiCombo, {350, 220, 430, 240}, kOffOn},
@@ -90,17 +82,10 @@ constexpr ComboField kReadTq8d406[] = {
     {kClkoDivCombo, kClkodiv}, {kHclkCombo, kHclkdiv}, {kPclkCombo, kPclkdiv},
 };
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
+constexpr Rgb kBlack = kClockBlack;
+constexpr Rgb kRed = kClockRed;
+constexpr Rgb kWhite = kClockWhite;
 constexpr int kCrystalBitmap = 327;
-
-// atof: a text that holds no number gives 0.
-double NumberOf(const std::string& text)
-{
-    double value = 0.0;
-    return ScanDouble(text, value) ? value : 0.0;
-}
 
 }  // namespace
 
@@ -110,22 +95,10 @@ void TableDrivenFamily::CreateClockControls(IClockView* view)
 {
     if (!view)
         return;
-    const std::span<const Control> controls =
-        isTQ8D406() ? std::span<const Control>(kControlsTq8d406) : std::span<const Control>(kControlsTq4d);
-    for (const Control& c : controls) {
-        const bool made = c.texts.empty() ? view->createEdit(c.id, c.rect, c.editFlags, "")
-                                          : view->createCombo(c.id, c.rect);
-        if (!made) {
-            ShowMessage("combo box 생성 error!", MsgIcon::Stop);
-            continue;
-        }
-        if (IComboControl* combo = c.texts.empty() ? nullptr : view->combo(c.id)) {
-            combo->clear();
-            for (const char* text : c.texts)
-                combo->add(text);
-            combo->setSelection(0);
-        }
-    }
+    if (isTQ8D406())
+        MakeClockControls(*view, kControlsTq8d406);
+    else
+        MakeClockControls(*view, kControlsTq4d);
     ModelToClockDlg(view);
 }
 
@@ -135,7 +108,7 @@ void TableDrivenFamily::ClockDlgToModel(IClockView* view)
         return;
     const PropDesc* t = desc_.clockFields;
     if (IEditControl* xtal = view->edit(kXtalEdit))
-        SetFieldDouble(clock, t, kXtalMHz, NumberOf(xtal->text()));
+        SetFieldDouble(clock, t, kXtalMHz, ClockEditNumber(xtal->text()));
     auto store = [&](std::span<const ComboField> combos) {
         for (const ComboField& c : combos) {
             const IComboControl* combo = view->combo(c.id);
@@ -156,13 +129,7 @@ void TableDrivenFamily::ClockDlgToModel(IClockView* view)
         }
         store(kReadTq4dAfterClko);
     }
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    RerunCurrentPage();
 }
 
 void TableDrivenFamily::ModelToClockDlg(IClockView* view)
@@ -204,10 +171,10 @@ void TableDrivenFamily::ModelToClockDlg(IClockView* view)
 
 namespace {
 
-class TreePainter {
+class TreePainter : ClockPainter {
 public:
     TreePainter(IClockView& view, IDrawContext& dc, const TableDrivenFamily& family)
-        : view_(view), dc_(dc), family_(family), tq8_(family.isTQ8D406()), drawing_(*family.desc().drawing)
+        : ClockPainter(view, dc), family_(family), tq8_(family.isTQ8D406()), drawing_(*family.desc().drawing)
     {
     }
 
@@ -370,8 +337,6 @@ private:
         Coloured(1200, 135, CDev_Parent::FormatFreq("CLKO (%2.3lf%cHz)", clko), red ? kRed : kBlack);
     }
 
-    IClockView& view_;
-    IDrawContext& dc_;
     const TableDrivenFamily& family_;
     const bool tq8_;
     const TdClockDrawing& drawing_;

@@ -4,9 +4,7 @@
 // outputs with their frequencies.
 #include <span>
 
-#include "AppContext.h"
-#include "ClockView.h"
-#include "PropertyGrid.h"
+#include "frame/ClockViewParts.h"
 #include "tq6b50/CDev_TQ6H60x.h"
 #include "tq6b50/TQ6H60x_ClockTables.h"
 
@@ -25,16 +23,9 @@ constexpr const char* kMclkSources[] = {"LSI", "LSE", "PLL input", "PLL output"}
 constexpr const char* kClkoChoices[] = {"OFF",  "1/2",  "1/4",  "1/6",  "1/8",  "1/10", "1/12", "1/14", "1/16",
                                         "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30", "1/32"};
 
-struct Control {
-    int id;
-    Rect rect;
-    std::span<const char* const> texts;  // empty: an edit box
-    unsigned editFlags = 0;
-};
-
 // In creation order. The crystal edit also takes a decimal point, so that a crystal such as
 // 7.3728 MHz can be typed.
-const Control kControls[] = {
+const ClockControl kControls[] = {
     {kXinEdit, {120, 480, 160, 500}, {}, EditCentred | EditDigitsAndPoint},
     {kHseList, {350, 520, 450, 540}, kOffOn},
     {kLseList, {350, 320, 450, 340}, kOffOn},
@@ -61,13 +52,6 @@ constexpr Rgb kRed{255, 0, 0};
 constexpr Rgb kWhite{255, 255, 255};
 constexpr int kCrystalBitmap = 327;
 
-// atof: a text that holds no number gives 0.
-double NumberOf(const std::string& text)
-{
-    double value = 0.0;
-    return ScanDouble(text, value) ? value : 0.0;
-}
-
 }  // namespace
 
 // ---- Controls ----------------------------------------------------------------------------------
@@ -76,20 +60,7 @@ void CDev_TQ6H60x::CreateClockControls(IClockView* view)
 {
     if (!view)
         return;
-    for (const Control& c : kControls) {
-        const bool made = c.texts.empty() ? view->createEdit(c.id, c.rect, c.editFlags, "")
-                                          : view->createCombo(c.id, c.rect);
-        if (!made) {
-            ShowMessage("combo box 생성 error!", MsgIcon::Stop);
-            continue;
-        }
-        if (IComboControl* list = c.texts.empty() ? nullptr : view->combo(c.id)) {
-            list->clear();
-            for (const char* text : c.texts)
-                list->add(text);
-            list->setSelection(0);
-        }
-    }
+    MakeClockControls(*view, kControls);
     ModelToClockDlg(view);
 }
 
@@ -119,7 +90,7 @@ void CDev_TQ6H60x::ClockDlgToModel(IClockView* view)
         return;
     RegImage& clock = ClockBlock();
     if (IEditControl* xin = view->edit(kXinEdit))
-        SetClockDouble(kXin, NumberOf(xin->text()));
+        SetClockDouble(kXin, ClockEditNumber(xin->text()));
     for (const ListField& l : kListFields) {
         const IComboControl* list = view->combo(l.id);
         if (list && list->selection() >= 0)
@@ -132,13 +103,7 @@ void CDev_TQ6H60x::ClockDlgToModel(IClockView* view)
         if (index > 0)
             SetFieldValue(clock, kClockFields, kClkodiv, static_cast<std::uint32_t>(index - 1));
     }
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    RerunCurrentPage();
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------

@@ -3,9 +3,7 @@
 // output's enable. The drawing is the TQ6B50x tree with the differences of each family's style.
 #include <span>
 
-#include "AppContext.h"
-#include "ClockView.h"
-#include "PropertyGrid.h"
+#include "frame/ClockViewParts.h"
 #include "TextUtil.h"
 #include "tq6b50/Tq6b50ClockTables.h"
 #include "tq6b50/Tq6b50Family.h"
@@ -27,15 +25,12 @@ constexpr const char* kHclkDiv[] = {"MCLK/16", "MCLK/8", "MCLK/4", "MCLK/2", "MC
 constexpr const char* kClkoSources[] = {"MCLK", "WDTRC", "HIRC", "HCLK", "PCLK"};
 constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128"};
 
-struct Control {
-    int id;
-    Rect rect;
-    std::span<const char* const> texts;  // empty: the crystal's edit box
-};
+// typed and the "%.3lf" the box shows can be edited.
+constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
 
 // In creation order.
-const Control kControls[] = {
-    {kXtalEdit, {120, 480, 165, 500}, {}},
+const ClockControl kControls[] = {
+    {kXtalEdit, {120, 480, 165, 500}, {}, kXtalFlags, "4.0"},
     {kXmoscCombo, {350, 520, 430, 540}, kOffOn},
     {kXsoscCombo, {350, 320, 430, 340}, kOffOn},
     {kWdtrcCombo, {350, 220, 430, 240}, kOffOn},
@@ -49,8 +44,6 @@ const Control kControls[] = {
 };
 
 // The crystal box takes digits and a decimal point, so that a crystal such as 12.5 MHz can be
-// typed and the "%.3lf" the box shows can be edited.
-constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
 
 struct ComboField {
     int id;
@@ -70,13 +63,6 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr int kCrystalBitmap = 327;
 constexpr double kBusLimitHz = 40000000.0;
 
-// atof: a text that holds no number gives 0.
-double NumberOf(const std::string& text)
-{
-    double value = 0.0;
-    return ScanDouble(text, value) ? value : 0.0;
-}
-
 }  // namespace
 
 // ---- Controls --------------------------------------------------------------------------------
@@ -85,20 +71,7 @@ void Tq6b50Family::CreateClockControls(IClockView* view)
 {
     if (!view)
         return;
-    for (const Control& c : kControls) {
-        const bool made = c.texts.empty() ? view->createEdit(c.id, c.rect, kXtalFlags, "4.0")
-                                          : view->createCombo(c.id, c.rect);
-        if (!made) {
-            ShowMessage("combo box 생성 error!", MsgIcon::Stop);
-            continue;
-        }
-        if (IComboControl* combo = c.texts.empty() ? nullptr : view->combo(c.id)) {
-            combo->clear();
-            for (const char* text : c.texts)
-                combo->add(text);
-            combo->setSelection(0);
-        }
-    }
+    MakeClockControls(*view, kControls);
     ModelToClockDlg(view);
 }
 
@@ -137,7 +110,7 @@ void Tq6b50Family::ClockDlgToModel(IClockView* view)
     RegImage& clock = ClockBlock();
     const PropDesc* t = desc_.clockFields;
     if (const IEditControl* xtal = view->edit(kXtalEdit))
-        SetClockDouble(NumberOf(xtal->text()), kXtal);
+        SetClockDouble(ClockEditNumber(xtal->text()), kXtal);
     auto store = [&](std::span<const ComboField> combos) {
         for (const ComboField& c : combos)
             if (const IComboControl* combo = view->combo(c.id); combo && combo->selection() >= 0)
@@ -151,13 +124,7 @@ void Tq6b50Family::ClockDlgToModel(IClockView* view)
             SetFieldValue(clock, t, kClkodiv, index > 0 ? static_cast<std::uint32_t>(index - 1) : 0);
     }
     store(kCombosAfterClko);
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    RerunCurrentPage();
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------
