@@ -12,6 +12,7 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
+#include "register_style/RegisterStylePorts.h"
 
 class Property;
 class PropertyGrid;
@@ -220,9 +221,13 @@ private:
     ClockItem ownItems_[kTzClocks] = {};
 };
 
-// The GPIO port pages ("GPIO-A" to "GPIO-D"): no page and no change yet (the change is the
-// register-style GPIO change of TQ8B80x); the refresh is the base's pin refresh.
-inline constexpr FamilyPage kTzPortPage{};
+// The GPIO port pages ("GPIO-A" to "GPIO-D"): the register-style port page and its change
+// (CDev_TQ8B80x::OnGpioPropChanged); the refresh is the base's pin refresh.
+inline constexpr FamilyPage kTzPortPage{
+    [](FamilyFrame& f, PropertyGrid* grid, int port) { return BuildRegisterStyleGpioGrid(f, grid, port); },
+    [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
+    nullptr,
+};
 inline constexpr FamilyPage kTzClockPage{TzFamily::BuildClockPage, TzFamily::ChangeClockPage, TzFamily::RefreshClockPage};
 inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily::LoadClockRecords};
 

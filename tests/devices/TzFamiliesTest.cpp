@@ -231,11 +231,14 @@ TEST(TzFamilies, PagesByEntryName)
         auto dev = SampleTz(c.sample);
         Select(*dev, ctx.grid, "clock");
         EXPECT_EQ(TopLevelNames(ctx.grid), c.clockGroups);
-        // Kinds and ports without a page yet show none.
-        for (const char* entry : {"GPIO-A", "TIMER1", "OPTION"}) {
+        // Kinds without a page yet show none; a port shows the register-style page, a group per pin.
+        for (const char* entry : {"TIMER1", "OPTION"}) {
             Select(*dev, ctx.grid, entry);
             EXPECT_EQ(ctx.grid.topLevelCount(), 0) << entry;
         }
+        Select(*dev, ctx.grid, "GPIO-A");
+        ASSERT_GT(ctx.grid.topLevelCount(), 0);
+        EXPECT_EQ(ctx.grid.topLevel(0)->name().substr(0, 1), "#");
         // A selected line outside the list: no page, and an edit changes nothing.
         Select(*dev, ctx.grid, "Clock");
         g_nSelPeri = 99;
