@@ -33,16 +33,11 @@ void WxPropertyGrid::gridRebuilt()
 {
     if (inEdit_) {
         // The page is being rebuilt from inside the edit of one of its items: that item must
-        // outlive its own change event, so the widget follows once the event is over. Until
-        // then no widget item may lead back to the model's old items.
+        // outlive its own change event, so the widget follows once the edit is over (and not
+        // from an event loop a message box runs during the edit). Until then no widget item
+        // may lead back to the model's old items.
         forget();
-        if (!rebuildPending_) {
-            rebuildPending_ = true;
-            grid_.CallAfter([this] {
-                rebuildPending_ = false;
-                rebuild();
-            });
-        }
+        rebuildAfterEdit_ = true;
         return;
     }
     if (rebuildPending_)
@@ -263,4 +258,12 @@ void WxPropertyGrid::handleEdit(wxPGProperty* item)
     if (onEdited)
         onEdited(*property);
     inEdit_ = false;
+    if (rebuildAfterEdit_ && !rebuildPending_) {
+        rebuildAfterEdit_ = false;
+        rebuildPending_ = true;
+        grid_.CallAfter([this] {
+            rebuildPending_ = false;
+            rebuild();
+        });
+    }
 }

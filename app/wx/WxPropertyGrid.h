@@ -71,6 +71,7 @@ private:
     // Set while a user edit is handled: the widget must not delete that item meanwhile.
     bool inEdit_ = false;
     bool rebuildPending_ = false;
+    bool rebuildAfterEdit_ = false;  // the page changed during an edit: rebuild once it is over
     bool updating_ = false;
     // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
     bool batching_ = false;

@@ -178,6 +178,29 @@ TEST_F(PropertyGridAdapterTest, APageRebuiltFromInsideAnEditIsShownAfterTheEvent
     EXPECT_NE(view_->widgetItem(model_.topLevel(0)->subItem(0)), nullptr);
 }
 
+TEST_F(PropertyGridAdapterTest, AnEventLoopInsideTheEditDoesNotRebuildUnderTheEditedItem)
+{
+    BuildPage();
+    Property* function = model_.topLevel(0)->subItem(0);
+    const wxString editedName = view_->widgetItem(function)->GetName();
+    bool editedItemLived = false;
+    view_->onEdited = [&](Property&) {
+        model_.removeAll();
+        auto group = Property::MakeGroup("Rebuilt");
+        group->addSubItem(Property::MakeText("Speed", "1", ""));
+        model_.addProperty(std::move(group));
+        // What a modal message box does while the edit is still running: handle events.
+        PumpEvents(100);
+        editedItemLived = grid_->GetPropertyByName(editedName) != nullptr;
+    };
+
+    view_->editAsUser(*function, "UART0_TXD");
+
+    EXPECT_TRUE(editedItemLived);
+    ASSERT_TRUE(PumpUntil([&] { return grid_->GetPropertyByLabel("Rebuilt") != nullptr; }, 2000));
+    EXPECT_EQ(grid_->GetPropertyByName(editedName), nullptr);
+}
+
 TEST_F(PropertyGridAdapterTest, GroupsAddedOneByOneKeepTheItemsAlreadyShown)
 {
     auto first = Property::MakeGroup("Clock");
