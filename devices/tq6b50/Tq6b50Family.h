@@ -10,7 +10,7 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/common_tq6b50/Tq6b50Host.h"
+#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 class PropertyGrid;
 

@@ -9,7 +9,7 @@
 #include "Tq6b50Fixture.h"
 #include "frame/FamilyFrame.h"
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
-#include "kinds/common_tq6b50/Tq6b50Host.h"
+#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
 #include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"

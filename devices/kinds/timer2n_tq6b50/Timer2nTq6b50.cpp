@@ -8,8 +8,8 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TimerFit.h"
-#include "kinds/common_tq6b50/TimerParts.h"
-#include "kinds/common_tq6b50/Tq6b50Host.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
+#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 

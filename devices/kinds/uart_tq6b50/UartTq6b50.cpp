@@ -2,8 +2,8 @@
 #include "kinds/uart_tq6b50/UartTq6b50.h"
 
 #include "frame/FamilyFrame.h"
-#include "kinds/common_tq6b50/PageParts.h"
-#include "kinds/common_tq6b50/Tq6b50Host.h"
+#include "kinds/shared_tq6b50/PageParts.h"
+#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/uart_tq6b50/UartPage.h"
 
 using namespace tq6b50;

@@ -8,7 +8,7 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
-#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/shared_tq6b50/PageParts.h"
 
 using namespace tq6b50;
 

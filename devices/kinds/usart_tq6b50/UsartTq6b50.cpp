@@ -5,8 +5,8 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/common_tq6b50/PageParts.h"
-#include "kinds/common_tq6b50/Tq6b50Host.h"
+#include "kinds/shared_tq6b50/PageParts.h"
+#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/usart_tq6b50/UsartPage.h"
 
 using namespace tq6b50;

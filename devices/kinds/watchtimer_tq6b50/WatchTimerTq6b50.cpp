@@ -7,8 +7,8 @@
 #include <algorithm>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/common_tq6b50/PageParts.h"
-#include "kinds/common_tq6b50/Tq6b50Host.h"
+#include "kinds/shared_tq6b50/PageParts.h"
+#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/shared_tq6b50/PageParts.h"
 
 namespace tq6b50 {
 

@@ -1,5 +1,5 @@
 // Pieces the code-built pages of the TQ6B50x-variant kinds share.
-#include "kinds/common_tq6b50/PageParts.h"
+#include "kinds/shared_tq6b50/PageParts.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // What TIMER1n and TIMER2n of the TQ6B50x variant share.
-#include "kinds/common_tq6b50/TimerParts.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 
 namespace tq6b50 {
 
