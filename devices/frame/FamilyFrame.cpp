@@ -19,8 +19,8 @@ std::vector<FamilyFrame::Slot>& FamilyFrame::Slots() const
 {
     if (slots_.empty() && !desc_.blocks.empty()) {
         slots_.reserve(desc_.blocks.size());
-        for (const BlockSpec& spec : desc_.blocks)
-            slots_.push_back(Slot{&spec, {}});
+        for (const BlockSpec& blockSpec : desc_.blocks)
+            slots_.push_back(Slot{&blockSpec, {}});
     }
     return slots_;
 }
@@ -28,8 +28,8 @@ std::vector<FamilyFrame::Slot>& FamilyFrame::Slots() const
 std::vector<RegImage>& FamilyFrame::BlocksOf(const Slot& slot) const
 {
     Slot& s = const_cast<Slot&>(slot);
-    if (s.blocks.empty() && s.spec->count > 0) {
-        s.blocks.resize(static_cast<std::size_t>(s.spec->count));
+    if (s.blocks.empty() && s.blockSpec->count > 0) {
+        s.blocks.resize(static_cast<std::size_t>(s.blockSpec->count));
         ApplyDefaults(s);
     }
     return s.blocks;
@@ -38,18 +38,18 @@ std::vector<RegImage>& FamilyFrame::BlocksOf(const Slot& slot) const
 void FamilyFrame::ApplyDefaults(Slot& slot)
 {
     std::fill(slot.blocks.begin(), slot.blocks.end(), RegImage{});
-    if (slot.spec->kind && slot.spec->kind->reset)
+    if (slot.blockSpec->kind && slot.blockSpec->kind->reset)
         for (std::size_t i = 0; i < slot.blocks.size(); ++i)
-            slot.spec->kind->reset(slot.blocks[i], static_cast<int>(i));
+            slot.blockSpec->kind->reset(slot.blocks[i], static_cast<int>(i));
 }
 
-std::string FamilyFrame::InstanceName(const BlockSpec& spec, int instance)
+std::string FamilyFrame::InstanceName(const BlockSpec& blockSpec, int instance)
 {
-    if (spec.names)
-        return spec.names[instance];
-    if (!spec.entry)
+    if (blockSpec.names)
+        return blockSpec.names[instance];
+    if (!blockSpec.entry)
         return {};
-    const std::string entry = spec.entry;
+    const std::string entry = blockSpec.entry;
     const std::size_t at = entry.find("%d");
     if (at == std::string::npos)
         return entry;
@@ -59,7 +59,7 @@ std::string FamilyFrame::InstanceName(const BlockSpec& spec, int instance)
 const FamilyFrame::Slot* FamilyFrame::FindSlot(const std::string& id) const
 {
     for (const Slot& slot : Slots())
-        if (id == slot.spec->id)
+        if (id == slot.blockSpec->id)
             return &slot;
     return nullptr;
 }
@@ -72,7 +72,7 @@ FamilyFrame::Slot* FamilyFrame::FindSlot(const std::string& id)
 const BlockSpec* FamilyFrame::SpecOf(const std::string& id) const
 {
     const Slot* slot = FindSlot(id);
-    return slot ? slot->spec : nullptr;
+    return slot ? slot->blockSpec : nullptr;
 }
 
 std::span<RegImage> FamilyFrame::Blocks(const std::string& id)
@@ -137,10 +137,10 @@ int FamilyFrame::PortOfEntry(const std::string& name) const
 bool FamilyFrame::FindEntry(const std::string& name, Slot*& slot, int& instance)
 {
     for (Slot& s : Slots()) {
-        if (!s.spec->entry && !s.spec->names)
+        if (!s.blockSpec->entry && !s.blockSpec->names)
             continue;
-        for (int i = 0; i < s.spec->count; ++i) {
-            if (EqualsNoCase(name, InstanceName(*s.spec, i))) {
+        for (int i = 0; i < s.blockSpec->count; ++i) {
+            if (EqualsNoCase(name, InstanceName(*s.blockSpec, i))) {
                 slot = &s;
                 instance = i;
                 return true;
@@ -177,8 +177,8 @@ bool FamilyFrame::BuildPeriGrid(PropertyGrid* grid)
     } else if (const NamedPage* page = FindNamedPage(*name)) {
         if (page->page.build)
             page->page.build(*this, grid, page->index);
-    } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
-        const Kind& kind = *slot->spec->kind;
+    } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
+        const Kind& kind = *slot->blockSpec->kind;
         RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
         if (kind.build)
             kind.build(*this, grid, block, instance);
@@ -205,8 +205,8 @@ bool FamilyFrame::OnPeriPropChanged(Property* prop)
     } else if (const NamedPage* page = FindNamedPage(*name)) {
         if (page->page.change)
             page->page.change(*this, edit, page->index);
-    } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
-        const Kind& kind = *slot->spec->kind;
+    } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
+        const Kind& kind = *slot->blockSpec->kind;
         RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
         if (kind.change)
             kind.change(*this, block, edit, instance);
@@ -234,8 +234,8 @@ bool FamilyFrame::RefreshPeriGrid(PropertyGrid* grid)
     } else if (const NamedPage* page = FindNamedPage(*name)) {
         if (page->page.refresh)
             page->page.refresh(*this, grid, page->index);
-    } else if (FindEntry(*name, slot, instance) && slot->spec->kind) {
-        const Kind& kind = *slot->spec->kind;
+    } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
+        const Kind& kind = *slot->blockSpec->kind;
         RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
         if (kind.refresh)
             kind.refresh(*this, grid, block, instance);
@@ -254,13 +254,13 @@ void FamilyFrame::RunStep(const FamilyStep& step, bool check)
         return;
     }
     const Slot* slot = step.blocks ? FindSlot(step.blocks) : nullptr;
-    if (!slot || !slot->spec->kind)
+    if (!slot || !slot->blockSpec->kind)
         return;
-    const Kind& kind = *slot->spec->kind;
+    const Kind& kind = *slot->blockSpec->kind;
     if (check && kind.check)
-        kind.check(*this, *slot->spec);
+        kind.check(*this, *slot->blockSpec);
     else if (!check && kind.derive)
-        kind.derive(*this, *slot->spec);
+        kind.derive(*this, *slot->blockSpec);
 }
 
 bool FamilyFrame::RecalcDerived()
@@ -273,7 +273,7 @@ bool FamilyFrame::RecalcDerived()
 bool FamilyFrame::RunKindCheck(const std::string& id)
 {
     const Slot* slot = FindSlot(id);
-    if (!slot || !slot->spec->kind || !slot->spec->kind->check)
+    if (!slot || !slot->blockSpec->kind || !slot->blockSpec->kind->check)
         return true;
-    return slot->spec->kind->check(*this, *slot->spec);
+    return slot->blockSpec->kind->check(*this, *slot->blockSpec);
 }

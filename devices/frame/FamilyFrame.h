@@ -120,7 +120,7 @@ public:
     const RegImage* Block(const std::string& id, int instance) const;
     const BlockSpec* SpecOf(const std::string& id) const;
     // Entry name of an instance ("UART3", "WDT").
-    static std::string InstanceName(const BlockSpec& spec, int instance);
+    static std::string InstanceName(const BlockSpec& blockSpec, int instance);
 
     // ---- Checks -------------------------------------------------------------------------------
     // Check<Kind> of the kind the family holds under `id`; TRUE when it has none.
@@ -157,7 +157,7 @@ public:
 
 private:
     struct Slot {
-        const BlockSpec* spec;
+        const BlockSpec* blockSpec;
         std::vector<RegImage> blocks;
     };
     std::vector<Slot>& Slots() const;

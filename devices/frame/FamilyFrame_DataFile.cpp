@@ -39,18 +39,18 @@ bool FamilyFrame::LoadDeviceSettings()
 bool SaveBlockRecords(FamilyFrame& family, std::FILE* file)
 {
     for (FamilyFrame::Slot& slot : family.Slots())
-        if (slot.spec->key)
-            for (int i = 0; i < slot.spec->count; ++i)
-                family.WriteRegImage(file, family.BlocksOf(slot)[static_cast<std::size_t>(i)], slot.spec->key, i);
+        if (slot.blockSpec->key)
+            for (int i = 0; i < slot.blockSpec->count; ++i)
+                family.WriteRegImage(file, family.BlocksOf(slot)[static_cast<std::size_t>(i)], slot.blockSpec->key, i);
     return true;
 }
 
 bool LoadBlockRecords(FamilyFrame& family, std::FILE* file)
 {
     for (FamilyFrame::Slot& slot : family.Slots())
-        if (slot.spec->key)
-            for (int i = 0; i < slot.spec->count; ++i)
-                family.ReadRegImage(file, family.BlocksOf(slot)[static_cast<std::size_t>(i)], slot.spec->key, i);
+        if (slot.blockSpec->key)
+            for (int i = 0; i < slot.blockSpec->count; ++i)
+                family.ReadRegImage(file, family.BlocksOf(slot)[static_cast<std::size_t>(i)], slot.blockSpec->key, i);
     return true;
 }
 

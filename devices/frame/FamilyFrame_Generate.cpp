@@ -21,11 +21,11 @@ void FamilyFrame::RunGenStep(const GenStep& step)
         return;
     }
     const Slot* slot = step.blocks ? FindSlot(step.blocks) : nullptr;
-    if (!slot || !slot->spec->kind)
+    if (!slot || !slot->blockSpec->kind)
         return;
-    const Kind& kind = *slot->spec->kind;
-    for (int i = 0; i < slot->spec->count; ++i) {
-        if (EnabledEntry(InstanceName(*slot->spec, i)) < 0)
+    const Kind& kind = *slot->blockSpec->kind;
+    for (int i = 0; i < slot->blockSpec->count; ++i) {
+        if (EnabledEntry(InstanceName(*slot->blockSpec, i)) < 0)
             continue;
         if (step.form == GenForm::Kind) {
             if (kind.generate)
@@ -40,7 +40,7 @@ void FamilyFrame::RunGenStep(const GenStep& step)
 // the function, form B writes the kind's handler template.
 void FamilyFrame::GenerateInline(const GenStep& step, const Slot& slot, int instance)
 {
-    const Kind& kind = *slot.spec->kind;
+    const Kind& kind = *slot.blockSpec->kind;
     if (!kind.fields || !kind.body || !step.function)
         return;
     const RegImage& block = BlocksOf(slot)[static_cast<std::size_t>(instance)];

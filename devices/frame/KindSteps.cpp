@@ -5,13 +5,13 @@
 
 #include "TextUtil.h"
 
-bool CheckInstances(FamilyFrame& family, const BlockSpec& spec, const FamilyFrame::PinRule& rule,
+bool CheckInstances(FamilyFrame& family, const BlockSpec& blockSpec, const FamilyFrame::PinRule& rule,
                     InstanceTest further)
 {
-    const auto blocks = family.Blocks(spec.id);
+    const auto blocks = family.Blocks(blockSpec.id);
     bool ok = true;
-    for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
-        const std::string name = FamilyFrame::InstanceName(spec, n);
+    for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
+        const std::string name = FamilyFrame::InstanceName(blockSpec, n);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;

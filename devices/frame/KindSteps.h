@@ -14,7 +14,7 @@ using InstanceTest = bool (*)(FamilyFrame& family, const std::string& entry, con
 // The common check form: for every instance whose entry is listed and enabled, the pin test
 // with `rule`, then `further` (may be nullptr); the blame of the last problem (-1 for none) is
 // stored in the entry. TRUE when no instance failed.
-bool CheckInstances(FamilyFrame& family, const BlockSpec& spec, const FamilyFrame::PinRule& rule,
+bool CheckInstances(FamilyFrame& family, const BlockSpec& blockSpec, const FamilyFrame::PinRule& rule,
                     InstanceTest further);
 
 // Logs "%s : Time setting is wrong" for the entry and blames the "Clock" entry; false.

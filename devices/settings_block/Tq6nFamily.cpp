@@ -24,22 +24,22 @@ void Tq6nFamily::InitPinCaps(int pin)
 
 void Tq6nFamily::AddOptionDefines(int instance)
 {
-    const BlockSpec* spec = SpecOf("OPTION");
+    const BlockSpec* blockSpec = SpecOf("OPTION");
     const RegImage* block = Block("OPTION", instance);
-    if (!spec || !spec->kind || !block) {
+    if (!blockSpec || !blockSpec->kind || !block) {
         defines = classDefines;
         return;
     }
-    defines = OptionDefineList(classDefines, spec->kind->fields, *block);
+    defines = OptionDefineList(classDefines, blockSpec->kind->fields, *block);
 }
 
 void Tq6nFamily::GenSystemClockConfig(int block)
 {
     PutClockLine("+void\tSystemClock_Config(void)\n{\n");
-    const BlockSpec* spec = SpecOf("Clock");
+    const BlockSpec* blockSpec = SpecOf("Clock");
     const RegImage* clock = Block("Clock", block);
-    if (spec && spec->kind && spec->kind->fields && spec->kind->body && clock)
-        EmitCodeTable(*clock, 0, spec->kind->fields, spec->kind->body, true);
+    if (blockSpec && blockSpec->kind && blockSpec->kind->fields && blockSpec->kind->body && clock)
+        EmitCodeTable(*clock, 0, blockSpec->kind->fields, blockSpec->kind->body, true);
 }
 
 void Tq6nFamily::GenInitGpio() {}
@@ -80,10 +80,10 @@ bool Tq6nFamily::ChangePortPage(FamilyFrame& family, const PageEdit& edit, int)
 bool Tq6nFamily::SaveBlockRecords(FamilyFrame& family, std::FILE* file)
 {
     for (const Tq6nRecord& r : HostOf<Tq6nFamily>(family).desc_.records) {
-        const BlockSpec* spec = family.SpecOf(r.blocks);
-        for (int i = r.first; spec && i <= r.last; ++i)
+        const BlockSpec* blockSpec = family.SpecOf(r.blocks);
+        for (int i = r.first; blockSpec && i <= r.last; ++i)
             if (const RegImage* block = family.Block(r.blocks, i))
-                family.WriteRegImage(file, *block, spec->key, i);
+                family.WriteRegImage(file, *block, blockSpec->key, i);
     }
     return true;
 }
@@ -91,10 +91,10 @@ bool Tq6nFamily::SaveBlockRecords(FamilyFrame& family, std::FILE* file)
 bool Tq6nFamily::LoadBlockRecords(FamilyFrame& family, std::FILE* file)
 {
     for (const Tq6nRecord& r : HostOf<Tq6nFamily>(family).desc_.records) {
-        const BlockSpec* spec = family.SpecOf(r.blocks);
-        for (int i = r.first; spec && i <= r.last; ++i)
+        const BlockSpec* blockSpec = family.SpecOf(r.blocks);
+        for (int i = r.first; blockSpec && i <= r.last; ++i)
             if (RegImage* block = family.Block(r.blocks, i))
-                family.ReadRegImage(file, *block, spec->key, i);
+                family.ReadRegImage(file, *block, blockSpec->key, i);
     }
     return true;
 }

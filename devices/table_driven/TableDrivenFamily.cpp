@@ -127,9 +127,9 @@ double TableDrivenFamily::WdtCountClock() const
 void TableDrivenFamily::AddOptionDefines(int instance)
 {
     defines = classDefine;
-    const BlockSpec* spec = SpecOf("OPTION");
+    const BlockSpec* blockSpec = SpecOf("OPTION");
     const RegImage* block = Block("OPTION", instance);
-    if (!spec || !spec->kind || !block)
+    if (!blockSpec || !blockSpec->kind || !block)
         return;
-    defines = OptionDefineList(classDefine, spec->kind->fields, *block);
+    defines = OptionDefineList(classDefine, blockSpec->kind->fields, *block);
 }

@@ -221,7 +221,7 @@ bool CDev_TQ6H60x::CheckClock()
 
 void CDev_TQ6H60x::AddOptionDefines()
 {
-    const BlockSpec* spec = SpecOf("OPTION");
+    const BlockSpec* blockSpec = SpecOf("OPTION");
     const RegImage* block = Block("OPTION", 0);
-    defines = spec && block ? OptionDefineList(classDefines, spec->kind->fields, *block) : classDefines;
+    defines = blockSpec && block ? OptionDefineList(classDefines, blockSpec->kind->fields, *block) : classDefines;
 }

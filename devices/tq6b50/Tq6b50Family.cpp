@@ -45,9 +45,9 @@ void Tq6b50Family::SetClockDouble(double value, int id)
 // The class define text, then the code string of every option's value, joined by commas.
 void Tq6b50Family::AddOptionDefines(int n)
 {
-    const BlockSpec* spec = SpecOf("OPTION");
+    const BlockSpec* blockSpec = SpecOf("OPTION");
     const RegImage* block = Block("OPTION", n);
-    defines = spec && block && spec->kind ? OptionDefineList(classDefines, spec->kind->fields, *block) : classDefines;
+    defines = blockSpec && block && blockSpec->kind ? OptionDefineList(classDefines, blockSpec->kind->fields, *block) : classDefines;
 }
 
 // ---- Steps and pages -----------------------------------------------------------------------

@@ -250,10 +250,10 @@ public:
 };
 
 // value[0] := count word 0 in ms at the family's counter clock.
-void DeriveCounter(FamilyFrame& family, const BlockSpec& spec)
+void DeriveCounter(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double hz = HostOf<CounterClockHost>(family).CounterClockHz();
-    for (RegImage& b : family.Blocks(spec.id))
+    for (RegImage& b : family.Blocks(blockSpec.id))
         b.value[0] = hz > 0 ? b.word[0] * 1000.0 / hz : -1.0;
 }
 

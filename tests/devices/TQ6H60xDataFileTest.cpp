@@ -23,8 +23,8 @@ std::vector<std::string> Lines(const std::string& text)
 void Scramble(CDev_TQ6H60x& dev, std::uint32_t seed)
 {
     auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-    for (const BlockSpec& spec : dev.Desc().blocks)
-        for (RegImage& b : dev.Blocks(spec.id))
+    for (const BlockSpec& blockSpec : dev.Desc().blocks)
+        for (RegImage& b : dev.Blocks(blockSpec.id))
             for (int i = 0; i < kRegWords; ++i) {
                 b.word[i] = next();
                 b.value[i] = static_cast<double>(next()) / 7.0;
@@ -38,9 +38,9 @@ void Scramble(CDev_TQ6H60x& dev, std::uint32_t seed)
 
 bool SameBlocks(CDev_TQ6H60x& a, CDev_TQ6H60x& b)
 {
-    for (const BlockSpec& spec : a.Desc().blocks)
-        for (int i = 0; i < spec.count; ++i)
-            if (std::memcmp(a.Block(spec.id, i), b.Block(spec.id, i), sizeof(RegImage)) != 0)
+    for (const BlockSpec& blockSpec : a.Desc().blocks)
+        for (int i = 0; i < blockSpec.count; ++i)
+            if (std::memcmp(a.Block(blockSpec.id, i), b.Block(blockSpec.id, i), sizeof(RegImage)) != 0)
                 return false;
     return true;
 }

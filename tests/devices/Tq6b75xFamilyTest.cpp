@@ -72,8 +72,8 @@ TEST(Tq6b75xFamily, NewProjectDefaults)
     HeadlessContext ctx;
     auto dev = SampleTq6b75();
     // Everything off its defaults, then a new project.
-    for (const BlockSpec& spec : dev->Desc().blocks)
-        for (RegImage& block : dev->Blocks(spec.id))
+    for (const BlockSpec& blockSpec : dev->Desc().blocks)
+        for (RegImage& block : dev->Blocks(blockSpec.id))
             Fill(block, 7);
     dev->xtalFreq = dev->hseFreq = dev->lsiNominal = 1.0;
     dev->ResetDefaults();
@@ -176,8 +176,8 @@ TEST(Tq6b75xFamily, EveryBlockComesBackFromTheFile)
     g_strVdaPath = dir / "p.vda";
     auto saved = SampleTq6b75();
     std::uint32_t seed = 1;
-    for (const BlockSpec& spec : saved->Desc().blocks)
-        for (RegImage& block : saved->Blocks(spec.id))
+    for (const BlockSpec& blockSpec : saved->Desc().blocks)
+        for (RegImage& block : saved->Blocks(blockSpec.id))
             Fill(block, ++seed);
     saved->SelectPinFunc(56, "XIN");
     Enable(*saved, "COMP0/1");
@@ -185,9 +185,9 @@ TEST(Tq6b75xFamily, EveryBlockComesBackFromTheFile)
 
     auto loaded = SampleTq6b75();
     ASSERT_TRUE(loaded->LoadDeviceSettings());
-    for (const BlockSpec& spec : saved->Desc().blocks)
-        for (int i = 0; i < spec.count; ++i)
-            EXPECT_TRUE(SameBytes(*saved->Block(spec.id, i), *loaded->Block(spec.id, i))) << spec.id << i;
+    for (const BlockSpec& blockSpec : saved->Desc().blocks)
+        for (int i = 0; i < blockSpec.count; ++i)
+            EXPECT_TRUE(SameBytes(*saved->Block(blockSpec.id, i), *loaded->Block(blockSpec.id, i))) << blockSpec.id << i;
     EXPECT_EQ(loaded->GetPinSelFunc(56), "XIN");
     EXPECT_TRUE(loaded->peris[static_cast<std::size_t>(loaded->FindPeri("COMP0/1"))].enabled);
 }

@@ -35,8 +35,8 @@ void DeriveWithFields(CDev_TQ6B75x& dev, const char* id, const Kind& kind, const
 {
     Kind withFields = kind;
     withFields.fields = fields;
-    const BlockSpec spec{id, static_cast<int>(dev.Blocks(id).size()), nullptr, 0, &withFields};
-    withFields.derive(dev, spec);
+    const BlockSpec blockSpec{id, static_cast<int>(dev.Blocks(id).size()), nullptr, 0, &withFields};
+    withFields.derive(dev, blockSpec);
 }
 
 }  // namespace

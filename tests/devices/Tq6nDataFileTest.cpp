@@ -114,8 +114,8 @@ TEST(Tq6nDataFile, ALoadRestoresEveryRecordedBlockAndLeavesTheOthers)
         ASSERT_NE(saved, nullptr) << family;
         std::uint32_t seed = 12345;
         Tq6nFamily& s = Frame(*saved);
-        for (const BlockSpec& spec : s.Desc().blocks)
-            for (RegImage& b : s.Blocks(spec.id))
+        for (const BlockSpec& blockSpec : s.Desc().blocks)
+            for (RegImage& b : s.Blocks(blockSpec.id))
                 Scramble(b, seed);
         ASSERT_TRUE(saved->SaveDeviceSettings()) << family;
 
@@ -123,10 +123,10 @@ TEST(Tq6nDataFile, ALoadRestoresEveryRecordedBlockAndLeavesTheOthers)
         Tq6nFamily& l = Frame(*loaded);
         ASSERT_TRUE(loaded->LoadDeviceSettings()) << family;
         auto fresh = SampleOf(family);
-        for (const BlockSpec& spec : l.Desc().blocks) {
-            for (int i = 0; i < spec.count; ++i) {
-                const RegImage& expected = Recorded(l, spec.id, i) ? BlockOf(*saved, spec.id, i) : BlockOf(*fresh, spec.id, i);
-                EXPECT_TRUE(SameBytes(BlockOf(*loaded, spec.id, i), expected)) << family << " " << spec.id << " " << i;
+        for (const BlockSpec& blockSpec : l.Desc().blocks) {
+            for (int i = 0; i < blockSpec.count; ++i) {
+                const RegImage& expected = Recorded(l, blockSpec.id, i) ? BlockOf(*saved, blockSpec.id, i) : BlockOf(*fresh, blockSpec.id, i);
+                EXPECT_TRUE(SameBytes(BlockOf(*loaded, blockSpec.id, i), expected)) << family << " " << blockSpec.id << " " << i;
             }
         }
     }
@@ -141,8 +141,8 @@ TEST(Tq6nDataFile, MissingOrDamagedRecordsKeepTheBlocks)
     ASSERT_NE(saved, nullptr);
     std::uint32_t seed = 99;
     Tq6nFamily& s = Frame(*saved);
-    for (const BlockSpec& spec : s.Desc().blocks)
-        for (RegImage& b : s.Blocks(spec.id))
+    for (const BlockSpec& blockSpec : s.Desc().blocks)
+        for (RegImage& b : s.Blocks(blockSpec.id))
             Scramble(b, seed);
     ASSERT_TRUE(saved->SaveDeviceSettings());
 
@@ -228,13 +228,13 @@ TEST(Tq6nDefaults, ResetDefaultsPutsEveryBlockBack)
         auto fresh = MakeFamily(family);
         Tq6nFamily& f = Frame(*dev);
         std::uint32_t seed = 7;
-        for (const BlockSpec& spec : f.Desc().blocks)
-            for (RegImage& b : f.Blocks(spec.id))
+        for (const BlockSpec& blockSpec : f.Desc().blocks)
+            for (RegImage& b : f.Blocks(blockSpec.id))
                 Scramble(b, seed);
         dev->ResetDefaults();
-        for (const BlockSpec& spec : f.Desc().blocks)
-            for (int i = 0; i < spec.count; ++i)
-                EXPECT_TRUE(SameBytes(BlockOf(*dev, spec.id, i), BlockOf(*fresh, spec.id, i)))
-                    << family << " " << spec.id << " " << i;
+        for (const BlockSpec& blockSpec : f.Desc().blocks)
+            for (int i = 0; i < blockSpec.count; ++i)
+                EXPECT_TRUE(SameBytes(BlockOf(*dev, blockSpec.id, i), BlockOf(*fresh, blockSpec.id, i)))
+                    << family << " " << blockSpec.id << " " << i;
     }
 }

@@ -111,9 +111,9 @@ TEST(Tq6nFamily, EveryEntryRoutesToABlockAndEveryOrderNamesBlocksTheFamilyHas)
             if (entry.name == "Clock" || f.PortOfEntry(entry.name) >= 0)
                 continue;
             bool routed = false;
-            for (const BlockSpec& spec : f.Desc().blocks)
-                for (int i = 0; i < spec.count; ++i)
-                    routed = routed || EqualsNoCase(Tq6nFamily::InstanceName(spec, i), entry.name);
+            for (const BlockSpec& blockSpec : f.Desc().blocks)
+                for (int i = 0; i < blockSpec.count; ++i)
+                    routed = routed || EqualsNoCase(Tq6nFamily::InstanceName(blockSpec, i), entry.name);
             EXPECT_TRUE(routed) << family << " " << entry.name;
         }
         for (const FamilyStep& s : f.Desc().recompute)
@@ -123,9 +123,9 @@ TEST(Tq6nFamily, EveryEntryRoutesToABlockAndEveryOrderNamesBlocksTheFamilyHas)
         for (const GenStep& s : f.Desc().generation)
             EXPECT_TRUE(s.form == GenForm::Own || f.SpecOf(s.blocks)) << family << " generation " << s.blocks;
         for (const Tq6nRecord& r : f.tq6n().records) {
-            const BlockSpec* spec = f.SpecOf(r.blocks);
-            ASSERT_NE(spec, nullptr) << family << " record " << r.blocks;
-            EXPECT_TRUE(spec->key != 0 && r.first >= 0 && r.first <= r.last && r.last < spec->count)
+            const BlockSpec* blockSpec = f.SpecOf(r.blocks);
+            ASSERT_NE(blockSpec, nullptr) << family << " record " << r.blocks;
+            EXPECT_TRUE(blockSpec->key != 0 && r.first >= 0 && r.first <= r.last && r.last < blockSpec->count)
                 << family << " record " << r.blocks;
         }
     }

@@ -258,12 +258,12 @@ TEST(TzFamilies, Tz73TimersEightAndNineAreInstancesFourAndFive)
     HeadlessContext ctx;
     for (const Sample& sample : {k6136, k2072}) {
         auto dev = SampleTz(sample);
-        const BlockSpec* spec = Tz(*dev).SpecOf("TIMER");
-        ASSERT_NE(spec, nullptr);
-        ASSERT_EQ(spec->count, 6);
-        EXPECT_EQ(FamilyFrame::InstanceName(*spec, 3), "TIMER3");
-        EXPECT_EQ(FamilyFrame::InstanceName(*spec, 4), "TIMER8");
-        EXPECT_EQ(FamilyFrame::InstanceName(*spec, 5), "TIMER9");
+        const BlockSpec* blockSpec = Tz(*dev).SpecOf("TIMER");
+        ASSERT_NE(blockSpec, nullptr);
+        ASSERT_EQ(blockSpec->count, 6);
+        EXPECT_EQ(FamilyFrame::InstanceName(*blockSpec, 3), "TIMER3");
+        EXPECT_EQ(FamilyFrame::InstanceName(*blockSpec, 4), "TIMER8");
+        EXPECT_EQ(FamilyFrame::InstanceName(*blockSpec, 5), "TIMER9");
     }
 }
 

@@ -28,8 +28,8 @@ bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, in
 // With "External Clock(MCCR)" chosen the MCCR4 item is the ADC's clock, else MCLK.
 bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
 {
-    const BlockSpec* spec = family.SpecOf("ADC");
-    const PropDesc* extclk = spec ? CDev_Parent::FindField(spec->kind->fields, kExtclk) : nullptr;
+    const BlockSpec* blockSpec = family.SpecOf("ADC");
+    const PropDesc* extclk = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, kExtclk) : nullptr;
     if (!extclk || CDev_Parent::RawValue(block, *extclk) == 0)
         return MclkTest(family, entry, block, blame);
     if (HostOf<TableDrivenFamily>(family).ItemFreq(kMccr4ClockItem) != 0)
@@ -46,14 +46,14 @@ void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kin
 
 }  // namespace
 
-bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& spec)
+bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinProblems, ExternalClockTest);
+    return CheckInstances(family, blockSpec, kNoPinProblems, ExternalClockTest);
 }
 
-bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& spec)
+bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinProblems, MclkTest);
+    return CheckInstances(family, blockSpec, kNoPinProblems, MclkTest);
 }
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq4d35); }

@@ -6,8 +6,8 @@
 namespace adc_td {
 
 // CheckAdc of the pages with an "EXTCLK" field (TQ4D20x, CDev_TQ8D406) and of those without.
-bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& spec);
-bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& spec);
+bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& blockSpec);
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int instance);

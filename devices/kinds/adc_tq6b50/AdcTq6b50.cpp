@@ -54,16 +54,16 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return RefreshAdcGrid(grid, static_cast<int>(b.word[kPrescaler]), b.value[kClock]);
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-    for (RegImage& b : family.Blocks(spec.id))
+    for (RegImage& b : family.Blocks(blockSpec.id))
         b.value[kClock] = pclk / (static_cast<double>(b.word[kPrescaler]) + 1.0);
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const int entry = family.EnabledEntry(FamilyFrame::InstanceName(spec, 0));
+    const int entry = family.EnabledEntry(FamilyFrame::InstanceName(blockSpec, 0));
     if (entry < 0)
         return true;
     int blame = -1;

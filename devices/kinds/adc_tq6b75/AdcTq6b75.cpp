@@ -10,11 +10,11 @@ using namespace tq6b75;
 namespace {
 
 // CLKDIV 0 passes MCLK undivided and 1 stops the clock; any other value divides by itself.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = HostOf<Tq6b75Clocks>(family).MclkHz();
-    for (RegImage& adc : family.Blocks(spec.id)) {
-        const std::uint32_t d = CDev_Parent::GetFieldValue(adc, spec.kind->fields, kAdcClkdiv);
+    for (RegImage& adc : family.Blocks(blockSpec.id)) {
+        const std::uint32_t d = CDev_Parent::GetFieldValue(adc, blockSpec.kind->fields, kAdcClkdiv);
         adc.value[kAdcClockValue] = d == 0 ? mclk : d == 1 ? 0.0 : mclk / d;
     }
 }
@@ -28,9 +28,9 @@ bool MclkRuns(FamilyFrame& family, const std::string& entry, const RegImage&, in
     return false;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, MclkRuns);
+    return CheckInstances(family, blockSpec, kNoPinTest, MclkRuns);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int instance)

@@ -105,17 +105,17 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = HostOf<Tq6h60Host>(family).MainClockHz();
-    for (RegImage& b : family.Blocks(spec.id))
+    for (RegImage& b : family.Blocks(blockSpec.id))
         b.value[2] = mclk / Divisor(b);
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = HostOf<Tq6h60Host>(family).MainClockHz();
-    return CheckEnabledInstances(family, spec, [&](RegImage&, int, const std::string& entry) {
+    return CheckEnabledInstances(family, blockSpec, [&](RegImage&, int, const std::string& entry) {
         if (mclk > 0)
             return -1;
         family.LogMessage("%s : PCLK frequency is 0Hz", entry);

@@ -65,9 +65,9 @@ constexpr const char* kCallback =
     "\telse\n\t{\n\t\t//TO DO: Add your code from here.\n\t}\n}\n";
 
 // Each pin function missing or on two pins blames the port of the first pin offering it.
-bool CheckCmp(FamilyFrame& family, const BlockSpec& spec)
+bool CheckCmp(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, FamilyFrame::PinRule{}, nullptr);
+    return CheckInstances(family, blockSpec, FamilyFrame::PinRule{}, nullptr);
 }
 
 void GenerateCmp(FamilyFrame& family, const RegImage& block, int instance)

@@ -30,9 +30,9 @@ constexpr CodeLine kBody[] = {
 };
 
 // Each pin function missing or on two pins blames the port of the first pin offering it.
-bool CheckDac(FamilyFrame& family, const BlockSpec& spec)
+bool CheckDac(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, FamilyFrame::PinRule{}, nullptr);
+    return CheckInstances(family, blockSpec, FamilyFrame::PinRule{}, nullptr);
 }
 
 // Init_DAC has no callback.

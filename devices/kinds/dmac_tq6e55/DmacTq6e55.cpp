@@ -114,12 +114,12 @@ bool UsesInterrupt(const RegImage& b) { return (b.word[1] & kInterruptBits) != 0
 // interrupt has written it already (a second definition would not compile).
 bool HandlerWritten(const FamilyFrame& family, int n)
 {
-    for (const BlockSpec& spec : family.Desc().blocks) {
-        if (spec.kind != &kDmacTq6e55)
+    for (const BlockSpec& blockSpec : family.Desc().blocks) {
+        if (blockSpec.kind != &kDmacTq6e55)
             continue;
-        const std::span<const RegImage> blocks = family.Blocks(spec.id);
+        const std::span<const RegImage> blocks = family.Blocks(blockSpec.id);
         for (int m = 0; m < n && m < static_cast<int>(blocks.size()); ++m)
-            if (family.EnabledEntry(FamilyFrame::InstanceName(spec, m)) >= 0 &&
+            if (family.EnabledEntry(FamilyFrame::InstanceName(blockSpec, m)) >= 0 &&
                 UsesInterrupt(blocks[static_cast<std::size_t>(m)]))
                 return true;
     }

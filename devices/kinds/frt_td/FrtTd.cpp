@@ -125,10 +125,10 @@ constexpr CodeLine kHandlerTq8d406[] = {
 };
 
 // An FRT has no pins: an enabled entry is left without blame.
-bool CheckFrt(FamilyFrame& family, const BlockSpec& spec)
+bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    for (int n = 0; n < spec.count; ++n) {
-        const int entry = family.EnabledEntry(FamilyFrame::InstanceName(spec, n));
+    for (int n = 0; n < blockSpec.count; ++n) {
+        const int entry = family.EnabledEntry(FamilyFrame::InstanceName(blockSpec, n));
         if (entry >= 0)
             family.SetBlame(entry, -1);
     }

@@ -113,9 +113,9 @@ constexpr FamilyFrame::PinRule kPortOfPin{};
 constexpr FamilyFrame::PinRule kSelf{true, true, true, FamilyFrame::Blame::Self, nullptr};
 
 template <const FamilyFrame::PinRule& kRule>
-bool CheckI2c(FamilyFrame& family, const BlockSpec& spec)
+bool CheckI2c(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kRule, nullptr);
+    return CheckInstances(family, blockSpec, kRule, nullptr);
 }
 
 // The TQ4D handler is declared at file scope ahead of the function.

@@ -129,12 +129,12 @@ bool PinsSelected(const FamilyFrame& family, const ChannelPins& pins)
            (pins.alternative.scl && PairSelected(family, pins.alternative, pins.main));
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     bool ok = true;
-    const std::span<const RegImage> blocks = std::as_const(family).Blocks(spec.id);
+    const std::span<const RegImage> blocks = std::as_const(family).Blocks(blockSpec.id);
     for (int n = 0; n < static_cast<int>(blocks.size()) && n < 3; ++n) {
-        const std::string name = FamilyFrame::InstanceName(spec, n);
+        const std::string name = FamilyFrame::InstanceName(blockSpec, n);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;

@@ -59,9 +59,9 @@ bool PairAndSpeed(FamilyFrame& family, const std::string& entry, const RegImage&
     return ok;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, PairAndSpeed);
+    return CheckInstances(family, blockSpec, kNoPinTest, PairAndSpeed);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int n)

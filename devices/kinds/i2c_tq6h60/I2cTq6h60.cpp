@@ -85,9 +85,9 @@ bool OnePairUsed(FamilyFrame& family, int n)
     return primary || alternative;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage&, int n, const std::string& entry) {
+    return CheckEnabledInstances(family, blockSpec, [&](RegImage&, int n, const std::string& entry) {
         if (OnePairUsed(family, n))
             return -1;
         if (n == 0)

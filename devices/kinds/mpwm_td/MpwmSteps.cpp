@@ -24,12 +24,12 @@ double& PeriodUsOf(RegImage& block, const PropDesc* fields, int id)
 
 // "Period(us)" of both instances, enabled or not: (PERIOD + extra) counts of the instance's
 // clock item while the enable field is set, else 0.
-void DeriveFromClockItems(FamilyFrame& family, const BlockSpec& spec, int enableId, double extraCounts)
+void DeriveFromClockItems(FamilyFrame& family, const BlockSpec& blockSpec, int enableId, double extraCounts)
 {
     const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
-    const PropDesc* fields = spec.kind->fields;
+    const PropDesc* fields = blockSpec.kind->fields;
     int item = kMpwm0ClockItem;
-    for (RegImage& mpwm : family.Blocks(spec.id)) {
+    for (RegImage& mpwm : family.Blocks(blockSpec.id)) {
         const double clock = td.ItemFreq(item++);
         const bool enabled = CDev_Parent::GetFieldValue(mpwm, fields, enableId) != 0;
         const double counts = CDev_Parent::GetFieldValue(mpwm, fields, kPeriod) + extraCounts;
@@ -64,31 +64,31 @@ void WriteWithHandlerStub(FamilyFrame& family, const RegImage& block, int n, con
 
 }  // namespace
 
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec) { DeriveFromClockItems(family, spec, kPrdie, 2); }
-void DeriveTq4d(FamilyFrame& family, const BlockSpec& spec) { DeriveFromClockItems(family, spec, kPwmen, 1); }
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveFromClockItems(family, blockSpec, kPrdie, 2); }
+void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveFromClockItems(family, blockSpec, kPwmen, 1); }
 
 // No enable test: the period follows the PWM clock whatever the page holds.
-void DeriveTq4d35(FamilyFrame& family, const BlockSpec& spec)
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = Tq4d35PwmClock(HostOf<TableDrivenFamily>(family));
-    const PropDesc* fields = spec.kind->fields;
-    for (RegImage& mpwm : family.Blocks(spec.id)) {
+    const PropDesc* fields = blockSpec.kind->fields;
+    for (RegImage& mpwm : family.Blocks(blockSpec.id)) {
         const double counts = CDev_Parent::GetFieldValue(mpwm, fields, k35Period) + 1.0;
         PeriodUsOf(mpwm, fields, k35PeriodUs) = PeriodUs(counts, clock);
     }
 }
 
-bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& spec)
+bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kMissingOnGpioB, TimeTest);
+    return CheckInstances(family, blockSpec, kMissingOnGpioB, TimeTest);
 }
-bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& spec)
+bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kPortOfPin, TimeTest);
+    return CheckInstances(family, blockSpec, kPortOfPin, TimeTest);
 }
-bool CheckTq4d35(FamilyFrame& family, const BlockSpec& spec)
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kPortOfPin, nullptr);
+    return CheckInstances(family, blockSpec, kPortOfPin, nullptr);
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int n) { WriteFromRecord(family, block, n, kMpwmTq8d406); }

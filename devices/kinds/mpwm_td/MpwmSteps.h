@@ -12,13 +12,13 @@ class TableDrivenFamily;
 
 namespace mpwm_td {
 
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec);
-void DeriveTq4d(FamilyFrame& family, const BlockSpec& spec);
-void DeriveTq4d35(FamilyFrame& family, const BlockSpec& spec);
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec);
+void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec);
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
 
-bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& spec);
-bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& spec);
-bool CheckTq4d35(FamilyFrame& family, const BlockSpec& spec);
+bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int instance);

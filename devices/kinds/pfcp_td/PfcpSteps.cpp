@@ -19,19 +19,19 @@ bool TimeTest(FamilyFrame& family, const std::string& entry, const RegImage& blo
 }  // namespace
 
 // Enabled or not, whatever the PFCP's own "CLKDIV".
-void DerivePeriod(FamilyFrame& family, const BlockSpec& spec)
+void DerivePeriod(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = mpwm_td::Tq4d35PwmClock(HostOf<TableDrivenFamily>(family));
-    for (RegImage& pfcp : family.Blocks(spec.id)) {
-        const double counts = CDev_Parent::GetFieldValue(pfcp, spec.kind->fields, kPeriod) + 1.0;
+    for (RegImage& pfcp : family.Blocks(blockSpec.id)) {
+        const double counts = CDev_Parent::GetFieldValue(pfcp, blockSpec.kind->fields, kPeriod) + 1.0;
         pfcp.value[kPeriodUsValue] = mpwm_td::PeriodUs(counts, clock);
     }
 }
 
 // Missing and doubled pins, blamed on the pin's port.
-bool CheckPfcp(FamilyFrame& family, const BlockSpec& spec)
+bool CheckPfcp(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, FamilyFrame::PinRule{}, TimeTest);
+    return CheckInstances(family, blockSpec, FamilyFrame::PinRule{}, TimeTest);
 }
 
 }  // namespace pfcp_td

@@ -5,7 +5,7 @@
 
 namespace pfcp_td {
 
-void DerivePeriod(FamilyFrame& family, const BlockSpec& spec);
-bool CheckPfcp(FamilyFrame& family, const BlockSpec& spec);
+void DerivePeriod(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckPfcp(FamilyFrame& family, const BlockSpec& blockSpec);
 
 }  // namespace pfcp_td

@@ -97,9 +97,9 @@ constexpr CodeLine kBody[] = {
 // The pins of "PGA" are counted, never reported: the entry never blames anything.
 constexpr FamilyFrame::PinRule kCountOnly{false, false, false, FamilyFrame::Blame::None, nullptr};
 
-bool CheckPga(FamilyFrame& family, const BlockSpec& spec)
+bool CheckPga(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    CheckInstances(family, spec, kCountOnly, nullptr);
+    CheckInstances(family, blockSpec, kCountOnly, nullptr);
     return true;
 }
 

@@ -14,9 +14,9 @@ bool CrystalPins(FamilyFrame& family, const std::string& entry, const RegImage&,
     return PinsSelected(family, entry, {"SXIN", "SXOUT"}, blame);
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, CrystalPins);
+    return CheckInstances(family, blockSpec, kNoPinTest, CrystalPins);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int instance)

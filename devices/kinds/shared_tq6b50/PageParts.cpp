@@ -153,12 +153,12 @@ void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority)
 
 // ---- Checks and fits ---------------------------------------------------------------------------
 
-bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)(const RegImage& block))
+bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& blockSpec, bool (*wrong)(const RegImage& block))
 {
     bool ok = true;
-    const std::span<const RegImage> blocks = std::as_const(family).Blocks(spec.id);
+    const std::span<const RegImage> blocks = std::as_const(family).Blocks(blockSpec.id);
     for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
-        const std::string name = FamilyFrame::InstanceName(spec, i);
+        const std::string name = FamilyFrame::InstanceName(blockSpec, i);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;
@@ -173,14 +173,14 @@ bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)
     return ok;
 }
 
-bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& spec,
+bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& blockSpec,
                        const std::function<std::span<const char* const>(const RegImage&)>& pins,
                        const std::function<bool(const RegImage&)>& rateWrong)
 {
     bool ok = true;
-    const std::span<const RegImage> blocks = std::as_const(family).Blocks(spec.id);
-    for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
-        const std::string name = FamilyFrame::InstanceName(spec, n);
+    const std::span<const RegImage> blocks = std::as_const(family).Blocks(blockSpec.id);
+    for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
+        const std::string name = FamilyFrame::InstanceName(blockSpec, n);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;

@@ -107,18 +107,18 @@ constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
 
 // The time check of every enabled instance: the entry is blamed on nothing, or on "Clock" with
 // "%s : Time setting is wrong" when `wrong` holds. TRUE when nothing was logged.
-bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& spec, bool (*wrong)(const RegImage& block));
+bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& blockSpec, bool (*wrong)(const RegImage& block));
 template <bool (*Wrong)(const RegImage&)>
-bool CheckTimes(FamilyFrame& family, const BlockSpec& spec)
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimeSettings(family, spec, Wrong);
+    return CheckTimeSettings(family, blockSpec, Wrong);
 }
 
 // The check of the serial kinds, whose required pins follow their settings: for every enabled
 // instance n, each of `pins` completed with n ("SCK" gives "SCK0") that no pin has selected
 // logs "%s : %s is not selected" and blames the entry; then, when `rateWrong` holds, "%s : Time
 // setting is wrong" blames "Clock". TRUE when nothing was logged.
-bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& spec,
+bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& blockSpec,
                        const std::function<std::span<const char* const>(const RegImage&)>& pins,
                        const std::function<bool(const RegImage&)>& rateWrong);
 

@@ -4,13 +4,13 @@
 #include <cmath>
 #include <cstdint>
 
-bool CheckEnabledInstances(FamilyFrame& family, const BlockSpec& spec,
+bool CheckEnabledInstances(FamilyFrame& family, const BlockSpec& blockSpec,
                            const std::function<int(RegImage& block, int instance, const std::string& entry)>& check)
 {
     bool passed = true;
-    const std::span<RegImage> blocks = family.Blocks(spec.id);
+    const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
     for (int i = 0; i < static_cast<int>(blocks.size()); ++i) {
-        const std::string name = FamilyFrame::InstanceName(spec, i);
+        const std::string name = FamilyFrame::InstanceName(blockSpec, i);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;
@@ -43,17 +43,17 @@ void MarkTimeWrong(double& time)
         time = -time;
 }
 
-bool CheckMarkedTime(FamilyFrame& family, const BlockSpec& spec, int index)
+bool CheckMarkedTime(FamilyFrame& family, const BlockSpec& blockSpec, int index)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int, const std::string& entry) {
+    return CheckEnabledInstances(family, blockSpec, [&](RegImage& b, int, const std::string& entry) {
         return b.value[index] < 0 ? ReportWrongTime(family, entry) : -1;
     });
 }
 
-bool CheckSerial(FamilyFrame& family, const BlockSpec& spec,
+bool CheckSerial(FamilyFrame& family, const BlockSpec& blockSpec,
                  std::vector<std::string> (*signals)(const RegImage& block, int instance), int rateWord)
 {
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int n, const std::string& entry) {
+    return CheckEnabledInstances(family, blockSpec, [&](RegImage& b, int n, const std::string& entry) {
         int blame = -1;
         for (const std::string& signal : signals(b, n))
             if (ReportMissingPin(family, entry, signal))
@@ -64,10 +64,10 @@ bool CheckSerial(FamilyFrame& family, const BlockSpec& spec,
     });
 }
 
-bool CheckTimerTimes(FamilyFrame& family, const BlockSpec& spec, std::initializer_list<int> values)
+bool CheckTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, std::initializer_list<int> values)
 {
     constexpr std::uint32_t kExternalClock = 1u << 14;
-    return CheckEnabledInstances(family, spec, [&](RegImage& b, int, const std::string& entry) {
+    return CheckEnabledInstances(family, blockSpec, [&](RegImage& b, int, const std::string& entry) {
         if (b.word[0] & kExternalClock)
             return -1;
         for (int v : values)

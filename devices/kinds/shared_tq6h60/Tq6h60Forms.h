@@ -13,7 +13,7 @@
 
 // Runs `check` for every instance whose entry is listed and enabled, with its block and entry
 // name; stores the blame it returns (-1 for none) in that entry. TRUE when every blame is -1.
-bool CheckEnabledInstances(FamilyFrame& family, const BlockSpec& spec,
+bool CheckEnabledInstances(FamilyFrame& family, const BlockSpec& blockSpec,
                            const std::function<int(RegImage& block, int instance, const std::string& entry)>& check);
 
 // "%s : %s is not selected" when no pin has `function` selected; TRUE when it was logged.
@@ -27,16 +27,16 @@ int ReportWrongTime(FamilyFrame& family, const std::string& entry);
 void MarkTimeWrong(double& time);
 
 // Reports every enabled instance whose value `index` is marked wrong (negative).
-bool CheckMarkedTime(FamilyFrame& family, const BlockSpec& spec, int index);
+bool CheckMarkedTime(FamilyFrame& family, const BlockSpec& blockSpec, int index);
 
 // A serial unit: every signal pin that `signals` names for the block and instance must be
 // selected (blame: the entry), and the whole word `rateWord` must be positive (blame: "Clock").
-bool CheckSerial(FamilyFrame& family, const BlockSpec& spec,
+bool CheckSerial(FamilyFrame& family, const BlockSpec& blockSpec,
                  std::vector<std::string> (*signals)(const RegImage& block, int instance), int rateWord);
 
 // A timer on its internal clock (word 0 bit 14 clear) with one of `values` negative has a wrong
 // time; only a project data file can make them negative.
-bool CheckTimerTimes(FamilyFrame& family, const BlockSpec& spec, std::initializer_list<int> values);
+bool CheckTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, std::initializer_list<int> values);
 
 // The Init_ function named `function` ("$i" the instance) from the code table `body`, followed
 // by the callback template when some interrupt field of `fields` is set.

@@ -17,10 +17,10 @@ void ResetSpi(RegImage& b, int)
 }
 
 // Without a main clock an SPI speed cannot be reached: the requested rate is marked negative.
-void DeriveSpi(FamilyFrame& family, const BlockSpec& spec)
+void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
-    for (RegImage& spi : family.Blocks(spec.id))
+    for (RegImage& spi : family.Blocks(blockSpec.id))
         if (td.freq[kMclk] == 0.0 && spi.value[4] > 0)
             spi.value[4] = -spi.value[4];
 }
@@ -37,9 +37,9 @@ constexpr FamilyFrame::PinRule kPortOfPin{};
 constexpr FamilyFrame::PinRule kMissingOnly{true, false, false, FamilyFrame::Blame::None, nullptr};
 
 template <const FamilyFrame::PinRule& kRule>
-bool CheckSpi(FamilyFrame& family, const BlockSpec& spec)
+bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kRule, SpeedTest);
+    return CheckInstances(family, blockSpec, kRule, SpeedTest);
 }
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)

@@ -10,11 +10,11 @@ using namespace tq6b75;
 
 namespace {
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b75Clocks>(family).PclkHz();
-    for (RegImage& spi : family.Blocks(spec.id)) {
-        const double br = CDev_Parent::GetFieldValue(spi, spec.kind->fields, kSpiBrData);
+    for (RegImage& spi : family.Blocks(blockSpec.id)) {
+        const double br = CDev_Parent::GetFieldValue(spi, blockSpec.kind->fields, kSpiBrData);
         spi.value[kSpiSpeedValue] = pclk / (br + 1) / 1000;
     }
 }
@@ -27,9 +27,9 @@ bool PinsAndSpeed(FamilyFrame& family, const std::string& entry, const RegImage&
     return ok;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, PinsAndSpeed);
+    return CheckInstances(family, blockSpec, kNoPinTest, PinsAndSpeed);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int n)

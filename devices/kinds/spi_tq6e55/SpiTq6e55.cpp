@@ -81,20 +81,20 @@ void DeriveOne(RegImage& b, double pclk)
     b.value[kAchieved] = f / n;
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-    for (RegImage& b : family.Blocks(spec.id))
+    for (RegImage& b : family.Blocks(blockSpec.id))
         DeriveOne(b, pclk);
 }
 
 // The clock, out and in pins of each enabled channel (the slave select is not required), and
 // a rate kept negative for want of a clock.
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     static constexpr const char* kPins[] = {"SCK", "MOSI", "MISO"};
     return CheckNumberedPins(
-        family, spec, [](const RegImage&) { return std::span<const char* const>(kPins); },
+        family, blockSpec, [](const RegImage&) { return std::span<const char* const>(kPins); },
         [](const RegImage& b) { return b.value[kRequested] < 0; });
 }
 

@@ -57,10 +57,10 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 // An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
 // no clock rather than a division by zero, so its times show "Error" until it is set.
 template <void (*Fit)(RegImage&, int, int, int, double)>
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kCtrl], kTimerExtClockBit)) {
             f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;

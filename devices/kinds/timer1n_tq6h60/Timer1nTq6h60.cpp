@@ -139,9 +139,9 @@ const Timer2nTables& Tables2n()
     return tables;
 }
 
-bool CheckTimes(FamilyFrame& family, const BlockSpec& spec)
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimerTimes(family, spec, {1, 2, 4});
+    return CheckTimerTimes(family, blockSpec, {1, 2, 4});
 }
 
 void Generate1n(FamilyFrame& family, const RegImage& b, int n)

@@ -70,10 +70,10 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 }
 
 // A divisor of 0 (a timer never edited) gives no clock rather than a division by zero.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-    const std::span<RegImage> blocks = family.Blocks(spec.id);
+    const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         RegImage& b = blocks[n];
         double f = 0;

@@ -149,10 +149,10 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 }
 
 // A divisor of 0 (a timer never edited) gives no clock rather than a division by zero.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const Tq6b50Host& host = HostOf<Tq6b50Host>(family);
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kCtrl], kExtClockBit) && b.word[kDivisor] != 0)
             f = (b.word[kSource] == 0 ? host.MclkHz() : host.PclkHz()) / b.word[kDivisor];

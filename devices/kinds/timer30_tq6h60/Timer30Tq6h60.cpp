@@ -237,9 +237,9 @@ constexpr const char* kCallback =
     "\t}\n"
     "}\n";
 
-bool CheckTimes(FamilyFrame& family, const BlockSpec& spec)
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimerTimes(family, spec, {1, 2, 3, 4});
+    return CheckTimerTimes(family, blockSpec, {1, 2, 3, 4});
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int)

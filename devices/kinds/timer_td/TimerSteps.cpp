@@ -41,15 +41,15 @@ double CounterClock(const TableDrivenFamily& td, std::uint32_t cksel, int instan
 
 // "Period(ms)" of every instance, enabled or not: (word 4 + 1) counts of the counter clock
 // divided by word 2, the words read as signed.
-void DerivePeriods(FamilyFrame& family, const BlockSpec& spec, const ExtClockItems& items)
+void DerivePeriods(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClockItems& items)
 {
     const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
-    const PropDesc* fields = spec.kind->fields;
+    const PropDesc* fields = blockSpec.kind->fields;
     const PropDesc& cksel = *CDev_Parent::FindField(fields, kCksel);
     const PropDesc& ten = *CDev_Parent::FindField(fields, kTen);
     const PropDesc& periodMs = *CDev_Parent::FindField(fields, kPeriodMs);
     int instance = 0;
-    for (RegImage& timer : family.Blocks(spec.id)) {
+    for (RegImage& timer : family.Blocks(blockSpec.id)) {
         double clock = CounterClock(td, CDev_Parent::RawValue(timer, cksel), instance++, items);
         if (CDev_Parent::HeldValue(timer, ten) == 0)
             clock = 0.0;
@@ -68,24 +68,24 @@ void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kin
 
 // The TQ4D25x and TQ4D35x clock pages name the first item "TIMER0~4" and the second
 // "TIMER5~9", so TIMER4 counts from the first.
-void DeriveTq4d35(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {2, 3, 5}); }
-void DeriveTq4d25(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {4, 5, 5}); }
-void DeriveTq4d20(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {4, 5, 4}); }
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec) { DerivePeriods(family, spec, {4, 5, 4}); }
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {2, 3, 5}); }
+void DeriveTq4d25(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {4, 5, 5}); }
+void DeriveTq4d20(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {4, 5, 4}); }
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {4, 5, 4}); }
 
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
 // raw clock values 6 and 7, which the page never offers (only a project data file holds them).
-bool CheckTimers(FamilyFrame& family, const BlockSpec& spec)
+bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const PropDesc& cksel = *CDev_Parent::FindField(spec.kind->fields, kCksel);
+    const PropDesc& cksel = *CDev_Parent::FindField(blockSpec.kind->fields, kCksel);
     bool ok = true;
-    for (int n = 0; n < spec.count; ++n) {
-        const std::string name = FamilyFrame::InstanceName(spec, n);
+    for (int n = 0; n < blockSpec.count; ++n) {
+        const std::string name = FamilyFrame::InstanceName(blockSpec, n);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;
         FamilyFrame::PinRule rule;
-        rule.reportMissing = CDev_Parent::RawValue(*family.Block(spec.id, n), cksel) >= 6;
+        rule.reportMissing = CDev_Parent::RawValue(*family.Block(blockSpec.id, n), cksel) >= 6;
         rule.blame = FamilyFrame::Blame::Self;
         int blame = -1;
         if (!family.CheckEntryPins(name, rule, blame))

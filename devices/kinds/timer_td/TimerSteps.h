@@ -6,12 +6,12 @@
 
 namespace timer_td {
 
-void DeriveTq4d35(FamilyFrame& family, const BlockSpec& spec);
-void DeriveTq4d25(FamilyFrame& family, const BlockSpec& spec);
-void DeriveTq4d20(FamilyFrame& family, const BlockSpec& spec);
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec);
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
+void DeriveTq4d25(FamilyFrame& family, const BlockSpec& blockSpec);
+void DeriveTq4d20(FamilyFrame& family, const BlockSpec& blockSpec);
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec);
 
-bool CheckTimers(FamilyFrame& family, const BlockSpec& spec);
+bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec);
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int instance);

@@ -25,30 +25,30 @@ void SetTimerValues(RegImage& timer, double input)
 }
 
 // TIMER1n: the source of word 7 divided by word 8 (the block's own TEXT1CSEL and TEXT1DIV).
-void DeriveTimer1(FamilyFrame& family, const BlockSpec& spec)
+void DeriveTimer1(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const Tq6b75Clocks& clocks = HostOf<Tq6b75Clocks>(family);
-    for (RegImage& timer : family.Blocks(spec.id)) {
+    for (RegImage& timer : family.Blocks(blockSpec.id)) {
         const double input =
             CountsExternalPin(timer) ? 0.0 : DividedClock(clocks.GetClockSourceFreq(timer.word[7]), timer.word[8]);
         SetTimerValues(timer, input);
     }
 }
 
-void DeriveTimer2(FamilyFrame& family, const BlockSpec& spec)
+void DeriveTimer2(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const Tq6b75Clocks& clocks = HostOf<Tq6b75Clocks>(family);
     int instance = 0;
-    for (RegImage& timer : family.Blocks(spec.id)) {
+    for (RegImage& timer : family.Blocks(blockSpec.id)) {
         const double clock = clocks.Timer2ClockHz(instance++);
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
     }
 }
 
-void DeriveTimer4(FamilyFrame& family, const BlockSpec& spec)
+void DeriveTimer4(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = HostOf<Tq6b75Clocks>(family).Timer4ClockHz();
-    for (RegImage& timer : family.Blocks(spec.id))
+    for (RegImage& timer : family.Blocks(blockSpec.id))
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
 }
 
@@ -63,9 +63,9 @@ bool Timer3Times(FamilyFrame& family, const std::string& entry, const RegImage& 
     return true;
 }
 
-bool CheckTimer3(FamilyFrame& family, const BlockSpec& spec)
+bool CheckTimer3(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, Timer3Times);
+    return CheckInstances(family, blockSpec, kNoPinTest, Timer3Times);
 }
 
 void GenerateTimer1(FamilyFrame& family, const RegImage& block, int n)

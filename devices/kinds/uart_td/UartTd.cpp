@@ -22,10 +22,10 @@ void ResetUart(RegImage& b, int)
 
 // Baud divisors. A UART clock of 0 (a new TQ4D project divides its UART clock by 0) or a baud
 // rate the clock cannot give leaves BDR, BFR and the actual rate at 0, shown as "Error".
-void DeriveTq4d(FamilyFrame& family, const BlockSpec& spec)
+void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
-    for (RegImage& uart : family.Blocks(spec.id)) {
+    for (RegImage& uart : family.Blocks(blockSpec.id)) {
         const auto baud = static_cast<std::int32_t>(uart.word[11]);
         if (baud < 0)
             continue;
@@ -47,11 +47,11 @@ void DeriveTq4d(FamilyFrame& family, const BlockSpec& spec)
 }
 
 // The UART clock item holds MCLK / 2; the actual rate is left at 0 when MCLK or the baud rate is 0.
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& spec)
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
     const double mclk = td.freq[kMclk];
-    for (RegImage& uart : family.Blocks(spec.id)) {
+    for (RegImage& uart : family.Blocks(blockSpec.id)) {
         const auto baud = static_cast<std::int32_t>(uart.word[11]);
         if (td.desc().uartClockItem < static_cast<int>(td.clockItems.size()))
             td.clockItems[static_cast<std::size_t>(td.desc().uartClockItem)].freq = mclk * 0.5;
@@ -74,9 +74,9 @@ constexpr FamilyFrame::PinRule kPortOfPin{};
 constexpr FamilyFrame::PinRule kGpioC{true, true, true, FamilyFrame::Blame::FixedEntry, "GPIO-C"};
 
 template <const FamilyFrame::PinRule& kRule>
-bool CheckUart(FamilyFrame& family, const BlockSpec& spec)
+bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kRule, BaudTest);
+    return CheckInstances(family, blockSpec, kRule, BaudTest);
 }
 
 // Every generated TQ4D UART declares its receive buffer again ahead of its function.

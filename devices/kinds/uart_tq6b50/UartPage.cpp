@@ -121,12 +121,12 @@ void DeriveUartDivisor(RegImage& b, double clockHz)
     b.value[kAchievedRate] = m / (whole + fraction / 256.0);
 }
 
-bool CheckUarts(FamilyFrame& family, const BlockSpec& spec)
+bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     FamilyFrame::PinRule rule;
     rule.reportDuplicate = false;
     rule.blame = FamilyFrame::Blame::Self;
-    return CheckInstances(family, spec, rule, RateAboveZero);
+    return CheckInstances(family, blockSpec, rule, RateAboveZero);
 }
 
 }  // namespace uart_tq6b50

@@ -32,6 +32,6 @@ void RefreshUartPage(PropertyGrid* grid, const RegImage& block);
 // a clock they and the rate become 0. A negative request leaves them as they are.
 void DeriveUartDivisor(RegImage& block, double clockHz);
 // Every listed and enabled instance: its TXD<n> and RXD<n> pins, then a rate above 0.
-bool CheckUarts(FamilyFrame& family, const BlockSpec& spec);
+bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec);
 
 }  // namespace uart_tq6b50

@@ -77,10 +77,10 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-    for (RegImage& b : family.Blocks(spec.id))
+    for (RegImage& b : family.Blocks(blockSpec.id))
         DeriveUartDivisor(b, pclk);
 }
 

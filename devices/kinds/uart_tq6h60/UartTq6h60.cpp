@@ -117,10 +117,10 @@ double Divisor(double f, std::int32_t rate)
 
 // The divisor of F = MCLK / 32 for the rate; a rate of 0 thus gives the largest. Without a
 // clock the divisor and the actual rate are 0.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double f = HostOf<Tq6h60Host>(family).MainClockHz() / 32;
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         const auto rate = static_cast<std::int32_t>(b.word[11]);
         if (rate < 0)
             continue;
@@ -143,9 +143,9 @@ std::vector<std::string> Signals(const RegImage&, int n)
 }
 
 // A divisor word that is not positive is a rate the clock does not give.
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckSerial(family, spec, Signals, 8);
+    return CheckSerial(family, blockSpec, Signals, 8);
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)

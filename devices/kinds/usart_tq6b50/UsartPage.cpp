@@ -258,10 +258,10 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
     rate = f / n;
 }
 
-bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& spec)
+bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckNumberedPins(
-        family, spec, [&l](const RegImage& b) { return ModePins(l, Mode(b)); },
+        family, blockSpec, [&l](const RegImage& b) { return ModePins(l, Mode(b)); },
         [&l](const RegImage& b) { return RateWrong(l, b); });
 }
 

@@ -49,6 +49,6 @@ void RefreshUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegIm
 void DeriveUsartRate(const UsartLayout& layout, RegImage& block, double pclkHz);
 // Every listed and enabled instance: the pins of its mode ("TXD1", "RXD1", "SCK1", "MOSI1",
 // "MISO1" with the instance number), then its rate (negative; for an integer rate, not above 0).
-bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& spec);
+bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
 
 }  // namespace usart_tq6b50

@@ -315,11 +315,11 @@ struct Ops {
         RefreshUsartPage(F->layout, grid, b);
         return true;
     }
-    static bool Check(FamilyFrame& family, const BlockSpec& spec) { return CheckUsarts(F->layout, family, spec); }
-    static void Derive(FamilyFrame& family, const BlockSpec& spec)
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(F->layout, family, blockSpec); }
+    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     {
         const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-        for (RegImage& b : family.Blocks(spec.id))
+        for (RegImage& b : family.Blocks(blockSpec.id))
             DeriveUsartRate(F->layout, b, pclk);
     }
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { UsartWriter(family, *F, b, n).Write(); }

@@ -24,10 +24,10 @@ void Reset(RegImage& usart, int)
 // SPI mode counts PCLK/2; the other modes PCLK/16, or PCLK/8 at double speed (word 1 bit 8).
 // A rate the dividers cannot make (0, above the clock, or no clock) shows "Error"; a negative
 // one keeps the old value for the check.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b75Clocks>(family).PclkHz();
-    for (RegImage& usart : family.Blocks(spec.id)) {
+    for (RegImage& usart : family.Blocks(blockSpec.id)) {
         const double clock = pclk * (Mode(usart) >= 2 ? 0.5 : (usart.word[1] & (1u << 8)) ? 0.125 : 0.0625);
         const auto baud = static_cast<std::int32_t>(usart.word[kUsartBaudWord]);
         if (baud < 0)
@@ -52,9 +52,9 @@ bool PinsAndRate(FamilyFrame& family, const std::string& entry, const RegImage& 
     return ok;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, PinsAndRate);
+    return CheckInstances(family, blockSpec, kNoPinTest, PinsAndRate);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int n)

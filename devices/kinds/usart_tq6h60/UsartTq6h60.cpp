@@ -181,10 +181,10 @@ std::uint32_t Mode(const RegImage& b) { return (b.word[0] >> 14) & 3u; }
 
 // SPI (a mode field of 3 counts as SPI) counts at MCLK / 2, the UART modes at MCLK / 16, or
 // MCLK / 8 at double speed.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = HostOf<Tq6h60Host>(family).MainClockHz();
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool spi = Mode(b) >= 2;
         const double m = spi ? 0.5 : ((b.word[1] & (1u << 8)) ? 0.125 : 0.0625);
         const double k = spi ? 3.0 : 2.0;
@@ -214,9 +214,9 @@ std::vector<std::string> Signals(const RegImage& b, int n)
     return signals;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckSerial(family, spec, Signals, 10);
+    return CheckSerial(family, blockSpec, Signals, 10);
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)

@@ -48,10 +48,10 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double f = HostOf<Tq6b50Host>(family).HclkHz() * 0.03125;
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         double& t = b.value[kPeriod];
         if (KeptWithoutClock(f, t))
             continue;

@@ -68,11 +68,11 @@ double WatchClock(std::uint32_t source, double mclk)
 }
 
 // The interval follows the settings; without a clock it is not computed.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = HostOf<Tq6b50Host>(family).MclkHz();
     static constexpr double kTicks[3] = {128, 8192, 16384};
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double f = WatchClock(b.word[kSource], mclk);
         b.value[kClock] = f;
         double& t = b.value[kInterval];

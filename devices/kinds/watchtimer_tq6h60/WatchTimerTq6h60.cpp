@@ -65,11 +65,11 @@ double WatchClock(const Tq6h60Host& host, const RegImage& b)
 }
 
 // Without a clock the interval is marked wrong (negated) and left; with one it follows WTINTV.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const Tq6h60Host& host = HostOf<Tq6h60Host>(family);
     static constexpr double kTicks[4] = {128, 8192, 16384, 16384};
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double f = WatchClock(host, b);
         b.value[4] = f;
         double& interval = b.value[7];
@@ -83,9 +83,9 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckMarkedTime(family, spec, 7);
+    return CheckMarkedTime(family, blockSpec, 7);
 }
 
 // The Init call always names the callback, so its stub is always written: without it the

@@ -110,25 +110,25 @@ constexpr CodeLine kHandlerTq8d406[] = {
 
 // "WDT Interval(ms)": the load value in counts of the watchdog clock. Without a clock the
 // interval is infinite (not a number for a load of 0), printed "inf" ("nan") by the page.
-void DeriveInterval(FamilyFrame& family, const BlockSpec& spec)
+void DeriveInterval(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
-    const PropDesc& load = *CDev_Parent::FindField(spec.kind->fields, kLoad);
-    const PropDesc& interval = *CDev_Parent::FindField(spec.kind->fields, kInterval);
-    for (RegImage& wdt : family.Blocks(spec.id))
+    const PropDesc& load = *CDev_Parent::FindField(blockSpec.kind->fields, kLoad);
+    const PropDesc& interval = *CDev_Parent::FindField(blockSpec.kind->fields, kInterval);
+    for (RegImage& wdt : family.Blocks(blockSpec.id))
         wdt.value[interval.word] = CDev_Parent::HeldValue(wdt, load) * 1000.0 / td.WdtCountClock();
 }
 
 // Pages never make the first double negative; a project data file can, and then the watchdog's
 // time is reported and blamed on the clock.
-bool CheckWdt(FamilyFrame& family, const BlockSpec& spec)
+bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const std::string name = FamilyFrame::InstanceName(spec, 0);
+    const std::string name = FamilyFrame::InstanceName(blockSpec, 0);
     const int entry = family.EnabledEntry(name);
     if (entry < 0)
         return true;
     int blame = -1;
-    if (family.Blocks(spec.id)[0].value[0] < 0) {
+    if (family.Blocks(blockSpec.id)[0].value[0] < 0) {
         family.LogMessage("%s : Time setting is wrong", name);
         blame = family.FindPeri("Clock");
     }

@@ -62,10 +62,10 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double source = b.word[kSource] == 0 ? kWdtrcHz : pclk;
         const double f = source / kDivisors[Field(b.word[kCtrl], 0, 2)];
         b.value[kClock] = f;

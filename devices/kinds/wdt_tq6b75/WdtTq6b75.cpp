@@ -15,10 +15,10 @@ constexpr double kPrescalers[4] = {4, 16, 64, 256};
 
 // Word 6 0 counts from the LSI40kHz clock, anything else from PCLK; word 0 bits 0-1 pick the
 // prescaler.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = HostOf<Tq6b75Clocks>(family).PclkHz();
-    for (RegImage& wdt : family.Blocks(spec.id)) {
+    for (RegImage& wdt : family.Blocks(blockSpec.id)) {
         const double clock = wdt.word[6] == 0 ? kLsi40kHz : pclk;
         wdt.value[kWdtClockValue] = clock / 1000000.0 / kPrescalers[wdt.word[0] & 3u];
     }
@@ -29,9 +29,9 @@ bool IntervalKnown(FamilyFrame& family, const std::string& entry, const RegImage
     return wdt.value[kWdtIntervalValue] < 0 ? TimeSettingWrong(family, entry, blame) : true;
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, spec, kNoPinTest, IntervalKnown);
+    return CheckInstances(family, blockSpec, kNoPinTest, IntervalKnown);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int instance)

@@ -73,10 +73,10 @@ double CountClock(const Tq6h60Host& host, const RegImage& b)
 
 // Without a clock a requested time is marked wrong (negated) and no interval is shown; with
 // one, the time is fitted to 2 to 2^24 ticks, the nearest tick, ties upward.
-void Derive(FamilyFrame& family, const BlockSpec& spec)
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const Tq6h60Host& host = HostOf<Tq6h60Host>(family);
-    for (RegImage& b : family.Blocks(spec.id)) {
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
         double& requested = b.value[2];
         if (!std::isfinite(requested))
             requested = 0.0;
@@ -94,9 +94,9 @@ void Derive(FamilyFrame& family, const BlockSpec& spec)
     }
 }
 
-bool Check(FamilyFrame& family, const BlockSpec& spec)
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckMarkedTime(family, spec, 2);
+    return CheckMarkedTime(family, blockSpec, 2);
 }
 
 // The callback stub is written in both modes.
