@@ -38,7 +38,9 @@ CPropertiesWnd::CPropertiesWnd(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     // The toolbar's commands belong to this pane, not to the frame.
     toolBar_->Bind(wxEVT_TOOL, &CPropertiesWnd::onTool, this);
 
-    manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+    // Made at a size of its own: at the pane's first (empty) size its help box would get a
+    // negative width, which GTK refuses.
+    manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(240, 320),
                                          wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
     manager_->ShowHeader(false);
     manager_->GetGrid()->SetFont(font);
