@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "Records.h"
 
@@ -132,6 +133,14 @@ constexpr CodeLine IntLine(int id, const char* text) { return Line(kCodeInt, 0, 
 // "double F": kind 16 with the field's double.
 constexpr CodeLine DoubleLine(int id, const char* text) { return Line(kCodeDouble, 0, 0, id, text); }
 constexpr CodeLine EndOfCode() { return Line(kCodeEnd, 0, 0, 0, nullptr); }
+// A code row that takes its strings from its own list (at most 32) instead of the field's code
+// strings.
+constexpr CodeLine WithOwnStrings(CodeLine row, std::span<const char* const> strings)
+{
+    for (std::size_t i = 0; i < strings.size() && i < static_cast<std::size_t>(kTableTexts); ++i)
+        row.arg[i] = strings[i];
+    return row;
+}
 
 // ---- Tables made of pieces -------------------------------------------------------------------
 // A table that a description gives as rows of another ("rows 0, 1, 6 to 45 of ..."), or that

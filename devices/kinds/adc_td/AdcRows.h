@@ -37,14 +37,6 @@ struct TableBuilder {
 using FieldRows = TableBuilder<PropDesc, 64>;
 using CodeRows = TableBuilder<CodeLine, 160>;
 
-// A kind-7 row that takes the code string from its own strings instead of the field's.
-constexpr CodeLine WithOwnStrings(CodeLine line, std::span<const char* const> strings)
-{
-    for (std::size_t i = 0; i < strings.size() && i < static_cast<std::size_t>(kTableTexts); ++i)
-        line.arg[i] = strings[i];
-    return line;
-}
-
 // The eight lines of a sequence block: the line with the digit of its sequence id
 // ("SEQUENCE_ID_0") made 0 to 7.
 template <std::size_t N>
@@ -93,7 +85,7 @@ constexpr void AddSequence(CodeRows& table, const SequenceLines<N>& lines, const
     for (int k = 0; k < 8; ++k) {
         if (k > 0 && run.countField != 0)
             table << rows::Line(kCodeOpenB, k, 7, run.countField, nullptr);
-        table << WithOwnStrings(rows::Line(run.kind, 0, 0, run.firstField + k, lines.text[k]), run.own);
+        table << rows::WithOwnStrings(rows::Line(run.kind, 0, 0, run.firstField + k, lines.text[k]), run.own);
     }
     if (run.countField != 0)
         table << rows::Line(kCodeCloseB, 0, 0, 0, nullptr);

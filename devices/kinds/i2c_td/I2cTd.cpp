@@ -13,16 +13,6 @@ using namespace rows;
 
 enum I2cField { kMode = 1, kSlaveAddress = 3, kGcen = 4, kInten = 13, kIntrPriority = 14, kBaudrate = 21 };
 
-// A kind-7 row with its own strings, which replace the field's code strings.
-template <std::size_t N>
-constexpr CodeLine ChoiceLineOwn(int id, const char* text, const char* const (&strings)[N])
-{
-    CodeLine c = ChoiceLine(id, text);
-    for (std::size_t i = 0; i < N && i < static_cast<std::size_t>(kTableTexts); ++i)
-        c.arg[i] = strings[i];
-    return c;
-}
-
 constexpr TextCode kNoCodeOnOff[] = {{"Disable", nullptr}, {"Enable", nullptr}};
 constexpr const char* kLevelNumbers[] = {"0", "1", "2", "3", "4", "5", "6", "7"};
 
@@ -55,7 +45,7 @@ constexpr CodeLine kTq4dBody[] = {
     Write("HAL_I2C_Deinit(I2C_ID_$i);"),
     Write(""),
     ChoiceLine(kBaudrate, "cfg.freq = %s;"),
-    ChoiceLineOwn(kIntrPriority, "cfg.irq_prio = DRIVER_PRIORITY_%s;", kTq4dLevels), // 5
+    WithOwnStrings(ChoiceLine(kIntrPriority, "cfg.irq_prio = DRIVER_PRIORITY_%s;"), kTq4dLevels), // 5
     ChoiceLine(kIntrPriority, "HAL_I2C_Init(I2C_ID_$i, &cfg, app_i2c$i_irq_handler, NULL);"),
     Open(kMode, 0, 0),
     Write(""),
@@ -82,7 +72,7 @@ constexpr auto kTq8d406Fields = Edited<EditedSize(kTq4dFields, kTq8d406FieldEdit
 constexpr RowEdit<CodeLine> kTq8d406BodyEdits[] = {
     Replace(ByRow(1), Write("void app_i2c$i_irq_handler(uint32_t event, void *context);\n")),
     Replace(ByRow(2), Write("struct i2c_cfg cfg;\n")),
-    Replace(ByRow(6), ChoiceLineOwn(kIntrPriority, "cfg.irq_prio = DRIVER_PRIORITY_%s;", kLevelNumbers)),
+    Replace(ByRow(6), WithOwnStrings(ChoiceLine(kIntrPriority, "cfg.irq_prio = DRIVER_PRIORITY_%s;"), kLevelNumbers)),
 };
 constexpr auto kTq8d406Body = Edited<EditedSize(kTq4dBody, kTq8d406BodyEdits)>(kTq4dBody, kTq8d406BodyEdits);
 

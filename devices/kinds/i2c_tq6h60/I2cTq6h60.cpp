@@ -37,15 +37,6 @@ constexpr PropDesc kFields[] = {
     EndOfTable(),
 };
 
-// A code row with its own choice strings in place of the field's.
-template <std::size_t N>
-constexpr CodeLine WithOwnStrings(CodeLine row, const char* const (&strings)[N])
-{
-    for (std::size_t i = 0; i < N; ++i)
-        row.arg[i] = strings[i];
-    return row;
-}
-
 constexpr const char* kPriorityDigits[] = {"0", "1", "2", "3", ""};
 
 constexpr CodeLine kBody[] = {

@@ -186,32 +186,6 @@ constexpr PropDesc kFieldsTQ8D406Rows[] = {
 constexpr CodeLine OpenB(int id, int lo, int hi) { return Line(kCodeOpenB, lo, hi, id, nullptr); }
 constexpr CodeLine CloseB() { return Line(kCodeCloseB, 0, 0, 0, nullptr); }
 
-template <class T>
-struct RowCount;
-template <class T, std::size_t N>
-struct RowCount<T[N]> {
-    static constexpr std::size_t value = N;
-};
-template <class T, std::size_t N>
-struct RowCount<std::array<T, N>> {
-    static constexpr std::size_t value = N;
-};
-
-// The pieces one after another, closed by the end row.
-template <class... Pieces>
-constexpr auto Join(const Pieces&... pieces)
-{
-    std::array<CodeLine, (RowCount<Pieces>::value + ...) + 1> out{};
-    std::size_t n = 0;
-    auto append = [&](const auto& piece) {
-        for (std::size_t i = 0; i < RowCount<std::remove_cvref_t<decltype(piece)>>::value; ++i)
-            out[n++] = piece[i];
-    };
-    (append(pieces), ...);
-    out[n] = EndOfCode();
-    return out;
-}
-
 // Rows 0 to 9 of both TQ4D bodies.
 constexpr CodeLine kBodyHead[] = {
     Write("struct timer_cfg cfg;"),
