@@ -270,10 +270,7 @@ bool FamilyFrame::RecalcDerived()
     return true;
 }
 
-bool FamilyFrame::RunKindCheck(const std::string& id)
+double FamilyFrame::ClockHz(ClockRef) const
 {
-    const Slot* slot = FindSlot(id);
-    if (!slot || !slot->blockSpec->kind || !slot->blockSpec->kind->check)
-        return true;
-    return slot->blockSpec->kind->check(*this, *slot->blockSpec);
+    return 0.0;
 }

@@ -62,15 +62,15 @@ struct RecordStep {
 struct FamilyDesc {
     const char* const* periDefinitions = nullptr;  // ended by nullptr
     int maxDefinitions = 0;                        // strings CountPeriPins and GetPeriPinName look at
-    FamilyPage clockPage;                          // entry "Clock"
+    FamilyPage clockPage{};                        // entry "Clock"
     char lastPort = 0;                             // entries "GPIO-A" up to "GPIO-<lastPort>"
-    FamilyPage portPage;
-    std::span<const NamedPage> pages;              // further entries with a page of the family's own
-    std::span<const BlockSpec> blocks;             // in the order of the project data file
-    std::span<const FamilyStep> recompute;
-    std::span<const FamilyStep> checks;
-    std::span<const GenStep> generation;
-    std::span<const RecordStep> records;           // empty: the family keeps no project data
+    FamilyPage portPage{};
+    std::span<const NamedPage> pages{};              // further entries with a page of the family's own
+    std::span<const BlockSpec> blocks{};             // in the order of the project data file
+    std::span<const FamilyStep> recompute{};
+    std::span<const FamilyStep> checks{};
+    std::span<const GenStep> generation{};
+    std::span<const RecordStep> records{};           // empty: the family keeps no project data
 };
 
 // Record steps every family may list: the project paths, the entries' enables, the pin lines,
@@ -122,10 +122,20 @@ public:
     // Entry name of an instance ("UART3", "WDT").
     static std::string InstanceName(const BlockSpec& blockSpec, int instance);
 
-    // ---- Checks -------------------------------------------------------------------------------
-    // Check<Kind> of the kind the family holds under `id`; TRUE when it has none.
-    bool RunKindCheck(const std::string& id);
+    // ---- Clocks -------------------------------------------------------------------------------
+    // The frequency in Hz of a named clock as the last clock computation left it; 0 for a clock
+    // the family lacks or that is stopped.
+    virtual double ClockHz(ClockRef clock) const;
+    // The clock the description binds the blocks of `blockSpec` to.
+    double BlockClockHz(const BlockSpec& blockSpec) const { return ClockHz(blockSpec.clock); }
+    // The clock of one instance where the family binds consecutive selectors to consecutive
+    // instances: the bound clock's index plus the instance.
+    double InstanceClockHz(const BlockSpec& blockSpec, int instance) const
+    {
+        return ClockHz({blockSpec.clock.name, blockSpec.clock.index + instance});
+    }
 
+    // ---- Checks -------------------------------------------------------------------------------
     // The common check form, steps 2 to 5, for one enabled entry: every pin function of the
     // entry's definition (at most 16) is tested; FALSE when a failing problem was logged, and
     // `blame` is updated.

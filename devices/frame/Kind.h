@@ -23,6 +23,32 @@ struct PageEdit {
 
 struct BlockSpec;
 
+// The clocks a kind counts with, by name. A family binds each of its blocks to one of them in
+// its description (BlockSpec::clock) and answers for every name it has through
+// FamilyFrame::ClockHz; a name the family lacks is 0 Hz.
+enum class Clock : unsigned char {
+    None,
+    Mclk,
+    Hclk,
+    Pclk,
+    // Oscillator outputs as they run (0 while stopped): the low-speed internal oscillator, the
+    // sub crystal, the high-speed internal oscillator, the main crystal, the PLL.
+    Lsi,
+    Lse,
+    Hsi,
+    Hse,
+    Pll,
+    // Output `index` of the family's peripheral clock selectors (MCCR registers, clock items).
+    Selector,
+    // External clock input `index` of the family's counters.
+    External,
+};
+
+struct ClockRef {
+    Clock name = Clock::None;
+    int index = 0;
+};
+
 struct Kind {
     // Field table of the page; also the table a code-template body reads.
     const PropDesc* fields = nullptr;
@@ -54,5 +80,6 @@ struct BlockSpec {
     const char* entry;        // entry name ("WDT") or its format ("UART%d"); nullptr: no list entry, no page
     char key;                 // key character of the project data file; 0: not saved
     const Kind* kind;
+    ClockRef clock{};         // the clock the family binds these blocks to
     const char* const* names = nullptr;  // entry names per instance, where no format fits
 };

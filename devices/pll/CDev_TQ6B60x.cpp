@@ -211,8 +211,16 @@ constexpr RecordStep kRecords[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ6B60x::PeriDefinitions, INT_MAX, kPllClockPage, 'F', kPllPortPage, {}, kBlocks, kRecompute, kChecks,
-    kGeneration, kRecords,
+    .periDefinitions = CDev_TQ6B60x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kPllClockPage,
+    .lastPort = 'F',
+    .portPage = kPllPortPage,
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
 };
 
 }  // namespace

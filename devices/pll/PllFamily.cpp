@@ -113,6 +113,20 @@ double PllFamily::SubOscHz() const { return (oscEnable & kSubOscOn) ? kSubOscHz 
 double PllFamily::HsiHz() const { return (oscEnable & kHsiOn) ? clock_.hsiHz : 0.0; }
 double PllFamily::XinHz() const { return (oscEnable & kMainOscOn) ? xinHz : 0.0; }
 
+double PllFamily::ClockHz(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return mclkHz;
+    case Clock::Lsi: return LsiHz();
+    case Clock::Lse: return SubOscHz();
+    case Clock::Hsi: return HsiHz();
+    case Clock::Hse: return XinHz();
+    case Clock::Pll: return pllOutHz;
+    case Clock::Selector: return SelectorHz(clock.index);
+    default: return 0.0;
+    }
+}
+
 double PllFamily::SelectorHz(int k) const
 {
     return k >= 0 && k < Selectors() ? mccrHz[static_cast<std::size_t>(k)] : 0.0;

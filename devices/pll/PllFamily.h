@@ -3,8 +3,7 @@
 // clock selectors of the MCCR registers) and runs what the three share: the Clock page, the clock
 // computation with the PLL search, the clock check, the clock lines of the project data file,
 // SystemClock_Config in the form of the first two families, and the clock configurator. What the
-// families differ in is a PllClockDesc (PllClockVariants.h). Their kinds reach this frame
-// through HostOf<PllFamily>.
+// families differ in is a PllClockDesc (PllClockVariants.h). Their kinds ask it for their clocks.
 #pragma once
 
 #include <algorithm>
@@ -134,6 +133,9 @@ public:
     double XinHz() const;
     // Output of selector k, 0 for a selector the family lacks.
     double SelectorHz(int k) const;
+    // Mclk (also the peripheral clock), the oscillators as running (Lsi, Lse the sub-oscillator,
+    // Hsi, Hse the crystal on XIN), the PLL output and Selector k.
+    double ClockHz(ClockRef clock) const override;
     // The divisor of selector k as the hardware takes it (1 to 255).
     int SelectorDiv(int k) const;
 

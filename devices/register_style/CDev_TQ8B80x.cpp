@@ -4,6 +4,7 @@
 #include "register_style/CDev_TQ8B80x.h"
 
 #include <climits>
+#include <cmath>
 
 #include "GpioPage.h"
 #include "frame/PinOps.h"
@@ -152,7 +153,16 @@ constexpr FamilyPage kPortPage{
 };
 
 constexpr FamilyDesc kFrame{
-    kPeriDefinitions, INT_MAX, kClockPage, 'F', kPortPage, {}, kBlocks, kRecompute, kChecks, kGeneration, kRecords,
+    .periDefinitions = kPeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kClockPage,
+    .lastPort = 'F',
+    .portPage = kPortPage,
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
 };
 
 }  // namespace
@@ -164,6 +174,22 @@ CDev_TQ8B80x::CDev_TQ8B80x() : FamilyFrame(kFrame)
 }
 
 CDev_TQ8B80x::~CDev_TQ8B80x() = default;
+
+double CDev_TQ8B80x::ClockHz(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return mclkHz;
+    case Clock::Hclk: return hclkHz;
+    case Clock::Pclk: return pclkHz;
+    case Clock::External: {
+        if (clock.index < 0 || clock.index >= kExtClocks)
+            return 0.0;
+        const double hz = extClock[clock.index].freq;
+        return std::isfinite(hz) && hz > 0 ? hz : 0.0;
+    }
+    default: return 0.0;
+    }
+}
 
 // ---- GPIO --------------------------------------------------------------------------------------
 

@@ -26,6 +26,9 @@ public:
     void DrawClockTree(IClockView* view, IDrawContext* dc) override;
     // A port pin offers every mode, pull-up and debounce; nothing for other pins.
     void InitPinCaps(int pin) override;
+    // Mclk, Hclk, Pclk, and External k the external clock item k (0 for one that is no positive
+    // finite frequency).
+    double ClockHz(ClockRef clock) const override;
 
     // ---- Clock --------------------------------------------------------------------------------
     RegImage& ClockBlock();

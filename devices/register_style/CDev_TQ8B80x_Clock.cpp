@@ -14,7 +14,7 @@ constexpr double kMHz = 1000000.0;
 constexpr double kXtalHz[] = {4000000.0, 8000000.0, 10000000.0};  // by "Main XTAL(MHz)"
 
 // A clock that is not a finite positive frequency (a damaged project, an absurd entry) is no clock.
-double Clock(double hz) { return std::isfinite(hz) && hz > 0 ? hz : 0.0; }
+double Usable(double hz) { return std::isfinite(hz) && hz > 0 ? hz : 0.0; }
 
 }  // namespace
 
@@ -44,7 +44,7 @@ void CDev_TQ8B80x::CalcClockTree()
 
     pllInHz = ClockField(kPllInput) == 0 ? iosc16Hz : xtalHz;
     // The PLL gives what was entered: no search, no range, and PLLEN plays no part.
-    pllOutHz = Clock(ClockValue(kPllOutMHz) * kMHz);
+    pllOutHz = Usable(ClockValue(kPllOutMHz) * kMHz);
     const double mclkSources[] = {roscHz, sxoscHz, pllOutHz, pllInHz};
     mclkHz = mclkSources[ClockField(kMclksel)];
     hclkHz = mclkHz / static_cast<double>(1u << ClockField(kHclkdiv));

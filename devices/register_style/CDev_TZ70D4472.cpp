@@ -197,8 +197,16 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TZ70D4472::PeriDefinitions, INT_MAX, kTzClockPage, 'D', kTzPortPage, {}, kBlocks, kRecompute, kChecks,
-    kGeneration, kTzRecords,
+    .periDefinitions = CDev_TZ70D4472::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTzClockPage,
+    .lastPort = 'D',
+    .portPage = kTzPortPage,
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kTzRecords,
 };
 
 }  // namespace

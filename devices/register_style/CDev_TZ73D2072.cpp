@@ -169,15 +169,23 @@ constexpr BlockSpec kBlocks[] = {
     {"I2C", 1, "I2C", 'i', &kI2cTz},
     {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
     {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTzNotBuilt, kTz73TimerNames},
+    {"TIMER", 6, nullptr, 't', &kTzNotBuilt, {}, kTz73TimerNames},
     {"UART", 2, "UART%d", 'u', &kUartTz73d2072},
     {"WDT", 1, "WDT", 'w', &kTzNotBuilt},
     {"OPTION", 1, "OPTION", '+', &kTzNotBuilt},
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TZ73D2072::PeriDefinitions, INT_MAX, kTzClockPage, 'D', kTzPortPage, {}, kBlocks, kTz73Recompute,
-    kTz73Checks, kTz73Generation, kTzRecords,
+    .periDefinitions = CDev_TZ73D2072::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTzClockPage,
+    .lastPort = 'D',
+    .portPage = kTzPortPage,
+    .blocks = kBlocks,
+    .recompute = kTz73Recompute,
+    .checks = kTz73Checks,
+    .generation = kTz73Generation,
+    .records = kTzRecords,
 };
 
 }  // namespace

@@ -174,15 +174,23 @@ constexpr BlockSpec kBlocks[] = {
     {"I2C", 2, "I2C%d", 'i', &kI2cTz},
     {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz},
     {"SPI", 2, "SPI%d", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTzNotBuilt, kTz73TimerNames},
+    {"TIMER", 6, nullptr, 't', &kTzNotBuilt, {}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz},
     {"WDT", 1, "WDT", 'w', &kTzNotBuilt},
     {"OPTION", 1, "OPTION", '+', &kTzNotBuilt},
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TZ73D6136::PeriDefinitions, INT_MAX, kTzClockPage, 'D', kTzPortPage, {}, kBlocks, kTz73Recompute,
-    kTz73Checks, kTz73Generation, kTzRecords,
+    .periDefinitions = CDev_TZ73D6136::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTzClockPage,
+    .lastPort = 'D',
+    .portPage = kTzPortPage,
+    .blocks = kBlocks,
+    .recompute = kTz73Recompute,
+    .checks = kTz73Checks,
+    .generation = kTz73Generation,
+    .records = kTzRecords,
 };
 
 }  // namespace

@@ -199,6 +199,20 @@ void TzFamily::CalcClock()
 
 // ---- Clocks of the kinds ---------------------------------------------------------------------------
 
+double TzFamily::ClockHz(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return Usable(mclkHz);
+    case Clock::Lsi: return OscHz(TzSource::Ring);
+    case Clock::Hsi: return OscHz(TzSource::Internal);
+    case Clock::Hse: return OscHz(TzSource::Main);
+    case Clock::Lse: return OscHz(TzSource::Sub);
+    case Clock::Pll: return SourceHz(TzSource::Pll);
+    case Clock::Selector: return clock.index >= 0 && clock.index < kTzClocks ? ItemHz(static_cast<TzClock>(clock.index)) : 0.0;
+    default: return 0.0;
+    }
+}
+
 double TzFamily::ItemHz(TzClock clock) const
 {
     const ClockItem* item = Item(clock);

@@ -179,6 +179,9 @@ public:
     int OscField(int shift) const { return (oscEnables >> shift) & 0x3; }
 
     // ---- Clocks of the kinds ----------------------------------------------------------------------
+    // Mclk, the oscillators (Lsi the ring oscillator, Hsi the fast internal one, Hse the crystal on
+    // XIN, Lse the sub-oscillator), the PLL output, and Selector k the clock item of TzClock k.
+    double ClockHz(ClockRef clock) const override;
     double ItemHz(TzClock clock) const;
     // Timer clock select 0..3: MCLK / 2, 4, 16, 64; 4 or 5: the timer item; 6, 7 and others: 0.
     double TimerClockHz(int clockSelect) const;

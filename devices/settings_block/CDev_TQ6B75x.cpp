@@ -95,18 +95,18 @@ void SystemClockStep(FamilyFrame& f)
 // have list entries; the other timer blocks are reset, recomputed and saved like the rest.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', nullptr},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6b75},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6b75, {Clock::Mclk}},
     {"DAC", 1, "DAC", 'B', &kDacTq6b75},
     {"COMP", 1, "COMP0/1", 'K', &kCompTq6b75},
     {"EBI", 1, "EBI", 'X', &kEbiTq6b75},
     {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1Tq6b75},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2Tq6b75},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2Tq6b75, {Clock::Selector, 0}},
     {"TIMER3", 1, "TIMER30", 'E', &kTimer3Tq6b75},
-    {"TIMER4", 4, "TIMER4%d", 'F', &kTimer4Tq6b75},
-    {"USART", 4, "USART1%d", 'G', &kUsartTq6b75},
-    {"SPI", 2, "SPI2%d", 'H', &kSpiTq6b75},
+    {"TIMER4", 4, "TIMER4%d", 'F', &kTimer4Tq6b75, {Clock::Selector, 2}},
+    {"USART", 4, "USART1%d", 'G', &kUsartTq6b75, {Clock::Pclk}},
+    {"SPI", 2, "SPI2%d", 'H', &kSpiTq6b75, {Clock::Pclk}},
     {"I2C", 2, "I2C%d", 'I', &kI2cTq6b75},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6b75},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6b75, {Clock::Pclk}},
     {"RTC", 1, "RTC", 'R', &kRtcTq6b75},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6b75},
 };
@@ -134,17 +134,16 @@ constexpr GenStep kGeneration[] = {
 constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kBlockRecords};
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ6B75x::PeriDefinitions,
-    INT_MAX,
-    {BuildClockPage, ChangeClockPage, RefreshClockPage},
-    'F',
-    {BuildPortPage, ChangePortPage, nullptr},
-    {},
-    kBlocks,
-    kRecompute,
-    kChecks,
-    kGeneration,
-    kRecords,
+    .periDefinitions = CDev_TQ6B75x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = {BuildClockPage, ChangeClockPage, RefreshClockPage},
+    .lastPort = 'F',
+    .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
 };
 
 }  // namespace

@@ -2,16 +2,15 @@
 // descriptor and code-template tables over one settings block per instance; the clock tree
 // (four oscillators, a PLL, the system clock selector and the clock output) lives in the
 // "Clock" block and has a clock configurator view. The kinds come from devices/kinds/*_tq6b75/
-// and read the clock through Tq6b75Clocks.
+// and ask the frame for their clocks.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 
-class CDev_TQ6B75x : public FamilyFrame, public Tq6b75Clocks {
+class CDev_TQ6B75x : public FamilyFrame {
 public:
     CDev_TQ6B75x();
 
@@ -44,12 +43,12 @@ public:
     const RegImage& ClockBlock() const;
     std::uint32_t ClockField(int id) const;
 
-    // ---- Tq6b75Clocks -------------------------------------------------------------------------
-    double GetClockSourceFreq(std::uint32_t index) const override;
-    double MclkHz() const override { return mclkFreq; }
-    double PclkHz() const override { return pclkFreq; }
-    double Timer2ClockHz(int instance) const override;
-    double Timer4ClockHz() const override { return timer40ClkFreq; }
+    // ---- Clocks -------------------------------------------------------------------------------
+    // Frequency of a clock source index: 0 LSI, 1 LSE, 2 MCLK, 3 HSI, 4 HSE, 5 PLL; any other 0.
+    double GetClockSourceFreq(std::uint32_t index) const;
+    // Mclk, Pclk, the oscillators and the PLL, and the timer clocks: Selector 0 and 1 TIMER20
+    // and TIMER21, Selector 2 the TIMER4n timers.
+    double ClockHz(ClockRef clock) const override;
 
     // ---- Clock members (Hz) ---------------------------------------------------------------------
     double lsiNominal = 750000.0;

@@ -39,9 +39,22 @@ double CDev_TQ6B75x::GetClockSourceFreq(std::uint32_t index) const
     }
 }
 
-double CDev_TQ6B75x::Timer2ClockHz(int instance) const
+double CDev_TQ6B75x::ClockHz(ClockRef clock) const
 {
-    return instance == 0 ? timer20ClkFreq : instance == 1 ? timer21ClkFreq : 0.0;
+    static constexpr Clock kSources[] = {Clock::Lsi, Clock::Lse, Clock::Mclk, Clock::Hsi, Clock::Hse, Clock::Pll};
+    for (std::uint32_t i = 0; i < std::size(kSources); ++i)
+        if (clock.name == kSources[i])
+            return GetClockSourceFreq(i);
+    if (clock.name == Clock::Pclk)
+        return pclkFreq;
+    if (clock.name != Clock::Selector)
+        return 0.0;
+    switch (clock.index) {
+    case 0: return timer20ClkFreq;
+    case 1: return timer21ClkFreq;
+    case 2: return timer40ClkFreq;
+    default: return 0.0;
+    }
 }
 
 void CDev_TQ6B75x::SetClockDouble(double value, int id)

@@ -106,8 +106,15 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ6N60x::PeriDefinitions, INT_MAX, {}, 'F', kTq6nPortPage, {}, kBlocks, kRecompute, kChecks, kGeneration,
-    kTq6nRecords,
+    .periDefinitions = CDev_TQ6N60x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .lastPort = 'F',
+    .portPage = kTq6nPortPage,
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kTq6nRecords,
 };
 
 constexpr Tq6nDesc kFamily{{32000000.0, 8000000.0, 32768.0, 32000.0}, kRecords};

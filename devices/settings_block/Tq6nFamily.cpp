@@ -17,6 +17,20 @@ Tq6nFamily::Tq6nFamily(const FamilyDesc& frame, const Tq6nDesc& desc) : FamilyFr
     hasClockView = true;
 }
 
+double Tq6nFamily::ClockHz(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return clockHz[kMclkFreq];
+    case Clock::Hclk: return clockHz[kHclkFreq];
+    case Clock::Pclk: return clockHz[kPclkFreq];
+    case Clock::Hsi: return clockHz[kHircFreq];
+    case Clock::Hse: return clockHz[kXmoscFreq];
+    case Clock::Lse: return clockHz[kXsoscFreq];
+    case Clock::Lsi: return clockHz[kWdtrcFreq];
+    default: return 0.0;
+    }
+}
+
 void Tq6nFamily::InitPinCaps(int pin)
 {
     InitPinCapsAll(*this, pin);

@@ -3,7 +3,7 @@
 // keys and kinds, which each class gives as its description; this frame holds what they share:
 // the clock frequencies, the class define text, the GPIO port pages, the per-pin capabilities,
 // the define list from the OPTION block, the head of SystemClock_Config and the settings-block
-// records of the project data file. The TQ6N kinds reach it with HostOf<Tq6nFamily>.
+// records of the project data file. The TQ6N kinds ask it for their clocks.
 #pragma once
 
 #include <cstdio>
@@ -55,6 +55,9 @@ public:
     // ---- State ----------------------------------------------------------------------------
     std::string classDefines;  // head of the define list; empty in these families
     double clockHz[kTq6nClockCount] = {};
+
+    // Mclk, Hclk, Pclk and the oscillators as running: Hsi HIRC, Hse XMOSC, Lse XSOSC, Lsi WDTRC.
+    double ClockHz(ClockRef clock) const override;
 
     // ---- Operations -----------------------------------------------------------------------
     // Port pins offer every mode and start as inputs.

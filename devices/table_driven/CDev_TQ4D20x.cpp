@@ -93,11 +93,11 @@ constexpr BlockSpec kBlocks[] = {
     {"PGA", 1, "PGA", 'p', &kPgaTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d20x},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d20},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d20, {Clock::Selector, 2}},
     {"SPI", 3, "SPI%d", 's', &kSpiTq4d20x},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d20},
-    {"UART", 6, "UART%d", 'u', &kUartTq4d20x},
-    {"WDT", 1, "WDT", 'w', &kWdtTq4d},
+    {"UART", 6, "UART%d", 'u', &kUartTq4d20x, {Clock::Selector, 11}},
+    {"WDT", 1, "WDT", 'w', &kWdtTq4d, {Clock::Selector, 1}},
     {"FRT", 2, "FRT%d", 'f', &kFrtTq4d},
     {"CRC", 1, "CRC", 'r', &kCrcTq4d},
     {"RNG", 1, "RNG", 'n', &kRngTd},
@@ -130,15 +130,31 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ4D20x::PeriDefinitions, INT_MAX, kTdClockPage, 'G', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
-    kTdRecords,
+    .periDefinitions = CDev_TQ4D20x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTdClockPage,
+    .lastPort = 'G',
+    .portPage = kTdPortPage,
+    .blocks = kBlocks,
+    .recompute = kTdRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", false, false, 120e6};
 
 const TdFamilyDesc kFamily{
-    false, kClockFieldsTQ4D20x, kClockCodeTQ4D20x, kClockItems, kItemKeys,
-    11, 1, 120000000.0, "Clock : MCLK range over - must be set under 120MHz", false, false, &kDrawing,
+    .tq8d406 = false,
+    .clockFields = kClockFieldsTQ4D20x,
+    .clockCode = kClockCodeTQ4D20x,
+    .clockItems = kClockItems,
+    .itemKeys = kItemKeys,
+    .mclkLimitHz = 120000000.0,
+    .mclkMessage = "Clock : MCLK range over - must be set under 120MHz",
+    .hseRangeCheck = false,
+    .pllRangeCheck = false,
+    .drawing = &kDrawing,
 };
 
 }  // namespace

@@ -89,11 +89,11 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 3, "ADC%d", 'a', &kAdcTq4d25},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d25},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d25, {Clock::Selector, 2}},
     {"SPI", 3, "SPI%d", 's', &kSpiTq4d},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d25},
-    {"UART", 6, "UART%d", 'u', &kUartTq4d},
-    {"WDT", 1, "WDT", 'w', &kWdtTq4d},
+    {"UART", 6, "UART%d", 'u', &kUartTq4d, {Clock::Selector, 12}},
+    {"WDT", 1, "WDT", 'w', &kWdtTq4d, {Clock::Selector, 1}},
     {"FRT", 2, "FRT%d", 'f', &kFrtTq4d},
     {"CRC", 1, "CRC", 'r', &kCrcTq4d},
     {"RNG", 1, "RNG", 'n', &kRngTd},
@@ -123,15 +123,31 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ4D25x::PeriDefinitions, INT_MAX, kTdClockPage, 'G', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
-    kTdRecords,
+    .periDefinitions = CDev_TQ4D25x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTdClockPage,
+    .lastPort = 'G',
+    .portPage = kTdPortPage,
+    .blocks = kBlocks,
+    .recompute = kTdRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", true, false, 140e6};
 
 const TdFamilyDesc kFamily{
-    false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, kClockItems, kItemKeys,
-    12, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, false, &kDrawing,
+    .tq8d406 = false,
+    .clockFields = kClockFieldsTQ4D25x,
+    .clockCode = kClockCodeTQ4D25x,
+    .clockItems = kClockItems,
+    .itemKeys = kItemKeys,
+    .mclkLimitHz = 140000000.0,
+    .mclkMessage = "Clock : MCLK range over - must be set under 140MHz",
+    .hseRangeCheck = true,
+    .pllRangeCheck = false,
+    .drawing = &kDrawing,
 };
 
 }  // namespace

@@ -97,12 +97,12 @@ constexpr BlockSpec kBlocks[] = {
     {"CMP", 4, "CMP%d", 'o', &kCmpTd},
     {"DMA", 15, nullptr, 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq4d},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d35},
-    {"PFCP", 1, "PFCP%d", 'p', &kPfcpTd},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq4d35, {Clock::Selector, kTdPwmClockSelector}},
+    {"PFCP", 1, "PFCP%d", 'p', &kPfcpTd, {Clock::Selector, kTdPwmClockSelector}},
     {"SPI", 2, "SPI%d", 's', &kSpiTq4d},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq4d35},
-    {"UART", 6, "UART%d", 'u', &kUartTq4d},
-    {"WDT", 1, "WDT", 'w', &kWdtTq4d},
+    {"UART", 6, "UART%d", 'u', &kUartTq4d, {Clock::Selector, 10}},
+    {"WDT", 1, "WDT", 'w', &kWdtTq4d, {Clock::Selector, 1}},
     {"FRT", 2, "FRT%d", 'f', &kFrtTq4d},
     {"CRC", 1, "CRC", 'r', &kCrcTq4d},
     {"RNG", 1, "RNG", 'n', &kRngTd},
@@ -135,15 +135,31 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ4D35x::PeriDefinitions, INT_MAX, kTdClockPage, 'F', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
-    kTdRecords,
+    .periDefinitions = CDev_TQ4D35x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTdClockPage,
+    .lastPort = 'F',
+    .portPage = kTdPortPage,
+    .blocks = kBlocks,
+    .recompute = kTdRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{"(8MHz)", "HSI (8MHz)", true, true, 140e6};
 
 const TdFamilyDesc kFamily{
-    false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, kClockItems, kItemKeys,
-    10, 1, 140000000.0, "Clock : MCLK range over - must be set under 140MHz", true, true, &kDrawing,
+    .tq8d406 = false,
+    .clockFields = kClockFieldsTQ4D25x,
+    .clockCode = kClockCodeTQ4D25x,
+    .clockItems = kClockItems,
+    .itemKeys = kItemKeys,
+    .mclkLimitHz = 140000000.0,
+    .mclkMessage = "Clock : MCLK range over - must be set under 140MHz",
+    .hseRangeCheck = true,
+    .pllRangeCheck = true,
+    .drawing = &kDrawing,
 };
 
 }  // namespace

@@ -96,11 +96,11 @@ constexpr BlockSpec kBlocks[] = {
     {"AFE", 4, "AFE%d", 'p', &kAfeTd},
     {"DMA", 8, "DMA%d", 'd', &kDmaTd},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq8d406},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq8d406},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTq8d406, {Clock::Selector, 2}},
     {"SPI", 2, "SPI%d", 's', &kSpiTq8d406},
     {"TIMER", 8, "TIMER%d", 't', &kTimerTq8d406},
-    {"UART", 4, "UART%d", 'u', &kUartTq8d406},
-    {"WDT", 1, "WDT", 'w', &kWdtTq8d406},
+    {"UART", 4, "UART%d", 'u', &kUartTq8d406, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'w', &kWdtTq8d406, {Clock::Selector, 1}},
     {"QEI", 2, "QEI%d", 'q', &kQeiTd},
     {"FRT", 1, "FRT", 'f', &kFrtTq8d406},
     {"CRC", 1, "CRC", 'r', &kCrcTq8d406},
@@ -132,15 +132,32 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ8D406::PeriDefinitions, 100, kTdClockPage, 'G', kTdPortPage, {}, kBlocks, kTdRecompute, kChecks, kGeneration,
-    kTdRecords,
+    .periDefinitions = CDev_TQ8D406::PeriDefinitions,
+    .maxDefinitions = 100,
+    .clockPage = kTdClockPage,
+    .lastPort = 'G',
+    .portPage = kTdPortPage,
+    .blocks = kBlocks,
+    .recompute = kTdRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", false, false, 96e6};
 
 const TdFamilyDesc kFamily{
-    true, kClockFieldsTQ8D406, kClockCodeTQ8D406, kClockItems, kItemKeys,
-    11, 1, 96000000.0, "Clock : MCLK range over - must be set under 96MHz", false, false, &kDrawing,
+    .tq8d406 = true,
+    .clockFields = kClockFieldsTQ8D406,
+    .clockCode = kClockCodeTQ8D406,
+    .clockItems = kClockItems,
+    .itemKeys = kItemKeys,
+    .uartClockItem = 11,
+    .mclkLimitHz = 96000000.0,
+    .mclkMessage = "Clock : MCLK range over - must be set under 96MHz",
+    .hseRangeCheck = false,
+    .pllRangeCheck = false,
+    .drawing = &kDrawing,
 };
 
 }  // namespace

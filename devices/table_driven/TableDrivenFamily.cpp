@@ -111,15 +111,27 @@ double TableDrivenFamily::ItemFreq(int item) const
                                                                    : 0.0;
 }
 
-double TableDrivenFamily::WdtCountClock() const
+double TableDrivenFamily::ClockHz(ClockRef ref) const
 {
-    static constexpr double kDividers[8] = {1, 4, 8, 16, 32, 64, 128, 256};
-    const RegImage* wdt = Block("WDT", 0);
-    if (!wdt)
-        return 0.0;
-    const std::uint32_t w2 = wdt->word[2];
-    const double clk = (w2 & 8u) ? ItemFreq(desc_.wdtClockItem) : freq[kMclk];
-    return clk / kDividers[w2 & 7u];
+    switch (ref.name) {
+    case Clock::Mclk: return freq[kMclk];
+    case Clock::Hclk: return freq[kHclk];
+    case Clock::Pclk: return freq[kPclk];
+    case Clock::Lsi: return freq[kActLsi];
+    case Clock::Lse: return freq[kActLse];
+    case Clock::Hsi: return freq[kActHsi];
+    case Clock::Hse: return freq[kActHse];
+    case Clock::Pll: return freq[kPllOut];
+    case Clock::Selector: return ref.index == kTdPwmClockSelector ? PwmClockHz() : ItemFreq(ref.index);
+    default: return 0.0;
+    }
+}
+
+// The divider field is read as a number (its choice index), not as the power of two it selects.
+double TableDrivenFamily::PwmClockHz() const
+{
+    const double divider = GetFieldValue(clock, desc_.clockFields, td::kHclkdiv) + 1.0;
+    return freq[kHclk] / divider;
 }
 
 // ---- Define list -----------------------------------------------------------------------------

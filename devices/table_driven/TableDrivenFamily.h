@@ -2,8 +2,7 @@
 // CDev_TQ4D25x, CDev_TQ4D35x). It keeps their frequencies, clock items and clock settings
 // block, runs the clock page, computation and check, the clock records of the project data
 // file, Init_GPIO and SystemClock_Config, and the define list. A family class is its
-// description; its kinds come from devices/kinds/*_td/ and reach this frame through
-// HostOf<TableDrivenFamily>.
+// description; its kinds come from devices/kinds/*_td/ and ask this frame for their clocks.
 #pragma once
 
 #include <cstdint>
@@ -40,18 +39,17 @@ struct TdClockDrawing {
 
 // What the table-driven families differ in beyond their frame description.
 struct TdFamilyDesc {
-    bool tq8d406;                        // the smaller clock of CDev_TQ8D406
-    const PropDesc* clockFields;
-    const CodeLine* clockCode;
-    std::span<const TdClockItemSpec> clockItems;
-    std::span<const TdItemKey> itemKeys;
-    int uartClockItem;
-    int wdtClockItem;
-    double mclkLimitHz;
-    const char* mclkMessage;
-    bool hseRangeCheck;
-    bool pllRangeCheck;
-    const TdClockDrawing* drawing;
+    bool tq8d406{};                        // the smaller clock of CDev_TQ8D406
+    const PropDesc* clockFields{};
+    const CodeLine* clockCode{};
+    std::span<const TdClockItemSpec> clockItems{};
+    std::span<const TdItemKey> itemKeys{};
+    int uartClockItem = -1;              // CDev_TQ8D406's clock computation sets it to MCLK / 2
+    double mclkLimitHz{};
+    const char* mclkMessage{};
+    bool hseRangeCheck{};
+    bool pllRangeCheck{};
+    const TdClockDrawing* drawing{};
 };
 
 // The sixteen frequency members, in declaration order.
@@ -95,9 +93,11 @@ public:
 
     // Frequency of a family clock item, 0 for an index the family does not have.
     double ItemFreq(int item) const;
-    // The clock that counts the watchdog, divided by its prescaler (word 2 of the WDT block):
-    // the WDT clock item when "Clock Source" selects it, else MCLK.
-    double WdtCountClock() const;
+    // The bus clocks, the oscillators as running, the PLL output; Selector k: clock item k, and
+    // kTdPwmClockSelector the motor PWM clock.
+    double ClockHz(ClockRef clock) const override;
+    // HCLK / (the clock page's "HCLKDIV" + 1): what the TQ4D35x motor PWM and PFC PWM count.
+    double PwmClockHz() const;
 
     // Steps and pages the four descriptions share (kTd* below).
     static bool CalcClockStep(FamilyFrame& family);
@@ -118,6 +118,9 @@ private:
 
     const TdFamilyDesc& desc_;
 };
+
+// The selector a family binds its motor PWM blocks to when they count PwmClockHz.
+inline constexpr int kTdPwmClockSelector = 100;
 
 inline constexpr FamilyPage kTdClockPage{TableDrivenFamily::BuildClockPage, TableDrivenFamily::ChangeClockPage,
                                          TableDrivenFamily::RefreshClockPage};

@@ -73,6 +73,8 @@ void TableDrivenFamily::CalcClockTree()
     clock.value[kClkoValue] = clko / 1000000;
 
     CalcClockItems();
+    if (tq8d && desc_.uartClockItem >= 0 && desc_.uartClockItem < static_cast<int>(clockItems.size()))
+        clockItems[static_cast<std::size_t>(desc_.uartClockItem)].freq = freq[kMclk] * 0.5;
 
     if (IClockView* view = Context().clockView) {
         view->invalidate(true);

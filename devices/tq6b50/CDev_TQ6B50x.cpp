@@ -71,16 +71,16 @@ bool ChangePortPage(FamilyFrame& family, const PageEdit& e, int)
 // "Clock" entry reaches the clock page).
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', nullptr},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6b50},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6b50, {Clock::Pclk}},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6b50},
-    {"TIMER1", 7, "TIMER1%d", 'C', &kTimer1nTq6b50},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b50},
-    {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b50},
-    {"UART", 2, "UART%d", 'F', &kUartTq6b50},
-    {"USART", 4, "USART1%d", 'G', &kUsartTq6b50},
-    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6b50},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b50},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6b50},
+    {"TIMER1", 7, "TIMER1%d", 'C', &kTimer1nTq6b50, {Clock::Pclk}},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b50, {Clock::Pclk}},
+    {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b50, {Clock::Pclk}},
+    {"UART", 2, "UART%d", 'F', &kUartTq6b50, {Clock::Pclk}},
+    {"USART", 4, "USART1%d", 'G', &kUsartTq6b50, {Clock::Pclk}},
+    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6b50, {Clock::Hclk}},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b50, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6b50, {Clock::Pclk}},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6b50},
 };
 
@@ -108,8 +108,16 @@ constexpr GenStep kGeneration[] = {
 constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kBlockRecords};
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ6B50x::PeriDefinitions, INT_MAX, kTq6b50ClockPage, 'F', {BuildPortPage, ChangePortPage, nullptr}, {},
-    kBlocks, kRecompute, kChecks, kGeneration, kRecords,
+    .periDefinitions = CDev_TQ6B50x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTq6b50ClockPage,
+    .lastPort = 'F',
+    .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
 };
 
 constexpr Tq6b50ClockViewStyle kClockView{"(40MHz)", "HIRC (40MHz)", false, "CLKO=%2.3lf%cHz", false};

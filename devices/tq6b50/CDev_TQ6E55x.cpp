@@ -83,16 +83,16 @@ void CrcStep(FamilyFrame& family)
 // In the order of the project data file; the keys 'E' to 'G' name other kinds than in TQ6B50x.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', nullptr},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6e55},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6e55, {Clock::Pclk}},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6b50},
-    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6e55},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b50},
-    {"UART", 2, "UART%d", 'E', &kUartTq6b50},
-    {"USART", 3, "USART1%d", 'F', &kUsartTq6e55},
-    {"SPI", 2, "SPI%d", 'G', &kSpiTq6e55},
-    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6b50},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6e55},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6b50},
+    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6e55, {Clock::Pclk}},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b50, {Clock::Pclk}},
+    {"UART", 2, "UART%d", 'E', &kUartTq6b50, {Clock::Pclk}},
+    {"USART", 3, "USART1%d", 'F', &kUsartTq6e55, {Clock::Pclk}},
+    {"SPI", 2, "SPI%d", 'G', &kSpiTq6e55, {Clock::Pclk}},
+    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6b50, {Clock::Hclk}},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6e55, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6b50, {Clock::Pclk}},
     {"CRC", 1, "CRC", 'K', &kCrcTq6e55},
     {"DMAC", 2, "DMAC%d", 'L', &kDmacTq6e55},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6e55},
@@ -123,8 +123,16 @@ constexpr GenStep kGeneration[] = {
 constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kBlockRecords};
 
 constexpr FamilyDesc kFrame{
-    CDev_TQ6E55x::PeriDefinitions, INT_MAX, kTq6b50ClockPage, 'F', {BuildPortPage, ChangePortPage, nullptr}, {},
-    kBlocks, kRecompute, kChecks, kGeneration, kRecords,
+    .periDefinitions = CDev_TQ6E55x::PeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kTq6b50ClockPage,
+    .lastPort = 'F',
+    .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
 };
 
 constexpr Tq6b50ClockViewStyle kClockView{"(32MHz)", "HIRC (32MHz)", false, "CLKO=%2.3lf%cHz", false};

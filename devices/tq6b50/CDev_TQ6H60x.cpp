@@ -64,15 +64,15 @@ const Kind kClockKind = MakeClockKind();
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'k', &kClockKind},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6h60},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6h60, {Clock::Mclk}},
     {"I2C", 2, "I2C%d", 'B', &kI2cTq6h60},
     {"TIMER1", 4, "TIMER1%d", 'C', &kTimer1nTq6h60},
     {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6h60},
     {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6h60},
-    {"UART", 2, "UART%d", 'F', &kUartTq6h60},
-    {"USART", 2, "USART1%d", 'G', &kUsartTq6h60},
-    {"WT", 1, "WatchTimer", 'I', &kWatchTimerTq6h60},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6h60},
+    {"UART", 2, "UART%d", 'F', &kUartTq6h60, {Clock::Mclk}},
+    {"USART", 2, "USART1%d", 'G', &kUsartTq6h60, {Clock::Mclk}},
+    {"WT", 1, "WatchTimer", 'I', &kWatchTimerTq6h60, {Clock::Selector, 5}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6h60, {Clock::Selector, 4}},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6h60},
 };
 
@@ -140,7 +140,16 @@ constexpr FamilyPage kPortPage{
 };
 
 constexpr FamilyDesc kFrame{
-    kPeriDefinitions, INT_MAX, kClockPage, 'F', kPortPage, {}, kBlocks, kRecompute, kChecks, kGeneration, kRecords,
+    .periDefinitions = kPeriDefinitions,
+    .maxDefinitions = INT_MAX,
+    .clockPage = kClockPage,
+    .lastPort = 'F',
+    .portPage = kPortPage,
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
 };
 
 }  // namespace

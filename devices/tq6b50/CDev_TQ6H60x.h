@@ -10,11 +10,10 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6h60/Tq6h60Host.h"
 
 class PropertyGrid;
 
-class CDev_TQ6H60x : public FamilyFrame, public Tq6h60Host {
+class CDev_TQ6H60x : public FamilyFrame {
 public:
     CDev_TQ6H60x();
     ~CDev_TQ6H60x() override;
@@ -61,11 +60,11 @@ public:
     bool SaveClockRecords(std::FILE* file);
     bool LoadClockRecords(std::FILE* file);
 
-    // ---- Tq6h60Host -------------------------------------------------------------------------------
-    double MainClockHz() const override { return mclkHz; }
-    double RunningLsiHz() const override { return lsiHz; }
-    double RunningLseHz() const override { return lseHz; }
-    double SelectorHz(int index) const override;
+    // ---- Clocks of the kinds --------------------------------------------------------------------------
+    // Mclk (every peripheral's), the oscillators as running (Lsi, Lse, Hsi, Hse) and Selector k.
+    double ClockHz(ClockRef clock) const override;
+    // Output of peripheral clock selector `index`, 0 Hz for one the family lacks.
+    double SelectorHz(int index) const;
 
     // ---- State (frequencies in Hz) ----------------------------------------------------------------
     double lsiNomHz = 500000.0;

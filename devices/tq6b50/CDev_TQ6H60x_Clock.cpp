@@ -53,6 +53,19 @@ double CDev_TQ6H60x::GetSourceFreq(int source) const
 }
 
 // A divisor of 0 gives no clock; so does a negative one, which only a damaged project file holds.
+double CDev_TQ6H60x::ClockHz(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return mclkHz;
+    case Clock::Lsi: return lsiHz;
+    case Clock::Lse: return lseHz;
+    case Clock::Hsi: return hsiHz;
+    case Clock::Hse: return hseHz;
+    case Clock::Selector: return SelectorHz(clock.index);
+    default: return 0.0;
+    }
+}
+
 double CDev_TQ6H60x::SelectorHz(int index) const
 {
     if (index < 0 || index >= kSelectors)

@@ -21,6 +21,20 @@ Tq6b50Family::Tq6b50Family(const FamilyDesc& frame, const Tq6b50FamilyDesc& desc
     hasClockView = true;
 }
 
+double Tq6b50Family::ClockHz(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return mclkHz;
+    case Clock::Hclk: return hclkHz;
+    case Clock::Pclk: return pclkHz;
+    case Clock::Hsi: return current.hirc;
+    case Clock::Hse: return current.xmosc;
+    case Clock::Lse: return current.xsosc;
+    case Clock::Lsi: return current.wdtrc;
+    default: return 0.0;
+    }
+}
+
 RegImage& Tq6b50Family::ClockBlock() { return *Block("Clock", 0); }
 const RegImage& Tq6b50Family::ClockBlock() const { return *Block("Clock", 0); }
 

@@ -1,8 +1,7 @@
 // Tq6b50Family: the frame of TQ6B50x, its subclass TQ6B40x and its twin TQ6E55x. It keeps
 // their oscillator and bus clocks and the clock settings block, runs the clock page, the clock
 // computation and check, the clock configurator, SystemClock_Config, Init_GPIO and the define
-// list, and gives the kinds of devices/kinds/*_tq6b50/ the bus clocks they count with
-// (Tq6b50Host). A family class is its frame description and a Tq6b50FamilyDesc for what these
+// list, and answers the kinds' clock queries from its oscillator and bus clocks. A family class is its frame description and a Tq6b50FamilyDesc for what these
 // families differ in.
 #pragma once
 
@@ -10,7 +9,6 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 class PropertyGrid;
 
@@ -48,7 +46,7 @@ struct Oscillators {
     double wdtrc = 0;
 };
 
-class Tq6b50Family : public FamilyFrame, public Tq6b50Host {
+class Tq6b50Family : public FamilyFrame {
 public:
     Tq6b50Family(const FamilyDesc& frame, const Tq6b50FamilyDesc& desc);
 
@@ -64,10 +62,11 @@ public:
     RegImage& ClockBlock();
     const RegImage& ClockBlock() const;
 
-    // ---- Tq6b50Host -----------------------------------------------------------------------
-    double MclkHz() const override { return mclkHz; }
-    double HclkHz() const override { return hclkHz; }
-    double PclkHz() const override { return pclkHz; }
+    double MclkHz() const { return mclkHz; }
+    double HclkHz() const { return hclkHz; }
+    double PclkHz() const { return pclkHz; }
+    // Mclk, Hclk, Pclk; the oscillators as running: Hsi HIRC, Hse XMOSC, Lse XSOSC, Lsi WDTRC.
+    double ClockHz(ClockRef clock) const override;
 
     // ---- Clock view -------------------------------------------------------------------------
     void CreateClockControls(IClockView* view) override;

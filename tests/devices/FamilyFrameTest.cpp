@@ -89,8 +89,19 @@ const FamilyStep kRecompute[] = {{"WDT"}, {nullptr, OwnStep}, {"UART"}, {"ABSENT
 const FamilyStep kChecks[] = {{nullptr, OwnCheck}, {"TIMER1"}, {"UART"}, {"ABSENT"}};
 const GenStep kGeneration[] = {{nullptr, GenForm::Own, nullptr, OwnGen}, {"UART", GenForm::Kind}, {"ABSENT"}};
 const RecordStep kRecords[] = {kPeriEnablesRecord, kBlockRecords};
-const FamilyDesc kDesc{kDefinitions, 100, {BuildPage, ChangePage, RefreshPage}, 'C', {BuildPort, ChangePort, nullptr},
-                       kPages, kBlocks, kRecompute, kChecks, kGeneration, kRecords};
+const FamilyDesc kDesc{
+    .periDefinitions = kDefinitions,
+    .maxDefinitions = 100,
+    .clockPage = {BuildPage, ChangePage, RefreshPage},
+    .lastPort = 'C',
+    .portPage = {BuildPort, ChangePort, nullptr},
+    .pages = kPages,
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+    .records = kRecords,
+};
 
 class TestFamily : public FamilyFrame {
 public:
@@ -277,13 +288,27 @@ const char* const kDefsA[] = {"Clock", "TIMER10", "TIMER11", nullptr};
 const BlockSpec kBlocksA[] = {{"TIMER1", 2, "TIMER1%d", 't', &kCounter}};
 const FamilyStep kRecomputeA[] = {{"TIMER1"}};
 const GenStep kGenA[] = {{"TIMER1", GenForm::Kind}};
-const FamilyDesc kDescA{kDefsA, 10, {}, 0, {}, {}, kBlocksA, kRecomputeA, {}, kGenA, {}};
+const FamilyDesc kDescA{
+    .periDefinitions = kDefsA,
+    .maxDefinitions = 10,
+    .lastPort = 0,
+    .blocks = kBlocksA,
+    .recompute = kRecomputeA,
+    .generation = kGenA,
+};
 
 const char* const kDefsB[] = {"Clock", "CNT0", "CNT1", "CNT2", nullptr};
 const BlockSpec kBlocksB[] = {{"OTHER", 1, nullptr, 'o', &kNotBuilt}, {"CNT", 3, "CNT%d", 'c', &kCounter}};
 const FamilyStep kRecomputeB[] = {{"CNT"}};
 const GenStep kGenB[] = {{"CNT", GenForm::Kind}};
-const FamilyDesc kDescB{kDefsB, 10, {}, 0, {}, {}, kBlocksB, kRecomputeB, {}, kGenB, {}};
+const FamilyDesc kDescB{
+    .periDefinitions = kDefsB,
+    .maxDefinitions = 10,
+    .lastPort = 0,
+    .blocks = kBlocksB,
+    .recompute = kRecomputeB,
+    .generation = kGenB,
+};
 
 class FamilyA : public FamilyFrame, public CounterClockHost {
 public:

@@ -45,7 +45,12 @@ inline RegImage& Block(CDev_Parent& dev, const std::string& id, int instance = 0
 }
 
 inline constexpr RecordStep kClockRecordsOnly[] = {kPllClockRecords};
-inline constexpr FamilyDesc kClockOnlyFrame{nullptr, 0, kPllClockPage, 0, {}, {}, {}, {}, {}, {}, kClockRecordsOnly};
+inline constexpr FamilyDesc kClockOnlyFrame{
+    .maxDefinitions = 0,
+    .clockPage = kPllClockPage,
+    .lastPort = 0,
+    .records = kClockRecordsOnly,
+};
 
 // The clock page, the clock records and nothing else, on the TQ6B65x clock tree.
 class FourteenSelectorFamily : public PllFamily {

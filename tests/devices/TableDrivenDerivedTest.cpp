@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "kinds/wdt_td/WdtTd.h"
 #include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
 
@@ -156,7 +157,7 @@ TEST(TableDrivenWdt, CountClockFromWord2)
         }
         f.Block("WDT", 0)->word[2] = c.word2;
         dev->RecalcDerived();
-        EXPECT_DOUBLE_EQ(f.WdtCountClock(), c.hz) << c.family << " " << c.word2;
+        EXPECT_DOUBLE_EQ(wdt_td::CountClock(f, *f.SpecOf("WDT")), c.hz) << c.family << " " << c.word2;
     }
 }
 

@@ -205,9 +205,26 @@ const GenStep kTestGeneration[] = {
     {"AES-128", GenForm::InlineB, "Init_AES128"},
     {"CRC", GenForm::InlineB, "Init_CRC"},
 };
-const FamilyDesc kTestFrame{kTestDefinitions, 100, kTdClockPage, 'G', kTdPortPage, {}, kTestBlocks, kTdRecompute,
-                            {}, kTestGeneration, kTdRecords};
-const TdFamilyDesc kTestFamily{false, kClockFieldsTQ4D25x, kClockCodeTQ4D25x, {}, {}, 0, 0, 140e6, "", false, false, nullptr};
+const FamilyDesc kTestFrame{
+    .periDefinitions = kTestDefinitions,
+    .maxDefinitions = 100,
+    .clockPage = kTdClockPage,
+    .lastPort = 'G',
+    .portPage = kTdPortPage,
+    .blocks = kTestBlocks,
+    .recompute = kTdRecompute,
+    .generation = kTestGeneration,
+    .records = kTdRecords,
+};
+const TdFamilyDesc kTestFamily{
+    .tq8d406 = false,
+    .clockFields = kClockFieldsTQ4D25x,
+    .clockCode = kClockCodeTQ4D25x,
+    .mclkLimitHz = 140e6,
+    .mclkMessage = "",
+    .hseRangeCheck = false,
+    .pllRangeCheck = false,
+};
 
 class TestFamilyDevice : public TableDrivenFamily {
 public:

@@ -9,7 +9,6 @@
 #include "Tq6b50Fixture.h"
 #include "frame/FamilyFrame.h"
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
 #include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"
@@ -27,21 +26,29 @@ const char* const kDefinitions[] = {
 };
 
 const BlockSpec kBlocks[] = {
-    {"ADC", 1, "ADC", 'A', &kAdcTq6e55},
-    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6e55},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b50},
-    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6b50},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6e55},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6b50},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6e55, {Clock::Pclk}},
+    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6e55, {Clock::Pclk}},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b50, {Clock::Pclk}},
+    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6b50, {Clock::Hclk}},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6e55, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6b50, {Clock::Pclk}},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6e55},
 };
 const FamilyStep kRecompute[] = {{"ADC"}, {"TIMER1"}, {"TIMER2"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"}};
 const FamilyStep kChecks[] = {{"ADC"}, {"TIMER1"}, {"TIMER2"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"}};
 const GenStep kGeneration[] = {{"ADC"}, {"TIMER1"}, {"TIMER2"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"}};
-const FamilyDesc kDesc{kDefinitions, INT_MAX, {}, 'F', {}, {}, kBlocks, kRecompute, kChecks, kGeneration, {}};
+const FamilyDesc kDesc{
+    .periDefinitions = kDefinitions,
+    .maxDefinitions = INT_MAX,
+    .lastPort = 'F',
+    .blocks = kBlocks,
+    .recompute = kRecompute,
+    .checks = kChecks,
+    .generation = kGeneration,
+};
 
-// A second host: its own bus clocks, set by the test.
-class SecondHost : public FamilyFrame, public Tq6b50Host {
+// A second host: its own bus clocks, set by the test, answered to the kinds' clock queries.
+class SecondHost : public FamilyFrame {
 public:
     SecondHost() : FamilyFrame(kDesc)
     {
@@ -52,9 +59,15 @@ public:
         BuildPeriList();
         ResetDefaults();
     }
-    double MclkHz() const override { return mclk; }
-    double HclkHz() const override { return hclk; }
-    double PclkHz() const override { return pclk; }
+    double ClockHz(ClockRef clock) const override
+    {
+        switch (clock.name) {
+        case Clock::Mclk: return mclk;
+        case Clock::Hclk: return hclk;
+        case Clock::Pclk: return pclk;
+        default: return 0.0;
+        }
+    }
     double mclk = 32e6, hclk = 32e6, pclk = 16e6;
 };
 

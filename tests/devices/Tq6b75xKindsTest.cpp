@@ -35,7 +35,8 @@ void DeriveWithFields(CDev_TQ6B75x& dev, const char* id, const Kind& kind, const
 {
     Kind withFields = kind;
     withFields.fields = fields;
-    const BlockSpec blockSpec{id, static_cast<int>(dev.Blocks(id).size()), nullptr, 0, &withFields};
+    BlockSpec blockSpec = *dev.SpecOf(id);
+    blockSpec.kind = &withFields;
     withFields.derive(dev, blockSpec);
 }
 

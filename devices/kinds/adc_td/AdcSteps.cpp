@@ -4,7 +4,6 @@
 #include "frame/KindSteps.h"
 #include "kinds/adc_td/AdcFields.h"
 #include "kinds/adc_td/AdcTd.h"
-#include "table_driven/TableDrivenFamily.h"
 
 namespace adc_td {
 namespace {
@@ -18,7 +17,7 @@ constexpr FamilyFrame::PinRule kNoPinProblems{false, false, false, FamilyFrame::
 
 bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
-    if (HostOf<TableDrivenFamily>(family).freq[kMclk] != 0)
+    if (family.ClockHz({Clock::Mclk}) != 0)
         return true;
     family.LogMessage("%s : MCLK frequency is 0Hz", entry);
     blame = family.FindPeri(entry);
@@ -32,7 +31,7 @@ bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegI
     const PropDesc* extclk = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, kExtclk) : nullptr;
     if (!extclk || CDev_Parent::RawValue(block, *extclk) == 0)
         return MclkTest(family, entry, block, blame);
-    if (HostOf<TableDrivenFamily>(family).ItemFreq(kMccr4ClockItem) != 0)
+    if (family.ClockHz({Clock::Selector, kMccr4ClockItem}) != 0)
         return true;
     family.LogMessage("%s : MCCR4 frequency is 0Hz", entry);
     blame = family.FindPeri("Clock");

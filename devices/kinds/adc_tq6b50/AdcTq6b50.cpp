@@ -7,7 +7,6 @@
 #include "frame/FamilyFrame.h"
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -56,7 +55,7 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
         b.value[kClock] = pclk / (static_cast<double>(b.word[kPrescaler]) + 1.0);
 }
@@ -67,7 +66,7 @@ bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
     if (entry < 0)
         return true;
     int blame = -1;
-    if (!(HostOf<Tq6b50Host>(family).PclkHz() > 0)) {
+    if (!(family.BlockClockHz(blockSpec) > 0)) {
         family.LogMessage("%s : PCLK frequency is 0Hz", family.peris[static_cast<std::size_t>(entry)].name);
         blame = entry;
     }

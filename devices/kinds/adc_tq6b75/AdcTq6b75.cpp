@@ -2,7 +2,6 @@
 #include "kinds/adc_tq6b75/AdcTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 #include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
@@ -12,7 +11,7 @@ namespace {
 // CLKDIV 0 passes MCLK undivided and 1 stops the clock; any other value divides by itself.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double mclk = HostOf<Tq6b75Clocks>(family).MclkHz();
+    const double mclk = family.BlockClockHz(blockSpec);
     for (RegImage& adc : family.Blocks(blockSpec.id)) {
         const std::uint32_t d = CDev_Parent::GetFieldValue(adc, blockSpec.kind->fields, kAdcClkdiv);
         adc.value[kAdcClockValue] = d == 0 ? mclk : d == 1 ? 0.0 : mclk / d;
@@ -21,7 +20,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool MclkRuns(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
-    if (HostOf<Tq6b75Clocks>(family).MclkHz() != 0)
+    if (family.ClockHz({Clock::Mclk}) != 0)
         return true;
     family.LogMessage("%s : PCLK frequency is 0Hz", entry);
     blame = family.FindPeri(entry);

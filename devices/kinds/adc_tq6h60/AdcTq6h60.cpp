@@ -8,7 +8,6 @@
 #include "PropertyGrid.h"
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6h60/Tq6h60Forms.h"
-#include "kinds/shared_tq6h60/Tq6h60Host.h"
 
 namespace {
 
@@ -107,14 +106,14 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double mclk = HostOf<Tq6h60Host>(family).MainClockHz();
+    const double mclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
         b.value[2] = mclk / Divisor(b);
 }
 
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double mclk = HostOf<Tq6h60Host>(family).MainClockHz();
+    const double mclk = family.BlockClockHz(blockSpec);
     return CheckEnabledInstances(family, blockSpec, [&](RegImage&, int, const std::string& entry) {
         if (mclk > 0)
             return -1;

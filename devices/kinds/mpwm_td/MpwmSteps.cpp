@@ -7,15 +7,9 @@
 #include "frame/KindSteps.h"
 #include "kinds/mpwm_td/MpwmTables.h"
 #include "kinds/mpwm_td/MpwmTd.h"
-#include "table_driven/ClockTables.h"
-#include "table_driven/TableDrivenFamily.h"
 
 namespace mpwm_td {
 namespace {
-
-// MPWM0 and MPWM1 count the third and fourth family clock items (TQ4D25x and TQ4D20x: the clock
-// page's MPWM0 and MPWM1 selectors; CDev_TQ8D406 never computes its items).
-constexpr int kMpwm0ClockItem = 2;
 
 double& PeriodUsOf(RegImage& block, const PropDesc* fields, int id)
 {
@@ -23,14 +17,15 @@ double& PeriodUsOf(RegImage& block, const PropDesc* fields, int id)
 }
 
 // "Period(us)" of both instances, enabled or not: (PERIOD + extra) counts of the instance's
-// clock item while the enable field is set, else 0.
+// clock while the enable field is set, else 0. The family binds each instance a clock item of
+// its own (TQ4D25x and TQ4D20x: the clock page's MPWM0 and MPWM1 selectors; CDev_TQ8D406 never
+// computes its items).
 void DeriveFromClockItems(FamilyFrame& family, const BlockSpec& blockSpec, int enableId, double extraCounts)
 {
-    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
     const PropDesc* fields = blockSpec.kind->fields;
-    int item = kMpwm0ClockItem;
+    int instance = 0;
     for (RegImage& mpwm : family.Blocks(blockSpec.id)) {
-        const double clock = td.ItemFreq(item++);
+        const double clock = family.InstanceClockHz(blockSpec, instance++);
         const bool enabled = CDev_Parent::GetFieldValue(mpwm, fields, enableId) != 0;
         const double counts = CDev_Parent::GetFieldValue(mpwm, fields, kPeriod) + extraCounts;
         PeriodUsOf(mpwm, fields, kPeriodUs) = enabled ? PeriodUs(counts, clock) : 0.0;
@@ -70,7 +65,7 @@ void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveFromClo
 // No enable test: the period follows the PWM clock whatever the page holds.
 void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double clock = Tq4d35PwmClock(HostOf<TableDrivenFamily>(family));
+    const double clock = family.BlockClockHz(blockSpec);
     const PropDesc* fields = blockSpec.kind->fields;
     for (RegImage& mpwm : family.Blocks(blockSpec.id)) {
         const double counts = CDev_Parent::GetFieldValue(mpwm, fields, k35Period) + 1.0;
@@ -95,13 +90,6 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int n) { WriteF
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int n) { WriteWithHandlerStub(family, block, n, kMpwmTq4d25); }
 void GenerateTq4d20(FamilyFrame& family, const RegImage& block, int n) { WriteWithHandlerStub(family, block, n, kMpwmTq4d20); }
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { WriteFromRecord(family, block, n, kMpwmTq4d35); }
-
-// The divider field is read as a number (its choice index), not as the power of two it selects.
-double Tq4d35PwmClock(const TableDrivenFamily& td)
-{
-    const double divider = CDev_Parent::GetFieldValue(td.clock, td.desc().clockFields, td::kHclkdiv) + 1.0;
-    return td.freq[kHclk] / divider;
-}
 
 double PeriodUs(double counts, double clock)
 {

@@ -8,8 +8,6 @@
 
 #include "frame/Kind.h"
 
-class TableDrivenFamily;
-
 namespace mpwm_td {
 
 void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec);
@@ -24,9 +22,6 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d20(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int instance);
-
-// HCLK / (the clock page's "HCLKDIV" + 1): what the TQ4D35x motor PWM and PFC PWM count.
-double Tq4d35PwmClock(const TableDrivenFamily& td);
 
 // `counts` periods of `clock` in microseconds; 0 (shown "Error") without a positive, finite clock.
 double PeriodUs(double counts, double clock);

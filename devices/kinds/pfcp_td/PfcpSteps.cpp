@@ -5,7 +5,6 @@
 #include "frame/KindSteps.h"
 #include "kinds/mpwm_td/MpwmSteps.h"
 #include "kinds/pfcp_td/PfcpTables.h"
-#include "table_driven/TableDrivenFamily.h"
 
 namespace pfcp_td {
 namespace {
@@ -18,10 +17,10 @@ bool TimeTest(FamilyFrame& family, const std::string& entry, const RegImage& blo
 
 }  // namespace
 
-// Enabled or not, whatever the PFCP's own "CLKDIV".
+// Enabled or not, whatever the PFCP's own "CLKDIV", from the blocks' clock (the motor PWM's).
 void DerivePeriod(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double clock = mpwm_td::Tq4d35PwmClock(HostOf<TableDrivenFamily>(family));
+    const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& pfcp : family.Blocks(blockSpec.id)) {
         const double counts = CDev_Parent::GetFieldValue(pfcp, blockSpec.kind->fields, kPeriod) + 1.0;
         pfcp.value[kPeriodUsValue] = mpwm_td::PeriodUs(counts, clock);

@@ -3,7 +3,6 @@
 
 #include "kinds/spi_td/SpiTables.h"
 #include "frame/KindSteps.h"
-#include "table_driven/TableDrivenFamily.h"
 
 namespace {
 
@@ -19,9 +18,9 @@ void ResetSpi(RegImage& b, int)
 // Without a main clock an SPI speed cannot be reached: the requested rate is marked negative.
 void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    const double mclk = family.ClockHz({Clock::Mclk});
     for (RegImage& spi : family.Blocks(blockSpec.id))
-        if (td.freq[kMclk] == 0.0 && spi.value[4] > 0)
+        if (mclk == 0.0 && spi.value[4] > 0)
             spi.value[4] = -spi.value[4];
 }
 

@@ -3,7 +3,6 @@
 #include "kinds/spi_tq6b75/SpiTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 #include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
@@ -12,7 +11,7 @@ namespace {
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b75Clocks>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& spi : family.Blocks(blockSpec.id)) {
         const double br = CDev_Parent::GetFieldValue(spi, blockSpec.kind->fields, kSpiBrData);
         spi.value[kSpiSpeedValue] = pclk / (br + 1) / 1000;

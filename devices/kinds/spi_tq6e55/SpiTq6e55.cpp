@@ -10,7 +10,6 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/spi_tq6n65/SpiPage.h"
 
 using namespace tq6b50;
@@ -83,7 +82,7 @@ void DeriveOne(RegImage& b, double pclk)
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
         DeriveOne(b, pclk);
 }

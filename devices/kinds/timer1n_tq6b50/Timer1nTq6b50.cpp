@@ -9,7 +9,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -59,7 +58,7 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 template <void (*Fit)(RegImage&, int, int, int, double)>
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kCtrl], kTimerExtClockBit)) {

@@ -9,7 +9,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -72,7 +71,7 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 // A divisor of 0 (a timer never edited) gives no clock rather than a division by zero.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         RegImage& b = blocks[n];

@@ -8,7 +8,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -148,14 +147,16 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// A divisor of 0 (a timer never edited) gives no clock rather than a division by zero.
+// A divisor of 0 (a timer never edited) gives no clock rather than a division by zero. Source 0
+// is MCLK, any other the blocks' own clock.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const Tq6b50Host& host = HostOf<Tq6b50Host>(family);
+    const double mclk = family.ClockHz({Clock::Mclk});
+    const double own = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kCtrl], kExtClockBit) && b.word[kDivisor] != 0)
-            f = (b.word[kSource] == 0 ? host.MclkHz() : host.PclkHz()) / b.word[kDivisor];
+            f = (b.word[kSource] == 0 ? mclk : own) / b.word[kDivisor];
         b.value[kClock] = f;
         FitTimerPeriod(b, 16, kPeriod, 0, f);
         FitTimerPeriod(b, 16, kDutyA, 0, f);

@@ -8,7 +8,6 @@
 #include "frame/KindSteps.h"
 #include "kinds/timer_td/TimerFields.h"
 #include "kinds/timer_td/TimerTd.h"
-#include "table_driven/TableDrivenFamily.h"
 
 namespace timer_td {
 namespace {
@@ -25,15 +24,15 @@ struct ExtClockItems {
 };
 
 // The counter clock before the prescaler, from MCLK (not PCLK, whatever the choice texts say).
-double CounterClock(const TableDrivenFamily& td, std::uint32_t cksel, int instance, const ExtClockItems& items)
+double CounterClock(const FamilyFrame& family, std::uint32_t cksel, int instance, const ExtClockItems& items)
 {
-    const double mclk = td.freq[kMclk];
+    const double mclk = family.ClockHz({Clock::Mclk});
     switch (cksel) {
     case 0: return mclk * 0.5;
     case 1: return mclk * 0.25;
     case 2: return mclk * 0.0625;
     case 3: return mclk * 0.015625;
-    case 4: return td.ItemFreq(instance < items.firstInstances ? items.first : items.second);
+    case 4: return family.ClockHz({Clock::Selector, instance < items.firstInstances ? items.first : items.second});
     case 5: return 0.0;  // counted from the TnIO pin: no known rate
     default: return mclk;
     }
@@ -43,14 +42,13 @@ double CounterClock(const TableDrivenFamily& td, std::uint32_t cksel, int instan
 // divided by word 2, the words read as signed.
 void DerivePeriods(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClockItems& items)
 {
-    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
     const PropDesc* fields = blockSpec.kind->fields;
     const PropDesc& cksel = *CDev_Parent::FindField(fields, kCksel);
     const PropDesc& ten = *CDev_Parent::FindField(fields, kTen);
     const PropDesc& periodMs = *CDev_Parent::FindField(fields, kPeriodMs);
     int instance = 0;
     for (RegImage& timer : family.Blocks(blockSpec.id)) {
-        double clock = CounterClock(td, CDev_Parent::RawValue(timer, cksel), instance++, items);
+        double clock = CounterClock(family, CDev_Parent::RawValue(timer, cksel), instance++, items);
         if (CDev_Parent::HeldValue(timer, ten) == 0)
             clock = 0.0;
         const double counts = static_cast<double>(static_cast<std::int32_t>(timer.word[4])) + 1;

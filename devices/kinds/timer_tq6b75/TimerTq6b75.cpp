@@ -3,7 +3,6 @@
 #include "kinds/timer_tq6b75/TimerTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 #include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
@@ -24,30 +23,32 @@ void SetTimerValues(RegImage& timer, double input)
     timer.value[kTimerDutyValue] = CountsToMs(timer.word[3], divided);
 }
 
+// The clock sources a timer's own TEXT1CSEL picks; any other value is no clock.
+constexpr Clock kTimerSources[] = {Clock::Lsi, Clock::Lse, Clock::Mclk, Clock::Hsi, Clock::Hse, Clock::Pll};
+
 // TIMER1n: the source of word 7 divided by word 8 (the block's own TEXT1CSEL and TEXT1DIV).
 void DeriveTimer1(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const Tq6b75Clocks& clocks = HostOf<Tq6b75Clocks>(family);
     for (RegImage& timer : family.Blocks(blockSpec.id)) {
-        const double input =
-            CountsExternalPin(timer) ? 0.0 : DividedClock(clocks.GetClockSourceFreq(timer.word[7]), timer.word[8]);
-        SetTimerValues(timer, input);
+        const std::uint32_t source = timer.word[7];
+        const double hz = source < std::size(kTimerSources) ? family.ClockHz({kTimerSources[source]}) : 0.0;
+        SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : DividedClock(hz, timer.word[8]));
     }
 }
 
+// Each TIMER2n instance counts a clock of its own.
 void DeriveTimer2(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const Tq6b75Clocks& clocks = HostOf<Tq6b75Clocks>(family);
     int instance = 0;
     for (RegImage& timer : family.Blocks(blockSpec.id)) {
-        const double clock = clocks.Timer2ClockHz(instance++);
+        const double clock = family.InstanceClockHz(blockSpec, instance++);
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
     }
 }
 
 void DeriveTimer4(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double clock = HostOf<Tq6b75Clocks>(family).Timer4ClockHz();
+    const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& timer : family.Blocks(blockSpec.id))
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
 }

@@ -7,7 +7,6 @@
 
 #include "frame/KindSteps.h"
 #include "kinds/uart_td/UartTables.h"
-#include "table_driven/TableDrivenFamily.h"
 
 namespace {
 
@@ -20,16 +19,17 @@ void ResetUart(RegImage& b, int)
     b.word[4] |= 3u;
 }
 
-// Baud divisors. A UART clock of 0 (a new TQ4D project divides its UART clock by 0) or a baud
-// rate the clock cannot give leaves BDR, BFR and the actual rate at 0, shown as "Error".
+// Baud divisors of the blocks' clock (the UART clock item). A UART clock of 0 (a new TQ4D
+// project divides its UART clock by 0) or a baud rate the clock cannot give leaves BDR, BFR and
+// the actual rate at 0, shown as "Error".
 void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& uart : family.Blocks(blockSpec.id)) {
         const auto baud = static_cast<std::int32_t>(uart.word[11]);
         if (baud < 0)
             continue;
-        const double b = td.ItemFreq(td.desc().uartClockItem) * 0.03125;
+        const double b = clock * 0.03125;
         if (!(b > 0) || !std::isfinite(b)) {
             uart.word[8] = 0;
             uart.word[9] = 0;
@@ -46,15 +46,13 @@ void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// The UART clock item holds MCLK / 2; the actual rate is left at 0 when MCLK or the baud rate is 0.
+// The UART counts MCLK / 2 (the blocks' clock is MCLK); the actual rate is left at 0 when MCLK
+// or the baud rate is 0.
 void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
-    const double mclk = td.freq[kMclk];
+    const double mclk = family.BlockClockHz(blockSpec);
     for (RegImage& uart : family.Blocks(blockSpec.id)) {
         const auto baud = static_cast<std::int32_t>(uart.word[11]);
-        if (td.desc().uartClockItem < static_cast<int>(td.clockItems.size()))
-            td.clockItems[static_cast<std::size_t>(td.desc().uartClockItem)].freq = mclk * 0.5;
         if (baud < 0)
             continue;
         const double c = mclk * 0.5 / 16 * 256;

@@ -3,7 +3,6 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/uart_tq6b50/UartPage.h"
 
 using namespace tq6b50;
@@ -79,7 +78,7 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
         DeriveUartDivisor(b, pclk);
 }

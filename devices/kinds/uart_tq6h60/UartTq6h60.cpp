@@ -8,7 +8,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "kinds/shared_tq6h60/Tq6h60Forms.h"
-#include "kinds/shared_tq6h60/Tq6h60Host.h"
 
 namespace {
 
@@ -119,7 +118,7 @@ double Divisor(double f, std::int32_t rate)
 // clock the divisor and the actual rate are 0.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double f = HostOf<Tq6h60Host>(family).MainClockHz() / 32;
+    const double f = family.BlockClockHz(blockSpec) / 32;
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const auto rate = static_cast<std::int32_t>(b.word[11]);
         if (rate < 0)

@@ -6,7 +6,6 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 #include "kinds/usart_tq6b50/UsartPage.h"
 
 using namespace tq6b50;
@@ -318,7 +317,7 @@ struct Ops {
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(F->layout, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     {
-        const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+        const double pclk = family.BlockClockHz(blockSpec);
         for (RegImage& b : family.Blocks(blockSpec.id))
             DeriveUsartRate(F->layout, b, pclk);
     }

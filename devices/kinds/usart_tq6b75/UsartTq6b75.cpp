@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 #include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
@@ -26,7 +25,7 @@ void Reset(RegImage& usart, int)
 // one keeps the old value for the check.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b75Clocks>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& usart : family.Blocks(blockSpec.id)) {
         const double clock = pclk * (Mode(usart) >= 2 ? 0.5 : (usart.word[1] & (1u << 8)) ? 0.125 : 0.0625);
         const auto baud = static_cast<std::int32_t>(usart.word[kUsartBaudWord]);

@@ -10,7 +10,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "kinds/shared_tq6h60/Tq6h60Forms.h"
-#include "kinds/shared_tq6h60/Tq6h60Host.h"
 
 namespace {
 
@@ -183,7 +182,7 @@ std::uint32_t Mode(const RegImage& b) { return (b.word[0] >> 14) & 3u; }
 // MCLK / 8 at double speed.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double mclk = HostOf<Tq6h60Host>(family).MainClockHz();
+    const double mclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool spi = Mode(b) >= 2;
         const double m = spi ? 0.5 : ((b.word[1] & (1u << 8)) ? 0.125 : 0.0625);

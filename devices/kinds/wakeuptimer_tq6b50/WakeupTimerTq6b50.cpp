@@ -7,7 +7,6 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -50,7 +49,7 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double f = HostOf<Tq6b50Host>(family).HclkHz() * 0.03125;
+    const double f = family.BlockClockHz(blockSpec) * 0.03125;
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double& t = b.value[kPeriod];
         if (KeptWithoutClock(f, t))

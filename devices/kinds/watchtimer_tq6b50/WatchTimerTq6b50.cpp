@@ -8,7 +8,6 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -70,7 +69,7 @@ double WatchClock(std::uint32_t source, double mclk)
 // The interval follows the settings; without a clock it is not computed.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double mclk = HostOf<Tq6b50Host>(family).MclkHz();
+    const double mclk = family.BlockClockHz(blockSpec);
     static constexpr double kTicks[3] = {128, 8192, 16384};
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double f = WatchClock(b.word[kSource], mclk);

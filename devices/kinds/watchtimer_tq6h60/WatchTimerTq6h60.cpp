@@ -7,7 +7,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "kinds/shared_tq6h60/Tq6h60Forms.h"
-#include "kinds/shared_tq6h60/Tq6h60Host.h"
 
 namespace {
 
@@ -50,16 +49,15 @@ constexpr CodeLine kBody[] = {
 
 constexpr double kLseHz = 32768.0;
 constexpr double kWdtrcHz = 31250.0;
-constexpr int kMcclkSelector = 5;
 
-// By word 4: 0 the MCCLK selector, 1 the LSE and 2 the WDTRC (each only while its oscillator
-// runs); any other value gives no clock.
-double WatchClock(const Tq6h60Host& host, const RegImage& b)
+// By word 4: 0 the blocks' own clock (the MCCLK selector), 1 the LSE and 2 the WDTRC (each only
+// while its oscillator runs); any other value gives no clock.
+double WatchClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b)
 {
     switch (b.word[4]) {
-    case 0: return host.SelectorHz(kMcclkSelector);
-    case 1: return host.RunningLseHz() != 0 ? kLseHz : 0.0;
-    case 2: return host.RunningLsiHz() != 0 ? kWdtrcHz : 0.0;
+    case 0: return family.BlockClockHz(blockSpec);
+    case 1: return family.ClockHz({Clock::Lse}) != 0 ? kLseHz : 0.0;
+    case 2: return family.ClockHz({Clock::Lsi}) != 0 ? kWdtrcHz : 0.0;
     default: return 0.0;
     }
 }
@@ -67,10 +65,9 @@ double WatchClock(const Tq6h60Host& host, const RegImage& b)
 // Without a clock the interval is marked wrong (negated) and left; with one it follows WTINTV.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const Tq6h60Host& host = HostOf<Tq6h60Host>(family);
     static constexpr double kTicks[4] = {128, 8192, 16384, 16384};
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const double f = WatchClock(host, b);
+        const double f = WatchClock(family, blockSpec, b);
         b.value[4] = f;
         double& interval = b.value[7];
         if (!(f > 0) || !std::isfinite(f)) {

@@ -2,8 +2,20 @@
 // the TQ4D generator.
 #include "kinds/wdt_td/WdtTd.h"
 
+#include "frame/FamilyFrame.h"
+
 #include "frame/TableRows.h"
-#include "table_driven/TableDrivenFamily.h"
+
+double wdt_td::CountClock(const FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    static constexpr double kDividers[8] = {1, 4, 8, 16, 32, 64, 128, 256};
+    const RegImage* wdt = family.Block(blockSpec.id, 0);
+    if (!wdt)
+        return 0.0;
+    const std::uint32_t w2 = wdt->word[2];
+    const double clk = (w2 & 8u) ? family.BlockClockHz(blockSpec) : family.ClockHz({Clock::Mclk});
+    return clk / kDividers[w2 & 7u];
+}
 
 namespace {
 
@@ -112,11 +124,11 @@ constexpr CodeLine kHandlerTq8d406[] = {
 // interval is infinite (not a number for a load of 0), printed "inf" ("nan") by the page.
 void DeriveInterval(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const TableDrivenFamily& td = HostOf<TableDrivenFamily>(family);
+    const double clock = wdt_td::CountClock(family, blockSpec);
     const PropDesc& load = *CDev_Parent::FindField(blockSpec.kind->fields, kLoad);
     const PropDesc& interval = *CDev_Parent::FindField(blockSpec.kind->fields, kInterval);
     for (RegImage& wdt : family.Blocks(blockSpec.id))
-        wdt.value[interval.word] = CDev_Parent::HeldValue(wdt, load) * 1000.0 / td.WdtCountClock();
+        wdt.value[interval.word] = CDev_Parent::HeldValue(wdt, load) * 1000.0 / clock;
 }
 
 // Pages never make the first double negative; a project data file can, and then the watchdog's

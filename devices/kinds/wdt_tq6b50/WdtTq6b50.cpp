@@ -8,7 +8,6 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/shared_tq6b50/PageParts.h"
-#include "kinds/shared_tq6b50/Tq6b50Host.h"
 
 using namespace tq6b50;
 
@@ -64,7 +63,7 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b50Host>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double source = b.word[kSource] == 0 ? kWdtrcHz : pclk;
         const double f = source / kDivisors[Field(b.word[kCtrl], 0, 2)];

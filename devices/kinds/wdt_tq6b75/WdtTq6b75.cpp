@@ -3,7 +3,6 @@
 #include "kinds/wdt_tq6b75/WdtTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Clocks.h"
 #include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
@@ -17,7 +16,7 @@ constexpr double kPrescalers[4] = {4, 16, 64, 256};
 // prescaler.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = HostOf<Tq6b75Clocks>(family).PclkHz();
+    const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& wdt : family.Blocks(blockSpec.id)) {
         const double clock = wdt.word[6] == 0 ? kLsi40kHz : pclk;
         wdt.value[kWdtClockValue] = clock / 1000000.0 / kPrescalers[wdt.word[0] & 3u];

@@ -9,7 +9,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "kinds/shared_tq6h60/Tq6h60Forms.h"
-#include "kinds/shared_tq6h60/Tq6h60Host.h"
 
 namespace {
 
@@ -60,14 +59,13 @@ constexpr CodeLine kBody[] = {
 constexpr double kWdtrcHz = 31250.0;
 constexpr double kDividers[4] = {4, 16, 64, 256};
 constexpr std::uint32_t kExternalSource = 1u << 3;
-constexpr int kExternalSelector = 4;
 
 // The divided WDT clock: the WDTRC (running with LSI) unless word 6 or the page's "Clock Source"
-// picks the external clock of selector 4.
-double CountClock(const Tq6h60Host& host, const RegImage& b)
+// picks the external clock, the blocks' own.
+double CountClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b)
 {
     const bool external = b.word[6] != 0 || (b.word[0] & kExternalSource) != 0;
-    const double f = external ? host.SelectorHz(kExternalSelector) : (host.RunningLsiHz() != 0 ? kWdtrcHz : 0.0);
+    const double f = external ? family.BlockClockHz(blockSpec) : (family.ClockHz({Clock::Lsi}) != 0 ? kWdtrcHz : 0.0);
     return f / kDividers[b.word[0] & 3u];
 }
 
@@ -75,12 +73,11 @@ double CountClock(const Tq6h60Host& host, const RegImage& b)
 // one, the time is fitted to 2 to 2^24 ticks, the nearest tick, ties upward.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const Tq6h60Host& host = HostOf<Tq6h60Host>(family);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double& requested = b.value[2];
         if (!std::isfinite(requested))
             requested = 0.0;
-        const double f = CountClock(host, b);
+        const double f = CountClock(family, blockSpec, b);
         if (!(f > 0) || !std::isfinite(f)) {
             MarkTimeWrong(requested);
             b.value[8] = 0.0;
