@@ -1,12 +1,14 @@
-// Steps that kinds share: the check loop, the time problem and the Init_ function writer.
+// The steps every group's kinds are made of.
 #include "frame/KindSteps.h"
 
-#include "CDev_Parent.h"
+#include <cmath>
 
+#include "CDev_Parent.h"
 #include "TextUtil.h"
 
-bool CheckInstances(FamilyFrame& family, const BlockSpec& blockSpec, const FamilyFrame::PinRule& rule,
-                    InstanceTest further)
+// ---- The check loop ---------------------------------------------------------------------------
+
+bool CheckEachInstance(FamilyFrame& family, const BlockSpec& blockSpec, const InstanceCheck& test)
 {
     const auto blocks = family.Blocks(blockSpec.id);
     bool ok = true;
@@ -16,14 +18,95 @@ bool CheckInstances(FamilyFrame& family, const BlockSpec& blockSpec, const Famil
         if (entry < 0)
             continue;
         int blame = -1;
-        bool good = family.CheckEntryPins(name, rule, blame);
-        if (further && !further(family, name, blocks[static_cast<std::size_t>(n)], blame))
-            good = false;
+        const bool good = test(name, blocks[static_cast<std::size_t>(n)], n, blame);
         family.SetBlame(entry, blame);
         ok = ok && good;
     }
     return ok;
 }
+
+bool CheckInstances(FamilyFrame& family, const BlockSpec& blockSpec, const FamilyFrame::PinRule& rule,
+                    InstanceTest further)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int, int& blame) {
+        bool good = family.CheckEntryPins(entry, rule, blame);
+        if (further && !further(family, entry, block, blame))
+            good = false;
+        return good;
+    });
+}
+
+// ---- Pin tests ----------------------------------------------------------------------------------
+
+bool PinsSelected(FamilyFrame& family, const std::string& entry, const std::vector<std::string>& functions,
+                  int& blame)
+{
+    bool ok = true;
+    for (const std::string& name : functions) {
+        const std::string function = !name.empty() && name[0] == '_' ? entry + name : name;
+        if (family.CountPinsUsing(function) != 0)
+            continue;
+        family.LogMessage("%s : %s is not selected", entry, function);
+        blame = family.FindPeri(entry);
+        ok = false;
+    }
+    return ok;
+}
+
+std::vector<std::string> NumberedPins(std::initializer_list<const char*> pins, int instance)
+{
+    std::vector<std::string> names;
+    for (const char* pin : pins)
+        names.push_back(pin + std::to_string(instance));
+    return names;
+}
+
+bool CheckPinsAndRate(FamilyFrame& family, const BlockSpec& blockSpec,
+                      const std::function<std::vector<std::string>(const RegImage& block, int instance)>& pins,
+                      const std::function<bool(const RegImage& block)>& rateWrong)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int n, int& blame) {
+        bool good = PinsSelected(family, entry, pins(block, n), blame);
+        if (rateWrong && rateWrong(block))
+            good = TimeSettingWrong(family, entry, blame);
+        return good;
+    });
+}
+
+namespace {
+
+int Used(const FamilyFrame& family, const char* function)
+{
+    return function ? family.CountPinsUsing(function) : 0;
+}
+
+int Signal(const FamilyFrame& family, const char* name, const char* alias)
+{
+    return Used(family, name) + Used(family, alias);
+}
+
+bool OnlyPair(const FamilyFrame& family, const PinPair& pair, const PinPair& other)
+{
+    return pair.scl && Signal(family, pair.scl, pair.sclAlias) == 1 && Signal(family, pair.sda, pair.sdaAlias) == 1 &&
+           Signal(family, other.scl, other.sclAlias) == 0 && Signal(family, other.sda, other.sdaAlias) == 0;
+}
+
+}  // namespace
+
+bool PinPairSelected(const FamilyFrame& family, const PinPair& pair, const PinPair& alternative)
+{
+    return OnlyPair(family, pair, alternative) || OnlyPair(family, alternative, pair);
+}
+
+void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t khz)
+{
+    if (khz <= 0)
+        family.LogMessage("%s : SCL clock frequency is too low.", entry);
+    else if (khz > 1000)
+        family.LogMessage("%s : SCL clock frequency is too high.", entry);
+}
+
+// ---- Times ----------------------------------------------------------------------------------------
 
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
 {
@@ -32,16 +115,102 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
     return false;
 }
 
-void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables)
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong)
 {
-    family.PutBeginInitFunction(Sprintf(tables.function, instance));
-    family.EmitCodeTable(block, instance, tables.fields, tables.body, false);
-    family.PutEndInitFunction("");
-    if (tables.handler)
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int, int& blame) {
+        return !wrong(block) || TimeSettingWrong(family, entry, blame);
+    });
+}
+
+bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values)
+{
+    for (int v : values)
+        if (block.value[v] < 0)
+            return true;
+    return false;
+}
+
+void MarkTimeWrong(double& time)
+{
+    if (!std::isfinite(time))
+        time = 0.0;
+    else if (time > 0)
+        time = -time;
+}
+
+bool KeptWithoutClock(double hz, double& time)
+{
+    if (hz > 0 && std::isfinite(hz))
+        return false;
+    MarkTimeWrong(time);
+    return true;
+}
+
+// ---- Clocks and divisors --------------------------------------------------------------------------
+
+double DividedClock(double clock, std::uint32_t divisor)
+{
+    if (divisor < 1 || !std::isfinite(clock) || clock <= 0)
+        return 0.0;
+    return clock / divisor;
+}
+
+double CountsToMs(std::uint32_t counts, double clock)
+{
+    if (!std::isfinite(clock) || clock <= 0)
+        return 0.0;
+    return counts * 1000.0 / clock;
+}
+
+FractionalDivisor FractionalBaudDivisor(double clockHz, double rate)
+{
+    constexpr double kLargest = 65535.99609375;  // 65535 + 255/256
+    if (!(clockHz > 0) || !std::isfinite(clockHz) || std::isnan(rate))
+        return {};
+    // The ends are taken as they are rather than divided through, which would land a hair below
+    // the largest divisor and lose its last 1/256.
+    const double d = rate <= clockHz / kLargest ? kLargest : rate >= clockHz ? 1.0 : clockHz / rate;
+    FractionalDivisor r;
+    r.whole = static_cast<std::uint32_t>(std::trunc(d));
+    r.fraction = static_cast<std::uint32_t>(std::trunc((d - r.whole) * 256.0));
+    r.achieved = clockHz / (r.whole + r.fraction / 256.0);
+    return r;
+}
+
+// ---- Init_ functions ------------------------------------------------------------------------------
+
+void WriteInit(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables, const InitForm& form)
+{
+    if (!tables.body || !form.function)
+        return;
+    if (form.buffer) {
+        family.WritePeriLine("%s", form.buffer);
+        family.WritePeriLine("%s", "");
+    }
+    family.PutBeginInitFunction(CDev_Parent::ExpandTemplate(Sprintf(form.function, instance), instance));
+    const bool irq = family.EmitCodeTable(block, instance, tables.fields, tables.body, false);
+    const bool stub = form.stub && (form.tail == InitTail::StubAlways || (form.tail == InitTail::StubWhenIrq && irq));
+    family.PutEndInitFunction(stub ? CDev_Parent::ExpandTemplate(form.stub, instance) : "");
+    const bool always = form.tail == InitTail::TemplateAlways || form.tail == InitTail::TableAlways;
+    if (!always && !irq)
+        return;
+    if ((form.tail == InitTail::TableAlways || form.tail == InitTail::TableWhenIrq) && tables.handler)
         family.EmitCodeTable(block, instance, tables.fields, tables.handler, false);
-    if (tables.callback)
+    if ((form.tail == InitTail::TemplateAlways || form.tail == InitTail::TemplateWhenIrq) && tables.callback)
         family.WriteHandlerTemplate(tables.callback, instance);
 }
+
+void WriteInit(FamilyFrame& family, const RegImage& block, int instance, const Kind& kind, const InitForm& form)
+{
+    WriteInit(family, block, instance, InitTables{kind.fields, kind.body, kind.handler, kind.callback}, form);
+}
+
+InitTail HandlerOf(const Kind& kind)
+{
+    return kind.handler ? InitTail::TableAlways : InitTail::TemplateAlways;
+}
+
+// ---- OPTION ---------------------------------------------------------------------------------------
 
 std::string OptionDefineList(const std::string& head, const PropDesc* table, const RegImage& block)
 {

@@ -1,36 +1,152 @@
-// Steps that kinds share: the common check form over every enabled instance of a kind, the time
-// problem every family reports alike, and an Init_ function written for one instance from a
-// kind's tables (with that instance's number, which the frame's inline forms do not pass on).
+// The steps every group's kinds are made of: the check loop over a kind's instances with the pin,
+// pin-pair and time tests, the marks a time gets without a clock, the fractional baud divisor,
+// the clock divided by a register word, the Init_ writer with its tail, and the OPTION define list.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "frame/FamilyFrame.h"
+
+// ---- The check loop ---------------------------------------------------------------------------
+
+// A test of one listed and enabled instance: logs its problems, sets `blame` to the entry its
+// last failing problem blames, and returns false when one failed.
+using InstanceCheck =
+    std::function<bool(const std::string& entry, const RegImage& block, int instance, int& blame)>;
+
+// For every instance whose entry is listed and enabled, `test` with a blame of -1 to start from;
+// the blame it ends with is stored in the entry. TRUE when every instance passed.
+bool CheckEachInstance(FamilyFrame& family, const BlockSpec& blockSpec, const InstanceCheck& test);
 
 // A kind's test of one instance after its pins: logs its problem, sets `blame` and returns
 // false, or returns true without a message.
 using InstanceTest = bool (*)(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame);
 
-// The common check form: for every instance whose entry is listed and enabled, the pin test
-// with `rule`, then `further` (may be nullptr); the blame of the last problem (-1 for none) is
-// stored in the entry. TRUE when no instance failed.
+// The common check form: for every listed and enabled instance the pin test with `rule`, then
+// `further` (may be nullptr). TRUE when no instance failed.
 bool CheckInstances(FamilyFrame& family, const BlockSpec& blockSpec, const FamilyFrame::PinRule& rule,
                     InstanceTest further);
+
+// The pin rule of the checks that test no pins of their entry: CheckInstances then only runs
+// the kind's own test.
+inline constexpr FamilyFrame::PinRule kNoPinTest{false, false, false, FamilyFrame::Blame::None, nullptr};
+
+// ---- Pin tests ----------------------------------------------------------------------------------
+
+// Logs "%s : %s is not selected" for each of `functions` no pin has selected and blames the
+// entry; false when one was missing. A function that starts with '_' follows the entry's name
+// ("USART10" + "_TXD").
+bool PinsSelected(FamilyFrame& family, const std::string& entry, const std::vector<std::string>& functions,
+                  int& blame);
+// The names of `pins` with the instance number after each ("SCK" gives "SCK0").
+std::vector<std::string> NumberedPins(std::initializer_list<const char*> pins, int instance);
+
+// The check of kinds whose required pins follow their settings: for every listed and enabled
+// instance each function `pins` names for its block and number must be selected (blame: the
+// entry), then, when `rateWrong` holds, "%s : Time setting is wrong" (blame: "Clock").
+bool CheckPinsAndRate(FamilyFrame& family, const BlockSpec& blockSpec,
+                      const std::function<std::vector<std::string>(const RegImage& block, int instance)>& pins,
+                      const std::function<bool(const RegImage& block)>& rateWrong);
+
+// The two signals of an I2C pin pair, each under up to two spellings ("SCL0" and "I2C0_SCL").
+struct PinPair {
+    const char* scl = nullptr;
+    const char* sda = nullptr;
+    const char* sclAlias = nullptr;
+    const char* sdaAlias = nullptr;
+};
+// Exactly one pin for each signal of one of the pairs and none for the other (an alternative
+// without names is no pair). Two SCL pins and no SDA pin would leave the bus without its data line.
+bool PinPairSelected(const FamilyFrame& family, const PinPair& pair, const PinPair& alternative = {});
+// "%s : SCL clock frequency is too low." (0 kHz or less) or "... too high." (above 1000 kHz);
+// neither fails a check nor moves its blame.
+void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t khz);
+
+// ---- Times ----------------------------------------------------------------------------------------
 
 // Logs "%s : Time setting is wrong" for the entry and blames the "Clock" entry; false.
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame);
 
-struct InitTables {
-    const char* function;     // name format; "%d" takes the instance
-    const PropDesc* fields;
-    const CodeLine* body;
-    const CodeLine* handler;  // run after the function; nullptr: none
-    const char* callback;     // written after the function (prototype in Peri.h); nullptr: none
+// For every listed and enabled instance: "Time setting is wrong" (blaming "Clock") when `wrong`
+// holds for its block. TRUE when nothing was logged.
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong);
+template <bool (*Wrong)(const RegImage&)>
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckTimes(family, blockSpec, Wrong);
+}
+
+// Whether one of the block's doubles `values` is marked wrong (below 0).
+bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values);
+
+// A time the clocks cannot give is kept negated, so the page shows "Error" and the check reports
+// it until a clock comes; one that is no number (a damaged project file) becomes 0.
+void MarkTimeWrong(double& time);
+// Without a clock that can drive a counter (above 0 and finite) `time` is marked wrong and
+// nothing is fitted; true when that is the case.
+bool KeptWithoutClock(double hz, double& time);
+
+// ---- Clocks and divisors --------------------------------------------------------------------------
+
+// `clock` divided by `divisor`; 0 for a divisor below 1 or a clock that is 0, negative or not
+// finite, so that a block still at its reset values shows "Error" instead of an unbounded rate.
+double DividedClock(double clock, std::uint32_t divisor);
+// The period in ms of `counts` ticks of `clock` Hz; 0 (shown as "Error") without a clock.
+double CountsToMs(std::uint32_t counts, double clock);
+
+// A baud divisor in 1/256 steps and the rate it gives.
+struct FractionalDivisor {
+    std::uint32_t whole = 0;     // 1 .. 65535
+    std::uint32_t fraction = 0;  // 0 .. 255
+    double achieved = 0.0;
+};
+// The divisor of `clockHz` (already divided down, e.g. PCLK / 32) for `rate`: clockHz / rate held
+// to 1 .. 65535 + 255/256, so a rate of 0 or below the slowest gives the largest divisor and one
+// above the clock gives 1. A clock that is 0, negative or not finite, or a rate that is not a
+// number, gives 0 / 0 and an achieved rate of 0; nothing is divided by zero.
+FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
+
+// ---- Init_ functions ------------------------------------------------------------------------------
+
+// What follows an Init_ function.
+enum class InitTail {
+    None,
+    TemplateAlways,   // the handler template (its prototype in Peri.h), whatever the interrupts
+    TemplateWhenIrq,  // the same when an interrupt field is set
+    TableAlways,      // the handler table run into Peri.c (no prototype), whatever the interrupts
+    TableWhenIrq,     // the same when an interrupt field is set
+    StubAlways,       // the function closes on an empty handler named `stub`
+    StubWhenIrq,      // the same, only when an interrupt field is set
 };
 
-// The function (call in Init.c, head in Peri.c, prototype in Peri.h), its body from the body
-// table, closed without a stub, then the handler table or the callback template.
-void WriteInitFunction(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables);
+struct InitForm {
+    const char* function;  // name; "%d" or "$i" take the instance
+    InitTail tail = InitTail::None;
+    const char* stub = nullptr;    // head of the empty handler; "$i" takes the instance
+    const char* buffer = nullptr;  // a line written before the function, followed by an empty line
+};
+
+struct InitTables {
+    const PropDesc* fields;
+    const CodeLine* body;
+    const CodeLine* handler = nullptr;  // handler table (InitTail::Table*)
+    const char* callback = nullptr;     // handler template (InitTail::Template*)
+};
+
+// The Init_ function of one instance: its call in Init.c, head in Peri.c and prototype in Peri.h,
+// the body from the code table with the instance's number, then the tail. Nothing without a body.
+void WriteInit(FamilyFrame& family, const RegImage& block, int instance, const InitTables& tables, const InitForm& form);
+// The same from a kind's own tables.
+void WriteInit(FamilyFrame& family, const RegImage& block, int instance, const Kind& kind, const InitForm& form);
+// The tail that writes the kind's own handler, whatever the interrupts: its table when it has one,
+// else its template.
+InitTail HandlerOf(const Kind& kind);
+
+// ---- OPTION ---------------------------------------------------------------------------------------
 
 // The define list of an OPTION page: `head` followed by the code string of every option's held
 // value in table order (groups and empty strings skipped, at most 255 rows), joined by commas.

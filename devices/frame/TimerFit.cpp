@@ -38,3 +38,15 @@ void FitTimerPeriodFromZero(RegImage& block, int width, int index, int, double c
 {
     FitTimerPeriod(block, width, index, 0, clockHz);
 }
+
+std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks)
+{
+    if (std::isnan(ms))
+        ms = 0;
+    const double u = std::clamp(ms, minTicks * tickMs, maxTicks * tickMs);
+    double c = std::clamp(std::trunc(u / tickMs), minTicks, maxTicks);
+    if (c < maxTicks && (u - c * tickMs) >= ((c + 1) * tickMs - u))
+        c += 1;
+    return static_cast<std::uint32_t>(c);
+}
+

@@ -1,6 +1,8 @@
 // The fit of a requested timer period to a counter, which the timer kinds of many families use.
 #pragma once
 
+#include <cstdint>
+
 #include "Records.h"
 
 // Fits the requested period value[index] (ms) to a count in word[index] and stores the achieved period.
@@ -8,3 +10,7 @@ void FitTimerPeriod(RegImage& block, int width, int index, int offset, double cl
 // FitTimerPeriod with base 0 whatever the offset: the period is clamped to [tick, max·tick] and the
 // achieved value is count·tick.
 void FitTimerPeriodFromZero(RegImage& block, int width, int index, int offset, double clockHz);
+
+// The count of ticks nearest to `ms` (a tie goes up) after `ms` is held to
+// [minTicks, maxTicks] ticks of `tickMs`; a time that is not a number counts as 0.
+std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks);

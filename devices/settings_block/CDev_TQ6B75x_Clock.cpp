@@ -2,7 +2,7 @@
 #include <cmath>
 
 #include "ClockView.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+#include "frame/KindSteps.h"
 #include "settings_block/CDev_TQ6B75x.h"
 #include "settings_block/Tq6b75ClockTables.h"
 

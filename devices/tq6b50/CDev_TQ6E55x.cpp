@@ -164,7 +164,7 @@ void CDev_TQ6E55x::InitPinCaps(int pin) { InitPinCapsAll(*this, pin); }
 void CDev_TQ6E55x::GenInitCrc(int n)
 {
     if (const RegImage* crc = Block("CRC", n))
-        WriteInitFunction(*this, *crc, 0, {"Init_CRC", kCrcTq6e55.fields, kCrcTq6e55.body, nullptr, nullptr});
+        WriteInit(*this, *crc, 0, {kCrcTq6e55.fields, kCrcTq6e55.body, nullptr, nullptr}, {"Init_CRC", InitTail::None});
 }
 
 double CDev_TQ6E55x::ClockSlots::operator[](int index) const

@@ -9,7 +9,7 @@
 
 #include "Tq6b75xFixture.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+#include "frame/KindSteps.h"
 
 using namespace b75test;
 using namespace tq6b75;

@@ -40,7 +40,7 @@ bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegI
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInitFunction(family, block, n, {"Init_ADC%d", kind.fields, kind.body, kind.handler, kind.callback});
+    WriteInit(family, block, n, kind, {"Init_ADC%d", HandlerOf(kind)});
 }
 
 }  // namespace

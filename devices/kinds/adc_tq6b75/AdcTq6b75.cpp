@@ -2,7 +2,6 @@
 #include "kinds/adc_tq6b75/AdcTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
 

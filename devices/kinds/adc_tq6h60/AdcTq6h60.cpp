@@ -7,7 +7,7 @@
 
 #include "PropertyGrid.h"
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -114,11 +114,12 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = family.BlockClockHz(blockSpec);
-    return CheckEnabledInstances(family, blockSpec, [&](RegImage&, int, const std::string& entry) {
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
         if (mclk > 0)
-            return -1;
+            return true;
         family.LogMessage("%s : PCLK frequency is 0Hz", entry);
-        return family.FindPeri(entry);
+        blame = family.FindPeri(entry);
+        return false;
     });
 }
 

@@ -72,7 +72,7 @@ bool CheckCmp(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateCmp(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance, {"Init_CMP%d", kFields, kBody, nullptr, kCallback});
+    WriteInit(family, block, instance, {kFields, kBody, nullptr, kCallback}, {"Init_CMP%d", InitTail::TemplateAlways});
 }
 
 }  // namespace

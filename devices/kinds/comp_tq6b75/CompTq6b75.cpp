@@ -2,9 +2,8 @@
 // interrupt is enabled.
 #include "kinds/comp_tq6b75/CompTq6b75.h"
 
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+#include "frame/KindSteps.h"
 
-using namespace tq6b75;
 
 namespace {
 

@@ -38,7 +38,7 @@ bool CheckDac(FamilyFrame& family, const BlockSpec& blockSpec)
 // Init_DAC has no callback.
 void GenerateDac(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance, {"Init_DAC%d", kFields, kBody, nullptr, nullptr});
+    WriteInit(family, block, instance, {kFields, kBody, nullptr, nullptr}, {"Init_DAC%d", InitTail::None});
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 // The DAC of TQ6B75x: Init_DAC with an empty DAC_IRQHandler when an interrupt is enabled.
 #include "kinds/dac_tq6b75/DacTq6b75.h"
 
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+#include "frame/KindSteps.h"
 
-using namespace tq6b75;
 
 namespace {
 

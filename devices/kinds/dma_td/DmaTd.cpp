@@ -60,7 +60,7 @@ constexpr CodeLine kBody[] = {
 
 void GenInitDmac(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance, {"Init_DMAC%d", kFields, kBody, nullptr, nullptr});
+    WriteInit(family, block, instance, {kFields, kBody, nullptr, nullptr}, {"Init_DMAC%d", InitTail::None});
 }
 
 constexpr Kind MakeDma()

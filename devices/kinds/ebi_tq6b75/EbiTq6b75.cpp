@@ -1,9 +1,8 @@
 // The external bus interface of TQ6B75x: Init_EBI, with no handler.
 #include "kinds/ebi_tq6b75/EbiTq6b75.h"
 
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
+#include "frame/KindSteps.h"
 
-using namespace tq6b75;
 
 namespace {
 

@@ -137,7 +137,7 @@ bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInitFunction(family, block, n, {"Init_FRT%d", kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d});
+    WriteInit(family, block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d}, {"Init_FRT%d", InitTail::TemplateAlways});
 }
 
 }  // namespace

@@ -112,13 +112,12 @@ bool CheckI2c(FamilyFrame& family, const BlockSpec& blockSpec)
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
     family.WritePeriLine("-void app_i2c%d_irq_handler(uint32_t event, void *context);\n", instance);
-    WriteInitFunction(family, block, instance, {"Init_I2C%d", kTq4dFields, kTq4dBody, kHandler, nullptr});
+    WriteInit(family, block, instance, {kTq4dFields, kTq4dBody, kHandler, nullptr}, {"Init_I2C%d", InitTail::TableAlways});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance,
-                              {"Init_I2C%d", kTq8d406Fields.data(), kTq8d406Body.data(), kHandler, nullptr});
+    WriteInit(family, block, instance, {kTq8d406Fields.data(), kTq8d406Body.data(), kHandler, nullptr}, {"Init_I2C%d", InitTail::TableAlways});
 }
 
 constexpr Kind MakeI2c(const PropDesc* fields, void (*reset)(RegImage&, int),

@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "frame/FamilyFrame.h"
+#include "frame/KindSteps.h"
 #include "frame/TableRows.h"
 
 namespace {
@@ -95,63 +95,32 @@ void Reset(RegImage& b, int)
 
 // The signal pairs a channel may use: its own pins, and for I2C1 the parenthesised
 // alternatives on port F.
-struct PinPair {
-    const char* scl;
-    const char* sda;
-};
 struct ChannelPins {
     PinPair main;
-    PinPair alternative;  // nullptr names: none
+    PinPair alternative;
     const char* message;
 };
 constexpr ChannelPins kChannels[] = {
-    {{"SCL0", "SDA0"}, {nullptr, nullptr}, "%s : SDA0/SCL0 pair is not selected"},
+    {{"SCL0", "SDA0"}, {}, "%s : SDA0/SCL0 pair is not selected"},
     {{"SCL1", "SDA1"}, {"(SCL1)", "(SDA1)"}, "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
-    {{"SCL2", "SDA2"}, {nullptr, nullptr}, "%s : SDA2/SCL2 pair is not selected"},
+    {{"SCL2", "SDA2"}, {}, "%s : SDA2/SCL2 pair is not selected"},
 };
 
-int Used(const FamilyFrame& family, const char* function)
-{
-    return function ? family.CountPinsUsing(function) : 0;
-}
-
-// One pin for each signal of a pair, none for the other pair. Two SCL pins and no SDA pin
-// add up to two as well, but leave the bus without its data line.
-bool PairSelected(const FamilyFrame& family, const PinPair& pair, const PinPair& other)
-{
-    return Used(family, pair.scl) == 1 && Used(family, pair.sda) == 1 && Used(family, other.scl) == 0 &&
-           Used(family, other.sda) == 0;
-}
-
-bool PinsSelected(const FamilyFrame& family, const ChannelPins& pins)
-{
-    return PairSelected(family, pins.main, pins.alternative) ||
-           (pins.alternative.scl && PairSelected(family, pins.alternative, pins.main));
-}
-
+// The pair of the channel, then its rate, whose messages neither fail nor blame.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    bool ok = true;
-    const std::span<const RegImage> blocks = std::as_const(family).Blocks(blockSpec.id);
-    for (int n = 0; n < static_cast<int>(blocks.size()) && n < 3; ++n) {
-        const std::string name = FamilyFrame::InstanceName(blockSpec, n);
-        const int entry = family.EnabledEntry(name);
-        if (entry < 0)
-            continue;
-        int blame = -1;
-        if (!PinsSelected(family, kChannels[n])) {
-            family.LogMessage(kChannels[n].message, name);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
+        if (n >= static_cast<int>(std::size(kChannels)))
+            return true;
+        bool ok = true;
+        if (!PinPairSelected(family, kChannels[n].main, kChannels[n].alternative)) {
+            family.LogMessage(kChannels[n].message, entry);
+            blame = family.FindPeri(entry);
             ok = false;
-            blame = entry;
         }
-        const auto rate = static_cast<std::int32_t>(blocks[static_cast<std::size_t>(n)].word[8]);
-        if (rate <= 0)
-            family.LogMessage("%s : SCL clock frequency is too low.", name);
-        else if (rate > 1000)
-            family.LogMessage("%s : SCL clock frequency is too high.", name);
-        family.SetBlame(entry, blame);
-    }
-    return ok;
+        ReportI2cSpeed(family, entry, static_cast<std::int32_t>(b.word[8]));
+        return ok;
+    });
 }
 
 // The handler table goes into Peri.c only: the handler needs no prototype.

@@ -9,7 +9,6 @@
 #include <cstdint>
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
 
@@ -22,40 +21,23 @@ void Reset(RegImage& i2c, int)
     i2c.word[kI2cSpeedWord] = 100;
 }
 
-// Pins selected for one line of port n ("SCL"/"SDA"), under both spellings.
-int CountLine(FamilyFrame& family, char n, const char* line)
-{
-    const std::string digit(1, n);
-    return family.CountPinsUsing(line + digit) + family.CountPinsUsing("I2C" + digit + "_" + line);
-}
-
-// I2C0 takes one pair; I2C1 its pair or the pair in parentheses, not both.
-bool PairSelected(FamilyFrame& family, char n)
-{
-    const int pair = CountLine(family, n, "SCL") + CountLine(family, n, "SDA");
-    if (n != '1')
-        return pair == 2;
-    const int other = family.CountPinsUsing("(SCL1)") + family.CountPinsUsing("(SDA1)");
-    return (pair == 2 && other == 0) || (pair == 0 && other == 2);
-}
-
-// The SCL messages neither fail the check nor move its blame.
+// I2C0 takes its pair; I2C1 its pair or the pair in parentheses, not both. The SCL messages
+// neither fail the check nor move its blame.
 bool PairAndSpeed(FamilyFrame& family, const std::string& entry, const RegImage& i2c, int& blame)
 {
-    const char n = entry.back();
+    static constexpr PinPair kPairs[2] = {{"SCL0", "SDA0", "I2C0_SCL", "I2C0_SDA"},
+                                          {"SCL1", "SDA1", "I2C1_SCL", "I2C1_SDA"}};
+    static constexpr PinPair kOtherI2c1{"(SCL1)", "(SDA1)"};
+    const bool second = entry.back() == '1';
     bool ok = true;
-    if (!PairSelected(family, n)) {
-        family.LogMessage(n == '1' ? "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"
-                                   : "%s : SDA0/SCL0 pair is not selected",
+    if (!PinPairSelected(family, kPairs[second ? 1 : 0], second ? kOtherI2c1 : PinPair{})) {
+        family.LogMessage(second ? "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"
+                                 : "%s : SDA0/SCL0 pair is not selected",
                           entry);
         blame = family.FindPeri(entry);
         ok = false;
     }
-    const auto khz = static_cast<std::int32_t>(i2c.word[kI2cSpeedWord]);
-    if (khz <= 0)
-        family.LogMessage("%s : SCL clock frequency is too low.", entry);
-    else if (khz > 1000)
-        family.LogMessage("%s : SCL clock frequency is too high.", entry);
+    ReportI2cSpeed(family, entry, static_cast<std::int32_t>(i2c.word[kI2cSpeedWord]));
     return ok;
 }
 

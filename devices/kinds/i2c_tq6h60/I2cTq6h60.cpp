@@ -5,7 +5,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -65,27 +65,19 @@ void Reset(RegImage& b, int)
     b.word[3] = 64;
 }
 
-// Exactly one pin for each signal of one pair, and none of the other pair.
-bool OnePairUsed(FamilyFrame& family, int n)
-{
-    auto used = [&](const char* format) { return family.CountPinsUsing(Sprintf(format, n)); };
-    const int scl = used("SCL%d"), sda = used("SDA%d");
-    const int altScl = used("(SCL%d)"), altSda = used("(SDA%d)");
-    const bool primary = scl == 1 && sda == 1 && altScl + altSda == 0;
-    const bool alternative = altScl == 1 && altSda == 1 && scl + sda == 0;
-    return primary || alternative;
-}
-
+// Each channel takes its pair or the pair in parentheses.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckEnabledInstances(family, blockSpec, [&](RegImage&, int n, const std::string& entry) {
-        if (OnePairUsed(family, n))
-            return -1;
-        if (n == 0)
-            family.LogMessage("%s : SDA0/SCL0 pair is not selected", entry);
-        else
-            family.LogMessage("%s : SDA%d/SCL%d or (SDA%d)/(SCL%d) pair is not selected", entry, n, n, n, n);
-        return family.FindPeri(entry);
+    static constexpr PinPair kPairs[2][2] = {{{"SCL0", "SDA0"}, {"(SCL0)", "(SDA0)"}},
+                                             {{"SCL1", "SDA1"}, {"(SCL1)", "(SDA1)"}}};
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int n, int& blame) {
+        if (n > 1 || PinPairSelected(family, kPairs[n][0], kPairs[n][1]))
+            return true;
+        family.LogMessage(n == 0 ? "%s : SDA0/SCL0 pair is not selected"
+                                 : "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected",
+                          entry);
+        blame = family.FindPeri(entry);
+        return false;
     });
 }
 

@@ -45,7 +45,7 @@ constexpr FamilyFrame::PinRule kPortOfPin{};
 
 void WriteFromRecord(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInitFunction(family, block, n, {"Init_MPWM%d", kind.fields, kind.body, kind.handler, kind.callback});
+    WriteInit(family, block, n, kind, {"Init_MPWM%d", HandlerOf(kind)});
 }
 
 // The function closes on an empty MPWMn_IRQHandler (with its prototype) when some interrupt

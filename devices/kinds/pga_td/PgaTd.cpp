@@ -105,7 +105,7 @@ bool CheckPga(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GeneratePga(FamilyFrame& family, const RegImage& block, int)
 {
-    WriteInitFunction(family, block, 0, {"Init_PGA%d", kFields, kBody, nullptr, nullptr});
+    WriteInit(family, block, 0, {kFields, kBody, nullptr, nullptr}, {"Init_PGA%d", InitTail::None});
 }
 
 }  // namespace

@@ -128,7 +128,7 @@ constexpr CodeLine kHandler[] = {
 // Init_QEI<n>, then its handler whatever the interrupt enables hold: the body declares it.
 void GenerateQei(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInitFunction(family, block, n, {"Init_QEI%d", kFields, kBody, kHandler, nullptr});
+    WriteInit(family, block, n, {kFields, kBody, kHandler, nullptr}, {"Init_QEI%d", InitTail::TableAlways});
 }
 
 }  // namespace

@@ -3,9 +3,7 @@
 #include "kinds/rtc_tq6b75/RtcTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
-using namespace tq6b75;
 
 namespace {
 

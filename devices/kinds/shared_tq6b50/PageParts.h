@@ -1,15 +1,16 @@
 // Pieces the code-built pages of the TQ6B50x-variant kinds share: a page builder, edits given
-// as tables of rows, the refresh of one item per group, the time and clock texts, the common
-// time check and the nearest-count fit of the watchdog and the wake-up timer.
+// as tables of rows, the refresh of one item per group, the time and clock texts and the lines
+// their generators share. The checks and fits are the frame's (frame/KindSteps.h, frame/TimerFit.h).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <span>
 #include <string>
 
 #include "frame/Kind.h"
+#include "frame/KindSteps.h"
+#include "frame/TimerFit.h"
 
 class FamilyFrame;
 class Property;
@@ -104,30 +105,5 @@ constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
     k.reset = p.reset;
     return k;
 }
-
-// The time check of every enabled instance: the entry is blamed on nothing, or on "Clock" with
-// "%s : Time setting is wrong" when `wrong` holds. TRUE when nothing was logged.
-bool CheckTimeSettings(FamilyFrame& family, const BlockSpec& blockSpec, bool (*wrong)(const RegImage& block));
-template <bool (*Wrong)(const RegImage&)>
-bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    return CheckTimeSettings(family, blockSpec, Wrong);
-}
-
-// The check of the serial kinds, whose required pins follow their settings: for every enabled
-// instance n, each of `pins` completed with n ("SCK" gives "SCK0") that no pin has selected
-// logs "%s : %s is not selected" and blames the entry; then, when `rateWrong` holds, "%s : Time
-// setting is wrong" blames "Clock". TRUE when nothing was logged.
-bool CheckNumberedPins(FamilyFrame& family, const BlockSpec& blockSpec,
-                       const std::function<std::span<const char* const>(const RegImage&)>& pins,
-                       const std::function<bool(const RegImage&)>& rateWrong);
-
-// The count of ticks nearest to `ms` (a tie goes up) after `ms` is held to
-// [minTicks, maxTicks] ticks of `tickMs`.
-std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks);
-// Without a clock that can drive a counter (greater than 0 and finite) a time is not fitted:
-// it is kept negated, so the page shows "Error" and the check reports it, until a clock
-// comes. True when that is the case.
-bool KeptWithoutClock(double hz, double& ms);
 
 }  // namespace tq6b50

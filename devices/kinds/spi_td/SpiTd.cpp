@@ -43,13 +43,12 @@ bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance, {"Init_SPI%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
+    WriteInit(family, block, instance, {kTq4dFields, kTq4dBody, nullptr, kTq4dCallback}, {"Init_SPI%d", InitTail::TemplateAlways});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance,
-                              {"Init_SPI%d", kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr});
+    WriteInit(family, block, instance, {kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr}, {"Init_SPI%d", InitTail::TableAlways});
 }
 
 constexpr Kind MakeSpi(const PropDesc* fields, bool (*check)(FamilyFrame&, const BlockSpec&),

@@ -3,7 +3,6 @@
 #include "kinds/spi_tq6b75/SpiTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
 

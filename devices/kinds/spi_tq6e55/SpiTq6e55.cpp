@@ -91,9 +91,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 // a rate kept negative for want of a clock.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    static constexpr const char* kPins[] = {"SCK", "MOSI", "MISO"};
-    return CheckNumberedPins(
-        family, blockSpec, [](const RegImage&) { return std::span<const char* const>(kPins); },
+    return CheckPinsAndRate(
+        family, blockSpec, [](const RegImage&, int n) { return NumberedPins({"SCK", "MOSI", "MISO"}, n); },
         [](const RegImage& b) { return b.value[kRequested] < 0; });
 }
 

@@ -7,7 +7,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -139,27 +139,30 @@ const Timer2nTables& Tables2n()
     return tables;
 }
 
-bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
+bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimerTimes(family, blockSpec, {1, 2, 4});
+    // A timer on its internal clock (word 0 bit 14 clear) with a time marked wrong.
+    return CheckTimes(family, blockSpec, [](const RegImage& b) {
+        return !(b.word[0] & (1u << 14)) && AnyTimeMarked(b, {1, 2, 4});
+    });
 }
 
 void Generate1n(FamilyFrame& family, const RegImage& b, int n)
 {
-    GenerateWithCallback(family, b, n, "Init_TIMER1$i", kTimer1nFields, kTimer1nBody, kTimer1nCallback);
+    WriteInit(family, b, n, {kTimer1nFields, kTimer1nBody, nullptr, kTimer1nCallback}, {"Init_TIMER1$i", InitTail::TemplateWhenIrq});
 }
 
 void Generate2n(FamilyFrame& family, const RegImage& b, int n)
 {
     const Timer2nTables& t = Tables2n();
-    GenerateWithCallback(family, b, n, "Init_TIMER2$i", t.fields.data(), t.body.data(), t.callback.c_str());
+    WriteInit(family, b, n, {t.fields.data(), t.body.data(), nullptr, t.callback.c_str()}, {"Init_TIMER2$i", InitTail::TemplateWhenIrq});
 }
 
 Kind MakeTimer(const PropDesc* fields, void (*generate)(FamilyFrame&, const RegImage&, int))
 {
     Kind k{};
     k.fields = fields;
-    k.check = CheckTimes;
+    k.check = CheckTimers;
     k.generate = generate;
     return k;
 }

@@ -4,7 +4,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -237,16 +237,19 @@ constexpr const char* kCallback =
     "\t}\n"
     "}\n";
 
-bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
+bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimerTimes(family, blockSpec, {1, 2, 3, 4});
+    // A timer on its internal clock (word 0 bit 14 clear) with a time marked wrong.
+    return CheckTimes(family, blockSpec, [](const RegImage& b) {
+        return !(b.word[0] & (1u << 14)) && AnyTimeMarked(b, {1, 2, 3, 4});
+    });
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
-    GenerateWithCallback(family, b, 0, "Init_TIMER3$i", kFields, kBody, kCallback);
+    WriteInit(family, b, 0, {kFields, kBody, nullptr, kCallback}, {"Init_TIMER3$i", InitTail::TemplateWhenIrq});
 }
 
 }  // namespace
 
-const Kind kTimer30Tq6h60{.fields = kFields, .check = CheckTimes, .generate = Generate};
+const Kind kTimer30Tq6h60{.fields = kFields, .check = CheckTimers, .generate = Generate};

@@ -59,7 +59,7 @@ void DerivePeriods(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClo
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInitFunction(family, block, n, {"Init_TIMER%d", kind.fields, kind.body, kind.handler, kind.callback});
+    WriteInit(family, block, n, kind, {"Init_TIMER%d", HandlerOf(kind)});
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include "kinds/timer_tq6b75/TimerTq6b75.h"
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
 

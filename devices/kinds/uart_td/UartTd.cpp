@@ -29,20 +29,10 @@ void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec)
         const auto baud = static_cast<std::int32_t>(uart.word[11]);
         if (baud < 0)
             continue;
-        const double b = clock * 0.03125;
-        if (!(b > 0) || !std::isfinite(b)) {
-            uart.word[8] = 0;
-            uart.word[9] = 0;
-            uart.value[12] = 0.0;
-            continue;
-        }
-        const double t = std::min(b, std::max(b / 65535.99609375, static_cast<double>(baud)));
-        const double r = b / t;  // 1 .. 65535.996
-        const double bdr = std::trunc(r);
-        const double bfr = std::trunc((r - bdr) * 256);
-        uart.word[8] = static_cast<std::uint32_t>(bdr);
-        uart.word[9] = static_cast<std::uint32_t>(bfr);
-        uart.value[12] = b / (bdr + bfr / 256);
+        const FractionalDivisor d = FractionalBaudDivisor(clock * 0.03125, baud);
+        uart.word[8] = d.whole;
+        uart.word[9] = d.fraction;
+        uart.value[12] = d.achieved;
     }
 }
 
@@ -80,16 +70,13 @@ bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 // Every generated TQ4D UART declares its receive buffer again ahead of its function.
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
-    family.WritePeriLine("uint8_t\tuart_buffer[8];");
-    family.WritePeriLine("");
-    WriteInitFunction(family, block, instance,
-                              {"Init_UART%d", kTq4dFields, kTq4dBody, nullptr, kTq4dCallback});
+    WriteInit(family, block, instance, {kTq4dFields, kTq4dBody, nullptr, kTq4dCallback},
+              {"Init_UART%d", InitTail::TemplateAlways, nullptr, "uint8_t\tuart_buffer[8];"});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInitFunction(family, block, instance,
-                              {"Init_UART%d", kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr});
+    WriteInit(family, block, instance, {kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr}, {"Init_UART%d", InitTail::TableAlways});
 }
 
 constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, const BlockSpec&),

@@ -101,24 +101,10 @@ void DeriveUartDivisor(RegImage& b, double clockHz)
     const double r = RequestedRate(b);
     if (r < 0)
         return;
-    const double m = clockHz * 0.03125;
-    double d = 0;
-    if (m > 0 && std::isfinite(m)) {
-        const double request = std::min(m, std::max(r, m / 65535.99609375));
-        d = request > 0 ? m / request : 0;
-    }
-    // No clock (or one too small to divide): the divisor fields and the rate are 0.
-    if (!(d >= 1 && d < 65536)) {
-        SetField(b.word[kDivisorWord], 0, 16, 0);
-        SetField(b.word[kFractionWord], 0, 8, 0);
-        b.value[kAchievedRate] = 0;
-        return;
-    }
-    const double whole = std::trunc(d);
-    const double fraction = std::trunc((d - whole) * 256.0);
-    SetField(b.word[kDivisorWord], 0, 16, static_cast<std::uint32_t>(whole));
-    SetField(b.word[kFractionWord], 0, 8, static_cast<std::uint32_t>(fraction));
-    b.value[kAchievedRate] = m / (whole + fraction / 256.0);
+    const FractionalDivisor d = FractionalBaudDivisor(clockHz * 0.03125, r);
+    SetField(b.word[kDivisorWord], 0, 16, d.whole);
+    SetField(b.word[kFractionWord], 0, 8, d.fraction);
+    b.value[kAchievedRate] = d.achieved;
 }
 
 bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec)

@@ -7,7 +7,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -103,17 +103,6 @@ void Reset(RegImage& b, int)
     b.word[4] = (b.word[4] & ~(3u << 9)) | (3u << 9);
 }
 
-constexpr double kLargestDivisor = 65535.99609375;  // 65535 + 255/256
-
-// F / rate held to 1 .. 65535 + 255/256. The ends are taken as they are rather than divided
-// through, which would land a hair below the largest and lose its last 1/256.
-double Divisor(double f, std::int32_t rate)
-{
-    if (rate <= f / kLargestDivisor)
-        return kLargestDivisor;
-    return rate >= f ? 1.0 : f / rate;
-}
-
 // The divisor of F = MCLK / 32 for the rate; a rate of 0 thus gives the largest. Without a
 // clock the divisor and the actual rate are 0.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
@@ -123,33 +112,25 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         const auto rate = static_cast<std::int32_t>(b.word[11]);
         if (rate < 0)
             continue;
-        std::uint32_t whole = 0, fraction = 0;
-        b.value[12] = 0.0;
-        if (f > 0 && std::isfinite(f)) {
-            const double d = Divisor(f, rate);
-            whole = static_cast<std::uint32_t>(std::trunc(d));
-            fraction = static_cast<std::uint32_t>(std::trunc((d - whole) * 256));
-            b.value[12] = f / (whole + fraction / 256.0);
-        }
-        b.word[8] = (b.word[8] & ~0xFFFFu) | (whole & 0xFFFFu);
-        b.word[9] = (b.word[9] & ~0xFFu) | (fraction & 0xFFu);
+        const FractionalDivisor d = FractionalBaudDivisor(f, rate);
+        b.value[12] = d.achieved;
+        b.word[8] = (b.word[8] & ~0xFFFFu) | d.whole;
+        b.word[9] = (b.word[9] & ~0xFFu) | d.fraction;
     }
-}
-
-std::vector<std::string> Signals(const RegImage&, int n)
-{
-    return {Sprintf("TXD%d", n), Sprintf("RXD%d", n)};
 }
 
 // A divisor word that is not positive is a rate the clock does not give.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckSerial(family, blockSpec, Signals, 8);
+    return CheckPinsAndRate(
+        family, blockSpec, [](const RegImage&, int n) { return NumberedPins({"TXD", "RXD"}, n); },
+        [](const RegImage& b) { return static_cast<std::int32_t>(b.word[8]) <= 0; });
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
-    GenerateSerial(family, b, n, "uint8_t\tuart_buffer[8];", "Init_UART%d", kFields, kBody, kCallback);
+    WriteInit(family, b, n, {kFields, kBody, nullptr, kCallback},
+              {"Init_UART%d", InitTail::TemplateAlways, nullptr, "uint8_t\tuart_buffer[8];"});
 }
 
 }  // namespace

@@ -260,8 +260,14 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
 
 bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckNumberedPins(
-        family, blockSpec, [&l](const RegImage& b) { return ModePins(l, Mode(b)); },
+    return CheckPinsAndRate(
+        family, blockSpec,
+        [&l](const RegImage& b, int n) {
+            std::vector<std::string> names;
+            for (const char* pin : ModePins(l, Mode(b)))
+                names.push_back(pin + std::to_string(n));
+            return names;
+        },
         [&l](const RegImage& b) { return RateWrong(l, b); });
 }
 

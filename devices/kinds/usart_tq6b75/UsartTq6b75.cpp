@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "frame/KindSteps.h"
-#include "kinds/shared_tq6b75/Tq6b75Steps.h"
 
 using namespace tq6b75;
 

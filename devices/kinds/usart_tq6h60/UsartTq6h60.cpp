@@ -9,7 +9,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -213,14 +213,17 @@ std::vector<std::string> Signals(const RegImage& b, int n)
     return signals;
 }
 
+// A rate word that is not positive is a rate the clock does not give.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckSerial(family, blockSpec, Signals, 10);
+    return CheckPinsAndRate(family, blockSpec, Signals,
+                            [](const RegImage& b) { return static_cast<std::int32_t>(b.word[10]) <= 0; });
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
-    GenerateSerial(family, b, n, "uint8_t\tusart_buffer[8];", "Init_USART%d", kFields, kBody, kCallback);
+    WriteInit(family, b, n, {kFields, kBody, nullptr, kCallback},
+              {"Init_USART%d", InitTail::TemplateAlways, nullptr, "uint8_t\tusart_buffer[8];"});
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -82,14 +82,15 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckMarkedTime(family, blockSpec, 7);
+    return CheckTimes(family, blockSpec, [](const RegImage& b) { return b.value[7] < 0; });
 }
 
 // The Init call always names the callback, so its stub is always written: without it the
 // project would not link.
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
-    GenerateWithStub(family, b, "Init_WatchTimer", kFields, kBody, "APP_WT_IRQ_Callback(uint32_t event, void *context)");
+    WriteInit(family, b, 0, {kFields, kBody},
+              {"Init_WatchTimer", InitTail::StubAlways, "APP_WT_IRQ_Callback(uint32_t event, void *context)"});
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_tq6h60/Tq6h60Forms.h"
+#include "frame/KindSteps.h"
 
 namespace {
 
@@ -93,14 +93,14 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckMarkedTime(family, blockSpec, 2);
+    return CheckTimes(family, blockSpec, [](const RegImage& b) { return b.value[2] < 0; });
 }
 
 // The callback stub is written in both modes.
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
-    GenerateWithStub(family, b, "Init_WDT", kFields, kBody,
-                     "APP_WDT_IRQ_Callback(unsigned long *stacked_regs, void *context)");
+    WriteInit(family, b, 0, {kFields, kBody},
+              {"Init_WDT", InitTail::StubAlways, "APP_WDT_IRQ_Callback(unsigned long *stacked_regs, void *context)"});
 }
 
 }  // namespace
