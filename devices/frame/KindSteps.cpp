@@ -1,6 +1,7 @@
 // The steps every group's kinds are made of.
 #include "frame/KindSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "CDev_Parent.h"
@@ -175,6 +176,17 @@ FractionalDivisor FractionalBaudDivisor(double clockHz, double rate)
     r.fraction = static_cast<std::uint32_t>(std::trunc((d - r.whole) * 256.0));
     r.achieved = clockHz / (r.whole + r.fraction / 256.0);
     return r;
+}
+
+std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider)
+{
+    if (!(clockHz > 0) || !std::isfinite(clockHz) || std::isnan(rate) || minDivider < 1 || maxDivider < minDivider)
+        return 0;
+    const double t = std::clamp(rate, clockHz / maxDivider, clockHz / minDivider);
+    const double n = std::clamp(std::trunc(clockHz / t), static_cast<double>(minDivider), static_cast<double>(maxDivider));
+    if (n < maxDivider && std::fabs(t - clockHz / n) >= std::fabs(t - clockHz / (n + 1)))
+        return static_cast<std::uint32_t>(n) + 1;
+    return static_cast<std::uint32_t>(n);
 }
 
 // ---- Init_ functions ------------------------------------------------------------------------------

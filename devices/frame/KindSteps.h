@@ -110,6 +110,11 @@ struct FractionalDivisor {
 // number, gives 0 / 0 and an achieved rate of 0; nothing is divided by zero.
 FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
 
+// The divider d in [minDivider, maxDivider] whose clock / d is nearest to `rate` (held to the
+// rates those give first); of two as near the larger divider. 0 without a clock (0, negative or
+// not finite) or a rate that is not a number.
+std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider);
+
 // ---- Init_ functions ------------------------------------------------------------------------------
 
 // What follows an Init_ function.

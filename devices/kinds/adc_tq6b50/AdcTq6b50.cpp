@@ -1,78 +1,16 @@
-// ADC of the TQ6B50x variant. Block: word 0 bits 11-13 the trigger source, bit 5 the
-// interrupt enable; word 2 the PCLK divisor minus 1; value[2] the ADC clock in Hz.
+// ADC of the TQ6B50x variant: the ADC page with the divisor held to 32, and Init_ADC.
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
 
-#include <algorithm>
-
-#include "frame/FamilyFrame.h"
-#include "kinds/adc_tq6b50/AdcPrescalerPage.h"
+#include "kinds/adc_tq6b50/AdcPage.h"
 #include "kinds/shared_tq6b50/PageParts.h"
 
 using namespace tq6b50;
 
 namespace {
 
-constexpr int kCtrl = 0, kPrescaler = 2;
-constexpr int kClock = 2;
-constexpr int kIrqBit = 5;
+using namespace adc_tq6b50;
 
-constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30",
-                                     nullptr};
-
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    PageBuilder page(grid);
-    page.Group("Control reg.");
-    page.Choice("Trigger source", kTriggers, Field(b.word[kCtrl], 11, 3), "Select Trigger source");
-    page.TwoState("Interrupt", kPairDisableEnable, Bit(b.word[kCtrl], kIrqBit));
-    page.Group("Prescaler reg.");
-    page.Text("PCLK divisor", "0", "Input divisor data");
-    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
-    return true;
-}
-
-constexpr EditRow kEdits[] = {
-    {"Control reg.", "Trigger source", EditAction::Field, kCtrl, 11, 3},
-    {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
-};
-
-// A divisor below 1, or a text that is not a number, keeps the old one.
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    if (ApplyEditRows(kEdits, b, e))
-        return true;
-    int divisor = 0;
-    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "PCLK divisor") &&
-        ScanDecimalInt(e.value, divisor) && divisor >= 1)
-        b.word[kPrescaler] = static_cast<std::uint32_t>(std::min(divisor, 32) - 1);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    return RefreshAdcGrid(grid, static_cast<int>(b.word[kPrescaler]), b.value[kClock]);
-}
-
-void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    const double pclk = family.BlockClockHz(blockSpec);
-    for (RegImage& b : family.Blocks(blockSpec.id))
-        b.value[kClock] = pclk / (static_cast<double>(b.word[kPrescaler]) + 1.0);
-}
-
-bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    const int entry = family.EnabledEntry(FamilyFrame::InstanceName(blockSpec, 0));
-    if (entry < 0)
-        return true;
-    int blame = -1;
-    if (!(family.BlockClockHz(blockSpec) > 0)) {
-        family.LogMessage("%s : PCLK frequency is 0Hz", family.peris[static_cast<std::size_t>(entry)].name);
-        blame = entry;
-    }
-    family.SetBlame(entry, blame);
-    return blame < 0;
-}
+constexpr std::uint32_t kMaxDivisor = 32;
 
 constexpr const char* kHandler =
     "void ADC_Handler( void )\n"
@@ -106,8 +44,8 @@ void GenerateWith(FamilyFrame& family, const RegImage& b, const char* avrefPortP
     family.WritePeriLine("ADC_CFG_Type AD_config;");
     family.WritePeriLine("");
     family.WritePeriLine("AD_config.RefSel = %s;", Reference(family, avrefPortPin));
-    family.WritePeriLine("AD_config.TrgSel = %s;", kTriggerNames[Field(b.word[kCtrl], 11, 3)]);
-    family.WritePeriLine("AD_config.InClkDiv = %d;", static_cast<std::int32_t>(b.word[kPrescaler]) + 1);
+    family.WritePeriLine("AD_config.TrgSel = %s;", kTriggerNames[Field(b.word[kCtrl], kTriggerShift, 3)]);
+    family.WritePeriLine("AD_config.InClkDiv = %d;", Divisor(b, kMaxDivisor));
     family.WritePeriLine("HAL_ADC_Init(ADC, &AD_config);");
     if (!Bit(b.word[kCtrl], kIrqBit)) {
         family.EndInitFunction("");
@@ -123,12 +61,7 @@ void GenerateWith(FamilyFrame& family, const RegImage& b, const char* avrefPortP
 void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateWith(family, b, "PA7"); }
 void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateWith(family, b, "PA0"); }
 
-constexpr Kind MakeAdc(void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    return CodeBuiltKind({Build, Change, Refresh, Check, Derive, generate});
-}
-
 }  // namespace
 
-const Kind kAdcTq6b50 = MakeAdc(GenerateTq6b50);
-const Kind kAdcTq6e55 = MakeAdc(GenerateTq6e55);
+const Kind kAdcTq6b50 = AdcKind<kMaxDivisor>(GenerateTq6b50);
+const Kind kAdcTq6e55 = AdcKind<kMaxDivisor>(GenerateTq6e55);

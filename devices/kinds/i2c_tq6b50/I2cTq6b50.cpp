@@ -146,3 +146,4 @@ constexpr Kind MakeI2c()
 }  // namespace
 
 const Kind kI2cTq6b50 = MakeI2c();
+const Kind kI2cTq6b60{.reset = Reset};

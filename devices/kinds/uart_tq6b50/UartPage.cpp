@@ -96,6 +96,19 @@ void RefreshUartPage(PropertyGrid* grid, const RegImage& b)
     SetGroupItem(grid, "Baudrate, Time", 0, Sprintf("%ld", static_cast<long>(RequestedRate(b))));
 }
 
+void ResetUart(RegImage& b, int)
+{
+    b.word[kRateWord] = 9600;
+    b.word[kLineWord] = 3;
+}
+
+void DeriveUarts(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const double clock = family.BlockClockHz(blockSpec);
+    for (RegImage& b : family.Blocks(blockSpec.id))
+        DeriveUartDivisor(b, clock);
+}
+
 void DeriveUartDivisor(RegImage& b, double clockHz)
 {
     const double r = RequestedRate(b);

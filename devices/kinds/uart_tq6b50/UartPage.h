@@ -28,9 +28,13 @@ bool BuildUartPage(PropertyGrid* grid, const RegImage& block);
 // True when the edit named an item of the page.
 bool ApplyUartEdit(RegImage& block, const PageEdit& edit);
 void RefreshUartPage(PropertyGrid* grid, const RegImage& block);
+// 9600 bit/s and 8 data bits.
+void ResetUart(RegImage& block, int instance);
 // The divisor and fraction of the requested rate at clock/32 and the rate they give; without
 // a clock they and the rate become 0. A negative request leaves them as they are.
 void DeriveUartDivisor(RegImage& block, double clockHz);
+// DeriveUartDivisor of every block on the clock the family binds them to.
+void DeriveUarts(FamilyFrame& family, const BlockSpec& blockSpec);
 // Every listed and enabled instance: its TXD<n> and RXD<n> pins, then a rate above 0.
 bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec);
 

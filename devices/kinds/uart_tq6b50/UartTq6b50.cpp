@@ -76,12 +76,6 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    const double pclk = family.BlockClockHz(blockSpec);
-    for (RegImage& b : family.Blocks(blockSpec.id))
-        DeriveUartDivisor(b, pclk);
-}
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
@@ -112,12 +106,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WriteHandlerTemplate(kHandler, n);
 }
 
-void Reset(RegImage& b, int)
-{
-    b.word[kRateWord] = 9600;
-    b.word[kLineWord] = 3;
-}
 
 }  // namespace
 
-const Kind kUartTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckUarts, Derive, Generate, Reset});
+const Kind kUartTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckUarts, DeriveUarts, Generate, ResetUart});

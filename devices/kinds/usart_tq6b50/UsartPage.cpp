@@ -171,7 +171,7 @@ bool RateWrong(const UsartLayout& l, const RegImage& b)
 
 const UsartLayout kUsartLayoutTq6b50{kModes3, 0b1100, -1, true, false, "MOSI <-> MISO", false, 3, 3};
 const UsartLayout kUsartLayoutTq6e55{kModes4, 0b1000, 2, false, true, "MOSI <-> MISO", false, 4, 4};
-const UsartLayout kUsartLayoutIntegerRate{kModes3, 0b1100, -1, true, false, "MISO <-> MISO", true, 10, 3};
+const UsartLayout kUsartLayoutIntegerRate{kModes3, 0b1100, -1, true, false, "MISO <-> MISO", true, 10, 3, 11};
 
 std::uint32_t Mode(const RegImage& b) { return Field(b.word[kCtrl1], 14, 2); }
 
@@ -237,23 +237,40 @@ void RefreshUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& 
     }
 }
 
+namespace {
+
+// N of the baud register: f / request rounded half up, the request held to [f / 4096, f / k].
+double BaudCount(double f, double request, double k)
+{
+    const double held = std::min(f / k, std::max(f / 4096, request));
+    return std::max(1.0, std::trunc(f / held + 0.5));
+}
+
+}  // namespace
+
 void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
 {
-    if (l.integerRate)
-        return;
     const bool spi = IsSpiMode(l, Mode(b));
     const double f = spi ? pclkHz / 2 : pclkHz / (Bit(b.word[kCtrl2], 8) ? 8 : 16);
     const double k = spi ? 3 : 2;
+    const bool clocked = f > 0 && std::isfinite(f);
+    if (l.integerRate) {
+        const auto requested = static_cast<std::int32_t>(b.word[l.rate]);
+        if (requested < 0)
+            return;
+        const double n = clocked ? BaudCount(f, requested, k) : 1.0;
+        b.word[l.divisorWord] = static_cast<std::uint32_t>(n) - 1;
+        b.value[l.achieved] = clocked ? f / n : 0.0;
+        return;
+    }
     double& rate = b.value[l.rate];
     // Without a clock that can be divided the rate is kept negated, and the check reports it.
-    const double slowest = f / 4096;
-    if (!(slowest > 0 && std::isfinite(f))) {
+    if (!clocked) {
         if (rate > 0)
             rate = -rate;
         return;
     }
-    const double request = std::min(f / k, std::max(slowest, std::fabs(rate)));
-    const double n = std::trunc(f / request + 0.5);
+    const double n = BaudCount(f, std::fabs(rate), k);
     b.word[l.divisorWord] = static_cast<std::uint32_t>(n) - 1;
     rate = f / n;
 }

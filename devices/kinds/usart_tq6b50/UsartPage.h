@@ -26,6 +26,7 @@ struct UsartLayout {
     bool integerRate;                    // the requested rate in word `rate` (signed), never replaced
     int rate;                            // value index of the double rate, or the word of the integer
     int divisorWord;                     // N - 1 of the derived rate
+    int achieved = -1;                   // integer form: value index of the rate N gives
 };
 
 extern const UsartLayout kUsartLayoutTq6b50;
@@ -45,7 +46,9 @@ bool BuildUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegImag
 bool ApplyUsartEdit(const UsartLayout& layout, RegImage& block, const PageEdit& edit);
 void RefreshUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegImage& block);
 // The rate nearest the request that the baud clock (PCLK / 16, / 8 at double speed, / 2 in
-// SPI modes) gives, and its divisor; without a clock a positive rate is kept negated.
+// SPI modes) gives, and its divisor; without a clock a positive rate is kept negated. The
+// integer form keeps its request (a negative one leaves everything) and stores the rate N
+// gives, 0 with N - 1 = 0 without a clock.
 void DeriveUsartRate(const UsartLayout& layout, RegImage& block, double pclkHz);
 // Every listed and enabled instance: the pins of its mode ("TXD1", "RXD1", "SCK1", "MOSI1",
 // "MISO1" with the instance number), then its rate (negative; for an integer rate, not above 0).

@@ -1,0 +1,82 @@
+// The ADC page of the TQ6B50x variant.
+#include "kinds/adc_tq6b50/AdcPage.h"
+
+#include <algorithm>
+
+#include "frame/KindSteps.h"
+#include "kinds/adc_tq6b50/AdcPrescalerPage.h"
+#include "kinds/shared_tq6b50/PageParts.h"
+
+using namespace tq6b50;
+
+namespace adc_tq6b50 {
+namespace {
+
+constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30",
+                                     nullptr};
+
+constexpr EditRow kEdits[] = {
+    {"Control reg.", "Trigger source", EditAction::Field, kCtrl, kTriggerShift, 3},
+    {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
+};
+
+}  // namespace
+
+std::uint32_t Trigger(const RegImage& b)
+{
+    const std::uint32_t t = Field(b.word[kCtrl], kTriggerShift, 3);
+    return t <= 4 ? t : 0;
+}
+
+std::uint32_t Divisor(const RegImage& b, std::uint32_t maxDivisor)
+{
+    return b.word[kPrescaler] < maxDivisor ? b.word[kPrescaler] + 1 : maxDivisor;
+}
+
+bool BuildAdcPage(PropertyGrid* grid, const RegImage& b)
+{
+    PageBuilder page(grid);
+    page.Group("Control reg.");
+    page.Choice("Trigger source", kTriggers, Trigger(b), "Select Trigger source");
+    page.TwoState("Interrupt", kPairDisableEnable, Bit(b.word[kCtrl], kIrqBit));
+    page.Group("Prescaler reg.");
+    page.Text("PCLK divisor", "0", "Input divisor data");
+    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
+    return true;
+}
+
+void ApplyAdcEdit(RegImage& b, const PageEdit& e, std::uint32_t maxDivisor)
+{
+    if (ApplyEditRows(kEdits, b, e))
+        return;
+    int divisor = 0;
+    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "PCLK divisor") &&
+        ScanDecimalInt(e.value, divisor) && divisor >= 1)
+        b.word[kPrescaler] = std::min(static_cast<std::uint32_t>(divisor), maxDivisor) - 1;
+}
+
+bool RefreshAdcPage(PropertyGrid* grid, const RegImage& b, std::uint32_t maxDivisor)
+{
+    return RefreshAdcGrid(grid, static_cast<int>(Divisor(b, maxDivisor)) - 1, b.value[kClock]);
+}
+
+void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint32_t maxDivisor)
+{
+    const double clock = family.BlockClockHz(blockSpec);
+    for (RegImage& b : family.Blocks(blockSpec.id))
+        b.value[kClock] = clock / Divisor(b, maxDivisor);
+}
+
+bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const bool running = family.BlockClockHz(blockSpec) > 0;
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
+        if (running)
+            return true;
+        family.LogMessage("%s : PCLK frequency is 0Hz", entry);
+        blame = family.FindPeri(entry);
+        return false;
+    });
+}
+
+}  // namespace adc_tq6b50

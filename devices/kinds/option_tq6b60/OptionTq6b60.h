@@ -1,0 +1,6 @@
+// OPTION of the PLL families (TQ6B60x, TQ6B65x, TQ6B70x): not built yet.
+#pragma once
+
+#include "frame/Kind.h"
+
+inline constexpr const Kind& kOptionTq6b60 = kKindNotBuilt;
