@@ -11,11 +11,15 @@
 
 #include <climits>
 
+#include "kinds/adc_tz/AdcTz.h"
 #include "kinds/frt_tz/FrtTz.h"
 #include "kinds/i2c_tz/I2cTz.h"
 #include "kinds/mpwm_tz/MpwmTz.h"
+#include "kinds/option_tz/OptionTz.h"
 #include "kinds/spi_tz/SpiTz.h"
+#include "kinds/timer_tz/TimerTz.h"
 #include "kinds/uart_tz/UartTz.h"
+#include "kinds/wdt_tz/WdtTz.h"
 #include "register_style/TzSystemClock.h"
 
 const char* const CDev_TZ70D4472::PeriDefinitions[] = {
@@ -170,15 +174,15 @@ constexpr TzClockDesc kClock{
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 1, "ADC", 'a', &kTzNotBuilt},
+    {"ADC", 1, "ADC", 'a', &kAdcTz},
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz},
     {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
     {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 4, "TIMER%d", 't', &kTzNotBuilt},
+    {"TIMER", 4, "TIMER%d", 't', &kTimerTz},
     {"UART", 2, "UART%d", 'u', &kUartTz},
-    {"WDT", 1, "WDT", 'w', &kTzNotBuilt},
-    {"OPTION", 1, "OPTION", '+', &kTzNotBuilt},
+    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
 // The clock first; every block's step runs whether its entry is enabled or not.

@@ -11,10 +11,14 @@
 #include <climits>
 
 #include "frame/PinOps.h"
+#include "kinds/adc_tz/AdcTz.h"
 #include "kinds/i2c_tz/I2cTz.h"
 #include "kinds/mpwm_tz/MpwmTz.h"
+#include "kinds/option_tz/OptionTz.h"
 #include "kinds/spi_tz/SpiTz.h"
+#include "kinds/timer_tz/TimerTz.h"
 #include "kinds/uart_tz/UartTz.h"
+#include "kinds/wdt_tz/WdtTz.h"
 #include "register_style/TzSystemClock.h"
 
 const char* const CDev_TZ73D6136::PeriDefinitions[] = {
@@ -170,14 +174,14 @@ constexpr TzClockDesc kClock{
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kTzNotBuilt},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTz},
     {"I2C", 2, "I2C%d", 'i', &kI2cTz},
     {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz},
     {"SPI", 2, "SPI%d", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTzNotBuilt, {}, kTz73TimerNames},
+    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz},
-    {"WDT", 1, "WDT", 'w', &kTzNotBuilt},
-    {"OPTION", 1, "OPTION", '+', &kTzNotBuilt},
+    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
 constexpr FamilyDesc kFrame{

@@ -236,8 +236,6 @@ inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily
 
 // ---- What the families' descriptions share --------------------------------------------------------
 
-// The record of a kind not built yet: no page, edit, value, check or Init_ function.
-inline constexpr Kind kTzNotBuilt{};
 // The TZ73 timer instances 0 to 5.
 inline constexpr const char* kTz73TimerNames[] = {"TIMER0", "TIMER1", "TIMER2", "TIMER3", "TIMER8", "TIMER9"};
 

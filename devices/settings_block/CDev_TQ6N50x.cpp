@@ -3,12 +3,21 @@
 
 #include <climits>
 
+#include "kinds/adc_tq6n/AdcTq6n.h"
+#include "kinds/clock_tq6n/ClockTq6n.h"
+#include "kinds/cmp_tq6n/CmpTq6n.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
+#include "kinds/lcd_tq6b65/LcdTq6b65.h"
 #include "kinds/lpuart_tq6n/LpuartTq6n.h"
 #include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/rtc_tq6n/RtcTq6n.h"
+#include "kinds/sc_tq6n/ScTq6n.h"
 #include "kinds/spi_tq6n/SpiTq6n.h"
+#include "kinds/timer4n_tq6n/Timer4nTq6n.h"
+#include "kinds/timer5n_tq6n/Timer5nTq6n.h"
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
+#include "kinds/wdt_tq6b50/WdtTq6b50.h"
 
 const char* const CDev_TQ6N50x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -47,20 +56,20 @@ namespace {
 
 // Blocks the list has no entry for (USART11 to USART13, I2C2) are kept like the others.
 constexpr BlockSpec kBlocks[] = {
-    {"Clock", 1, nullptr, 'c', &kTq6nKindPending},
-    {"ADC", 1, "ADC", 'A', &kTq6nKindPending},
-    {"CMP", 2, "CMP%d", 'a', &kTq6nKindPending},
+    {"Clock", 1, nullptr, 'c', &kClockTq6n},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6n},
+    {"CMP", 2, "CMP%d", 'a', &kCmpTq6n},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
-    {"TIMER4", 4, "TIMER4%d", 'C', &kTq6nKindPending},
-    {"TIMER5", 1, "TIMER5%d", 'D', &kTq6nKindPending},
-    {"SC", 2, "SC%d", 'k', &kTq6nKindPending},
+    {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
+    {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n},
+    {"SC", 2, "SC%d", 'k', &kScTq6n},
     {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n},
     {"UART", 2, "UART%d", 'F', &kUartTq6n},
     {"USART", 4, "USART1%d", 'G', &kUsartTq6n},
     {"SPI", 2, "SPI%d", 'S', &kSpiTq6n50},
-    {"WDT", 1, "WDT", 'J', &kTq6nKindPending},
-    {"RTC", 1, "RTC", 'R', &kTq6nKindPending},
-    {"LCD", 1, "LCD", 'M', &kTq6nKindPending},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6n},
+    {"RTC", 1, "RTC", 'R', &kRtcTq6n},
+    {"LCD", 1, "LCD", 'M', &kLcdTq6n50},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6n50},
 };
 

@@ -3,12 +3,27 @@
 
 #include <climits>
 
+#include "kinds/adc_tq6n/AdcTq6n.h"
+#include "kinds/aes128_tq6n/Aes128Tq6n.h"
+#include "kinds/clock_tq6n/ClockTq6n.h"
+#include "kinds/cmp_tq6n/CmpTq6n.h"
+#include "kinds/crc_tq6n/CrcTq6n.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
+#include "kinds/lcd_tq6n60/LcdTq6n60.h"
 #include "kinds/lpuart_tq6n/LpuartTq6n.h"
 #include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/rtc_tq6n/RtcTq6n.h"
+#include "kinds/sc_tq6n/ScTq6n.h"
 #include "kinds/spi_tq6n/SpiTq6n.h"
+#include "kinds/timer1n_tq6n60/Timer1nTq6n60.h"
+#include "kinds/timer4n_tq6n/Timer4nTq6n.h"
+#include "kinds/timer5n_tq6n/Timer5nTq6n.h"
+#include "kinds/timer6n_tq6n60/Timer6nTq6n60.h"
+#include "kinds/trng_tq6n/TrngTq6n.h"
+#include "kinds/ts_tq6n/TsTq6n.h"
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
+#include "kinds/wdt_tq6b50/WdtTq6b50.h"
 
 const char* const CDev_TQ6N60x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -58,26 +73,26 @@ namespace {
 
 // In the order of the project data file. SPI3 has a block but no list entry.
 constexpr BlockSpec kBlocks[] = {
-    {"Clock", 1, nullptr, 'c', &kTq6nKindPending},
-    {"WDT", 1, "WDT", 'J', &kTq6nKindPending},
-    {"RTC", 1, "RTC", 'R', &kTq6nKindPending},
-    {"TIMER1", 4, "TIMER1%d", 'T', &kTq6nKindPending},
-    {"TIMER4", 4, "TIMER4%d", 'C', &kTq6nKindPending},
-    {"TIMER5", 1, "TIMER5%d", 'D', &kTq6nKindPending},
-    {"TIMER6", 1, "TIMER6%d", 'E', &kTq6nKindPending},
-    {"ADC", 1, "ADC", 'A', &kTq6nKindPending},
-    {"CMP", 2, "CMP%d", 'a', &kTq6nKindPending},
+    {"Clock", 1, nullptr, 'c', &kClockTq6n},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6n},
+    {"RTC", 1, "RTC", 'R', &kRtcTq6n},
+    {"TIMER1", 4, "TIMER1%d", 'T', &kTimer1nTq6n60},
+    {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
+    {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n},
+    {"TIMER6", 1, "TIMER6%d", 'E', &kTimer6nTq6n60},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6n},
+    {"CMP", 2, "CMP%d", 'a', &kCmpTq6n},
     {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
     {"UART", 1, "UART%d", 'F', &kUartTq6n},
     {"LPUART", 2, "LPUART%d", 'V', &kLpuartTq6n},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
     {"SPI", 4, "SPI%d", 'S', &kSpiTq6n60},
-    {"SC", 1, "SC%d", 'k', &kTq6nKindPending},
-    {"LCD", 1, "LCD", 'M', &kTq6nKindPending},
-    {"CRC", 1, "CRC", 'r', &kTq6nKindPending},
-    {"AES", 1, "AES-128", 'e', &kTq6nKindPending},
-    {"TRNG", 1, "TRNG", 'g', &kTq6nKindPending},
-    {"TS", 1, "TS", 't', &kTq6nKindPending},
+    {"SC", 1, "SC%d", 'k', &kScTq6n},
+    {"LCD", 1, "LCD", 'M', &kLcdTq6n60},
+    {"CRC", 1, "CRC", 'r', &kCrcTq6n},
+    {"AES", 1, "AES-128", 'e', &kAes128Tq6n},
+    {"TRNG", 1, "TRNG", 'g', &kTrngTq6n},
+    {"TS", 1, "TS", 't', &kTsTq6n},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6n60},
 };
 

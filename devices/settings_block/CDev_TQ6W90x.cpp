@@ -5,11 +5,16 @@
 #include <climits>
 
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
+#include "kinds/clock_tq6n/ClockTq6n.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
 #include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
+#include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
 #include "kinds/wakeuptimer_tq6n/WakeupTimerTq6n.h"
+#include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
+#include "kinds/wdt_tq6b50/WdtTq6b50.h"
 
 const char* const CDev_TQ6W90x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -53,16 +58,16 @@ constexpr Kind kAdc{.refresh = RefreshAdcPage};
 // list has only I2C1 and UART1: instance 0 of each has a block that nothing reaches and no
 // record.
 constexpr BlockSpec kBlocks[] = {
-    {"Clock", 1, nullptr, 'c', &kTq6nKindPending},
+    {"Clock", 1, nullptr, 'c', &kClockTq6n},
     {"ADC", 1, "ADC", 'A', &kAdc},
     {"I2C", 2, "I2C%d", 'B', &kI2cTq6w90},
-    {"TIMER1", 6, "TIMER1%d", 'C', &kTq6nKindPending},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTq6nKindPending},
+    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6w90},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6w90},
     {"UART", 2, "UART%d", 'F', &kUartTq6n},
     {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
     {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6w90},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kTq6nKindPending},
-    {"WDT", 1, "WDT", 'J', &kTq6nKindPending},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6w90},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6w90},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6w90},
 };
 

@@ -94,6 +94,3 @@ inline constexpr RecordStep kTq6nRecords[] = {
     {Tq6nFamily::SaveBlockRecords, Tq6nFamily::LoadBlockRecords},
 };
 
-// The record of the TQ6N kinds that have no page, check, derived value, generator or block
-// default yet: their blocks are zeroed, saved and loaded, and their pages are empty.
-inline constexpr Kind kTq6nKindPending{};

@@ -1,7 +1,6 @@
-// ADC of the TQ8B80x variant (TQ8B80x, TQ8B85x). Its page, check, clock fit and Init_ function
-// are not built yet; the block is saved and reset to zero.
+// ADC of the TQ8B80x variant (TQ8B80x, TQ8B85x): not built yet.
 #pragma once
 
 #include "frame/Kind.h"
 
-extern const Kind kAdcTq8b80;
+inline constexpr const Kind& kAdcTq8b80 = kKindNotBuilt;

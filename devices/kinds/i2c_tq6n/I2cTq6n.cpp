@@ -13,6 +13,4 @@ void ResetTq6w90(RegImage& block, int)
 
 }  // namespace
 
-// The other three families leave their I2C blocks zero in a new project.
-const Kind kI2cTq6n{};
 const Kind kI2cTq6w90{.reset = ResetTq6w90};

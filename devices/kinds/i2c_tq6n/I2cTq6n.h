@@ -4,5 +4,6 @@
 
 #include "frame/Kind.h"
 
-extern const Kind kI2cTq6n;
+// TQ6N50x, TQ6N60x and TQ6N65x leave their I2C blocks zero in a new project: not built yet.
+inline constexpr const Kind& kI2cTq6n = kKindNotBuilt;
 extern const Kind kI2cTq6w90;

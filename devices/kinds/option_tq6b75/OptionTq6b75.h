@@ -1,7 +1,6 @@
-// The OPTION page of TQ6B75x, which acts through the define list. Its page and the define
-// list come with its table.
+// The OPTION page of TQ6B75x, which acts through the define list: not built yet.
 #pragma once
 
 #include "frame/Kind.h"
 
-extern const Kind kOptionTq6b75;
+inline constexpr const Kind& kOptionTq6b75 = kKindNotBuilt;

@@ -1,7 +1,7 @@
 // OPTION of the TQ8B80x variant (TQ8B80x, TQ8B85x): debug and demo options that become the
-// define list. Its field table is not built yet; the block is saved and reset to zero.
+// define list; not built yet.
 #pragma once
 
 #include "frame/Kind.h"
 
-extern const Kind kOptionTq8b80;
+inline constexpr const Kind& kOptionTq8b80 = kKindNotBuilt;

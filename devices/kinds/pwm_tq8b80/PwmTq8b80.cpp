@@ -9,5 +9,4 @@ void ResetChannel(RegImage& block, int) { block.value[kPeriodMs] = 1.0; }
 
 }  // namespace
 
-const Kind kPwmPrescalerTq8b80{};
 const Kind kPwmTq8b80{.reset = ResetChannel};

@@ -6,5 +6,5 @@
 
 #include "frame/Kind.h"
 
-extern const Kind kPwmPrescalerTq8b80;
+inline constexpr const Kind& kPwmPrescalerTq8b80 = kKindNotBuilt;
 extern const Kind kPwmTq8b80;

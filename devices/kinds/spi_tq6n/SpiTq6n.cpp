@@ -18,7 +18,5 @@ bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
 
 }  // namespace
 
-// TQ6N50x leaves its SPI blocks zero in a new project.
-const Kind kSpiTq6n50{};
 const Kind kSpiTq6n60{.reset = Reset};
 const Kind kSpiTq6n65{.change = Change, .reset = Reset};

@@ -4,6 +4,7 @@
 
 #include "frame/Kind.h"
 
-extern const Kind kSpiTq6n50;
+// TQ6N50x leaves its SPI blocks zero in a new project: not built yet.
+inline constexpr const Kind& kSpiTq6n50 = kKindNotBuilt;
 extern const Kind kSpiTq6n60;
 extern const Kind kSpiTq6n65;

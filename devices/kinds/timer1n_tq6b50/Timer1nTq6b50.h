@@ -6,4 +6,6 @@
 #include "frame/Kind.h"
 
 extern const Kind kTimer1nTq6b50;
+// TQ6W90x's TIMER1n: not built yet.
+inline constexpr const Kind& kTimer1nTq6w90 = kKindNotBuilt;
 extern const Kind kTimer1nTq6e55;

@@ -6,3 +6,5 @@
 #include "frame/Kind.h"
 
 extern const Kind kTimer2nTq6b50;
+// TQ6W90x's TIMER2n: not built yet.
+inline constexpr const Kind& kTimer2nTq6w90 = kKindNotBuilt;

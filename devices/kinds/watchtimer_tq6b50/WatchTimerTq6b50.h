@@ -7,3 +7,5 @@
 
 extern const Kind kWatchTimerTq6b50;
 extern const Kind kWatchTimerTq6e55;
+// TQ6W90x's watch timer: not built yet.
+inline constexpr const Kind& kWatchTimerTq6w90 = kKindNotBuilt;

@@ -5,3 +5,6 @@
 #include "frame/Kind.h"
 
 extern const Kind kWdtTq6b50;
+// The watchdog of TQ6N50x, TQ6N60x and TQ6N65x, and of TQ6W90x: not built yet.
+inline constexpr const Kind& kWdtTq6n = kKindNotBuilt;
+inline constexpr const Kind& kWdtTq6w90 = kKindNotBuilt;

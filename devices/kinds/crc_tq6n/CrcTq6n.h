@@ -1,0 +1,6 @@
+// CRC of TQ6N60x and TQ6N65x: not built yet.
+#pragma once
+
+#include "frame/Kind.h"
+
+inline constexpr const Kind& kCrcTq6n = kKindNotBuilt;

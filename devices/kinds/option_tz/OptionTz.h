@@ -1,0 +1,6 @@
+// OPTION of the TZ families: not built yet.
+#pragma once
+
+#include "frame/Kind.h"
+
+inline constexpr const Kind& kOptionTz = kKindNotBuilt;

@@ -1,0 +1,6 @@
+// Timers of the TZ families: not built yet.
+#pragma once
+
+#include "frame/Kind.h"
+
+inline constexpr const Kind& kTimerTz = kKindNotBuilt;
