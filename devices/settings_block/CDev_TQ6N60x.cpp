@@ -11,7 +11,7 @@
 #include "kinds/i2c_tq6n/I2cTq6n.h"
 #include "kinds/lcd_tq6n60/LcdTq6n60.h"
 #include "kinds/lpuart_tq6n/LpuartTq6n.h"
-#include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/rtc_tq6n/RtcTq6n.h"
 #include "kinds/sc_tq6n/ScTq6n.h"
 #include "kinds/spi_tq6n/SpiTq6n.h"

@@ -7,12 +7,12 @@
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
 #include "kinds/clock_tq6n/ClockTq6n.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
-#include "kinds/option_tq6n/OptionTq6n.h"
+#include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
 #include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
-#include "kinds/wakeuptimer_tq6n/WakeupTimerTq6n.h"
+#include "kinds/wakeuptimer_tq6b50/WakeupTimerTq6b50.h"
 #include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
 
@@ -68,7 +68,7 @@ constexpr BlockSpec kBlocks[] = {
     {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6w90},
     {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6w90},
     {"WDT", 1, "WDT", 'J', &kWdtTq6w90},
-    {"OPTION", 1, "OPTION", '+', &kOptionTq6w90},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq6b50},
 };
 
 constexpr Tq6nRecord kRecords[] = {

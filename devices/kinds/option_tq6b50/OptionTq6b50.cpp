@@ -1,6 +1,10 @@
-// OPTION tables of the TQ6B50x variant. No check, no derived value and no Init_ function
-// belong to them; their edits go through ApplyFieldEdit.
+// OPTION tables of the TQ6B50x variant: the TQ6B50x table, and the others as its "Debug Port"
+// replaced. No check, no derived value and no Init_ function belong to them; their edits go
+// through ApplyFieldEdit.
 #include "kinds/option_tq6b50/OptionTq6b50.h"
+
+#include <cstdint>
+#include <iterator>
 
 #include "frame/TableRows.h"
 
@@ -41,17 +45,43 @@ constexpr PropDesc kTq6b50Fields[] = {
     EndOfTable(),
 };
 
-constexpr RowEdit<PropDesc> kTq6e55Edits[] = {
-    Replace(ById(kDebugPort), Choice(kDebugPort, "Debug Port", kFieldChoice, {1, 1, 3}, {0, 6},
-                                     {{"NONE", ""},
-                                      {"USART10", "USED_UART_DEBUG_PORT=10"},
-                                      {"USART11", "USED_UART_DEBUG_PORT=11"},
-                                      {"USART12", "USED_UART_DEBUG_PORT=12"},
-                                      {"UART1", "USED_UART_DEBUG_PORT=1"},
-                                      {"UART0", "USED_UART_DEBUG_PORT=0"}},
-                                     "Debug message port selection")),
-};
-constexpr auto kTq6e55Fields = Edited<EditedSize(kTq6b50Fields, kTq6e55Edits)>(kTq6b50Fields, kTq6e55Edits);
+// The table with "Debug Port" offering `ports` among `count` values.
+template <std::size_t N>
+constexpr auto WithPorts(const TextCode (&ports)[N], std::uint32_t count = 6)
+{
+    const RowEdit<PropDesc> edits[] = {
+        Replace(ById(kDebugPort), Choice(kDebugPort, "Debug Port", kFieldChoice, {1, 1, 3}, {0, count}, ports,
+                                         "Debug message port selection")),
+    };
+    return Edited<std::size(kTq6b50Fields)>(kTq6b50Fields, edits);
+}
+
+constexpr TextCode kTq6e55Ports[] = {{"NONE", ""},
+                                     {"USART10", "USED_UART_DEBUG_PORT=10"},
+                                     {"USART11", "USED_UART_DEBUG_PORT=11"},
+                                     {"USART12", "USED_UART_DEBUG_PORT=12"},
+                                     {"UART1", "USED_UART_DEBUG_PORT=1"},
+                                     {"UART0", "USED_UART_DEBUG_PORT=0"}};
+// Six values, four with a choice: a stored 4 or 5 shows nothing and defines nothing.
+constexpr TextCode kTq6n50Ports[] = {{"NONE", ""},
+                                     {"USART10", "USED_UART_DEBUG_PORT=10"},
+                                     {"USART11", "USED_UART_DEBUG_PORT=11"},
+                                     {"UART1", "USED_UART_DEBUG_PORT=1"}};
+constexpr TextCode kTq6n60Ports[] = {{"NONE", ""},
+                                     {"USART10", "USED_UART_DEBUG_PORT=10"},
+                                     {"USART11", "USED_UART_DEBUG_PORT=11"},
+                                     {"UART1", "USED_UART_DEBUG_PORT=1"},
+                                     {"LPUART0", "USED_UART_DEBUG_PORT=20"},
+                                     {"LPUART1", "USED_UART_DEBUG_PORT=21"}};
+constexpr TextCode kTq6n65Ports[] = {{"NONE", ""},
+                                     {"USART10", "USED_UART_DEBUG_PORT=10"},
+                                     {"UART0", "USED_UART_DEBUG_PORT=0"},
+                                     {"LPUART0", "USED_UART_DEBUG_PORT=20"}};
+
+constexpr auto kTq6e55Fields = WithPorts(kTq6e55Ports);
+constexpr auto kTq6n50Fields = WithPorts(kTq6n50Ports);
+constexpr auto kTq6n60Fields = WithPorts(kTq6n60Ports);
+constexpr auto kTq6n65Fields = WithPorts(kTq6n65Ports, 4);
 
 constexpr Kind MakeOption(const PropDesc* table)
 {
@@ -64,3 +94,6 @@ constexpr Kind MakeOption(const PropDesc* table)
 
 const Kind kOptionTq6b50 = MakeOption(kTq6b50Fields);
 const Kind kOptionTq6e55 = MakeOption(kTq6e55Fields.data());
+const Kind kOptionTq6n50 = MakeOption(kTq6n50Fields.data());
+const Kind kOptionTq6n60 = MakeOption(kTq6n60Fields.data());
+const Kind kOptionTq6n65 = MakeOption(kTq6n65Fields.data());

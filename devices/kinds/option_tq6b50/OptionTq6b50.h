@@ -1,9 +1,12 @@
 // OPTION of the TQ6B50x variant: project options whose choices become the preprocessor
-// defines of the define list. TQ6B50x and TQ6B40x share one table; TQ6E55x's differs in the
-// ports of "Debug Port" (kOptionTq6e55).
+// defines of the define list. One table, whose "Debug Port" offers other ports by family:
+// TQ6B50x, TQ6B40x and TQ6W90x (kOptionTq6b50), TQ6E55x, TQ6N50x, TQ6N60x and TQ6N65x.
 #pragma once
 
 #include "frame/Kind.h"
 
 extern const Kind kOptionTq6b50;
 extern const Kind kOptionTq6e55;
+extern const Kind kOptionTq6n50;
+extern const Kind kOptionTq6n60;
+extern const Kind kOptionTq6n65;

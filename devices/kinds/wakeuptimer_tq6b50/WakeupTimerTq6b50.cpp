@@ -97,3 +97,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 }  // namespace
 
 const Kind kWakeupTimerTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate, Reset});
+const Kind kWakeupTimerTq6w90{.reset = Reset};
