@@ -41,34 +41,34 @@ constexpr const char* kSources[] = {
 // ---- SystemClock_Config ------------------------------------------------------------------------
 
 constexpr PllSystemClockStyle kSystemClockTq6b60{
-    {
+    .oscillatorLines = {
         {"HAL_SCU_LSI_ClockConfig(LSIOSC_EN);\t// enable LSI", nullptr},
         {"HAL_SCU_LSE_ClockConfig(EXSOSC_EN);\t// enable SXIN", "HAL_SCU_LSE_ClockMonitoring();"},
         {"HAL_SCU_HSI_ClockConfig(HSIOSC_EN);\t// enable HSI", nullptr},
         {"HAL_SCU_HSE_ClockConfig(EXOSC_EN);\t// enable XIN", "HAL_SCU_HSE_ClockMonitoring();"},
     },
-    true,
-    "} while((cnt < PLL_STARTUP_TIMEOUT) && (status != (1UL<<31)));\n",
-    {0, 1, 2, 3, 4, 5},
-    "HAL_SCU_ClockOutput(%d, %s);\t// enable CLKO",
-    true,
-    5,
+    .blankLines = true,
+    .lockLoopEnd = "} while((cnt < PLL_STARTUP_TIMEOUT) && (status != (1UL<<31)));\n",
+    .sourceCode = {0, 1, 2, 3, 4, 5},
+    .clkoLine = "HAL_SCU_ClockOutput(%d, %s);\t// enable CLKO",
+    .clkoByEnable = true,
+    .mccrRegisters = 5,
 };
 
 // MCCR6 and MCCR7 are written too: the ADC takes its clock from MCCR7.
 constexpr PllSystemClockStyle kSystemClockTq6b65{
-    {
+    .oscillatorLines = {
         {"HAL_SCU_LSI_ClockConfig(LSI_EN);\t// enable LSI", nullptr},
         {"HAL_SCU_LSE_ClockConfig(LSE_EN);\t// enable SXIN", "HAL_SCU_LSE_ClockMonitoring();"},
         {"HAL_SCU_HSI_ClockConfig(HSI_EN);\t// enable HSI", nullptr},
         {"HAL_SCU_HSE_ClockConfig(HSE_EN);\t// enable XIN", "HAL_SCU_HSE_ClockMonitoring();"},
     },
-    false,
-    "} while((cnt != PLL_STARTUP_TIMEOUT) && (status != (1UL<<31)));",
-    {0, 3, 4, 5, 6, 7},
-    "HAL_SCU_ClockOutput(%d, ENABLE);\t// enable CLKO",
-    false,
-    7,
+    .blankLines = false,
+    .lockLoopEnd = "} while((cnt != PLL_STARTUP_TIMEOUT) && (status != (1UL<<31)));",
+    .sourceCode = {0, 3, 4, 5, 6, 7},
+    .clkoLine = "HAL_SCU_ClockOutput(%d, ENABLE);\t// enable CLKO",
+    .clkoByEnable = false,
+    .mccrRegisters = 7,
 };
 
 // ---- Clock configurator -------------------------------------------------------------------------
@@ -79,13 +79,25 @@ constexpr const char* kViewPllInputs[] = {
 };
 
 constexpr PllViewStyle kViewTq6b60{
-    kViewPllInputs, {640, 445, 690, 470}, "48.000", "(32MHz)",
-    "MCLK=%2.3lf%cHz", "PCLK=%2.3lf%cHz", "CLKO=%2.3lf%cHz", 1.0,
+    .pllInputChoices = kViewPllInputs,
+    .pllOutRect = {640, 445, 690, 470},
+    .pllOutText = "48.000",
+    .hsiNote = "(32MHz)",
+    .mclkFormat = "MCLK=%2.3lf%cHz",
+    .pclkFormat = "PCLK=%2.3lf%cHz",
+    .clkoFormat = "CLKO=%2.3lf%cHz",
+    .redBelowHz = 1.0,
 };
 
 constexpr PllViewStyle kViewTq6b65{
-    kViewPllInputs, {640, 445, 680, 470}, "48", "(32MHz)",
-    "MCLK=%.3lf%cHz", "PCLK=%.3lf%cHz", "CLKO=%2.3lf%cHz", 1.0,
+    .pllInputChoices = kViewPllInputs,
+    .pllOutRect = {640, 445, 680, 470},
+    .pllOutText = "48",
+    .hsiNote = "(32MHz)",
+    .mclkFormat = "MCLK=%.3lf%cHz",
+    .pclkFormat = "PCLK=%.3lf%cHz",
+    .clkoFormat = "CLKO=%2.3lf%cHz",
+    .redBelowHz = 1.0,
 };
 
 constexpr const char* kPllInputMessage =
@@ -94,27 +106,29 @@ constexpr const char* kPllInputMessage =
 }  // namespace
 
 const PllClockDesc kPllClockTq6b60{
-    10,
-    kSelectorsTq6b60,
-    32000000.0,
-    kPllInputMessage,
-    {"HSI(32MHz)", "PLL input", "input (MHz)", "ouput (MHz)", "MCLK input", "input", kPllInputs,
-     kMclkInputsTq6b60, kSources},
-    &kSystemClockTq6b60,
-    &kViewTq6b60,
-    PllShortLine::Ignored,
-    PllShortLine::Ignored,
+    .selectors = 10,
+    .selectorNames = kSelectorsTq6b60,
+    .hsiHz = 32000000.0,
+    .pllInputMessage = kPllInputMessage,
+    .page = {.hsiItem = "HSI(32MHz)", .pllInputItem = "PLL input", .pllInItem = "input (MHz)",
+             .pllOutItem = "ouput (MHz)", .mclkInputItem = "MCLK input", .selectorInputItem = "input",
+             .pllInputs = kPllInputs, .mclkInputs = kMclkInputsTq6b60, .sources = kSources},
+    .systemClock = &kSystemClockTq6b60,
+    .view = &kViewTq6b60,
+    .shortClockLine = PllShortLine::Ignored,
+    .shortSelectorLine = PllShortLine::Ignored,
 };
 
 const PllClockDesc kPllClockTq6b65{
-    14,
-    kSelectorsTq6b65,
-    32000000.0,
-    kPllInputMessage,
-    {"HSI(32MHz)", "PLL Input", "Input (MHz)", "Ouput (MHz)", "MCLK Input", "Input", kPllInputs,
-     kMclkInputsTq6b65, kSources},
-    &kSystemClockTq6b65,
-    &kViewTq6b65,
-    PllShortLine::KeepsTheRest,
-    PllShortLine::ZeroFilled,
+    .selectors = 14,
+    .selectorNames = kSelectorsTq6b65,
+    .hsiHz = 32000000.0,
+    .pllInputMessage = kPllInputMessage,
+    .page = {.hsiItem = "HSI(32MHz)", .pllInputItem = "PLL Input", .pllInItem = "Input (MHz)",
+             .pllOutItem = "Ouput (MHz)", .mclkInputItem = "MCLK Input", .selectorInputItem = "Input",
+             .pllInputs = kPllInputs, .mclkInputs = kMclkInputsTq6b65, .sources = kSources},
+    .systemClock = &kSystemClockTq6b65,
+    .view = &kViewTq6b65,
+    .shortClockLine = PllShortLine::KeepsTheRest,
+    .shortSelectorLine = PllShortLine::ZeroFilled,
 };

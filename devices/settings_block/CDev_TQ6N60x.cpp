@@ -132,7 +132,10 @@ constexpr FamilyDesc kFrame{
     .records = kTq6nRecords,
 };
 
-constexpr Tq6nDesc kFamily{{32000000.0, 8000000.0, 32768.0, 32000.0}, kRecords};
+constexpr Tq6nDesc kFamily{
+    .oscillators = {.hirc = 32000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 32000.0},
+    .records = kRecords,
+};
 
 }  // namespace
 

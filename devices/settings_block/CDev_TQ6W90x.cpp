@@ -104,7 +104,10 @@ constexpr FamilyDesc kFrame{
     .records = kTq6nRecords,
 };
 
-constexpr Tq6nDesc kFamily{{40000000.0, 8000000.0, 32768.0, 40000.0}, kRecords};
+constexpr Tq6nDesc kFamily{
+    .oscillators = {.hirc = 40000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 40000.0},
+    .records = kRecords,
+};
 
 // The port bits wired to the external interrupt lines.
 struct IrqPins {

@@ -1,0 +1,101 @@
+// The steps every group's kinds share: the fractional baud divisor with the worked examples of
+// four groups and its edge handling, the nearest-rate divider, and one UART body counting the
+// clock each family binds to its blocks.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "PllFixture.h"
+#include "Tq6b50Fixture.h"
+#include "frame/KindSteps.h"
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(FractionalBaudDivisor, WorkedExamplesAndEdges)
+{
+    struct Case {
+        const char* what;
+        double clockHz;  // already divided by 32 (or 16)
+        double rate;
+        std::uint32_t whole, fraction;
+        double achieved;
+    };
+    const Case cases[] = {
+        {"TQ6B50x: PCLK 40 MHz, 9600", 1250000, 9600, 130, 53, 1250000 / 130.20703125},
+        {"TQ6H60x: MCLK 32 MHz, 9600", 1000000, 9600, 104, 42, 1000000 / 104.1640625},
+        {"table-driven: UART clock 32 MHz, 115200", 1000000, 115200, 8, 174, 1000000 / 8.6796875},
+        {"TZ: MCLK 72 MHz, 115200 exactly", 2250000, 115200, 19, 136, 115200},
+        {"TZ70: UART clock 8 MHz / 16, 9600", 500000, 9600, 52, 21, 500000 / 52.08203125},
+        {"a rate above the clock divides by 1", 1250000, 2000000, 1, 0, 1250000},
+        {"a rate of 0 takes the largest divisor, all of it", 1250000, 0, 65535, 255, 1250000 / 65535.99609375},
+        {"a rate below the slowest takes the largest", 1000000, 1, 65535, 255, 1000000 / 65535.99609375},
+        {"a huge clock is held to the largest divisor", 1e300, 9600, 65535, 255, 1e300 / 65535.99609375},
+        {"no clock", 0, 9600, 0, 0, 0},
+        {"a negative clock", -1e6, 9600, 0, 0, 0},
+        {"a clock that is not a number", kNaN, 9600, 0, 0, 0},
+        {"an infinite clock", kInf, 9600, 0, 0, 0},
+        {"a rate that is not a number", 1e6, kNaN, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FractionalDivisor d = FractionalBaudDivisor(c.clockHz, c.rate);
+        EXPECT_EQ(d.whole, c.whole);
+        EXPECT_EQ(d.fraction, c.fraction);
+        EXPECT_DOUBLE_EQ(d.achieved, c.achieved);
+    }
+}
+
+TEST(NearestRateDivider, NearestRateTiesToTheSlowerDivider)
+{
+    struct Case {
+        const char* what;
+        double clock, rate;
+        std::uint32_t min, max, divider;
+    };
+    const Case cases[] = {
+        {"exact", 32e6, 1e6, 3, 65536, 32},
+        {"nearer the faster", 32e6, 1.06e6, 3, 65536, 30},  // 1.0667 MHz against 1.0323 MHz
+        {"a tie goes to the larger divider", 12e6, 2.7e6, 3, 256, 5},  // 3 MHz and 2.4 MHz, 0.3 MHz off each
+        {"above the fastest", 32e6, 100e6, 3, 65536, 3},
+        {"below the slowest", 32e6, 1, 3, 65536, 65536},
+        {"no clock", 0, 1e6, 3, 65536, 0},
+        {"a clock that is not a number", kNaN, 1e6, 3, 65536, 0},
+        {"a rate that is not a number", 32e6, kNaN, 3, 65536, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(NearestRateDivider(c.clock, c.rate, c.min, c.max), c.divider);
+    }
+}
+
+// The TQ6B50x UART counts PCLK, the TQ6B60x UART, the same body, MCLK.
+TEST(UartKind, CountsTheClockItsFamilyBindsToTheBlocks)
+{
+    HeadlessContext ctx;
+    auto b50 = b50test::Device();
+    b50test::RunOnHirc(*b50, 1);  // MCLK 40 MHz, PCLK 20 MHz
+    ASSERT_DOUBLE_EQ(b50->MclkHz(), 40e6);
+    ASSERT_DOUBLE_EQ(b50->PclkHz(), 20e6);
+    const RegImage& b50Uart = *b50->Block("UART", 0);
+    EXPECT_EQ(b50Uart.word[7] & 0xFFFF, 65u);
+    EXPECT_EQ(b50Uart.word[8] & 0xFF, 26u);
+    EXPECT_DOUBLE_EQ(b50Uart.value[11], 625000 / 65.1015625);
+
+    auto b60 = plltest::SmallDevice();
+    PllFamily& pll = plltest::Pll(*b60);
+    pll.oscEnable |= plltest::kHsiOn;
+    pll.pllInSel = 0;
+    pll.mclkSel = 6;  // MCLK from the PLL input: HSI, 32 MHz
+    b60->RecalcDerived();
+    ASSERT_DOUBLE_EQ(pll.mclkHz, 32e6);
+    const RegImage& b60Uart = plltest::Block(*b60, "UART");
+    EXPECT_EQ(b60Uart.word[7] & 0xFFFF, 104u);
+    EXPECT_EQ(b60Uart.word[8] & 0xFF, 42u);
+    EXPECT_DOUBLE_EQ(b60Uart.value[11], 1e6 / 104.1640625);
+}
+
+}  // namespace
