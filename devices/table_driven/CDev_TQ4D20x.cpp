@@ -142,7 +142,13 @@ constexpr FamilyDesc kFrame{
     .records = kTdRecords,
 };
 
-constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", false, false, 120e6};
+constexpr TdClockDrawing kDrawing{
+    .hsiNote = "(32MHz)",
+    .hsiStub = "HSI (32MHz)",
+    .hseRangeRed = false,
+    .pllRangeRed = false,
+    .busRedLimitHz = 120e6,
+};
 
 const TdFamilyDesc kFamily{
     .tq8d406 = false,

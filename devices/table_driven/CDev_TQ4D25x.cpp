@@ -135,7 +135,13 @@ constexpr FamilyDesc kFrame{
     .records = kTdRecords,
 };
 
-constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", true, false, 140e6};
+constexpr TdClockDrawing kDrawing{
+    .hsiNote = "(32MHz)",
+    .hsiStub = "HSI (32MHz)",
+    .hseRangeRed = true,
+    .pllRangeRed = false,
+    .busRedLimitHz = 140e6,
+};
 
 const TdFamilyDesc kFamily{
     .tq8d406 = false,

@@ -147,7 +147,13 @@ constexpr FamilyDesc kFrame{
     .records = kTdRecords,
 };
 
-constexpr TdClockDrawing kDrawing{"(8MHz)", "HSI (8MHz)", true, true, 140e6};
+constexpr TdClockDrawing kDrawing{
+    .hsiNote = "(8MHz)",
+    .hsiStub = "HSI (8MHz)",
+    .hseRangeRed = true,
+    .pllRangeRed = true,
+    .busRedLimitHz = 140e6,
+};
 
 const TdFamilyDesc kFamily{
     .tq8d406 = false,

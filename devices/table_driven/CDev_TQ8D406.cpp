@@ -144,7 +144,13 @@ constexpr FamilyDesc kFrame{
     .records = kTdRecords,
 };
 
-constexpr TdClockDrawing kDrawing{"(32MHz)", "HSI (32MHz)", false, false, 96e6};
+constexpr TdClockDrawing kDrawing{
+    .hsiNote = "(32MHz)",
+    .hsiStub = "HSI (32MHz)",
+    .hseRangeRed = false,
+    .pllRangeRed = false,
+    .busRedLimitHz = 96e6,
+};
 
 const TdFamilyDesc kFamily{
     .tq8d406 = true,
