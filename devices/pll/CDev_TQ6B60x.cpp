@@ -95,16 +95,10 @@ constexpr RecordStep kRecords[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ6B60x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kPllClockPage,
-    .lastPort = 'F',
-    .portPage = kPllPortPage,
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kRecords,
+    .periDefinitions = CDev_TQ6B60x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kPllClockPage, .lastPort = 'F', .portPage = kPllPortPage,
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kRecords,
 };
 
 }  // namespace

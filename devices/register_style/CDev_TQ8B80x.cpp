@@ -153,16 +153,10 @@ constexpr FamilyPage kPortPage{
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = kPeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kClockPage,
-    .lastPort = 'F',
-    .portPage = kPortPage,
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kRecords,
+    .periDefinitions = kPeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kClockPage, .lastPort = 'F', .portPage = kPortPage,
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kRecords,
 };
 
 }  // namespace

@@ -201,16 +201,10 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TZ70D4472::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTzClockPage,
-    .lastPort = 'D',
-    .portPage = kTzPortPage,
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kTzRecords,
+    .periDefinitions = CDev_TZ70D4472::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTzClockPage, .lastPort = 'D', .portPage = kTzPortPage,
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kTzRecords,
 };
 
 }  // namespace

@@ -185,16 +185,10 @@ constexpr BlockSpec kBlocks[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TZ73D6136::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTzClockPage,
-    .lastPort = 'D',
-    .portPage = kTzPortPage,
-    .blocks = kBlocks,
-    .recompute = kTz73Recompute,
-    .checks = kTz73Checks,
-    .generation = kTz73Generation,
-    .records = kTzRecords,
+    .periDefinitions = CDev_TZ73D6136::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTzClockPage, .lastPort = 'D', .portPage = kTzPortPage,
+    .blocks = kBlocks, .recompute = kTz73Recompute, .checks = kTz73Checks,
+    .generation = kTz73Generation, .records = kTzRecords,
 };
 
 }  // namespace

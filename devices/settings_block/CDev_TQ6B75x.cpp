@@ -134,16 +134,10 @@ constexpr GenStep kGeneration[] = {
 constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kBlockRecords};
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ6B75x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = {BuildClockPage, ChangeClockPage, RefreshClockPage},
-    .lastPort = 'F',
-    .portPage = {BuildPortPage, ChangePortPage, nullptr},
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kRecords,
+    .periDefinitions = CDev_TQ6B75x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = {BuildClockPage, ChangeClockPage, RefreshClockPage}, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kRecords,
 };
 
 }  // namespace

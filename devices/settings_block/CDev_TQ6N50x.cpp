@@ -101,15 +101,10 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ6N50x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .lastPort = 'F',
-    .portPage = kTq6nPortPage,
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kTq6nRecords,
+    .periDefinitions = CDev_TQ6N50x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .lastPort = 'F', .portPage = kTq6nPortPage,
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kTq6nRecords,
 };
 
 constexpr Tq6nDesc kFamily{

@@ -130,16 +130,10 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ4D20x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTdClockPage,
-    .lastPort = 'G',
-    .portPage = kTdPortPage,
-    .blocks = kBlocks,
-    .recompute = kTdRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kTdRecords,
+    .periDefinitions = CDev_TQ4D20x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTdClockPage, .lastPort = 'G', .portPage = kTdPortPage,
+    .blocks = kBlocks, .recompute = kTdRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{

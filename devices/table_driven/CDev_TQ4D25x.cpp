@@ -123,16 +123,10 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ4D25x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTdClockPage,
-    .lastPort = 'G',
-    .portPage = kTdPortPage,
-    .blocks = kBlocks,
-    .recompute = kTdRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kTdRecords,
+    .periDefinitions = CDev_TQ4D25x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTdClockPage, .lastPort = 'G', .portPage = kTdPortPage,
+    .blocks = kBlocks, .recompute = kTdRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{

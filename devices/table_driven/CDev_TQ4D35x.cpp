@@ -135,16 +135,10 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ4D35x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTdClockPage,
-    .lastPort = 'F',
-    .portPage = kTdPortPage,
-    .blocks = kBlocks,
-    .recompute = kTdRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kTdRecords,
+    .periDefinitions = CDev_TQ4D35x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTdClockPage, .lastPort = 'F', .portPage = kTdPortPage,
+    .blocks = kBlocks, .recompute = kTdRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{

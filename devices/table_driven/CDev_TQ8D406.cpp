@@ -132,16 +132,10 @@ constexpr GenStep kGeneration[] = {
 };
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ8D406::PeriDefinitions,
-    .maxDefinitions = 100,
-    .clockPage = kTdClockPage,
-    .lastPort = 'G',
-    .portPage = kTdPortPage,
-    .blocks = kBlocks,
-    .recompute = kTdRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kTdRecords,
+    .periDefinitions = CDev_TQ8D406::PeriDefinitions, .maxDefinitions = 100,
+    .clockPage = kTdClockPage, .lastPort = 'G', .portPage = kTdPortPage,
+    .blocks = kBlocks, .recompute = kTdRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kTdRecords,
 };
 
 constexpr TdClockDrawing kDrawing{

@@ -108,16 +108,10 @@ constexpr GenStep kGeneration[] = {
 constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kBlockRecords};
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ6B50x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTq6b50ClockPage,
-    .lastPort = 'F',
-    .portPage = {BuildPortPage, ChangePortPage, nullptr},
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kRecords,
+    .periDefinitions = CDev_TQ6B50x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTq6b50ClockPage, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kRecords,
 };
 
 constexpr Tq6b50ClockViewStyle kClockView{"(40MHz)", "HIRC (40MHz)", false, "CLKO=%2.3lf%cHz", false};

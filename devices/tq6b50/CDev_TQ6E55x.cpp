@@ -123,16 +123,10 @@ constexpr GenStep kGeneration[] = {
 constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kBlockRecords};
 
 constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TQ6E55x::PeriDefinitions,
-    .maxDefinitions = INT_MAX,
-    .clockPage = kTq6b50ClockPage,
-    .lastPort = 'F',
-    .portPage = {BuildPortPage, ChangePortPage, nullptr},
-    .blocks = kBlocks,
-    .recompute = kRecompute,
-    .checks = kChecks,
-    .generation = kGeneration,
-    .records = kRecords,
+    .periDefinitions = CDev_TQ6E55x::PeriDefinitions, .maxDefinitions = INT_MAX,
+    .clockPage = kTq6b50ClockPage, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
+    .generation = kGeneration, .records = kRecords,
 };
 
 constexpr Tq6b50ClockViewStyle kClockView{"(32MHz)", "HIRC (32MHz)", false, "CLKO=%2.3lf%cHz", false};
