@@ -5,9 +5,9 @@
 
 #include "frame/KindSteps.h"
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 
-using namespace tq6b50;
+using namespace pages;
 
 namespace adc_tq6b50 {
 namespace {

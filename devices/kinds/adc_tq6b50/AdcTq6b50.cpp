@@ -2,9 +2,9 @@
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
 
 #include "kinds/adc_tq6b50/AdcPage.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 
-using namespace tq6b50;
+using namespace pages;
 
 namespace {
 

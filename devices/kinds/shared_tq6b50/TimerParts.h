@@ -7,9 +7,11 @@
 #include <cstdint>
 #include <span>
 
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 
 namespace tq6b50 {
+
+using namespace pages;
 
 constexpr int kTimerCtrl = 0, kTimerPeriodCount = 1, kTimerDutyCount = 2, kTimerDivisor = 4;
 constexpr int kTimerPeriod = 1, kTimerDuty = 2, kTimerClock = 4;

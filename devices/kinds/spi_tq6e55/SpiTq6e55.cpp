@@ -9,10 +9,10 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 #include "kinds/spi_tq6n65/SpiPage.h"
 
-using namespace tq6b50;
+using namespace pages;
 
 namespace {
 

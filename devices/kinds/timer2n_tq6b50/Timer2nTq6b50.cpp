@@ -10,6 +10,7 @@
 #include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
 
+using namespace pages;
 using namespace tq6b50;
 
 namespace {

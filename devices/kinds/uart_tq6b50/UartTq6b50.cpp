@@ -2,10 +2,10 @@
 #include "kinds/uart_tq6b50/UartTq6b50.h"
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 #include "kinds/uart_tq6b50/UartPage.h"
 
-using namespace tq6b50;
+using namespace pages;
 using namespace uart_tq6b50;
 
 namespace {

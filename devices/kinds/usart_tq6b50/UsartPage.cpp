@@ -8,9 +8,9 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 
-using namespace tq6b50;
+using namespace pages;
 
 namespace usart_tq6b50 {
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 #include "kinds/usart_tq6b50/UsartPage.h"
 
-using namespace tq6b50;
+using namespace pages;
 using namespace usart_tq6b50;
 
 namespace {

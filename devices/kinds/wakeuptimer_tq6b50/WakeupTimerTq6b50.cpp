@@ -6,9 +6,9 @@
 #include <cmath>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 
-using namespace tq6b50;
+using namespace pages;
 
 namespace {
 

@@ -1,6 +1,7 @@
-// Pieces the code-built pages of the TQ6B50x-variant kinds share: a page builder, edits given
-// as tables of rows, the refresh of one item per group, the time and clock texts and the lines
-// their generators share. The checks and fits are the frame's (frame/KindSteps.h, frame/TimerFit.h).
+// Pieces of the pages a kind builds in code: a page builder, edits given as tables of rows, the
+// refresh of one item per group, the time and clock texts, the lines their generators share and
+// the record of a code-built kind. The checks and fits are in frame/KindSteps.h and
+// frame/TimerFit.h.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +17,7 @@ class FamilyFrame;
 class Property;
 class PropertyGrid;
 
-namespace tq6b50 {
+namespace pages {
 
 // Builds a page group by group; each group is expanded and added when the next one opens or
 // the builder ends.
@@ -106,4 +107,4 @@ constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
     return k;
 }
 
-}  // namespace tq6b50
+}  // namespace pages

@@ -1,5 +1,5 @@
 // Pieces the code-built pages of the TQ6B50x-variant kinds share.
-#include "kinds/shared_tq6b50/PageParts.h"
+#include "frame/PageParts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,7 +11,7 @@
 #include "frame/FamilyFrame.h"
 #include "frame/KindSteps.h"
 
-namespace tq6b50 {
+namespace pages {
 
 // ---- Page builder ------------------------------------------------------------------------------
 
@@ -151,4 +151,4 @@ void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority)
     family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
 }
 
-}  // namespace tq6b50
+}  // namespace pages
