@@ -21,10 +21,8 @@ PageBuilder::~PageBuilder() { Close(); }
 
 void PageBuilder::Close()
 {
-    if (!group_ || !grid_)
-        return;
-    group_->expand(true);
-    grid_->addProperty(std::move(group_));
+    if (group_ && grid_)
+        AddGroup(grid_, std::move(group_));
 }
 
 void PageBuilder::Group(const char* name)
@@ -122,6 +120,25 @@ bool ApplyEditRows(std::span<const EditRow> rows, RegImage& block, const PageEdi
 }
 
 // ---- Refresh -----------------------------------------------------------------------------------
+
+void AddGroup(PropertyGrid* grid, std::unique_ptr<Property> group)
+{
+    group->expand(true);
+    grid->addProperty(std::move(group));
+}
+
+Property* AddText(Property* group, const std::string& name, const std::string& value, const char* help, bool enabled)
+{
+    auto item = Property::MakeText(name, value, help ? help : "");
+    item->enable(enabled);
+    return group->addSubItem(std::move(item));
+}
+
+void SetItem(Property* group, int index, const std::string& text)
+{
+    if (Property* item = group->subItem(index))
+        item->setValueText(text);
+}
 
 void SetGroupItem(PropertyGrid* grid, const char* group, int index, const std::string& text)
 {

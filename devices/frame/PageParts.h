@@ -73,6 +73,12 @@ void SetField(std::uint32_t& word, int shift, int width, std::uint32_t value);
 std::uint32_t Field(std::uint32_t word, int shift, int width);
 bool Bit(std::uint32_t word, int bit);
 
+// A group added to the page expanded; a text item added to a group, greyed when not enabled.
+void AddGroup(PropertyGrid* grid, std::unique_ptr<Property> group);
+Property* AddText(Property* group, const std::string& name, const std::string& value, const char* help,
+                  bool enabled = true);
+// Sets item `index` of `group`, when it has one, to `text`.
+void SetItem(Property* group, int index, const std::string& text);
 // Sets item `index` of every top-level group named `group` (no regard to case) to `text`.
 void SetGroupItem(PropertyGrid* grid, const char* group, int index, const std::string& text);
 // A time in ms with three decimals, "Error" when it is 0 or less.

@@ -5,9 +5,14 @@
 
 #include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/PageParts.h"
 #include "pll/PllFamily.h"
 
 namespace {
+
+using pages::AddGroup;
+using pages::AddText;
+using pages::SetItem;
 
 constexpr const char* kNotShown = "NC";
 constexpr const char* kOneOfClockList = "One of clock list";
@@ -26,34 +31,12 @@ constexpr OscItem kOscItems[] = {
     {"LSI(500KHz)", PllFamily::kLsiOn}, {"SubOSC", PllFamily::kSubOscOn}, {nullptr, PllFamily::kHsiOn}, {"MainOSC", PllFamily::kMainOscOn},
 };
 
-std::string Mhz(double hz)
-{
-    return CDev_Parent::FormatValue3(false, "Stop", hz / 1000000.0);
-}
-
-Property* AddText(Property* group, const std::string& name, const std::string& value, const char* help, bool enabled)
-{
-    auto item = Property::MakeText(name, value, help);
-    item->enable(enabled);
-    return group->addSubItem(std::move(item));
-}
+std::string Mhz(double hz) { return pages::FreqText(hz); }
 
 // A computed frequency: "%.6lf" of 0 until the refresh fills it.
 void AddFrequency(Property* group, const std::string& name, const char* help, bool enabled)
 {
     AddText(group, name, Sprintf("%.6lf", 0.0), help, enabled);
-}
-
-void AddGroup(PropertyGrid* grid, std::unique_ptr<Property> group)
-{
-    group->expand(true);
-    grid->addProperty(std::move(group));
-}
-
-void SetItem(Property* group, int index, const std::string& text)
-{
-    if (Property* item = group->subItem(index))
-        item->setValueText(text);
 }
 
 void SetBit(int& bits, int bit, bool on)

@@ -6,9 +6,14 @@
 
 #include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/PageParts.h"
 #include "register_style/TzFamily.h"
 
 namespace {
+
+using pages::AddGroup;
+using pages::AddText;
+using pages::SetItem;
 
 constexpr const char* kOscChoices[] = {"Not use", "Use : x1", "Use : x1/2", nullptr};
 constexpr int kNotUseUse = 3;  // the two-state pair "Not use"/"Use"
@@ -26,29 +31,7 @@ std::vector<const char*> Texts(std::span<const Row> rows)
     return texts;
 }
 
-void AddText(Property* group, const std::string& name, const std::string& value, const char* help, bool enabled)
-{
-    auto item = Property::MakeText(name, value, help ? help : "");
-    item->enable(enabled);
-    group->addSubItem(std::move(item));
-}
-
-void AddGroup(PropertyGrid* grid, std::unique_ptr<Property> group)
-{
-    group->expand(true);
-    grid->addProperty(std::move(group));
-}
-
-void SetItem(Property* group, int index, const std::string& text)
-{
-    if (Property* item = group->subItem(index))
-        item->setValueText(text);
-}
-
-std::string Mhz3(double hz)
-{
-    return CDev_Parent::FormatValue3(false, "Stop", hz / 1000000.0);
-}
+std::string Mhz3(double hz) { return pages::FreqText(hz); }
 
 // A text read as MHz, held to its range and stored in Hz; text that is no number changes nothing.
 void StoreMhz(const std::string& text, double lo, double hi, double& hz)
