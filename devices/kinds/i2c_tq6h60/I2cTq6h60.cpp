@@ -6,36 +6,24 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "frame/KindSteps.h"
+#include "kinds/i2c_tq6b50/I2cFields.h"
 
 namespace {
 
 using namespace rows;
 
-enum I2cField { kMode = 1, kSar1 = 3, kGcen1 = 4, kSar2 = 5, kGcen2 = 6, kInten = 13, kPriority = 14, kBaudrate = 21 };
+using namespace i2c_tq6b50;
 
-constexpr TextCode kDisableEnable[] = {{"Disable", nullptr}, {"Enable", nullptr}};
-
-constexpr PropDesc kFields[] = {
-    Group("Control reg."),
-    Choice(kMode, "Mode", kFieldChoice, {4, 0, 1}, {0, 2}, {{"Slave", nullptr}, {"Master", nullptr}},
-           "Select Master or slave mode"),
-    Group("Slave address reg.#1"),
-    Number(kSar1, "SAR1(Hex)", kFieldInt, {2, 1, 7}, {0, 127}, "%x", "%x", "7-bit Slave address #1"),
-    Choice(kGcen1, "GCEN", kFieldChoice, {2, 0, 1}, {0, 2}, kDisableEnable, "General Call Enable"),
-    Group("Slave address reg.#2"),
-    Number(kSar2, "SAR2(Hex)", kFieldInt, {3, 1, 7}, {0, 127}, "%x", "%x", "7-bit Slave address #2"),
-    Choice(kGcen2, "GCEN", kFieldChoice, {3, 0, 1}, {0, 2}, kDisableEnable, "General Call Enable"),
-    Group("Interrupt enable"),
-    Choice(kInten, "INTEN", kFieldChoiceIrq, {4, 4, 1}, {0, 2}, kDisableEnable, "Interrupt Enable"),
-    Choice(kPriority, "Intr. Priority", kFieldChoice, {9, 0, 2}, {0, 4},
-           {{"Level-0", nullptr}, {"Level-1", nullptr}, {"Level-2", nullptr}, {"Level-3", nullptr}},
-           "I2C Interrupt Priority"),
-    Group("Timing reg."),
-    Choice(kBaudrate, "Baudrate", kFieldChoice, {8, 0, 2}, {0, 3},
-           {{"100kHz", "I2C_FREQ_100KHZ"}, {"200kHz", "I2C_FREQ_200KHZ"}, {"400kHz", "I2C_FREQ_400KHZ"}, {nullptr, ""}},
-           "Data transfer rate"),
-    EndOfTable(),
+// The TQ6B50x-variant table with the rate a choice of three.
+constexpr RowEdit<PropDesc> kEdits[] = {
+    Replace(ById(kBaudrate),
+            Choice(kBaudrate, "Baudrate", kFieldChoice, {8, 0, 2}, {0, 3},
+                   {{"100kHz", "I2C_FREQ_100KHZ"}, {"200kHz", "I2C_FREQ_200KHZ"}, {"400kHz", "I2C_FREQ_400KHZ"},
+                    {nullptr, ""}},
+                   "Data transfer rate")),
 };
+constexpr auto kFieldRows = Edited<EditedSize(kI2cFields, kEdits)>(kI2cFields, kEdits);
+constexpr const PropDesc* kFields = kFieldRows.data();
 
 constexpr const char* kPriorityDigits[] = {"0", "1", "2", "3", ""};
 
