@@ -37,13 +37,6 @@ ClockTq6b50Block ClockTq6b50Block::Of(FamilyFrame& family)
 
 namespace {
 
-// MCLKSEL and XTAL(MHz) have the same place in every variant's table.
-void ResetClock(RegImage& block, int)
-{
-    CDev_Parent::SetFieldValue(block, kClockFieldsTq6b50, kMclksel, 0);
-    CDev_Parent::SetFieldDouble(block, kClockFieldsTq6b50, kXtal, 8.0);
-}
-
 void CalcClockTree(ClockTq6b50& state, RegImage& clock, const PropDesc* t)
 {
     auto field = [&](int id) { return CDev_Parent::GetFieldValue(clock, t, id); };
@@ -77,14 +70,23 @@ void CalcClockTree(ClockTq6b50& state, RegImage& clock, const PropDesc* t)
     CDev_Parent::SetFieldDouble(clock, t, kClkoMhz, clko / 1000000.0);
 }
 
-void DeriveClock(FamilyFrame& family, const BlockSpec& blocks)
+}  // namespace
+
+// MCLKSEL and XTAL(MHz) have the same place in every variant's table.
+void ResetClockTq6b50(RegImage& block, int)
+{
+    CDev_Parent::SetFieldValue(block, kClockFieldsTq6b50, kMclksel, 0);
+    CDev_Parent::SetFieldDouble(block, kClockFieldsTq6b50, kXtal, 8.0);
+}
+
+void DeriveClockTq6b50(FamilyFrame& family, const BlockSpec& blocks)
 {
     std::span<RegImage> clock = family.Blocks(blocks.id);
     if (!clock.empty() && blocks.kind)
         CalcClockTree(HostOf<ClockTq6b50>(family), clock[0], blocks.kind->fields);
 }
 
-bool CheckClock(FamilyFrame& family, const BlockSpec& blocks)
+bool CheckClockTq6b50(FamilyFrame& family, const BlockSpec& blocks)
 {
     std::span<RegImage> clock = family.Blocks(blocks.id);
     if (clock.empty() || !blocks.kind)
@@ -115,23 +117,8 @@ bool CheckClock(FamilyFrame& family, const BlockSpec& blocks)
     return blame < 0;
 }
 
-}  // namespace
-
-const Kind kClockTq6b50{
-    .fields = kClockFieldsTq6b50,
-    .reset = ResetClock,
-    .check = CheckClock,
-    .derive = DeriveClock,
-    .body = kClockCodeTq6b50,
-};
-
-const Kind kClockTq6e55{
-    .fields = kClockFieldsTq6e55,
-    .reset = ResetClock,
-    .check = CheckClock,
-    .derive = DeriveClock,
-    .body = kClockCodeTq6b50,
-};
+const Kind kClockTq6b50 = ClockTq6b50Kind(kClockFieldsTq6b50, kClockCodeTq6b50);
+const Kind kClockTq6e55 = ClockTq6b50Kind(kClockFieldsTq6e55, kClockCodeTq6b50);
 
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int)
 {

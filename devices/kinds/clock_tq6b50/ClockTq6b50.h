@@ -66,8 +66,20 @@ private:
     const ClockTq6b50Desc& clockDesc_;
 };
 
-// The kind of the "Clock" blocks: the descriptor and code tables, the defaults (MCLKSEL HIRC,
-// XTAL 8 MHz), the computation and the check. TQ6E55x: the 32 MHz texts of HIRCSEL.
+// The steps of the kind: the defaults of a "Clock" block (MCLKSEL HIRC, XTAL 8 MHz, at their
+// places in the TQ6B50x table, which every variant keeps), the check and the computation.
+void ResetClockTq6b50(RegImage& block, int instance);
+bool CheckClockTq6b50(FamilyFrame& family, const BlockSpec& blocks);
+void DeriveClockTq6b50(FamilyFrame& family, const BlockSpec& blocks);
+
+// The record of a variant: its descriptor and SystemClock_Config tables with the kind's steps.
+constexpr Kind ClockTq6b50Kind(const PropDesc* fields, const CodeLine* code)
+{
+    return Kind{.fields = fields, .reset = ResetClockTq6b50, .check = CheckClockTq6b50, .derive = DeriveClockTq6b50,
+                .body = code};
+}
+
+// TQ6B50x and TQ6B40x; TQ6E55x with the 32 MHz texts of HIRCSEL.
 extern const Kind kClockTq6b50;
 extern const Kind kClockTq6e55;
 
