@@ -69,7 +69,8 @@ void StoreClockOutput(IClockView& view, const ClockOutputCombo& combo, RegImage&
         return;
     CDev_Parent::SetFieldValue(block, fields, combo.enableField, index == 0 ? 0 : 1);
     if (index > 0 || offClearsDivider)
-        CDev_Parent::SetFieldValue(block, fields, combo.dividerField, index > 0 ? static_cast<std::uint32_t>(index - 1) : 0);
+        CDev_Parent::SetFieldValue(block, fields, combo.dividerField,
+                                   index > 0 ? static_cast<std::uint32_t>(index - 1) : 0);
 }
 
 void ShowClockOutput(IClockView& view, const ClockOutputCombo& combo, const RegImage& block, const PropDesc* fields)

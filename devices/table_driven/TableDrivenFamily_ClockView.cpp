@@ -127,8 +127,8 @@ void TableDrivenFamily::ModelToClockDlg(IClockView* view)
     };
 
     SetClockEditText(*view, kXtalEdit, Sprintf("%.3f", valueOf(kXtalMHz)));
-    ShowClockCombos(*view, isTQ8D406() ? std::span<const ClockComboField>(kReadTq8d406) : std::span<const ClockComboField>(kReadTq4d),
-                    clock, t);
+    using Combos = std::span<const ClockComboField>;
+    ShowClockCombos(*view, isTQ8D406() ? Combos(kReadTq8d406) : Combos(kReadTq4d), clock, t);
     SetClockEditText(*view, kPllOutEdit, Sprintf("%.3lf", valueOf(kPllOutMHz)));
     ShowClockCombos(*view, kReadTq4dAfterClko, clock, t);
     if (!isTQ8D406()) {
