@@ -3,16 +3,27 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "ClockView.h"
 #include "PeriList.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 
 namespace {
 
-// What follows every page build and edit: recompute, check, page refresh.
+// The open clock view repainted and set from the recomputed model.
+void ShowClockView(CDev_Parent& dev)
+{
+    if (IClockView* view = g_pClockView) {
+        view->invalidate(true);
+        dev.ModelToClockDlg(view);
+    }
+}
+
+// What follows every page build and edit: recompute, the clock view, check, page refresh.
 void RecalcAndRefresh(CDev_Parent& dev)
 {
     dev.RecalcDerived();
+    ShowClockView(dev);
     dev.RunChecks();
     dev.RefreshPeriGrid(GetPropertyGrid());
 }
@@ -43,6 +54,17 @@ void ShellSequences::PropertyEdited(Property* property)
     GridBatch batch(GetPropertyGrid());
     dev->OnPeriPropChanged(property);
     RecalcAndRefresh(*dev);
+}
+
+bool ShellSequences::ClockViewChanged(IClockView* view)
+{
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return false;
+    GridBatch batch(GetPropertyGrid());
+    dev->ClockDlgToModel(view);
+    BuildPage(*dev);
+    return true;
 }
 
 bool ShellSequences::EditProperty(const std::string& group, const std::string& item, const std::string& value)

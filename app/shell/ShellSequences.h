@@ -1,10 +1,13 @@
 // ShellSequences: the fixed orders in which the shell drives the current device. The desktop
 // window and the scripted sessions call these and nothing else, so both run the same code.
+// After every recompute a sequence runs, the open clock view (if any) is repainted and shows
+// the recomputed model.
 #pragma once
 
 #include <functional>
 #include <string>
 
+class IClockView;
 class Property;
 
 class ShellSequences {
@@ -13,6 +16,10 @@ public:
     static void PeripheralSelected();
     // A grid property was edited (its value already changed): apply, recompute, check, refresh.
     static void PropertyEdited(Property* property);
+    // A combo box of the clock view `view` closed its list: the device reads the view's
+    // controls into its model, then page build, recompute, check, page refresh; false when
+    // there is no current device.
+    static bool ClockViewChanged(IClockView* view);
     // Sets the value text of item `item` of group `group` in the main grid, then runs
     // PropertyEdited; false when the grid has no such item.
     static bool EditProperty(const std::string& group, const std::string& item, const std::string& value);

@@ -10,6 +10,7 @@
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "PropertyGrid.h"
+#include "ShellSequences.h"
 #include "WxDrawContext.h"
 
 namespace {
@@ -154,12 +155,7 @@ bool ClockViewWindow::OnControlNotify(int id, int code)
 {
     if (id < kClockControlFirstId || id > kClockControlLastId || code != kComboCloseUp)
         return false;
-    CDev_Parent* dev = CurrentDevice();
-    if (!dev)
-        return false;
-    GridBatch batch(GetPropertyGrid());
-    dev->ClockDlgToModel(this);
-    return true;
+    return ShellSequences::ClockViewChanged(this);
 }
 
 void ClockViewWindow::OnCloseUp(wxCommandEvent& event)

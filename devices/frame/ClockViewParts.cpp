@@ -28,15 +28,56 @@ double ClockEditNumber(const std::string& text)
     return ScanDouble(text, value) ? value : 0.0;
 }
 
-void RerunCurrentPage()
+int ClockComboSelection(IClockView& view, int id)
 {
-    if (CDev_Parent* dev = CurrentDevice()) {
-        PropertyGrid* grid = GetPropertyGrid();
-        dev->BuildPeriGrid(grid);
-        dev->RecalcDerived();
-        dev->RunChecks();
-        dev->RefreshPeriGrid(grid);
-    }
+    const IComboControl* combo = view.combo(id);
+    return combo ? combo->selection() : -1;
+}
+
+void SelectClockCombo(IClockView& view, int id, int index)
+{
+    if (IComboControl* combo = view.combo(id))
+        combo->setSelection(index);
+}
+
+void SetClockEditText(IClockView& view, int id, const std::string& text)
+{
+    if (IEditControl* edit = view.edit(id))
+        edit->setText(text);
+}
+
+void StoreClockCombos(IClockView& view, std::span<const ClockComboField> combos, RegImage& block,
+                      const PropDesc* fields)
+{
+    for (const ClockComboField& c : combos)
+        if (const int index = ClockComboSelection(view, c.id); index >= 0)
+            CDev_Parent::SetFieldValue(block, fields, c.field, static_cast<std::uint32_t>(index));
+}
+
+void ShowClockCombos(IClockView& view, std::span<const ClockComboField> combos, const RegImage& block,
+                     const PropDesc* fields)
+{
+    for (const ClockComboField& c : combos)
+        SelectClockCombo(view, c.id, static_cast<int>(CDev_Parent::GetFieldValue(block, fields, c.field)));
+}
+
+void StoreClockOutput(IClockView& view, const ClockOutputCombo& combo, RegImage& block, const PropDesc* fields,
+                      bool offClearsDivider)
+{
+    const int index = ClockComboSelection(view, combo.id);
+    if (index < 0)
+        return;
+    CDev_Parent::SetFieldValue(block, fields, combo.enableField, index == 0 ? 0 : 1);
+    if (index > 0 || offClearsDivider)
+        CDev_Parent::SetFieldValue(block, fields, combo.dividerField,
+                                   index > 0 ? static_cast<std::uint32_t>(index - 1) : 0);
+}
+
+void ShowClockOutput(IClockView& view, const ClockOutputCombo& combo, const RegImage& block, const PropDesc* fields)
+{
+    const bool on = CDev_Parent::GetFieldValue(block, fields, combo.enableField) != 0;
+    SelectClockCombo(view, combo.id,
+                     on ? static_cast<int>(CDev_Parent::GetFieldValue(block, fields, combo.dividerField)) + 1 : 0);
 }
 
 void ClockPainter::UsePen(int width)

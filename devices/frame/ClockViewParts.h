@@ -1,6 +1,8 @@
-// What the families' clock configurators share: making their controls on the view, reading a
-// number typed into an edit box, the page sequence a change in the view runs on the current
-// device, and the pen and text steps their drawings are made of.
+// What the families' clock configurators share: making their controls on the view, the places
+// of the controls they have in common, reading and setting combo boxes (also as the fields of a
+// settings block), reading a number typed into an edit box, and the pen and text steps their
+// drawings are made of. After a change in the view the shell reruns the current page and shows
+// the recomputed clock in the view (ShellSequences::ClockViewChanged).
 #pragma once
 
 #include <span>
@@ -8,6 +10,7 @@
 
 #include "ClockView.h"
 #include "MessageBox.h"
+#include "Records.h"
 
 // A control of a family's clock view: a combo box with its texts, or an edit box (no texts).
 struct ClockControl {
@@ -22,12 +25,64 @@ struct ClockControl {
 // cannot be made is reported ("combo box 생성 error!") and skipped.
 void MakeClockControls(IClockView& view, std::span<const ClockControl> controls, MsgIcon icon = MsgIcon::Stop);
 
+// Where the clock views put the controls they have in common (left, top, right, bottom): the
+// crystal edit, the four oscillator lists, 80 or (Wide) 100 pixels wide, the MCLK selector, the
+// PLL source, the HCLK and PCLK dividers and the clock output lists.
+namespace clockrect {
+inline constexpr Rect kXtalEdit{120, 480, 165, 500};
+inline constexpr Rect kXtalEditNarrow{120, 480, 160, 500};
+inline constexpr Rect kMainOsc{350, 520, 430, 540};
+inline constexpr Rect kSubOsc{350, 320, 430, 340};
+inline constexpr Rect kLowOsc{350, 220, 430, 240};
+inline constexpr Rect kHighOsc{350, 420, 430, 440};
+inline constexpr Rect kMainOscWide{350, 520, 450, 540};
+inline constexpr Rect kSubOscWide{350, 320, 450, 340};
+inline constexpr Rect kLowOscWide{350, 220, 450, 240};
+inline constexpr Rect kHighOscWide{350, 420, 450, 440};
+inline constexpr Rect kMclk{800, 370, 880, 390};
+inline constexpr Rect kMclkWide{800, 370, 900, 390};
+inline constexpr Rect kPllSourceWide{500, 490, 600, 510};
+inline constexpr Rect kHclkDiv{900, 285, 980, 305};
+inline constexpr Rect kPclkDiv{1000, 360, 1080, 380};
+inline constexpr Rect kClkoDiv{1100, 110, 1180, 130};
+inline constexpr Rect kClkoWide{1000, 435, 1100, 455};
+}  // namespace clockrect
+
+// The selected index of combo box `id`, -1 when the view has no such control or nothing is
+// selected.
+int ClockComboSelection(IClockView& view, int id);
+// Selects entry `index` of combo box `id`, when the view has one.
+void SelectClockCombo(IClockView& view, int id, int index);
+// Sets the text of edit box `id`, when the view has one.
+void SetClockEditText(IClockView& view, int id, const std::string& text);
+
+// A combo box whose list index is the value of a field of a settings block.
+struct ClockComboField {
+    int id;
+    int field;
+};
+// Stores each combo box's index into its field, in order; a control that is missing or shows
+// no entry leaves its field alone.
+void StoreClockCombos(IClockView& view, std::span<const ClockComboField> combos, RegImage& block,
+                      const PropDesc* fields);
+// Selects in each combo box its field's value.
+void ShowClockCombos(IClockView& view, std::span<const ClockComboField> combos, const RegImage& block,
+                     const PropDesc* fields);
+
+// The clock-output list: "OFF", then the dividers. Index 0 clears the enable field (and puts
+// the divider to its first value where `offClearsDivider`), index k sets the enable field and
+// divider k - 1; nothing selected leaves both alone.
+struct ClockOutputCombo {
+    int id;
+    int enableField;
+    int dividerField;
+};
+void StoreClockOutput(IClockView& view, const ClockOutputCombo& combo, RegImage& block, const PropDesc* fields,
+                      bool offClearsDivider = false);
+void ShowClockOutput(IClockView& view, const ClockOutputCombo& combo, const RegImage& block, const PropDesc* fields);
+
 // A number typed into an edit box, read as atof does: a text that holds no number gives 0.
 double ClockEditNumber(const std::string& text);
-
-// After a change in the clock view: the current device's page build, recompute, checks and
-// page refresh on the main property grid.
-void RerunCurrentPage();
 
 // The steps of a clock-tree drawing: the step's pen (selected only when the context holds
 // another) and texts, plain or in a colour.

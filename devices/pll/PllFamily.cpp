@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "AppContext.h"
-#include "ClockView.h"
 #include "GpioPage.h"
 #include "frame/PinOps.h"
 
@@ -163,11 +162,6 @@ void PllFamily::CalcClockTree()
         const int src = mccrSrc[static_cast<std::size_t>(k)];
         const double source = src >= 0 && src < 6 ? selectorSources[src] : 0.0;
         mccrHz[static_cast<std::size_t>(k)] = source / SelectorDiv(k);
-    }
-
-    if (IClockView* view = Context().clockView) {
-        view->invalidate(true);
-        ModelToClockDlg(view);
     }
 }
 

@@ -61,25 +61,6 @@ double HzOf(const std::string& text)
     return ScanDouble(text, mhz) && mhz > 0 ? mhz * 1000000.0 : 0.0;
 }
 
-// A combo box's selection, -1 when the control is missing or shows none.
-int Selection(IClockView& view, int id)
-{
-    const IComboControl* combo = view.combo(id);
-    return combo ? combo->selection() : -1;
-}
-
-void Select(IClockView& view, int id, int index)
-{
-    if (IComboControl* combo = view.combo(id))
-        combo->setSelection(index);
-}
-
-void SetText(IClockView& view, int id, const std::string& text)
-{
-    if (IEditControl* edit = view.edit(id))
-        edit->setText(text);
-}
-
 }  // namespace
 
 // ---- Controls ----------------------------------------------------------------------------------
@@ -90,15 +71,15 @@ void PllFamily::CreateClockControls(IClockView* view)
         return;
     const PllViewStyle& style = *clock_.view;
     const ClockControl controls[] = {
-        {kXinEdit, {120, 480, 160, 500}, {}, kEditFlags, "8.0"},
-        {kMainOscCombo, {350, 520, 450, 540}, Texts(kOffOn)},
-        {kSubOscCombo, {350, 320, 450, 340}, Texts(kOffOn)},
-        {kLsiCombo, {350, 220, 450, 240}, Texts(kOffOn)},
-        {kHsiCombo, {350, 420, 450, 440}, Texts(kOffOn)},
-        {kPllInCombo, {500, 490, 600, 510}, Texts(style.pllInputChoices)},
-        {kMclkCombo, {800, 370, 900, 390}, Texts(kMclkInputs)},
+        {kXinEdit, clockrect::kXtalEditNarrow, {}, kEditFlags, "8.0"},
+        {kMainOscCombo, clockrect::kMainOscWide, Texts(kOffOn)},
+        {kSubOscCombo, clockrect::kSubOscWide, Texts(kOffOn)},
+        {kLsiCombo, clockrect::kLowOscWide, Texts(kOffOn)},
+        {kHsiCombo, clockrect::kHighOscWide, Texts(kOffOn)},
+        {kPllInCombo, clockrect::kPllSourceWide, Texts(style.pllInputChoices)},
+        {kMclkCombo, clockrect::kMclkWide, Texts(kMclkInputs)},
         {kPllOutEdit, style.pllOutRect, {}, kEditFlags, style.pllOutText},
-        {kClkoCombo, {1000, 435, 1100, 455}, Texts(kClkoChoices)},
+        {kClkoCombo, clockrect::kClkoWide, Texts(kClkoChoices)},
     };
     // The creation message of these families has no icon.
     MakeClockControls(*view, controls, MsgIcon::None);
@@ -109,13 +90,13 @@ void PllFamily::ModelToClockDlg(IClockView* view)
 {
     if (!view)
         return;
-    SetText(*view, kXinEdit, Sprintf("%.3f", xinHz / 1000000.0));
+    SetClockEditText(*view, kXinEdit, Sprintf("%.3f", xinHz / 1000000.0));
     for (const OscCombo& osc : kOscCombos)
-        Select(*view, osc.id, (oscEnable & osc.bit) ? 1 : 0);
-    Select(*view, kPllInCombo, pllInSel);
-    SetText(*view, kPllOutEdit, Sprintf("%.3f", pllOutHz / 1000000.0));
-    Select(*view, kMclkCombo, mclkSel);
-    Select(*view, kClkoCombo, clkoEnable == 0 ? 0 : clkoDiv + 1);
+        SelectClockCombo(*view, osc.id, (oscEnable & osc.bit) ? 1 : 0);
+    SelectClockCombo(*view, kPllInCombo, pllInSel);
+    SetClockEditText(*view, kPllOutEdit, Sprintf("%.3f", pllOutHz / 1000000.0));
+    SelectClockCombo(*view, kMclkCombo, mclkSel);
+    SelectClockCombo(*view, kClkoCombo, clkoEnable == 0 ? 0 : clkoDiv + 1);
     view->mclkHz = mclkHz;
     view->pclkHz = mclkHz;
     view->clkoHz = clkoHz;
@@ -129,30 +110,29 @@ void PllFamily::ClockDlgToModel(IClockView* view)
     if (const IEditControl* xin = view->edit(kXinEdit))
         xinHz = HzOf(xin->text());
     for (const OscCombo& osc : kOscCombos) {
-        const int on = Selection(*view, osc.id);
+        const int on = ClockComboSelection(*view, osc.id);
         if (on >= 0)
             oscEnable = on ? (oscEnable | osc.bit) : (oscEnable & ~osc.bit);
     }
     // HSI undivided with an MCLK already taken from the PLL output becomes HSI / 2 at once.
-    if (const int input = Selection(*view, kPllInCombo); input >= 0) {
+    if (const int input = ClockComboSelection(*view, kPllInCombo); input >= 0) {
         if (input == kPllInputHsi && mclkSel == kMclkFromPllOut) {
             pllInSel = kPllInputHsiHalf;
-            Select(*view, kPllInCombo, kPllInputHsiHalf);
+            SelectClockCombo(*view, kPllInCombo, kPllInputHsiHalf);
         } else {
             pllInSel = input;
         }
     }
     if (const IEditControl* out = view->edit(kPllOutEdit))
         pllOutHz = HzOf(out->text());
-    if (const int mclk = Selection(*view, kMclkCombo); mclk >= 0)
+    if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;
     // "OFF" turns the output off and keeps its divider.
-    if (const int clko = Selection(*view, kClkoCombo); clko >= 0) {
+    if (const int clko = ClockComboSelection(*view, kClkoCombo); clko >= 0) {
         clkoEnable = clko == 0 ? 0 : 1;
         if (clko > 0)
             clkoDiv = clko - 1;
     }
-    RerunCurrentPage();
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------

@@ -2,7 +2,6 @@
 // SystemClock_Config.
 #include <cmath>
 
-#include "ClockView.h"
 #include "register_style/CDev_TQ8B80x.h"
 #include "register_style/Tq8b80ClockTables.h"
 
@@ -61,11 +60,6 @@ void CDev_TQ8B80x::CalcClockTree()
     SetFieldDouble(block, kClockFields, kHclkMHz, hclkHz / kMHz);
     SetFieldDouble(block, kClockFields, kPclkMHz, pclkHz / kMHz);
     SetFieldDouble(block, kClockFields, kClkoMHz, clkoHz / kMHz);
-
-    if (IClockView* view = Context().clockView) {
-        view->invalidate(true);
-        ModelToClockDlg(view);
-    }
 }
 
 // ---- Clock check -------------------------------------------------------------------------------

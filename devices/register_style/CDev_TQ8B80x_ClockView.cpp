@@ -34,29 +34,26 @@ constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/6", "1/8", "1
 // In creation order.
 const ClockControl kControls[] = {
     {kXtalCombo, {120, 480, 200, 500}, kXtal},
-    {kMxoscCombo, {350, 520, 430, 540}, kOffOn},
-    {kSxoscCombo, {350, 320, 430, 340}, kOffDiv},
-    {kRoscCombo, {350, 220, 430, 240}, kOffDiv},
-    {kIosc16Combo, {350, 420, 430, 440}, kOffOn},
-    {kMclkCombo, {800, 370, 880, 390}, kMclk},
+    {kMxoscCombo, clockrect::kMainOsc, kOffOn},
+    {kSxoscCombo, clockrect::kSubOsc, kOffDiv},
+    {kRoscCombo, clockrect::kLowOsc, kOffDiv},
+    {kIosc16Combo, clockrect::kHighOsc, kOffOn},
+    {kMclkCombo, clockrect::kMclk, kMclk},
     {kPllSrcCombo, {500, 490, 580, 510}, kPllSrc},
     {kPllOutEdit, {690, 445, 725, 470}, {}, EditDigitsOnly | EditCentred, "48"},
-    {kHclkCombo, {900, 285, 980, 305}, kHclkDiv},
-    {kPclkCombo, {1000, 360, 1080, 380}, kPclkDiv},
+    {kHclkCombo, clockrect::kHclkDiv, kHclkDiv},
+    {kPclkCombo, clockrect::kPclkDiv, kPclkDiv},
     {kClkoSrcCombo, {1000, 165, 1080, 185}, kClkoSrc},
-    {kClkoDivCombo, {1100, 110, 1180, 130}, kClkoDiv},
+    {kClkoDivCombo, clockrect::kClkoDiv, kClkoDiv},
 };
 
-// Combo boxes whose index is their field's value.
-struct ComboField {
-    int id;
-    int field;
-};
-constexpr ComboField kCombos[] = {
+// Combo boxes whose index is their field's value; the clock output list with "OFF" in front.
+constexpr ClockComboField kCombos[] = {
     {kXtalCombo, kMainXtal}, {kSxoscCombo, kSxoscen}, {kMxoscCombo, kMxoscen}, {kIosc16Combo, kIosc16en},
     {kRoscCombo, kRoscen},   {kPllSrcCombo, kPllInput}, {kMclkCombo, kMclksel}, {kClkoSrcCombo, kClkosel},
     {kHclkCombo, kHclkdiv},  {kPclkCombo, kPclkdiv},
 };
+constexpr ClockOutputCombo kClkoDivider{kClkoDivCombo, kClkoen, kClkodiv};
 
 // The PLL edit as a whole number of MHz: its leading decimal digits, held to INT_MAX; 0 without.
 double WholeMHz(const std::string& text)
@@ -90,30 +87,19 @@ void CDev_TQ8B80x::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     RegImage& block = ClockBlock();
-    for (const ComboField& c : kCombos)
-        if (const IComboControl* combo = view->combo(c.id); combo && combo->selection() >= 0)
-            SetFieldValue(block, kClockFields, c.field, static_cast<std::uint32_t>(combo->selection()));
+    StoreClockCombos(*view, kCombos, block, kClockFields);
     if (const IEditControl* edit = view->edit(kPllOutEdit))
         SetFieldDouble(block, kClockFields, kPllOutMHz, WholeMHz(edit->text()));
     // "OFF" turns the output off and keeps its divider.
-    if (const IComboControl* div = view->combo(kClkoDivCombo); div && div->selection() >= 0) {
-        const int index = div->selection();
-        SetFieldValue(block, kClockFields, kClkoen, index == 0 ? 0 : 1);
-        if (index > 0)
-            SetFieldValue(block, kClockFields, kClkodiv, static_cast<std::uint32_t>(index - 1));
-    }
-    RerunCurrentPage();
+    StoreClockOutput(*view, kClkoDivider, block, kClockFields);
 }
 
 void CDev_TQ8B80x::ModelToClockDlg(IClockView* view)
 {
     if (!view)
         return;
-    for (const ComboField& c : kCombos)
-        if (IComboControl* combo = view->combo(c.id))
-            combo->setSelection(static_cast<int>(ClockField(c.field)));
-    if (IComboControl* div = view->combo(kClkoDivCombo))
-        div->setSelection(ClockField(kClkoen) ? static_cast<int>(ClockField(kClkodiv)) + 1 : 0);
+    ShowClockCombos(*view, kCombos, ClockBlock(), kClockFields);
+    ShowClockOutput(*view, kClkoDivider, ClockBlock(), kClockFields);
     if (IEditControl* edit = view->edit(kPllOutEdit)) {
         const double mhz = ClockValue(kPllOutMHz);
         edit->setText(std::isfinite(mhz) ? Sprintf("%.0lf", mhz) : std::string("0"));

@@ -1,7 +1,6 @@
 // CDev_TQ6B75x: the clock computation, the clock check and SystemClock_Config.
 #include <cmath>
 
-#include "ClockView.h"
 #include "frame/KindSteps.h"
 #include "settings_block/CDev_TQ6B75x.h"
 #include "settings_block/Tq6b75ClockTables.h"
@@ -107,11 +106,6 @@ void CDev_TQ6B75x::CalcClockTree()
     timer20ClkFreq = DividedClock(GetClockSourceFreq(ClockField(kText20csel)), ClockField(kText20div));
     timer21ClkFreq = DividedClock(GetClockSourceFreq(ClockField(kText21csel)), ClockField(kText21div));
     timer40ClkFreq = DividedClock(GetClockSourceFreq(ClockField(kText40csel)), ClockField(kText40div));
-
-    if (IClockView* view = Context().clockView) {
-        view->invalidate(true);
-        ModelToClockDlg(view);
-    }
 }
 
 // The crystal pins are blamed on the port that offers them, "GPIO-C" when no pin does.

@@ -28,26 +28,25 @@ constexpr const char* kClko[] = {"OFF", "1/2", "1/4", "1/6", "1/8", "1/10", "1/1
 // In creation order. The crystal edit takes digits and one decimal point: its own "8.0" and
 // a crystal of 12.5 MHz could not be typed into a digits-only box.
 const ClockControl kControls[] = {
-    {kXtalEdit, {120, 480, 160, 500}, {}, EditDigitsAndPoint | EditCentred, "8.0"},
-    {kHseCombo, {350, 520, 450, 540}, kOsc4},
-    {kLseCombo, {350, 320, 450, 340}, kOsc7},
-    {kLsiCombo, {350, 220, 450, 240}, kOsc4},
-    {kHsiCombo, {350, 420, 450, 440}, kHsi},
-    {kPllSrcCombo, {500, 490, 600, 510}, kPllSrc},
-    {kMclkCombo, {800, 370, 900, 390}, kMclk},
+    {kXtalEdit, clockrect::kXtalEditNarrow, {}, EditDigitsAndPoint | EditCentred, "8.0"},
+    {kHseCombo, clockrect::kMainOscWide, kOsc4},
+    {kLseCombo, clockrect::kSubOscWide, kOsc7},
+    {kLsiCombo, clockrect::kLowOscWide, kOsc4},
+    {kHsiCombo, clockrect::kHighOscWide, kHsi},
+    {kPllSrcCombo, clockrect::kPllSourceWide, kPllSrc},
+    {kMclkCombo, clockrect::kMclkWide, kMclk},
     {kPllOutEdit, {640, 445, 690, 470}, {}, EditCentred | EditDisabled, "48.000"},
-    {kClkoCombo, {1000, 435, 1100, 455}, kClko},
+    {kClkoCombo, clockrect::kClkoWide, kClko},
 };
 
-// Combo boxes whose index is their field's value, in the order they are read back.
-struct ComboField {
-    int id;
-    int field;
-};
-constexpr ComboField kCombos[] = {
+// Combo boxes whose index is their field's value, in the order they are read back; the
+// MCLK selector is set after the PLL output.
+constexpr ClockComboField kOscillatorCombos[] = {
     {kHseCombo, kHsecon}, {kHsiCombo, kHsicon}, {kLsiCombo, kLsicon}, {kLseCombo, kLsecon},
-    {kPllSrcCombo, kPllclksel}, {kMclkCombo, kMclksel},
+    {kPllSrcCombo, kPllclksel},
 };
+constexpr ClockComboField kMclkSelector[] = {{kMclkCombo, kMclksel}};
+constexpr ClockOutputCombo kClkoDivider{kClkoCombo, kClkoen, kClkodiv};
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
@@ -56,18 +55,6 @@ constexpr Pen kPen1{1, kBlack};
 constexpr Pen kPen2{2, kBlack};
 constexpr int kCrystalBitmap = 327;
 constexpr double kMHz = 1000000.0;
-
-void Select(IClockView& view, int id, std::uint32_t index)
-{
-    if (IComboControl* combo = view.combo(id))
-        combo->setSelection(static_cast<int>(index));
-}
-
-void SetText(IClockView& view, int id, const std::string& text)
-{
-    if (IEditControl* edit = view.edit(id))
-        edit->setText(text);
-}
 
 }  // namespace
 
@@ -88,13 +75,11 @@ void CDev_TQ6B75x::ModelToClockDlg(IClockView* view)
     if (!view)
         return;
     const RegImage& clock = ClockBlock();
-    SetText(*view, kXtalEdit, Sprintf("%.3f", clock.value[kXtalValue]));
-    for (const ComboField& c : kCombos)
-        if (c.id != kMclkCombo)
-            Select(*view, c.id, ClockField(c.field));
-    SetText(*view, kPllOutEdit, Sprintf("%.3f", clock.value[kPllOutValue]));
-    Select(*view, kMclkCombo, ClockField(kMclksel));
-    Select(*view, kClkoCombo, ClockField(kClkoen) != 0 ? ClockField(kClkodiv) + 1 : 0);
+    SetClockEditText(*view, kXtalEdit, Sprintf("%.3f", clock.value[kXtalValue]));
+    ShowClockCombos(*view, kOscillatorCombos, clock, kClockFields);
+    SetClockEditText(*view, kPllOutEdit, Sprintf("%.3f", clock.value[kPllOutValue]));
+    ShowClockCombos(*view, kMclkSelector, clock, kClockFields);
+    ShowClockOutput(*view, kClkoDivider, clock, kClockFields);
     view->mclkHz = clock.value[kMclkValue] * kMHz;
     view->pclkHz = clock.value[kPclkValue] * kMHz;
     view->clkoHz = clock.value[kClkoValue] * kMHz;
@@ -108,19 +93,10 @@ void CDev_TQ6B75x::ClockDlgToModel(IClockView* view)
     RegImage& clock = ClockBlock();
     if (const IEditControl* xtal = view->edit(kXtalEdit))
         SetClockDouble(ClockEditNumber(xtal->text()), kXtalMHz);
-    for (const ComboField& c : kCombos) {
-        const IComboControl* combo = view->combo(c.id);
-        if (combo && combo->selection() >= 0)
-            SetFieldValue(clock, kClockFields, c.field, static_cast<std::uint32_t>(combo->selection()));
-    }
+    StoreClockCombos(*view, kOscillatorCombos, clock, kClockFields);
+    StoreClockCombos(*view, kMclkSelector, clock, kClockFields);
     // "OFF" turns the output off and keeps its divider.
-    if (const IComboControl* clko = view->combo(kClkoCombo); clko && clko->selection() >= 0) {
-        const int index = clko->selection();
-        SetFieldValue(clock, kClockFields, kClkoen, index == 0 ? 0 : 1);
-        if (index > 0)
-            SetFieldValue(clock, kClockFields, kClkodiv, static_cast<std::uint32_t>(index - 1));
-    }
-    RerunCurrentPage();
+    StoreClockOutput(*view, kClkoDivider, clock, kClockFields);
 }
 
 // ---- Drawing ---------------------------------------------------------------------------------

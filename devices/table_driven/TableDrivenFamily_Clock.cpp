@@ -1,7 +1,6 @@
 // TableDrivenFamily: the clock computation and the clock check of the table-driven families.
 #include <cmath>
 
-#include "ClockView.h"
 #include "table_driven/ClockTables.h"
 #include "table_driven/TableDrivenFamily.h"
 
@@ -75,11 +74,6 @@ void TableDrivenFamily::CalcClockTree()
     CalcClockItems();
     if (tq8d && desc_.uartClockItem >= 0 && desc_.uartClockItem < static_cast<int>(clockItems.size()))
         clockItems[static_cast<std::size_t>(desc_.uartClockItem)].freq = freq[kMclk] * 0.5;
-
-    if (IClockView* view = Context().clockView) {
-        view->invalidate(true);
-        ModelToClockDlg(view);
-    }
 }
 
 // Each family clock item with a selector pair: source, divisor and the divided source

@@ -36,51 +36,48 @@ constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
 
 // In creation order.
 const ClockControl kControlsTq4d[] = {
-    {kXtalEdit, {120, 480, 165, 500}, {}, kXtalFlags},
-    {kHseCombo, {350, 520, 430, 540}, kOffOn},
-    {kLseCombo, {350, 320, 430, 340}, kOffOn},
-    {kLsiCombo, {350, 220, 430, 240}, kOffOn},
-    {kHsiCombo, {350, 420, 430, 440}, kOffOn},
+    {kXtalEdit, clockrect::kXtalEdit, {}, kXtalFlags},
+    {kHseCombo, clockrect::kMainOsc, kOffOn},
+    {kLseCombo, clockrect::kSubOsc, kOffOn},
+    {kLsiCombo, clockrect::kLowOsc, kOffOn},
+    {kHsiCombo, clockrect::kHighOsc, kOffOn},
     {kMclkCombo, {800, 400, 880, 420}, kMclkTq4d},
     {kPllSrcCombo, {500, 690, 580, 710}, kPllSrc},
     {kPllOutEdit, {690, 645, 725, 670}, {}, EditCentred | EditDisabled},
-    {kHclkCombo, {900, 285, 980, 305}, kHclkDiv},
-    {kPclkCombo, {1000, 360, 1080, 380}, kPclkDiv},
+    {kHclkCombo, clockrect::kHclkDiv, kHclkDiv},
+    {kPclkCombo, clockrect::kPclkDiv, kPclkDiv},
     {kClkoSrcCombo, {1000, 240, 1080, 260}, kClkoTq4d},
-    {kClkoDivCombo, {1100, 110, 1180, 130}, kClkoDiv},
+    {kClkoDivCombo, clockrect::kClkoDiv, kClkoDiv},
 };
 
 const ClockControl kControlsTq8d406[] = {
-    {kXtalEdit, {120, 480, 165, 500}, {}, kXtalFlags},
-    {kHseCombo, {350, 520, 430, 540}, kOffOn},
-    {kLsiCombo, {350, 220, 430, 240}, kOffOn},
-    {kHsiCombo, {350, 420, 430, 440}, kOffOn},
-    {kMclkCombo, {800, 370, 880, 390}, kMclkTq8d},
+    {kXtalEdit, clockrect::kXtalEdit, {}, kXtalFlags},
+    {kHseCombo, clockrect::kMainOsc, kOffOn},
+    {kLsiCombo, clockrect::kLowOsc, kOffOn},
+    {kHsiCombo, clockrect::kHighOsc, kOffOn},
+    {kMclkCombo, clockrect::kMclk, kMclkTq8d},
     {kPllSrcCombo, {500, 690, 580, 710}, kPllSrc},
     {kPllPredivCombo, {590, 635, 670, 665}, kPllPrediv},
     {kPllOutEdit, {690, 645, 725, 670}, {}, EditCentred | EditReadOnly},
-    {kHclkCombo, {900, 285, 980, 305}, kHclkDiv},
-    {kPclkCombo, {1000, 360, 1080, 380}, kPclkDiv},
+    {kHclkCombo, clockrect::kHclkDiv, kHclkDiv},
+    {kPclkCombo, clockrect::kPclkDiv, kPclkDiv},
     {kClkoSrcCombo, {1000, 210, 1080, 230}, kClkoTq8d},
-    {kClkoDivCombo, {1100, 110, 1180, 130}, kClkoDiv},
+    {kClkoDivCombo, clockrect::kClkoDiv, kClkoDiv},
 };
 
 // Combo boxes whose index is their field's value, in the order they are read back.
-struct ComboField {
-    int id;
-    int field;
-};
-
-constexpr ComboField kReadTq4d[] = {
+constexpr ClockComboField kReadTq4d[] = {
     {kLseCombo, kLsecon}, {kHseCombo, kHsecon}, {kHsiCombo, kHsicon}, {kLsiCombo, kLsicon},
     {kPllSrcCombo, kPllclksel}, {kMclkCombo, kMclksel}, {kClkoSrcCombo, kClkoinsel},
 };
-constexpr ComboField kReadTq4dAfterClko[] = {{kHclkCombo, kHclkdiv}, {kPclkCombo, kPclkdiv}};
-constexpr ComboField kReadTq8d406[] = {
+constexpr ClockComboField kReadTq4dAfterClko[] = {{kHclkCombo, kHclkdiv}, {kPclkCombo, kPclkdiv}};
+constexpr ClockComboField kReadTq8d406[] = {
     {kHseCombo, kHsecon}, {kHsiCombo, kHsicon}, {kLsiCombo, kLsicon}, {kPllSrcCombo, kPllclksel},
     {kPllPredivCombo, kPllprediv}, {kMclkCombo, kMclksel}, {kClkoSrcCombo, kClkoinsel},
     {kClkoDivCombo, kClkodiv}, {kHclkCombo, kHclkdiv}, {kPclkCombo, kPclkdiv},
 };
+// TQ4D: the divider list with "OFF" in front.
+constexpr ClockOutputCombo kClkoDivider{kClkoDivCombo, kClkoen, kClkodiv};
 
 constexpr Rgb kBlack = kClockBlack;
 constexpr Rgb kRed = kClockRed;
@@ -109,27 +106,14 @@ void TableDrivenFamily::ClockDlgToModel(IClockView* view)
     const PropDesc* t = desc_.clockFields;
     if (IEditControl* xtal = view->edit(kXtalEdit))
         SetFieldDouble(clock, t, kXtalMHz, ClockEditNumber(xtal->text()));
-    auto store = [&](std::span<const ComboField> combos) {
-        for (const ComboField& c : combos) {
-            const IComboControl* combo = view->combo(c.id);
-            if (combo && combo->selection() >= 0)
-                SetFieldValue(clock, t, c.field, static_cast<std::uint32_t>(combo->selection()));
-        }
-    };
     if (isTQ8D406()) {
-        store(kReadTq8d406);
+        StoreClockCombos(*view, kReadTq8d406, clock, t);
     } else {
-        store(kReadTq4d);
+        StoreClockCombos(*view, kReadTq4d, clock, t);
         // "OFF" turns the output off and keeps its divider; "1/1" and on turn it on.
-        if (const IComboControl* div = view->combo(kClkoDivCombo); div && div->selection() >= 0) {
-            const int index = div->selection();
-            SetFieldValue(clock, t, kClkoen, index == 0 ? 0 : 1);
-            if (index > 0)
-                SetFieldValue(clock, t, kClkodiv, static_cast<std::uint32_t>(index - 1));
-        }
-        store(kReadTq4dAfterClko);
+        StoreClockOutput(*view, kClkoDivider, clock, t);
+        StoreClockCombos(*view, kReadTq4dAfterClko, clock, t);
     }
-    RerunCurrentPage();
 }
 
 void TableDrivenFamily::ModelToClockDlg(IClockView* view)
@@ -137,29 +121,18 @@ void TableDrivenFamily::ModelToClockDlg(IClockView* view)
     if (!view)
         return;
     const PropDesc* t = desc_.clockFields;
-    auto field = [&](int id) { return static_cast<int>(GetFieldValue(clock, t, id)); };
-    auto select = [&](int id, int index) {
-        if (IComboControl* combo = view->combo(id))
-            combo->setSelection(index);
-    };
-    auto setText = [&](int id, const std::string& text) {
-        if (IEditControl* edit = view->edit(id))
-            edit->setText(text);
-    };
     const auto valueOf = [&](int id) {
         const PropDesc* rec = FindField(t, id);
         return rec ? clock.value[rec->word] : 0.0;
     };
 
-    setText(kXtalEdit, Sprintf("%.3f", valueOf(kXtalMHz)));
-    for (const ComboField& c : isTQ8D406() ? std::span<const ComboField>(kReadTq8d406)
-                                           : std::span<const ComboField>(kReadTq4d))
-        select(c.id, field(c.field));
-    setText(kPllOutEdit, Sprintf("%.3lf", valueOf(kPllOutMHz)));
-    select(kHclkCombo, field(kHclkdiv));
-    select(kPclkCombo, field(kPclkdiv));
+    SetClockEditText(*view, kXtalEdit, Sprintf("%.3f", valueOf(kXtalMHz)));
+    using Combos = std::span<const ClockComboField>;
+    ShowClockCombos(*view, isTQ8D406() ? Combos(kReadTq8d406) : Combos(kReadTq4d), clock, t);
+    SetClockEditText(*view, kPllOutEdit, Sprintf("%.3lf", valueOf(kPllOutMHz)));
+    ShowClockCombos(*view, kReadTq4dAfterClko, clock, t);
     if (!isTQ8D406()) {
-        select(kClkoDivCombo, field(kClkoen) == 0 ? 0 : field(kClkodiv) + 1);
+        ShowClockOutput(*view, kClkoDivider, clock, t);
         view->mclkHz = freq[kMclk];
     }
     view->hclkHz = freq[kHclk];

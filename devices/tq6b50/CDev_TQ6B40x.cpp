@@ -36,7 +36,11 @@ namespace {
 
 // The XMOSC box shows the crystal setting also while the oscillator is off, the CLKO text has
 // its own form, and "OFF" of the CLKO divider also puts the divider back to 1/1.
-constexpr Tq6b50ClockViewStyle kClockView{"(40MHz)", "HIRC (40MHz)", true, "CLKO (%2.3lf%cHz)", true};
+constexpr ClockTq6b50ViewStyle kClockView{.hircNote = "(40MHz)",
+                                          .hircLabel = "HIRC (40MHz)",
+                                          .nominalXmosc = true,
+                                          .clkoFormat = "CLKO (%2.3lf%cHz)",
+                                          .offClearsClkoDivider = true};
 
 // Every block of TQ6B50x, those of the channels this list lacks included, with this list.
 const FamilyDesc& Frame40()
@@ -55,8 +59,8 @@ const Tq6b50FamilyDesc& Family40()
 {
     static const Tq6b50FamilyDesc family = [] {
         Tq6b50FamilyDesc d = CDev_TQ6B50x::GroupDescription();
-        d.clockView = &kClockView;
-        d.altFuncAliases = kAltFuncAliasesTq6b40;
+        d.clock.view = &kClockView;
+        d.gpio.altFuncAliases = kAltFuncAliasesTq6b40;
         return d;
     }();
     return family;

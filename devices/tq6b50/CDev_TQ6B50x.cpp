@@ -7,6 +7,7 @@
 #include "GpioPage.h"
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
+#include "kinds/clock_tq6b50/ClockTq6b50.h"
 #include "kinds/i2c_tq6b50/I2cTq6b50.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
@@ -18,7 +19,6 @@
 #include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
 #include "tq6b50/Tq6b50AltFuncLists.h"
-#include "tq6b50/Tq6b50ClockTables.h"
 
 const char* const CDev_TQ6B50x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -70,7 +70,7 @@ bool ChangePortPage(FamilyFrame& family, const PageEdit& e, int)
 // In the order of the project data file; the clock block has no list entry of its own (the
 // "Clock" entry reaches the clock page).
 constexpr BlockSpec kBlocks[] = {
-    {"Clock", 1, nullptr, 'c', nullptr},
+    {"Clock", 1, nullptr, 'c', &kClockTq6b50},
     {"ADC", 1, "ADC", 'A', &kAdcTq6b50, {Clock::Pclk}},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6b50},
     {"TIMER1", 7, "TIMER1%d", 'C', &kTimer1nTq6b50, {Clock::Pclk}},
@@ -86,13 +86,13 @@ constexpr BlockSpec kBlocks[] = {
 
 // Every step runs for every instance, listed and enabled or not, on the clocks of the first.
 constexpr FamilyStep kRecompute[] = {
-    {nullptr, Tq6b50Family::CalcClockStep},
+    {"Clock"},
     {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"},
     {nullptr, Tq6b50Family::OptionDefinesStep},
 };
 
 constexpr FamilyStep kChecks[] = {
-    {nullptr, Tq6b50Family::CheckClockStep},
+    {"Clock"},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"WakeupTimer"}, {"WatchTimer"},
     {"WDT"},
 };
@@ -100,7 +100,7 @@ constexpr FamilyStep kChecks[] = {
 // Init_GPIO, SystemClock_Config, then the Init_ functions of the enabled entries.
 constexpr GenStep kGeneration[] = {
     {nullptr, GenForm::Own, nullptr, Tq6b50Family::InitGpioStep},
-    {nullptr, GenForm::Own, nullptr, Tq6b50Family::SystemClockStep},
+    {nullptr, GenForm::Own, nullptr, SystemClockTq6b50},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"},
     {"WakeupTimer"}, {"WatchTimer"}, {"WDT"},
 };
@@ -109,25 +109,25 @@ constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPin
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B50x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = kTq6b50ClockPage, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .clockPage = kClockTq6b50Page, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kRecords,
 };
 
-constexpr Tq6b50ClockViewStyle kClockView{"(40MHz)", "HIRC (40MHz)", false, "CLKO=%2.3lf%cHz", false};
+constexpr ClockTq6b50ViewStyle kClockView{.hircNote = "(40MHz)", .hircLabel = "HIRC (40MHz)"};
 
+// AFSR2 lines only for a device of the family name "TQ6B50x" (not for TQ6B40x, which derives
+// from this class).
 const Tq6b50FamilyDesc kFamily{
-    40000000.0,
-    tq6b50clock::kClockFieldsTq6b50,
-    tq6b50clock::kClockCodeTq6b50,
-    {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port", "Clock : Select SXIN(PF2) port",
-     "Clock : Select SXOUT(PF3) port"},
-    kAltFuncListsTq6b50,
-    "TQ6B50x",
-    "BCE",
-    "Reserved",
-    "HAL_INT_EIntCfg(EINT%d, CONFx_P%c, %d);",
-    &kClockView,
+    .clock = {.nominal = {.hirc = 40000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 40000.0},
+              .pinMessages = {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port",
+                              "Clock : Select SXIN(PF2) port", "Clock : Select SXOUT(PF3) port"},
+              .view = &kClockView},
+    .gpio = {.altFuncLists = kAltFuncListsTq6b50,
+             .secondAfsrFamily = "TQ6B50x",
+             .interruptPorts = "BCE",
+             .levelBothControl = "Reserved",
+             .eintConfigFormat = "HAL_INT_EIntCfg(EINT%d, CONFx_P%c, %d);"},
 };
 
 // The external-interrupt pins by port: PB0-PB5, PB7-PB11, PC0-PC3 and PE0-PE3.

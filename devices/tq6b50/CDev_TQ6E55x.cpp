@@ -8,6 +8,7 @@
 #include "frame/KindSteps.h"
 #include "frame/PinOps.h"
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
+#include "kinds/clock_tq6b50/ClockTq6b50.h"
 #include "kinds/crc_tq6e55/CrcTq6e55.h"
 #include "kinds/dmac_tq6e55/DmacTq6e55.h"
 #include "kinds/i2c_tq6b50/I2cTq6b50.h"
@@ -20,7 +21,6 @@
 #include "kinds/wakeuptimer_tq6b50/WakeupTimerTq6b50.h"
 #include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
-#include "tq6b50/Tq6b50ClockTables.h"
 #include "tq6b50/Tq6e55AltFuncLists.h"
 
 const char* const CDev_TQ6E55x::PeriDefinitions[] = {
@@ -82,7 +82,7 @@ void CrcStep(FamilyFrame& family)
 
 // In the order of the project data file; the keys 'E' to 'G' name other kinds than in TQ6B50x.
 constexpr BlockSpec kBlocks[] = {
-    {"Clock", 1, nullptr, 'c', nullptr},
+    {"Clock", 1, nullptr, 'c', &kClockTq6e55},
     {"ADC", 1, "ADC", 'A', &kAdcTq6e55, {Clock::Pclk}},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6b50},
     {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6e55, {Clock::Pclk}},
@@ -100,20 +100,20 @@ constexpr BlockSpec kBlocks[] = {
 
 // Every step runs for every instance, listed and enabled or not, on the clocks of the first.
 constexpr FamilyStep kRecompute[] = {
-    {nullptr, Tq6b50Family::CalcClockStep},
+    {"Clock"},
     {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"UART"}, {"USART"}, {"SPI"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"},
     {nullptr, Tq6b50Family::OptionDefinesStep},
 };
 
 // CRC, DMAC and OPTION are not checked.
 constexpr FamilyStep kChecks[] = {
-    {nullptr, Tq6b50Family::CheckClockStep},
+    {"Clock"},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"UART"}, {"USART"}, {"SPI"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"},
 };
 
 constexpr GenStep kGeneration[] = {
     {nullptr, GenForm::Own, nullptr, Tq6b50Family::InitGpioStep},
-    {nullptr, GenForm::Own, nullptr, Tq6b50Family::SystemClockStep},
+    {nullptr, GenForm::Own, nullptr, SystemClockTq6b50},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"UART"}, {"USART"}, {"SPI"},
     {"WakeupTimer"}, {"WatchTimer"}, {"WDT"},
     {nullptr, GenForm::Own, nullptr, CrcStep},
@@ -124,25 +124,22 @@ constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPin
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6E55x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = kTq6b50ClockPage, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .clockPage = kClockTq6b50Page, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kRecords,
 };
 
-constexpr Tq6b50ClockViewStyle kClockView{"(32MHz)", "HIRC (32MHz)", false, "CLKO=%2.3lf%cHz", false};
+constexpr ClockTq6b50ViewStyle kClockView{.hircNote = "(32MHz)", .hircLabel = "HIRC (32MHz)"};
 
 const Tq6b50FamilyDesc kFamily{
-    32000000.0,
-    tq6b50clock::kClockFieldsTq6e55,
-    tq6b50clock::kClockCodeTq6b50,
-    {"Clock : Select XIN(PF5) port", "Clock : Select XOUT(PF6) port", "Clock : Select SXIN(PF3) port",
-     "Clock : Select SXOUT(PF4) port"},
-    kAltFuncListsTq6e55,
-    nullptr,
-    "BCEF",
-    "INTCTLx_BothEdge",
-    "HAL_INT_EIntCfg( EINT%d, CONFx_P%c, %d);",
-    &kClockView,
+    .clock = {.nominal = {.hirc = 32000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 40000.0},
+              .pinMessages = {"Clock : Select XIN(PF5) port", "Clock : Select XOUT(PF6) port",
+                              "Clock : Select SXIN(PF3) port", "Clock : Select SXOUT(PF4) port"},
+              .view = &kClockView},
+    .gpio = {.altFuncLists = kAltFuncListsTq6e55,
+             .interruptPorts = "BCEF",
+             .levelBothControl = "INTCTLx_BothEdge",
+             .eintConfigFormat = "HAL_INT_EIntCfg( EINT%d, CONFx_P%c, %d);"},
 };
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "ClockView.h"
 #include "tq6b50/CDev_TQ6H60x.h"
 #include "tq6b50/TQ6H60x_ClockTables.h"
 
@@ -112,11 +111,6 @@ void CDev_TQ6H60x::CalcClockTree()
     // The output divider is the one the CLKODIV texts name: 2, 4, ..., 32.
     const double clko = ClockField(kClkoen) == 1 ? mclkHz / ((ClockField(kClkodiv) + 1.0) * 2) / 1000000.0 : 0.0;
     SetClockDouble(kClkoFreq, clko);
-
-    if (IClockView* view = Context().clockView) {
-        view->invalidate(true);
-        ModelToClockDlg(view);
-    }
 }
 
 // ---- Generated clock code ------------------------------------------------------------------------

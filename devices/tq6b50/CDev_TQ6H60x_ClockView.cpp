@@ -26,26 +26,24 @@ constexpr const char* kClkoChoices[] = {"OFF",  "1/2",  "1/4",  "1/6",  "1/8",  
 // In creation order. The crystal edit also takes a decimal point, so that a crystal such as
 // 7.3728 MHz can be typed.
 const ClockControl kControls[] = {
-    {kXinEdit, {120, 480, 160, 500}, {}, EditCentred | EditDigitsAndPoint},
-    {kHseList, {350, 520, 450, 540}, kOffOn},
-    {kLseList, {350, 320, 450, 340}, kOffOn},
-    {kLsiList, {350, 220, 450, 240}, kOffOn},
-    {kHsiList, {350, 420, 450, 440}, kOffOn},
+    {kXinEdit, clockrect::kXtalEditNarrow, {}, EditCentred | EditDigitsAndPoint},
+    {kHseList, clockrect::kMainOscWide, kOffOn},
+    {kLseList, clockrect::kSubOscWide, kOffOn},
+    {kLsiList, clockrect::kLowOscWide, kOffOn},
+    {kHsiList, clockrect::kHighOscWide, kOffOn},
     {kPllSourceList, {500, 490, 620, 510}, kPllSources},
     {kMclkList, {800, 370, 920, 390}, kMclkSources},
     {kVcoEdit, {640, 445, 680, 470}, {}, EditCentred | EditDigitsOnly | EditReadOnly},
-    {kClkoList, {1000, 435, 1100, 455}, kClkoChoices},
+    {kClkoList, clockrect::kClkoWide, kClkoChoices},
 };
 
-// Lists whose index is their field's value, in the order they are read back.
-struct ListField {
-    int id;
-    int field;
-};
-constexpr ListField kListFields[] = {
+// Lists whose index is their field's value, in the order they are read back; the CLKO list
+// with "OFF" in front of the dividers.
+constexpr ClockComboField kListFields[] = {
     {kHseList, kHsecon}, {kHsiList, kHsicon}, {kLsiList, kLsicon}, {kLseList, kLsecon},
     {kPllSourceList, kPllSource}, {kMclkList, kMclkSource},
 };
+constexpr ClockOutputCombo kClkoDivider{kClkoList, kClkoen, kClkodiv};
 
 constexpr Rgb kBlack{0, 0, 0};
 constexpr Rgb kRed{255, 0, 0};
@@ -70,15 +68,12 @@ void CDev_TQ6H60x::ModelToClockDlg(IClockView* view)
         return;
     if (IEditControl* xin = view->edit(kXinEdit))
         xin->setText(Sprintf("%.3f", ClockValue(kXin)));
-    for (const ListField& l : kListFields)
-        if (IComboControl* list = view->combo(l.id))
-            list->setSelection(static_cast<int>(ClockField(l.field)));
+    ShowClockCombos(*view, kListFields, ClockBlock(), kClockFields);
     if (IEditControl* vco = view->edit(kVcoEdit)) {
         vco->setText(Sprintf("%.1f", ClockValue(kVcoOutMHz)));
         vco->enable(ClockField(kPllEnable) == 1);
     }
-    if (IComboControl* clko = view->combo(kClkoList))
-        clko->setSelection(ClockField(kClkoen) == 0 ? 0 : static_cast<int>(ClockField(kClkodiv)) + 1);
+    ShowClockOutput(*view, kClkoDivider, ClockBlock(), kClockFields);
     view->mclkHz = mclkHz;
     view->pclkHz = mclkHz;  // the peripherals run on MCLK
     view->clkoHz = ClockValue(kClkoFreq) * 1000000.0;
@@ -91,19 +86,9 @@ void CDev_TQ6H60x::ClockDlgToModel(IClockView* view)
     RegImage& clock = ClockBlock();
     if (IEditControl* xin = view->edit(kXinEdit))
         SetClockDouble(kXin, ClockEditNumber(xin->text()));
-    for (const ListField& l : kListFields) {
-        const IComboControl* list = view->combo(l.id);
-        if (list && list->selection() >= 0)
-            SetFieldValue(clock, kClockFields, l.field, static_cast<std::uint32_t>(list->selection()));
-    }
+    StoreClockCombos(*view, kListFields, clock, kClockFields);
     // "OFF" turns the output off and keeps its divider.
-    if (const IComboControl* clko = view->combo(kClkoList); clko && clko->selection() >= 0) {
-        const int index = clko->selection();
-        SetFieldValue(clock, kClockFields, kClkoen, index == 0 ? 0 : 1);
-        if (index > 0)
-            SetFieldValue(clock, kClockFields, kClkodiv, static_cast<std::uint32_t>(index - 1));
-    }
-    RerunCurrentPage();
+    StoreClockOutput(*view, kClkoDivider, clock, kClockFields);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------------

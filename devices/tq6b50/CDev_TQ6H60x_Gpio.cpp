@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frame/PinOps.h"
+#include "frame/PortInit.h"
 #include "tq6b50/CDev_TQ6H60x.h"
 
 namespace {
@@ -92,7 +93,6 @@ constexpr AltFuncEntry kPortF[] = {
 
 constexpr const AltFuncEntry* kAltFunctions[] = {kPortA, kPortB, kPortC, kPortD, kPortE, kPortF};
 constexpr int kPorts = 6;
-constexpr int kPortPins = 16;
 constexpr int kIrqPins = 13;  // pins 13 to 15 get no interrupt lines
 
 const char* const kTriggerNames[] = {nullptr, "GPIO_IRQ_TRIG_LEVEL", nullptr, "GPIO_IRQ_TRIG_EDGE"};
@@ -105,30 +105,6 @@ int IrqChoice(const pinStruct& p) { return std::clamp(p.irqMode, 0, 6); }
 int TriggerCode(int choice) { return choice == 0 ? 0 : (choice <= 3 ? 1 : 3); }
 // 1 low or falling, 2 high or rising, 3 both.
 int PolarityCode(int choice) { return choice <= 3 ? choice : choice - 3; }
-
-// The register values of one port, two bits (MOD, PUPD) or one bit (TYP, DBCR) per pin.
-struct PortRegisters {
-    std::uint32_t mod = 0, typ = 0, pupd = 0, dbcr = 0;
-};
-
-constexpr int kOpenDrain = 1 << 1, kInput = 1 << 2, kPullUp = 1 << 3, kPullDown = 1 << 4, kDebounce = 1 << 5;
-
-PortRegisters PortRegistersOf(const std::vector<const pinStruct*>& pins)
-{
-    PortRegisters r;
-    for (int n = 0; n < kPortPins; ++n) {
-        const pinStruct* p = pins[static_cast<std::size_t>(n)];
-        const std::uint32_t mode = !p ? 3 : p->func > 0 ? 2 : (p->attr & kInput) ? 0 : 1;
-        const std::uint32_t pull = !p ? 0 : (p->attr & kPullDown) ? 2 : (p->attr & kPullUp) ? 1 : 0;
-        r.mod |= mode << (2 * n);
-        r.pupd |= pull << (2 * n);
-        if (p && (p->attr & kOpenDrain))
-            r.typ |= 1u << n;
-        if (p && (p->attr & kDebounce))
-            r.dbcr |= 1u << n;
-    }
-    return r;
-}
 
 constexpr const char* kPinCallback =
     "void\tAPP_GPIO$c%d_IRQ_Callback(void *context)\n"
@@ -154,15 +130,12 @@ void CDev_TQ6H60x::GenInitGpio()
         const char x = static_cast<char>('A' + port);
         if (EnabledEntry(std::string("GPIO-") + x) < 0)
             continue;
-        std::vector<const pinStruct*> portPins(kPortPins);
-        for (int n = 0; n < kPortPins; ++n)
-            portPins[static_cast<std::size_t>(n)] = Pin(FindPinByFunc(Sprintf("P%c%d", x, n), 0));
-
         WritePeriLine("%s", "");
         WritePeriLine("// GPIO-%c --------------", x);
         WritePeriLine("SCU->PER1 |= (1 << %d);", port + 8);
         WritePeriLine("SCU->PCER1 |= (1 << %d);", port + 8);
-        const PortRegisters r = PortRegistersOf(portPins);
+        // A bit without a pin reads 3 in MOD.
+        const PortWords r = BuildPortWords(*this, x, 3);
         const std::uint64_t afsr = AltFuncMap(port);
         WritePeriLine("P%c->MOD = 0x%08X;", x, r.mod);
         WritePeriLine("P%c->TYP = 0x%08X;", x, r.typ);
@@ -171,7 +144,7 @@ void CDev_TQ6H60x::GenInitGpio()
         WritePeriLine("P%c->PUPD = 0x%08X;", x, r.pupd);
         WritePeriLine("P%c->DBCR = 0x%08X;", x, r.dbcr);
         for (int n = 0; n < kIrqPins; ++n) {
-            const pinStruct* p = portPins[static_cast<std::size_t>(n)];
+            const pinStruct* p = PortBitPin(*this, x, n);
             const int choice = p ? IrqChoice(*p) : 0;
             if (TriggerCode(choice) == 0)
                 continue;

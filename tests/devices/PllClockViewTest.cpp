@@ -7,6 +7,7 @@
 
 #include "ClockView.h"
 #include "PllFixture.h"
+#include "ShellSequences.h"
 #include "headless/Headless.h"
 
 using namespace plltest;
@@ -34,15 +35,22 @@ struct ClockViewSession {
     PllFamily& pll() { return Pll(*dev); }
     HeadlessCombo& combo(int id) { return *view.combos.at(id); }
     std::string shown(int id) { return combo(id).text(combo(id).sel); }
-    // The user picks an entry of a combo box and closes its list.
-    void Pick(int id, const std::string& text)
+    // The user picks an entry of a combo box (the list still open).
+    void Choose(int id, const std::string& text)
     {
         HeadlessCombo& c = combo(id);
         const auto at = std::find(c.items.begin(), c.items.end(), text);
         ASSERT_NE(at, c.items.end()) << id << " " << text;
         c.setSelection(static_cast<int>(at - c.items.begin()));
-        dev->ClockDlgToModel(&view);
     }
+    // The user picks an entry of a combo box and closes its list.
+    void Pick(int id, const std::string& text)
+    {
+        Choose(id, text);
+        ShellSequences::ClockViewChanged(&view);
+    }
+    // A shell sequence that recomputes, and so shows the clock in the view.
+    void Recompute() { ShellSequences::PeripheralSelected(); }
 
     HeadlessContext ctx;
     std::unique_ptr<CDev_Parent> dev;
@@ -213,7 +221,9 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
 TEST(PllClockView, WithoutACurrentDeviceTheFieldsAreStoredAndNothingIsComputed)
 {
     ClockViewSession s(false);
-    s.Pick(2004, "LSI(500K/4)");
+    s.Choose(2004, "LSI(500K/4)");
+    EXPECT_FALSE(ShellSequences::ClockViewChanged(&s.view));  // no device to rerun
+    s.dev->ClockDlgToModel(&s.view);
     EXPECT_EQ(s.pll().mclkSel, 2);
     EXPECT_DOUBLE_EQ(s.pll().mclkHz, 500000.0);
     EXPECT_EQ(s.ctx.grid.topLevelCount(), 0);
@@ -305,7 +315,7 @@ TEST(PllClockView, OutputTextsAreRedOutsideWhatTheChipRunsAt)
         SCOPED_TRACE(c.what);
         ClockViewSession s;
         c.set(s.pll());
-        s.dev->RecalcDerived();
+        s.Recompute();
         RecordingDrawContext dc;
         s.dev->DrawClockTree(&s.view, &dc);
         const auto at = std::find_if(dc.calls.begin(), dc.calls.end(),

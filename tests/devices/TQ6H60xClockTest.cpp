@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "ShellSequences.h"
 #include "TQ6H60xFixture.h"
 
 using namespace h60test;
@@ -214,7 +215,8 @@ TEST(TQ6H60xClock, RecomputationRepaintsAnOpenClockView)
     dev->CreateClockControls(&view);
     g_pClockView = &view;
     SetClock(*dev, kLsicon, 1);
-    dev->RecalcDerived();
+    MakeCurrentDevice(*dev);
+    ShellSequences::PeripheralSelected();  // the shell's recompute
     g_pClockView = nullptr;
     EXPECT_EQ(view.invalidations, 1);
     EXPECT_DOUBLE_EQ(view.mclkHz, 500000.0);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ClockView.h"
+#include "ShellSequences.h"
 #include "TQ6H60xFixture.h"
 #include "headless/Headless.h"
 
@@ -31,8 +32,10 @@ struct ViewSession : Session {
         const auto at = std::find(list.items.begin(), list.items.end(), text);
         ASSERT_NE(at, list.items.end()) << id << " " << text;
         list.setSelection(static_cast<int>(at - list.items.begin()));
-        dev->ClockDlgToModel(&view);
+        ShellSequences::ClockViewChanged(&view);
     }
+    // A shell sequence that recomputes, and so shows the clock in the view.
+    void Recompute() { ShellSequences::PeripheralSelected(); }
 
     HeadlessClockView view;
 };
@@ -90,7 +93,7 @@ TEST(TQ6H60xClockView, ControlsShowTheModel)
     SetClock(*s.dev, kMclkSource, kMclkPllOut);
     SetClock(*s.dev, kClkoen, 1);
     SetClock(*s.dev, kClkodiv, 1);
-    s.dev->RecalcDerived();  // repaints the open view
+    s.Recompute();  // repaints the open view
     EXPECT_EQ(s.view.edits.at(2006)->value, "256.0");
     EXPECT_TRUE(s.view.edits.at(2006)->enabled);
     EXPECT_EQ(s.view.combos.at(2003)->sel, 1);
@@ -221,7 +224,7 @@ TEST(TQ6H60xClockView, RunningClocksAreDrawnInBlack)
     SetClock(*s.dev, kLsicon, 1);
     SetClock(*s.dev, kClkoen, 1);
     s.dev->SetClockDouble(kXin, 12.0);
-    s.dev->RecalcDerived();
+    s.Recompute();
     RecordingDrawContext dc;
     s.dev->DrawClockTree(&s.view, &dc);
     const std::vector<std::string> tail(dc.calls.end() - 7, dc.calls.end());

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ClockView.h"
+#include "ShellSequences.h"
 #include "TQ8B80xFixture.h"
 #include "headless/Headless.h"
 
@@ -31,8 +32,10 @@ struct ViewSession : Session {
         const auto at = std::find(list.items.begin(), list.items.end(), text);
         ASSERT_NE(at, list.items.end()) << id << " " << text;
         list.setSelection(static_cast<int>(at - list.items.begin()));
-        dev->ClockDlgToModel(&view);
+        ShellSequences::ClockViewChanged(&view);
     }
+    // A shell sequence that recomputes, and so shows the clock in the view.
+    void Recompute() { ShellSequences::PeripheralSelected(); }
     int Selected(int id) const { return view.combos.at(id)->sel; }
 
     HeadlessClockView view;
@@ -193,7 +196,7 @@ TEST(TQ8B80xClockView, AStoredValueWithoutAnEntryLeavesNoSelection)
 {
     ViewSession s;
     SetClock(*s.dev, kMxoscen, 2);  // three values, two entries
-    s.dev->RecalcDerived();
+    s.Recompute();
     EXPECT_EQ(s.Selected(2000), -1);
     EXPECT_GT(s.view.invalidations, 0);
 }

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "ShellSequences.h"
 #include "table_driven/ClockTables.h"
 #include "TableDrivenFixture.h"
 
@@ -193,7 +194,8 @@ TEST(TableDrivenClock, RecomputationRepaintsAnOpenClockView)
     HeadlessClockView view;
     g_pClockView = &view;
     auto dev = SmallDevice("TQ4D20x");
-    dev->RecalcDerived();
+    MakeCurrentDevice(*dev);
+    ShellSequences::PeripheralSelected();  // the shell's recompute
     EXPECT_EQ(view.invalidations, 1);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ClockView.h"
+#include "ShellSequences.h"
 #include "TableDrivenFixture.h"
 #include "headless/Headless.h"
 #include "table_driven/ClockTables.h"
@@ -36,8 +37,10 @@ struct ClockViewSession {
         const auto at = std::find(combo.items.begin(), combo.items.end(), text);
         ASSERT_NE(at, combo.items.end()) << id << " " << text;
         combo.setSelection(static_cast<int>(at - combo.items.begin()));
-        dev->ClockDlgToModel(&view);
+        ShellSequences::ClockViewChanged(&view);
     }
+    // A shell sequence that recomputes, and so shows the clock in the view.
+    void Recompute() { ShellSequences::PeripheralSelected(); }
 
     HeadlessContext ctx;
     std::unique_ptr<CDev_Parent> dev;
@@ -262,7 +265,7 @@ TEST(TableDrivenClockView, RedMarksDependOnTheFamily)
         SCOPED_TRACE(c.what);
         ClockViewSession s(c.family);
         c.setup(s.family());
-        s.dev->RecalcDerived();
+        s.Recompute();
         RecordingDrawContext dc;
         s.dev->DrawClockTree(&s.view, &dc);
         bool found = false;

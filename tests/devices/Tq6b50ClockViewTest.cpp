@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ClockView.h"
+#include "ShellSequences.h"
 #include "Tq6b50Fixture.h"
 #include "headless/Headless.h"
 
@@ -33,8 +34,10 @@ struct ClockViewSession {
         const auto at = std::find(combo.items.begin(), combo.items.end(), text);
         ASSERT_NE(at, combo.items.end()) << id << " " << text;
         combo.setSelection(static_cast<int>(at - combo.items.begin()));
-        dev->ClockDlgToModel(&view);
+        ShellSequences::ClockViewChanged(&view);
     }
+    // A shell sequence that recomputes, and so shows the clock in the view.
+    void Recompute() { ShellSequences::PeripheralSelected(); }
     std::vector<std::string> Drawing()
     {
         RecordingDrawContext dc;
@@ -233,6 +236,7 @@ TEST(Tq6b50ClockView, DrawingOfTQ6B50xOnHirc)
 {
     ClockViewSession s(B50());
     RunOnHirc(*s.dev, 1);  // MCLK and HCLK 40 MHz, PCLK 20 MHz, CLKO off
+    s.Recompute();
     const std::vector<std::string> expected = {
         // 1, 2: the chip's edge
         "setPen 2 0,0,0", "moveTo 200 100", "lineTo 200 900", "setPen 1 0,0,0",
@@ -332,7 +336,7 @@ TEST(Tq6b50ClockView, RedMarksAndTheTq6b40xDifferences)
         SCOPED_TRACE(c.what);
         ClockViewSession s(c.device());
         c.setup(*s.dev);
-        s.dev->RecalcDerived();
+        s.Recompute();
         EXPECT_EQ(ColourOf(s.Drawing(), c.text), c.colour);
     }
 }

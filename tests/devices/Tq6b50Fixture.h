@@ -13,7 +13,7 @@
 #include "tq6b50/CDev_TQ6B40x.h"
 #include "tq6b50/CDev_TQ6B50x.h"
 #include "tq6b50/CDev_TQ6E55x.h"
-#include "tq6b50/Tq6b50ClockTables.h"
+#include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
 
 namespace b50test {
 

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "ClockView.h"
+#include "ShellSequences.h"
 #include "Tq6b75xFixture.h"
 #include "headless/Headless.h"
 
@@ -37,8 +38,10 @@ struct ClockViewSession {
         const auto at = std::find(combo.items.begin(), combo.items.end(), text);
         ASSERT_NE(at, combo.items.end()) << id << " " << text;
         combo.setSelection(static_cast<int>(at - combo.items.begin()));
-        dev->ClockDlgToModel(&view);
+        ShellSequences::ClockViewChanged(&view);
     }
+    // A shell sequence that recomputes, and so shows the clock in the view.
+    void Recompute() { ShellSequences::PeripheralSelected(); }
     int Selected(int id) const { return view.combos.at(id)->sel; }
 
     HeadlessContext ctx;
@@ -175,7 +178,7 @@ TEST(Tq6b75xClockView, ClosingAComboStoresEveryControlAndRecomputes)
         {"the PLL output shows in its edit",
          [](ClockViewSession& s) {
              Pll48FromHse(*s.dev);
-             s.dev->RecalcDerived();  // the page's edit: the controls follow
+             s.Recompute();  // the page's edit: the controls follow
              s.Pick(2004, "PLL Out");
          },
          [](ClockViewSession& s) {
@@ -257,7 +260,7 @@ TEST(Tq6b75xClockView, FrequenciesAboveTheLimitAreRed)
         ClockViewSession s;
         Pll48FromHse(*s.dev);
         SetClock(*s.dev, kPostdiv1, c.postdiv1);
-        s.dev->RecalcDerived();
+        s.Recompute();
         RecordingDrawContext dc;
         s.dev->DrawClockTree(&s.view, &dc);
         const auto at = std::find(dc.calls.begin(), dc.calls.end(), std::string("textOut 1200 310 ") + c.mclk);

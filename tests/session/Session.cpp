@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <set>
 
 #include <linux/capability.h>
@@ -141,6 +142,7 @@ struct Session::State : IStartupHost {
     }
     ~State() override
     {
+        CloseClockView();
         app.reset();
         FreeDeviceRegistry();
         // The temporary folder is removed afterwards.
@@ -370,10 +372,74 @@ struct Session::State : IStartupHost {
             PrintGrid();
         } else if (c == "save" && w.size() == 1) {
             Print(ShellSequences::SaveCurrentProject() ? "saved" : "nothing saved");
+        } else if (c == "clockview" && w.size() == 1) {
+            return OpenClockView();
+        } else if (c == "clock" && w.size() == 3) {
+            return UseClockControl(w[1], w[2]);
         } else {
             return Fail("unknown command or wrong arguments: " + c);
         }
         return true;
+    }
+
+    // The clock view of the current device, opened the first time (as the desktop's clock view
+    // command does, for a family that has one), then printed: each control by id and the
+    // frequencies the view shows.
+    bool OpenClockView()
+    {
+        CDev_Parent* d = CurrentDevice();
+        if (!d)
+            return Fail("no device");
+        if (!clockView) {
+            if (!d->hasClockView) {
+                Print("  (the device has no clock view)");
+                return true;
+            }
+            clockView = std::make_unique<HeadlessClockView>();
+            g_pClockView = clockView.get();
+            d->CreateClockControls(clockView.get());
+        }
+        Print("clock view:");
+        std::map<int, std::string> controls;
+        for (const auto& [id, combo] : clockView->combos)
+            controls[id] = combo->sel >= 0 ? combo->text(combo->sel) : std::string("(no entry)");
+        for (const auto& [id, edit] : clockView->edits)
+            controls[id] = "\"" + edit->value + "\"";
+        for (const auto& [id, shown] : controls)
+            Print(Sprintf("  %d: %s", id, shown));
+        Print(Sprintf("  shown: MCLK %.0f, HCLK %.0f, PCLK %.0f, CLKO %.0f", clockView->mclkHz, clockView->hclkHz,
+                      clockView->pclkHz, clockView->clkoHz));
+        return true;
+    }
+
+    // A list of the clock view: picks the entry of that text and closes the list, which runs
+    // the shell's clock-view sequence. An edit box: the text is typed (read at the next close).
+    bool UseClockControl(const std::string& idText, const std::string& text)
+    {
+        if (!clockView)
+            return Fail("no clock view is open");
+        const int id = std::atoi(idText.c_str());
+        if (const auto combo = clockView->combos.find(id); combo != clockView->combos.end()) {
+            const std::vector<std::string>& items = combo->second->items;
+            const auto at = std::find(items.begin(), items.end(), text);
+            if (at == items.end()) {
+                Print("  (no entry \"" + text + "\" in list " + idText + ")");
+                return true;
+            }
+            combo->second->setSelection(static_cast<int>(at - items.begin()));
+            ShellSequences::ClockViewChanged(clockView.get());
+        } else if (const auto edit = clockView->edits.find(id); edit != clockView->edits.end()) {
+            edit->second->setText(text);
+        } else {
+            Print("  (no control " + idText + " in the clock view)");
+        }
+        return true;
+    }
+
+    void CloseClockView()
+    {
+        g_pClockView = nullptr;
+        clockView.reset();
     }
 
     // Clicks the entry's check box once; a box that does not end as asked is reported.
@@ -548,6 +614,7 @@ struct Session::State : IStartupHost {
             }
             if (app)
                 app->SaveAtExit();
+            CloseClockView();
             app.reset();
             phase = w[0] == "quit" ? Phase::Ended : Phase::Setup;
             return true;
@@ -575,6 +642,7 @@ struct Session::State : IStartupHost {
     HeadlessPeriListWidget widget;
     CPeriList list;
     std::unique_ptr<CTQx_VtxApp> app;
+    std::unique_ptr<HeadlessClockView> clockView;  // the open clock view, or none
     std::vector<std::string> shownOutput;
     std::set<std::string> readOnly;
     std::vector<std::string> lines;
@@ -601,6 +669,7 @@ bool Session::Run(const std::vector<std::string>& lines)
         state_->app->SaveAtExit();
         state_->Print("end of script");
     }
+    state_->CloseClockView();
     state_->app.reset();
     return !state_->failed;
 }

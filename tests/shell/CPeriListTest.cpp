@@ -7,6 +7,7 @@
 #include "CallLogDevice.h"
 #include "ShellSequences.h"
 #include "TestSupport.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -254,6 +255,72 @@ TEST_F(PeriListTest, StartupRefreshShowsCaptionListPageAndMarks)
                            "RunChecks", "RefreshPeriGrid"}));
     EXPECT_EQ(widget.count(), 4);
     EXPECT_EQ(widget.sel, 0);
+}
+
+// A clock view that logs its repaints into the device's log.
+class LoggingClockView : public HeadlessClockView {
+public:
+    explicit LoggingClockView(Log& log) : log_(log) {}
+    void invalidate(bool erase) override
+    {
+        log_.push_back(erase ? "invalidate" : "invalidate without erase");
+        HeadlessClockView::invalidate(erase);
+    }
+
+private:
+    Log& log_;
+};
+
+TEST_F(PeriListTest, AClockViewChangeReadsTheViewThenRerunsThePageAndShowsTheClockOnce)
+{
+    list.RefreshPeriList();
+    Take();
+    LoggingClockView view(log);
+    g_pClockView = &view;
+    g_nSelPeri = 2;
+    EXPECT_TRUE(ShellSequences::ClockViewChanged(&view));
+    EXPECT_EQ(Take(), (Log{"ClockDlgToModel", "BuildPeriGrid 2", "RecalcDerived", "invalidate", "ModelToClockDlg",
+                           "RunChecks", "RefreshPeriGrid"}));
+    g_nCurDevice = -1;
+    EXPECT_FALSE(ShellSequences::ClockViewChanged(&view));
+    EXPECT_TRUE(Take().empty());
+    g_pClockView = nullptr;
+}
+
+// Every sequence that recomputes shows the recomputed clock in the open view, once, right
+// after the recompute; without an open view nothing is shown.
+TEST_F(PeriListTest, EveryRecomputeShowsTheClockInTheOpenViewOnce)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> run;
+        Log expected;
+    };
+    Property* item = ctx.grid.addProperty(Property::MakeGroup("Mode"))->addSubItem(Property::MakeText("Name", "a", ""));
+    const Case cases[] = {
+        {"peripheral selected", [] { ShellSequences::PeripheralSelected(); },
+         {"BuildPeriGrid 0", "RecalcDerived", "invalidate", "ModelToClockDlg", "RunChecks", "RefreshPeriGrid"}},
+        {"property edited", [item] { ShellSequences::PropertyEdited(item); },
+         {"OnPeriPropChanged", "RecalcDerived", "invalidate", "ModelToClockDlg", "RunChecks", "RefreshPeriGrid"}},
+        {"start-up refresh", [] { ShellSequences::StartupRefresh(nullptr); },
+         {"BuildPeriGrid 0", "RecalcDerived", "invalidate", "ModelToClockDlg", "RunChecks", "RefreshPeriGrid"}},
+        {"entry toggled: no recompute", [] { ShellSequences::EntryToggled(2); }, {"RunChecks"}},
+    };
+    list.RefreshPeriList();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Take();
+        LoggingClockView view(log);
+        g_pClockView = &view;
+        c.run();
+        EXPECT_EQ(Take(), c.expected);
+        g_pClockView = nullptr;
+        c.run();
+        Log closed = c.expected;
+        std::erase(closed, "invalidate");
+        std::erase(closed, "ModelToClockDlg");
+        EXPECT_EQ(Take(), closed) << "no clock view open";
+    }
 }
 
 TEST_F(PeriListTest, SaveCurrentProjectSavesOnlyWithADevice)

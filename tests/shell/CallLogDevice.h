@@ -42,6 +42,8 @@ public:
     }
     bool RefreshPinGrid(PropertyGrid*) override { log_.push_back("RefreshPinGrid"); return true; }
     void ResetDefaults() override { log_.push_back("ResetDefaults"); }
+    void ModelToClockDlg(IClockView*) override { log_.push_back("ModelToClockDlg"); }
+    void ClockDlgToModel(IClockView*) override { log_.push_back("ClockDlgToModel"); }
 
     bool saveFails = false;
 

@@ -1,5 +1,5 @@
 // Clock tables of TQ6B50x, row for row.
-#include "tq6b50/Tq6b50ClockTables.h"
+#include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
 
 #include "frame/TableRows.h"
 
