@@ -4,7 +4,7 @@
 #include <climits>
 
 #include "kinds/adc_tq6n/AdcTq6n.h"
-#include "kinds/clock_tq6n/ClockTq6n.h"
+#include "kinds/clock_tq6b50/ClockTq6b50.h"
 #include "kinds/cmp_tq6n/CmpTq6n.h"
 #include "kinds/crc_tq6n/CrcTq6n.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"

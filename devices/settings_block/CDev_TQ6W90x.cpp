@@ -5,7 +5,7 @@
 #include <climits>
 
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
-#include "kinds/clock_tq6n/ClockTq6n.h"
+#include "kinds/clock_tq6b50/ClockTq6b50.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"

@@ -82,6 +82,8 @@ constexpr Kind ClockTq6b50Kind(const PropDesc* fields, const CodeLine* code)
 // TQ6B50x and TQ6B40x; TQ6E55x with the 32 MHz texts of HIRCSEL.
 extern const Kind kClockTq6b50;
 extern const Kind kClockTq6e55;
+// The clock of the TQ6N families: not built yet.
+inline constexpr const Kind& kClockTq6n = kKindNotBuilt;
 
 // The page of the entry "Clock": the field engine over the "Clock" block and its kind's table.
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int index);
