@@ -12,6 +12,8 @@
 #include "FileOps.h"
 #include "GenerateCommand.h"
 #include "Paths.h"
+#include "ProjectDataFile.h"
+#include "ProjectLock.h"
 #include "ShellSequences.h"
 #include "TextUtil.h"
 
@@ -39,8 +41,15 @@ bool EnsureFolder(const std::string& path)
 // saved or there was nothing to save.
 std::optional<FileFailure> SaveProject()
 {
-    if (!CurrentDevice())
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
         return std::nullopt;
+    // A project opened read-only is not saved; changes made to it are told like a failed save.
+    if (CurrentProjectOwnership().readOnly) {
+        if (!ProjectDataWouldChange(*dev, g_strVdaPath))
+            return std::nullopt;
+        return FileFailure{g_strVdaPath, "Opened read-only: the project is open in another Vantrix"};
+    }
     ClearFileFailure();
     errno = 0;
     if (ShellSequences::SaveCurrentProject())
@@ -92,6 +101,8 @@ CTQx_VtxApp::~CTQx_VtxApp()
     } catch (...) {
         // Nothing may leave a destructor; a failed exit save loses only this session's edits.
     }
+    // The project is no longer this program's.
+    CurrentProjectOwnership() = ProjectOwnership{};
 }
 
 bool CTQx_VtxApp::SaveBeforeExit()
