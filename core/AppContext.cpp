@@ -6,7 +6,7 @@
 #include "OutputList.h"
 #include "PeriList.h"
 
-CDev_Parent* g_pDevices[kMaxDevices] = {};
+DeviceRegistry g_pDevices;
 int g_nDevices = 0;
 int g_nCurDevice = -1;
 
@@ -57,7 +57,7 @@ MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons)
 
 CDev_Parent* CurrentDevice()
 {
-    if (g_nCurDevice < 0 || g_nCurDevice >= g_nDevices || g_nCurDevice >= kMaxDevices)
+    if (g_nCurDevice < 0 || g_nCurDevice >= g_nDevices || g_nCurDevice >= g_pDevices.size())
         return nullptr;
     return g_pDevices[g_nCurDevice];
 }
