@@ -316,6 +316,12 @@ bool IsDirectory(const std::string& path)
     return fs::is_directory(path, ec);
 }
 
+bool IsSymbolicLink(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
+}
+
 bool Exists(const std::string& path)
 {
     std::error_code ec;

@@ -50,5 +50,6 @@ const std::vector<std::string>& SkippedLinks();
 void ClearSkippedLinks();
 
 bool IsDirectory(const std::string& path);
+bool IsSymbolicLink(const std::string& path);
 bool Exists(const std::string& path);
 bool RemoveFile(const std::string& path);

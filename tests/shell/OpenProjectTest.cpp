@@ -1,12 +1,14 @@
-// One owner per project: a second program (here a real second process) finds the project
-// locked, is told so, and may open it read-only or not at all; the lock goes with the process
-// that held it, however that process ends.
+// An open project of the sample database. One owner per project: a second program (here a
+// real second process) finds the project locked, is told so, and may open it read-only or not
+// at all; the lock goes with the process that held it, however that process ends. An error
+// that stops the program, or a file-size limit, loses no settings without a word.
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <deque>
 #include <filesystem>
 #include <string>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,7 +118,7 @@ private:
     int from_ = -1;
 };
 
-class ProjectLockTest : public ::testing::Test {
+class OpenProjectTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -182,7 +184,7 @@ protected:
     std::string list;
 };
 
-TEST_F(ProjectLockTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtAll)
+TEST_F(OpenProjectTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtAll)
 {
     FirstProgram first(ctx, "demo", "UART1");
     ASSERT_EQ(first.Read(), "ready");
@@ -219,7 +221,7 @@ TEST_F(ProjectLockTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtA
     EXPECT_FALSE(fs::exists(list + "/demo.lock"));
 }
 
-TEST_F(ProjectLockTest, TheLockGoesWithAProgramThatDies)
+TEST_F(OpenProjectTest, TheLockGoesWithAProgramThatDies)
 {
     {
         FirstProgram first(ctx, "demo", "UART1");
@@ -242,7 +244,7 @@ TEST_F(ProjectLockTest, TheLockGoesWithAProgramThatDies)
               "held");
 }
 
-TEST_F(ProjectLockTest, AProjectOpenElsewhereIsNeitherMadeAnewNorDeleted)
+TEST_F(OpenProjectTest, AProjectOpenElsewhereIsNeitherMadeAnewNorDeleted)
 {
     FirstProgram first(ctx, "demo", "UART1");
     ASSERT_EQ(first.Read(), "ready");
@@ -286,6 +288,51 @@ TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
     ProjectLock c;
     EXPECT_EQ(c.Take(u / "q.lock"), ProjectLock::Result::Unavailable);
     EXPECT_FALSE(fs::exists(t / "elsewhere"));
+}
+
+// The settings of a session that an error stopped go beside the data file, which stays.
+TEST_F(OpenProjectTest, AnErrorThatStopsTheProgramSavesTheSessionAside)
+{
+    ASSERT_TRUE(Open({}));
+    const std::string before = ReadFileBytes(list + "/demo.vda");
+    CDev_Parent* dev = CurrentDevice();
+    dev->peris[static_cast<std::size_t>(dev->FindPeri("SPI0"))].enabled = true;
+    app->RescueAfterError("vector::_M_range_check");
+    EXPECT_EQ(ctx.messageTexts(),
+              Texts{"An unexpected error stopped Vantrix:\nvector::_M_range_check\n\nThe settings of this session were "
+                    "saved as\n" + list + "/demo.vda.rescued\nThe project data file\n" + list +
+                    "/demo.vda\nwas left as it was."});
+    EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda.rescued"), "SPI0"));
+    // The program's end saves nothing more over the project.
+    app->SaveAtExit();
+    app.reset();
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
+    EXPECT_FALSE(Ticked(before, "SPI0"));
+}
+
+// Under a file-size limit too small for the data file, the exit save fails with its reason
+// and the program is told instead of being ended by the signal.
+TEST_F(OpenProjectTest, AFileSizeLimitFailsTheSaveWithItsMessage)
+{
+    ASSERT_TRUE(Open({}));
+    const std::string before = ReadFileBytes(list + "/demo.vda");
+    const std::string report = RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1024, 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return std::string("no limit");
+        // The program as it starts: its construction sets what a limit does.
+        CTQx_VtxApp program(SourceDir() + "/sample");
+        g_nCurDevice = FindDevice("TQ8D40x", "TQ8D406", "LQFP", 64);
+        g_nPeriListDevice = -1;
+        CPeriList().RefreshPeriList();
+        ctx.messages.shown.clear();
+        program.SaveAtExit();
+        return ctx.messageTexts().empty() ? std::string("nothing told") : ctx.messageTexts().back();
+    });
+    EXPECT_EQ(report, "Could not save the project data file\n" + list +
+                          "/demo.vda\n(File too large)\n\nThe changes of this session are lost.");
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
 }
 
 } // namespace
