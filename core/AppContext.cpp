@@ -11,8 +11,10 @@ int g_nDevices = 0;
 int g_nCurDevice = -1;
 
 namespace {
-// Constant-initialised, so the shell's references below are bound before any code runs.
-constinit FamilyContext programContext{};
+// Constant-initialised where the compiler can evaluate the library's strings (not required:
+// clang 14 cannot with this libstdc++). The shell's references below are bound to it before
+// any code runs either way, since its address is a constant.
+FamilyContext programContext{};
 }  // namespace
 
 FamilyContext& ProgramContext() { return programContext; }

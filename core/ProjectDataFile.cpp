@@ -311,7 +311,7 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
         return true;
     const std::string text = States()[path].text;
     std::string message = Sprintf("The project data file '%s' is damaged: these records could not be read:\n%s\n"
-                                  "Their settings keep the values of a new project.\n",
+                                  "Those settings were not read: they keep the values the program had for them.\n",
                                   path, Listed(unread));
     const std::string kept = KeepDamagedCopy(path, text);
     if (!kept.empty()) {

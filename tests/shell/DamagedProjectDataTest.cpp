@@ -161,7 +161,7 @@ TEST_F(DamagedProjectData, TheMessageNamesTheRecordsAndASaveKeepsTheCopy)
     EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Exclamation);
     EXPECT_NE(message.find("could not be read:\nPORT005, PORT012 (cut short), PCOM012, PORT013, PCOM013,"), std::string::npos)
         << message;
-    EXPECT_NE(message.find(" more\nTheir settings keep the values of a new project.\n"), std::string::npos) << message;
+    EXPECT_NE(message.find(" more\nThose settings were not read: they keep the values the program had for them.\n"), std::string::npos) << message;
 
     // The save that follows writes the whole project; the copy stays as it was.
     ASSERT_TRUE(CurrentDevice()->SaveDeviceSettings());
