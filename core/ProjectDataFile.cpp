@@ -234,6 +234,7 @@ std::string Listed(const std::vector<std::string>& names)
 std::string UnreadableCopyName(const std::string& path, int attempt) { return CopyName(path, ".unreadable", attempt); }
 std::string DamagedCopyName(const std::string& path, int attempt) { return CopyName(path, ".damaged", attempt); }
 std::string SessionCopyName(const std::string& path, int attempt) { return CopyName(path, ".session", attempt); }
+std::string RescuedCopyName(const std::string& path, int attempt) { return CopyName(path, ".rescued", attempt); }
 
 ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))
 {

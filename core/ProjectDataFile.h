@@ -94,7 +94,9 @@ bool ProjectDataUnchangedOnDisk(const std::string& path);
 // The name a refused data file at `path` is kept under: the first of "<path>.unreadable",
 // "<path>.unreadable-2", ... that is free.
 std::string UnreadableCopyName(const std::string& path, int attempt);
-// The same for a damaged file's copy ("<path>.damaged", ...) and a session's settings saved
-// beside a file that changed on disk ("<path>.session", ...).
+// The same for a damaged file's copy ("<path>.damaged", ...), a session's settings saved
+// beside a file that changed on disk ("<path>.session", ...) and those saved after an error
+// that stopped the program ("<path>.rescued", ...).
 std::string DamagedCopyName(const std::string& path, int attempt);
 std::string SessionCopyName(const std::string& path, int attempt);
+std::string RescuedCopyName(const std::string& path, int attempt);

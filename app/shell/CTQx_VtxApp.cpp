@@ -143,7 +143,7 @@ void CTQx_VtxApp::RescueAfterError(const std::string& what)
     const std::string dataFile = g_strVdaPath;
     std::string rescued;
     for (int attempt = 1; attempt <= 99 && rescued.empty(); ++attempt) {
-        const std::string name = dataFile + ".rescued" + (attempt > 1 ? Sprintf("-%d", attempt) : std::string());
+        const std::string name = RescuedCopyName(dataFile, attempt);
         if (!Exists(name) && !IsSymbolicLink(name))
             rescued = name;
     }
