@@ -6,13 +6,15 @@
 #include "OutputList.h"
 #include "PeriList.h"
 
-CDev_Parent* g_pDevices[kMaxDevices] = {};
+DeviceRegistry g_pDevices;
 int g_nDevices = 0;
 int g_nCurDevice = -1;
 
 namespace {
-// Constant-initialised, so the shell's references below are bound before any code runs.
-constinit FamilyContext programContext{};
+// Constant-initialised where the compiler can evaluate the library's strings (not required:
+// clang 14 cannot with this libstdc++). The shell's references below are bound to it before
+// any code runs either way, since its address is a constant.
+FamilyContext programContext{};
 }  // namespace
 
 FamilyContext& ProgramContext() { return programContext; }
@@ -57,7 +59,7 @@ MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons)
 
 CDev_Parent* CurrentDevice()
 {
-    if (g_nCurDevice < 0 || g_nCurDevice >= g_nDevices || g_nCurDevice >= kMaxDevices)
+    if (g_nCurDevice < 0 || g_nCurDevice >= g_nDevices || g_nCurDevice >= g_pDevices.size())
         return nullptr;
     return g_pDevices[g_nCurDevice];
 }

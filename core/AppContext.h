@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "FamilyContext.h"
 #include "MessageBox.h"
@@ -44,9 +45,30 @@ inline constexpr int kReleaseMonth = 1;
 inline constexpr int kReleaseDay = 10;
 inline constexpr int kReleaseDate = 20250110;
 
-// Device registry.
+// Device registry: slots 0 .. g_nDevices-1 hold the scan's devices. It starts with kMaxDevices
+// empty slots and grows past them when a database holds more devices: nothing stored depends
+// on the count.
 inline constexpr int kMaxDevices = 2000;
-extern CDev_Parent* g_pDevices[kMaxDevices];
+class DeviceRegistry {
+public:
+    DeviceRegistry() : slots_(kMaxDevices, nullptr) {}
+    // The slot at `index` (0 or more), made when the registry is shorter.
+    CDev_Parent*& operator[](int index)
+    {
+        if (static_cast<std::size_t>(index) >= slots_.size())
+            slots_.resize(static_cast<std::size_t>(index) + 1, nullptr);
+        return slots_[static_cast<std::size_t>(index)];
+    }
+    int size() const { return static_cast<int>(slots_.size()); }
+    CDev_Parent** begin() { return slots_.data(); }
+    CDev_Parent** end() { return slots_.data() + slots_.size(); }
+    // Back to kMaxDevices empty slots.
+    void clear() { slots_.assign(kMaxDevices, nullptr); }
+
+private:
+    std::vector<CDev_Parent*> slots_;
+};
+extern DeviceRegistry g_pDevices;
 extern int g_nDevices;
 extern int g_nCurDevice;       // -1 none
 extern int& g_nSelPeri;        // selected peripheral-list line (a field of ProgramContext())

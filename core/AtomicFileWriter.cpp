@@ -66,7 +66,8 @@ void SyncFolderOf(const std::string& path)
 
 } // namespace
 
-AtomicFileWriter::AtomicFileWriter(std::string path) : name_(path), path_(std::move(path))
+AtomicFileWriter::AtomicFileWriter(std::string path, LinkAtPath links)
+    : name_(path), path_(std::move(path)), links_(links)
 {
     if (path_.empty()) {
         Fail(name_, "no file name");
@@ -93,7 +94,7 @@ bool AtomicFileWriter::Fail(const std::string& path, const std::string& reason)
 bool AtomicFileWriter::ResolveTarget()
 {
     struct stat entry {};
-    if (::lstat(path_.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+    if (links_ == LinkAtPath::Replace || ::lstat(path_.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
         return true;
     char* resolved = ::realpath(path_.c_str(), nullptr);
     if (!resolved)
@@ -108,11 +109,14 @@ bool AtomicFileWriter::ResolveTarget()
 bool AtomicFileWriter::TargetReplaceable()
 {
     struct stat st {};
-    if (::stat(path_.c_str(), &st) != 0)
+    const bool follow = links_ == LinkAtPath::Follow;
+    if ((follow ? ::stat(path_.c_str(), &st) : ::lstat(path_.c_str(), &st)) != 0)
         return true;  // a new file; a folder that cannot take it shows in CreateTemporary
+    if (!follow && S_ISLNK(st.st_mode))
+        return true;  // the link is replaced, whatever it leads to
     if (!S_ISREG(st.st_mode))
         return Fail(name_, NotRegularReason(st.st_mode));
-    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW));
     if (fd < 0)
         return Fail(name_, std::strerror(errno));
     ::close(fd);
@@ -138,7 +142,9 @@ bool AtomicFileWriter::CreateTemporary()
     }
     tempCreated_ = true;
     struct stat old {};
-    if (::stat(path_.c_str(), &old) == 0)
+    if (::lstat(path_.c_str(), &old) == 0 && S_ISLNK(old.st_mode) && links_ == LinkAtPath::Follow)
+        ::stat(path_.c_str(), &old);
+    if (S_ISREG(old.st_mode))
         ::fchmod(fd, old.st_mode & 07777);
     sink_ = std::make_unique<Sink>();
     sink_->fd = fd;
@@ -167,7 +173,8 @@ bool AtomicFileWriter::finish()
         return Fail(name_, std::strerror(error));
     // Something may have taken the target's place while the file was written.
     struct stat st {};
-    if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+    if (::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode) &&
+        !(S_ISLNK(st.st_mode) && links_ == LinkAtPath::Replace))
         return Fail(name_, NotRegularReason(st.st_mode));
     finished_ = true;
     return true;

@@ -8,12 +8,19 @@
 #include <memory>
 #include <string>
 
+// What a symbolic link standing at the path is to the writer.
+enum class LinkAtPath {
+    Follow,   // the file it leads to is replaced (a user's own link to a project file)
+    Replace,  // the link itself is replaced by the new file; nothing outside is written
+};
+
 class AtomicFileWriter {
 public:
-    // A link at `path` is followed to the file it leads to; a link that leads nowhere, a
-    // target that is not a regular file, or one that cannot be written is refused (file()
+    // With Follow, a link at `path` is followed to the file it leads to, and a link that
+    // leads nowhere is refused; with Replace, the link goes and its target stays untouched.
+    // A target that is not a regular file, or one that cannot be written, is refused (file()
     // is then nullptr).
-    explicit AtomicFileWriter(std::string path);
+    explicit AtomicFileWriter(std::string path, LinkAtPath links = LinkAtPath::Follow);
     ~AtomicFileWriter();  // without commit the temporary file is removed and the old file stays
     AtomicFileWriter(const AtomicFileWriter&) = delete;
     AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
@@ -45,6 +52,7 @@ private:
     std::string tempPath_;
     std::unique_ptr<Sink> sink_;
     std::FILE* file_ = nullptr;
+    LinkAtPath links_;
     bool tempCreated_ = false;
     bool finished_ = false;
 };

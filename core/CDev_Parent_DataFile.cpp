@@ -9,6 +9,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "ProjectDataFile.h"
+
 namespace {
 
 static_assert(std::endian::native == std::endian::little,
@@ -151,7 +153,7 @@ bool CDev_Parent::ReadPeriEnables(std::FILE* file)
 {
     if (!file)
         return false;
-    ForEachRecordLine(file, kMaxRecordLine, [this](const std::string& line) {
+    ForEachRecordLine(file, kMaxRecordLine, [this, file](const std::string& line) {
         if (line.empty() || line[0] != '*')
             return false;
         const std::size_t start = line.find_first_not_of(" \t", 1);
@@ -159,8 +161,10 @@ bool CDev_Parent::ReadPeriEnables(std::FILE* file)
             return false;
         const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
         int flag = 0;
-        if (end - start > kMaxEnableName || !ScanInts(std::string_view(line).substr(end), &flag, 1))
+        if (end - start > kMaxEnableName || !ScanInts(std::string_view(line).substr(end), &flag, 1)) {
+            NoteUnreadableRecord(file, line);
             return false;
+        }
         const int index = FindPeri(line.substr(start, end - start));
         if (index >= 0 && !IsAlwaysEnabledPeri(peris[static_cast<std::size_t>(index)].name))
             peris[static_cast<std::size_t>(index)].enabled = flag != 0;
@@ -190,11 +194,13 @@ bool CDev_Parent::ReadPinLines(std::FILE* file)
 {
     if (!file)
         return false;
-    ForEachRecordLine(file, kMaxRecordLine, [this](const std::string& line) {
+    ForEachRecordLine(file, kMaxRecordLine, [this, file](const std::string& line) {
         const std::string_view rest = line.size() > 4 ? std::string_view(line).substr(4) : std::string_view();
         if (StartsWithNoCase(line, "PORT")) {
             int v[kPinFields];
-            if (ScanInts(rest, v, kPinFields)) {
+            if (!ScanInts(rest, v, kPinFields)) {
+                NoteUnreadableRecord(file, line);
+            } else {
                 if (pinStruct* p = Pin(v[0])) {
                     p->func = v[1];
                     p->irqMode = v[2];
@@ -237,7 +243,12 @@ bool CDev_Parent::ReadRegImage(std::FILE* file, RegImage& image, char key, int i
         return false;
     // A damaged line of the block is passed over, as if it were not there.
     ForEachRecordLine(file, kMaxRecordLine, [&](const std::string& line) {
-        return BlockInstance(line, key) == instance && DecodeRegImage(line, image);
+        if (BlockInstance(line, key) != instance)
+            return false;
+        if (DecodeRegImage(line, image))
+            return true;
+        NoteUnreadableRecord(file, line);
+        return false;
     });
     return true;
 }
@@ -263,8 +274,10 @@ bool CDev_Parent::ReadByteRecord(std::FILE* file, void* bytes, int count, char k
             return false;
         for (int i = 0; i < count; ++i) {
             const int b = HexByteAt(line, 2 + 2 * static_cast<std::size_t>(i));
-            if (b < 0)
+            if (b < 0) {
+                NoteUnreadableRecord(file, line);
                 break;
+            }
             out[i] = static_cast<unsigned char>(b);
         }
         return true;

@@ -1,6 +1,7 @@
 // CDev_Parent: the register-field engine (pages built, edited and refreshed from PropDesc
 // tables, fields read and written by id) and the grid helpers that pages built in code share.
 #include "CDev_Parent.h"
+#include "TemplateFormat.h"
 
 #include <cmath>
 #include <limits>
@@ -9,6 +10,21 @@
 #include "PropertyGrid.h"
 
 namespace {
+
+// A table's format filled with one value through the template formatter, whose widths and
+// precisions are bounded; a format it refuses shows the plain value.
+std::string FieldText(const char* format, const TemplateArg& value)
+{
+    std::string text;
+    if (FormatTemplate(format ? format : "", value, text))
+        return text;
+    return value.kind == TemplateArg::Kind::Int ? std::to_string(value.i) : Sprintf("%.3f", value.d);
+}
+
+std::string FieldText(const char* format, std::uint32_t value)
+{
+    return FieldText(format, TemplateArg::Int(static_cast<std::int32_t>(value)));
+}
 
 bool IsChoice(int kind) { return kind == kFieldChoice || kind == kFieldChoiceIrq || kind == kFieldChoiceGrey; }
 bool IsInt(int kind) { return kind == kFieldInt || kind == kFieldIntIrq || kind == kFieldIntGrey; }
@@ -57,9 +73,9 @@ void AddFieldItem(Property* group, const RegImage& image, const PropDesc& rec)
     }
     std::string value;
     if (IsInt(rec.kind))
-        value = Sprintf(OrEmpty(rec.text[0]), CDev_Parent::HeldValue(image, rec));
+        value = FieldText(rec.text[0], CDev_Parent::HeldValue(image, rec));
     else if (IsDouble(rec.kind))
-        value = Sprintf(OrEmpty(rec.text[0]), 0.0);
+        value = FieldText(rec.text[0], TemplateArg::Double(0.0));
     else
         return;
     auto prop = Property::MakeText(name, value, help);
@@ -223,7 +239,7 @@ bool CDev_Parent::RefreshFieldGrid(PropertyGrid* grid, const RegImage& image, co
             continue;
         if (IsInt(rec->kind)) {
             // The raw bits, so a value outside the range shows as it is.
-            prop->setValueText(Sprintf(OrEmpty(rec->text[0]), RawValue(image, *rec)));
+            prop->setValueText(FieldText(rec->text[0], RawValue(image, *rec)));
         } else {
             const double v = ValidWord(rec->word) ? image.value[rec->word] : 0.0;
             prop->setValueText(FormatValue(rec->text[0], false, nullptr, v));
@@ -277,7 +293,7 @@ std::string CDev_Parent::FormatValue(const char* format, bool negativeOnly, cons
     // A NaN prints without a sign whatever its bits say.
     if (std::isnan(value))
         value = std::numeric_limits<double>::quiet_NaN();
-    return Sprintf(OrEmpty(format), value);
+    return FieldText(format, TemplateArg::Double(value));
 }
 
 std::string CDev_Parent::FormatValue3(bool negativeOnly, const char* errorText, double value)

@@ -67,15 +67,24 @@ std::string Parent(const std::string& path)
 
 void StopMessage(const std::string& text) { ShowMessage(text, MsgIcon::Stop, MsgButtons::Ok); }
 
-// "Could not create" (or "write") and the file, then the system's reason when the failure
-// recorded last concerns that file.
-void FileMessage(const char* verb, const std::string& path)
+// Whether the failure that stopped the generation has been told with its file and reason; the
+// toolchain's own message then does not follow it.
+bool failureTold = false;
+
+// The system's reason after `text` when the failure recorded last concerns `path`.
+std::string WithReason(std::string text, const std::string& path)
 {
     const FileFailure& failure = LastFileFailure();
-    std::string text = std::string("Could not ") + verb + " '" + path + "'.";
     if (failure.path == path && !failure.reason.empty())
         text += "\n" + failure.reason;
-    StopMessage(text);
+    return text;
+}
+
+// "Could not create" (or "write") and the file, then the system's reason.
+void FileMessage(const char* verb, const std::string& path)
+{
+    StopMessage(WithReason(std::string("Could not ") + verb + " '" + path + "'.", path));
+    failureTold = true;
 }
 
 void CouldNotCreate(const std::string& path) { FileMessage("create", path); }
@@ -117,7 +126,7 @@ bool WriteProjectFile(const std::string& source, const std::string& destination,
         return false;
     }
     ReplaceAll(in.text, kPlaceholder, replacement);
-    AtomicFileWriter out(destination);
+    AtomicFileWriter out(destination, LinkAtPath::Replace);
     if (!out.file())
         return false;
     std::fwrite(in.text.data(), 1, in.text.size(), out.file());
@@ -196,13 +205,14 @@ bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string& projectDir)
     DiscardCodeFiles();
     codeFilesWritten = false;
     const std::string folder = ResolveNoCase(Join(projectDir, kMainFolder));
-    if (!MakeDirs(folder)) {
-        CouldNotCreate(folder);
+    if (!MakeDirsWithin(projectDir, folder)) {
+        CouldNotCreate(LastFileFailure().path.empty() ? folder : LastFileFailure().path);
         return false;
     }
     for (const GeneratedFile& g : kGeneratedFiles) {
         const std::string path = ResolveNoCase(Join(folder, g.name));
-        this->*g.handle = codeFiles.open(path);
+        // A link in the project is replaced by the generated file, never written through.
+        this->*g.handle = codeFiles.open(path, LinkAtPath::Replace);
         if (!(this->*g.handle)) {
             CouldNotCreate(LastFileFailure().path);
             DiscardCodeFiles();
@@ -245,14 +255,26 @@ void CDev_Parent::DiscardCodeFiles()
 
 // ---- IDE project ---------------------------------------------------------------------------
 
+namespace {
+
+// What a generation may copy from: the device database (the DevInfo folder holding the
+// device's folder) and the device's own folder.
+CopySources DatabaseOf(const CDev_Parent& dev)
+{
+    return CopySources{{Parent(dev.devFolder), dev.devFolder}};
+}
+
+} // namespace
+
 bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::string& projectDir,
                                       const std::string& iarVersion)
 {
     ClearFileFailure();
+    failureTold = false;
     const Toolchain toolchain = ToolchainFor(ide, iarVersion);
     for (const TemplateItem& t : toolchain.items) {
         if (!CopyProjectItem(dev, projectDir, t.subFolder, t.item)) {
-            if (toolchain.failMessage)
+            if (toolchain.failMessage && !failureTold)
                 StopMessage(toolchain.failMessage);
             return false;
         }
@@ -275,15 +297,29 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
                                   const std::string& item)
 {
     const std::string source = ResolveNoCase(Join(Join(dev->devFolder, subFolder), item));
+    // An item that is a link out of the database is not taken, and not counted as failed.
+    if (Exists(source) && !DatabaseOf(*dev).Holds(source)) {
+        NoteSkippedLink(source, "a link that leads out of the device database");
+        return true;
+    }
     if (IsDirectory(source) || !Exists(source))
-        return CopyFolderTree(source, projectDir);
+        return dev->CopyFolderTree(source, projectDir);
 
     const std::string destination = ResolveNoCase(Join(projectDir, item));
-    MakeDirs(Parent(destination));
+    if (!MakeDirsWithin(projectDir, Parent(destination))) {
+        CouldNotCreate(LastFileFailure().path);
+        return false;
+    }
     if (IsProjectFile(item)) {
         if (WriteProjectFile(source, destination, PlaceholderText(item, dev->defines)))
             return true;
-        StopMessage("Project file creation error!!");
+        // The Part's text, then the file and the system's reason when there is one.
+        const FileFailure& failure = LastFileFailure();
+        std::string text = "Project file creation error!!";
+        if (!failure.path.empty())
+            text += "\n" + failure.path + (failure.reason.empty() ? "" : "\n" + failure.reason);
+        StopMessage(text);
+        failureTold = !failure.path.empty();
         return false;
     }
     return CopyPlainFile(source, destination, item);
@@ -291,7 +327,6 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
 
 bool CDev_Parent::CopyFolderTree(const std::string& source, const std::string& destination)
 {
-    MakeDirs(destination);
     std::string from = source, failed;
     const bool contents = from.size() >= 4 && from.compare(from.size() - 4, 4, "/*.*") == 0;
     if (contents)
@@ -302,7 +337,7 @@ bool CDev_Parent::CopyFolderTree(const std::string& source, const std::string& d
     const std::string target = contents ? destination : ResolveNoCase(Join(destination, name));
     bool ok = false;
     if (IsDirectory(from))
-        ok = CopyTree(from, target, &failed);
+        ok = CopyTree(from, target, &failed, DatabaseOf(*this));
     else if (CopyOneFile(from, target, false) == CopyFileResult::Ok)
         ok = true;
     else

@@ -5,9 +5,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
+#include "AtomicFileWriter.h"
 #include "FileFailure.h"
 #include "InputFile.h"
 #include "TextUtil.h"
@@ -49,23 +53,68 @@ bool IsWithin(const fs::path& path, const fs::path& root)
     return true;
 }
 
-// A link is followed only to a file inside the tree being copied: links to folders could
+std::vector<std::string>& Skipped()
+{
+    static std::vector<std::string> skipped;
+    return skipped;
+}
+
+bool Record(const std::string& path, int error)
+{
+    RecordFileFailure(path, std::strerror(error));
+    return false;
+}
+
+// Makes `path` a real folder: made when missing, a link standing there replaced by a folder
+// (what it led to stays as it was).
+bool EnsureRealDir(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode))
+            return true;
+        if (!S_ISLNK(st.st_mode))
+            return Record(path, ENOTDIR);
+        if (::unlink(path.c_str()) != 0)
+            return Record(path, errno);
+    } else if (errno != ENOENT) {
+        return Record(path, errno);
+    }
+    if (::mkdir(path.c_str(), 0777) != 0 && errno != EEXIST)
+        return Record(path, errno);
+    return (::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) || Record(path, ENOTDIR);
+}
+
+// A link is followed only to a regular file that the copy may take: links to folders could
 // loop, links elsewhere would copy what the template does not hold.
-bool LinkTargetInTree(const fs::path& link, const fs::path& root, fs::path& target)
+bool LinkTargetAllowed(const fs::path& link, const CopySources& from, fs::path& target)
 {
     std::error_code ec;
     target = fs::canonical(link, ec);
-    return !ec && IsWithin(target, root) && fs::is_regular_file(target, ec);
+    if (ec) {
+        NoteSkippedLink(link.string(), "a link that leads nowhere");
+        return false;
+    }
+    if (!from.Holds(target.string())) {
+        NoteSkippedLink(link.string(), "a link that leads out of the device database");
+        return false;
+    }
+    if (!fs::is_regular_file(target, ec)) {
+        NoteSkippedLink(link.string(), "a link to a folder");
+        return false;
+    }
+    return true;
 }
 
-bool CopyTreeAt(const fs::path& source, const fs::path& destination, const fs::path& root, std::string* failedPath)
+bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopySources& from,
+                std::string* failedPath)
 {
     auto fail = [failedPath](const fs::path& p) {
         if (failedPath)
             *failedPath = p.string();
         return false;
     };
-    if (!MakeDirs(destination.string()))
+    if (!EnsureRealDir(destination.string()))
         return fail(destination);
 
     std::error_code ec;
@@ -78,19 +127,19 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const fs::p
 
     for (const fs::directory_entry& entry : entries) {
         const fs::path target = ChildNoCase(destination, entry.path().filename().string());
-        fs::path from = entry.path();
+        fs::path file = entry.path();
         const fs::file_status status = entry.symlink_status(ec);
         if (fs::is_symlink(status)) {
-            if (!LinkTargetInTree(entry.path(), root, from))
+            if (!LinkTargetAllowed(entry.path(), from, file))
                 continue;
         } else if (fs::is_directory(status)) {
-            if (!CopyTreeAt(entry.path(), target, root, failedPath))
+            if (!CopyTreeAt(entry.path(), target, from, failedPath))
                 return false;
             continue;
         } else if (!fs::is_regular_file(status)) {
             continue;
         }
-        if (CopyOneFile(from.string(), target.string(), false) != CopyFileResult::Ok)
+        if (CopyOneFile(file.string(), target.string(), false) != CopyFileResult::Ok)
             return fail(target);
     }
     return true;
@@ -143,6 +192,38 @@ bool MakeDirs(const std::string& path)
     return false;
 }
 
+bool MakeDirsWithin(const std::string& root, const std::string& path)
+{
+    const fs::path relative = fs::path(path).lexically_relative(root);
+    if (relative.empty() || *relative.begin() == "..") {
+        RecordFileFailure(path, "Not inside '" + root + "'");
+        return false;
+    }
+    fs::path at(root);
+    for (const fs::path& part : relative) {
+        if (part == ".")
+            continue;
+        at /= part;
+        if (!EnsureRealDir(at.string()))
+            return false;
+    }
+    return true;
+}
+
+bool CopySources::Holds(const std::string& path) const
+{
+    std::error_code ec;
+    const fs::path target = fs::canonical(path, ec);
+    if (ec)
+        return false;
+    for (const std::string& root : roots) {
+        const fs::path inside = fs::canonical(root, ec);
+        if (!ec && IsWithin(target, inside))
+            return true;
+    }
+    return false;
+}
+
 CopyFileResult CopyOneFile(const std::string& source, const std::string& destination, bool failIfExists)
 {
     std::error_code ec;
@@ -154,24 +235,54 @@ CopyFileResult CopyOneFile(const std::string& source, const std::string& destina
         return CopyFileResult::OtherError;
     }
     const fs::file_status to = fs::symlink_status(destination, ec);
-    if (fs::exists(to)) {
+    if (fs::exists(to) || fs::is_symlink(to)) {
         if (failIfExists)
             return CopyFileResult::DestinationExists;
-        if (!fs::is_regular_file(fs::status(destination, ec))) {
+        if (!fs::is_regular_file(to) && !fs::is_symlink(to)) {
             RecordFileFailure(destination, NotRegularReason(fs::is_directory(to) ? S_IFDIR : 0u));
             return CopyFileResult::OtherError;
         }
     }
-    const auto options = failIfExists ? fs::copy_options::none : fs::copy_options::overwrite_existing;
-    if (fs::copy_file(source, destination, options, ec))
-        return CopyFileResult::Ok;
-    if (ec == std::errc::file_exists)
-        return CopyFileResult::DestinationExists;
-    RecordFileFailure(destination, ec.message());
-    return CopyFileResult::OtherError;
+    const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (in < 0) {
+        if (errno == ENOENT)
+            return CopyFileResult::SourceNotFound;
+        Record(source, errno);
+        return CopyFileResult::OtherError;
+    }
+    struct stat st {};
+    const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    AtomicFileWriter out(destination, LinkAtPath::Replace);
+    bool ok = regular && out.file();
+    if (!regular)
+        RecordFileFailure(source, NotRegularReason(st.st_mode));
+    char buffer[65536];
+    while (ok) {
+        const ssize_t n = ::read(in, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ok = Record(source, errno);
+            break;
+        }
+        std::fwrite(buffer, 1, static_cast<std::size_t>(n), out.file());
+    }
+    ::close(in);
+    if (!ok || !out.commit())
+        return CopyFileResult::OtherError;
+    // The copy takes the source's permissions, as a plain file copy does.
+    const int copied = ::open(destination.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (copied >= 0) {
+        ::fchmod(copied, st.st_mode & 0777);
+        ::close(copied);
+    }
+    return CopyFileResult::Ok;
 }
 
-bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath)
+bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath,
+              const CopySources& from)
 {
     std::error_code ec;
     const fs::path root = fs::canonical(source, ec);
@@ -180,13 +291,35 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
             *failedPath = source;
         return false;
     }
-    return CopyTreeAt(root, destination, root, failedPath);
+    const fs::path parent = fs::path(destination).parent_path();
+    if (!parent.empty() && !fs::exists(fs::symlink_status(parent, ec)) && !MakeDirs(parent.string())) {
+        if (failedPath)
+            *failedPath = parent.string();
+        return false;
+    }
+    const CopySources scope = from.roots.empty() ? CopySources{{root.string()}} : from;
+    return CopyTreeAt(root, destination, scope, failedPath);
 }
+
+void NoteSkippedLink(const std::string& path, const std::string& why)
+{
+    Skipped().push_back(path + " (" + why + ")");
+}
+
+const std::vector<std::string>& SkippedLinks() { return Skipped(); }
+
+void ClearSkippedLinks() { Skipped().clear(); }
 
 bool IsDirectory(const std::string& path)
 {
     std::error_code ec;
     return fs::is_directory(path, ec);
+}
+
+bool IsSymbolicLink(const std::string& path)
+{
+    std::error_code ec;
+    return fs::is_symlink(fs::symlink_status(path, ec));
 }
 
 bool Exists(const std::string& path)

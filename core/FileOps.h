@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // `path` with every component that exists under another case replaced by the existing name;
 // components that exist in no case are kept as written.
@@ -16,14 +17,39 @@ MakeDirResult MakeDir(const std::string& path);
 // Makes the folder and its missing parents; true when it is a folder afterwards.
 bool MakeDirs(const std::string& path);
 
+// Makes `path` and the folders between it and `root` (a folder that must exist) real folders:
+// missing ones are made and a symbolic link among them is replaced by an empty folder, so
+// that nothing written below `path` lands outside `root`. False, with the failure recorded,
+// when a file stands in the way or `path` does not lie below `root`.
+bool MakeDirsWithin(const std::string& root, const std::string& path);
+
 enum class CopyFileResult { Ok, SourceNotFound, DestinationExists, OtherError };
-// Copies one file byte for byte; with `failIfExists` an existing destination is not touched.
+// Copies one file byte for byte, whole or not at all (through a temporary renamed over the
+// destination). A symbolic link at the destination is replaced, never written through; with
+// `failIfExists` an existing destination (a link included) is not touched.
 CopyFileResult CopyOneFile(const std::string& source, const std::string& destination, bool failIfExists);
 
-// Copies the folder tree `source` into `destination` (made when missing), overwriting files.
-// Symbolic links are not followed out of the tree. On failure `failedPath` names the entry.
-bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath = nullptr);
+// The folders a copy may take files from: a symbolic link is followed only to a regular file
+// that lies inside one of them. Empty: the copied tree itself.
+struct CopySources {
+    std::vector<std::string> roots;
+    // Whether `path`, with every link in it followed, lies inside one of the roots.
+    bool Holds(const std::string& path) const;
+};
+
+// Copies the folder tree `source` into `destination` (made when missing), overwriting files;
+// `destination` and every folder made below it are real folders (a link there is replaced).
+// Links to folders, links that lead nowhere and links out of `from` are not followed; each is
+// noted as skipped (NoteSkippedLink). On failure `failedPath` names the entry.
+bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath = nullptr,
+              const CopySources& from = {});
+
+// Template entries a copy left out, each with the reason, since ClearSkippedLinks.
+void NoteSkippedLink(const std::string& path, const std::string& why);
+const std::vector<std::string>& SkippedLinks();
+void ClearSkippedLinks();
 
 bool IsDirectory(const std::string& path);
+bool IsSymbolicLink(const std::string& path);
 bool Exists(const std::string& path);
 bool RemoveFile(const std::string& path);

@@ -7,9 +7,9 @@ FileTransaction::FileTransaction() = default;
 
 FileTransaction::~FileTransaction() = default;
 
-std::FILE* FileTransaction::open(const std::string& path)
+std::FILE* FileTransaction::open(const std::string& path, LinkAtPath links)
 {
-    auto writer = std::make_unique<AtomicFileWriter>(path);
+    auto writer = std::make_unique<AtomicFileWriter>(path, links);
     std::FILE* file = writer->file();
     if (file)
         files_.push_back(std::move(writer));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-class AtomicFileWriter;
+#include "AtomicFileWriter.h"
 
 class FileTransaction {
 public:
@@ -19,7 +19,7 @@ public:
 
     // The stream of a new temporary for `path`; nullptr when the file cannot be replaced (the
     // failure is recorded and the files opened before stay open).
-    std::FILE* open(const std::string& path);
+    std::FILE* open(const std::string& path, LinkAtPath links = LinkAtPath::Follow);
     // Finishes every file, then renames them all; false with the failure recorded when any
     // write, flush, close or rename failed. The transaction is empty afterwards.
     bool commit();

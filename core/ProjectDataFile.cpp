@@ -7,11 +7,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <algorithm>
 #include <set>
+#include <string_view>
 #include <sys/stat.h>
 #include <tuple>
 
+#include <map>
+
 #include "AppContext.h"
+#include "CDev_Parent.h"
 #include "FileFailure.h"
 
 namespace {
@@ -100,29 +105,317 @@ void ReportRefusedLoad(const std::string& path, const std::string& reason)
                 MsgIcon::Stop);
 }
 
-} // namespace
+// A data file as it stands on disk (a link followed), to tell whether someone else wrote it.
+struct DiskIdentity {
+    bool exists = false;
+    dev_t device {};
+    ino_t inode {};
+    std::int64_t modifiedNs = 0;
+    off_t size = 0;
+    bool operator==(const DiskIdentity& o) const
+    {
+        return std::tie(exists, device, inode, modifiedNs, size) ==
+               std::tie(o.exists, o.device, o.inode, o.modifiedNs, o.size);
+    }
+};
 
-std::string UnreadableCopyName(const std::string& path, int attempt)
+DiskIdentity IdentityOf(const std::string& path)
 {
-    std::string name = path + ".unreadable";
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return {};
+    return {true, st.st_dev, st.st_ino,
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec, st.st_size};
+}
+
+// What the program knows of a data file it read.
+struct DataFileState {
+    DiskIdentity known;                   // the file as this program last read or wrote it
+    std::string text;                     // what the last load read
+    bool checkPending = false;            // that load's check has not run yet
+    std::vector<std::string> unreadable;  // record lines the readers could not read
+    std::string sessionCopy;              // where this session saves after the user kept a changed file
+};
+
+std::map<std::string, DataFileState>& States()
+{
+    static std::map<std::string, DataFileState> states;
+    return states;
+}
+
+// The load whose stream the readers are reading, nullptr between loads.
+struct Loading {
+    std::FILE* file = nullptr;
+    std::string path;
+};
+
+Loading& CurrentLoad()
+{
+    static Loading loading;
+    return loading;
+}
+
+ProjectDataCapture*& Capture()
+{
+    static ProjectDataCapture* capture = nullptr;
+    return capture;
+}
+
+std::string CopyName(const std::string& path, const char* suffix, int attempt)
+{
+    std::string name = path + suffix;
     if (attempt > 1)
         name += Sprintf("-%d", attempt);
     return name;
 }
 
-ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))
+// A record line's name: its first word ("PORT012", "*UART0", "A03", "c").
+std::string RecordName(std::string_view line)
 {
-    if (in_.status == InputStatus::Ok)
-        stream_ = std::make_unique<MemoryFile>(in_.text);
-    else if (in_.status != InputStatus::Missing)
-        ReportRefusedLoad(path, in_.reason);
+    return std::string(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
 }
 
-ProjectDataSave::ProjectDataSave(const std::string& path)
+// The lines of `text`, without their line ends.
+std::vector<std::string_view> Lines(std::string_view text)
 {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        std::string_view line = text.substr(0, end);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        lines.push_back(line);
+        text.remove_prefix(std::min(end + 1, text.size()));
+    }
+    return lines;
+}
+
+void AddOnce(std::vector<std::string>& list, const std::string& name)
+{
+    if (std::find(list.begin(), list.end(), name) == list.end())
+        list.push_back(name);
+}
+
+// Writes the text as it was read to the first free damaged-copy name, or finds an earlier copy
+// of the same text; "" when neither can be had.
+std::string KeepDamagedCopy(const std::string& path, const std::string& text)
+{
+    for (int attempt = 1; attempt <= kMaxKeptCopies; ++attempt) {
+        const std::string name = DamagedCopyName(path, attempt);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) == 0) {
+            const InputFile earlier = ReadInputFile(name);
+            if (earlier.status == InputStatus::Ok && earlier.text == text)
+                return name;
+            continue;
+        }
+        AtomicFileWriter copy(name, LinkAtPath::Replace);
+        if (!copy.file())
+            return {};
+        std::fwrite(text.data(), 1, text.size(), copy.file());
+        return copy.commit() ? name : std::string();
+    }
+    return {};
+}
+
+std::string Listed(const std::vector<std::string>& names)
+{
+    constexpr std::size_t kShown = 20;
+    std::string text;
+    for (std::size_t i = 0; i < names.size() && i < kShown; ++i)
+        text += (i ? ", " : "") + names[i];
+    if (names.size() > kShown)
+        text += Sprintf(" and %zu more", names.size() - kShown);
+    return text;
+}
+
+} // namespace
+
+std::string UnreadableCopyName(const std::string& path, int attempt) { return CopyName(path, ".unreadable", attempt); }
+std::string DamagedCopyName(const std::string& path, int attempt) { return CopyName(path, ".damaged", attempt); }
+std::string SessionCopyName(const std::string& path, int attempt) { return CopyName(path, ".session", attempt); }
+std::string RescuedCopyName(const std::string& path, int attempt) { return CopyName(path, ".rescued", attempt); }
+
+ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))
+{
+    DataFileState& state = States()[path];
+    state.checkPending = false;
+    state.unreadable.clear();
+    state.text.clear();
+    if (in_.status == InputStatus::Ok) {
+        stream_ = std::make_unique<MemoryFile>(in_.text);
+        state.known = IdentityOf(path);
+        state.text = in_.text;
+        state.checkPending = true;
+        CurrentLoad() = {stream_->file(), path};
+        return;
+    }
+    if (in_.status != InputStatus::Missing)
+        ReportRefusedLoad(path, in_.reason);
+    state.known = IdentityOf(path);
+}
+
+ProjectDataLoad::~ProjectDataLoad()
+{
+    if (stream_ && CurrentLoad().file == stream_->file())
+        CurrentLoad() = {};
+}
+
+void NoteUnreadableRecord(std::FILE* file, const std::string& line)
+{
+    const Loading& loading = CurrentLoad();
+    if (file && file == loading.file)
+        AddOnce(States()[loading.path].unreadable, RecordName(line));
+}
+
+std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path)
+{
+    const auto found = States().find(path);
+    if (found == States().end() || !found->second.checkPending)
+        return {};
+    DataFileState& state = found->second;
+    state.checkPending = false;
+    std::vector<std::string> unread = state.unreadable;
+    // Every line the program writes ends with a line feed: a last line without one was cut.
+    const std::vector<std::string_view> lines = Lines(state.text);
+    if (!state.text.empty() && state.text.back() != '\n') {
+        const std::string cut = RecordName(lines.back());
+        const auto noted = std::find(unread.begin(), unread.end(), cut);
+        if (noted != unread.end())
+            *noted = cut + " (cut short)";
+        else
+            unread.push_back(cut + " (cut short)");
+    }
+    // What a save would write now: each of its records must have been in the file. The project
+    // paths are optional records.
+    std::string written;
+    {
+        const ProjectDataCapture capture;
+        dev.SaveDeviceSettings();
+        written = capture.text();
+    }
+    std::set<std::string> present;
+    for (const std::string_view line : lines)
+        present.insert(RecordName(line));
+    for (const std::string_view line : Lines(written)) {
+        const std::string name = RecordName(line);
+        if (!name.empty() && name != "ProjectPath" && name != "ProjectFile" && !present.count(name))
+            AddOnce(unread, name);
+    }
+    return unread;
+}
+
+bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
+{
+    const std::vector<std::string> unread = UnreadRecords(dev, path);
+    if (unread.empty())
+        return true;
+    const std::string text = States()[path].text;
+    std::string message = Sprintf("The project data file '%s' is damaged: these records could not be read:\n%s\n"
+                                  "Those settings were not read: they keep the values the program had for them.\n",
+                                  path, Listed(unread));
+    const std::string kept = KeepDamagedCopy(path, text);
+    if (!kept.empty()) {
+        message += Sprintf("The file as it was is kept as '%s'.", kept);
+    } else {
+        // Without a copy the damaged file is the only one left: no save may replace it.
+        Keep(path);
+        message += "It could not be copied aside, so it is left as it is and the project's settings will not be "
+                   "saved to it.";
+    }
+    ShowMessage(message, MsgIcon::Exclamation);
+    return false;
+}
+
+bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path)
+{
+    const ProjectDataCapture capture;
+    dev.SaveDeviceSettings();
+    const auto found = States().find(path);
+    return found == States().end() || capture.text() != found->second.text;
+}
+
+bool ProjectDataUnchangedOnDisk(const std::string& path)
+{
+    const auto found = States().find(path);
+    if (found == States().end())
+        return true;
+    const DiskIdentity now = IdentityOf(path);
+    return !now.exists || now == found->second.known;
+}
+
+ProjectDataCapture::ProjectDataCapture() { Capture() = this; }
+
+ProjectDataCapture::~ProjectDataCapture()
+{
+    if (Capture() == this)
+        Capture() = nullptr;
+}
+
+ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
+{
+    if (Capture()) {
+        memory_ = ::open_memstream(&memoryText_, &memorySize_);
+        return;
+    }
     if (IsKept(path)) {
         RecordFileFailure(path, "Kept as it was: it could not be read when the project was opened");
         return;
     }
-    writer_.emplace(path);
+    if (!ProjectDataUnchangedOnDisk(path)) {
+        DataFileState& state = States()[path];
+        if (state.sessionCopy.empty()) {
+            const std::string question = Sprintf(
+                "The project data file\n%s\nwas changed on disk since this program read it (another program may "
+                "have saved it).\n\nReplace it with the settings of this session? (Y/N)\n"
+                "No keeps it, and the settings of this session are saved beside it.",
+                path);
+            if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes) {
+                for (int attempt = 1; attempt <= kMaxKeptCopies && state.sessionCopy.empty(); ++attempt) {
+                    struct stat st {};
+                    if (::lstat(SessionCopyName(path, attempt).c_str(), &st) != 0)
+                        state.sessionCopy = SessionCopyName(path, attempt);
+                }
+                if (state.sessionCopy.empty()) {
+                    RecordFileFailure(path, "Changed on disk, and no copy beside it could be named");
+                    return;
+                }
+            }
+        }
+        if (!state.sessionCopy.empty()) {
+            aside_ = true;
+            path_ = state.sessionCopy;
+        }
+    }
+    writer_.emplace(path_);
+}
+
+ProjectDataSave::~ProjectDataSave()
+{
+    if (memory_)
+        std::fclose(memory_);
+    std::free(memoryText_);
+}
+
+std::FILE* ProjectDataSave::file() const
+{
+    return memory_ ? memory_ : writer_ ? writer_->file() : nullptr;
+}
+
+bool ProjectDataSave::commit()
+{
+    if (memory_) {
+        std::fflush(memory_);
+        if (Capture())
+            Capture()->text_.assign(memoryText_ ? memoryText_ : "", memorySize_);
+        return true;
+    }
+    if (!writer_ || !writer_->commit())
+        return false;
+    if (aside_) {
+        ShowMessage(Sprintf("The settings of this session were saved as '%s'.", path_), MsgIcon::Information);
+    } else if (const auto found = States().find(path_); found != States().end()) {
+        found->second.known = IdentityOf(path_);
+    }
+    return true;
 }

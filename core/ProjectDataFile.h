@@ -2,13 +2,18 @@
 // that cannot be read is reported and never replaced by settings the program made up: a plain
 // file is renamed aside (kept as "<name>.vda.unreadable") before anything can be saved; any
 // other entry (a link leading nowhere, a pipe, a device, a folder) is left where it is and
-// every save to it is refused while it stays there.
+// every save to it is refused while it stays there. A file that was read but is damaged (cut,
+// or with records the program cannot read) is told after the load and copied aside as it was
+// ("<name>.vda.damaged"). A save over a file that changed on disk since it was read asks first.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
+
+class CDev_Parent;
 
 #include "AtomicFileWriter.h"
 #include "InputFile.h"
@@ -17,6 +22,7 @@ class ProjectDataLoad {
 public:
     // Reads the file at `path` (InputFile's rules); a missing file loads nothing, silently.
     explicit ProjectDataLoad(const std::string& path);
+    ~ProjectDataLoad();
     ProjectDataLoad(const ProjectDataLoad&) = delete;
     ProjectDataLoad& operator=(const ProjectDataLoad&) = delete;
     // The content to read records from; nullptr when there is nothing to load.
@@ -30,15 +36,67 @@ private:
 class ProjectDataSave {
 public:
     // The atomic save of `path`, refused (file() nullptr, failure recorded) while a file that
-    // a load could not read stands there.
+    // a load could not read stands there. When the file changed on disk since this program
+    // read or wrote it, the user is asked first: Yes replaces it, No keeps it and the save
+    // goes to a copy beside it ("<path>.session"), which is told after the commit.
+    // While a ProjectDataCapture is alive the save goes to the capture, not to disk.
     explicit ProjectDataSave(const std::string& path);
-    std::FILE* file() const { return writer_ ? writer_->file() : nullptr; }
-    bool commit() { return writer_ && writer_->commit(); }
+    ~ProjectDataSave();
+    ProjectDataSave(const ProjectDataSave&) = delete;
+    ProjectDataSave& operator=(const ProjectDataSave&) = delete;
+    std::FILE* file() const;
+    bool commit();
 
 private:
+    std::string path_;     // the file the save replaces (the data file or the copy beside it)
+    bool aside_ = false;   // the user kept the changed file: the save goes beside it
     std::optional<AtomicFileWriter> writer_;
+    std::FILE* memory_ = nullptr;
+    char* memoryText_ = nullptr;
+    std::size_t memorySize_ = 0;
 };
+
+// While alive, project data saves are written into this text instead of to disk: what a save
+// would write now.
+class ProjectDataCapture {
+public:
+    ProjectDataCapture();
+    ~ProjectDataCapture();
+    ProjectDataCapture(const ProjectDataCapture&) = delete;
+    ProjectDataCapture& operator=(const ProjectDataCapture&) = delete;
+    const std::string& text() const { return text_; }
+
+private:
+    friend class ProjectDataSave;
+    std::string text_;
+};
+
+// Notes a record line that a reader recognised but could not read (during a load only).
+void NoteUnreadableRecord(std::FILE* file, const std::string& line);
+
+// After `dev` loaded the data file at `path`: when that load read the file (ProjectDataLoad),
+// the records it could not read: a line cut short at the end of the file, lines a reader
+// could not read, and records the device writes that the file does not hold. Each is named by
+// the line's first word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
+std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path);
+// The same check, told: when records could not be read, the file as it was is copied beside
+// it (DamagedCopyName) before any save can replace it, and the user is told which records and
+// where the copy is. True when the file was whole.
+bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path);
+
+// Whether a save of `dev` now would write something other than what the last load of `path`
+// read (true when nothing was read).
+bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path);
+
+// Whether the data file at `path` is the one this program last read or wrote there.
+bool ProjectDataUnchangedOnDisk(const std::string& path);
 
 // The name a refused data file at `path` is kept under: the first of "<path>.unreadable",
 // "<path>.unreadable-2", ... that is free.
 std::string UnreadableCopyName(const std::string& path, int attempt);
+// The same for a damaged file's copy ("<path>.damaged", ...), a session's settings saved
+// beside a file that changed on disk ("<path>.session", ...) and those saved after an error
+// that stopped the program ("<path>.rescued", ...).
+std::string DamagedCopyName(const std::string& path, int attempt);
+std::string SessionCopyName(const std::string& path, int attempt);
+std::string RescuedCopyName(const std::string& path, int attempt);

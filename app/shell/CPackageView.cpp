@@ -177,7 +177,7 @@ int CPackageView::PrintPageCount(int scrollRange, int pageHeight)
 
 CDev_Parent* CPackageView::Device() const
 {
-    if (deviceIndex < 0 || deviceIndex >= g_nDevices || deviceIndex >= kMaxDevices)
+    if (deviceIndex < 0 || deviceIndex >= g_nDevices || deviceIndex >= g_pDevices.size())
         return nullptr;
     return g_pDevices[deviceIndex];
 }

@@ -3,6 +3,7 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "ProjectDataFile.h"
 #include "ShellSequences.h"
 #include "TextUtil.h"
 
@@ -64,7 +65,9 @@ void CPeriList::RefreshPeriList()
         if (widget_)
             widget_->clear();
         dev->BuildPeriList();
-        dev->LoadDeviceSettings();
+        // A damaged data file is told, and kept as it was, before anything can save over it.
+        if (dev->LoadDeviceSettings())
+            CheckLoadedProjectData(*dev, g_strVdaPath);
         g_nSelPeri = 0;
     } else if (widget_) {
         restore = widget_->selection();

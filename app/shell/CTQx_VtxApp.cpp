@@ -2,16 +2,20 @@
 #include "CTQx_VtxApp.h"
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <optional>
 #include <vector>
 
 #include "AppContext.h"
+#include "CDev_Parent.h"
 #include "DeviceDatabase.h"
 #include "FileFailure.h"
 #include "FileOps.h"
 #include "GenerateCommand.h"
 #include "Paths.h"
+#include "ProjectDataFile.h"
+#include "ProjectLock.h"
 #include "ShellSequences.h"
 #include "TextUtil.h"
 
@@ -39,8 +43,15 @@ bool EnsureFolder(const std::string& path)
 // saved or there was nothing to save.
 std::optional<FileFailure> SaveProject()
 {
-    if (!CurrentDevice())
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
         return std::nullopt;
+    // A project opened read-only is not saved; changes made to it are told like a failed save.
+    if (CurrentProjectOwnership().readOnly) {
+        if (!ProjectDataWouldChange(*dev, g_strVdaPath))
+            return std::nullopt;
+        return FileFailure{g_strVdaPath, "Opened read-only: the project is open in another Vantrix"};
+    }
     ClearFileFailure();
     errno = 0;
     if (ShellSequences::SaveCurrentProject())
@@ -79,6 +90,9 @@ CTQx_VtxApp::CTQx_VtxApp(const std::string& workDir)
 
 void CTQx_VtxApp::Construct(const std::vector<std::string>& places)
 {
+    // A save or generation past the file-size limit fails and is told; the signal would end the
+    // program and lose the session's settings.
+    std::signal(SIGXFSZ, SIG_IGN);
     m_bHighColourIcons = true;
     // The database is read before any window exists: its messages come first.
     LoadDeviceInfoFromFirst(places);
@@ -92,6 +106,8 @@ CTQx_VtxApp::~CTQx_VtxApp()
     } catch (...) {
         // Nothing may leave a destructor; a failed exit save loses only this session's edits.
     }
+    // The project is no longer this program's.
+    CurrentProjectOwnership() = ProjectOwnership{};
 }
 
 bool CTQx_VtxApp::SaveBeforeExit()
@@ -113,6 +129,44 @@ void CTQx_VtxApp::SaveAtExit()
     exitSaved_ = true;
     if (const auto failure = SaveProject())
         ShowMessage(SaveFailureText(*failure) + "The changes of this session are lost.", MsgIcon::Stop);
+}
+
+void CTQx_VtxApp::RescueAfterError(const std::string& what)
+{
+    exitSaved_ = true;
+    std::string text = "An unexpected error stopped Vantrix:\n" + what + "\n\n";
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev || g_strVdaPath.empty()) {
+        ShowMessage(text + "No project was open.", MsgIcon::Stop);
+        return;
+    }
+    const std::string dataFile = g_strVdaPath;
+    std::string rescued;
+    for (int attempt = 1; attempt <= 99 && rescued.empty(); ++attempt) {
+        const std::string name = RescuedCopyName(dataFile, attempt);
+        if (!Exists(name) && !IsSymbolicLink(name))
+            rescued = name;
+    }
+    bool saved = false;
+    ClearFileFailure();
+    try {
+        // The settings may be half-way through a change: they go beside the data file, which
+        // stays as the last good save left it.
+        g_strVdaPath = rescued;
+        saved = !rescued.empty() && dev->SaveDeviceSettings();
+    } catch (...) {
+        saved = false;
+    }
+    g_strVdaPath = dataFile;
+    if (saved)
+        text += Sprintf("The settings of this session were saved as\n%s\nThe project data file\n%s\nwas left as it was.",
+                        rescued, dataFile);
+    else
+        text += Sprintf("The settings of this session could not be saved (%s).\nThe project data file\n%s\nwas left "
+                        "as it was.",
+                        LastFileFailure().reason.empty() ? std::string("no free name") : LastFileFailure().reason,
+                        dataFile);
+    ShowMessage(text, MsgIcon::Stop);
 }
 
 bool CTQx_VtxApp::PrepareWorkspace()

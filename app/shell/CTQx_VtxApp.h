@@ -35,7 +35,8 @@ public:
 class CTQx_VtxApp {
 public:
     // Reads the device database of the first of the working directory, the program's folder
-    // and the installed data folder that has one.
+    // and the installed data folder that has one. A write past the file-size limit then fails
+    // with its error instead of ending the program (SIGXFSZ is ignored).
     CTQx_VtxApp();
     // Reads the device database of `workDir` (sessions and tests).
     explicit CTQx_VtxApp(const std::string& workDir);
@@ -58,6 +59,10 @@ public:
     // The save of the program's end, where staying is no longer possible: runs once, and a
     // failure is told.
     void SaveAtExit();
+    // After an error the program cannot go on from (`what` says which): the settings of this
+    // session are saved beside the data file ("<name>.vda.rescued", a free name) and the data
+    // file is left as it was; the user is told where, and the exit save does nothing more.
+    void RescueAfterError(const std::string& what);
 
     // The "Source Gen." command and whether it is enabled.
     void OnGenerateSource(ICreateProjectDialog& dialog);

@@ -1,31 +1,11 @@
 // CTextFileDoc: a source document of the viewer.
 #include "CTextFileDoc.h"
 
-#include <cstdio>
-#include <memory>
+#include <cerrno>
+#include <cstring>
 
 #include "FileWatcher.h"
-
-namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& bytes)
-{
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
-    if (!file)
-        return false;
-    std::string read;
-    char chunk[65536];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, file.get())) > 0)
-        read.append(chunk, got);
-    // A folder opens but cannot be read.
-    if (std::ferror(file.get()))
-        return false;
-    bytes = std::move(read);
-    return true;
-}
-
-} // namespace
+#include "InputFile.h"
 
 CTextFileDoc::CTextFileDoc(FileWatcher* watcher) : watcher_(watcher) {}
 
@@ -38,8 +18,15 @@ CTextFileDoc::~CTextFileDoc()
 
 bool CTextFileDoc::DetectFileType(const std::string& path)
 {
-    if (!ReadWholeFile(path, text_))
+    // The project files' reader: regular files only, opened without blocking, within its size
+    // limit; a pipe, a device or a huge file is refused at once with the reason.
+    InputFile in = ReadInputFile(path);
+    if (in.status != InputStatus::Ok) {
+        readError_ = in.status == InputStatus::Missing ? std::strerror(ENOENT) : in.reason;
         return false;
+    }
+    readError_.clear();
+    text_ = std::move(in.text);
     fileType_ = FileTypeOfPath(path);
     return true;
 }

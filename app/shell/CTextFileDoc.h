@@ -18,7 +18,8 @@ public:
     CTextFileDoc& operator=(const CTextFileDoc&) = delete;
 
     // Reads the file and takes the type from its extension; false when it cannot be read (the
-    // text and the type are then unchanged).
+    // text and the type are then unchanged, and readError() says why). Only a regular file of
+    // at most kMaxInputFileBytes is read.
     bool DetectFileType(const std::string& path);
     // Opens the document from a path: the text, the type, then the path and its watch.
     bool OnOpenDocument(const std::string& path);
@@ -31,11 +32,13 @@ public:
     SourceFileType fileType() const { return fileType_; }
     const std::string& pathName() const { return path_; }
     unsigned watchId() const { return watchId_; }
+    const std::string& readError() const { return readError_; }
 
 private:
     FileWatcher* watcher_;
     std::string text_;
     std::string path_;
+    std::string readError_;
     SourceFileType fileType_ = kPlainText;
     unsigned watchId_ = 0;
 };

@@ -34,13 +34,14 @@ void ResetRegistry()
 {
     g_nCurDevice = -1;
     g_nDevices = 0;
-    std::fill(std::begin(g_pDevices), std::end(g_pDevices), nullptr);
+    g_pDevices.clear();
 }
 
-// Appends to the registry; a device beyond its 2000 slots is dropped.
+// Appends to the registry, which grows past its first slots: every device of the database is
+// loaded.
 void Register(std::unique_ptr<CDev_Parent> dev)
 {
-    if (!dev || g_nDevices >= kMaxDevices)
+    if (!dev)
         return;
     g_pDevices[g_nDevices++] = dev.get();
     OwnedDevices().push_back(std::move(dev));
@@ -130,6 +131,59 @@ private:
     bool faulty_ = false;
 };
 
+// While alive, the first message of the scan is shown as it comes and every later one is
+// gathered: a database with many bad lines then shows two boxes, not one per line. The
+// gathered ones are shown at the end, counted, with the first of them.
+class GatheredMessages : public IMessageBox {
+public:
+    GatheredMessages() : outer_(App().messageBox) { App().messageBox = this; }
+    ~GatheredMessages() override
+    {
+        App().messageBox = outer_;
+        if (later_ == 0)
+            return;
+        std::string text = Sprintf("The device database has %zu more problems; the first ones:", later_);
+        for (const std::string& line : first_)
+            text += "\n" + line;
+        if (later_ > first_.size())
+            text += "\n...";
+        ShowMessage(text, MsgIcon::Stop);
+    }
+    GatheredMessages(const GatheredMessages&) = delete;
+    GatheredMessages& operator=(const GatheredMessages&) = delete;
+
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        if (shown_ && buttons == MsgButtons::Ok) {
+            if (first_.size() < kListed)
+                first_.push_back(OneLine(text));
+            ++later_;
+            return MsgAnswer::Ok;
+        }
+        shown_ = true;
+        App().messageBox = outer_;
+        const MsgAnswer answer = ShowMessage(text, icon, buttons);
+        App().messageBox = this;
+        return answer;
+    }
+
+private:
+    static constexpr std::size_t kListed = 10;
+
+    static std::string OneLine(std::string text)
+    {
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' '))
+            text.pop_back();
+        std::replace(text.begin(), text.end(), '\n', ' ');
+        return text;
+    }
+
+    IMessageBox* outer_;
+    bool shown_ = false;
+    std::size_t later_ = 0;
+    std::vector<std::string> first_;
+};
+
 } // namespace
 
 std::vector<std::string> DevInfoPlaces()
@@ -182,6 +236,7 @@ bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places)
     }
     std::vector<DirEntry> folders;
     if (ListFolder(devInfoDir, folders)) {
+        const GatheredMessages gathered;
         for (const DirEntry& e : folders)
             if (e.isDir && StartsWithNoCase(e.name, "dev_"))
                 ParsePackageFile(devInfoDir + "/" + e.name);
@@ -222,7 +277,7 @@ CDev_Parent* CreateDevice(const std::string& family)
 
 int FindDevice(const std::string& family, const std::string& part, const std::string& package, int pinCount)
 {
-    for (int i = 0; i < kMaxDevices; ++i) {
+    for (int i = 0; i < g_pDevices.size(); ++i) {
         const CDev_Parent* d = g_pDevices[i];
         if (d && EqualsNoCase(d->family, family) && EqualsNoCase(d->partName, part) &&
             EqualsNoCase(d->packageType, package) && d->pinCount == pinCount)

@@ -4,10 +4,17 @@
 
 #include <fmt/format.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "FileFailure.h"
 #include "FileOps.h"
 #include "Shell.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -59,16 +66,62 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-int CopyFolderCode(const std::string& source, const std::string& destinationParent)
+std::string ParentOf(const std::string& path)
+{
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
+}
+
+// The copy's Windows code; a failure at the destination records its path and reason.
+int CopyFolderCode(const std::string& source, const std::string& destinationParent, const CopySources& from)
 {
     if (!IsDirectory(source))
         return kCopyInvalidPath;
-    if (Exists(destinationParent) && !IsDirectory(destinationParent))
+    if (!from.roots.empty() && !from.Holds(source)) {
+        NoteSkippedLink(source, "a link that leads out of the device database");
+        return 0;
+    }
+    if (Exists(destinationParent) && !IsDirectory(destinationParent)) {
+        RecordFileFailure(destinationParent, std::strerror(ENOTDIR));
         return kCopyDestinationIsFile;
+    }
     const std::string target = ResolveNoCase(destinationParent + "/" + BaseName(source));
-    if (Exists(target) && !IsDirectory(target))
+    if (Exists(target) && !IsDirectory(target)) {
+        RecordFileFailure(target, std::strerror(ENOTDIR));
         return kCopyDestinationIsFile;
-    return CopyTree(source, target) ? 0 : kCopyUnspecified;
+    }
+    std::string failed;
+    if (CopyTree(source, target, &failed, from))
+        return 0;
+    if (LastFileFailure().path.empty())
+        RecordFileFailure(failed);
+    return kCopyUnspecified;
+}
+
+// The copy's message, then the file that failed and the system's reason, as a failed save
+// tells them.
+void ShowCopyFailure(int code)
+{
+    std::string text = CopyFolderErrorText(code);
+    const FileFailure& failure = LastFileFailure();
+    if (code != kCopyInvalidPath && !failure.path.empty())
+        text += fmt::format("\n\n{}\n({})", failure.path, failure.reason);
+    ShowMessage(text, MsgIcon::Stop);
+}
+
+// The entries the generation left out of the project, in one message.
+void ShowSkippedLinks()
+{
+    const std::vector<std::string>& skipped = SkippedLinks();
+    if (skipped.empty())
+        return;
+    constexpr std::size_t kShown = 10;
+    std::string text = "These template items were not copied into the project:";
+    for (std::size_t i = 0; i < skipped.size() && i < kShown; ++i)
+        text += "\n" + skipped[i];
+    if (skipped.size() > kShown)
+        text += fmt::format("\n... and {} more", skipped.size() - kShown);
+    ShowMessage(text, MsgIcon::Exclamation);
 }
 
 } // namespace
@@ -135,13 +188,28 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     const std::string project = settings.targetFolder + "/" + settings.projectName;
     if (!MakeTargetFolder(project))
         return false;
-    // A failed copy has shown its message; the project can still be assembled.
-    CopyFolderShell(source, project);
-    return dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
+    ClearSkippedLinks();
+    ClearFileFailure();
+    // A device without a source tree still gets its project; a copy that failed writing stops
+    // the generation at its message.
+    const int copied = CopyFolderCode(source, project, CopySources{{ParentOf(dev->devFolder), dev->devFolder}});
+    if (copied != 0)
+        ShowCopyFailure(copied);
+    if (copied != 0 && copied != kCopyInvalidPath)
+        return false;
+    const bool done = dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
+    ShowSkippedLinks();
+    return done;
 }
 
 bool MakeTargetFolder(const std::string& path)
 {
+    // A link standing where the project folder goes is replaced by a folder: the generation
+    // writes inside the chosen folder only.
+    if (fs::is_symlink(fs::symlink_status(path)) && !RemoveFile(path)) {
+        ShowMessage("Could not make target folder.\n" + path, MsgIcon::Stop);
+        return false;
+    }
     // Anything but a folder afterwards stops here: a file of that name or a refused folder
     // would only make every later copy fail.
     const MakeDirResult made = MakeDir(path);
@@ -153,9 +221,10 @@ bool MakeTargetFolder(const std::string& path)
 
 int CopyFolderShell(const std::string& source, const std::string& destinationParent)
 {
-    const int code = CopyFolderCode(source, destinationParent);
+    ClearFileFailure();
+    const int code = CopyFolderCode(source, destinationParent, {});
     if (code != 0)
-        ShowCopyFolderError(code);
+        ShowCopyFailure(code);
     return code;
 }
 

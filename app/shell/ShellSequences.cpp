@@ -5,6 +5,7 @@
 #include "CDev_Parent.h"
 #include "ClockView.h"
 #include "PeriList.h"
+#include "ProjectLock.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 
@@ -137,11 +138,12 @@ std::string ShellSequences::CaptionText()
     const std::size_t slash = g_strVprPath.find_last_of('/');
     const std::string file = slash == std::string::npos ? g_strVprPath : g_strVprPath.substr(slash + 1);
     return Sprintf("%s Series: %s    %d-%s", dev->family, dev->partName, dev->pinCount, dev->packageType) +
-           Sprintf("     <Project File: \"%s\">", file);
+           Sprintf("     <Project File: \"%s\">", file) + (CurrentProjectOwnership().readOnly ? " (read-only)" : "");
 }
 
 bool ShellSequences::SaveCurrentProject()
 {
     CDev_Parent* dev = CurrentDevice();
-    return dev && dev->SaveDeviceSettings();
+    // A project another program owns is never written from here.
+    return dev && !CurrentProjectOwnership().readOnly && dev->SaveDeviceSettings();
 }

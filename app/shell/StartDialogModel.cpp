@@ -14,6 +14,7 @@
 #include "GenerateCommand.h"
 #include "InputFile.h"
 #include "ProjectDescriptor.h"
+#include "ProjectLock.h"
 #include "TextUtil.h"
 
 namespace fs = std::filesystem;
@@ -326,11 +327,20 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
     CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return false;
+    // The project this program has open already stays its own.
+    const ProjectLock& held = CurrentProjectOwnership().lock;
+    const bool ours = held.held() && held.path() == ProjectLockPath(base);
+    ProjectOwnership owner;
+    if (!ours && !TakeOwnership(base, newProject, owner)) {
+        g_nCurDevice = -1;
+        return false;
+    }
     const std::string vpr = GetListFilePath(base, ".vpr");
     // A new project without its descriptor could never be loaded again: refuse to start it.
     // A loaded project has its descriptor already; one that cannot be rewritten (a read-only
-    // or full folder) keeps the old one and the project opens.
-    if (!ProjectDescriptor::Of(*dev).Write(vpr) && newProject) {
+    // or full folder) keeps the old one and the project opens. A project open in another
+    // program is not written to.
+    if (!owner.readOnly && !ProjectDescriptor::Of(*dev).Write(vpr) && newProject) {
         std::string text = Sprintf("Could not create '%s'.", vpr);
         if (LastFileFailure().path == vpr)
             text += "\n" + LastFileFailure().reason;
@@ -340,6 +350,8 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
     }
     g_strVprPath = vpr;
     g_strVdaPath = GetListFilePath(base, ".vda");
+    if (!ours)
+        CurrentProjectOwnership() = std::move(owner);
     if (newProject) {
         RemoveFile(g_strVdaPath);
         dev->ResetDefaults();
@@ -347,6 +359,30 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
     }
     outcome = Outcome::Ok;
     return true;
+}
+
+bool StartDialogModel::TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner)
+{
+    if (owner.lock.Take(ProjectLockPath(base)) != ProjectLock::Result::HeldElsewhere)
+        return true;
+    const std::string where = OpenElsewhereText(base);
+    if (newProject) {
+        ShowMessage(where + "\nIt cannot be made anew while it is open there.", MsgIcon::Stop);
+        return false;
+    }
+    const std::string question = where + "\nOpen it read-only? (Y/N)\n"
+                                         "Its settings can then be looked at and generated from, but not saved.";
+    if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return false;
+    owner.readOnly = true;
+    return true;
+}
+
+std::string StartDialogModel::OpenElsewhereText(const std::string& base)
+{
+    const int holder = ProjectLock::Holder(ProjectLockPath(base));
+    return Sprintf("The project \"%s\" is open in another Vantrix%s.", base,
+                   holder > 0 ? Sprintf(" (process %d)", holder) : std::string());
 }
 
 void StartDialogModel::PreselectNewProjectPins()
@@ -389,6 +425,12 @@ void StartDialogModel::DeleteProject()
     name.resize(name.size() >= 4 ? name.size() - 4 : 0);
     if (GetListFilePath(name, ".vpr") == g_strVprPath) {
         ShowMessage("Could not delete current working project !", MsgIcon::Stop);
+        return;
+    }
+    // A project another program has open is not deleted under it.
+    ProjectLock lock;
+    if (lock.Take(ProjectLockPath(name)) == ProjectLock::Result::HeldElsewhere) {
+        ShowMessage(OpenElsewhereText(name) + "\nIt cannot be deleted while it is open there.", MsgIcon::Stop);
         return;
     }
     const std::string question = Sprintf("Do you really want to remove \"%s\" project?", name);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+struct ProjectOwnership;
+
 enum class StartMode { Load, New };
 
 // One drop-down list of the dialog.
@@ -86,6 +88,10 @@ public:
     std::function<void()> changed;
 
 private:
+    // Takes the project's lock into `owner`; when another program holds it, a loaded project
+    // may be opened read-only (the user is asked) and a new one is refused. False: not started.
+    static bool TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner);
+    static std::string OpenElsewhereText(const std::string& base);
     void Changed();
     void SelectByPrefix(StartCombo& combo, const std::string& text);
     void StartNewProject();

@@ -186,6 +186,8 @@ bool CTextFileView::OnFileChanged()
     const int firstLine = GetFirstVisibleLine();
     if (document_->Reload())
         ShowText();
+    else
+        ShowMessage("Could not read '" + document_->pathName() + "'.\n" + document_->readError(), MsgIcon::Stop);
     GotoPos(std::min(caret, GetLength()));
     ColouriseView();
     SetTabStops();

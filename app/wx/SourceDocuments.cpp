@@ -60,7 +60,7 @@ CTextFileView* SourceDocuments::OpenDocumentFile(const std::string& path)
     if (!document->OnOpenDocument(full)) {
         if (profile_)
             profile_->removeRecentFile(full);
-        ShowMessage(Sprintf("Failed to open document.\n%s", full), MsgIcon::Stop);
+        ShowMessage(Sprintf("Failed to open document.\n%s\n%s", full, document->readError()), MsgIcon::Stop);
         return nullptr;
     }
     auto* view = new CTextFileView(documents_, std::move(document), FileNameOf(full));

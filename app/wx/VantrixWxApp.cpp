@@ -2,6 +2,7 @@
 #include "VantrixWxApp.h"
 
 #include <clocale>
+#include <exception>
 
 #include "VantrixDesktop.h"
 
@@ -19,6 +20,35 @@ bool VantrixWxApp::OnInit()
     desktop_ = std::make_unique<VantrixDesktop>();
     // The command line is not read.
     return desktop_->Start();
+}
+
+std::string VantrixWxApp::CurrentExceptionText()
+{
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "an exception of an unknown kind";
+    }
+}
+
+void VantrixWxApp::Rescue()
+{
+    const std::string what = CurrentExceptionText();
+    if (desktop_)
+        desktop_->app().RescueAfterError(what);
+}
+
+bool VantrixWxApp::OnExceptionInMainLoop()
+{
+    Rescue();
+    return false;  // the main loop ends; nothing more is saved over the project
+}
+
+void VantrixWxApp::OnUnhandledException()
+{
+    Rescue();
 }
 
 int VantrixWxApp::OnExit()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include <wx/app.h>
 
@@ -14,8 +15,16 @@ public:
 
     bool OnInit() override;
     int OnExit() override;
+    // An exception that escapes an event handler: the session's settings are saved aside, the
+    // user is told, and the program ends.
+    bool OnExceptionInMainLoop() override;
+    void OnUnhandledException() override;
 
 private:
+    // What the exception being handled says.
+    static std::string CurrentExceptionText();
+    void Rescue();
+
     std::unique_ptr<VantrixDesktop> desktop_;
 };
 

@@ -309,6 +309,30 @@ TEST(FieldGridBuild, TextsStopAtTheFirstNullOrEmptyText)
     EXPECT_EQ(Dump(grid), expected);
 }
 
+// A table's format goes through the template formatter: a huge width or precision, or a
+// conversion of another kind, shows the plain value at once instead of running printf on it.
+TEST(FieldGridBuild, FormatsAreBoundedLikeTheTemplateFormatter)
+{
+    auto table = MakeTable({
+        {0, 6, "G"},
+        {1, 12, "Wide", 0, 0, 32, 0, 0, {"%2147483647d"}},
+        {2, 12, "WrongKind", 0, 0, 32, 0, 0, {"%s"}},
+        {3, 12, "Hex", 0, 0, 32, 0, 0, {"0x%08X"}},
+        {4, 16, "Precise", 1, 0, 0, 0, 0, {"%.2147483647lf"}},
+        {5, 16, "Hz", 1, 0, 0, 0, 0, {"%.1lfHz"}},
+    });
+    RegImage image{};
+    image.word[0] = 0x2A;
+    image.value[1] = 1.25;
+    PropertyGrid grid;
+    CDev_Parent dev;
+    dev.BuildFieldGrid(&grid, image, table.data());
+    dev.RefreshFieldGrid(&grid, image, table.data());
+    EXPECT_EQ(Dump(grid), (std::vector<std::string>{"[G]", "  Wide = 42", "  WrongKind = 42", "  Hex = 0x0000002A",
+                                                    "  Precise = 1.250", "  Hz = 1.2Hz"}));
+    EXPECT_EQ(CDev_Parent::FormatValue("%999999999.3lf", false, nullptr, 2.0), "2.000");
+}
+
 TEST(FieldGridBuild, ItemsBeforeTheFirstGroupAreLeftOutAndEmptyTablesBuildNothing)
 {
     auto table = MakeTable({{1, 12, "Orphan", 0, 0, 0, 0, 0, {"%d", "%d"}}, {0, 6, "G"}, {2, 12, "Kept", 0, 0, 0, 0, 0, {"%d"}}});

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 
+#include "ChildProcess.h"
 #include "FileOps.h"
 #include "TestSupport.h"
 
@@ -86,6 +87,58 @@ TEST(CopyOneFile, CopiesBytesAndKeepsAnExistingDestinationWhenAsked)
     fs::create_directories(t / "dir");
     EXPECT_EQ(CopyOneFile(t / "src.bin", t / "dir", false), CopyFileResult::OtherError);
     EXPECT_EQ(CopyOneFile(t / "src.bin", t / "nofolder/x", false), CopyFileResult::OtherError);
+}
+
+TEST(CopyOneFile, ReplacesALinkAtTheDestinationAndLeavesItsTargetAlone)
+{
+    TempDir t;
+    WriteFileBytes(t / "src.bin", kBinary);
+    WriteFileBytes(t / "outside/victim", "victim");
+    for (const bool failIfExists : {true, false}) {
+        fs::remove(t / "dst.bin");
+        fs::create_symlink(t / "outside/victim", t / "dst.bin");
+        const CopyFileResult r = CopyOneFile(t / "src.bin", t / "dst.bin", failIfExists);
+        EXPECT_EQ(r, failIfExists ? CopyFileResult::DestinationExists : CopyFileResult::Ok);
+        EXPECT_EQ(fs::is_symlink(t / "dst.bin"), failIfExists);
+        EXPECT_EQ(ReadFileBytes(t / "outside/victim"), "victim");
+    }
+    EXPECT_EQ(ReadFileBytes(t / "dst.bin"), kBinary);
+}
+
+// A copy that cannot be finished (the file-size limit here) leaves the old file whole and no
+// temporary behind.
+TEST(CopyOneFile, AFailedCopyKeepsTheOldFileWhole)
+{
+    TempDir t;
+    WriteFileBytes(t / "big.bin", std::string(64 * 1024, 'x'));
+    WriteFileBytes(t / "dst.bin", "old content");
+    const std::string report = RunInChild([&] {
+        if (!LimitFileSize(4096))
+            return std::string("no limit");
+        return std::string(CopyOneFile(t / "big.bin", t / "dst.bin", false) == CopyFileResult::OtherError ? "failed" : "copied");
+    });
+    EXPECT_EQ(report, "failed");
+    EXPECT_EQ(ReadFileBytes(t / "dst.bin"), "old content");
+    EXPECT_FALSE(Exists(t / "dst.bin.tmp"));
+}
+
+TEST(MakeDirsWithin, MakesRealFoldersReplacingLinksAndStaysInsideTheRoot)
+{
+    TempDir t;
+    fs::create_directories(t / "root");
+    fs::create_directories(t / "outside");
+    fs::create_symlink(t / "outside", t / "root/a");
+    fs::create_symlink("../outside", t / "root/rel");
+    EXPECT_TRUE(MakeDirsWithin(t / "root", t / "root/a/b"));
+    EXPECT_TRUE(MakeDirsWithin(t / "root", t / "root/rel"));
+    for (const char* p : {"root/a", "root/a/b", "root/rel"}) {
+        EXPECT_TRUE(fs::is_directory(fs::symlink_status(t / p))) << p;
+    }
+    EXPECT_TRUE(fs::is_empty(t / "outside"));
+    WriteFileBytes(t / "root/file", "x");
+    EXPECT_FALSE(MakeDirsWithin(t / "root", t / "root/file/sub"));
+    EXPECT_FALSE(MakeDirsWithin(t / "root", t / "elsewhere"));
+    EXPECT_FALSE(Exists(t / "elsewhere"));
 }
 
 TEST(CopyTree, CopiesEveryFileByteForByteAndMergesFoldersWhateverTheirCase)

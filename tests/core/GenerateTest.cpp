@@ -165,12 +165,14 @@ TEST_F(GenerateTest, EveryFailureIsReportedWithThePath)
         Texts messages;
     } cases[] = {
         {"generated file", kIdeKeil, nullptr, "Source/Main/Peri.h", {"Could not create '{P}/Source/Main/Peri.h'.\nIs a directory"}},
-        {"common item", kIdeKeil, "Source/Main", nullptr, {"Could not create '{P}/Source/Main/main.c'.\nNot a directory"}},
+        {"common item", kIdeKeil, "Source/Main", nullptr, {"Could not create '{P}/Source/Main'.\nNot a directory"}},
+        // One message each: the Part's text or "Could not create", the file and the reason; the
+        // toolchain's message does not follow a failure told with its reason.
         {"project file", kIdeKeil, nullptr, "KEIL_proj.uvprojx",
-         {"Project file creation error!!", "Could not find KEIL project file."}},
-        {"folder item", kIdeKeil, "SFR", nullptr, {"Could not create '{P}/SFR'.\nNot a directory", "Could not find KEIL project file."}},
+         {"Project file creation error!!\n{P}/KEIL_proj.uvprojx\nIs a directory"}},
+        {"folder item", kIdeKeil, "SFR", nullptr, {"Could not create '{P}/SFR'.\nNot a directory"}},
         {"folder item inside", kIdeIar, "DeviceConfig/flashloader", nullptr,
-         {"Could not create '{P}/DeviceConfig/flashloader'.\nNot a directory", "Could not find IAR project file."}},
+         {"Could not create '{P}/DeviceConfig/flashloader'.\nNot a directory"}},
         {"vs code item", kIdeVsCode, "VSCode.prj", nullptr, {"Could not create '{P}/VSCode.prj'.\nNot a directory"}},
     };
     for (const Case& c : cases) {
@@ -346,7 +348,7 @@ TEST_F(GenerateTest, MainFolderThatCannotBeMadeIsReported)
 {
     WriteFileBytes(P + "/Source", "a file where the folder goes");
     EXPECT_FALSE(dev.GenerateCode(&dev, P));
-    EXPECT_EQ(ctx.messageTexts(), Texts{"Could not create '" + P + "/Source/Main'.\nNot a directory"});
+    EXPECT_EQ(ctx.messageTexts(), Texts{"Could not create '" + P + "/Source'.\nNot a directory"});
 }
 
 TEST_F(GenerateTest, ATemplateThatCannotBeReadIsAProjectFileError)

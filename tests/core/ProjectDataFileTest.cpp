@@ -212,3 +212,62 @@ TEST_F(ProjectDataFileTest, UnreadableFilesAndReadOnlyFolders)
 }
 
 } // namespace
+
+namespace {
+
+// Another program writes the file: new content under the same name.
+void WrittenElsewhere(const std::string& path, const std::string& text)
+{
+    WriteFileBytes(path, text);
+}
+
+TEST_F(ProjectDataFileTest, ASaveOverAFileChangedOnDiskSinceItWasReadAsksFirst)
+{
+    const std::string changed = "The project data file\n" + path +
+                                "\nwas changed on disk since this program read it (another program may have saved "
+                                "it).\n\nReplace it with the settings of this session? (Y/N)\nNo keeps it, and the "
+                                "settings of this session are saved beside it.";
+    WriteFileBytes(path, "*UART0 1\n");
+    { const ProjectDataLoad load(path); }
+    // Unchanged since read, and again after this program's own save: no question.
+    EXPECT_TRUE(Save(path, "mine 1\n"));
+    EXPECT_TRUE(Save(path, "mine 2\n"));
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+
+    // Yes replaces the other program's file.
+    WrittenElsewhere(path, "theirs 1\n");
+    ctx.messages.answers = {MsgAnswer::Yes};
+    EXPECT_TRUE(Save(path, "mine 3\n"));
+    EXPECT_EQ(ctx.messageTexts(), Texts{changed});
+    EXPECT_EQ(ReadFileBytes(path), "mine 3\n");
+
+    // No keeps it; this session's settings go beside it, now and at every later save.
+    ctx.messages.shown.clear();
+    WrittenElsewhere(path, "theirs 2\n");
+    ctx.messages.answers = {MsgAnswer::No};
+    EXPECT_TRUE(Save(path, "mine 4\n"));
+    EXPECT_TRUE(Save(path, "mine 5\n"));
+    EXPECT_EQ(ReadFileBytes(path), "theirs 2\n");
+    EXPECT_EQ(ReadFileBytes(path + ".session"), "mine 5\n");
+    const std::string told = "The settings of this session were saved as '" + path + ".session'.";
+    EXPECT_EQ(ctx.messageTexts(), (Texts{changed, told, told}));
+}
+
+TEST_F(ProjectDataFileTest, AFileThatAppearedSinceAMissingOneWasReadIsNotReplacedUnasked)
+{
+    { const ProjectDataLoad load(path); }
+    WrittenElsewhere(path, "theirs\n");
+    ctx.messages.answers = {MsgAnswer::No};
+    EXPECT_TRUE(Save(path, "mine\n"));
+    EXPECT_EQ(ReadFileBytes(path), "theirs\n");
+    EXPECT_EQ(ReadFileBytes(path + ".session"), "mine\n");
+    // A file deleted meanwhile has nothing to lose: the save makes it anew.
+    const std::string other = dir / "other.vda";
+    WriteFileBytes(other, "x\n");
+    { const ProjectDataLoad load(other); }
+    fs::remove(other);
+    EXPECT_TRUE(Save(other, "mine\n"));
+    EXPECT_EQ(ReadFileBytes(other), "mine\n");
+}
+
+} // namespace

@@ -1,5 +1,6 @@
 // Fuzz targets of the project data file: the load of every table-driven family, and the round
 // trip that must settle after one save.
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,11 +13,13 @@
 
 namespace {
 
-// A device of the small fixture database, kept as data so that every run starts afresh.
+// A device of the small fixture database (`always` run) or of the sample database, which has
+// a device of every family; kept as data so that every run starts afresh.
 struct Pattern {
     std::string family, folder, part, package;
     int pinCount = 0;
     std::vector<std::string> names;
+    bool always = false;
 };
 
 const std::vector<Pattern>& Patterns()
@@ -25,11 +28,17 @@ const std::vector<Pattern>& Patterns()
         QuietContext quiet;
         const std::string fixture = FuzzScratch::Read(VANTRIX_TESTS_DIR "/devices/fixtures/tabledriven_small.txt");
         FuzzScratch::Write("patterns/DevInfo/dev_small/Package.txt", fixture);
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(VANTRIX_TESTS_DIR "/../sample/DevInfo", ec)) {
+            const std::string list = FuzzScratch::Read(entry.path().string() + "/Package.txt");
+            if (!list.empty())
+                FuzzScratch::Write("patterns/DevInfo/" + entry.path().filename().string() + "/Package.txt", list);
+        }
         LoadDeviceInfoFrom(FuzzScratch::Folder() + "/patterns");
         std::vector<Pattern> out;
         for (int i = 0; i < g_nDevices; ++i) {
             const CDev_Parent& d = *g_pDevices[i];
-            Pattern p{d.family, d.devFolder, d.partName, d.packageType, d.pinCount, {}};
+            Pattern p{d.family, d.devFolder, d.partName, d.packageType, d.pinCount, {}, d.devFolder.ends_with("/dev_small")};
             for (const pinStruct& pin : d.pins)
                 p.names.push_back(pin.names);
             out.push_back(std::move(p));
@@ -52,6 +61,21 @@ std::unique_ptr<CDev_Parent> Fresh(const Pattern& p)
     }
     d->BuildPeriList();
     return d;
+}
+
+// The patterns an input runs on: the table-driven fixture devices, and one sample device chosen
+// by the input's bytes, so that every family reads inputs and each run stays quick.
+std::vector<const Pattern*> PatternsFor(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<const Pattern*> chosen, sample;
+    for (const Pattern& p : Patterns())
+        (p.always ? chosen : sample).push_back(&p);
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = 0; i < size; ++i)
+        hash = (hash ^ data[i]) * 16777619u;
+    if (!sample.empty())
+        chosen.push_back(sample[hash % sample.size()]);
+    return chosen;
 }
 
 std::string CheckLoaded(const CDev_Parent& d)
@@ -92,8 +116,8 @@ std::string FuzzDataLoad(const std::uint8_t* data, std::size_t size)
 {
     QuietContext quiet;
     g_strVdaPath = FuzzScratch::Write("data/load.vda", data, size);
-    for (const Pattern& p : Patterns()) {
-        const auto d = Fresh(p);
+    for (const Pattern* p : PatternsFor(data, size)) {
+        const auto d = Fresh(*p);
         d->LoadDeviceSettings();
         if (std::string broken = CheckLoaded(*d); !broken.empty())
             return broken;
@@ -104,15 +128,15 @@ std::string FuzzDataLoad(const std::uint8_t* data, std::size_t size)
 std::string FuzzDataRoundTrip(const std::uint8_t* data, std::size_t size)
 {
     QuietContext quiet;
-    for (const Pattern& p : Patterns()) {
+    for (const Pattern* p : PatternsFor(data, size)) {
         g_strVdaPath = FuzzScratch::Write("data/trip.vda", data, size);
         std::string broken;
-        const std::string first = LoadAndSave(p, broken);
-        const std::string second = broken.empty() ? LoadAndSave(p, broken) : std::string();
+        const std::string first = LoadAndSave(*p, broken);
+        const std::string second = broken.empty() ? LoadAndSave(*p, broken) : std::string();
         if (!broken.empty())
             return broken;
         if (first != second)
-            return p.family + ": the second save differs: " + FirstDifference(first, second);
+            return p->family + ": the second save differs: " + FirstDifference(first, second);
     }
     return {};
 }

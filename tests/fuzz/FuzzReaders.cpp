@@ -13,7 +13,7 @@ namespace {
 // What every registered device must satisfy after any scan.
 std::string CheckRegistry()
 {
-    if (g_nDevices < 0 || g_nDevices > kMaxDevices)
+    if (g_nDevices < 0 || g_nDevices > g_pDevices.size())
         return "device count " + std::to_string(g_nDevices);
     for (int i = 0; i < g_nDevices; ++i) {
         const CDev_Parent* d = g_pDevices[i];

@@ -43,18 +43,28 @@ std::string CFormat(const std::string& format)
     return out;
 }
 
+// What C prints, in a buffer of the size C says the output takes.
+template <class... Value>
+std::string CPrint(const std::string& format, Value... value)
+{
+    const int n = std::snprintf(nullptr, 0, format.c_str(), value...);
+    if (n < 0)
+        return "<error>";
+    std::string out(static_cast<std::size_t>(n) + 1, '\0');
+    std::snprintf(out.data(), out.size(), format.c_str(), value...);
+    out.resize(static_cast<std::size_t>(n));
+    return out;
+}
+
 std::string CPrintf(const std::string& format, const TemplateArg& arg)
 {
     const std::string c = CFormat(format);
-    char buffer[2048];
-    int n = 0;
     switch (arg.kind) {
-    case TemplateArg::Kind::Int: n = std::snprintf(buffer, sizeof buffer, c.c_str(), arg.i); break;
-    case TemplateArg::Kind::Double: n = std::snprintf(buffer, sizeof buffer, c.c_str(), arg.d); break;
-    case TemplateArg::Kind::String: n = std::snprintf(buffer, sizeof buffer, c.c_str(), arg.s.c_str()); break;
-    default: n = std::snprintf(buffer, sizeof buffer, c.c_str(), 0); break;
+    case TemplateArg::Kind::Int: return CPrint(c, arg.i);
+    case TemplateArg::Kind::Double: return CPrint(c, arg.d);
+    case TemplateArg::Kind::String: return CPrint(c, arg.s.c_str());
+    default: return CPrint(c, 0);
     }
-    return n < 0 ? std::string("<error>") : std::string(buffer, std::min<std::size_t>(n, sizeof buffer - 1));
 }
 
 } // namespace

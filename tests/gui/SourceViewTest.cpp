@@ -2,6 +2,7 @@
 // coloured, changed on disk and reloaded after the question; a reload answered No; the
 // recent-file list; the keyboard accelerators; the print preview; screenshots of the viewer.
 #include <filesystem>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
@@ -129,6 +130,29 @@ TEST_F(SourceViewTest, TheOpenCommandShowsTheFileReadOnlyInTheViewersFormat)
     view->Paste();
     EXPECT_EQ(ViewText(*view), ReadFileBytes(home_ / "main.c"));
     SaveScreenshot(frame_, "source-view-c.png");
+}
+
+// A pipe, a device and a huge file are refused at once with their reason: the window never
+// waits for a writer, reads without end or loads a gibibyte.
+TEST_F(SourceViewTest, WhatIsNoModestRegularFileIsRefusedWithItsReason)
+{
+    ::mkfifo((home_ / "pipe.c").c_str(), 0644);
+    WriteFileBytes(home_ / "huge.c", "");
+    fs::resize_file(home_ / "huge.c", std::uintmax_t{1} << 30);
+    const std::pair<std::string, std::string> cases[] = {
+        {home_ / "pipe.c", "Not a regular file"},
+        {"/dev/zero", "Not a regular file"},
+        {home_ / "huge.c", "File too large (over 4 MiB)"},
+    };
+    for (const auto& [path, reason] : cases) {
+        context_.messages.shown.clear();
+        sources_->chooseFile = [&path] { return path; };
+        PressKey(*frame_, wxMOD_CONTROL, 'O');
+        EXPECT_EQ(context_.messageTexts(), std::vector<std::string>{"Failed to open document.\n" + path + "\n" + reason});
+        EXPECT_EQ(frame_->documents()->GetPageCount() > 0 &&
+                      dynamic_cast<CTextFileView*>(frame_->documents()->GetCurrentPage()) != nullptr,
+                  false);
+    }
 }
 
 TEST_F(SourceViewTest, AssemblerAndPlainFilesAndTheNewDocument)

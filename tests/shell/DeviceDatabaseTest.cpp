@@ -188,12 +188,17 @@ TEST_F(DeviceDatabaseTest, ListsThatAreNoFilesOrTooLargeAreNamedAndSkipped)
          "File too large (over 4 MiB)"},
         {"dev_d_link", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }, "Not a regular file"},
     };
-    std::vector<std::string> expected;
+    // The first is shown as it comes, the others gathered into one message.
+    std::vector<std::string> expected{""};
     for (const Case& c : cases) {
         const std::string path = work / ("DevInfo/" + std::string(c.folder) + "/Package.txt");
         fs::create_directories(work / ("DevInfo/" + std::string(c.folder)));
         c.make(path);
-        expected.push_back("Could not read '" + path + "'.\n" + c.reason);
+        if (expected[0].empty())
+            expected = {"Could not read '" + path + "'.\n" + c.reason,
+                        "The device database has 3 more problems; the first ones:"};
+        else
+            expected[1] += "\nCould not read '" + path + "'. " + c.reason;
     }
     Package("dev_e_good", kSmall);
     EXPECT_TRUE(Scan());
@@ -225,7 +230,9 @@ TEST_F(DeviceDatabaseTest, UnknownFamilySkipsItsPinLines)
 {
     Package("dev_a", "1 PA0\n*TQ9Z99x P1 8 TSSOP\n1 PA0\n* TQ8D406 8 TSSOP\n*tq8d40x TQ8D406 8 TSSOP\n1 VDD\n");
     Scan();
-    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"unknown device : TQ9Z99x", "unknown device : "}));
+    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{
+                                      "unknown device : TQ9Z99x",
+                                      "The device database has 1 more problems; the first ones:\nunknown device :"}));
     ASSERT_EQ(g_nDevices, 1);
     EXPECT_NE(dynamic_cast<CDev_TQ8D406*>(Dev(0)), nullptr);
     EXPECT_EQ(Dev(0)->family, "tq8d40x");
@@ -287,16 +294,40 @@ TEST_F(DeviceDatabaseTest, LongPartAndPackageNamesAreCutTo31)
               std::string::npos);
 }
 
-TEST_F(DeviceDatabaseTest, RegistryKeepsTheFirst2000Devices)
+TEST_F(DeviceDatabaseTest, RegistryHoldsEveryDeviceOfALargeDatabase)
 {
     std::string text;
-    for (int i = 0; i < 2005; ++i)
+    for (int i = 0; i < 2105; ++i)
         text += "*TQ8D40x P" + std::to_string(i) + " 2 TSSOP\n1 PA0\n";
     Package("dev_a", text);
     Scan();
-    EXPECT_EQ(g_nDevices, 2000);
+    EXPECT_EQ(g_nDevices, 2105);
     EXPECT_EQ(Dev(1999)->partName, "P1999");
-    EXPECT_EQ(FindDevice("TQ8D40x", "P2000", "TSSOP", 2), -1);
+    EXPECT_EQ(FindDevice("TQ8D40x", "P2104", "TSSOP", 2), 2104);
+    g_nCurDevice = 2104;
+    ASSERT_NE(CurrentDevice(), nullptr);
+    EXPECT_EQ(CurrentDevice()->partName, "P2104");
+    // A new scan starts from an empty registry again.
+    Package("dev_a", kSmall);
+    Scan();
+    EXPECT_EQ(g_nDevices, 2);
+    EXPECT_EQ(FindDevice("TQ8D40x", "P2104", "TSSOP", 2), -1);
+}
+
+// A list with a bad line after another: the first message, then one with the count and the
+// first lines, whatever the number of bad lines.
+TEST_F(DeviceDatabaseTest, ManyBadLinesMakeTwoMessages)
+{
+    std::string text;
+    for (int i = 0; i < 100000; ++i)
+        text += "*BAD" + std::to_string(i) + " P 8 TSSOP\n";
+    Package("dev_a", text + "*TQ8D40x TQ8D406 8 TSSOP\n");
+    Scan();
+    std::string gathered = "The device database has 99999 more problems; the first ones:";
+    for (int i = 1; i <= 10; ++i)
+        gathered += "\nunknown device : BAD" + std::to_string(i);
+    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"unknown device : BAD0", gathered + "\n..."}));
+    EXPECT_EQ(g_nDevices, 1);
 }
 
 TEST_F(DeviceDatabaseTest, FindDeviceMatchesWithoutCaseAndNeedsThePinCount)

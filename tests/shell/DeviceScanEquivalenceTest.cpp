@@ -108,7 +108,22 @@ std::vector<std::string> ExpectSameAsLineByLine(Database& db, std::vector<std::s
     EXPECT_EQ(registry.size(), expected.size());
     for (std::size_t i = 0; i < expected.size() && i < registry.size(); ++i)
         EXPECT_EQ(registry[i], expected[i]) << "device " << i;
-    EXPECT_EQ(scanMessages, reference.messageTexts());
+    // The scan shows its first message and gathers the rest into one.
+    std::vector<std::string> told = reference.messageTexts();
+    if (told.size() > 1) {
+        std::string rest = "The device database has " + std::to_string(told.size() - 1) + " more problems; the first ones:";
+        for (std::size_t i = 1; i < told.size() && i <= 10; ++i) {
+            std::string line = told[i];
+            while (!line.empty() && (line.back() == '\n' || line.back() == ' '))
+                line.pop_back();
+            std::replace(line.begin(), line.end(), '\n', ' ');
+            rest += "\n" + line;
+        }
+        if (told.size() > 11)
+            rest += "\n...";
+        told = {told[0], rest};
+    }
+    EXPECT_EQ(scanMessages, told);
     messages = scanMessages;
     return registry;
 }
@@ -171,8 +186,9 @@ TEST(DeviceScanEquivalence, EdgeCasesOfTheListFormat)
     EXPECT_EQ(registry.size(), 11u);
     // After a pin-count error the rest of the list lays out no package, BADTYPE's included.
     EXPECT_EQ(messages, (std::vector<std::string>{"unknown device : NOFAMILY",
-                                                  "pin count error !\nBADCOUNT pin string = x48",
-                                                  "Undefiened package type found.\nBADTYPE - 48 BGA"}));
+                                                  "The device database has 2 more problems; the first ones:\n"
+                                                  "pin count error ! BADCOUNT pin string = x48\n"
+                                                  "Undefiened package type found. BADTYPE - 48 BGA"}));
 }
 
 TEST(DeviceScanEquivalence, DeviceLinesFoundByTheirStarAreThePiecesThatBeginWithOne)

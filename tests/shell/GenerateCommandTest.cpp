@@ -209,9 +209,10 @@ TEST_F(GenerateCommandTest, ASourceFolderThatIsAFileInTheProjectIsReported)
     ScriptedDialog dialog(PressOk);
     EXPECT_FALSE(OnGenerateSource(settings, dialog));
     const std::string P = workspace / "untitled";
+    // The copy's failure stops the generation: one message, with the file and the reason.
     EXPECT_EQ(Messages(), (Texts{"Target Folder already exist!\nDo you want to overwrite?",
-                                 "Copy folder error ! (0x7E)\n\n\nThe destination path is an existing file.",
-                                 "Could not create '" + P + "/Source/Main/main.c'.\nNot a directory"}));
+                                 "Copy folder error ! (0x7E)\n\n\nThe destination path is an existing file.\n\n" + P +
+                                     "/Source\n(Not a directory)"}));
 }
 
 TEST_F(GenerateCommandTest, ANameTheDialogDidNotCheckBuildsNoPath)
@@ -230,6 +231,94 @@ TEST_F(GenerateCommandTest, ANameTheDialogDidNotCheckBuildsNoPath)
     EXPECT_TRUE(fs::is_empty(workspace.path()));
     EXPECT_FALSE(GenerateProject(kIdeKeil, &dev, {0, "a/b", workspace.path()}, ""));
     EXPECT_TRUE(fs::is_empty(workspace.path()));
+}
+
+// ---- Links: nothing is written outside the project, nothing taken from outside the database --
+
+// Every file under `folder` with its content, and every link with where it leads.
+std::string TreeState(const std::string& folder)
+{
+    std::vector<std::string> entries;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        if (it->is_symlink())
+            entries.push_back(name + " -> " + fs::read_symlink(it->path()).string());
+        else if (it->is_regular_file())
+            entries.push_back(name + " = " + ReadFileBytes(it->path().string()));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string out;
+    for (const std::string& e : entries)
+        out += e + "\n";
+    return out;
+}
+
+TEST(GenerateWithLinks, WritesOnlyInsideTheProjectAndCopiesOnlyFromTheDatabase)
+{
+    struct Case {
+        const char* name;
+        const char* link;      // where the link is put: "P/..." in the project, "D/..." in the device folder
+        const char* target;    // where it leads; "O/..." is the outside folder
+        const char* replaced;  // project path that must be a real file or folder afterwards
+        bool skipped;          // a database link the generation must name as not copied
+    } cases[] = {
+        {"generated file", "P/Source/main/Init.c", "O/victim.c", "Source/main/Init.c", false},
+        {"generated header", "P/Source/main/Peri.h", "O/victim.c", "Source/main/Peri.h", false},
+        {"copied device file", "P/Source/Driver/drv_uart.c", "O/victim.c", "Source/Driver/drv_uart.c", false},
+        {"common item", "P/Source/main/main.c", "O/victim.c", "Source/main/main.c", false},
+        {"project file", "P/KEIL_proj.uvprojx", "O/victim.c", "KEIL_proj.uvprojx", false},
+        {"relative file link", "P/Source/main/Peri.c", "../../../outside/victim.c", "Source/main/Peri.c", false},
+        {"folder link", "P/Source/Driver", "O", "Source/Driver/drv_uart.c", false},
+        {"main folder link", "P/Source/main", "O", "Source/main/Init.c", false},
+        {"project folder link", "P", "O", "Source/main/Init.c", false},
+        {"database folder item", "D/Keil/Ini", "O", "", true},
+        {"database project file", "D/Keil/KEIL_proj.uvprojx", "O/victim.c", "", true},
+        {"database link to the root", "D/CSource/Source/Driver/root", "/", "", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HeadlessContext ctx;
+        ctx.messages.defaultYesNo = MsgAnswer::Yes;
+        TempDir t;
+        const std::string outside = t / "outside", P = t / "workspace/proj", db = t / "DevInfo/dev_test";
+        WriteFileBytes(outside + "/victim.c", "victim");
+        fs::create_directories(t / "workspace");
+        fs::create_directories(t / "DevInfo");
+        fs::copy(DevFolder(), db, fs::copy_options::recursive);
+        CDev_Parent dev;
+        dev.devFolder = db;
+        MakeCurrentDevice(dev);
+        if (c.link[0] == 'P')
+            fs::create_directories(P);
+        const std::string at = (c.link[0] == 'P' ? P : db) + std::string(c.link + 1);
+        const std::string target = c.target[0] == 'O' ? outside + std::string(c.target + 1) : c.target;
+        fs::remove_all(at);
+        fs::create_directories(fs::path(at).parent_path());
+        fs::create_symlink(target, at);
+        const std::string before = TreeState(outside);
+
+        GenerationSettings settings{kIdeKeil, "proj", t / "workspace"};
+        ScriptedDialog dialog(PressOk);
+        EXPECT_TRUE(OnGenerateSource(settings, dialog));
+
+        EXPECT_EQ(TreeState(outside), before);
+        EXPECT_EQ(ctx.messageTexts().back(), "Completed Code Generation.\nDo you wish to open the target folder?");
+        if (c.replaced[0]) {
+            for (fs::path p = P + "/" + c.replaced; p.string().size() >= P.size(); p = p.parent_path())
+                EXPECT_FALSE(fs::is_symlink(p)) << p;
+            EXPECT_TRUE(fs::exists(P + "/" + c.replaced));
+        }
+        const Texts shown = ctx.messageTexts();
+        const bool named = std::any_of(shown.begin(), shown.end(), [&](const std::string& m) {
+            return m.rfind("These template items were not copied into the project:\n" + at + " (", 0) == 0;
+        });
+        EXPECT_EQ(named, c.skipped);
+        // Nothing of the outside folder entered the project.
+        EXPECT_FALSE(fs::exists(P + "/Ini/victim.c"));
+        EXPECT_NE(ReadFileBytes(P + "/KEIL_proj.uvprojx"), "victim");
+    }
 }
 
 TEST_F(GenerateCommandTest, NoDeviceNoCommand)

@@ -1,0 +1,112 @@
+// ProjectLock: the advisory lock that makes one program the owner of a project.
+#include "ProjectLock.h"
+
+#include <cerrno>
+#include <charconv>
+#include <fcntl.h>
+#include <string>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "CDev_Parent.h"
+
+namespace {
+
+bool SameFile(int fd, const std::string& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+} // namespace
+
+ProjectLock::~ProjectLock()
+{
+    Release();
+}
+
+ProjectLock::ProjectLock(ProjectLock&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+{
+}
+
+ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept
+{
+    if (this != &other) {
+        Release();
+        fd_ = std::exchange(other.fd_, -1);
+        path_ = std::move(other.path_);
+    }
+    return *this;
+}
+
+ProjectLock::Result ProjectLock::Take(const std::string& lockPath)
+{
+    Release();
+    // The last holder removes the file while it still holds it; a lock taken on a file that is
+    // no longer the one named is taken again on the new one.
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno == EACCES || errno == EROFS))
+            fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return Result::Unavailable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return error == EWOULDBLOCK ? Result::HeldElsewhere : Result::Unavailable;
+        }
+        if (!SameFile(fd, lockPath)) {
+            ::close(fd);
+            continue;
+        }
+        // Who holds it, for the message of a second program.
+        const std::string pid = std::to_string(::getpid()) + "\n";
+        if (::ftruncate(fd, 0) == 0 && ::pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+            // A read-only lock file still locks; the holder is then not named.
+        }
+        fd_ = fd;
+        path_ = lockPath;
+        return Result::Taken;
+    }
+    return Result::Unavailable;
+}
+
+void ProjectLock::Release()
+{
+    if (fd_ < 0)
+        return;
+    if (SameFile(fd_, path_))
+        ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+    path_.clear();
+}
+
+int ProjectLock::Holder(const std::string& lockPath)
+{
+    const int fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return 0;
+    char text[32] = {};
+    const ssize_t n = ::read(fd, text, sizeof text - 1);
+    ::close(fd);
+    int pid = 0;
+    if (n > 0)
+        std::from_chars(text, text + n, pid);
+    return pid > 0 ? pid : 0;
+}
+
+ProjectOwnership& CurrentProjectOwnership()
+{
+    static ProjectOwnership ownership;
+    return ownership;
+}
+
+std::string ProjectLockPath(const std::string& name)
+{
+    return GetListFilePath(name, ".lock");
+}

@@ -1,0 +1,46 @@
+// One owner per project: the program that opens a project takes an advisory lock (flock) on
+// "<name>.lock" beside its descriptor. The system releases it when the process ends, however it
+// ends; a second program finds it held and may open the project read-only or not at all.
+#pragma once
+
+#include <string>
+
+class ProjectLock {
+public:
+    enum class Result {
+        Taken,          // this program owns the project now
+        HeldElsewhere,  // another program owns it
+        Unavailable,    // no lock file can be had there (a read-only folder): nobody can own it
+    };
+
+    ProjectLock() = default;
+    ~ProjectLock();  // releases the lock
+    ProjectLock(ProjectLock&& other) noexcept;
+    ProjectLock& operator=(ProjectLock&& other) noexcept;
+    ProjectLock(const ProjectLock&) = delete;
+    ProjectLock& operator=(const ProjectLock&) = delete;
+
+    Result Take(const std::string& lockPath);
+    // Removes the lock file (while still holding it) and lets the lock go.
+    void Release();
+    bool held() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+
+    // The process id the holder wrote into the lock file, 0 when it is not known.
+    static int Holder(const std::string& lockPath);
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// The current project's owner state: its lock, and whether it was opened read-only because
+// another program owns it (nothing is then saved to it).
+struct ProjectOwnership {
+    ProjectLock lock;
+    bool readOnly = false;
+};
+ProjectOwnership& CurrentProjectOwnership();
+
+// The lock file of the project named `name` in the project folder.
+std::string ProjectLockPath(const std::string& name);

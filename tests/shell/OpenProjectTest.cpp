@@ -1,0 +1,338 @@
+// An open project of the sample database. One owner per project: a second program (here a
+// real second process) finds the project locked, is told so, and may open it read-only or not
+// at all; the lock goes with the process that held it, however that process ends. An error
+// that stops the program, or a file-size limit, loses no settings without a word.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <deque>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "CPeriList.h"
+#include "CTQx_VtxApp.h"
+#include "ChildProcess.h"
+#include "DeviceDatabase.h"
+#include "ProjectLock.h"
+#include "ShellSequences.h"
+#include "StartDialogModel.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// The program that has the project open first: a child process that opens it through the
+// start dialog, ticks an entry, says "ready" and waits; told "quit" it saves and ends.
+class FirstProgram {
+public:
+    // `ctx` is the test's headless context, which the child takes over as it is.
+    FirstProgram(HeadlessContext& ctx, const std::string& project, const std::string& entry)
+    {
+        int toChild[2], fromChild[2];
+        if (::pipe(toChild) != 0 || ::pipe(fromChild) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(toChild[1]);
+            ::close(fromChild[0]);
+            Run(ctx, project, entry, toChild[0], fromChild[1]);
+        }
+        ::close(toChild[0]);
+        ::close(fromChild[1]);
+        to_ = toChild[1];
+        from_ = fromChild[0];
+    }
+    ~FirstProgram()
+    {
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            ::waitpid(pid_, nullptr, 0);
+        }
+        ::close(to_);
+        ::close(from_);
+    }
+    int pid() const { return pid_; }
+    // The child's next line.
+    std::string Read()
+    {
+        std::string line;
+        char c = 0;
+        while (::read(from_, &c, 1) == 1 && c != '\n')
+            line += c;
+        return line;
+    }
+    std::string Quit()
+    {
+        [[maybe_unused]] const ssize_t n = ::write(to_, "quit\n", 5);
+        const std::string said = Read();
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+        return said;
+    }
+    // Dies at once, as a crash or a kill ends a program: nothing saved, nothing released by it.
+    void Kill()
+    {
+        ::kill(pid_, SIGKILL);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    [[noreturn]] static void Run(HeadlessContext& ctx, const std::string& project, const std::string& entry, int in,
+                                 int out)
+    {
+        ctx.messages.shown.clear();
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnProjectDropDown();
+        model.OnProjectSelChange(model.projects.find(project + ".vpr"));
+        model.OnConfigDevice();
+        std::string said = "ready";
+        if (model.outcome != StartDialogModel::Outcome::Ok || !CurrentDevice()) {
+            said = "could not open: " + (ctx.messageTexts().empty() ? std::string() : ctx.messageTexts().back());
+        } else {
+            g_nPeriListDevice = -1;
+            CPeriList().RefreshPeriList();
+            CurrentDevice()->peris[static_cast<std::size_t>(CurrentDevice()->FindPeri(entry))].enabled = true;
+        }
+        said += "\n";
+        [[maybe_unused]] ssize_t n = ::write(out, said.data(), said.size());
+        char command[8] = {};
+        n = ::read(in, command, sizeof command);
+        const std::string saved = ShellSequences::SaveCurrentProject() ? "saved\n" : "not saved\n";
+        CurrentProjectOwnership() = ProjectOwnership{};  // leaving lets the project go
+        n = ::write(out, saved.data(), saved.size());
+        ::_exit(0);
+    }
+
+    int pid_ = -1;
+    int to_ = -1;
+    int from_ = -1;
+};
+
+class OpenProjectTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env.set("VANTRIX_DOCUMENTS", &homePath);
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        ASSERT_TRUE(app->PrepareWorkspace());
+        list = g_strProductDir + "/.list";
+        // The project, made and saved, then closed.
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnNewClicked();
+        model.OnSeriesSelChange(model.series.find("TQ8D40x"));
+        model.OnDeviceSelChange(model.devices.find("TQ8D406"));
+        model.OnPackageSelChange(model.packages.find("64 LQFP"));
+        model.nameText = "demo";
+        model.OnConfigDevice();
+        ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+        g_nPeriListDevice = -1;
+        CPeriList().RefreshPeriList();
+        ASSERT_TRUE(ShellSequences::SaveCurrentProject());
+        Close();
+    }
+    void TearDown() override
+    {
+        app.reset();
+        FreeDeviceRegistry();
+    }
+
+    void Close()
+    {
+        CurrentProjectOwnership() = ProjectOwnership{};
+        g_nCurDevice = -1;
+        g_strVprPath.clear();
+    }
+
+    // This program's start dialog, Load mode on the project, with the given answers.
+    bool Open(std::deque<MsgAnswer> answers)
+    {
+        ctx.messages.shown.clear();
+        ctx.messages.answers = std::move(answers);
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnProjectDropDown();
+        model.OnProjectSelChange(model.projects.find("demo.vpr"));
+        model.OnConfigDevice();
+        if (model.outcome != StartDialogModel::Outcome::Ok)
+            return false;
+        g_nPeriListDevice = -1;
+        CPeriList().RefreshPeriList();
+        return true;
+    }
+
+    bool Ticked(const std::string& data, const std::string& entry)
+    {
+        return data.find("*" + entry + " 1\n") != std::string::npos;
+    }
+
+    HeadlessContext ctx;
+    TempDir home;
+    const std::string homePath = home.path();
+    EnvScope env;
+    std::unique_ptr<CTQx_VtxApp> app;
+    std::string list;
+};
+
+TEST_F(OpenProjectTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtAll)
+{
+    FirstProgram first(ctx, "demo", "UART1");
+    ASSERT_EQ(first.Read(), "ready");
+    const std::string told = "The project \"demo\" is open in another Vantrix (process " + std::to_string(first.pid()) +
+                             ").\nOpen it read-only? (Y/N)\nIts settings can then be looked at and generated from, "
+                             "but not saved.";
+
+    // Not at all: the dialog stays, no project is current.
+    EXPECT_FALSE(Open({MsgAnswer::No}));
+    EXPECT_EQ(ctx.messageTexts(), Texts{told});
+    EXPECT_EQ(g_nCurDevice, -1);
+
+    // Read-only: the project opens, says so, and is never written from here.
+    ASSERT_TRUE(Open({MsgAnswer::Yes}));
+    EXPECT_TRUE(CurrentProjectOwnership().readOnly);
+    EXPECT_NE(ShellSequences::CaptionText().find("<Project File: \"demo.vpr\"> (read-only)"), std::string::npos);
+    CDev_Parent* dev = CurrentDevice();
+    dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+    EXPECT_FALSE(ShellSequences::SaveCurrentProject());
+
+    // The first program quits and saves its tick; this one quits after it and is told that its
+    // change is not saved, and the first program's work stays.
+    EXPECT_EQ(first.Quit(), "saved");
+    ctx.messages.shown.clear();
+    app->SaveAtExit();
+    EXPECT_EQ(ctx.messageTexts(),
+              Texts{"Could not save the project data file\n" + list +
+                    "/demo.vda\n(Opened read-only: the project is open in another Vantrix)\n\nThe changes of this "
+                    "session are lost."});
+    const std::string data = ReadFileBytes(list + "/demo.vda");
+    EXPECT_TRUE(Ticked(data, "UART1"));
+    EXPECT_FALSE(Ticked(data, "TIMER1"));
+    // The first program removed its lock file when it let the project go.
+    EXPECT_FALSE(fs::exists(list + "/demo.lock"));
+}
+
+TEST_F(OpenProjectTest, TheLockGoesWithAProgramThatDies)
+{
+    {
+        FirstProgram first(ctx, "demo", "UART1");
+        ASSERT_EQ(first.Read(), "ready");
+        first.Kill();
+    }
+    // The lock file is still there, but nobody holds it: the project opens as this program's.
+    EXPECT_TRUE(fs::exists(list + "/demo.lock"));
+    ASSERT_TRUE(Open({}));
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+    EXPECT_FALSE(CurrentProjectOwnership().readOnly);
+    EXPECT_TRUE(CurrentProjectOwnership().lock.held());
+
+    // Now another process is the one refused.
+    const std::string lock = list + "/demo.lock";
+    EXPECT_EQ(RunInChild([&] {
+                  ProjectLock other;
+                  return other.Take(lock) == ProjectLock::Result::HeldElsewhere ? std::string("held") : std::string("free");
+              }),
+              "held");
+}
+
+TEST_F(OpenProjectTest, AProjectOpenElsewhereIsNeitherMadeAnewNorDeleted)
+{
+    FirstProgram first(ctx, "demo", "UART1");
+    ASSERT_EQ(first.Read(), "ready");
+    const std::string before = ReadFileBytes(list + "/demo.vda");
+    const std::string where =
+        "The project \"demo\" is open in another Vantrix (process " + std::to_string(first.pid()) + ").";
+
+    StartDialogModel model;
+    model.OnInitDialog();
+    ctx.messages.defaultYesNo = MsgAnswer::Yes;
+    model.OnNewClicked();
+    model.nameText = "demo";
+    model.OnConfigDevice();
+    EXPECT_NE(model.outcome, StartDialogModel::Outcome::Ok);
+    EXPECT_EQ(ctx.messageTexts().back(), where + "\nIt cannot be made anew while it is open there.");
+
+    model.OnLoadClicked();
+    model.OnProjectDropDown();
+    model.OnProjectSelChange(model.projects.find("demo.vpr"));
+    model.OnDeleteClicked();
+    EXPECT_EQ(ctx.messageTexts().back(), where + "\nIt cannot be deleted while it is open there.");
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
+    EXPECT_TRUE(fs::exists(list + "/demo.vpr"));
+}
+
+TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
+{
+    TempDir t;
+    const std::string path = t / "p.lock";
+    ProjectLock a;
+    EXPECT_EQ(a.Take(path), ProjectLock::Result::Taken);
+    EXPECT_EQ(ProjectLock::Holder(path), ::getpid());
+    ProjectLock b;
+    EXPECT_EQ(b.Take(path), ProjectLock::Result::HeldElsewhere);
+    a.Release();
+    EXPECT_FALSE(fs::exists(path));
+    EXPECT_EQ(b.Take(path), ProjectLock::Result::Taken);
+    // A link planted at the lock's name is not followed.
+    TempDir u;
+    fs::create_symlink(t / "elsewhere", u / "q.lock");
+    ProjectLock c;
+    EXPECT_EQ(c.Take(u / "q.lock"), ProjectLock::Result::Unavailable);
+    EXPECT_FALSE(fs::exists(t / "elsewhere"));
+}
+
+// The settings of a session that an error stopped go beside the data file, which stays.
+TEST_F(OpenProjectTest, AnErrorThatStopsTheProgramSavesTheSessionAside)
+{
+    ASSERT_TRUE(Open({}));
+    const std::string before = ReadFileBytes(list + "/demo.vda");
+    CDev_Parent* dev = CurrentDevice();
+    dev->peris[static_cast<std::size_t>(dev->FindPeri("SPI0"))].enabled = true;
+    app->RescueAfterError("vector::_M_range_check");
+    EXPECT_EQ(ctx.messageTexts(),
+              Texts{"An unexpected error stopped Vantrix:\nvector::_M_range_check\n\nThe settings of this session were "
+                    "saved as\n" + list + "/demo.vda.rescued\nThe project data file\n" + list +
+                    "/demo.vda\nwas left as it was."});
+    EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda.rescued"), "SPI0"));
+    // The program's end saves nothing more over the project.
+    app->SaveAtExit();
+    app.reset();
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
+    EXPECT_FALSE(Ticked(before, "SPI0"));
+}
+
+// Under a file-size limit too small for the data file, the exit save fails with its reason
+// and the program is told instead of being ended by the signal.
+TEST_F(OpenProjectTest, AFileSizeLimitFailsTheSaveWithItsMessage)
+{
+    ASSERT_TRUE(Open({}));
+    const std::string before = ReadFileBytes(list + "/demo.vda");
+    const std::string report = RunInChild([&] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{1024, 1024};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return std::string("no limit");
+        // The program as it starts: its construction sets what a limit does.
+        CTQx_VtxApp program(SourceDir() + "/sample");
+        g_nCurDevice = FindDevice("TQ8D40x", "TQ8D406", "LQFP", 64);
+        g_nPeriListDevice = -1;
+        CPeriList().RefreshPeriList();
+        ctx.messages.shown.clear();
+        program.SaveAtExit();
+        return ctx.messageTexts().empty() ? std::string("nothing told") : ctx.messageTexts().back();
+    });
+    EXPECT_EQ(report, "Could not save the project data file\n" + list +
+                          "/demo.vda\n(File too large)\n\nThe changes of this session are lost.");
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
+}
+
+} // namespace
