@@ -605,7 +605,6 @@ constexpr CodeLine kOpenMotor[] = {Open(kMode, 0, 0)};
 constexpr CodeLine kOpenNormal[] = {Open(kMode, 1, 1)};
 constexpr CodeLine kOpenMode3[] = {Open(kMode, 3, 3)};
 constexpr CodeLine kClose[] = {Close()};
-constexpr CodeLine kBlank[] = {Write("")};
 
 // Rows 82 to 107, and mode 3 as the normal mode.
 constexpr auto kProtW =

@@ -16,7 +16,7 @@ namespace {
 constexpr int kCtrl = 0, kData = 2, kSource = 4;
 constexpr int kInterval = 2, kClock = 4;
 constexpr int kIrqBit = 3;
-constexpr std::uint32_t kSourceXsosc = 5, kSourceWdtrc = 6;
+constexpr std::uint32_t kSourceXsosc = 5;  // 6: WDTRC
 
 constexpr const char* kSources[] = {"MCLK/64", "MCLK/128", "MCLK/256", "MCLK/512", "MCLK/1024", "XSOSC", "WDTRC",
                                     nullptr};
