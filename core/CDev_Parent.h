@@ -57,6 +57,9 @@ public:
     virtual bool ReadRegImage(std::FILE* file, RegImage& image, char key, int instance);
     virtual bool WriteRegImage(std::FILE* file, const RegImage& image, char key, int instance);
     virtual bool ReadByteRecord(std::FILE* file, void* bytes, int count, char key);
+    // The first line of `key` read whole: `bytes` is set only when the line holds all `count`
+    // bytes; false, with `bytes` untouched, when there is no such line or it is short or damaged.
+    bool ReadWholeByteRecord(std::FILE* file, void* bytes, int count, char key);
     virtual bool WriteByteRecord(std::FILE* file, const void* bytes, int count, char key);
     virtual void BuildPeriList();
 

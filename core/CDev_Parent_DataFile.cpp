@@ -264,6 +264,30 @@ bool CDev_Parent::WriteByteRecord(std::FILE* file, const void* bytes, int count,
     return true;
 }
 
+bool CDev_Parent::ReadWholeByteRecord(std::FILE* file, void* bytes, int count, char key)
+{
+    if (!file || count < 0 || (count > 0 && !bytes))
+        return false;
+    bool whole = false;
+    ForEachRecordLine(file, kMaxRecordLine, [&](const std::string& line) {
+        if (line.empty() || line[0] != key)
+            return false;
+        std::vector<unsigned char> read(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            const int b = HexByteAt(line, 2 + 2 * static_cast<std::size_t>(i));
+            if (b < 0) {
+                NoteUnreadableRecord(file, line);
+                return true;
+            }
+            read[static_cast<std::size_t>(i)] = static_cast<unsigned char>(b);
+        }
+        std::memcpy(bytes, read.data(), read.size());
+        whole = true;
+        return true;
+    });
+    return whole;
+}
+
 bool CDev_Parent::ReadByteRecord(std::FILE* file, void* bytes, int count, char key)
 {
     if (!file || (count > 0 && !bytes))

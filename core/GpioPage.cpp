@@ -108,6 +108,25 @@ std::unique_ptr<Property> MakePinCommentProp(const pinStruct& pin)
     return Property::MakeText("Comment", pin.comment, "User comment for this port");
 }
 
+std::unique_ptr<Property> MakeFourModePinGroup(const CDev_Parent& dev, int n)
+{
+    constexpr int kPullUp = 1 << 4;
+    constexpr int kDebounce = 1 << 5;
+    const pinStruct& pin = *dev.Pin(n);
+    auto group = Property::MakeGroup(Sprintf("#%-3d : %s", n, pin.names));
+    Property* g = group.get();
+    g->addSubItem(MakePinFunctionProp(dev, n));
+    if (pin.caps & kPullUp)
+        CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (pin.attr & kPullUp) ? 1 : 0);
+    if (pin.caps & kDebounce)
+        CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (pin.attr & kDebounce) ? 1 : 0);
+    AddPinModeProp4(g, pin);
+    AddPinInterruptProp(g, pin);
+    g->addSubItem(MakePinCommentProp(pin));
+    group->expand(false);
+    return group;
+}
+
 void SetPinComment(pinStruct& pin, const std::string& text)
 {
     const std::string line = StripLineBreaks(text);

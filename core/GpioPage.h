@@ -31,6 +31,10 @@ std::unique_ptr<Property> MakePinFunctionProp(const CDev_Parent& dev, int pin);
 void AddPinInterruptProp(Property* group, const pinStruct& pin);
 // "Comment": the user's free text.
 std::unique_ptr<Property> MakePinCommentProp(const pinStruct& pin);
+// The collapsed group "#%-3d : <names>" of a register-style port page: "Function", "Pullup" and
+// "Debounce" where the pin offers them (capability bits 4 and 5), the four-mode "In/Out",
+// "Interrupt" and "Comment".
+std::unique_ptr<Property> MakeFourModePinGroup(const CDev_Parent& dev, int pin);
 // Applies a "Comment" edit: line breaks removed (they would split the project-file line),
 // cut to 127 characters; an empty text keeps the old comment.
 void SetPinComment(pinStruct& pin, const std::string& text);

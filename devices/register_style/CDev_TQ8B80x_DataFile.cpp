@@ -22,29 +22,11 @@ bool FindRecordLine(std::FILE* file, char key, std::string& line)
     return false;
 }
 
-// The record's bytes, two hex digits each from column 2; false when the line is short of them.
-bool DecodeBytes(const std::string& line, unsigned char* out, std::size_t count)
+// A record whose frequency is no number leaves the item.
+void LoadExtClock(CDev_Parent& dev, std::FILE* file, char key, ClockItem& item)
 {
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t at = 2 + 2 * i;
-        const int hi = at + 1 < line.size() ? HexDigitValue(line[at]) : -1;
-        const int lo = at + 1 < line.size() ? HexDigitValue(line[at + 1]) : -1;
-        if (hi < 0 || lo < 0)
-            return false;
-        out[i] = static_cast<unsigned char>(hi * 16 + lo);
-    }
-    return true;
-}
-
-void LoadExtClock(std::FILE* file, char key, ClockItem& item)
-{
-    std::string line;
-    unsigned char bytes[sizeof(ClockItem)];
-    if (!FindRecordLine(file, key, line) || !DecodeBytes(line, bytes, sizeof bytes))
-        return;
     ClockItem read{};
-    std::memcpy(&read, bytes, sizeof read);
-    if (std::isfinite(read.freq))
+    if (dev.ReadWholeByteRecord(file, &read, sizeof read, key) && std::isfinite(read.freq))
         item = read;
 }
 
@@ -67,7 +49,7 @@ bool CDev_TQ8B80x::LoadClockRecords(std::FILE* file)
     if (!file)
         return false;
     for (int i = 0; i < kExtClocks; ++i)
-        LoadExtClock(file, static_cast<char>('0' + i), extClock[i]);
+        LoadExtClock(*this, file, static_cast<char>('0' + i), extClock[i]);
     std::string line;
     if (!FindRecordLine(file, 'c', line))
         return true;

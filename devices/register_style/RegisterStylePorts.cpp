@@ -22,21 +22,6 @@ bool ValidPort(int port) { return port >= 0 && port <= 25; }
 
 void SetBit(int& attr, int bit, bool on) { attr = on ? (attr | bit) : (attr & ~bit); }
 
-std::unique_ptr<Property> PinGroup(const CDev_Parent& dev, int n, const pinStruct& pin)
-{
-    auto group = Property::MakeGroup(Sprintf("#%-3d : %s", n, pin.names));
-    Property* g = group.get();
-    g->addSubItem(MakePinFunctionProp(dev, n));
-    if (pin.caps & kPullUp)
-        CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (pin.attr & kPullUp) ? 1 : 0);
-    if (pin.caps & kDebounce)
-        CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (pin.attr & kDebounce) ? 1 : 0);
-    AddPinModeProp4(g, pin);
-    AddPinInterruptProp(g, pin);
-    g->addSubItem(MakePinCommentProp(pin));
-    group->expand(false);
-    return group;
-}
 
 // The mode code of a pin's attribute bits: analog wins over input, input over open drain.
 std::uint32_t CtrlCode(int attr)
@@ -54,7 +39,7 @@ bool BuildRegisterStyleGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port)
 {
     if (!grid)
         return false;
-    ForEachPortPin(dev, port, [&](int n) { grid->addProperty(PinGroup(dev, n, *dev.Pin(n))); });
+    ForEachPortPin(dev, port, [&](int n) { grid->addProperty(MakeFourModePinGroup(dev, n)); });
     return true;
 }
 

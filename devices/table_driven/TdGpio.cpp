@@ -18,22 +18,6 @@ constexpr int kModeBits = 0x0F;
 constexpr int kPullUpBit = 0x10;
 constexpr int kDebounceBit = 0x20;
 
-void AddPinGroup(CDev_Parent& dev, PropertyGrid* grid, int pin)
-{
-    const pinStruct& p = *dev.Pin(pin);
-    auto group = Property::MakeGroup(Sprintf("#%-3d : %s", pin, p.names));
-    Property* g = group.get();
-    g->addSubItem(MakePinFunctionProp(dev, pin));
-    if (p.caps & kPullUpBit)
-        CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (p.attr & kPullUpBit) ? 1 : 0);
-    if (p.caps & kDebounceBit)
-        CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (p.attr & kDebounceBit) ? 1 : 0);
-    AddPinModeProp4(g, p);
-    AddPinInterruptProp(g, p);
-    g->addSubItem(MakePinCommentProp(p));
-    group->expand(false);
-    grid->addProperty(std::move(group));
-}
 
 void SetBit(int& attr, int bit, bool on)
 {
@@ -46,7 +30,7 @@ bool BuildGpioGrid(CDev_Parent& dev, PropertyGrid* grid, int port)
 {
     if (!grid)
         return true;
-    ForEachPortPin(dev, port, [&](int pin) { AddPinGroup(dev, grid, pin); });
+    ForEachPortPin(dev, port, [&](int pin) { grid->addProperty(MakeFourModePinGroup(dev, pin)); });
     return true;
 }
 

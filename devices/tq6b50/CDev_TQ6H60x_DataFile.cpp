@@ -10,30 +10,6 @@ namespace {
 
 constexpr int kClockLineValues = 9;
 
-// The bytes of the first line that begins with `key`, two hex digits each from column 2;
-// false, with `bytes` untouched, when there is no such line or it does not hold them all.
-bool ReadWholeByteRecord(std::FILE* file, char key, void* bytes, std::size_t count)
-{
-    std::rewind(file);
-    std::string line;
-    while (ReadLine(file, line)) {
-        if (line.empty() || line[0] != key)
-            continue;
-        std::vector<unsigned char> read(count);
-        for (std::size_t i = 0; i < count; ++i) {
-            const std::size_t at = 2 + 2 * i;
-            const int hi = at + 1 < line.size() ? HexDigitValue(line[at]) : -1;
-            const int lo = at + 1 < line.size() ? HexDigitValue(line[at + 1]) : -1;
-            if (hi < 0 || lo < 0)
-                return false;
-            read[i] = static_cast<unsigned char>(hi * 16 + lo);
-        }
-        std::memcpy(bytes, read.data(), count);
-        return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 bool CDev_TQ6H60x::SaveClockRecords(std::FILE* file)
@@ -69,6 +45,6 @@ bool CDev_TQ6H60x::LoadClockRecords(std::FILE* file)
         break;
     }
     for (int i = 0; i < kSelectors; ++i)
-        ReadWholeByteRecord(file, static_cast<char>('0' + i), &periClockSel[i], sizeof(ClockItem));
+        ReadWholeByteRecord(file, &periClockSel[i], sizeof(ClockItem), static_cast<char>('0' + i));
     return true;
 }
