@@ -37,6 +37,8 @@ public:
     void OnPackageSelChange(int index);
     void OnProjectSelChange(int index);
     void OnProjectDropDown();
+    // Text typed into the project box (Load mode); the start button opens the project it names.
+    void OnProjectTextChange(const std::string& text);
     void OnLoadClicked() { SetStartMode(StartMode::Load); }
     void OnNewClicked() { SetStartMode(StartMode::New); }
     void OnNameFocus() { SetStartMode(StartMode::New); }
@@ -69,6 +71,7 @@ public:
     StartCombo packages;
     StartCombo projects;
     std::string nameText;        // the new project's name edit box
+    std::string projectText;     // the project box's text as typed, "" when only picked
     std::string dateText;        // the date (or status) static
     std::string versionText;     // the version line
     std::string startButtonText;
@@ -88,6 +91,8 @@ public:
 private:
     void Changed();
     void SelectByPrefix(StartCombo& combo, const std::string& text);
+    // The project-list entry named `typed`, with or without its ".vpr"; -1 when none.
+    int FindTypedProject(const std::string& typed) const;
     void StartNewProject();
     void PreselectNewProjectPins();
 };

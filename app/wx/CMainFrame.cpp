@@ -159,6 +159,8 @@ void CMainFrame::CreateRibbon()
     project->AddButton(ID_BTN_newProject, "New project", Art(wxART_NEW, 32), "New project");
     project->AddButton(ID_BTN_sourceGeneration, "Source Gen.", Art(wxART_EXECUTABLE_FILE, 32),
                        "Generate the project's source code");
+    // "New project" has no action.
+    project->EnableButton(ID_BTN_newProject, false);
 
     auto* view = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
     view->AddHybridButton(ID_WINDOW_MANAGER, "Viewer", Art(wxART_REPORT_VIEW, 32), "Viewer");
@@ -320,6 +322,9 @@ bool CMainFrame::IsCommandEnabled(int id) const
 {
     if (id == ID_BTN_sourceGeneration)
         return app_.OnUpdateGenerateSource();
+    // A command without an action shows disabled.
+    if (id == ID_BTN_newProject)
+        return false;
     return true;
 }
 
@@ -404,7 +409,7 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event)
 {
     const int id = event.GetId();
     // Only the frame's own commands: the windows inside the panes keep their own state.
-    if (!IsCheckable(id) && id != ID_BTN_sourceGeneration) {
+    if (!IsCheckable(id) && id != ID_BTN_sourceGeneration && id != ID_BTN_newProject) {
         event.Skip();
         return;
     }
