@@ -23,6 +23,8 @@
 #include <wx/choice.h>
 #include <wx/evtloop.h>
 #include <wx/init.h>
+
+#include "VantrixWxApp.h"
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -315,6 +317,8 @@ int main(int argc, char** argv)
         return 1;
     }
     setenv("GTK_CSD", "0", 0);
+    // As the program runs: classic scroll bars.
+    VantrixWxApp::UseClassicScrollBars();
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))

@@ -53,8 +53,10 @@ bool VantrixDesktop::Start()
 
 void VantrixDesktop::Stop()
 {
-    if (frame_)
+    if (frame_) {
+        frame_->SaveLayout();
         frame_->Destroy();
+    }
     if (app_)
         app_->SaveAtExit();
     if (profile_)
@@ -76,6 +78,7 @@ bool VantrixDesktop::CreateMainWindow()
             event.Veto();
             return;
         }
+        frame_->SaveLayout();
         event.Skip();
     });
     frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
@@ -85,9 +88,15 @@ bool VantrixDesktop::CreateMainWindow()
     });
     if (wxTheApp)
         wxTheApp->SetTopWindow(frame_);
+    return true;
+}
+
+void VantrixDesktop::ShowMainWindow()
+{
+    if (!frame_)
+        return;
     frame_->Show();
     frame_->Update();
-    return true;
 }
 
 void VantrixDesktop::UpdateCaptionText()

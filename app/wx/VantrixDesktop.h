@@ -48,6 +48,7 @@ public:
 
     bool CreateMainWindow() override;
     void UpdateCaptionText() override;
+    void ShowMainWindow() override;
     void RunModal(StartDialogModel& model) override;
 
 private:

@@ -2,10 +2,20 @@
 #include "VantrixWxApp.h"
 
 #include <clocale>
+#include <cstdlib>
 
 #include "VantrixDesktop.h"
 
-VantrixWxApp::VantrixWxApp() = default;
+void VantrixWxApp::UseClassicScrollBars()
+{
+    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+}
+
+// Made before the toolkit starts.
+VantrixWxApp::VantrixWxApp()
+{
+    UseClassicScrollBars();
+}
 
 VantrixWxApp::~VantrixWxApp() = default;
 

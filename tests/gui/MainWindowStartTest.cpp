@@ -1,0 +1,147 @@
+// The main window as it first shows: its document views open, laid out and drawn with their
+// tabs before the first paint, with no size event needed; its place, size and pane layout are
+// kept in the profile and come back at the next start.
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/aui/auibook.h>
+
+#include <wx/button.h>
+
+#include "CMainFrame.h"
+#include "CSW_startDlg.h"
+#include "COutputWnd.h"
+#include "ClockViewWindow.h"
+#include "CommandIds.h"
+#include "DeviceDatabase.h"
+#include "GuiSupport.h"
+#include "PackageViewWindow.h"
+#include "TestSupport.h"
+#include "VantrixDesktop.h"
+#include "WxProfile.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MainWindowStartTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        fs::copy(SampleDevInfoDir(), work_ / "DevInfo", fs::copy_options::recursive);
+        env_.set("VANTRIX_DOCUMENTS", &docs_.path());
+    }
+
+    void TearDown() override { FreeDeviceRegistry(); }
+
+    DesktopOptions Options()
+    {
+        DesktopOptions options;
+        options.workDir = work_.path();
+        options.profilePath = docs_ / "profile/Vantrix.conf";
+        options.messageBox = &messages_;
+        options.shell = &shell_;
+        return options;
+    }
+
+    // A window of the page kind among the documents, nullptr when none.
+    template <class View>
+    View* Page(CMainFrame& frame)
+    {
+        for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
+            if (auto* view = dynamic_cast<View*>(frame.documents()->GetPage(i)))
+                return view;
+        return nullptr;
+    }
+
+    TempDir work_;
+    TempDir docs_;
+    EnvScope env_;
+    HeadlessMessageBox messages_;
+    HeadlessShell shell_;
+};
+
+TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
+{
+    VantrixDesktop desktop(Options());
+    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "first");
+    ASSERT_TRUE(desktop.Start());
+    CMainFrame* frame = desktop.frame();
+    ASSERT_NE(frame, nullptr);
+    // Right after start-up, before any event ran: both views are there, each in a tab group
+    // of its own, with a size to draw in.
+    EXPECT_TRUE(frame->IsShown());
+    ASSERT_EQ(frame->documents()->GetPageCount(), 2u);
+    auto* package = Page<PackageViewWindow>(*frame);
+    auto* clock = Page<ClockViewWindow>(*frame);
+    ASSERT_NE(package, nullptr);
+    ASSERT_NE(clock, nullptr);
+    for (wxWindow* view : {static_cast<wxWindow*>(package), static_cast<wxWindow*>(clock)}) {
+        EXPECT_GT(view->GetSize().x, 200);
+        EXPECT_GT(view->GetSize().y, 200);
+        EXPECT_TRUE(view->IsShown());
+    }
+    // Beside each other, not one over the other.
+    EXPECT_LT(package->GetScreenRect().GetRight(), clock->GetScreenRect().GetLeft());
+    EXPECT_TRUE(package->IsShownOnScreen());
+    EXPECT_TRUE(clock->IsShownOnScreen());
+    EXPECT_FALSE(SaveScreenshot(frame, "main-window-at-start.png").empty());
+    desktop.Stop();
+}
+
+TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
+{
+    const wxRect placed(60, 40, 1100, 760);
+    {
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "kept");
+        ASSERT_TRUE(desktop.Start());
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        frame->SetSize(placed);
+        frame->RunCommand(ID_VIEW_OUTPUTWND);
+        PumpEvents(100);
+        ASSERT_FALSE(frame->IsPaneShown(ID_VIEW_OUTPUTWND));
+        frame->Close();
+        ASSERT_TRUE(PumpUntil([&] { return desktop.frame() == nullptr; }, 3000));
+        desktop.Stop();
+    }
+    FreeDeviceRegistry();
+    {
+        WxProfile profile(docs_ / "profile/Vantrix.conf");
+        EXPECT_EQ(profile.getString(CMainFrame::kWindowRectKey, ""), "60 40 1100 760");
+        EXPECT_FALSE(profile.getString(CMainFrame::kPaneLayoutKey, "").empty());
+    }
+    VantrixDesktop desktop(Options());
+    WhenOpen<CSW_startDlg>([](CSW_startDlg& dialog) { ClickButton(dialog.startButton()); });
+    ASSERT_TRUE(desktop.Start());
+    CMainFrame* frame = desktop.frame();
+    ASSERT_NE(frame, nullptr);
+    PumpEvents(100);
+    EXPECT_EQ(frame->GetSize(), placed.GetSize());
+    EXPECT_EQ(frame->GetPosition(), placed.GetPosition());
+    EXPECT_FALSE(frame->IsPaneShown(ID_VIEW_OUTPUTWND));
+    EXPECT_TRUE(frame->IsPaneShown(ID_myVIEW_PERI_WND));
+    EXPECT_EQ(frame->documents()->GetPageCount(), 2u);
+    desktop.Stop();
+}
+
+TEST_F(MainWindowStartTest, ADamagedOrOffScreenLayoutLeavesTheDefaults)
+{
+    {
+        WxProfile profile(docs_ / "profile/Vantrix.conf");
+        profile.setString(CMainFrame::kWindowRectKey, "9000 9000 800 600");
+        profile.setString(CMainFrame::kPaneLayoutKey, "layout2|name=nosuchpane;dir=1|garbage");
+    }
+    VantrixDesktop desktop(Options());
+    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "damaged");
+    ASSERT_TRUE(desktop.Start());
+    CMainFrame* frame = desktop.frame();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetSize(), wxSize(1280, 860));
+    for (int pane : {ID_myVIEW_PERI_WND, ID_VIEW_OUTPUTWND, ID_VIEW_PROPERTIESWND})
+        EXPECT_TRUE(frame->IsPaneShown(pane)) << pane;
+    desktop.Stop();
+}
+
+} // namespace
