@@ -270,6 +270,7 @@ void CMainFrame::StartupTick()
     // Laid out now, while hidden: nothing waits for a size event to place the views.
     Layout();
     dock_.Update();
+    FitPackageView(documents_);
 }
 
 bool CMainFrame::Show(bool show)

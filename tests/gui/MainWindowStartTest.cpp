@@ -8,6 +8,8 @@
 
 #include <wx/button.h>
 
+#include "AppContext.h"
+#include "CDev_Parent.h"
 #include "CMainFrame.h"
 #include "CSW_startDlg.h"
 #include "COutputWnd.h"
@@ -87,6 +89,60 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
     EXPECT_TRUE(clock->IsShownOnScreen());
     EXPECT_FALSE(SaveScreenshot(frame, "main-window-at-start.png").empty());
     desktop.Stop();
+}
+
+// A project opens with its package fitted to the pane: as large as the pane allows, and
+// wholly inside the scrolled area when even the smallest zoom is larger than the pane.
+TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
+{
+    struct Case {
+        const char* series;
+        const char* part;
+        const char* package;
+        const char* shot;
+    };
+    const Case cases[] = {
+        {"TQ6B75x", "TQ6B754", "64 LQFP", "package-fitted-tq6b754.png"},
+        {"TQ6N65x", "TQ6N651", "20 TSSOP", "package-fitted-tq6n651.png"},
+        {"TQ4D20x", "TQ4D201", "128 LQFP", "package-fitted-tq4d201.png"},
+    };
+    for (const Case& c : cases) {
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject(c.series, c.part, c.package, "fit");
+        messages_.answerWhen("Project file exist.", MsgAnswer::Yes);
+        ASSERT_TRUE(desktop.Start()) << c.part;
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        auto* package = Page<PackageViewWindow>(*frame);
+        ASSERT_NE(package, nullptr);
+        PumpEvents(100);
+        const CDev_Parent* dev = CurrentDevice();
+        ASSERT_NE(dev, nullptr);
+        const wxSize client = package->GetClientSize();
+        const int level = package->view().zoomLevel;
+        const Size drawing = CPackageView::DrawingSize(*dev, level);
+        EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << c.part;
+        if (level > 0) {
+            EXPECT_LE(drawing.width, client.x) << c.part;
+            EXPECT_LE(drawing.height, client.y) << c.part;
+        }
+        const wxSize area = package->GetVirtualSize();
+        EXPECT_GE(area.x, drawing.width) << c.part;
+        EXPECT_GE(area.y, drawing.height) << c.part;
+        // The drawing's middle is in the window's middle when it is larger than the window.
+        const wxPoint middle = package->CalcUnscrolledPosition(wxPoint(client.x / 2, client.y / 2));
+        if (drawing.width <= client.x)
+            EXPECT_EQ(package->CalcUnscrolledPosition(wxPoint(0, 0)).x, 0) << c.part;
+        else
+            EXPECT_NEAR(middle.x, drawing.width / 2, 16) << c.part;
+        if (drawing.height <= client.y)
+            EXPECT_EQ(package->CalcUnscrolledPosition(wxPoint(0, 0)).y, 0) << c.part;
+        else
+            EXPECT_NEAR(middle.y, drawing.height / 2, 16) << c.part;
+        EXPECT_FALSE(SaveScreenshot(package, c.shot).empty());
+        desktop.Stop();
+        FreeDeviceRegistry();
+    }
 }
 
 TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
