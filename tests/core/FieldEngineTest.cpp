@@ -415,7 +415,9 @@ TEST(FieldEdit, OnlyTheFirstIntegerOfThatNameIsEdited)
 
 // ---- Refresh ----------------------------------------------------------------------------
 
-TEST(FieldRefresh, RewritesIntegersFromTheRawBitsAndDoublesFromTheBlock)
+// Choices included: a value the program wrote into a choice shows at once, not only at the
+// page's next build.
+TEST(FieldRefresh, RewritesChoicesIntegersFromTheRawBitsAndDoublesFromTheBlock)
 {
     PropertyGrid grid;
     CDev_Parent dev;
@@ -429,8 +431,8 @@ TEST(FieldRefresh, RewritesIntegersFromTheRawBitsAndDoublesFromTheBlock)
 
     const std::vector<std::string> expected = {
         "[Control reg.]",
-        "  Mode = M1 (M0,M1,M2,M3)",
-        "  Lock = On (Off,On) grey",
+        "  Mode = M2 (M0,M1,M2,M3)",
+        "  Lock = Off (Off,On) grey",
         "  Prescaler = 1",
         "  Status = 0x20 grey",
         "[Timing]",
