@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "EditAcceptance.h"
 #include "GpioPage.h"
 #include "PropertyGrid.h"
 
@@ -64,6 +65,7 @@ void AddFieldItem(Property* group, const RegImage& image, const PropDesc& rec)
         return;
     auto prop = Property::MakeText(name, value, help);
     prop->enable(rec.kind != kFieldIntGrey && rec.kind != kFieldDoubleGrey);
+    prop->setAcceptance(FieldAcceptance(rec));
     group->addSubItem(std::move(prop));
 }
 
