@@ -159,14 +159,7 @@ void PackageViewWindow::FitToWindow()
     const wxSize client = GetClientSize();
     view_.SetZoomLevel(CPackageView::FitZoomLevel(*dev, {client.x, client.y}));
     UpdateVirtualSize();
-    // A drawing larger than the window even at the smallest zoom shows its middle, the chip.
-    const Size drawing = CPackageView::DrawingSize(*dev, view_.zoomLevel);
-    int unitX = 1;
-    int unitY = 1;
-    GetScrollPixelsPerUnit(&unitX, &unitY);
-    const int x = std::max(0, (drawing.width - client.x) / 2);
-    const int y = std::max(0, (drawing.height - client.y) / 2);
-    Scroll(x / std::max(unitX, 1), y / std::max(unitY, 1));
+    Scroll(0, 0);
 }
 
 void PackageViewWindow::UpdateVirtualSize()

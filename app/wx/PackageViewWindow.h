@@ -36,9 +36,8 @@ public:
     // The double-click handling at a client point, as the mouse event runs it.
     bool DoubleClickAt(wxPoint client);
 
-    // The largest zoom at which the whole package fits the window, shown from its top-left;
-    // when even the smallest does not fit, its middle is shown. A new view does this once it
-    // has a size.
+    // The largest zoom at which the whole package fits the window (the smallest when none
+    // does), shown from its top-left. A new view does this once it has a size.
     void FitToWindow();
 
 private:

@@ -92,7 +92,8 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
 }
 
 // A project opens with its package fitted to the pane: as large as the pane allows, and
-// wholly inside the scrolled area when even the smallest zoom is larger than the pane.
+// wholly inside the scrolled area when even the smallest zoom is larger than the pane (a
+// wider window shows TQ6N651's right-hand names at once).
 TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
 {
     struct Case {
@@ -129,16 +130,7 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
         const wxSize area = package->GetVirtualSize();
         EXPECT_GE(area.x, drawing.width) << c.part;
         EXPECT_GE(area.y, drawing.height) << c.part;
-        // The drawing's middle is in the window's middle when it is larger than the window.
-        const wxPoint middle = package->CalcUnscrolledPosition(wxPoint(client.x / 2, client.y / 2));
-        if (drawing.width <= client.x)
-            EXPECT_EQ(package->CalcUnscrolledPosition(wxPoint(0, 0)).x, 0) << c.part;
-        else
-            EXPECT_NEAR(middle.x, drawing.width / 2, 16) << c.part;
-        if (drawing.height <= client.y)
-            EXPECT_EQ(package->CalcUnscrolledPosition(wxPoint(0, 0)).y, 0) << c.part;
-        else
-            EXPECT_NEAR(middle.y, drawing.height / 2, 16) << c.part;
+        EXPECT_EQ(package->CalcUnscrolledPosition(wxPoint(0, 0)), wxPoint(0, 0)) << c.part;
         EXPECT_FALSE(SaveScreenshot(package, c.shot).empty());
         desktop.Stop();
         FreeDeviceRegistry();
