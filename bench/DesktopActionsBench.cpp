@@ -22,6 +22,14 @@
 #include <ctime>
 
 #include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/combobox.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
+#include <wx/ribbon/page.h>
+#include <wx/ribbon/panel.h>
+#include <wx/sizer.h>
+#include <wx/toolbar.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
 #include <wx/listbox.h>
@@ -401,23 +409,55 @@ void Idle(benchmark::State& state, bool longList)
     state.counters["cpu_ms_per_s"] = seconds ? total / seconds : 0.0;
 }
 
-// A bare wx frame of the same panes: a list of the entries at the left, a property grid with
-// the clock page's items, an output list under the documents, two drawn documents in tabs.
+// A bare wx frame of the same panes and controls, with none of the program's work: the ribbon
+// with its buttons, a caption strip and a status bar, a list of the entries at the left, a
+// property grid of the clock page's size with its toolbar, an output list under the
+// documents, and two drawn documents in tab groups of their own, the second with the clock
+// view's drop-down lists and edit box.
 class BareFrame : public wxFrame {
 public:
     explicit BareFrame(int entries) : wxFrame(nullptr, wxID_ANY, "bare", wxDefaultPosition, wxSize(1280, 860))
     {
-        dock_.SetManagedWindow(this);
-        auto* list = new wxListBox(this, wxID_ANY);
+        auto* ribbon = new wxRibbonBar(this, wxID_ANY);
+        auto* home = new wxRibbonPage(ribbon, wxID_ANY, "Home");
+        for (const char* panel : {"Project manager", "View", "Information", "Style"}) {
+            auto* buttons = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, panel));
+            for (int i = 0; i < 3; ++i)
+                buttons->AddButton(wxID_ANY, "Button", wxArtProvider::GetBitmap(wxART_NEW, wxART_TOOLBAR, wxSize(32, 32)));
+        }
+        ribbon->Realize();
+        CreateStatusBar(2);
+        auto* caption = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 40));
+        auto* site = new wxPanel(this);
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(ribbon, 0, wxEXPAND);
+        sizer->Add(caption, 0, wxEXPAND);
+        sizer->Add(site, 1, wxEXPAND);
+        SetSizer(sizer);
+        dock_.SetManagedWindow(site);
+
+        auto* list = new wxListBox(site, wxID_ANY);
         for (int i = 0; i < entries; ++i)
             list->Append(wxString::Format("ENTRY%03d", i));
-        auto* grid = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(340, 400), wxPG_DESCRIPTION);
-        grid->Append(new wxPropertyCategory("Clock source control"));
-        for (int i = 0; i < 12; ++i)
-            grid->Append(new wxStringProperty(wxString::Format("ITEM%d", i), wxPG_LABEL, "8.000"));
-        auto* output = new wxListBox(this, wxID_ANY);
+        auto* properties = new wxPanel(site);
+        auto* tools = new wxToolBar(properties, wxID_ANY);
+        for (int i = 0; i < 4; ++i)
+            tools->AddTool(wxID_ANY, "Tool", wxArtProvider::GetBitmap(wxART_PLUS, wxART_TOOLBAR, wxSize(16, 16)));
+        tools->Realize();
+        auto* grid = new wxPropertyGridManager(properties, wxID_ANY, wxDefaultPosition, wxSize(340, 400), wxPG_DESCRIPTION);
+        for (int g = 0; g < 4; ++g) {
+            grid->Append(new wxPropertyCategory(wxString::Format("Group%d", g)));
+            for (int i = 0; i < 8; ++i)
+                grid->Append(new wxStringProperty(wxString::Format("ITEM%d_%d", g, i), wxPG_LABEL, "8.000"));
+        }
+        auto* column = new wxBoxSizer(wxVERTICAL);
+        column->Add(new wxChoice(properties, wxID_ANY), 0, wxEXPAND);
+        column->Add(tools, 0, wxEXPAND);
+        column->Add(grid, 1, wxEXPAND);
+        properties->SetSizer(column);
+        auto* output = new wxListBox(site, wxID_ANY);
         output->Append("Message count is 0");
-        auto* documents = new wxAuiNotebook(this, wxID_ANY);
+        auto* documents = new wxAuiNotebook(site, wxID_ANY);
         for (const char* title : {"Package", "Clock Configurator"}) {
             auto* page = new wxScrolledWindow(documents);
             page->SetScrollbars(16, 16, 100, 100);
@@ -429,11 +469,18 @@ public:
             });
             documents->AddPage(page, title, true);
         }
+        auto* clock = static_cast<wxWindow*>(documents->GetPage(1));
+        const wxString choices[] = {"OFF", "ON", "1/1", "1/2"};
+        for (int i = 0; i < 13; ++i)
+            new wxComboBox(clock, wxID_ANY, "", wxPoint(300 + (i % 4) * 150, 100 + (i / 4) * 80), wxDefaultSize, 4, choices,
+                           wxCB_READONLY);
+        new wxTextCtrl(clock, wxID_ANY, "8.000", wxPoint(120, 480));
         documents->Split(1, wxRIGHT);
         dock_.AddPane(documents, wxAuiPaneInfo().Name("documents").CenterPane());
         dock_.AddPane(list, wxAuiPaneInfo().Name("peripherals").Caption("Peripherals").Left().Layer(2).BestSize(210, 200));
         dock_.AddPane(output, wxAuiPaneInfo().Name("output").Caption("Output").Bottom().Layer(1).BestSize(200, 170));
-        dock_.AddPane(grid, wxAuiPaneInfo().Name("properties").Caption("Properties").Left().BestSize(340, 200));
+        dock_.AddPane(properties, wxAuiPaneInfo().Name("properties").Caption("Properties").Left().BestSize(340, 200));
+        Layout();
         dock_.Update();
     }
     ~BareFrame() override { dock_.UnInit(); }
