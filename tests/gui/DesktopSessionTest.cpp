@@ -26,6 +26,7 @@
 #include "CaptionBar.h"
 #include "CommandIds.h"
 #include "DeviceDatabase.h"
+#include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "PeriListBox.h"
 #include "PropertyGrid.h"
@@ -72,36 +73,15 @@ bool Contains(const std::string& text, const std::string& piece)
     return text.find(piece) != std::string::npos;
 }
 
-class DesktopSessionTest : public testing::Test {
+class DesktopSessionTest : public DesktopTestBase {
 protected:
     void SetUp() override
     {
-        fs::copy(SampleDevInfoDir(), work_ / "DevInfo", fs::copy_options::recursive);
-        env_.set("VANTRIX_DOCUMENTS", &docs_.path());
+        DesktopTestBase::SetUp();
         messages_.answerWhen("Completed Code Generation.", MsgAnswer::Yes);
     }
 
-    void TearDown() override
-    {
-        FreeDeviceRegistry();
-    }
-
-    DesktopOptions Options()
-    {
-        DesktopOptions options;
-        options.workDir = work_.path();
-        options.profilePath = docs_ / "profile/Vantrix.conf";
-        options.messageBox = &messages_;
-        options.shell = &shell_;
-        return options;
-    }
-
-    TempDir work_;
-    TempDir docs_;
     TempDir target_;
-    EnvScope env_;
-    HeadlessMessageBox messages_;
-    HeadlessShell shell_;
 };
 
 TEST_F(DesktopSessionTest, NewProjectEditTickGenerateAndQuit)

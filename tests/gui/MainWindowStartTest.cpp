@@ -16,6 +16,7 @@
 #include "ClockViewWindow.h"
 #include "CommandIds.h"
 #include "DeviceDatabase.h"
+#include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "PackageViewWindow.h"
 #include "TestSupport.h"
@@ -26,26 +27,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class MainWindowStartTest : public testing::Test {
+class MainWindowStartTest : public DesktopTestBase {
 protected:
-    void SetUp() override
-    {
-        fs::copy(SampleDevInfoDir(), work_ / "DevInfo", fs::copy_options::recursive);
-        env_.set("VANTRIX_DOCUMENTS", &docs_.path());
-    }
-
-    void TearDown() override { FreeDeviceRegistry(); }
-
-    DesktopOptions Options()
-    {
-        DesktopOptions options;
-        options.workDir = work_.path();
-        options.profilePath = docs_ / "profile/Vantrix.conf";
-        options.messageBox = &messages_;
-        options.shell = &shell_;
-        return options;
-    }
-
     // A window of the page kind among the documents, nullptr when none.
     template <class View>
     View* Page(CMainFrame& frame)
@@ -55,12 +38,6 @@ protected:
                 return view;
         return nullptr;
     }
-
-    TempDir work_;
-    TempDir docs_;
-    EnvScope env_;
-    HeadlessMessageBox messages_;
-    HeadlessShell shell_;
 };
 
 TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
@@ -156,7 +133,7 @@ TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
     }
     FreeDeviceRegistry();
     {
-        WxProfile profile(docs_ / "profile/Vantrix.conf");
+        WxProfile profile(ProfilePath());
         EXPECT_EQ(profile.getString(CMainFrame::kWindowRectKey, ""), "60 40 1100 760");
         EXPECT_FALSE(profile.getString(CMainFrame::kPaneLayoutKey, "").empty());
     }
@@ -177,7 +154,7 @@ TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
 TEST_F(MainWindowStartTest, ADamagedOrOffScreenLayoutLeavesTheDefaults)
 {
     {
-        WxProfile profile(docs_ / "profile/Vantrix.conf");
+        WxProfile profile(ProfilePath());
         profile.setString(CMainFrame::kWindowRectKey, "9000 9000 800 600");
         profile.setString(CMainFrame::kPaneLayoutKey, "layout2|name=nosuchpane;dir=1|garbage");
     }

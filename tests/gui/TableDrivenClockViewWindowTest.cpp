@@ -18,11 +18,14 @@
 #include "TestSupport.h"
 #include "table_driven/TableDrivenFamily.h"
 
-TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
+namespace {
+
+// A TQ4D35x with its crystal pins made the current device, its Clock page built and refreshed.
+std::unique_ptr<CDev_Parent> CurrentTq4d35xOnItsClockPage(HeadlessContext& context)
 {
-    HeadlessContext context;
     std::unique_ptr<CDev_Parent> dev(MakeFamilyDevice("TQ4D35x"));
-    ASSERT_NE(dev, nullptr);
+    if (!dev)
+        return dev;
     dev->family = "TQ4D35x";
     SetPinNames(*dev, {"PA0", "PC12/XIN", "PC13/XOUT", "PD0/SXIN", "PD1/SXOUT", "VDD"});
     dev->BuildPeriList();
@@ -31,6 +34,16 @@ TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     dev->BuildPeriGrid(&context.grid);
     dev->RecalcDerived();
     dev->RefreshPeriGrid(&context.grid);
+    return dev;
+}
+
+} // namespace
+
+TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
+{
+    HeadlessContext context;
+    std::unique_ptr<CDev_Parent> dev = CurrentTq4d35xOnItsClockPage(context);
+    ASSERT_NE(dev, nullptr);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
     auto* documents = new wxAuiNotebook(frame, wxID_ANY);
@@ -72,16 +85,8 @@ TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
 TEST(TableDrivenClockViewWindow, ATypedCrystalTakesEffectOnEnterAndOnLeavingTheBox)
 {
     HeadlessContext context;
-    std::unique_ptr<CDev_Parent> dev(MakeFamilyDevice("TQ4D35x"));
+    std::unique_ptr<CDev_Parent> dev = CurrentTq4d35xOnItsClockPage(context);
     ASSERT_NE(dev, nullptr);
-    dev->family = "TQ4D35x";
-    SetPinNames(*dev, {"PA0", "PC12/XIN", "PC13/XOUT", "PD0/SXIN", "PD1/SXOUT", "VDD"});
-    dev->BuildPeriList();
-    MakeCurrentDevice(*dev);
-    g_nSelPeri = dev->FindPeri("Clock");
-    dev->BuildPeriGrid(&context.grid);
-    dev->RecalcDerived();
-    dev->RefreshPeriGrid(&context.grid);
     auto& td = dynamic_cast<TableDrivenFamily&>(*dev);
 
     auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));

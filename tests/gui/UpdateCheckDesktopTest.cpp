@@ -13,6 +13,7 @@
 
 #include "CSW_startDlg.h"
 #include "DeviceDatabase.h"
+#include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "UpdateCheck.h"
@@ -40,14 +41,11 @@ void CloseStartDialogWhenOpen(std::shared_ptr<bool> armed, std::shared_ptr<bool>
     });
 }
 
-TEST(UpdateCheckDesktopTest, RunsBeforeTheStartDialogWithTheProfilesHost)
+using UpdateCheckDesktopTest = DesktopTestBase;
+
+TEST_F(UpdateCheckDesktopTest, RunsBeforeTheStartDialogWithTheProfilesHost)
 {
-    TempDir work;
-    TempDir docs;
-    EnvScope env;
-    env.set("VANTRIX_DOCUMENTS", &docs.path());
-    fs::copy(SampleDevInfoDir(), work / "DevInfo", fs::copy_options::recursive);
-    const std::string profilePath = docs / "profile/Vantrix.conf";
+    const std::string profilePath = ProfilePath();
     const std::string newer = "Catetory,File Title,Version\nExecutable File,Vantrix,V1.020.00\n";
     struct Case {
         const char* what;
@@ -75,9 +73,7 @@ TEST(UpdateCheckDesktopTest, RunsBeforeTheStartDialogWithTheProfilesHost)
         messages.answers.push_back(c.answer);
         HeadlessShell shell;
         std::vector<std::string> urls;
-        DesktopOptions options;
-        options.workDir = work.path();
-        options.profilePath = profilePath;
+        DesktopOptions options = Options();
         options.messageBox = &messages;
         options.shell = &shell;
         options.versionListFetch = [&](const std::string& url, std::string& text, const std::atomic<bool>&) {
@@ -103,26 +99,14 @@ TEST(UpdateCheckDesktopTest, RunsBeforeTheStartDialogWithTheProfilesHost)
 
 // A server that does not answer: start-up does not wait without a window. A small window says
 // that the check runs; its Cancel gives the check up at once and the start dialog opens.
-TEST(UpdateCheckDesktopTest, AStalledServerShowsAProgressWindowThatCancelsTheWait)
+TEST_F(UpdateCheckDesktopTest, AStalledServerShowsAProgressWindowThatCancelsTheWait)
 {
-    TempDir work;
-    TempDir docs;
-    EnvScope env;
-    env.set("VANTRIX_DOCUMENTS", &docs.path());
-    fs::copy(SampleDevInfoDir(), work / "DevInfo", fs::copy_options::recursive);
-    const std::string profilePath = docs / "profile/Vantrix.conf";
     {
-        WxProfile profile(profilePath);
+        WxProfile profile(ProfilePath());
         profile.setString(kUpdateHostKey, "updates.example");
     }
-    HeadlessMessageBox messages;
-    HeadlessShell shell;
     std::atomic<bool> cancelled{false};
-    DesktopOptions options;
-    options.workDir = work.path();
-    options.profilePath = profilePath;
-    options.messageBox = &messages;
-    options.shell = &shell;
+    DesktopOptions options = Options();
     // Never answers; stops only when cancelled.
     options.versionListFetch = [&](const std::string&, std::string&, const std::atomic<bool>& cancel) {
         while (!cancel)
@@ -169,9 +153,8 @@ TEST(UpdateCheckDesktopTest, AStalledServerShowsAProgressWindowThatCancelsTheWai
     EXPECT_TRUE(cancelled);
     EXPECT_TRUE(*dialogOpened);
     EXPECT_LT(dialogAt - cancelAt, std::chrono::milliseconds(1500)) << "the start dialog follows the cancel at once";
-    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_TRUE(messages_.shown.empty());
     desktop.Stop();
-    FreeDeviceRegistry();
 }
 
 } // namespace
