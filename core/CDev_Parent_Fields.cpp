@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "EditAcceptance.h"
 #include "GpioPage.h"
 #include "PropertyGrid.h"
 
@@ -80,6 +81,7 @@ void AddFieldItem(Property* group, const RegImage& image, const PropDesc& rec)
         return;
     auto prop = Property::MakeText(name, value, help);
     prop->enable(rec.kind != kFieldIntGrey && rec.kind != kFieldDoubleGrey);
+    prop->setAcceptance(FieldAcceptance(rec));
     group->addSubItem(std::move(prop));
 }
 
@@ -227,11 +229,39 @@ bool CDev_Parent::ApplyFieldEdit(const std::string& group, const std::string& it
     return true;
 }
 
+namespace {
+
+// Shows the choice a field holds now in every item of that name in the group: a value the
+// program itself replaced shows at once, not at the page's next build.
+void RefreshChoiceItems(PropertyGrid* grid, const std::string& group, const RegImage& image, const PropDesc& rec)
+{
+    Property* top = grid->findTopLevel(group);
+    if (!top)
+        return;
+    const std::string text = TextAt(rec.text, CDev_Parent::HeldValue(image, rec), kTableTexts);
+    for (int i = 0; i < top->subItemCount(); ++i) {
+        Property* item = top->subItem(i);
+        if (item->kind() == PropertyKind::Choice && EqualsNoCase(item->name(), OrEmpty(rec.name)))
+            item->setValueText(text);
+    }
+}
+
+} // namespace
+
 bool CDev_Parent::RefreshFieldGrid(PropertyGrid* grid, const RegImage& image, const PropDesc* table)
 {
     if (!grid || !table)
         return false;
+    std::string group;
     for (const PropDesc* rec = table; rec->kind != kFieldEnd; ++rec) {
+        if (rec->kind == kFieldGroup) {
+            group = OrEmpty(rec->name);
+            continue;
+        }
+        if (IsChoice(rec->kind)) {
+            RefreshChoiceItems(grid, group, image, *rec);
+            continue;
+        }
         if (!IsInt(rec->kind) && !IsDouble(rec->kind))
             continue;
         Property* prop = grid->findItem(OrEmpty(rec->name));

@@ -3,6 +3,7 @@
 // through PropertyGridView.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,6 +51,12 @@ public:
     void allowEdit(bool allow) { editable_ = allow; }
     bool editable() const { return editable_; }
 
+    // What a typed value must be: given the text, "" when the item takes it, else a short
+    // message saying what it takes. Without one, the page's own rule applies.
+    using Acceptance = std::function<std::string(const std::string& text)>;
+    void setAcceptance(Acceptance acceptance) { acceptance_ = std::move(acceptance); }
+    const Acceptance& acceptance() const { return acceptance_; }
+
     void enable(bool on);
     bool enabled() const { return enabled_; }
     void show(bool on);
@@ -71,6 +78,7 @@ private:
     std::string original_;
     std::string description_;
     std::vector<std::string> options_;
+    Acceptance acceptance_;
     bool editable_ = true;
     bool enabled_ = true;
     bool visible_ = true;

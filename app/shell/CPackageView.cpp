@@ -158,6 +158,45 @@ int CPackageView::ZoomPackage(int level, unsigned keys, int delta)
     return level;
 }
 
+PackageMetrics CPackageView::MetricsAt(const CDev_Parent& dev, int level)
+{
+    const int h = ZoomCellHeight(std::clamp(level, 0, kMaxZoomLevel));
+    const int w = h / 2;
+    return {h, w, w * (dev.MaxPinNameLen(kLeft) + 4), w * (dev.MaxPinNameLen(kTop) + 8)};
+}
+
+Size CPackageView::DrawingSize(const CDev_Parent& dev, int level)
+{
+    const PackageMetrics m = MetricsAt(dev, level);
+    // Beyond the body: a pin square, the gap before its names, the longest names, a margin.
+    const int beyond = m.square() + 4 + m.cellWidth * 2;
+    const int right = m.originX + BodyWidth(dev, m) + beyond + m.cellWidth * dev.MaxPinNameLen(kRight);
+    const int bottom = m.originY + BodyHeight(dev, m) + beyond + m.cellWidth * dev.MaxPinNameLen(kBottom);
+    // The title: "Device : <part>,   Package : <pins><type>" from 4 W on.
+    const int title = m.cellWidth * (4 + 30 + static_cast<int>(dev.partName.size() + dev.packageType.size()));
+    return {std::max(right, title), bottom};
+}
+
+int CPackageView::FitZoomLevel(const CDev_Parent& dev, Size pane)
+{
+    for (int level = kMaxZoomLevel; level > 0; --level) {
+        const Size drawing = DrawingSize(dev, level);
+        if (drawing.width <= pane.width && drawing.height <= pane.height)
+            return level;
+    }
+    return 0;
+}
+
+Point CPackageView::ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to)
+{
+    const PackageMetrics a = MetricsAt(dev, from);
+    const PackageMetrics b = MetricsAt(dev, to);
+    const auto scale = [&](int v, int originA, int originB) {
+        return originB + static_cast<int>(static_cast<long long>(v - originA) * b.pitch() / a.pitch());
+    };
+    return {scale(p.x, a.originX, b.originX), scale(p.y, a.originY, b.originY)};
+}
+
 int CPackageView::PointFontPixels(int tenths, int dpi)
 {
     // Rounded to the nearest pixel, as the system's point-font conversion does.
@@ -334,13 +373,18 @@ bool CPackageView::OnMouseWheel(unsigned keys, int delta)
     const int level = ZoomPackage(zoomLevel, keys, delta);
     if (level == zoomLevel)
         return false;
-    zoomLevel = level;
-    zoomHeight = ZoomCellHeight(level);
+    SetZoomLevel(level);
+    return true;
+}
+
+void CPackageView::SetZoomLevel(int level)
+{
+    zoomLevel = std::clamp(level, 0, kMaxZoomLevel);
+    zoomHeight = ZoomCellHeight(zoomLevel);
     zoomWidth = zoomHeight / 2;
     cellHeight = zoomHeight;
     cellWidth = zoomWidth;
     Repaint();
-    return true;
 }
 
 int CPackageView::BeginPrinting(int height, int scrollRange)

@@ -61,6 +61,15 @@ public:
     static int ZoomPackage(int level, unsigned keys, int delta);
     // H for a zoom level (W is half of it).
     static int ZoomCellHeight(int level) { return 3 * level + 12; }
+    // The metrics of a zoom level with the body where the paint puts it.
+    static PackageMetrics MetricsAt(const CDev_Parent& dev, int level);
+    // The whole drawing at a zoom level: title, pins and their names (W per character).
+    static Size DrawingSize(const CDev_Parent& dev, int level);
+    // The largest zoom level whose drawing fits a pane of that size; 0 when none fits.
+    static int FitZoomLevel(const CDev_Parent& dev, Size pane);
+    // Where the point of the drawing at `p` (level `from`) lies at level `to`: the same spot of
+    // the chip, measured from the body's corner.
+    static Point ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to);
     // Pixels of a font of `tenths` tenths of a point at `dpi` dots per inch, rounded.
     static int PointFontPixels(int tenths, int dpi);
     // Printed pages for a scroll range and a page height, never fewer than one.
@@ -82,6 +91,8 @@ public:
     bool OnPinDoubleClick(Point client, Point scroll, Point screenCorner, const PinDialogRunner& run);
     // A wheel event; true when the zoom changed (the view is then repainted).
     bool OnMouseWheel(unsigned keys, int delta);
+    // Sets a zoom level (0 to 4) and repaints.
+    void SetZoomLevel(int level);
 
     // Printing: scale by five, one page per page height of the scaled scroll range.
     int BeginPrinting(int pageHeight, int scrollRange);

@@ -217,6 +217,8 @@ bool CTQx_VtxApp::InitInstance(IStartupHost& host)
     if (!host.CreateMainWindow())
         return false;
     ShellSequences::StartupRefresh([&host] { host.UpdateCaptionText(); });
+    // Shown only now: its first paint has every pane and view to draw.
+    host.ShowMainWindow();
     return true;
 }
 

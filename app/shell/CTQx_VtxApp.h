@@ -26,10 +26,13 @@ public:
 // What InitInstance needs of the program around it.
 class IStartupHost : public IStartDialogRunner {
 public:
-    // Profile, managers, document templates and the main window, shown; false ends start-up.
+    // Profile, managers, document templates and the main window, not shown yet; false ends
+    // start-up.
     virtual bool CreateMainWindow() = 0;
     // The main window's caption text from the current device and project.
     virtual void UpdateCaptionText() = 0;
+    // Shows the main window once its panes are filled, with its document views open.
+    virtual void ShowMainWindow() {}
 };
 
 class CTQx_VtxApp {
@@ -45,7 +48,8 @@ public:
     CTQx_VtxApp(const CTQx_VtxApp&) = delete;
     CTQx_VtxApp& operator=(const CTQx_VtxApp&) = delete;
 
-    // Folders, update check, start dialog, main window, first refresh; false ends the program.
+    // Folders, update check, start dialog, main window, first refresh, then the window shown;
+    // false ends the program.
     bool InitInstance(IStartupHost& host);
     // Fills g_strMakerDir, g_strProductDir and g_strWorkspaceDir and makes the missing folders.
     bool PrepareWorkspace();

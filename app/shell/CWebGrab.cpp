@@ -14,6 +14,12 @@ void InitCurlOnce()
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
+// Anything but 0 makes libcurl stop, also while it connects.
+int OnProgress(void* cancel, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return static_cast<const std::atomic<bool>*>(cancel)->load() ? 1 : 0;
+}
+
 struct CurlDeleter {
     void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
 };
@@ -67,6 +73,11 @@ bool CWebGrab::GetFile(const std::string& url, std::string& text)
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &CWebGrab::OnData);
     curl_easy_setopt(h, CURLOPT_WRITEDATA, this);
+    if (cancel_) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &OnProgress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::atomic<bool>*>(cancel_));
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
 
     sink_ = &text;
     const CURLcode result = curl_easy_perform(h);

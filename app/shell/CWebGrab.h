@@ -3,6 +3,7 @@
 // connecting and the whole transfer have time limits, and the body has a size cap.
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 
@@ -19,6 +20,8 @@ public:
 
     // Trusts only the certificates in this PEM file instead of the system's (tests).
     void setCaFile(const std::string& path) { caFile_ = path; }
+    // A download stops soon after this flag is set (the user cancelled); it then fails.
+    void setCancel(const std::atomic<bool>* cancel) { cancel_ = cancel; }
 
     // Downloads `url` into `text`; false on any failure (the text is then empty). The HTTP
     // status is kept but not examined: an error page reads like any other text.
@@ -34,6 +37,7 @@ private:
 
     FetchLimits limits_;
     std::string caFile_;
+    const std::atomic<bool>* cancel_ = nullptr;
     std::string* sink_ = nullptr;
     std::string error_;
     long status_ = 0;

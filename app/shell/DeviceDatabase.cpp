@@ -33,6 +33,8 @@ std::vector<std::unique_ptr<CDev_Parent>>& OwnedDevices()
 void ResetRegistry()
 {
     g_nCurDevice = -1;
+    // The list was built for a device of the old registry: the next one builds it anew.
+    g_nPeriListDevice = -1;
     g_nDevices = 0;
     g_pDevices.clear();
 }

@@ -4,6 +4,7 @@
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "ClockView.h"
+#include "EditAcceptance.h"
 #include "PeriList.h"
 #include "ProjectLock.h"
 #include "PropertyGrid.h"
@@ -82,6 +83,11 @@ bool ShellSequences::EditProperty(const std::string& group, const std::string& i
             offered = offered || option == value;
         if (!offered)
             return false;
+    }
+    // A value the item cannot take is refused with a word; the item keeps its value.
+    if (const std::string refusal = EditRefusal(*prop, value); !refusal.empty()) {
+        ShowMessage(refusal, MsgIcon::Exclamation);
+        return true;
     }
     prop->setValueText(value);
     PropertyEdited(prop);

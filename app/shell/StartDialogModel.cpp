@@ -112,6 +112,7 @@ void StartDialogModel::OnPackageSelChange(int index)
 void StartDialogModel::OnProjectSelChange(int index)
 {
     projects.selection = index;
+    projectText.clear();
     SetStartMode(StartMode::Load);
     Changed();
 }
@@ -265,9 +266,43 @@ void StartDialogModel::ShowProjectInfo(int index)
     }
 }
 
+void StartDialogModel::OnProjectTextChange(const std::string& text)
+{
+    projectText = text;
+    if (!loadMode) {
+        SetStartMode(StartMode::Load);
+        Changed();
+    }
+}
+
+int StartDialogModel::FindTypedProject(const std::string& typed) const
+{
+    // The list's own entries only: a typed name never reaches a path of its own.
+    for (const std::string& name : {typed, typed + ".vpr"})
+        for (std::size_t i = 0; i < projects.items.size(); ++i)
+            if (projects.items[i] == name)
+                return static_cast<int>(i);
+    return -1;
+}
+
 void StartDialogModel::OnConfigDevice()
 {
     if (loadMode) {
+        // A name typed into the project box opens that project, not the one selected before.
+        const std::size_t first = projectText.find_first_not_of(" \t");
+        const std::string typed =
+            first == std::string::npos ? std::string()
+                                       : projectText.substr(first, projectText.find_last_not_of(" \t") - first + 1);
+        if (!typed.empty() && typed != projects.selectedText()) {
+            const int index = FindTypedProject(typed);
+            if (index < 0) {
+                ShowMessage(Sprintf("The project \"%s\" does not exist.", typed), MsgIcon::Stop);
+                Changed();
+                return;
+            }
+            projects.selection = index;
+            ShowProjectInfo(index);
+        }
         if (projects.selection >= 0 && !projects.items.empty()) {
             const std::string entry = projects.selectedText();
             LoadProject(entry);

@@ -39,6 +39,8 @@ public:
     void OnPackageSelChange(int index);
     void OnProjectSelChange(int index);
     void OnProjectDropDown();
+    // Text typed into the project box (Load mode); the start button opens the project it names.
+    void OnProjectTextChange(const std::string& text);
     void OnLoadClicked() { SetStartMode(StartMode::Load); }
     void OnNewClicked() { SetStartMode(StartMode::New); }
     void OnNameFocus() { SetStartMode(StartMode::New); }
@@ -71,6 +73,7 @@ public:
     StartCombo packages;
     StartCombo projects;
     std::string nameText;        // the new project's name edit box
+    std::string projectText;     // the project box's text as typed, "" when only picked
     std::string dateText;        // the date (or status) static
     std::string versionText;     // the version line
     std::string startButtonText;
@@ -94,6 +97,8 @@ private:
     static std::string OpenElsewhereText(const std::string& base);
     void Changed();
     void SelectByPrefix(StartCombo& combo, const std::string& text);
+    // The project-list entry named `typed`, with or without its ".vpr"; -1 when none.
+    int FindTypedProject(const std::string& typed) const;
     void StartNewProject();
     void PreselectNewProjectPins();
 };

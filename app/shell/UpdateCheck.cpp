@@ -3,6 +3,10 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 #include "AppContext.h"
 #include "Shell.h"
@@ -26,6 +30,63 @@ std::string VersionListUrl(const std::string& host)
 std::string DownloadPageUrl(const std::string& host)
 {
     return "https://" + host + kDownloadPagePath;
+}
+
+CancellableFetch HttpsVersionListFetch()
+{
+    return [](const std::string& url, std::string& text, const std::atomic<bool>& cancel) {
+        FetchLimits limits;
+        limits.connectTimeoutMs = kUpdateConnectTimeoutMs;
+        CWebGrab grab(limits);
+        grab.setCancel(&cancel);
+        return grab.GetFile(url, text);
+    };
+}
+
+bool FetchWhileWaiting(const std::string& url, std::string& text, const CancellableFetch& fetch,
+                       const std::function<bool()>& keepWaiting)
+{
+    // Shared with the thread, which may outlive this call when its download ignores the cancel.
+    struct Run {
+        std::atomic<bool> cancel{false};
+        std::atomic<bool> done{false};
+        std::mutex mutex;
+        std::string text;
+        bool ok = false;
+    };
+    auto run = std::make_shared<Run>();
+    std::thread worker([run, url, fetch] {
+        std::string got;
+        const bool ok = fetch(url, got, run->cancel);
+        {
+            std::lock_guard<std::mutex> lock(run->mutex);
+            run->text = std::move(got);
+            run->ok = ok;
+        }
+        run->done = true;
+    });
+    while (!run->done) {
+        if (keepWaiting && !keepWaiting()) {
+            run->cancel = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    if (!run->done) {
+        // A cancelled download ends within a moment; one that does not is not waited for.
+        for (int i = 0; i < 40 && !run->done; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        if (!run->done) {
+            worker.detach();
+            return false;
+        }
+    }
+    worker.join();
+    if (run->cancel)
+        return false;
+    std::lock_guard<std::mutex> lock(run->mutex);
+    text = run->text;
+    return run->ok;
 }
 
 bool CheckNewVersion(const std::string& host, const VersionListFetch& fetch, const FetchLimits& limits)

@@ -4,6 +4,7 @@
 // failure on the way lets the program start.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,22 @@ std::string DownloadPageUrl(const std::string& host);
 
 // Downloads a URL into a text; false on failure.
 using VersionListFetch = std::function<bool(const std::string& url, std::string& text)>;
+
+// A download that stops (and fails) soon after `cancel` is set.
+using CancellableFetch = std::function<bool(const std::string& url, std::string& text, const std::atomic<bool>& cancel)>;
+
+// The start-up's connect limit: a server that never answers is given up quickly.
+inline constexpr long kUpdateConnectTimeoutMs = 3000;
+
+// The download over HTTPS with the start-up's limits, stopping when cancelled.
+CancellableFetch HttpsVersionListFetch();
+
+// Runs `fetch` on a thread of its own while the calling thread calls `keepWaiting` about every
+// 50 ms; its false (the user cancelled) cancels the download and ends the wait at once. True
+// with the text when the download succeeded; a cancelled one counts as failed. A download
+// that ignores the cancel is left to finish on its own.
+bool FetchWhileWaiting(const std::string& url, std::string& text, const CancellableFetch& fetch,
+                       const std::function<bool()>& keepWaiting);
 
 // True when the user chose to visit the download site (start-up then stops). Asks through the
 // program's message boxes and opens the page through its shell. Without `fetch` the list is

@@ -34,6 +34,13 @@ std::string_view ReleasedVersion(std::string_view cell)
     return cell;
 }
 
+// A plain version: digits and dots only. Anything else from the server is never shown.
+bool IsPlainVersion(std::string_view version)
+{
+    return !version.empty() &&
+           version.find_first_not_of("0123456789.") == std::string_view::npos;
+}
+
 bool ParseDataLine(std::string_view line, const VersionColumns& columns, std::string& newest)
 {
     const std::string_view product = kProductName;
@@ -51,7 +58,8 @@ bool ParseDataLine(std::string_view line, const VersionColumns& columns, std::st
         if (index == columns.version && matches == 2) {
             const std::string_view version = ReleasedVersion(field);
             // Versions compare as byte strings, as the list has always been read.
-            if (version.size() <= kMaxVersionLength && version > std::string_view(newest)) {
+            if (version.size() <= kMaxVersionLength && IsPlainVersion(version) &&
+                version > std::string_view(newest)) {
                 newest = std::string(version);
                 return true;
             }

@@ -24,8 +24,8 @@ struct VersionColumns {
 std::string NextCsvField(std::string_view line, long& pos, char separator);
 
 // Line 1 is the header and sets the columns it names; any other line that describes a released
-// executable of this product with a version above `newest` makes that version `newest` and
-// answers true.
+// executable of this product with a plain version (digits and dots) above `newest` makes that
+// version `newest` and answers true. A version of any other form is ignored.
 bool ParseVersionLine(int lineNumber, std::string_view line, VersionColumns& columns, std::string& newest);
 
 // Every non-empty line of the list, numbered from 1; true when any line held a newer version

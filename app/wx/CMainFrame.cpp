@@ -1,7 +1,13 @@
 // The program's main window.
 #include "CMainFrame.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <vector>
+
 #include <wx/artprov.h>
+#include <wx/display.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
 #include <wx/ribbon/art.h>
@@ -35,7 +41,6 @@
 
 namespace {
 
-constexpr int kStartupTimer = 1;
 constexpr const char* kLookKey = "ApplicationLook";
 
 struct LookEntry {
@@ -64,6 +69,40 @@ bool IsCheckable(int id)
            id == ID_VIEW_STATUS_BAR || id == ID_VIEW_CAPTION_BAR;
 }
 
+// The dock's names of the window's panes.
+const char* const kPaneNames[] = {"documents", "peripherals", "output", "properties"};
+
+// A pane layout the dock wrote for exactly these panes: every part a dock size or a pane
+// whose every field is "key=value". The dock's reader asserts on anything else.
+bool IsPaneLayoutOfThisWindow(const std::string& layout)
+{
+    const std::vector<std::string> parts = Tokenize(layout, "|");
+    if (parts.empty() || parts[0] != "layout2")
+        return false;
+    std::vector<std::string> seen;
+    for (std::size_t i = 1; i < parts.size(); ++i) {
+        const std::string& part = parts[i];
+        if (part.rfind("dock_size(", 0) == 0) {
+            const std::size_t value = part.find(")=");
+            if (value == std::string::npos || part.find_first_not_of("0123456789", value + 2) != std::string::npos ||
+                value + 2 == part.size())
+                return false;
+            continue;
+        }
+        if (part.rfind("name=", 0) != 0)
+            return false;
+        for (const std::string& field : Tokenize(part, ";"))
+            if (field.find('=') == std::string::npos)
+                return false;
+        const std::string name = part.substr(5, part.find(';') - 5);
+        if (std::find(std::begin(kPaneNames), std::end(kPaneNames), name) == std::end(kPaneNames) ||
+            std::find(seen.begin(), seen.end(), name) != seen.end())
+            return false;
+        seen.push_back(name);
+    }
+    return seen.size() == std::size(kPaneNames);
+}
+
 wxBitmap Art(const wxArtID& id, int size)
 {
     return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(size, size));
@@ -75,7 +114,7 @@ const char* CMainFrame::kTitleFormat = "Vantrix - KIRO 32-bit MCU Source Code Ge
 
 CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog& createProjectDialog)
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1280, 860)),
-      app_(app), profile_(profile), createProjectDialog_(createProjectDialog), timer_(this, kStartupTimer)
+      app_(app), profile_(profile), createProjectDialog_(createProjectDialog)
 {
     app_.m_nLook = static_cast<unsigned>(profile_ ? profile_->getInt(kLookKey, kDefaultLook) : kDefaultLook);
     // The title never names a document.
@@ -94,6 +133,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     sizer->Add(caption_, 0, wxEXPAND);
     sizer->Add(dockSite_, 1, wxEXPAND);
     SetSizer(sizer);
+    RestoreLayout();
     // The docks take their first sizes from the laid-out frame.
     Layout();
     dock_.Update();
@@ -111,16 +151,13 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_RIBBONBAR_HELP_CLICK, [this](wxRibbonBarEvent&) { RunCommand(ID_APP_ABOUT); });
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
-    Bind(wxEVT_TIMER, &CMainFrame::OnTimer, this, kStartupTimer);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
-    timer_.StartOnce(100);
 }
 
 CMainFrame::~CMainFrame()
 {
-    timer_.Stop();
     // The source views go before the watcher their documents are registered with.
     sources_.reset();
     RemoveDocumentViews();
@@ -159,6 +196,8 @@ void CMainFrame::CreateRibbon()
     project->AddButton(ID_BTN_newProject, "New project", Art(wxART_NEW, 32), "New project");
     project->AddButton(ID_BTN_sourceGeneration, "Source Gen.", Art(wxART_EXECUTABLE_FILE, 32),
                        "Generate the project's source code");
+    // "New project" has no action.
+    project->EnableButton(ID_BTN_newProject, false);
 
     auto* view = new wxRibbonButtonBar(new wxRibbonPanel(home, wxID_ANY, "View"));
     view->AddHybridButton(ID_WINDOW_MANAGER, "Viewer", Art(wxART_REPORT_VIEW, 32), "Viewer");
@@ -194,11 +233,11 @@ void CMainFrame::CreateDockingWindows()
     const auto pane = [](const char* name, const char* caption) {
         return wxAuiPaneInfo().Name(name).Caption(caption).CloseButton(true).MaximizeButton(false).PinButton(false);
     };
-    dock_.AddPane(documents_, wxAuiPaneInfo().Name("documents").CenterPane().PaneBorder(false));
+    dock_.AddPane(documents_, wxAuiPaneInfo().Name(kPaneNames[0]).CenterPane().PaneBorder(false));
     // Docked in this order, each pane takes the whole side that is still free.
-    dock_.AddPane(peri_, pane("peripherals", "Peripherals").Left().Layer(2).BestSize(210, 200).MinSize(120, 80));
-    dock_.AddPane(output_, pane("output", "Output").Bottom().Layer(1).BestSize(200, 170).MinSize(100, 60));
-    dock_.AddPane(properties_, pane("properties", "Properties").Left().Layer(0).BestSize(340, 200).MinSize(160, 80));
+    dock_.AddPane(peri_, pane(kPaneNames[1], "Peripherals").Left().Layer(2).BestSize(210, 200).MinSize(120, 80));
+    dock_.AddPane(output_, pane(kPaneNames[2], "Output").Bottom().Layer(1).BestSize(200, 170).MinSize(100, 60));
+    dock_.AddPane(properties_, pane(kPaneNames[3], "Properties").Left().Layer(0).BestSize(340, 200).MinSize(160, 80));
 
     output_->list()->onHide = [this] { ShowHidePane(ID_VIEW_OUTPUTWND); };
     peri_->listBox()->onHide = [this] { ShowHidePane(ID_myVIEW_PERI_WND); };
@@ -217,6 +256,10 @@ void CMainFrame::UpdateCaptionText()
 
 void CMainFrame::StartupTick()
 {
+    // Once, however often the window is shown.
+    if (startupDone_)
+        return;
+    startupDone_ = true;
     UpdateCaptionText();
     ShowPackageView(documents_);
     ShowClockView(documents_);
@@ -224,16 +267,57 @@ void CMainFrame::StartupTick()
     // package view.
     if (documents_->GetPageCount() > 1)
         documents_->Split(static_cast<size_t>(documents_->GetSelection()), wxRIGHT);
+    // Laid out now, while hidden: nothing waits for a size event to place the views.
+    Layout();
+    dock_.Update();
+    FitPackageView(documents_);
 }
 
-void CMainFrame::OnTimer(wxTimerEvent&)
+bool CMainFrame::Show(bool show)
 {
-    // A one-shot timer: the step runs once even if a tick was already queued.
-    if (startupDone_)
+    if (show)
+        StartupTick();
+    return wxFrame::Show(show);
+}
+
+void CMainFrame::RestoreLayout()
+{
+    if (!profile_)
         return;
-    startupDone_ = true;
-    timer_.Stop();
-    StartupTick();
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    const std::string rect = profile_->getString(kWindowRectKey, "");
+    if (std::sscanf(rect.c_str(), "%d %d %d %d", &x, &y, &width, &height) == 4 && width >= 400 && height >= 300) {
+        // Only where a display shows it, and no larger than that display.
+        const wxRect wanted(x, y, width, height);
+        const int display = wxDisplay::GetFromPoint(wxPoint(x + width / 2, y + height / 2));
+        if (display != wxNOT_FOUND) {
+            const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
+            SetSize(wxRect(wanted.GetPosition(), wxSize(std::min(width, area.width), std::min(height, area.height))));
+        }
+    }
+    if (profile_->getInt(kWindowMaximizedKey, 0) != 0)
+        Maximize(true);
+    // A layout that names other panes, or is damaged, leaves the default one.
+    const std::string panes = profile_->getString(kPaneLayoutKey, "");
+    if (IsPaneLayoutOfThisWindow(panes))
+        dock_.LoadPerspective(wxString::FromUTF8(panes), false);
+}
+
+void CMainFrame::SaveLayout()
+{
+    if (!profile_)
+        return;
+    const bool maximized = IsMaximized();
+    profile_->setInt(kWindowMaximizedKey, maximized ? 1 : 0);
+    // The place of the normal window; a maximized or minimized one keeps the last.
+    if (!maximized && !IsIconized()) {
+        const wxRect rect = GetRect();
+        profile_->setString(kWindowRectKey, Sprintf("%d %d %d %d", rect.x, rect.y, rect.width, rect.height));
+    }
+    profile_->setString(kPaneLayoutKey, std::string(dock_.SavePerspective().utf8_str()));
 }
 
 wxWindow* CMainFrame::PaneOf(int command) const
@@ -320,6 +404,9 @@ bool CMainFrame::IsCommandEnabled(int id) const
 {
     if (id == ID_BTN_sourceGeneration)
         return app_.OnUpdateGenerateSource();
+    // A command without an action shows disabled.
+    if (id == ID_BTN_newProject)
+        return false;
     return true;
 }
 
@@ -404,7 +491,7 @@ void CMainFrame::OnUpdateUI(wxUpdateUIEvent& event)
 {
     const int id = event.GetId();
     // Only the frame's own commands: the windows inside the panes keep their own state.
-    if (!IsCheckable(id) && id != ID_BTN_sourceGeneration) {
+    if (!IsCheckable(id) && id != ID_BTN_sourceGeneration && id != ID_BTN_newProject) {
         event.Skip();
         return;
     }

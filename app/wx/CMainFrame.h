@@ -9,7 +9,6 @@
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
-#include <wx/timer.h>
 
 class CTQx_VtxApp;
 class COutputList;
@@ -50,8 +49,18 @@ public:
     // The caption text for the current device and project file.
     static std::string CaptionText();
     void UpdateCaptionText();
-    // The one-time start-up step of the first timer tick: caption, package view, clock view.
+    // The one-time start-up step, run before the window first shows: caption, package view,
+    // clock view beside it.
     void StartupTick();
+    // Runs the start-up step before the window first shows, so that its first paint has the
+    // views laid out.
+    bool Show(bool show = true) override;
+
+    // The window's place and size and the panes' layout, kept in the profile between runs.
+    void SaveLayout();
+    static constexpr const char* kWindowRectKey = "WindowRect";
+    static constexpr const char* kWindowMaximizedKey = "WindowMaximized";
+    static constexpr const char* kPaneLayoutKey = "PaneLayout";
 
     // Runs a command of the ribbon, a menu or a pane, as a click on it would.
     void RunCommand(int id);
@@ -72,7 +81,7 @@ private:
     void CreateDockingWindows();
     wxWindow* PaneOf(int command) const;
     void ApplyListFonts();
-    void OnTimer(wxTimerEvent& event);
+    void RestoreLayout();
     void OnMenu(wxCommandEvent& event);
     void OnRibbonButton(wxRibbonButtonBarEvent& event);
     void OnRibbonDropDown(wxRibbonButtonBarEvent& event);
@@ -92,7 +101,6 @@ private:
     COutputWnd* output_ = nullptr;
     CPropertiesWnd* properties_ = nullptr;
     CPeriWnd* peri_ = nullptr;
-    wxTimer timer_;
     bool startupDone_ = false;
     std::unique_ptr<SourceDocuments> sources_;
 };

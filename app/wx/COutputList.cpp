@@ -4,52 +4,142 @@
 #include <algorithm>
 #include <memory>
 
+#include <wx/dcclient.h>
 #include <wx/menu.h>
 #include <wx/settings.h>
 
 #include "AppContext.h"
 #include "CommandIds.h"
 
+namespace {
+
+constexpr int kMargin = 2;
+
+} // namespace
+
 COutputList::COutputList(wxWindow* parent)
-    : wxListBox(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, 0, nullptr, wxLB_SINGLE | wxLB_HSCROLL)
+    : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                       wxHSCROLL | wxVSCROLL | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)
 {
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
     SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
-    Append("Warning message being displayed here.");
+    add("Warning message being displayed here.");
+    Bind(wxEVT_PAINT, &COutputList::onPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &COutputList::onLeftDown, this);
     Bind(wxEVT_CONTEXT_MENU, &COutputList::onContextMenu, this);
+}
+
+bool COutputList::SetFont(const wxFont& font)
+{
+    const bool set = wxScrolledCanvas::SetFont(font);
+    lineHeight_ = GetCharHeight() + 2 * kMargin;
+    for (Line& l : lines_)
+        l.width = GetTextExtent(l.text).x;
+    changed();
+    return set;
+}
+
+COutputList::Line COutputList::make(const std::string& text) const
+{
+    Line l;
+    l.text = wxString::FromUTF8(text);
+    l.width = GetTextExtent(l.text).x;
+    return l;
+}
+
+void COutputList::changed()
+{
+    int widest = 0;
+    for (const Line& l : lines_)
+        widest = std::max(widest, l.width);
+    SetScrollRate(10, std::max(lineHeight_, 1));
+    SetVirtualSize(widest + 2 * kMargin, static_cast<int>(lines_.size()) * lineHeight_);
+    Refresh(false);
 }
 
 void COutputList::clear()
 {
-    Clear();
+    lines_.clear();
+    selected_ = -1;
+    changed();
 }
 
 int COutputList::add(const std::string& text)
 {
-    return Append(wxString::FromUTF8(text));
+    lines_.push_back(make(text));
+    changed();
+    return count() - 1;
 }
 
 void COutputList::deleteAt(int index)
 {
-    if (index >= 0 && index < count())
-        Delete(static_cast<unsigned>(index));
+    if (index < 0 || index >= count())
+        return;
+    lines_.erase(lines_.begin() + index);
+    if (selected_ == index)
+        selected_ = -1;
+    else if (selected_ > index)
+        --selected_;
+    changed();
 }
 
 void COutputList::insertAt(int index, const std::string& text)
 {
     index = std::clamp(index, 0, count());
-    Insert(wxString::FromUTF8(text), static_cast<unsigned>(index));
+    lines_.insert(lines_.begin() + index, make(text));
+    if (selected_ >= index)
+        ++selected_;
+    changed();
 }
 
 int COutputList::count() const
 {
-    return static_cast<int>(GetCount());
+    return static_cast<int>(lines_.size());
 }
 
 std::string COutputList::line(int index) const
 {
     if (index < 0 || index >= count())
         return {};
-    return GetString(static_cast<unsigned>(index)).utf8_string();
+    return lines_[static_cast<std::size_t>(index)].text.utf8_string();
+}
+
+void COutputList::onPaint(wxPaintEvent&)
+{
+    wxPaintDC dc(this);
+    DoPrepareDC(dc);
+    const wxPoint origin = CalcUnscrolledPosition(wxPoint(0, 0));
+    const wxSize client = GetClientSize();
+    dc.SetBackground(wxBrush(GetBackgroundColour()));
+    dc.Clear();
+    dc.SetFont(GetFont());
+    if (lineHeight_ <= 0)
+        return;
+    // Only the lines the window shows.
+    const int first = std::max(0, origin.y / lineHeight_);
+    const int last = std::min(count(), (origin.y + client.y) / lineHeight_ + 1);
+    for (int i = first; i < last; ++i) {
+        const int y = i * lineHeight_;
+        if (i == selected_) {
+            dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
+            dc.SetPen(*wxTRANSPARENT_PEN);
+            dc.DrawRectangle(origin.x, y, client.x, lineHeight_);
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+        } else {
+            dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
+        }
+        dc.DrawText(lines_[static_cast<std::size_t>(i)].text, kMargin, y + kMargin);
+    }
+}
+
+void COutputList::onLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    const int y = CalcUnscrolledPosition(event.GetPosition()).y;
+    const int index = lineHeight_ > 0 ? y / lineHeight_ : -1;
+    selected_ = index >= 0 && index < count() ? index : -1;
+    Refresh(false);
 }
 
 wxMenu* COutputList::MakeContextMenu()

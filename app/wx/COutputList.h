@@ -1,14 +1,17 @@
-// The Output pane's message list: a plain list box the checks write their lines into, with
-// its context menu.
+// The Output pane's message list: the lines the checks write, drawn in a scrolled window of
+// its own (both scroll bars), with its context menu. A change of its lines repaints the list
+// and adjusts its scroll range; it never asks the window around it for a new layout.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
-#include <wx/listbox.h>
+#include <wx/scrolwin.h>
 
 #include "OutputList.h"
 
-class COutputList : public wxListBox, public IOutputList {
+class COutputList : public wxScrolledCanvas, public IOutputList {
 public:
     explicit COutputList(wxWindow* parent);
 
@@ -19,6 +22,11 @@ public:
     int count() const override;
     std::string line(int index) const override;
 
+    // The line a click selected, -1 for none.
+    int selection() const { return selected_; }
+
+    bool SetFont(const wxFont& font) override;
+
     // Hides the pane that holds the list ("&Hide" of the context menu).
     std::function<void()> onHide;
 
@@ -28,5 +36,19 @@ public:
     void runMenuCommand(int id);
 
 private:
+    struct Line {
+        wxString text;
+        int width = 0;
+    };
+
+    void onPaint(wxPaintEvent& event);
+    void onLeftDown(wxMouseEvent& event);
     void onContextMenu(wxContextMenuEvent& event);
+    Line make(const std::string& text) const;
+    // Scroll range from the lines; the lines are then repainted.
+    void changed();
+
+    std::vector<Line> lines_;
+    int lineHeight_ = 0;
+    int selected_ = -1;
 };

@@ -83,6 +83,13 @@ CSW_startDlg::CSW_startDlg(wxWindow* parent, StartDialogModel& model)
         if (!rendering_)
             model_.nameText = name_->GetValue().utf8_string();
     });
+    projects_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+        // Typing only: a pick from the list arrives as its selection.
+        if (rendering_ || projects_->GetSelection() != wxNOT_FOUND)
+            return;
+        model_.OnProjectTextChange(projects_->GetValue().utf8_string());
+        Render();
+    });
     Render();
     g_current = this;
 }
@@ -97,8 +104,9 @@ CSW_startDlg::~CSW_startDlg()
 void CSW_startDlg::CreateControls()
 {
     load_ = new wxRadioButton(this, IDC_LOAD, "Load Project", wxDefaultPosition, wxDefaultSize, wxRB_GROUP);
+    // A project may be picked from the list or its name typed.
     projects_ = new wxComboBox(this, IDC_PROJECTS, wxString(), wxDefaultPosition, wxSize(260, -1), 0, nullptr,
-                               wxCB_READONLY | wxCB_DROPDOWN);
+                               wxCB_DROPDOWN);
     delete_ = new wxButton(this, IDC_DELETE, "Delete project");
     date_ = new wxStaticText(this, IDC_DATE, "date", wxDefaultPosition, wxSize(260, -1),
                              wxALIGN_CENTRE_HORIZONTAL | wxST_NO_AUTORESIZE | wxBORDER_SUNKEN);
@@ -153,7 +161,11 @@ void CSW_startDlg::CreateControls()
 void CSW_startDlg::Render()
 {
     rendering_ = true;
-    ShowCombo(*projects_, model_.projects);
+    // A typed project name stays as typed until a pick replaces it.
+    if (model_.projectText.empty())
+        ShowCombo(*projects_, model_.projects);
+    else if (projects_->GetValue().utf8_string() != model_.projectText)
+        projects_->ChangeValue(wxString::FromUTF8(model_.projectText));
     ShowCombo(*series_, model_.series);
     ShowCombo(*devices_, model_.devices);
     ShowCombo(*packages_, model_.packages);
@@ -202,8 +214,10 @@ void CSW_startDlg::OnCommand(wxCommandEvent& event)
             model_.OnProjectSelChange(index);
         break;
     case IDC_START:
-        // The typed name is the model's before the start.
+        // The typed names are the model's before the start.
         model_.nameText = name_->GetValue().utf8_string();
+        if (model_.loadMode && projects_->GetSelection() == wxNOT_FOUND)
+            model_.projectText = projects_->GetValue().utf8_string();
         model_.OnConfigDevice();
         break;
     default:

@@ -129,6 +129,8 @@ void CTextFileView::OnInitialUpdate()
 {
     SetWrapMode(wxSTC_WRAP_NONE);
     ShowText();
+    // A file opens at its first line, not where adding its text left the caret.
+    GotoPos(0);
     ColouriseView();
     SetTabStops();
 }

@@ -1,6 +1,8 @@
 // ClockViewWindow: the clock configurator view and its controls.
 #include "ClockViewWindow.h"
 
+#include <algorithm>
+
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
@@ -27,14 +29,41 @@ std::string Utf8(const wxString& text)
     return std::string(text.utf8_str());
 }
 
+// The widest of the texts in the control's font.
+int WidestText(wxWindow* control, const wxArrayString& texts)
+{
+    int widest = 0;
+    for (const wxString& text : texts)
+        widest = std::max(widest, control->GetTextExtent(text).x);
+    return widest;
+}
+
+// What a control adds to its text's width: the toolkit's margins and, for a drop-down list,
+// its button. Asked once, as the control is made (a shown entry answers less).
+int ControlMargin(wxControl* control)
+{
+    const int sample = control->GetTextExtent("0").x;
+    return std::max(0, control->GetSizeFromTextSize(sample).x - sample);
+}
+
 } // namespace
 
-// A drop-down list. The wx control belongs to the view; this only drives it.
+// A drop-down list. The wx control belongs to the view; this only drives it. The box is as
+// wide as its widest entry needs.
 class ClockViewWindow::Combo : public IComboControl {
 public:
-    explicit Combo(wxComboBox* box) : box_(box) {}
-    void clear() override { box_->Clear(); }
-    int add(const std::string& text) override { return box_->Append(Text(text)); }
+    Combo(wxComboBox* box, int leastWidth) : box_(box), least_(leastWidth), margin_(ControlMargin(box)) {}
+    void clear() override
+    {
+        box_->Clear();
+        fit();
+    }
+    int add(const std::string& text) override
+    {
+        const int index = box_->Append(Text(text));
+        fit();
+        return index;
+    }
     int count() const override { return static_cast<int>(box_->GetCount()); }
     std::string text(int index) const override
     {
@@ -46,19 +75,52 @@ public:
     wxComboBox* window() const { return box_; }
 
 private:
+    void fit()
+    {
+        const int width = std::max(least_, WidestText(box_, box_->GetStrings()) + margin_);
+        if (width != box_->GetSize().x)
+            box_->SetSize(wxSize(width, box_->GetSize().y));
+    }
+
     wxComboBox* box_;
+    int least_;
+    int margin_;
 };
 
+// An edit box, as wide as a frequency ("000.000") or its text needs. It grows to the left:
+// the unit the drawing writes after it stays readable.
 class ClockViewWindow::Edit : public IEditControl {
 public:
-    explicit Edit(wxTextCtrl* edit) : edit_(edit) {}
-    void setText(const std::string& text) override { edit_->ChangeValue(Text(text)); }
+    Edit(wxTextCtrl* edit, int leastWidth)
+        : edit_(edit), least_(leastWidth), margin_(ControlMargin(edit)), right_(edit->GetRect().GetRight())
+    {
+        fit();
+    }
+    void setText(const std::string& text) override
+    {
+        edit_->ChangeValue(Text(text));
+        fit();
+    }
     std::string text() const override { return Utf8(edit_->GetValue()); }
     void enable(bool on) override { edit_->Enable(on); }
     wxTextCtrl* window() const { return edit_; }
 
 private:
+    void fit()
+    {
+        wxArrayString texts;
+        texts.Add("000.000");
+        texts.Add(edit_->GetValue());
+        const int width = std::max(least_, WidestText(edit_, texts) + margin_);
+        const wxRect now = edit_->GetRect();
+        if (width != now.width)
+            edit_->SetSize(right_ - width + 1, now.y, width, now.height);
+    }
+
     wxTextCtrl* edit_;
+    int least_;
+    int margin_;
+    int right_;
 };
 
 ClockViewWindow::ClockViewWindow(wxWindow* parent)
@@ -98,7 +160,7 @@ bool ClockViewWindow::createCombo(int id, const Rect& rect)
     const wxRect place = Placement(rect);
     auto* box = new wxComboBox(this, id, wxString(), place.GetPosition(), wxSize(place.GetWidth(), -1), 0, nullptr,
                                wxCB_READONLY | wxCB_DROPDOWN | wxTAB_TRAVERSAL);
-    combos_[id] = std::make_unique<Combo>(box);
+    combos_[id] = std::make_unique<Combo>(box, place.GetWidth());
     return true;
 }
 
@@ -107,7 +169,8 @@ bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const
     // One control per id.
     if (controlWindow(id))
         return false;
-    long style = wxBORDER_SUNKEN | wxTAB_TRAVERSAL;
+    // Enter applies the typed value.
+    long style = wxBORDER_SUNKEN | wxTAB_TRAVERSAL | wxTE_PROCESS_ENTER;
     if (flags & EditCentred)
         style |= wxTE_CENTRE;
     if (flags & EditReadOnly)
@@ -121,7 +184,13 @@ bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const
     }
     if (flags & EditDisabled)
         text->Disable();
-    edits_[id] = std::make_unique<Edit>(text);
+    // A typed value takes effect on Enter and when the box loses the focus.
+    text->Bind(wxEVT_TEXT_ENTER, [this, id](wxCommandEvent&) { OnEditDone(id); });
+    text->Bind(wxEVT_KILL_FOCUS, [this, id](wxFocusEvent& event) {
+        event.Skip();
+        OnEditDone(id);
+    });
+    edits_[id] = std::make_unique<Edit>(text, place.GetWidth());
     return true;
 }
 
@@ -153,9 +222,19 @@ void ClockViewWindow::invalidate(bool erase)
 
 bool ClockViewWindow::OnControlNotify(int id, int code)
 {
-    if (id < kClockControlFirstId || id > kClockControlLastId || code != kComboCloseUp)
+    if (id < kClockControlFirstId || id > kClockControlLastId || (code != kComboCloseUp && code != kEditDone))
         return false;
     return ShellSequences::ClockViewChanged(this);
+}
+
+void ClockViewWindow::OnEditDone(int id)
+{
+    auto it = edits_.find(id);
+    if (it == edits_.end() || !it->second->window()->IsModified())
+        return;
+    it->second->window()->DiscardEdits();
+    // Read back once the focus has moved and the key is handled: the same path as a closed list.
+    CallAfter([this, id] { OnControlNotify(id, kEditDone); });
 }
 
 void ClockViewWindow::OnCloseUp(wxCommandEvent& event)

@@ -1,6 +1,8 @@
 // ClockViewWindow: the clock configurator view in the documents area. The current device
 // creates its clock controls on it, draws its clock tree on it, and reads the controls back
-// when one of its drop-down lists closes. While the window exists it is g_pClockView.
+// when one of its drop-down lists closes or a value typed into an edit box is done (Enter or
+// focus lost). Every control is as wide as its texts need. While the window exists it is
+// g_pClockView.
 #pragma once
 
 #include <map>
@@ -27,9 +29,12 @@ public:
     IEditControl* edit(int id) override;
     void invalidate(bool erase = true) override;
 
-    // A control reported a notification; a drop-down list of the clock range that closed
-    // hands the controls to the current device. True when the device was called.
+    // A control reported a notification; a drop-down list of the clock range that closed, or
+    // an edit box whose typed value is done (Enter or focus lost), hands the controls to the
+    // current device. True when the device was called.
     bool OnControlNotify(int id, int code);
+    // The notification of an edit box whose typed value is done.
+    static constexpr int kEditDone = 0x0200;
 
     // The wx window of a control, nullptr when none has that id.
     wxWindow* controlWindow(int id) const;
@@ -40,6 +45,8 @@ private:
 
     void OnPaint(wxPaintEvent& event);
     void OnCloseUp(wxCommandEvent& event);
+    // Enter or focus lost in an edit box: a changed value goes to the device.
+    void OnEditDone(int id);
     wxRect Placement(const Rect& rect) const;
 
     std::map<int, std::unique_ptr<Combo>> combos_;

@@ -35,6 +35,13 @@ void ShowPackageView(wxAuiNotebook* documents)
     documents->AddPage(new PackageViewWindow(documents), PackageViewWindow::Title(), true);
 }
 
+void FitPackageView(wxAuiNotebook* documents)
+{
+    const int page = FindPackagePage(documents);
+    if (page != wxNOT_FOUND)
+        static_cast<PackageViewWindow*>(documents->GetPage(static_cast<size_t>(page)))->FitToWindow();
+}
+
 void RepaintPackageView(wxAuiNotebook* documents)
 {
     const int page = FindPackagePage(documents);

@@ -7,6 +7,9 @@ class wxAuiNotebook;
 // Brings the open package view to the front, or opens a new one as the selected page.
 void ShowPackageView(wxAuiNotebook* documents);
 
+// Fits the open package view's drawing to its window (the zoom a new project opens with).
+void FitPackageView(wxAuiNotebook* documents);
+
 // Repaints the open package view (with erase); nothing when none is open. Also installed as
 // App().invalidatePackageView by InstallDocumentViews.
 void RepaintPackageView(wxAuiNotebook* documents);

@@ -9,6 +9,8 @@
 #include <wx/menu.h>
 #include <wx/print.h>
 
+#include "AppContext.h"
+#include "CDev_Parent.h"
 #include "PinFuncDialog.h"
 #include "WxDrawContext.h"
 
@@ -94,6 +96,7 @@ PackageViewWindow::PackageViewWindow(wxWindow* parent)
     Bind(wxEVT_PAINT, &PackageViewWindow::OnPaint, this);
     Bind(wxEVT_LEFT_DCLICK, &PackageViewWindow::OnDoubleClick, this);
     Bind(wxEVT_MOUSEWHEEL, &PackageViewWindow::OnWheel, this);
+    Bind(wxEVT_SIZE, &PackageViewWindow::OnSize, this);
     Bind(wxEVT_CONTEXT_MENU, &PackageViewWindow::OnContextMenu, this);
     Bind(wxEVT_MENU, &PackageViewWindow::OnPrintCommand, this, kPrintId, kPrintPreviewId);
 }
@@ -130,24 +133,57 @@ void PackageViewWindow::OnDoubleClick(wxMouseEvent& event)
 
 void PackageViewWindow::OnWheel(wxMouseEvent& event)
 {
-    const int before = view_.cellHeight;
-    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && view_.OnMouseWheel(KeysOf(event), event.GetWheelRotation()))
+    const int before = view_.zoomLevel;
+    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && view_.OnMouseWheel(KeysOf(event), event.GetWheelRotation())) {
+        // Zoomed about the pointer; the wheel does not scroll the zoomed drawing as well.
         KeepPointInView(event.GetPosition(), before);
-    // The window scrolls as well, zoom or not.
+        return;
+    }
     event.Skip();
 }
 
-void PackageViewWindow::KeepPointInView(wxPoint client, int cellHeightBefore)
+void PackageViewWindow::OnSize(wxSizeEvent& event)
 {
-    // The drawing grew or shrank around the origin: scroll so that the point under the mouse
-    // shows the same part of it, instead of an offset that may now lie beyond the drawing.
+    event.Skip();
+    const wxSize client = GetClientSize();
+    if (!fitted_ && client.x > 50 && client.y > 50 && CurrentDevice())
+        FitToWindow();
+}
+
+void PackageViewWindow::FitToWindow()
+{
+    const CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return;
+    fitted_ = true;
+    const wxSize client = GetClientSize();
+    view_.SetZoomLevel(CPackageView::FitZoomLevel(*dev, {client.x, client.y}));
+    UpdateVirtualSize();
+    Scroll(0, 0);
+}
+
+void PackageViewWindow::UpdateVirtualSize()
+{
+    const CDev_Parent* dev = CurrentDevice();
+    const Size drawing = dev ? CPackageView::DrawingSize(*dev, view_.zoomLevel) : Size{};
+    SetVirtualSize(std::max(drawing.width, CPackageView::kScrollSize), std::max(drawing.height, CPackageView::kScrollSize));
+}
+
+void PackageViewWindow::KeepPointInView(wxPoint client, int levelBefore)
+{
+    const CDev_Parent* dev = CurrentDevice();
+    UpdateVirtualSize();
+    if (!dev)
+        return;
+    // The spot of the chip under the pointer stays under it.
     const wxPoint logical = CalcUnscrolledPosition(client);
-    const auto scaled = [&](int v) { return v * view_.cellHeight / cellHeightBefore; };
-    const wxPoint target(std::max(0, scaled(logical.x) - client.x), std::max(0, scaled(logical.y) - client.y));
+    const Point after = CPackageView::ZoomedPoint(*dev, {logical.x, logical.y}, levelBefore, view_.zoomLevel);
     int unitX = 1;
     int unitY = 1;
     GetScrollPixelsPerUnit(&unitX, &unitY);
-    Scroll(target.x / std::max(unitX, 1), target.y / std::max(unitY, 1));
+    const int x = std::max(0, after.x - client.x);
+    const int y = std::max(0, after.y - client.y);
+    Scroll((x + std::max(unitX, 1) / 2) / std::max(unitX, 1), (y + std::max(unitY, 1) / 2) / std::max(unitY, 1));
 }
 
 void PackageViewWindow::OnContextMenu(wxContextMenuEvent&)

@@ -36,16 +36,24 @@ public:
     // The double-click handling at a client point, as the mouse event runs it.
     bool DoubleClickAt(wxPoint client);
 
+    // The largest zoom at which the whole package fits the window (the smallest when none
+    // does), shown from its top-left. A new view does this once it has a size.
+    void FitToWindow();
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
     void OnWheel(wxMouseEvent& event);
+    void OnSize(wxSizeEvent& event);
     // After a zoom: scrolls so that the client point shows what it showed before.
-    void KeepPointInView(wxPoint client, int cellHeightBefore);
+    void KeepPointInView(wxPoint client, int levelBefore);
+    // The scrolled area: the whole drawing at the zoom level, at least the classic square.
+    void UpdateVirtualSize();
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPrintCommand(wxCommandEvent& event);
 
     CPackageView view_;
     CPackageView::PinDialogRunner runner_;
     wxWeakRef<wxFrame> preview_;
+    bool fitted_ = false;
 };

@@ -10,6 +10,7 @@
 #include <wx/menu.h>
 #include <wx/renderer.h>
 #include <wx/settings.h>
+#include <wx/wupdlock.h>
 
 #include "CommandIds.h"
 
@@ -208,9 +209,20 @@ void PeriListBox::clickAt(const wxPoint& point)
     const int index = VirtualHitTest(point.y);
     if (index == wxNOT_FOUND || index >= count())
         return;
-    select(index);
-    if (point.x <= checkBoxRect(index).GetRight() + kMargin && onToggle)
+    const bool onBox = point.x <= checkBoxRect(index).GetRight() + kMargin;
+    // The list would scroll a half-shown line into view: the line under the pointer must stay
+    // under it, or the next click lands on another one.
+    const size_t first = GetVisibleRowsBegin();
+    {
+        wxWindowUpdateLocker still(this);
+        select(index);
+        if (GetVisibleRowsBegin() != first)
+            ScrollToRow(first);
+    }
+    if (onBox && onToggle)
         onToggle(index);
+    if (GetVisibleRowsBegin() != first)
+        ScrollToRow(first);
 }
 
 void PeriListBox::onLeftDown(wxMouseEvent& event)

@@ -1,7 +1,11 @@
 // The desktop program around the application object.
 #include "VantrixDesktop.h"
 
+#include <chrono>
+#include <memory>
+
 #include <wx/app.h>
+#include <wx/progdlg.h>
 #include <wx/utils.h>
 
 #include "AppContext.h"
@@ -31,14 +35,39 @@ WxProfile& VantrixDesktop::Profile()
     return *profile_;
 }
 
+namespace {
+
+// The update check's wait: the download runs beside the GUI thread; after a moment a small
+// window says that it runs, and its Cancel gives the wait up at once.
+bool FetchShowingProgress(const std::string& url, std::string& text, const CancellableFetch& fetch,
+                          const std::function<void(wxProgressDialog&)>& shown)
+{
+    std::unique_ptr<wxProgressDialog> progress;
+    const auto start = std::chrono::steady_clock::now();
+    return FetchWhileWaiting(url, text, fetch, [&] {
+        if (!progress &&
+            std::chrono::steady_clock::now() - start >= std::chrono::milliseconds(kUpdateProgressDelayMs)) {
+            progress = std::make_unique<wxProgressDialog>(kUpdateProgressTitle, kUpdateProgressText, 100, nullptr,
+                                                          wxPD_APP_MODAL | wxPD_CAN_ABORT | wxPD_ELAPSED_TIME);
+            if (shown)
+                shown(*progress);
+        }
+        return !progress || progress->Pulse();
+    });
+}
+
+} // namespace
+
 bool VantrixDesktop::CheckForUpdate()
 {
     // No host, no check: the program starts without asking the network.
     const std::string host = Profile().getString(kUpdateHostKey, "");
     if (host.empty())
         return false;
-    wxBusyCursor wait;
-    return CheckNewVersion(host, options_.versionListFetch);
+    const CancellableFetch fetch = options_.versionListFetch ? options_.versionListFetch : HttpsVersionListFetch();
+    return CheckNewVersion(host, [this, &fetch](const std::string& url, std::string& text) {
+        return FetchShowingProgress(url, text, fetch, options_.updateProgressShown);
+    });
 }
 
 VantrixDesktop::~VantrixDesktop()
@@ -53,8 +82,10 @@ bool VantrixDesktop::Start()
 
 void VantrixDesktop::Stop()
 {
-    if (frame_)
+    if (frame_) {
+        frame_->SaveLayout();
         frame_->Destroy();
+    }
     if (app_)
         app_->SaveAtExit();
     if (profile_)
@@ -76,6 +107,7 @@ bool VantrixDesktop::CreateMainWindow()
             event.Veto();
             return;
         }
+        frame_->SaveLayout();
         event.Skip();
     });
     frame_->Bind(wxEVT_DESTROY, [this](wxWindowDestroyEvent& event) {
@@ -85,9 +117,15 @@ bool VantrixDesktop::CreateMainWindow()
     });
     if (wxTheApp)
         wxTheApp->SetTopWindow(frame_);
+    return true;
+}
+
+void VantrixDesktop::ShowMainWindow()
+{
+    if (!frame_)
+        return;
     frame_->Show();
     frame_->Update();
-    return true;
 }
 
 void VantrixDesktop::UpdateCaptionText()

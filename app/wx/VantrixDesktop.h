@@ -11,11 +11,18 @@
 #include "CCreate_CProject_Dlg.h"
 #include "CSW_startDlg.h"
 #include "CTQx_VtxApp.h"
+#include "UpdateCheck.h"
 #include "WxMessageBox.h"
 #include "WxShell.h"
 
 class CMainFrame;
 class WxProfile;
+class wxProgressDialog;
+
+// The window the update check shows while it waits, after this many milliseconds.
+inline constexpr int kUpdateProgressDelayMs = 200;
+inline constexpr const char* kUpdateProgressTitle = "Vantrix";
+inline constexpr const char* kUpdateProgressText = "Looking for a newer version of Vantrix...";
 
 struct DesktopOptions {
     // Folder holding DevInfo; "" = the working directory.
@@ -26,7 +33,9 @@ struct DesktopOptions {
     IMessageBox* messageBox = nullptr;
     IShell* shell = nullptr;
     // Replaces the update check's download (tests); empty: over HTTPS.
-    std::function<bool(const std::string& url, std::string& text)> versionListFetch;
+    CancellableFetch versionListFetch;
+    // Told when the update check's progress window shows (tests look at it and cancel it).
+    std::function<void(wxProgressDialog&)> updateProgressShown;
 };
 
 class VantrixDesktop : public IStartupHost {
@@ -48,12 +57,14 @@ public:
 
     bool CreateMainWindow() override;
     void UpdateCaptionText() override;
+    void ShowMainWindow() override;
     void RunModal(StartDialogModel& model) override;
 
 private:
     // The per-user profile, made on first use (the update check reads its host from it).
     WxProfile& Profile();
     // The update check before the start dialog; true when the user went to the download page.
+    // While it waits for the server a small window says so and lets the user give it up.
     bool CheckForUpdate();
 
     DesktopOptions options_;

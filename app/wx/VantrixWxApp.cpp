@@ -2,11 +2,21 @@
 #include "VantrixWxApp.h"
 
 #include <clocale>
+#include <cstdlib>
 #include <exception>
 
 #include "VantrixDesktop.h"
 
-VantrixWxApp::VantrixWxApp() = default;
+void VantrixWxApp::UseClassicScrollBars()
+{
+    setenv("GTK_OVERLAY_SCROLLING", "0", 1);
+}
+
+// Made before the toolkit starts.
+VantrixWxApp::VantrixWxApp()
+{
+    UseClassicScrollBars();
+}
 
 VantrixWxApp::~VantrixWxApp() = default;
 

@@ -10,6 +10,11 @@ class VantrixDesktop;
 
 class VantrixWxApp : public wxApp {
 public:
+    // Classic scroll bars in every scrolled pane: GTK's overlay bars fade in and out, and every
+    // frame of the fade repaints the whole pane, so a pointer crossing a pane would cost CPU.
+    // Takes effect only before the toolkit starts.
+    static void UseClassicScrollBars();
+
     VantrixWxApp();
     ~VantrixWxApp() override;
 

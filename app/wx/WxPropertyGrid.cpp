@@ -5,6 +5,9 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
+#include "AppContext.h"
+#include "EditAcceptance.h"
+
 namespace {
 
 wxString Wx(const std::string& text)
@@ -19,6 +22,9 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
 {
     model_.setView(this);
     events_->Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
+    events_->Bind(wxEVT_PG_CHANGING, &WxPropertyGrid::onChanging, this);
+    // A refused value: the cell is marked and the editor stays; the message is the program's.
+    grid_.SetValidationFailureBehavior(wxPG_VFB_MARK_CELL | wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_BEEP);
     rebuild();
 }
 
@@ -27,6 +33,7 @@ WxPropertyGrid::~WxPropertyGrid()
     if (model_.view() == this)
         model_.setView(nullptr);
     events_->Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
+    events_->Unbind(wxEVT_PG_CHANGING, &WxPropertyGrid::onChanging, this);
 }
 
 void WxPropertyGrid::gridRebuilt()
@@ -237,8 +244,35 @@ Property* WxPropertyGrid::modelItem(const wxPGProperty* item) const
 
 void WxPropertyGrid::editAsUser(Property& property, const std::string& valueText)
 {
-    if (wxPGProperty* item = widgetItem(&property))
-        grid_.ChangePropertyValue(item, Wx(valueText));
+    wxPGProperty* item = widgetItem(&property);
+    if (!item)
+        return;
+    if (const std::string refusal = EditRefusal(property, valueText); !refusal.empty()) {
+        wxVariant refused(Wx(valueText));
+        grid_.OnValidationFailure(item, refused);
+        tell(refusal);
+        return;
+    }
+    grid_.ChangePropertyValue(item, Wx(valueText));
+}
+
+void WxPropertyGrid::onChanging(wxPropertyGridEvent& event)
+{
+    event.Skip();
+    Property* property = updating_ ? nullptr : modelItem(event.GetProperty());
+    if (!property)
+        return;
+    const std::string refusal = EditRefusal(*property, event.GetValue().GetString().utf8_string());
+    if (refusal.empty())
+        return;
+    event.Veto();
+    tell(refusal);
+}
+
+void WxPropertyGrid::tell(const std::string& refusal)
+{
+    // After the grid's own handling of the refused value, outside its editor's events.
+    grid_.CallAfter([refusal] { ShowMessage(refusal, MsgIcon::Exclamation); });
 }
 
 void WxPropertyGrid::onChanged(wxPropertyGridEvent& event)

@@ -44,11 +44,15 @@ public:
     // The model item of a widget item, nullptr when unknown.
     Property* modelItem(const wxPGProperty* item) const;
     // Writes `valueText` into the widget item as a user edit would, then handles the change
-    // like the widget's own change event (tests and keyboardless use).
+    // like the widget's own change event (tests and keyboardless use). A value the item does
+    // not take is refused as in the widget: the cell marked, the message shown, the value kept.
     void editAsUser(Property& property, const std::string& valueText);
 
 private:
     void onChanged(wxPropertyGridEvent& event);
+    // Refuses a typed value the item does not take.
+    void onChanging(wxPropertyGridEvent& event);
+    void tell(const std::string& refusal);
     void handleEdit(wxPGProperty* item);
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);

@@ -151,6 +151,9 @@ bool PllFamily::RefreshClockGrid(PropertyGrid* grid)
         if (EqualsNoCase(name, "Clock source")) {
             SetItem(group, 4, Mhz(xinHz));
         } else if (EqualsNoCase(name, "PLL")) {
+            // The input the recompute may have replaced shows at once.
+            if (Property* input = group->subItem(0))
+                input->setValueText(input->option(pllInSel));
             SetItem(group, 1, Mhz(pllInHz));
             SetItem(group, 2, Mhz(pllOutHz));
             if (Property* out = group->subItem(2))

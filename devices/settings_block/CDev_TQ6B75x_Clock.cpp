@@ -108,7 +108,8 @@ void CDev_TQ6B75x::CalcClockTree()
     timer40ClkFreq = DividedClock(GetClockSourceFreq(ClockField(kText40csel)), ClockField(kText40div));
 }
 
-// The crystal pins are blamed on the port that offers them, "GPIO-C" when no pin does.
+// The crystal pins, named as the family's map places them (PF0, PF1), are blamed on the port
+// that offers them, "GPIO-C" when no pin does.
 bool CDev_TQ6B75x::CheckClock()
 {
     int blame = -1;
@@ -122,8 +123,8 @@ bool CDev_TQ6B75x::CheckClock()
     if (ClockField(kHsecon) != 0) {
         if (hseFreq == 0)
             LogMessage("Clock : Set XTAL value error");
-        crystalPin("XIN", "Clock : Select XIN(PC12) port");
-        crystalPin("XOUT", "Clock : Select XOUT(PC13) port");
+        crystalPin("XIN", "Clock : Select XIN(PF0) port");
+        crystalPin("XOUT", "Clock : Select XOUT(PF1) port");
     }
     if (ClockField(kPllen) != 0) {
         if (pllOutFreq == 0) {

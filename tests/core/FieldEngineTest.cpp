@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "CDev_Parent.h"
+#include "EditAcceptance.h"
 #include "PropertyGrid.h"
 
 namespace {
@@ -437,9 +438,74 @@ TEST(FieldEdit, OnlyTheFirstIntegerOfThatNameIsEdited)
     EXPECT_EQ(image.word[1], 0u);
 }
 
+// ---- What a typed value must be ----------------------------------------------------------
+
+// The grid refuses what an item cannot take, with a word saying what it takes; the page keeps
+// the value. A text that is no number would be dropped, a number out of an integer's range
+// stored as its minimum, a double of 0 or less shown as "Error".
+TEST(FieldAcceptance, RefusesWhatTheItemCannotTakeAndSaysWhatItTakes)
+{
+    const auto table = MakeTable({
+        {0, 6, "G"},
+        {1, 12, "Prescaler", 0, 0, 8, 1, 255, {"%d", "%d"}},
+        {2, 12, "Address", 1, 0, 12, 0, 0xFFF, {"%03X", "%x"}},
+        {3, 12, "Count", 2, 0, 32, 0, 0, {"%d", "%d"}},
+        {4, 16, "XTAL(MHz)", 3, 0, 0, 0, 0, {"%.3lf", "%lf"}},
+        {5, 18, "HCLK(MHz)", 4, 0, 0, 0, 0, {"%.3lf", "%lf"}},
+    });
+    PropertyGrid grid;
+    CDev_Parent dev;
+    RegImage image{};
+    dev.BuildFieldGrid(&grid, image, table.data());
+    struct Case {
+        const char* item;
+        const char* text;
+        const char* refusal;  // "" taken
+    };
+    const Case cases[] = {
+        {"Prescaler", "12", ""},
+        {"Prescaler", "255", ""},
+        {"Prescaler", "0", "Prescaler takes a whole number from 1 to 255."},
+        {"Prescaler", "999", "Prescaler takes a whole number from 1 to 255."},
+        {"Prescaler", "abc", "Prescaler takes a whole number from 1 to 255."},
+        {"Address", "ffe", ""},
+        {"Address", "fff", "Address takes a hexadecimal number from 0 to FFE."},
+        {"Address", "xyz", "Address takes a hexadecimal number from 0 to FFE."},
+        {"Count", "4000000000", ""},
+        {"Count", "many", "Count takes a whole number."},
+        {"XTAL(MHz)", "12.5", ""},
+        {"XTAL(MHz)", "999", ""},
+        {"XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0."},
+        {"XTAL(MHz)", "-5", "XTAL(MHz) takes a number above 0."},
+        {"XTAL(MHz)", "0", "XTAL(MHz) takes a number above 0."},
+        {"XTAL(MHz)", "inf", "XTAL(MHz) takes a number above 0."},
+        {"HCLK(MHz)", "abc", ""},  // greyed: nothing is typed there
+    };
+    for (const Case& c : cases) {
+        const Property* prop = grid.findItem("G", c.item);
+        ASSERT_NE(prop, nullptr) << c.item;
+        EXPECT_EQ(EditRefusal(*prop, c.text), c.refusal) << c.item << " = " << c.text;
+    }
+}
+
+// Items of pages built in code have no rule of their own: one that shows a number refuses a
+// text that is no number; text and choice items take anything.
+TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeRefusesAText)
+{
+    const auto number = Property::MakeText("Divisor (1~255)", "3", "");
+    const auto comment = Property::MakeText("Comment", "spare", "");
+    const auto choice = Property::MakeChoice("MCLK input", "HSI", "");
+    EXPECT_EQ(EditRefusal(*number, "7"), "");
+    EXPECT_EQ(EditRefusal(*number, "many"), "Divisor (1~255) takes a number.");
+    EXPECT_EQ(EditRefusal(*comment, "many"), "");
+    EXPECT_EQ(EditRefusal(*choice, "many"), "");
+}
+
 // ---- Refresh ----------------------------------------------------------------------------
 
-TEST(FieldRefresh, RewritesIntegersFromTheRawBitsAndDoublesFromTheBlock)
+// Choices included: a value the program wrote into a choice shows at once, not only at the
+// page's next build.
+TEST(FieldRefresh, RewritesChoicesIntegersFromTheRawBitsAndDoublesFromTheBlock)
 {
     PropertyGrid grid;
     CDev_Parent dev;
@@ -453,8 +519,8 @@ TEST(FieldRefresh, RewritesIntegersFromTheRawBitsAndDoublesFromTheBlock)
 
     const std::vector<std::string> expected = {
         "[Control reg.]",
-        "  Mode = M1 (M0,M1,M2,M3)",
-        "  Lock = On (Off,On) grey",
+        "  Mode = M2 (M0,M1,M2,M3)",
+        "  Lock = Off (Off,On) grey",
         "  Prescaler = 1",
         "  Status = 0x20 grey",
         "[Timing]",

@@ -242,6 +242,25 @@ TEST(PllClock, TheRequestedPllOutputIsShownAsRealised)
     EXPECT_TRUE(ctx.messages.shown.empty());
 }
 
+// The program replaces an undivided HSI input when the MCLK comes from the PLL output: the
+// page shows the input it now holds, next to the frequency it gives, without a rebuild.
+TEST(PllClock, ThePageShowsTheInputTheProgramReplaced)
+{
+    HeadlessContext ctx;
+    auto dev = SmallDevice();
+    Select(*dev, ctx.grid, "Clock");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "HSI(32MHz)", "Use"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Use"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", "PLL input", "HSI(32M)"));
+    const Property* input = ctx.grid.findItem("PLL", "PLL input");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "MCLK OSC", "MCLK input", "PLL output"));
+    ASSERT_EQ(ctx.messages.shown.size(), 1u);
+    EXPECT_EQ(Pll(*dev).pllInSel, 1);
+    EXPECT_EQ(ctx.grid.findItem("PLL", "PLL input"), input) << "the page was not built again";
+    EXPECT_EQ(Value(ctx.grid, "PLL", "PLL input"), "HSI(32M/2)");
+    EXPECT_EQ(Value(ctx.grid, "PLL", "input (MHz)"), "16.000");
+}
+
 TEST(PllClock, CheckOfTheOscillatorPinsAndMclk)
 {
     struct Case {

@@ -129,8 +129,8 @@ TEST(Tq6b75xClock, SetClockDoubleByFieldId)
 TEST(Tq6b75xClock, CheckMessagesAndBlame)
 {
     HeadlessContext ctx;
-    const std::string xin = "    Clock : Select XIN(PC12) port";
-    const std::string xout = "    Clock : Select XOUT(PC13) port";
+    const std::string xin = "    Clock : Select XIN(PF0) port";
+    const std::string xout = "    Clock : Select XOUT(PF1) port";
     struct Case {
         const char* what;
         std::function<void(CDev_TQ6B75x&)> setup;

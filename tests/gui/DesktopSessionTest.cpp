@@ -11,6 +11,7 @@
 #include <wx/radiobut.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "AppContext.h"
 #include "CCreate_CProject_Dlg.h"
@@ -20,10 +21,12 @@
 #include "CPeriList.h"
 #include "CPeriWnd.h"
 #include "CPropertiesWnd.h"
+#include <wx/propgrid/manager.h>
 #include "CSW_startDlg.h"
 #include "CaptionBar.h"
 #include "CommandIds.h"
 #include "DeviceDatabase.h"
+#include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "PeriListBox.h"
 #include "PropertyGrid.h"
@@ -70,36 +73,15 @@ bool Contains(const std::string& text, const std::string& piece)
     return text.find(piece) != std::string::npos;
 }
 
-class DesktopSessionTest : public testing::Test {
+class DesktopSessionTest : public DesktopTestBase {
 protected:
     void SetUp() override
     {
-        fs::copy(SampleDevInfoDir(), work_ / "DevInfo", fs::copy_options::recursive);
-        env_.set("VANTRIX_DOCUMENTS", &docs_.path());
+        DesktopTestBase::SetUp();
         messages_.answerWhen("Completed Code Generation.", MsgAnswer::Yes);
     }
 
-    void TearDown() override
-    {
-        FreeDeviceRegistry();
-    }
-
-    DesktopOptions Options()
-    {
-        DesktopOptions options;
-        options.workDir = work_.path();
-        options.profilePath = docs_ / "profile/Vantrix.conf";
-        options.messageBox = &messages_;
-        options.shell = &shell_;
-        return options;
-    }
-
-    TempDir work_;
-    TempDir docs_;
     TempDir target_;
-    EnvScope env_;
-    HeadlessMessageBox messages_;
-    HeadlessShell shell_;
 };
 
 TEST_F(DesktopSessionTest, NewProjectEditTickGenerateAndQuit)
@@ -236,6 +218,69 @@ TEST_F(DesktopSessionTest, ClosingTheStartDialogEndsTheStartWithoutSaving)
     EXPECT_EQ(g_nCurDevice, -1);
     desktop.Stop();
     EXPECT_FALSE(fs::exists(docs_ / "KIRO/Vantrix/.list"));
+}
+
+} // namespace
+
+namespace {
+
+// A value the grid cannot take is refused as wx's property grid refuses one: the cell is
+// marked, a short message says what the item takes, the value stays. Typed with the keyboard
+// into the grid's editor, and through the adapter.
+TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
+{
+    VantrixDesktop desktop(Options());
+    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "refuse");
+    ASSERT_TRUE(desktop.Start());
+    CMainFrame* frame = desktop.frame();
+    ASSERT_NE(frame, nullptr);
+    frame->Raise();
+    PumpEvents(100);
+    PropertyGrid& page = *frame->GetPropertyGrid();
+    WxPropertyGrid& adapter = *frame->propertiesPane()->adapter();
+    Property* xtal = page.findItem("Clock source control", "XTAL(MHz)");
+    ASSERT_NE(xtal, nullptr);
+    ASSERT_EQ(xtal->valueText(), "8.000");
+
+    adapter.editAsUser(*xtal, "abc");
+    PumpEvents(50);
+    ASSERT_FALSE(messages_.shown.empty());
+    EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number above 0.");
+    EXPECT_EQ(messages_.shown.back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(page.findItem("Clock source control", "XTAL(MHz)")->valueText(), "8.000");
+    EXPECT_TRUE(adapter.widgetItem(xtal)->HasFlag(wxPG_PROP_INVALID_VALUE));
+
+    // Typed into the grid's editor: -5 and Enter.
+    messages_.shown.clear();
+    wxPropertyGrid& grid = *frame->propertiesPane()->manager()->GetGrid();
+    grid.SetFocus();
+    grid.SelectProperty(adapter.widgetItem(xtal), true);
+    PumpEvents(100);
+    ASSERT_NE(grid.GetEditorControl(), nullptr);
+    auto* editor = dynamic_cast<wxTextCtrl*>(grid.GetEditorControl());
+    ASSERT_NE(editor, nullptr);
+    editor->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == editor; }, 2000));
+    editor->SelectAll();
+    wxUIActionSimulator keys;
+    keys.Text("-5");
+    keys.Char(WXK_RETURN);
+    PumpEvents(200);
+    ASSERT_FALSE(messages_.shown.empty());
+    EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number above 0.");
+    xtal = page.findItem("Clock source control", "XTAL(MHz)");
+    EXPECT_EQ(xtal->valueText(), "8.000");
+    EXPECT_TRUE(adapter.widgetItem(xtal)->HasFlag(wxPG_PROP_INVALID_VALUE));
+    EXPECT_FALSE(SaveScreenshot(frame->propertiesPane(), "grid-refused-value.png").empty());
+
+    // A value it takes clears the mark and goes through.
+    editor->SelectAll();
+    keys.Text("12");
+    keys.Char(WXK_RETURN);
+    PumpEvents(200);
+    xtal = page.findItem("Clock source control", "XTAL(MHz)");
+    EXPECT_EQ(xtal->valueText(), "12.000");
+    desktop.Stop();
 }
 
 } // namespace

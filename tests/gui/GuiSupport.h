@@ -45,3 +45,4 @@ void ClickRadio(wxWindow* radio);
 // Selects the item with this text in a choice or combo box and sends its selection event;
 // false when no item has that text.
 bool PickItem(wxWindow* control, const std::string& text);
+

@@ -9,6 +9,8 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+#include "VantrixWxApp.h"
+
 namespace {
 
 // A wx assertion fails the running test; a modal assert dialog would hang the run.
@@ -30,6 +32,8 @@ int main(int argc, char** argv)
     // Dialogs with client-side decorations get a visual of their own that screen captures
     // cannot read back under Xvfb.
     setenv("GTK_CSD", "0", 0);
+    // As the program runs: classic scroll bars.
+    VantrixWxApp::UseClassicScrollBars();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
         std::puts("wx could not start");

@@ -152,6 +152,13 @@ TEST_F(MainFrameTest, SourceGenerationIsEnabledWhileADeviceIsCurrent)
     EXPECT_FALSE(UpdateOf(ID_BTN_sourceGeneration).GetEnabled());
 }
 
+TEST_F(MainFrameTest, NewProjectHasNoActionAndShowsDisabled)
+{
+    MakeCurrentDevice(SampleDevice());
+    EXPECT_FALSE(UpdateOf(ID_BTN_newProject).GetEnabled());
+    EXPECT_FALSE(frame_->IsCommandEnabled(ID_BTN_newProject));
+}
+
 TEST_F(MainFrameTest, PaneCommandsHideAndShowWithTheirCheckMarks)
 {
     for (int id : {ID_myVIEW_PERI_WND, ID_VIEW_OUTPUTWND, ID_VIEW_PROPERTIESWND, ID_VIEW_CAPTION_BAR,

@@ -86,6 +86,46 @@ TEST_F(PeriListBoxTest, ClicksSelectTheLineAndToggleOnlyOnTheBox)
     }
 }
 
+// A click on the half-shown last line acts on that line, and the list stays where it was, so
+// that a second click at the same place lands on the same line.
+TEST_F(PeriListBoxTest, AClickOnTheHalfShownLastLineDoesNotMoveTheList)
+{
+    for (int i = 0; i < 40; ++i)
+        list_->append("ENTRY" + std::to_string(i));
+    const int row = list_->GetItemRect(0).height;
+    frame_->SetClientSize(300, row * 7 + row / 2);
+    PumpEvents(50);
+    const int last = static_cast<int>(list_->GetVisibleRowsEnd()) - 1;
+    ASSERT_GT(last, 3);
+    const wxRect shown = list_->GetItemRect(static_cast<size_t>(last));
+    ASSERT_GT(shown.GetBottom(), list_->GetClientSize().y) << "the last line is only partly shown";
+    const size_t first = list_->GetVisibleRowsBegin();
+    const wxPoint box(list_->checkBoxRect(last).x + 3, list_->GetClientSize().y - row / 4);
+
+    list_->clickAt(box);
+    PumpEvents(30);
+    EXPECT_EQ(events_, (std::vector<std::string>{"select " + std::to_string(last), "toggle " + std::to_string(last)}));
+    EXPECT_EQ(list_->GetVisibleRowsBegin(), first);
+    events_.clear();
+    list_->clickAt(box);
+    PumpEvents(30);
+    EXPECT_EQ(events_, (std::vector<std::string>{"toggle " + std::to_string(last)}));
+    EXPECT_EQ(list_->GetVisibleRowsBegin(), first);
+    // The keyboard still brings the selected line into view.
+    list_->setSelection(30);
+    EXPECT_GT(list_->GetVisibleRowsBegin(), first);
+}
+
+// Classic scroll bars: a bar takes its room beside the lines instead of fading in over them
+// whenever the pointer crosses the list.
+TEST_F(PeriListBoxTest, TheScrollBarIsClassic)
+{
+    for (int i = 0; i < 40; ++i)
+        list_->append("ENTRY" + std::to_string(i));
+    PumpEvents(50);
+    EXPECT_LE(list_->GetClientSize().x, list_->GetSize().x - 8);
+}
+
 TEST_F(PeriListBoxTest, SelectingFromCodeTellsNobody)
 {
     list_->setSelection(1);

@@ -180,6 +180,22 @@ TEST_F(SourceViewTest, AssemblerAndPlainFilesAndTheNewDocument)
     EXPECT_EQ(fresh->document().watchId(), 0u);
 }
 
+TEST_F(SourceViewTest, AFileLongerThanTheWindowOpensAtItsFirstLine)
+{
+    std::string text = "// first line\n";
+    for (int i = 0; i < 400; ++i)
+        text += "int value" + std::to_string(i) + " = " + std::to_string(i) + ";\n";
+    text += "// last line\n";
+    WriteFileBytes(home_ / "long.c", text);
+    CTextFileView* view = sources_->OpenDocumentFile(home_ / "long.c");
+    ASSERT_NE(view, nullptr);
+    PumpEvents(50);
+    EXPECT_EQ(view->GetFirstVisibleLine(), 0);
+    EXPECT_EQ(view->GetCurrentPos(), 0);
+    EXPECT_EQ(view->GetLineCount(), 403);
+    SaveScreenshot(frame_, "source-view-first-line.png");
+}
+
 TEST_F(SourceViewTest, RecentFilesFillAsFilesOpen)
 {
     ASSERT_NE(sources_->OpenDocumentFile(home_ / "main.c"), nullptr);

@@ -1,4 +1,5 @@
 // The start dialog's window shows its model and forwards the user's actions to it.
+#include <chrono>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,33 @@ TEST_F(StartDialogWindowTest, TheProjectListIsReadWhenItDropsDownAndTheNameBoxCh
     EXPECT_EQ(dialog_->startButton()->GetLabel(), "Configure Project");
     EXPECT_EQ(dialog_->dateText()->GetLabel(), "");
     EXPECT_FALSE(SaveScreenshot(dialog_, "start-dialog.png").empty());
+}
+
+TEST_F(StartDialogWindowTest, ANameTypedIntoTheProjectBoxOpensThatProject)
+{
+    fs::create_directories(g_strProductDir + "/.list");
+    WriteFileBytes(g_strProductDir + "/.list/fan.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
+    WriteFileBytes(g_strProductDir + "/.list/pump.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D20x TQ4D201 LQFP 128\n");
+    fs::last_write_time(g_strProductDir + "/.list/pump.vpr", fs::file_time_type::clock::now() - std::chrono::hours(1));
+    model_.FillProjectList();
+    dialog_->Render();
+    ASSERT_EQ(dialog_->projectList()->GetStringSelection(), "fan.vpr");
+
+    // A name no project has: told, the dialog stays, the typed text too.
+    dialog_->projectList()->SetValue("pomp");
+    ClickButton(dialog_->startButton());
+    ASSERT_EQ(context_.messages.shown.size(), 1u);
+    EXPECT_EQ(context_.messages.shown[0].text, "The project \"pomp\" does not exist.");
+    EXPECT_EQ(model_.outcome, StartDialogModel::Outcome::Running);
+    EXPECT_EQ(dialog_->projectList()->GetValue(), "pomp");
+
+    dialog_->projectList()->SetValue("pump");
+    EXPECT_TRUE(dialog_->loadRadio()->GetValue());
+    ClickButton(dialog_->startButton());
+    EXPECT_EQ(model_.outcome, StartDialogModel::Outcome::Ok);
+    EXPECT_EQ(model_.projectName, "pump.vpr");
+    ASSERT_NE(CurrentDevice(), nullptr);
+    EXPECT_EQ(CurrentDevice()->partName, "TQ4D201");
 }
 
 TEST_F(StartDialogWindowTest, EscapeCancelsTheStart)

@@ -201,12 +201,16 @@ TEST_F(ViewsTest, CtrlWheelZoomsThePackage)
 {
     ShowPackageView(documents);
     PackageViewWindow* window = PackagePage(0);
+    // From the middle level, whatever the window's fit chose.
+    PumpEvents(30);
+    window->view().SetZoomLevel(2);
     wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
     wheel.SetControlDown(true);
     wheel.m_wheelRotation = 120;
     wheel.m_wheelDelta = 120;
     wheel.m_linesPerAction = 3;
-    EXPECT_FALSE(window->GetEventHandler()->ProcessEvent(wheel));
+    // A zoom is the wheel's whole work: the window does not scroll as well.
+    EXPECT_TRUE(window->GetEventHandler()->ProcessEvent(wheel));
     EXPECT_EQ(window->view().zoomLevel, 3);
     EXPECT_EQ(window->view().cellHeight, 21);
 
@@ -214,7 +218,7 @@ TEST_F(ViewsTest, CtrlWheelZoomsThePackage)
     plain.m_wheelRotation = -120;
     plain.m_wheelDelta = 120;
     plain.m_linesPerAction = 3;
-    // Left unhandled, so the toolkit scrolls the window as well, with or without Ctrl.
+    // No zoom: left unhandled, so the toolkit scrolls the window.
     EXPECT_FALSE(window->GetEventHandler()->ProcessEvent(plain));
     EXPECT_EQ(window->view().zoomLevel, 3);
 
@@ -229,15 +233,19 @@ TEST_F(ViewsTest, CtrlWheelZoomsThePackage)
     out.m_wheelRotation = -120;
     out.m_wheelDelta = 120;
     out.m_linesPerAction = 3;
+    const Point spot = CPackageView::ZoomedPoint(device, {window->CalcUnscrolledPosition(mouse).x, before}, 3, 2);
     window->GetEventHandler()->ProcessEvent(out);
     EXPECT_EQ(window->view().cellHeight, 18);
-    EXPECT_NEAR(window->CalcUnscrolledPosition(mouse).y, before * 18 / 21, 20);
+    // The same spot of the chip is under the pointer, to a scroll step.
+    EXPECT_NEAR(window->CalcUnscrolledPosition(mouse).y, spot.y, 16);
 }
 
 TEST_F(ViewsTest, PrintPreviewShowsThePackageScaledByFive)
 {
     ShowPackageView(documents);
     PackageViewWindow* window = PackagePage(0);
+    PumpEvents(30);
+    window->view().SetZoomLevel(2);
     PumpUntil([&] { return window->view().deviceIndex == 0; });
     if (!window->PrintPreview())
         GTEST_SKIP() << "no print preview on this system";

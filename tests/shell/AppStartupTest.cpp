@@ -32,6 +32,7 @@ public:
         return windowMade;
     }
     void UpdateCaptionText() override { log_.push_back("caption"); }
+    void ShowMainWindow() override { log_.push_back("show"); }
 
     std::function<void(StartDialogModel&)> dialog;
     bool windowMade = true;
@@ -81,7 +82,7 @@ TEST_F(AppStartupTest, StartsANewProjectThenSavesItOnceAtExit)
         NewProject("demo.v2");
         ASSERT_TRUE(app.InitInstance(host));
         EXPECT_EQ(log, (Log{"start dialog", "ResetDefaults", "main window", "caption", "BuildPeriList",
-                            "LoadDeviceSettings", "BuildPeriGrid 0", "RecalcDerived", "RunChecks", "RefreshPeriGrid"}));
+                            "LoadDeviceSettings", "BuildPeriGrid 0", "RecalcDerived", "RunChecks", "RefreshPeriGrid", "show"}));
         const std::string product = home.path() + "/KIRO/Vantrix";
         EXPECT_TRUE(fs::is_directory(product + "/workspace"));
         EXPECT_EQ(g_strMakerDir, home.path() + "/KIRO");

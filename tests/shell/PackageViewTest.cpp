@@ -249,6 +249,82 @@ TEST(PackageZoom, LevelsSetTheCellSizesAndRepaint)
     EXPECT_EQ(view.cellHeight, 24);
 }
 
+// A package whose every pin carries a name of `length` characters.
+CDev_Parent& NamedPackage(CDev_Parent& dev, const char* type, int pins, std::size_t length)
+{
+    EXPECT_TRUE(dev.SetPackage("TQFIT", type, pins));
+    for (int n = 1; n <= pins; ++n)
+        dev.Pin(n)->names = std::string(length, 'N');
+    return dev;
+}
+
+TEST(PackageFit, TheWholeDrawingIsCounted)
+{
+    CDev_Parent dev;
+    NamedPackage(dev, "LQFP", 48, 10);  // 12 pins a side
+    // Level 2: H 18, W 9, pitch 23, square 17; the body 12 x 23 = 276 square from (126, 162).
+    const PackageMetrics m = CPackageView::MetricsAt(dev, 2);
+    EXPECT_EQ(m.originX, 9 * (10 + 4));
+    EXPECT_EQ(m.originY, 9 * (10 + 8));
+    const Size size = CPackageView::DrawingSize(dev, 2);
+    EXPECT_EQ(size.width, 126 + 276 + 17 + 4 + 18 + 90);
+    EXPECT_EQ(size.height, 162 + 276 + 17 + 4 + 18 + 90);
+    // Each level larger than the one below.
+    for (int level = 1; level <= 4; ++level)
+        EXPECT_GT(CPackageView::DrawingSize(dev, level).width, CPackageView::DrawingSize(dev, level - 1).width);
+}
+
+TEST(PackageFit, TheLargestLevelThatFitsThePane)
+{
+    CDev_Parent small;
+    NamedPackage(small, "TSSOP", 20, 12);
+    CDev_Parent large;
+    NamedPackage(large, "LQFP", 128, 20);
+    struct Case {
+        const char* what;
+        const CDev_Parent& dev;
+        Size pane;
+    };
+    const Case cases[] = {
+        {"small package, wide pane", small, {1200, 900}},
+        {"small package, narrow pane", small, {300, 400}},
+        {"large package, wide pane", large, {1200, 900}},
+        {"large package, tiny pane", large, {200, 200}},
+    };
+    for (const Case& c : cases) {
+        const int level = CPackageView::FitZoomLevel(c.dev, c.pane);
+        const Size fitted = CPackageView::DrawingSize(c.dev, level);
+        if (level > 0) {
+            EXPECT_LE(fitted.width, c.pane.width) << c.what;
+            EXPECT_LE(fitted.height, c.pane.height) << c.what;
+        }
+        if (level < 4) {
+            const Size larger = CPackageView::DrawingSize(c.dev, level + 1);
+            EXPECT_TRUE(larger.width > c.pane.width || larger.height > c.pane.height) << c.what;
+        }
+    }
+    EXPECT_EQ(CPackageView::FitZoomLevel(small, {1200, 900}), 4);
+    EXPECT_EQ(CPackageView::FitZoomLevel(large, {200, 200}), 0);
+}
+
+TEST(PackageFit, AZoomKeepsTheSpotOfTheChipUnderThePoint)
+{
+    CDev_Parent dev;
+    NamedPackage(dev, "LQFP", 48, 10);
+    // The body's corner stays the body's corner, pin 13's square stays pin 13's square.
+    const PackageMetrics from = CPackageView::MetricsAt(dev, 2);
+    const PackageMetrics to = CPackageView::MetricsAt(dev, 4);
+    EXPECT_EQ(CPackageView::ZoomedPoint(dev, {from.originX, from.originY}, 2, 4), (Point{to.originX, to.originY}));
+    const Rect before = CPackageView::PinRect(&dev, from, 13);
+    const Rect after = CPackageView::PinRect(&dev, to, 13);
+    const Point moved = CPackageView::ZoomedPoint(dev, {before.left + 2, before.top + 2}, 2, 4);
+    EXPECT_TRUE(after.contains(moved)) << moved.x << "," << moved.y;
+    // And back.
+    const Point back = CPackageView::ZoomedPoint(dev, moved, 4, 2);
+    EXPECT_NEAR(back.x, before.left + 2, 1);
+    EXPECT_NEAR(back.y, before.top + 2, 1);
+}
+
 // ---- Printing ---------------------------------------------------------------------------
 
 TEST(PackagePrinting, ScalesByFiveAndOffsetsEachPage)

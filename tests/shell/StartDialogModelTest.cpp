@@ -237,6 +237,57 @@ TEST_F(StartDialogTest, LoadingAProjectRewritesItsDescriptorAndPointsAtItsData)
     EXPECT_EQ(ReadFileBytes(list + "/old.vpr"), "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n");
 }
 
+// Load mode: a name typed into the project box opens that project, with or without its
+// ".vpr"; a name no project has is told and nothing opens; a pick from the list clears it.
+TEST_F(StartDialogTest, ATypedProjectNameOpensThatProjectOrIsToldMissing)
+{
+    // Opening rewrites a descriptor: each case starts from the same list.
+    const auto descriptors = [this] {
+        Descriptor("first.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 10);
+        Descriptor("second.vpr", "[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n", 100);
+    };
+    struct Case {
+        const char* what;
+        const char* typed;
+        const char* opened;  // nullptr: nothing opens
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"the other project's name", "second", "second.vpr", {}},
+        {"with its extension and blanks", " second.vpr ", "second.vpr", {}},
+        {"the selected one's name", "first.vpr", "first.vpr", {}},
+        {"a missing project", "third", nullptr, {"The project \"third\" does not exist."}},
+        {"a path is no entry", "../.list/second", nullptr, {"The project \"../.list/second\" does not exist."}},
+    };
+    for (const Case& c : cases) {
+        StartDialogModel m;
+        ctx.messages.shown.clear();
+        g_nCurDevice = -1;
+        descriptors();
+        m.OnInitDialog();
+        ASSERT_EQ(m.projects.selectedText(), "first.vpr");
+        m.OnProjectTextChange(c.typed);
+        m.OnConfigDevice();
+        EXPECT_EQ(ctx.messageTexts(), c.messages) << c.what;
+        if (c.opened) {
+            EXPECT_EQ(m.outcome, StartDialogModel::Outcome::Ok) << c.what;
+            EXPECT_EQ(m.projectName, c.opened) << c.what;
+            EXPECT_EQ(g_strVdaPath, list + "/" + fs::path(c.opened).stem().string() + ".vda") << c.what;
+        } else {
+            EXPECT_EQ(m.outcome, StartDialogModel::Outcome::Running) << c.what;
+            EXPECT_EQ(g_nCurDevice, -1) << c.what;
+        }
+    }
+    // Picking an entry after typing opens the picked one.
+    StartDialogModel m;
+    descriptors();
+    m.OnInitDialog();
+    m.OnProjectTextChange("third");
+    m.OnProjectSelChange(1);
+    m.OnConfigDevice();
+    EXPECT_EQ(m.projectName, "second.vpr");
+}
+
 // A project folder that cannot take the rewritten descriptor (read-only here, full alike):
 // an existing project still opens with its old descriptor; a new one cannot start.
 TEST_F(StartDialogTest, AReadOnlyProjectFolderOpensExistingProjectsOnly)

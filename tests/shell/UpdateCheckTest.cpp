@@ -4,8 +4,10 @@
 // certificate and redirects.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <string>
+#include <thread>
 
 #include "CWebGrab.h"
 #include "LoopbackHttpsServer.h"
@@ -199,3 +201,54 @@ TEST_F(FetchTest, CheckNewVersionOverTheLoopbackServer)
 }
 
 } // namespace
+
+// The wait of start-up: the download runs beside the waiting thread, which may give it up.
+TEST(FetchWhileWaiting, GivesTheTextOrGivesUpWhenTheWaitEnds)
+{
+    const CancellableFetch answers = [](const std::string& url, std::string& text, const std::atomic<bool>&) {
+        text = "list of " + url;
+        return true;
+    };
+    std::string text;
+    int waits = 0;
+    EXPECT_TRUE(FetchWhileWaiting("u", text, answers, [&] { return ++waits < 100; }));
+    EXPECT_EQ(text, "list of u");
+
+    std::atomic<bool> sawCancel{false};
+    const CancellableFetch stalls = [&](const std::string&, std::string& out, const std::atomic<bool>& cancel) {
+        while (!cancel)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        sawCancel = true;
+        out = "partial";
+        return true;
+    };
+    text.clear();
+    waits = 0;
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_FALSE(FetchWhileWaiting("u", text, stalls, [&] { return ++waits < 3; }));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(1000));
+    EXPECT_TRUE(sawCancel);
+    EXPECT_EQ(text, "") << "a cancelled download gives nothing";
+}
+
+// The HTTPS download stops when cancelled, also while the server holds the answer back.
+TEST_F(FetchTest, ACancelledDownloadStopsAtOnce)
+{
+    LoopbackHttpsServer server(&trusted_);
+    server.answer(Stall(false));
+    const CancellableFetch fetch = [this](const std::string& url, std::string& text, const std::atomic<bool>& cancel) {
+        FetchLimits limits;
+        limits.connectTimeoutMs = kUpdateConnectTimeoutMs;
+        CWebGrab grab(limits);
+        grab.setCaFile(dir_ / "ca.pem");
+        grab.setCancel(&cancel);
+        return grab.GetFile(url, text);
+    };
+    std::string text;
+    const auto begin = std::chrono::steady_clock::now();
+    EXPECT_FALSE(FetchWhileWaiting(ListUrl(server), text, fetch, [&] {
+        return std::chrono::steady_clock::now() - begin < std::chrono::milliseconds(300);
+    }));
+    EXPECT_LT(std::chrono::steady_clock::now() - begin, std::chrono::milliseconds(2000));
+    EXPECT_EQ(server.requests(), 1);
+}

@@ -72,6 +72,12 @@ TEST(VersionListTest, FindsTheNewestReleasedExecutable)
         {"an overlong cell elsewhere", "Catetory,File Title,Note,Version\nExecutable File,Vantrix," + longCell +
                                            ",V1.020.00\n",
          true, "1.020.00"},
+        {"a version with letters", header + "Executable File,Vantrix,V2.0-beta\n", false, "1.019.10"},
+        {"a version with a blank", header + "Executable File,Vantrix,V2.0 x\n", false, "1.019.10"},
+        {"a version with markup", header + "Executable File,Vantrix,<b>9</b>\n", false, "1.019.10"},
+        {"only the prefix", header + "Executable File,Vantrix,BV\n", false, "1.019.10"},
+        {"a plain one after a refused one",
+         header + "Executable File,Vantrix,V9.x\nExecutable File,Vantrix,V1.020.00\n", true, "1.020.00"},
         {"empty list", "", false, "1.019.10"},
         {"header only", header, false, "1.019.10"},
         {"no line end", header + "Executable File,Vantrix,V1.020.00", true, "1.020.00"},

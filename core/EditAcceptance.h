@@ -1,0 +1,17 @@
+// What a property grid item takes when the user types a value: a number item refuses a text
+// that is no number (its value stays, as the page would keep it), and the field engine's items
+// also what they cannot hold. A refusal is a short message saying what the item takes.
+#pragma once
+
+#include <string>
+
+#include "PropertyGrid.h"
+
+struct PropDesc;
+
+// "" when `property` takes `text`, else the message to show (the value then stays).
+std::string EditRefusal(const Property& property, const std::string& text);
+
+// The acceptance of a field engine item: a number in the field's base, inside the field's
+// range for an integer, above 0 for a double (the page shows "Error" for 0 and less).
+Property::Acceptance FieldAcceptance(const PropDesc& record);
