@@ -110,7 +110,9 @@ TEST(TQ8B80xSerial, UartDivisorInEighthsOfPclk)
         {"PCLK not a number", std::nan(""), 38400, 0, 0, 0},
         {"an infinite PCLK", std::numeric_limits<double>::infinity(), 38400, 0, 0, 0},
         {"a rate above 8 x PCLK divides by 0", 100000, 1000000, 0, 0, 0},
-        {"a huge PCLK holds D at the 32-bit limit", big, 1, 0x7FFFFF, 0xFF, big * 8 / 2147483647.0},
+        {"a huge PCLK holds D at the 32-bit limit", big, 1, 0x7FFFFF, 0xFF, big / 2147483647.0 * 8},
+        {"the largest PCLK still gives a finite rate", std::numeric_limits<double>::max(), 1, 0x7FFFFF, 0xFF,
+         std::numeric_limits<double>::max() / 2147483647.0 * 8},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -79,6 +79,7 @@ TEST(TQ8B80xTimers, FitTimerCount)
         {"a time that is no number without a clock", 0, std::nan(""), 0x1234, 0x1234, 0.0},
         {"a time that is no number gets two ticks", 1000, std::nan(""), 0, 1, 2.0},
         {"prescaler 0: count 1 and no time", inf, 3.0, 0xABCD1234u, 0xABCD0000u, 0.0},
+        {"a clock whose tick has no finite length", 1e-310, 3.0, 0x1234, 0x1234, -3.0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

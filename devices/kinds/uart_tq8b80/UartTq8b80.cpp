@@ -115,11 +115,11 @@ UartDivisor FitUartDivisor(double pclkHz, std::uint32_t baud)
     if (baud == 0 || !(pclkHz > 0) || !std::isfinite(pclkHz))
         return {};
     constexpr double kLargest = std::numeric_limits<std::int32_t>::max();
-    const double d = std::trunc(pclkHz * 8.0 / baud);
+    const double d = std::trunc(pclkHz / baud * 8.0);
     const auto divisor = static_cast<std::uint32_t>(d < kLargest ? d : kLargest);
     if (divisor == 0)
         return {};
-    return {divisor >> 8, divisor & 0xFFu, pclkHz * 8.0 / divisor};
+    return {divisor >> 8, divisor & 0xFFu, pclkHz / divisor * 8.0};
 }
 
 }  // namespace uart_tq8b80
