@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "GpioPage.h"
+#include "frame/KindSteps.h"
 #include "frame/PinOps.h"
 #include "kinds/adc_tq8b80/AdcTq8b80.h"
 #include "kinds/frt_tq8b80/FrtTq8b80.h"
@@ -80,12 +81,12 @@ constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'k', &kClockKind},
     {"ADC", 1, "ADC", 'a', &kAdcTq8b80},
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTq8b80},
-    {"I2C", 2, "I2C%d", 'i', &kI2cTq8b80},
+    {"I2C", 2, "I2C%d", 'i', &kI2cTq8b80, {Clock::Mclk}},
     {"PWMPRS", 2, nullptr, 'p', &kPwmPrescalerTq8b80},
     {"PWM", 8, "PWM%d", 'm', &kPwmTq8b80},
     {"SPI", 2, "SPI%d", 's', &kSpiTq8b80},
-    {"TIMER", 10, "TIMER%d", 't', &kTimerTq8b80},
-    {"UART", 4, "UART%d", 'u', &kUartTq8b80},
+    {"TIMER", 10, "TIMER%d", 't', &kTimerTq8b80, {Clock::Pclk}},
+    {"UART", 4, "UART%d", 'u', &kUartTq8b80, {Clock::Pclk}},
     {"WDT", 1, "WDT", 'w', &kWdtTq8b80},
     {"OPTION", 1, "OPTION", '+', &kOptionTq8b80},
 };
@@ -226,8 +227,9 @@ std::uint32_t CDev_TQ8B80x::BuildPortIntReg(int selector, int port) const
 
 // ---- Define list -------------------------------------------------------------------------------
 
-// The OPTION kind's choices join the list when its field table is built.
+// The code strings of the OPTION choices after classDefines.
 void CDev_TQ8B80x::AddOptionDefines()
 {
-    defines = classDefines;
+    const RegImage* options = Block("OPTION", 0);
+    defines = options ? OptionDefineList(classDefines, kOptionTq8b80.fields, *options) : classDefines;
 }

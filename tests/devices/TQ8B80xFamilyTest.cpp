@@ -146,10 +146,13 @@ TEST(TQ8B80xFamily, PagesFollowTheSelectedEntry)
         {"Clock", {"Clock source control", "PLL Control", "BUS Clock Settings", "Clock Monitoring", "Clock out"}},
         {"GPIO-F", {"#88  : PF0/AN8", "#89  : PF1/AN9", "#90  : PF2/AN10", "#91  : PF3/AN11", "#92  : PF4/AN12",
                     "#93  : PF5/AN13"}},
-        // Kinds whose pages come later show nothing.
-        {"UART2", {}},
-        {"TIMER7", {}},
-        {"OPTION", {}},
+        {"UART2", {"Line Control reg.", "FIFO control reg.", "Line Control reg.", "Inter-frame delay time reg.",
+                   "Interrupt enable reg.", "Baudrate reg.", "Tx/Rx Buffers."}},
+        {"I2C0", {"Control reg.", "Slave address reg", "Interrupt enable", "Timing reg."}},
+        {"TIMER7", {"Control reg.", "Prescaler reg.", "General A reg.", "General B reg."}},
+        {"OPTION", {"Debug Message Option", "Starter Kit example", "UART Echo example"}},
+        // A kind whose page comes later shows nothing.
+        {"WDT", {}},
     };
     Session s;
     for (const Case& c : cases) {

@@ -1,7 +1,9 @@
-// OPTION of the TQ8B80x variant (TQ8B80x, TQ8B85x): debug and demo options that become the
-// define list; not built yet.
+// OPTION of the TQ8B80x variant (TQ8B80x, TQ8B85x): debug and demo options whose choices become
+// the define list (CDev_TQ8B80x::AddOptionDefines). No check, no derived value and no Init_
+// function belong to it; its edits go through ApplyFieldEdit.
 #pragma once
 
+#include "Records.h"
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kOptionTq8b80 = kKindNotBuilt;
+extern const Kind kOptionTq8b80;

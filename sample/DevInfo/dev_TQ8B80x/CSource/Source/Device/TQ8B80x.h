@@ -21,7 +21,23 @@ typedef enum {
     GPIOC_IRQn = 18,
     GPIOD_IRQn = 19,
     GPIOE_IRQn = 20,
-    GPIOF_IRQn = 21
+    GPIOF_IRQn = 21,
+    TIMER0_IRQn = 22,
+    TIMER1_IRQn = 23,
+    TIMER2_IRQn = 24,
+    TIMER3_IRQn = 25,
+    TIMER4_IRQn = 26,
+    TIMER5_IRQn = 27,
+    TIMER6_IRQn = 28,
+    TIMER7_IRQn = 29,
+    TIMER8_IRQn = 30,
+    TIMER9_IRQn = 31,
+    I2C0_IRQn = 32,
+    I2C1_IRQn = 33,
+    UART0_IRQn = 34,
+    UART1_IRQn = 35,
+    UART2_IRQn = 36,
+    UART3_IRQn = 37
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 3u
@@ -72,6 +88,43 @@ typedef struct {
     volatile uint32_t DPR;
 } PCU_Type;
 
+/* 16-bit timer: control (mode, clock source, interrupts; bits 12-14 the interrupt flags),
+ * command (start, stop, clear), general registers A and B, prescaler, counter. */
+typedef struct {
+    volatile uint32_t CON;
+    volatile uint32_t CMD;
+    volatile uint32_t GRA;
+    volatile uint32_t GRB;
+    volatile uint32_t PRS;
+    volatile uint32_t CNT;
+} TIMER_Type;
+
+/* UART: data, interrupt enable and identification, line control, data control (inversion,
+ * multisampling), line status, baud divisor and its fraction, inter-frame delay, FIFO control. */
+typedef struct {
+    volatile uint32_t RTHR;
+    volatile uint32_t IER;
+    volatile uint32_t IIR;
+    volatile uint32_t LCR;
+    volatile uint32_t DTR;
+    volatile uint32_t LSR;
+    volatile uint32_t BDR;
+    volatile uint32_t BFR;
+    volatile uint32_t IDTR;
+    volatile uint32_t FCR;
+} UART_Type;
+
+/* I2C: data, status, own address, control, SCL low and high durations, SDA hold. */
+typedef struct {
+    volatile uint32_t DR;
+    volatile uint32_t SR;
+    volatile uint32_t SAR;
+    volatile uint32_t CR;
+    volatile uint32_t SCLL;
+    volatile uint32_t SCLH;
+    volatile uint32_t SDH;
+} I2C_Type;
+
 #define PMU_BASE 0x40000000UL
 #define PMULEGACY_BASE 0x40000100UL
 #define WDT_BASE 0x40000200UL
@@ -82,6 +135,13 @@ typedef struct {
 #define PCD_BASE 0x40001300UL
 #define PCE_BASE 0x40001400UL
 #define PCF_BASE 0x40001500UL
+#define TIMER0_BASE 0x40002000UL  /* TIMERn at TIMER0_BASE + n * 0x20 */
+#define I2C0_BASE 0x40004000UL
+#define I2C1_BASE 0x40004100UL
+#define UART0_BASE 0x40005000UL
+#define UART1_BASE 0x40005100UL
+#define UART2_BASE 0x40005200UL
+#define UART3_BASE 0x40005300UL
 
 #define PMU ((PMU_Type*)PMU_BASE)
 #define PMULEGACY ((PMULEGACY_Type*)PMULEGACY_BASE)
@@ -93,6 +153,12 @@ typedef struct {
 #define PCD ((PCU_Type*)PCD_BASE)
 #define PCE ((PCU_Type*)PCE_BASE)
 #define PCF ((PCU_Type*)PCF_BASE)
+#define I2C0 ((I2C_Type*)I2C0_BASE)
+#define I2C1 ((I2C_Type*)I2C1_BASE)
+#define UART0 ((UART_Type*)UART0_BASE)
+#define UART1 ((UART_Type*)UART1_BASE)
+#define UART2 ((UART_Type*)UART2_BASE)
+#define UART3 ((UART_Type*)UART3_BASE)
 
 /* ---- Register fields ----------------------------------------------------------------------- */
 

@@ -7,4 +7,6 @@
 #define INTR_ENABLE 1u
 #define INTR_DISABLE 0u
 
+typedef enum { DISABLE = 0, ENABLE = 1 } FunctionalState;
+
 #endif

@@ -8,5 +8,8 @@
 #include "hal_pmu.h"
 #include "hal_pcu.h"
 #include "hal_nvic.h"
+#include "hal_timer.h"
+#include "hal_uart.h"
+#include "hal_i2c.h"
 
 #endif

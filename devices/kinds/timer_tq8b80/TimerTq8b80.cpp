@@ -1,0 +1,227 @@
+// Timers of the TQ8B80x variant: page, edit, refresh, the count fit, the check and init_TIMER.
+#include "kinds/timer_tq8b80/TimerTq8b80.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "TextUtil.h"
+#include "frame/PageParts.h"
+
+namespace timer_tq8b80 {
+
+using namespace pages;
+
+namespace {
+
+constexpr int kSourceShift = 4, kSourceWidth = 3;
+constexpr int kMatch0IrqBit = 8, kMatch1IrqBit = 9, kOverflowIrqBit = 10, kInitialOutputBit = 7;
+constexpr std::uint32_t kFirstPinSource = 6;  // codes 6 and 7: the timer's pin
+constexpr std::uint32_t kExternalSource = 4;  // codes 4 and 5: the group's external clock
+constexpr double kTclkShares[] = {0.5, 0.25, 0.0625, 0.015625};
+
+std::uint32_t SourceOf(const RegImage& b) { return Field(b.word[kCtrl], kSourceShift, kSourceWidth); }
+bool PinClock(const RegImage& b) { return SourceOf(b) >= kFirstPinSource; }
+std::int32_t PrescalerOf(const RegImage& b) { return static_cast<std::int32_t>(b.word[kPrescaler]); }
+std::string PinOf(int n) { return Sprintf("T%dC", n); }
+
+// ---- Page ----------------------------------------------------------------------------------
+
+constexpr const char* kEdges[] = {"Rising edge", "Falling edge", nullptr};
+constexpr const char* kModes[] = {"Periodic", "PWM", "One shot", "Capture", nullptr};
+
+// Codes 4 and 5 show the fifth choice, 6 and 7 the sixth.
+std::uint32_t SourceChoice(std::uint32_t code)
+{
+    return code < kExternalSource ? code : code < kFirstPinSource ? 4 : 5;
+}
+
+bool BuildTimerGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    const std::string pin = PinOf(n);
+    const char* const sources[] = {"TCLK/2", "TCLK/4", "TCLK/16", "TCLK/64", "EXT.(PMUPCSR)", pin.c_str(), nullptr};
+    PageBuilder page(grid);
+    page.Group("Control reg.");
+    page.TwoState("Match0 INT.", kPairDisableEnable, Bit(w, kMatch0IrqBit));
+    page.TwoState("Match1 INT.", kPairDisableEnable, Bit(w, kMatch1IrqBit));
+    page.TwoState("Overflow INT.", kPairDisableEnable, Bit(w, kOverflowIrqBit));
+    page.TwoState("Initial output", kPairLowHigh, Bit(w, kInitialOutputBit));
+    page.Choice("Clock source", sources, SourceChoice(SourceOf(b)), "Select Timer clock source");
+    page.Choice("Clear capture at", kEdges, Field(w, 3, 1), "Select Capture clear at");
+    page.Choice("Timer mode", kModes, Field(w, 0, 2), "Select Timer operating mode");
+    page.Group("Prescaler reg.");
+    page.Text("divisor(1~1024)", Sprintf("%d", PrescalerOf(b)), "Specifies Prescaler");
+    page.Group("General A reg.");
+    page.Number("Period (ms)", "Specifies Timer period (ms)");
+    page.Group("General B reg.");
+    page.Number("PWM duty (ms)", "Specifies PWM duty (ms)");
+    return true;
+}
+
+constexpr EditRow kEdits[] = {
+    {"Control reg.", "Match0 INT.", EditAction::Flag, kCtrl, kMatch0IrqBit},
+    {"Control reg.", "Match1 INT.", EditAction::Flag, kCtrl, kMatch1IrqBit},
+    {"Control reg.", "Overflow INT.", EditAction::Flag, kCtrl, kOverflowIrqBit},
+    {"Control reg.", "Initial output", EditAction::Flag, kCtrl, kInitialOutputBit},
+    {"Control reg.", "Clear capture at", EditAction::Field, kCtrl, 3, 1},
+    {"Control reg.", "Timer mode", EditAction::Field, kCtrl, 0, 2},
+    {"General A reg.", "Period (ms)", EditAction::Time, kPeriod},
+    {"General B reg.", "PWM duty (ms)", EditAction::Time, kDuty},
+};
+
+// The sixth clock choice (the pin) stores code 6; the prescaler is held to 1 .. 1024.
+bool OnTimerPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
+{
+    if (ApplyEditRows(kEdits, b, e))
+        return true;
+    if (EqualsNoCase(e.group, "Control reg.") && EqualsNoCase(e.item, "Clock source")) {
+        if (e.choice >= 0 && e.choice <= 5)
+            SetField(b.word[kCtrl], kSourceShift, kSourceWidth,
+                     e.choice == 5 ? kFirstPinSource : static_cast<std::uint32_t>(e.choice));
+    } else if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "divisor(1~1024)")) {
+        int prescaler = 0;
+        if (ScanDecimalInt(e.value, prescaler))
+            b.word[kPrescaler] = static_cast<std::uint32_t>(std::clamp(prescaler, 1, 1024));
+    }
+    return true;
+}
+
+// Times counted from the pin have no known length: "-".
+bool RefreshTimerGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    SetGroupItem(grid, "Prescaler reg.", 0, Sprintf("%d", PrescalerOf(b)));
+    SetGroupItem(grid, "General A reg.", 0, PinClock(b) ? "-" : TimeText(b.value[kPeriod]));
+    SetGroupItem(grid, "General B reg.", 0, PinClock(b) ? "-" : TimeText(b.value[kDuty]));
+    return true;
+}
+
+// ---- Recomputation -------------------------------------------------------------------------
+
+void FitTimers(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const double pclk = family.BlockClockHz(blockSpec);
+    const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
+    for (std::size_t n = 0; n < blocks.size(); ++n) {
+        RegImage& b = blocks[n];
+        const std::int32_t prescaler = PrescalerOf(b);
+        b.value[kTclk] = prescaler >= 1 ? DividedClock(pclk, static_cast<std::uint32_t>(prescaler)) : 0.0;
+        const double f = TimerClockHz(b, pclk, family.ClockHz({Clock::External, ExternalClockOf(static_cast<int>(n))}));
+        FitTimerCount(b, kPeriod, f);
+        FitTimerCount(b, kDuty, f);
+    }
+}
+
+// ---- Check ---------------------------------------------------------------------------------
+
+// The pin "TnC" a pin clock needs, the pin on two pins in any mode, then a marked time of an
+// internal or external clock.
+bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
+        const std::string pin = PinOf(n);
+        if (PinClock(b) && !PinsSelected(family, entry, {pin}, blame))
+            return false;
+        bool ok = true;
+        if (family.CountPinsUsing(pin) > 1) {
+            family.LogMessage("%s : %s is selected more than 1 pin", entry, pin);
+            blame = family.FindPeri(entry);
+            ok = false;
+        }
+        if (!PinClock(b) && AnyTimeMarked(b, {kPeriod, kDuty}))
+            ok = TimeSettingWrong(family, entry, blame);
+        return ok;
+    });
+}
+
+// ---- Generation ----------------------------------------------------------------------------
+
+constexpr const char* kHandler =
+    "void TIMER$i_Handler(void)\n"
+    "{\n"
+    "\tTIMER_Type\t*timer_type;\n"
+    "\ttimer_type = TIMER_Get_Object($i);\n"
+    "\ttimer_type->CON |= (0x07 << 12);\n"
+    "\t//TO DO: Add your code from here. for error processing\n"
+    "\t\n"
+    "}\n";
+
+// The prescaler is written as it stands, a reset timer's 0 included ("0 - 1").
+void GenInitTimer(FamilyFrame& family, const RegImage& b, int n)
+{
+    const std::uint32_t c = b.word[kCtrl];
+    const bool irq = Field(c, kMatch0IrqBit, 3) != 0;
+    family.BeginInitFunction("init_TIMER%d", n);
+    family.WritePeriLine("TIMER_Type *timer_type;");
+    if (irq)
+        family.WritePeriLine("NVIC_IntrConfig nvic_config;");
+    family.WritePeriLine("");
+    family.WritePeriLine("TIMER_Stop(%d);", n);
+    family.WritePeriLine("timer_type = TIMER_Get_Object(%d);", n);
+    family.WritePeriLine("timer_type->CON = 0x7 << 12;\t\t//Clear Interrupt flags");
+    family.WritePeriLine("timer_type->CON = 0x%08X;", c);
+    family.WritePeriLine("timer_type->PRS = %d - 1;", PrescalerOf(b));
+    family.WritePeriLine("timer_type->GRA = 0x%08X;", b.word[kGeneralA]);
+    family.WritePeriLine("timer_type->GRB = 0x%08X;", b.word[kGeneralB]);
+    if (irq) {
+        family.WritePeriLine("");
+        family.WritePeriLine("nvic_config.nIRQ_Number = IRQ_TIMER%d;", n);
+        family.WritePeriLine("nvic_config.Preemption_Priority= PRIO_TIMER%d_PREEMPTION;", n);
+        family.WritePeriLine("nvic_config.Subpriority= PRIO_TIMER%d_SUBPRIORITY;", n);
+        family.WritePeriLine("nvic_config.IntrEnable = INTR_ENABLE;");
+        family.WritePeriLine("NVIC_ConfigureInterrupt(NVIC, &nvic_config);");
+        family.WritePeriLine("");
+    }
+    family.WritePeriLine("timer_type->CMD = 0x00000002;\t// Clear counter");
+    family.WritePeriLine("TIMER_Start(%d);\t// Timer run", n);
+    family.EndInitFunction("");
+    if (irq)
+        family.WriteHandlerTemplate(kHandler, n);
+}
+
+}  // namespace
+
+int ExternalClockOf(int timer) { return timer < 2 ? 0 : timer < 6 ? 1 : 2; }
+
+double TimerClockHz(const RegImage& b, double pclkHz, double externalHz)
+{
+    const std::uint32_t code = SourceOf(b);
+    if (code >= kFirstPinSource)
+        return 0.0;
+    if (code >= kExternalSource)
+        return externalHz;
+    if (!(pclkHz > 0) || !std::isfinite(pclkHz))
+        return 0.0;
+    const std::int32_t prescaler = PrescalerOf(b);
+    if (prescaler < 1)
+        return std::numeric_limits<double>::infinity();
+    return pclkHz / prescaler * kTclkShares[code];
+}
+
+void FitTimerCount(RegImage& b, int i, double f)
+{
+    if (i < 0 || i >= kRegWords)
+        return;
+    std::uint32_t& word = b.word[i];
+    double& t = b.value[i];
+    if (f == std::numeric_limits<double>::infinity()) {
+        SetField(word, 0, 16, 0);
+        t = 0.0;
+        return;
+    }
+    // A clock so slow that its tick has no finite length cannot count a time either.
+    const double tick = 1000.0 / f;
+    if (KeptWithoutClock(std::isfinite(tick) ? f : 0.0, t))
+        return;
+    const std::uint32_t c = NearestCount(std::fabs(t), tick, 2, 65536);
+    SetField(word, 0, 16, c - 1);
+    t = c * tick;
+}
+
+}  // namespace timer_tq8b80
+
+using namespace timer_tq8b80;
+
+const Kind kTimerTq8b80 = CodeBuiltKind({BuildTimerGrid, OnTimerPropChanged, RefreshTimerGrid, CheckTimer, FitTimers,
+                                         GenInitTimer});

@@ -1,0 +1,5 @@
+	init_TIMER0();
+	Init_UART0();
+	Init_I2C0();
+}
+

@@ -1,0 +1,3 @@
+void init_TIMER0(void);
+void Init_UART0(void);
+void Init_I2C0(void);
