@@ -365,14 +365,29 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
 
 // ---- Project data file ----------------------------------------------------------------------------
 
-TEST(TQ6B65x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
-{
+namespace {
+
+// Sample devices that read and write one project data file of their own.
+struct ProjectFile {
+    ProjectFile() { files.projectFile = dir / "p.vda"; }
+    std::unique_ptr<CDev_Parent> Device()
+    {
+        auto dev = SamplePart();
+        dev->SetContext(&files);
+        return dev;
+    }
     HeadlessContext ctx;
     TempDir dir;
     FamilyContext files;
-    files.projectFile = dir / "p.vda";
-    auto dev = SamplePart();
-    dev->SetContext(&files);
+};
+
+}  // namespace
+
+TEST(TQ6B65x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
+{
+    ProjectFile project;
+    const FamilyContext& files = project.files;
+    auto dev = project.Device();
     Block(*dev, "Comparator").word[2] = 0x12340005;
     Block(*dev, "LCD").word[3] = 2;
     Block(*dev, "UART", 1).word[12] = 57600;
@@ -389,8 +404,7 @@ TEST(TQ6B65x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
                                               "C05", "C06", "D00", "D01", "E00", "P00", "P01", "F00", "F01", "G00",
                                               "G01", "G02", "G03", "I00", "J00", "K00", "K01", "L00", "M00", "+00"}));
 
-    auto back = SamplePart();
-    back->SetContext(&files);
+    auto back = project.Device();
     ASSERT_TRUE(back->LoadDeviceSettings());
     EXPECT_EQ(Block(*back, "Comparator").word[2], 0x12340005u);
     EXPECT_EQ(Block(*back, "LCD").word[3], 2u);
@@ -401,12 +415,9 @@ TEST(TQ6B65x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
 
 TEST(TQ6B65x, DamagedOrShortLinesOfTheProjectFile)
 {
-    HeadlessContext ctx;
-    TempDir dir;
-    FamilyContext files;
-    files.projectFile = dir / "p.vda";
-    auto dev = SamplePart();
-    dev->SetContext(&files);
+    ProjectFile project;
+    const FamilyContext& files = project.files;
+    auto dev = project.Device();
     Pll(*dev).mccrSrc[2] = 3;
     Pll(*dev).mccrDiv[13] = 6;
     Block(*dev, "DAC").word[0] = 0x777;
@@ -424,8 +435,7 @@ TEST(TQ6B65x, DamagedOrShortLinesOfTheProjectFile)
 
     // No '-' line: every selector keeps what it had.
     withLines([](const std::string& l) { return l.empty() || l[0] != '-'; }, "");
-    auto back = SamplePart();
-    back->SetContext(&files);
+    auto back = project.Device();
     Pll(*back).mccrSrc[2] = 5;
     Pll(*back).mccrDiv[13] = 9;
     ASSERT_TRUE(back->LoadDeviceSettings());
