@@ -10,7 +10,6 @@
 #pragma once
 
 #include <cstdint>
-
 #include <string>
 
 #include "frame/KindSteps.h"
@@ -25,7 +24,7 @@ struct UartRateWords {
     int rate;
     int achieved;
 };
-inline constexpr UartRateWords kUartRateWords{10, 11};
+inline constexpr UartRateWords kUartRateWords{10, 11};        // TQ6B50x, TQ6E55x, TQ6B60x, TQ6B70x
 inline constexpr UartRateWords kUartRateWordsTq6b65{12, 13};
 
 // The requested rate, read as a signed number.
