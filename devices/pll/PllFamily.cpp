@@ -115,7 +115,8 @@ double PllFamily::XinHz() const { return (oscEnable & kMainOscOn) ? xinHz : 0.0;
 double PllFamily::ClockHz(ClockRef clock) const
 {
     switch (clock.name) {
-    case Clock::Mclk: return mclkHz;
+    case Clock::Mclk:
+    case Clock::Pclk: return mclkHz;
     case Clock::Lsi: return LsiHz();
     case Clock::Lse: return SubOscHz();
     case Clock::Hsi: return HsiHz();

@@ -133,7 +133,7 @@ public:
     double XinHz() const;
     // Output of selector k, 0 for a selector the family lacks.
     double SelectorHz(int k) const;
-    // Mclk (also the peripheral clock), the oscillators as running (Lsi, Lse the sub-oscillator,
+    // Mclk and Pclk (the same clock), the oscillators as running (Lsi, Lse the sub-oscillator,
     // Hsi, Hse the crystal on XIN), the PLL output and Selector k.
     double ClockHz(ClockRef clock) const override;
     // The divisor of selector k as the hardware takes it (1 to 255).

@@ -69,7 +69,12 @@ void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint3
 
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const bool running = family.BlockClockHz(blockSpec) > 0;
+    return CheckAdcClock(family, blockSpec, family.BlockClockHz(blockSpec));
+}
+
+bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz)
+{
+    const bool running = pclkHz > 0;
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
         if (running)
             return true;

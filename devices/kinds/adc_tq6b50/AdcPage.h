@@ -26,6 +26,8 @@ bool RefreshAdcPage(PropertyGrid* grid, const RegImage& block, std::uint32_t max
 void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint32_t maxDivisor);
 // "%s : PCLK frequency is 0Hz" blaming the entry while the blocks' clock is stopped.
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec);
+// The same test on `pclkHz`, for an ADC whose blocks are bound to a clock of their own.
+bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz);
 
 // The kind with this page, the divisor held to MaxDivisor, and a generator of its own.
 template <std::uint32_t MaxDivisor>

@@ -47,6 +47,35 @@ void Generate(FamilyFrame& family, const RegImage& adc, int)
     family.WriteHandlerTemplate(kHandler, 0);
 }
 
+// ---- TQ6B65x ---------------------------------------------------------------------------------
+
+constexpr int kClockControl = 2;
+constexpr int kExtClkBit = 6, kClkDivShift = 8, kClkDivWidth = 7;
+constexpr int kAdcClock = 21;
+
+double AdcClockTq6b65(const RegImage& adc, double externalHz, double pclkHz)
+{
+    const std::uint32_t control = adc.word[kClockControl];
+    if ((control >> kExtClkBit) & 1u)
+        return externalHz;
+    const std::uint32_t d = (control >> kClkDivShift) & ((1u << kClkDivWidth) - 1);
+    return d == 0 ? pclkHz : d == 1 ? 0.0 : pclkHz / d;
+}
+
+void DeriveTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const double external = family.BlockClockHz(blockSpec);
+    const double pclk = family.ClockHz({Clock::Pclk});
+    for (RegImage& adc : family.Blocks(blockSpec.id))
+        adc.value[kAdcClock] = AdcClockTq6b65(adc, external, pclk);
+}
+
+bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckAdcClock(family, blockSpec, family.ClockHz({Clock::Pclk}));
+}
+
 }  // namespace
 
 const Kind kAdcTq6b60 = AdcKind<kMaxDivisor>(Generate);
+const Kind kAdcTq6b65{.check = CheckTq6b65, .derive = DeriveTq6b65};

@@ -34,14 +34,9 @@ constexpr EditRow kEdits[] = {
     {"Baudrate, Time", "Wait value", EditAction::Field, kWaitWord, 0, 3},
 };
 
-bool RateAboveZero(FamilyFrame& family, const std::string& entry, const RegImage& b, int& blame)
-{
-    return RequestedRate(b) > 0 || TimeSettingWrong(family, entry, blame);
-}
-
 }  // namespace
 
-std::int32_t RequestedRate(const RegImage& b) { return static_cast<std::int32_t>(b.word[kRateWord]); }
+std::int32_t RequestedRate(const UartRateWords& w, const RegImage& b) { return static_cast<std::int32_t>(b.word[w.rate]); }
 
 int ParityChoice(const RegImage& b)
 {
@@ -73,7 +68,7 @@ bool BuildUartPage(PropertyGrid* grid, const RegImage& b)
 }
 
 // A rate that is not a number, 0 or negative keeps the old one.
-bool ApplyUartEdit(RegImage& b, const PageEdit& e)
+bool ApplyUartEdit(const UartRateWords& w, RegImage& b, const PageEdit& e)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
@@ -85,47 +80,52 @@ bool ApplyUartEdit(RegImage& b, const PageEdit& e)
     if (EqualsNoCase(e.group, "Baudrate, Time") && EqualsNoCase(e.item, "Baudrate")) {
         int rate = 0;
         if (ScanDecimalInt(e.value, rate) && rate > 0)
-            b.word[kRateWord] = static_cast<std::uint32_t>(rate);
+            b.word[w.rate] = static_cast<std::uint32_t>(rate);
         return true;
     }
     return false;
 }
 
-void RefreshUartPage(PropertyGrid* grid, const RegImage& b)
+void RefreshUartPage(const UartRateWords& w, PropertyGrid* grid, const RegImage& b)
 {
-    SetGroupItem(grid, "Baudrate, Time", 0, Sprintf("%ld", static_cast<long>(RequestedRate(b))));
+    SetGroupItem(grid, "Baudrate, Time", 0, Sprintf("%ld", static_cast<long>(RequestedRate(w, b))));
 }
 
-void ResetUart(RegImage& b, int)
+void ResetUart(const UartRateWords& w, RegImage& b)
 {
-    b.word[kRateWord] = 9600;
+    b.word[w.rate] = 9600;
     b.word[kLineWord] = 3;
 }
 
-void DeriveUarts(FamilyFrame& family, const BlockSpec& blockSpec)
+void DeriveUarts(const UartRateWords& w, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
-        DeriveUartDivisor(b, clock);
+        DeriveUartDivisor(w, b, clock);
 }
 
-void DeriveUartDivisor(RegImage& b, double clockHz)
+void DeriveUartDivisor(const UartRateWords& w, RegImage& b, double clockHz)
 {
-    const double r = RequestedRate(b);
+    const double r = RequestedRate(w, b);
     if (r < 0)
         return;
     const FractionalDivisor d = FractionalBaudDivisor(clockHz * 0.03125, r);
     SetField(b.word[kDivisorWord], 0, 16, d.whole);
     SetField(b.word[kFractionWord], 0, 8, d.fraction);
-    b.value[kAchievedRate] = d.achieved;
+    b.value[w.achieved] = d.achieved;
 }
 
-bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec)
+bool RateAboveZero(const UartRateWords& w, FamilyFrame& family, const std::string& entry, const RegImage& b, int& blame)
+{
+    return RequestedRate(w, b) > 0 || TimeSettingWrong(family, entry, blame);
+}
+
+bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec, InstanceTest rateTest)
 {
     FamilyFrame::PinRule rule;
     rule.reportDuplicate = false;
     rule.blame = FamilyFrame::Blame::Self;
-    return CheckInstances(family, blockSpec, rule, RateAboveZero);
+    return CheckInstances(family, blockSpec, rule, rateTest);
 }
 
 }  // namespace uart_tq6b50

@@ -4,38 +4,61 @@
 // transmit holding empty, receive line, transmit empty), word 4 the line control (bits 0-1
 // data length, bit 2 stop bits, bits 3-5 parity code), word 5 bits 2-4 the data control
 // (Tx inverted, Rx inverted, loop-back), word 7 bits 0-15 and word 8 bits 0-7 the divisor and
-// its fraction, word 9 bits 0-2 the wait value, word 10 the requested rate (signed), value[11]
-// the achieved rate.
+// its fraction, word 9 bits 0-2 the wait value, the requested rate (signed) and the achieved
+// rate where the family keeps them (UartRateWords: word 10 and value[11], or word 12 and
+// value[13] on TQ6B65x).
 #pragma once
 
 #include <cstdint>
+#include <string>
 
-#include "frame/Kind.h"
+#include "frame/KindSteps.h"
 
 namespace uart_tq6b50 {
 
-constexpr int kIrqWord = 2, kLineWord = 4, kDataWord = 5, kDivisorWord = 7, kFractionWord = 8, kWaitWord = 9,
-              kRateWord = 10;
-constexpr int kAchievedRate = 11;
+constexpr int kIrqWord = 2, kLineWord = 4, kDataWord = 5, kDivisorWord = 7, kFractionWord = 8, kWaitWord = 9;
 constexpr int kRxInvertBit = 3, kTxInvertBit = 2;
 
-// The requested rate, word 10 read as a signed number.
-std::int32_t RequestedRate(const RegImage& block);
+// Where a family keeps the requested rate (a word, read as signed) and the achieved rate (a value).
+struct UartRateWords {
+    int rate;
+    int achieved;
+};
+inline constexpr UartRateWords kUartRateWords{10, 11};        // TQ6B50x, TQ6E55x, TQ6B60x, TQ6B70x
+inline constexpr UartRateWords kUartRateWordsTq6b65{12, 13};
+
+// The requested rate, read as a signed number.
+std::int32_t RequestedRate(const UartRateWords& words, const RegImage& block);
 // The page's parity choice (0 none, 1 odd, 2 even, 3 forced 1, 4 forced 0) of the parity code.
 int ParityChoice(const RegImage& block);
 
 bool BuildUartPage(PropertyGrid* grid, const RegImage& block);
 // True when the edit named an item of the page.
-bool ApplyUartEdit(RegImage& block, const PageEdit& edit);
-void RefreshUartPage(PropertyGrid* grid, const RegImage& block);
+bool ApplyUartEdit(const UartRateWords& words, RegImage& block, const PageEdit& edit);
+void RefreshUartPage(const UartRateWords& words, PropertyGrid* grid, const RegImage& block);
 // 9600 bit/s and 8 data bits.
-void ResetUart(RegImage& block, int instance);
+void ResetUart(const UartRateWords& words, RegImage& block);
 // The divisor and fraction of the requested rate at clock/32 and the rate they give; without
 // a clock they and the rate become 0. A negative request leaves them as they are.
-void DeriveUartDivisor(RegImage& block, double clockHz);
+void DeriveUartDivisor(const UartRateWords& words, RegImage& block, double clockHz);
 // DeriveUartDivisor of every block on the clock the family binds them to.
-void DeriveUarts(FamilyFrame& family, const BlockSpec& blockSpec);
-// Every listed and enabled instance: its TXD<n> and RXD<n> pins, then a rate above 0.
-bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec);
+void DeriveUarts(const UartRateWords& words, FamilyFrame& family, const BlockSpec& blockSpec);
+// "Time setting is wrong" (blaming "Clock") for a requested rate of 0 or less.
+bool RateAboveZero(const UartRateWords& words, FamilyFrame& family, const std::string& entry, const RegImage& block,
+                   int& blame);
+// Every listed and enabled instance: its TXD<n> and RXD<n> pins, then `rateTest`.
+bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec, InstanceTest rateTest);
+
+// The steps of a kind record whose rates sit in `Words`.
+template <const UartRateWords& Words>
+struct UartSteps {
+    static void Reset(RegImage& block, int) { ResetUart(Words, block); }
+    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(Words, family, blockSpec); }
+    static bool RateTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+    {
+        return RateAboveZero(Words, family, entry, block, blame);
+    }
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUarts(family, blockSpec, RateTest); }
+};
 
 }  // namespace uart_tq6b50

@@ -66,13 +66,13 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUar
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
-    ApplyUartEdit(b, e);
+    ApplyUartEdit(kUartRateWords, b, e);
     return true;
 }
 
 bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    RefreshUartPage(grid, b);
+    RefreshUartPage(kUartRateWords, grid, b);
     return true;
 }
 
@@ -83,7 +83,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.BeginInitFunction("Init_UART%d", n);
     family.WritePeriLine("UARTn_CFG_Type UARTConfigStruct;");
     family.WritePeriLine("");
-    family.WritePeriLine("UARTConfigStruct.Baudrate = %d;", RequestedRate(b));
+    family.WritePeriLine("UARTConfigStruct.Baudrate = %d;", RequestedRate(kUartRateWords, b));
     family.WritePeriLine("UARTConfigStruct.Databits = UARTn_DATA_BIT_%d;", static_cast<int>(Field(line, 0, 2)) + 5);
     family.WritePeriLine("UARTConfigStruct.Parity = UARTn_PARITY_BIT_%s;", kParityNames[ParityChoice(b)]);
     family.WritePeriLine("UARTConfigStruct.Stopbits = UARTn_STOP_BIT_%d;", static_cast<int>(Field(line, 2, 1)) + 1);
@@ -106,7 +106,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WriteHandlerTemplate(kHandler, n);
 }
 
+using Steps = UartSteps<kUartRateWords>;
 
 }  // namespace
 
-const Kind kUartTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckUarts, DeriveUarts, Generate, ResetUart});
+const Kind kUartTq6b50 = CodeBuiltKind({Build, Change, Refresh, Steps::Check, Steps::Derive, Generate, Steps::Reset});

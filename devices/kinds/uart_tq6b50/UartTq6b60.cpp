@@ -5,4 +5,16 @@
 
 using namespace uart_tq6b50;
 
-const Kind kUartTq6b60{.reset = ResetUart, .check = CheckUarts, .derive = DeriveUarts};
+namespace {
+
+template <const UartRateWords& Words>
+constexpr Kind PllUart()
+{
+    using Steps = UartSteps<Words>;
+    return Kind{.reset = Steps::Reset, .check = Steps::Check, .derive = Steps::Derive};
+}
+
+}  // namespace
+
+const Kind kUartTq6b60 = PllUart<kUartRateWords>();
+const Kind kUartTq6b65 = PllUart<kUartRateWordsTq6b65>();

@@ -22,6 +22,11 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         DeriveUsartRate(kUsartLayoutIntegerRate, b, clock);
 }
 
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckUsarts(kUsartLayoutIntegerRate, family, blockSpec);
+}
+
 }  // namespace
 
-const Kind kUsartTq6b60{.reset = Reset, .derive = Derive};
+const Kind kUsartTq6b60{.reset = Reset, .check = Check, .derive = Derive};

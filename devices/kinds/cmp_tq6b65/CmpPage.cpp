@@ -1,0 +1,137 @@
+// The comparator page of the PLL families: page, edit, refresh and pin check.
+#include "kinds/cmp_tq6b65/CmpPage.h"
+
+#include <string>
+
+#include "TextUtil.h"
+#include "frame/KindSteps.h"
+#include "frame/PageParts.h"
+
+using namespace pages;
+
+namespace cmp_tq6b65 {
+
+namespace {
+
+constexpr int kControl = 0, kDebounce = 2, kInterruptCtrl = 3, kInterruptEnable = 4;
+constexpr int kBaseCountShift = 16;
+
+constexpr const char* kReferencePins[kComparators] = {"CREF0", "CREF1"};
+constexpr const char* kHysteresisVoltages[] = {"5mV", "20mV", nullptr};
+constexpr const char* kTriggerOutputs[] = {"Normal", "Invert", nullptr};
+constexpr const char* kDetections[] = {"Level", "Rising edge", "Falling edge", "Both edge", nullptr};
+
+constexpr EditRow kEdits[] = {
+    {"Control reg.", "Hyst.", EditAction::Flag, kControl, 20},
+    {"Control reg.", "Hyst.(V)", EditAction::Flag, kControl, 16},
+    {"Control reg.", "Comparator", EditAction::Flag, kControl, 12},
+    {"Control reg.", "Reference", EditAction::Field, kControl, 4, 2},
+    {"Control reg.", "Input", EditAction::Field, kControl, 0, 2},
+    {"Interrupt reg.", "Interrupt", EditAction::Flag, kInterruptEnable, 0},
+    {"Interrupt reg.", "Trigger output", EditAction::Flag, kInterruptCtrl, 12},
+    {"Interrupt reg.", "Trigger polarity", EditAction::LowFlag, kInterruptCtrl, 8},
+    {"Interrupt reg.", "Detection", EditAction::Field, kInterruptCtrl, 0, 2},
+};
+
+std::uint32_t FirstOfThree(std::uint32_t value) { return value < 3 ? value : 0; }
+
+const RegImage* BaseCountBlock(const FamilyFrame& family) { return family.Block(kComparatorBlocks, 0); }
+
+std::string BaseCountText(const FamilyFrame& family) { return Sprintf("0x%04X", BaseCount(family)); }
+
+}  // namespace
+
+std::uint32_t Input(const RegImage& b) { return FirstOfThree(Field(b.word[kControl], 0, 2)); }
+std::uint32_t Reference(const RegImage& b) { return FirstOfThree(Field(b.word[kControl], 4, 2)); }
+std::uint32_t Shift(const RegImage& b) { return Field(b.word[kDebounce], 0, 4); }
+std::uint32_t Detection(const RegImage& b) { return Field(b.word[kInterruptCtrl], 0, 2); }
+bool IsOn(const RegImage& b) { return Bit(b.word[kControl], 12); }
+bool HasHysteresis(const RegImage& b) { return Bit(b.word[kControl], 20); }
+bool HysteresisIs20mV(const RegImage& b) { return Bit(b.word[kControl], 16); }
+bool InterruptEnabled(const RegImage& b) { return Bit(b.word[kInterruptEnable], 0); }
+bool InterruptPolarityLow(const RegImage& b) { return Bit(b.word[kInterruptCtrl], 8); }
+bool TriggerInverted(const RegImage& b) { return Bit(b.word[kInterruptCtrl], 12); }
+
+std::uint32_t BaseCount(const FamilyFrame& family)
+{
+    const RegImage* b = BaseCountBlock(family);
+    return b ? Field(b->word[kDebounce], kBaseCountShift, 16) : 0;
+}
+
+bool ComparatorEnabled(const FamilyFrame& family, int instance)
+{
+    return family.EnabledEntry("Comparator" + std::to_string(instance)) >= 0;
+}
+
+bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b, int instance, const CmpInputs& inputs)
+{
+    if (instance < 0 || instance >= kComparators)
+        return true;
+    const std::uint32_t control = b.word[kControl];
+    const char* const references[] = {kReferencePins[instance], "BGR 1V", "DAC out", nullptr};
+    const char* const* pins = inputs.pins[instance];
+    const char* const inputNames[] = {pins[0], pins[1], pins[2], nullptr};
+    PageBuilder page(grid);
+    page.Group("Control reg.");
+    page.TwoState("Hyst.", kPairDisableEnable, Bit(control, 20));
+    page.Choice("Hyst.(V)", kHysteresisVoltages, Field(control, 16, 1), "Select Hysterisis voltage");
+    page.TwoState("Comparator", kPairDisableEnable, Bit(control, 12));
+    page.Choice("Reference", references, Reference(b), "Select Reference");
+    page.Choice("Input", inputNames, Input(b), "Select Input");
+    page.Group("Debounce reg.");
+    page.Text("Base count hex", BaseCountText(family), "Specifies Debounce time base counter value");
+    page.Text("Shift (0~15)", Sprintf("%d", Shift(b)), "Specifies offset value");
+    page.Group("Interrupt reg.");
+    page.TwoState("Interrupt", kPairDisableEnable, InterruptEnabled(b));
+    page.Choice("Trigger output", kTriggerOutputs, Field(b.word[kInterruptCtrl], 12, 1), "Select Trigger output polarity");
+    page.TwoState("Trigger polarity", kPairLowHigh, !InterruptPolarityLow(b));
+    page.Choice("Detection", kDetections, Detection(b), "Select Interrupt detection");
+    return true;
+}
+
+void ApplyCmpEdit(FamilyFrame& family, RegImage& b, const PageEdit& e, int instance)
+{
+    if (ApplyEditRows(kEdits, b, e) || !EqualsNoCase(e.group, "Debounce reg."))
+        return;
+    if (EqualsNoCase(e.item, "Base count hex")) {
+        RegImage* shared = family.Block(kComparatorBlocks, 0);
+        RegImage& target = shared ? *shared : b;
+        std::uint32_t count = 0;
+        if ((shared || instance == 0) && ScanInteger(e.value, "%x", count))
+            SetField(target.word[kDebounce], kBaseCountShift, 16, count);
+    } else if (EqualsNoCase(e.item, "Shift (0~15)")) {
+        int shift = 0;
+        if (ScanDecimalInt(e.value, shift))
+            SetField(b.word[kDebounce], 0, 4, static_cast<std::uint32_t>(shift));
+    }
+}
+
+void RefreshCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b)
+{
+    SetGroupItem(grid, "Debounce reg.", 0, BaseCountText(family));
+    SetGroupItem(grid, "Debounce reg.", 1, Sprintf("%d", Shift(b)));
+}
+
+bool CheckComparators(FamilyFrame& family, const BlockSpec& blockSpec, const CmpInputs& inputs)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
+        if (n < 0 || n >= kComparators)
+            return true;
+        auto selected = [&](const char* pin, const char* message) {
+            if (family.CountPinsUsing(pin) > 0)
+                return true;
+            family.LogMessage(message, entry, pin);
+            blame = family.FindPeri(entry);
+            return false;
+        };
+        const std::uint32_t control = b.word[kControl];
+        bool ok = true;
+        if (Field(control, 4, 2) == 0)
+            ok = selected(kReferencePins[n], "%s : pin %s is not selected as reference") && ok;
+        if (const std::uint32_t input = Field(control, 0, 2); input < 3)
+            ok = selected(inputs.pins[n][input], "%s : pin %s is not selected as input") && ok;
+        return ok;
+    });
+}
+
+}  // namespace cmp_tq6b65

@@ -1,0 +1,83 @@
+// The comparator pair of the PLL families (TQ6B65x, TQ6B70x): the page, its edit and refresh and
+// the pin check, which the families share with their own input names; each family writes its
+// own Init_Comparator. Block (one per comparator): word 0 bits 0-1 the input, bits 4-5 the
+// reference (0 the CREF<n> pin, 1 the 1 V band gap, 2 the DAC output), bit 12 the comparator
+// on, bit 16 the hysteresis voltage (5 mV, 20 mV), bit 20 the hysteresis; word 2 bits 0-3 the
+// debounce shift, and in Comparator0's block bits 16-31 the debounce base count both
+// comparators share; word 3 bits 0-1 the detection, bit 8 the interrupt polarity (1 low),
+// bit 12 the trigger output inverted; word 4 bit 0 the interrupt.
+#pragma once
+
+#include <cstdint>
+
+#include "frame/Kind.h"
+
+namespace cmp_tq6b65 {
+
+// The id a family gives its comparator blocks; Comparator0's block holds the shared base count.
+inline constexpr const char* kComparatorBlocks = "Comparator";
+inline constexpr int kComparators = 2;
+
+// The input pins of the two comparators, in the order of the input field's values.
+struct CmpInputs {
+    const char* pins[kComparators][3];
+};
+
+// The input and the reference; a stored 3 counts as the first choice.
+std::uint32_t Input(const RegImage& block);
+std::uint32_t Reference(const RegImage& block);
+std::uint32_t Shift(const RegImage& block);
+std::uint32_t Detection(const RegImage& block);
+bool IsOn(const RegImage& block);
+bool HasHysteresis(const RegImage& block);
+bool HysteresisIs20mV(const RegImage& block);
+bool InterruptEnabled(const RegImage& block);
+bool InterruptPolarityLow(const RegImage& block);
+bool TriggerInverted(const RegImage& block);
+// The debounce base count of Comparator0's block, 0 when the family has none.
+std::uint32_t BaseCount(const FamilyFrame& family);
+// Whether the entry "Comparator<n>" is listed and enabled.
+bool ComparatorEnabled(const FamilyFrame& family, int instance);
+
+bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& block, int instance,
+                  const CmpInputs& inputs);
+// The base count goes to Comparator0's block whichever page edits it. A text that is no number
+// keeps the old value.
+void ApplyCmpEdit(FamilyFrame& family, RegImage& block, const PageEdit& edit, int instance);
+void RefreshCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& block);
+// For every listed and enabled comparator: with the reference pin chosen, "%s : pin %s is not
+// selected as reference" unless a pin has CREF<n>; with an input below 3, "%s : pin %s is not
+// selected as input" unless a pin has that input. A failure blames the entry itself.
+bool CheckComparators(FamilyFrame& family, const BlockSpec& blockSpec, const CmpInputs& inputs);
+
+// The page, edit, refresh and check of a family with these input names; the family's
+// Init_Comparator is a generation step of its own, once for both comparators.
+template <const CmpInputs& Inputs>
+struct CmpParts {
+    static bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& block, int instance)
+    {
+        return BuildCmpPage(family, grid, block, instance, Inputs);
+    }
+    static bool Change(FamilyFrame& family, RegImage& block, const PageEdit& edit, int instance)
+    {
+        ApplyCmpEdit(family, block, edit, instance);
+        return true;
+    }
+    static bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshCmpPage(family, grid, block);
+        return true;
+    }
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
+    {
+        return CheckComparators(family, blockSpec, Inputs);
+    }
+};
+template <const CmpInputs& Inputs>
+constexpr Kind CmpKind()
+{
+    using P = CmpParts<Inputs>;
+    return Kind{.build = P::Build, .change = P::Change, .refresh = P::Refresh, .check = P::Check};
+}
+
+}  // namespace cmp_tq6b65

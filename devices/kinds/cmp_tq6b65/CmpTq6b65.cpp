@@ -1,0 +1,91 @@
+// The comparators of TQ6B65x: the kind record and Init_Comparator.
+#include "kinds/cmp_tq6b65/CmpTq6b65.h"
+
+#include "kinds/cmp_tq6b65/CmpPage.h"
+
+using namespace cmp_tq6b65;
+
+namespace {
+
+constexpr CmpInputs kInputs{{{"CP0A", "CP1B", "CP1C"}, {"CP1A", "CP1B", "CP1C"}}};
+
+constexpr const char* kNames[kComparators] = {"CMP_0", "CMP_1"};
+constexpr const char* kDetections[4] = {"CMP_INTERRUPT_MODE_LEVEL", "CMP_INTERRUPT_MODE_RISING_EDGE",
+                                        "CMP_INTERRUPT_MODE_FALLING_EDGE", "CMP_INTERRUPT_MODE_BOTH_EDGE"};
+
+constexpr const char* kHandler =
+    "void CMP_CRC_IRQHandler(void)\n"
+    "{\n"
+    "\tif (HAL_CMP_GetInterruptStatus(CMP_0))\t//COMP0 Interrupt\n"
+    "\t{\n"
+    "\t\tHAL_CMP_ClearInterruptStatus(CMP_0);\n"
+    "\t\t\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\t\t\n"
+    "\t}\n"
+    "\tif (HAL_CMP_GetInterruptStatus(CMP_1))\t//COMP1 Interrupt\n"
+    "\t{\n"
+    "\t\tHAL_CMP_ClearInterruptStatus(CMP_1);\n"
+    "\t\t\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\t\t\n"
+    "\t}\n"
+    "}\n";
+
+const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
+
+// The lines of one comparator; the debounce counter line goes with the first one written.
+void WriteComparator(FamilyFrame& family, const RegImage& b, int n, bool first)
+{
+    const char* name = kNames[n];
+    family.WritePeriLine("HAL_CMP_ConfigureHysterisis(%s, %s, %s);", name,
+                         HysteresisIs20mV(b) ? "CMP_HYSSEL_20_MILLIVOLTS" : "CMP_HYSSEL_5_MILLIVOLTS",
+                         Enabled(HasHysteresis(b)));
+    family.WritePeriLine("HAL_CMP_ConfigureInput(%s, CMP_SOURCE_%d, CMP_REFERENCE_%d);", name, Input(b), Reference(b));
+    if (first)
+        family.WritePeriLine("HAL_CMP_ConfigureDBNCCounter(0x%04X);", BaseCount(family));
+    family.WritePeriLine("HAL_CMP_ConfigureDBNCNumber(%s, %d);", name, Shift(b));
+    if (!InterruptEnabled(b))
+        return;
+    family.WritePeriLine("");
+    family.WritePeriLine("HAL_CMP_ConfigureTriggers(%s, %s, %s, %s);", name,
+                         TriggerInverted(b) ? "CMP_TRIGGER_POL_INVERTED" : "CMP_TRIGGER_POL_NORMAL",
+                         InterruptPolarityLow(b) ? "CMP_INTERRUPT_POL_LOW" : "CMP_INTERRUPT_POL_HIGH",
+                         kDetections[Detection(b)]);
+    family.WritePeriLine("HAL_CMP_EnableInterrupt(%s, ENABLE);", name);
+}
+
+}  // namespace
+
+const Kind kCmpTq6b65 = CmpKind<kInputs>();
+
+void GenInitComparatorTq6b65(FamilyFrame& family)
+{
+    const RegImage* blocks[kComparators] = {};
+    for (int n = 0; n < kComparators; ++n)
+        if (ComparatorEnabled(family, n))
+            blocks[n] = family.Block(kComparatorBlocks, n);
+    if (!blocks[0] && !blocks[1])
+        return;
+    family.BeginInitFunction("Init_Comparator");
+    bool interrupt = false;
+    for (int n = 0; n < kComparators; ++n) {
+        if (!blocks[n])
+            continue;
+        const bool first = n == 0 || !blocks[0];
+        family.WritePeriLine(first ? "HAL_CMP_Init();\n" : "");
+        WriteComparator(family, *blocks[n], n, first);
+        interrupt = interrupt || InterruptEnabled(*blocks[n]);
+    }
+    if (interrupt) {
+        family.WritePeriLine("");
+        family.WritePeriLine("NVIC_SetPriority(CMP_CRC_IRQn, 0);");
+        family.WritePeriLine("NVIC_EnableIRQ(CMP_CRC_IRQn);");
+    }
+    for (int n = 0; n < kComparators; ++n)
+        if (blocks[n] && IsOn(*blocks[n]))
+            family.WritePeriLine("HAL_CMP_Start(%s);", kNames[n]);
+    family.EndInitFunction("");
+    if (interrupt)
+        family.WriteHandlerTemplate(kHandler, 0);
+}

@@ -1,0 +1,112 @@
+/* TQ6B65x (Cortex-M0+): interrupt numbers, the NVIC access and the peripheral registers at their
+ * addresses. The memory map is the sample database's own. */
+#ifndef TQ6B65X_H
+#define TQ6B65X_H
+
+#include <stdint.h>
+
+#define __I  volatile const
+#define __O  volatile
+#define __IO volatile
+
+/* ---- Interrupt numbers --------------------------------------------------------------------- */
+
+typedef enum {
+    NonMaskableInt_IRQn = -14,
+    HardFault_IRQn = -13,
+    SVCall_IRQn = -5,
+    PendSV_IRQn = -2,
+    SysTick_IRQn = -1,
+    LVI_IRQn = 0,
+    SYSCLKFAIL_IRQn = 1,
+    CMP_CRC_IRQn = 2,
+    WDT_IRQn = 3,
+    GPIOAB_IRQn = 4,
+    GPIOCD_IRQn = 5,
+    GPIOE_IRQn = 6,
+    GPIOF_IRQn = 7,
+    DAC_IRQn = 8,
+    TIMER10_IRQn = 9,
+    TIMER11_IRQn = 10,
+    TIMER12_IRQn = 11,
+    I2C0_IRQn = 12,
+    USART10_IRQn = 13,
+    WT_IRQn = 14,
+    TIMER30_IRQn = 15,
+    I2C1_IRQn = 16,
+    TIMER20_IRQn = 17,
+    TIMER21_IRQn = 18,
+    USART11_IRQn = 19,
+    ADC_IRQn = 20,
+    UART0_IRQn = 21,
+    UART1_IRQn = 22,
+    TIMER13_IRQn = 23,
+    TIMER14_IRQn = 24,
+    SPI20_IRQn = 25,
+    SPI21_IRQn = 26,
+    TIMER15_IRQn = 27,
+    TIMER16_IRQn = 28,
+    I2C2_IRQn = 29,
+    USART12_IRQn = 30,
+    USART13_IRQn = 31
+} IRQn_Type;
+
+#define NVIC_PRIO_BITS 2u
+
+/* ---- Register blocks ----------------------------------------------------------------------- */
+
+/* System control unit: clock sources and their write-keyed control (CSCR, SCCR), the PLL, the
+ * MCLK monitor (CMR), peripheral enables and clock enables, the peripheral clock selectors
+ * MCCR1 to MCCR7. */
+typedef struct {
+    __IO uint32_t CMR;
+    __IO uint32_t CSCR;
+    __IO uint32_t SCCR;
+    __IO uint32_t PLLCON;
+    __IO uint32_t PER1;
+    __IO uint32_t PER2;
+    __IO uint32_t PCER1;
+    __IO uint32_t PCER2;
+    __IO uint32_t MCCR1;
+    __IO uint32_t MCCR2;
+    __IO uint32_t MCCR3;
+    __IO uint32_t MCCR4;
+    __IO uint32_t MCCR5;
+    __IO uint32_t MCCR6;
+    __IO uint32_t MCCR7;
+} SCU_Type;
+
+/* DAC: control (the DMA underrun flag in bit 6), data and buffer registers. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t DR;
+    __IO uint32_t BR;
+} DAC_Type;
+
+/* Comparators: one control, debounce and interrupt register set each, a shared status. */
+typedef struct {
+    __IO uint32_t CR0;
+    __IO uint32_t CR1;
+    __IO uint32_t DBNC0;
+    __IO uint32_t DBNC1;
+    __IO uint32_t ICR0;
+    __IO uint32_t ICR1;
+    __IO uint32_t SR;
+} CMP_Type;
+
+/* LCD driver: control, bias and contrast control, display memory. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t BCCR;
+    __IO uint32_t BSSR;
+    __IO uint32_t DR[44];
+} LCD_Type;
+
+#define SCU ((SCU_Type*)0x40000000UL)
+#define DAC ((DAC_Type*)0x40003400UL)
+#define CMP ((CMP_Type*)0x40003800UL)
+#define LCD ((LCD_Type*)0x40005000UL)
+
+#include "cortex_nvic.h"
+
+#endif

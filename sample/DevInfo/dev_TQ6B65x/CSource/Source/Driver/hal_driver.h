@@ -1,0 +1,13 @@
+/* The TQ6B65x driver library: one include for the device and every driver header. */
+#ifndef HAL_DRIVER_H
+#define HAL_DRIVER_H
+
+#include "TQ6B65x.h"
+#include "system_device.h"
+#include "hal_def.h"
+#include "hal_scu.h"
+#include "hal_cmp.h"
+#include "hal_dac.h"
+#include "hal_lcd.h"
+
+#endif
