@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ClockView.h"
-#include "PllFixture.h"
-#include "ShellSequences.h"
-#include "headless/Headless.h"
+#include "PllClockViewSession.h"
 
 using namespace plltest;
 using namespace tdtest;
@@ -16,52 +13,15 @@ using namespace tdtest;
 namespace {
 
 // The TQ6B601 of the small fixture, current, with the clock view open on it and the Clock page selected.
-struct ClockViewSession {
-    explicit ClockViewSession(bool current = true) : dev(SmallDevice())
-    {
-        if (current)
-            MakeCurrentDevice(*dev);
-        g_pClockView = &view;
-        g_nSelPeri = dev->FindPeri("Clock");
-        dev->RecalcDerived();
-        dev->CreateClockControls(&view);
-    }
-    ~ClockViewSession()
-    {
-        g_pClockView = nullptr;
-        g_nSelPeri = 0;
-    }
-
-    PllFamily& pll() { return Pll(*dev); }
-    HeadlessCombo& combo(int id) { return *view.combos.at(id); }
-    std::string shown(int id) { return combo(id).text(combo(id).sel); }
-    // The user picks an entry of a combo box (the list still open).
-    void Choose(int id, const std::string& text)
-    {
-        HeadlessCombo& c = combo(id);
-        const auto at = std::find(c.items.begin(), c.items.end(), text);
-        ASSERT_NE(at, c.items.end()) << id << " " << text;
-        c.setSelection(static_cast<int>(at - c.items.begin()));
-    }
-    // The user picks an entry of a combo box and closes its list.
-    void Pick(int id, const std::string& text)
-    {
-        Choose(id, text);
-        ShellSequences::ClockViewChanged(&view);
-    }
-    // A shell sequence that recomputes, and so shows the clock in the view.
-    void Recompute() { ShellSequences::PeripheralSelected(); }
-
-    HeadlessContext ctx;
-    std::unique_ptr<CDev_Parent> dev;
-    HeadlessClockView view;
+struct Tq6b60ViewSession : ClockViewSession {
+    explicit Tq6b60ViewSession(bool current = true) : ClockViewSession(SmallDevice(), current) {}
 };
 
 }  // namespace
 
 TEST(PllClockView, ControlsShowANewProject)
 {
-    ClockViewSession s;
+    Tq6b60ViewSession s;
     const std::pair<int, Rect> rects[] = {
         {2000, {350, 520, 450, 540}}, {2001, {350, 320, 450, 340}}, {2002, {350, 220, 450, 240}},
         {2003, {350, 420, 450, 440}}, {2004, {800, 370, 900, 390}}, {2005, {500, 490, 600, 510}},
@@ -111,89 +71,89 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
 {
     struct Case {
         const char* what;
-        std::function<void(ClockViewSession&)> act;
-        std::function<void(ClockViewSession&)> expect;
+        std::function<void(Tq6b60ViewSession&)> act;
+        std::function<void(Tq6b60ViewSession&)> expect;
     };
     const Case cases[] = {
         {"XIN / 4 is shown as HSE/4 and stored as 8",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().pllInSel = 8;
              s.dev->ModelToClockDlg(&s.view);
              EXPECT_EQ(s.shown(2005), "HSE/4");
              s.Pick(2005, "HSI/8(4MHz)");
              s.Pick(2005, "HSE/4");
          },
-         [](ClockViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 8); }},
+         [](Tq6b60ViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 8); }},
         {"HSI/1 while MCLK comes from the PLL output becomes HSI/2",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.pll().pllInSel = 1;
              s.dev->ModelToClockDlg(&s.view);
              s.Pick(2004, "PLL output");
              s.Pick(2005, "HSI/1(32MHz)");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.pll().pllInSel, 1);
              EXPECT_EQ(s.shown(2005), "HSI/2(16MHz)");
              EXPECT_TRUE(s.ctx.messages.shown.empty());
          }},
         {"another PLL input while MCLK comes from the PLL output",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().mclkSel = 7;
              s.pll().pllInSel = 1;
              s.dev->ModelToClockDlg(&s.view);
              s.Pick(2005, "HSE/2");
          },
-         [](ClockViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 7); }},
+         [](Tq6b60ViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 7); }},
         {"picking PLL output over HSI/1 asks for HSI/2 once the clock is computed",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.dev->ModelToClockDlg(&s.view);
              s.Pick(2004, "PLL output");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.ctx.messageTexts().size(), 1u);
              EXPECT_EQ(s.shown(2005), "HSI/2(16MHz)");
              EXPECT_EQ(s.view.edits.at(2006)->value, "8.000");
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 8e6);
          }},
         {"a crystal of 20 MHz is not held by the view",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "20";
              s.Pick(2000, "ON");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().xinHz, 20e6);
              EXPECT_NE(s.pll().oscEnable & kMainOscOn, 0);
              EXPECT_EQ(s.view.edits.at(2008)->value, "20.000");
          }},
         {"a crystal without digits is 0",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "MHz";
              s.Pick(2001, "ON");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().xinHz, 0.0);
              EXPECT_NE(s.pll().oscEnable & kSubOscOn, 0);
          }},
         {"a PLL output typed is read at the next close",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.pll().pllInSel = 1;
              s.dev->ModelToClockDlg(&s.view);
              s.view.edits.at(2006)->value = "24";
              s.Pick(2003, "ON");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().pllOutHz, 24e6);
              EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
          }},
         {"CLKO off keeps its divider, a divider turns it on again",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.Pick(2103, "1/10");
              s.Pick(2103, "OFF");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.pll().clkoEnable, 0);
              EXPECT_EQ(s.pll().clkoDiv, 4);
              s.Pick(2103, "1/6");
@@ -201,8 +161,8 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
              EXPECT_EQ(s.pll().clkoDiv, 2);
              EXPECT_DOUBLE_EQ(s.view.clkoHz, 500000.0 / 6);
          }},
-        {"LSI off", [](ClockViewSession& s) { s.Pick(2002, "OFF"); },
-         [](ClockViewSession& s) {
+        {"LSI off", [](Tq6b60ViewSession& s) { s.Pick(2002, "OFF"); },
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.pll().oscEnable & kLsiOn, 0);
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 0.0);
              EXPECT_EQ(s.ctx.output.lines.front(), "Message count is 1");
@@ -210,7 +170,7 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ClockViewSession s;
+        Tq6b60ViewSession s;
         s.ctx.grid.removeAll();
         c.act(s);
         EXPECT_EQ(s.ctx.grid.findTopLevel("Clock source") != nullptr, true) << "the selected page is built again";
@@ -220,7 +180,7 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
 
 TEST(PllClockView, WithoutACurrentDeviceTheFieldsAreStoredAndNothingIsComputed)
 {
-    ClockViewSession s(false);
+    Tq6b60ViewSession s(false);
     s.Choose(2004, "LSI(500K/4)");
     EXPECT_FALSE(ShellSequences::ClockViewChanged(&s.view));  // no device to rerun
     s.dev->ClockDlgToModel(&s.view);
@@ -231,7 +191,7 @@ TEST(PllClockView, WithoutACurrentDeviceTheFieldsAreStoredAndNothingIsComputed)
 
 TEST(PllClockView, DrawingOfANewProject)
 {
-    ClockViewSession s;
+    Tq6b60ViewSession s;
     RecordingDrawContext dc;
     s.dev->DrawClockTree(&s.view, &dc);
     const std::vector<std::string> expected = {
@@ -313,7 +273,7 @@ TEST(PllClockView, OutputTextsAreRedOutsideWhatTheChipRunsAt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ClockViewSession s;
+        Tq6b60ViewSession s;
         c.set(s.pll());
         s.Recompute();
         RecordingDrawContext dc;

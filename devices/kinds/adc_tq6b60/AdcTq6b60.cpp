@@ -50,3 +50,4 @@ void Generate(FamilyFrame& family, const RegImage& adc, int)
 }  // namespace
 
 const Kind kAdcTq6b60 = AdcKind<kMaxDivisor>(Generate);
+const Kind kAdcTq6b70 = AdcKind<kMaxDivisor>(nullptr);
