@@ -22,16 +22,7 @@ struct Tq6b60ViewSession : ClockViewSession {
 TEST(PllClockView, ControlsShowANewProject)
 {
     Tq6b60ViewSession s;
-    const std::pair<int, Rect> rects[] = {
-        {2000, {350, 520, 450, 540}}, {2001, {350, 320, 450, 340}}, {2002, {350, 220, 450, 240}},
-        {2003, {350, 420, 450, 440}}, {2004, {800, 370, 900, 390}}, {2005, {500, 490, 600, 510}},
-        {2103, {1000, 435, 1100, 455}},
-    };
-    for (const auto& [id, rect] : rects)
-        EXPECT_EQ(s.combo(id).rect, rect) << id;
-    EXPECT_EQ(s.view.edits.at(2008)->rect, (Rect{120, 480, 160, 500}));
-    EXPECT_EQ(s.view.edits.at(2006)->rect, (Rect{640, 445, 690, 470}));
-    EXPECT_EQ(s.view.combos.size() + s.view.edits.size(), 9u);
+    ExpectPllControlPlaces(s, {640, 445, 690, 470});
 
     EXPECT_EQ(s.shown(2002), "ON");
     for (int id : {2000, 2001, 2003})
@@ -194,48 +185,11 @@ TEST(PllClockView, DrawingOfANewProject)
     Tq6b60ViewSession s;
     RecordingDrawContext dc;
     s.dev->DrawClockTree(&s.view, &dc);
-    const std::vector<std::string> expected = {
-        // 1, 2: the chip's edge, then the thin pen
-        "setPen 2 0,0,0", "moveTo 200 100", "lineTo 200 900", "setPen 1 0,0,0",
-        // 3, 4: crystals and their texts
-        "drawBitmap 327 157 500 255,255,255", "drawBitmap 327 157 300 255,255,255", "textOut 120 460 MainOSC",
-        "textOut 165 480 MHz", "textOut 120 260 SubOSC", "textOut 120 280 32kHz",
-        // 5 to 8: oscillator boxes
-        "rectangle 220 500 300 560", "textOut 230 510 HSE", "textOut 230 530 8.000MHz",
-        "rectangle 220 300 300 360", "textOut 230 310 LSE", "textOut 230 330 (32kHz)",
-        "rectangle 220 200 300 260", "textOut 230 210 LSI", "textOut 230 230 (500kHz)",
-        "rectangle 220 400 300 460", "textOut 230 410 HSI", "textOut 230 430 (32MHz)",
-        // 9: MCLK selector
-        "setPen 2 0,0,0", "moveTo 800 220", "lineTo 800 370", "lineTo 880 340", "lineTo 880 250", "lineTo 800 220",
-        "textOut 805 240 LSI", "textOut 805 270 LSE", "textOut 805 300 HSI/HSE", "textOut 805 330 PLL",
-        "setPen 1 0,0,0",
-        // 10: LSI and LSE to it
-        "moveTo 300 230", "lineTo 500 230", "lineTo 500 250", "lineTo 800 250",
-        "moveTo 300 330", "lineTo 500 330", "lineTo 500 280", "lineTo 800 280",
-        // 11: PLL input selector
-        "setPen 2 0,0,0", "moveTo 500 400", "lineTo 500 490", "lineTo 580 460", "lineTo 580 430", "lineTo 500 400",
-        "textOut 505 420 HSI", "textOut 505 450 HSE", "setPen 1 0,0,0",
-        // 12: HSI and HSE to it
-        "moveTo 300 430", "lineTo 500 430", "moveTo 300 530", "lineTo 470 530", "lineTo 470 460", "lineTo 500 460",
-        // 13: its output to the MCLK selector
-        "moveTo 580 445", "lineTo 600 445", "lineTo 600 310", "lineTo 800 310",
-        "moveTo 580 445", "lineTo 750 445", "lineTo 750 340", "lineTo 800 340",
-        // 14: PLL box
-        "rectangle 630 415 730 475", "textOut 640 425 PLL", "textOut 690 445 MHz",
-        // 15: MCLK to the buses and the clock output
-        "moveTo 880 295", "lineTo 1200 295", "moveTo 990 295", "lineTo 990 370", "lineTo 1200 370",
-        "moveTo 990 295", "lineTo 990 445", "lineTo 1200 445",
-        // 16, 17: output boxes
-        "setTextColour 0,0,0", "setPen 2 0,0,0", "rectangle 1200 280 1320 310", "textOut 1210 285 AHB CLOCK",
-        "rectangle 1200 355 1320 385", "textOut 1210 360 APB CLOCK", "rectangle 1200 430 1320 460",
-        "textOut 1210 435 CLKO Output",
-        // 18: frequencies; the clock output is off, so red
-        "setTextColour 0,0,0", "textOut 1200 310 MCLK=500.000kHz", "setTextColour 0,0,0",
-        "textOut 1200 385 PCLK=500.000kHz", "setTextColour 255,0,0", "textOut 1200 460 CLKO=0.000kHz",
-        // 19: the context's pen back
-        "setPen 1 0,0,0",
-    };
-    EXPECT_EQ(dc.calls, expected);
+    // The clock output is off, so red; the bus clocks are red below 1 Hz only.
+    EXPECT_EQ(dc.calls, PllTreeDrawing({.hsiNote = "(32MHz)",
+                                        .mclk = {"MCLK=500.000kHz", false},
+                                        .pclk = {"PCLK=500.000kHz", false},
+                                        .clko = {"CLKO=0.000kHz", true}}));
 }
 
 TEST(PllClockView, OutputTextsAreRedOutsideWhatTheChipRunsAt)

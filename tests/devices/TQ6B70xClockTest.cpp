@@ -330,11 +330,8 @@ TEST(TQ6B70xClock, DamagedShortAndOutOfListClockLines)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
-        FileSession files;
-        WriteFileBytes(files.ctx.projectFile, c.lines);
         auto dev = SmallTq6b70();
-        dev->SetContext(&files.ctx);
-        ASSERT_TRUE(dev->LoadDeviceSettings());
+        LoadText(*dev, c.lines);
         c.expect(Pll(*dev));
     }
 }
@@ -362,44 +359,10 @@ TEST(TQ6B70xClock, ChoicesOutsideTheirListsOnThePage)
 
 // ---- SystemClock_Config ----------------------------------------------------------------------------
 
-namespace {
-
-// The lines of SystemClock_Config that `family` writes now.
-std::vector<std::string> SystemClockLines(PllFamily& family)
-{
-    TempDir dir;
-    EXPECT_TRUE(family.CDev_Parent::GenerateCode(&family, dir.path()));
-    family.GenSystemClockConfig();
-    family.CloseCodeFiles();
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c"));
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    const auto head = std::find(lines.begin(), lines.end(), "void\tSystemClock_Config(void)");
-    return std::vector<std::string>(head, lines.end());
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix)
-{
-    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
-}
-
-}  // namespace
 
 TEST(TQ6B70xSystemClock, LinesFollowTheClockSettings)
 {
-    struct Case {
-        const char* what;
-        std::function<void(CDev_Parent&, PllFamily&)> set;
-        std::vector<std::string> present;
-        std::vector<std::string> absent;  // line beginnings
-    };
-    const Case cases[] = {
+    const SystemClockCase cases[] = {
         {"PLL off: its input divider all the same, no PLL lines",
          [](CDev_Parent&, PllFamily& p) { p.pllInSel = 2; },
          {"\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 4))) | (0x2 << 4);"},
@@ -461,18 +424,7 @@ TEST(TQ6B70xSystemClock, LinesFollowTheClockSettings)
           "\tSystemCoreClock = 0uL;"},
          {}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        HeadlessContext ctx;
-        auto dev = SmallTq6b70();
-        c.set(*dev, Pll(*dev));
-        Pll(*dev).CalcClockTree();
-        const std::vector<std::string> lines = SystemClockLines(Pll(*dev));
-        for (const std::string& line : c.present)
-            EXPECT_TRUE(Has(lines, line)) << line;
-        for (const std::string& prefix : c.absent)
-            EXPECT_FALSE(HasPrefix(lines, prefix)) << prefix;
-    }
+    ExpectSystemClockLines(cases, SmallTq6b70);
 }
 
 TEST(TQ6B70xSystemClock, ClockValuesAreTruncatedToWholeHertz)

@@ -34,22 +34,4 @@ inline int BlameOf(const CDev_Parent& dev, const std::string& entry)
     return dev.peris[static_cast<std::size_t>(dev.FindPeri(entry))].errTarget;
 }
 
-// The lines of a text that begin with `key`.
-inline std::vector<std::string> LinesOf(const std::string& text, char key)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] == key)
-            lines.push_back(line);
-    return lines;
-}
-
-// A project data file in a folder of its own, handed to the device through its context.
-struct FileSession {
-    FileSession() { ctx.projectFile = dir / "p.vda"; }
-    TempDir dir;
-    FamilyContext ctx;
-};
-
 }  // namespace tq6b70test

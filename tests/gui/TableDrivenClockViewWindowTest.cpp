@@ -4,13 +4,10 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "FamilyFactory.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
@@ -30,24 +27,15 @@ TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     dev->RecalcDerived();
     dev->RefreshPeriGrid(&context.grid);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2004) != nullptr; });
-    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "LSI");
 
     // MCLK from the 8 MHz crystal.
-    mclk->SetSelection(3);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
-    closeUp.SetEventObject(mclk);
-    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2004, 3);
     auto& td = dynamic_cast<TableDrivenFamily&>(*dev);
     PumpUntil([&] { return td.freq[kMclk] == 8e6; }, 3000);
     EXPECT_DOUBLE_EQ(td.freq[kMclk], 8e6);
@@ -56,10 +44,6 @@ TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     EXPECT_EQ(mclkSel->valueText(), "HSE");
     EXPECT_DOUBLE_EQ(view->hclkHz, 8e6);
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "TableDrivenClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "TableDrivenClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
 }
