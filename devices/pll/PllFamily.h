@@ -180,8 +180,9 @@ public:
     static void ComparatorsOnceStep(FamilyFrame& family);
 
 protected:
-    // Lines of SystemClock_Config every PLL family writes alike; a choice outside its list is
-    // written as the nearest entry.
+    // ---- Lines of SystemClock_Config every PLL family writes alike --------------------------------
+    // A choice outside its list is written as the nearest entry.
+
     // The PLL input divider: CSCR bits 4-6 for an input from HSI, bits 0-2 for one from XIN.
     void PutPllInputDividerLine();
     // The PLL's source in SCCR bit 2 (1: XIN).

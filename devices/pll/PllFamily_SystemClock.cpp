@@ -1,6 +1,7 @@
 // PllFamily: SystemClock_Config as CDev_TQ6B60x and CDev_TQ6B65x write it: the oscillators,
 // the PLL input divider, the PLL with its lock loop, the MCLK source, the clock variables, the
-// peripheral clock selectors and the clock output.
+// peripheral clock selectors and the clock output; and the lines of it that CDev_TQ6B70x's own
+// form writes alike.
 #include <algorithm>
 
 #include "TextUtil.h"
