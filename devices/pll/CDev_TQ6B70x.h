@@ -1,18 +1,18 @@
-// CDev_TQ6B70x: the device family TQ6B70x.
-// The family's pages, checks, clock and generation come with its own work.
+// CDev_TQ6B70x: the device family TQ6B70x on the PLL frame: its peripheral list, settings blocks,
+// defaults, the orders of recomputation, checks, generation and project records, and its own
+// SystemClock_Config.
 #pragma once
 
-#include <string>
+#include "pll/PllFamily.h"
 
-#include "frame/FamilyFrame.h"
-
-class CDev_TQ6B70x : public FamilyFrame {
+class CDev_TQ6B70x : public PllFamily {
 public:
     CDev_TQ6B70x();
 
-    void ResetDefaults() override;
-    // Port pins offer every mode and start as inputs.
-    void InitPinCaps(int pin) override;
+    static const char* const PeriDefinitions[];
 
-    std::string classDefines;  // head of the define list; empty in this family
+    // The clock fields and the blocks of a new project.
+    void ResetDefaults() override;
+    // SystemClock_Config in the family's older driver names.
+    void GenSystemClockConfig() override;
 };

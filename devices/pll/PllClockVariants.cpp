@@ -1,5 +1,5 @@
-// The clock-tree records of CDev_TQ6B60x and CDev_TQ6B65x: selectors, page texts, the form of
-// SystemClock_Config and the clock configurator's differences.
+// The clock-tree records of CDev_TQ6B60x, CDev_TQ6B65x and CDev_TQ6B70x: selectors, HSI, page
+// texts, the form of SystemClock_Config and the clock configurator's differences.
 #include "pll/PllClockVariants.h"
 
 namespace {
@@ -24,6 +24,7 @@ constexpr const char* kPllInputs[] = {
     "MOSC(XIN)", "MOSC(XIN/2)", "MOSC(XIN/4)", nullptr,
 };
 
+// Also TQ6B70x's.
 constexpr const char* kMclkInputsTq6b60[] = {
     "LSI(500K)", "LSI(500K/2)", "LSI(500K/4)", "SubOSC(SXIN)", "SubOSC(SXIN/2)", "SubOSC(SXIN/4)",
     "PLL input", "PLL output", nullptr,
@@ -131,4 +132,57 @@ const PllClockDesc kPllClockTq6b65{
     .view = &kViewTq6b65,
     .shortClockLine = PllShortLine::KeepsTheRest,
     .shortSelectorLine = PllShortLine::ZeroFilled,
+};
+
+// ---- TQ6B70x: HSI 48 MHz, twelve selectors (MCCR1 to MCCR6), its own SystemClock_Config ---------
+
+namespace {
+
+constexpr const char* kSelectorsTq6b70[] = {
+    "SysTick (MCCR1)", "Timer1n (MCCR1)", "Timer2n (MCCR2)",  "Timer30 (MCCR2)", "WDT (MCCR3)", "WT (MCCR3)",
+    "port-ABC (MCCR4)", "port-DEF(MCCR4)", "LED (MCCR5)",     "LCD (MCCR5)",     "NC",          "NC",
+};
+
+constexpr const char* kPllInputsTq6b70[] = {
+    "HSI(48M)", "HSI(48M/2)", "HSI(48M/4)", "HSI(48M/8)", "HSI(48M/16)", "HSI(48M/32)",
+    "MOSC(XIN)", "MOSC(XIN/2)", "MOSC(XIN/4)", nullptr,
+};
+
+constexpr const char* kSourcesTq6b70[] = {
+    "LSI(500K)", "SubOSC(SXIN)", "MCLK", "HSI(48M)", "MOSC(XIN)", "PLL output", nullptr,
+};
+
+constexpr const char* kViewPllInputsTq6b70[] = {
+    "HSI/1(48MHz)", "HSI/2(24MHz)", "HSI/4(12MHz)", "HSI/8(6MHz)", "HSI/16(3MHz)", "HSI/32(1.5MHz)",
+    "HSE/1", "HSE/2", "HSE/4", nullptr,
+};
+
+// The view keeps its frequencies in MHz; red below 1 MHz.
+constexpr PllViewStyle kViewTq6b70{
+    .pllInputChoices = kViewPllInputsTq6b70,
+    .pllOutRect = {640, 445, 690, 470},
+    .pllOutText = "48",
+    .hsiNote = "(48MHz)",
+    .mclkFormat = "MCLK (%2.3lf%cHz)",
+    .pclkFormat = "PCLK (%2.3lf%cHz)",
+    .clkoFormat = "CLKO (%2.3lf%cHz)",
+    .redBelowHz = 1000000.0,
+    .shownUnitHz = 1000000.0,
+};
+
+}  // namespace
+
+const PllClockDesc kPllClockTq6b70{
+    .selectors = 12,
+    .selectorNames = kSelectorsTq6b70,
+    .hsiHz = 48000000.0,
+    .pllInputMessage = "The PLL input must be at least 24MHz.\nThe PLL input clock will be changed to 24MHz.",
+    .page = {.hsiItem = "HSI(48MHz)", .pllInputItem = "PLL input", .pllInItem = "Input (MHz)",
+             .pllOutItem = "Output (MHz)", .mclkInputItem = "MCLK input", .selectorInputItem = "input",
+             .pllInputs = kPllInputsTq6b70, .mclkInputs = kMclkInputsTq6b60, .sources = kSourcesTq6b70},
+    .systemClock = nullptr,
+    .view = &kViewTq6b70,
+    .shortClockLine = PllShortLine::KeepsTheRest,
+    .shortSelectorLine = PllShortLine::KeepsTheRest,
+    .storedChoices = PllStoredChoice::KeptAsRead,
 };

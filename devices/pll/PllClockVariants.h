@@ -8,3 +8,6 @@
 extern const PllClockDesc kPllClockTq6b60;
 // Fourteen selectors (MCCR1 to MCCR7), HSI 32 MHz, the capitalised page texts.
 extern const PllClockDesc kPllClockTq6b65;
+// Twelve selectors (MCCR1 to MCCR6, the last two "NC"), HSI 48 MHz, the view in MHz; the family
+// writes its own SystemClock_Config.
+extern const PllClockDesc kPllClockTq6b70;

@@ -269,3 +269,17 @@ bool PllFamily::ChangePortPage(FamilyFrame& family, const PageEdit& edit, int)
 {
     return ::OnGpioPropChanged(family, edit.group, edit.item, edit.value, edit.choice, false);
 }
+
+void PllFamily::ComparatorsOnceStep(FamilyFrame& family)
+{
+    const BlockSpec* spec = family.SpecOf("Comparator");
+    if (!spec || !spec->kind || !spec->kind->generate)
+        return;
+    for (int n = 0; n < spec->count; ++n) {
+        if (family.EnabledEntry(FamilyFrame::InstanceName(*spec, n)) >= 0) {
+            if (const RegImage* first = family.Block(spec->id, 0))
+                spec->kind->generate(family, *first, 0);
+            return;
+        }
+    }
+}

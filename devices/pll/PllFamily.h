@@ -55,6 +55,13 @@ struct PllViewStyle {
     const char* pclkFormat;
     const char* clkoFormat;
     double redBelowHz;                   // the output texts are red below this or above 48 MHz
+    double shownUnitHz = 1.0;            // the view's shown frequencies count in this unit
+};
+
+// What a choice read from the project data file that lies outside its list becomes.
+enum class PllStoredChoice {
+    HeldToList,  // the nearest entry of its list
+    KeptAsRead,  // kept; the clock computation takes it for no clock, the page and view show none
 };
 
 // What a clock line of the project data file with fewer numbers than it should hold does.
@@ -74,6 +81,8 @@ struct PllClockDesc {
     const PllViewStyle* view;
     PllShortLine shortClockLine;         // the 'c' line
     PllShortLine shortSelectorLine;      // the '-' line
+    // The PLL input, the MCLK select and the selector sources of the file.
+    PllStoredChoice storedChoices = PllStoredChoice::HeldToList;
 };
 
 class PllFamily : public FamilyFrame {
@@ -166,10 +175,32 @@ public:
     // The 'c' line and the '-' line.
     static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
     static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
+    // One Init_Comparator for the "Comparator" blocks: when any of their entries is enabled, the
+    // kind's generator runs once, on the first block, and writes every enabled instance itself.
+    static void ComparatorsOnceStep(FamilyFrame& family);
+
+protected:
+    // ---- Lines of SystemClock_Config every PLL family writes alike --------------------------------
+    // A choice outside its list is written as the nearest entry.
+
+    // The PLL input divider: CSCR bits 4-6 for an input from HSI, bits 0-2 for one from XIN.
+    void PutPllInputDividerLine();
+    // The PLL's source in SCCR bit 2 (1: XIN).
+    void PutPllSourceLine();
+    // The MCLK source: the LSI or SubOSC divider in CSCR where it has one, then the SCCR select.
+    void PutMclkSourceLines();
+    // SCU->MCCR1 up to SCU->MCCR<registers>, each with the code and divisor of its odd selector
+    // above those of its even one; `sourceCode` is the register code of each selector source.
+    void PutMccrLines(int registers, const int (&sourceCode)[6]);
+    // SystemCoreClock and SystemPeriClock: MCLK in whole Hz.
+    void PutClockVariableLines();
+    // Whether the first pin carrying PF4 has CLKO selected.
+    bool ClkoOnItsPin() const;
 
 private:
     void ReadClockLine(const std::string& line);
     void ReadSelectorLine(const std::string& line);
+    int StoredChoice(int value, int count) const;
     int SelectorOfGroup(const std::string& group) const;
 
     const PllClockDesc& clock_;

@@ -54,6 +54,12 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr int kCrystalBitmap = 327;
 constexpr double kOutputRedAboveHz = 48000000.0;
 
+// The unit of the frequencies the view shows, 1 Hz unless the family counts in another.
+double ShownUnitHz(const PllViewStyle& style)
+{
+    return style.shownUnitHz > 0 ? style.shownUnitHz : 1.0;
+}
+
 // The number a text begins with, in MHz, as Hz; 0 when it begins with none.
 double HzOf(const std::string& text)
 {
@@ -97,9 +103,10 @@ void PllFamily::ModelToClockDlg(IClockView* view)
     SetClockEditText(*view, kPllOutEdit, Sprintf("%.3f", pllOutHz / 1000000.0));
     SelectClockCombo(*view, kMclkCombo, mclkSel);
     SelectClockCombo(*view, kClkoCombo, clkoEnable == 0 ? 0 : clkoDiv + 1);
-    view->mclkHz = mclkHz;
-    view->pclkHz = mclkHz;
-    view->clkoHz = clkoHz;
+    const double unit = clock_.view ? ShownUnitHz(*clock_.view) : 1.0;
+    view->mclkHz = mclkHz / unit;
+    view->pclkHz = mclkHz / unit;
+    view->clkoHz = clkoHz / unit;
 }
 
 // A control that is missing or shows no selection leaves its field as it was.
@@ -220,8 +227,9 @@ private:
     }
 
     // Red outside what the chip runs at.
-    void Frequency(int x, int y, const char* format, double hz)
+    void Frequency(int x, int y, const char* format, double shown)
     {
+        const double hz = shown * ShownUnitHz(style_);
         const bool red = !(hz >= style_.redBelowHz) || hz > kOutputRedAboveHz;
         dc_.setTextColour(red ? kRed : kBlack);
         Text(x, y, CDev_Parent::FormatFreq(format, hz));

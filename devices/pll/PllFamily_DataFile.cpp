@@ -87,8 +87,13 @@ bool PllFamily::LoadClockRecords(FamilyFrame& family, std::FILE* file)
     return true;
 }
 
-// Six numbers: four whole ones and two frequencies of 0 or more. Choices beyond their lists are
-// held to the lists.
+// A choice of a list of `count` entries as read, or held to the list, as the family keeps them.
+int PllFamily::StoredChoice(int value, int count) const
+{
+    return clock_.storedChoices == PllStoredChoice::KeptAsRead ? value : std::clamp(value, 0, count - 1);
+}
+
+// Six numbers: four whole ones and two frequencies of 0 or more.
 void PllFamily::ReadClockLine(const std::string& line)
 {
     const std::vector<std::string> tokens = Tokenize(std::string_view(line).substr(1), " \t");
@@ -107,16 +112,16 @@ void PllFamily::ReadClockLine(const std::string& line)
         const double v = values[static_cast<std::size_t>(i)];
         switch (i) {
         case 0: oscEnable = static_cast<int>(v) & (kLsiOn | kSubOscOn | kHsiOn | kMainOscOn | kPllOn); break;
-        case 1: pllInSel = std::clamp(static_cast<int>(v), 0, kPllInputs - 1); break;
+        case 1: pllInSel = StoredChoice(static_cast<int>(v), kPllInputs); break;
         case 2: pllCon = static_cast<std::uint32_t>(static_cast<int>(v)); break;
-        case 3: mclkSel = std::clamp(static_cast<int>(v), 0, kMclkInputs - 1); break;
+        case 3: mclkSel = StoredChoice(static_cast<int>(v), kMclkInputs); break;
         case 4: xinHz = v; break;
         default: pllOutHz = v; break;
         }
     }
 }
 
-// Two numbers per selector; sources and divisors are held to their ranges.
+// Two numbers per selector; divisors are held to their range.
 void PllFamily::ReadSelectorLine(const std::string& line)
 {
     const int n = Selectors();
@@ -134,7 +139,7 @@ void PllFamily::ReadSelectorLine(const std::string& line)
         const int value = numbers[static_cast<std::size_t>(i)];
         const std::size_t k = static_cast<std::size_t>(SelectorAt(i % n, n));
         if (i < n)
-            mccrSrc[k] = std::clamp(value, 0, kSelectorSources - 1);
+            mccrSrc[k] = StoredChoice(value, kSelectorSources);
         else
             mccrDiv[k] = std::clamp(value, 1, 255);
     }

@@ -1,6 +1,7 @@
 // PllFamily: SystemClock_Config as CDev_TQ6B60x and CDev_TQ6B65x write it: the oscillators,
 // the PLL input divider, the PLL with its lock loop, the MCLK source, the clock variables, the
-// peripheral clock selectors and the clock output.
+// peripheral clock selectors and the clock output; and the lines of it that CDev_TQ6B70x's own
+// form writes alike.
 #include <algorithm>
 
 #include "TextUtil.h"
@@ -8,7 +9,8 @@
 
 namespace {
 
-// The write keys of CSCR and SCCR in bits 31-16, as the device requires them.
+// The write keys of CSCR and SCCR in bits 31-16, as the device requires them; every PLL family
+// (TQ6B60x, TQ6B65x, TQ6B70x) writes these.
 constexpr const char* kCscrKey = "0xA5070000";
 constexpr const char* kSccrKey = "0x570A0000";
 
@@ -38,9 +40,6 @@ void PllFamily::GenSystemClockConfig()
         if (style->blankLines)
             PutClockLine("");
     };
-    const int inSel = std::clamp(pllInSel, 0, 8);
-    const int mSel = std::clamp(mclkSel, 0, 7);
-
     PutClockLine("+void\tSystemClock_Config(void)\n{\n");
     PutClockLine("__IO uint32_t cnt = 0, status;");
     PutClockLine("");
@@ -56,14 +55,11 @@ void PllFamily::GenSystemClockConfig()
     }
     blank();
 
-    if (inSel < kPllFromXin)
-        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~(0x7 << 4))) | (0x%X << 4);").c_str(), inSel));
-    else
-        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~0x7)) | 0x%X;").c_str(), inSel - kPllFromXin));
+    PutPllInputDividerLine();
     blank();
 
     if (oscEnable & kPllOn) {
-        PutClockLine(Sprintf(Sccr(" | (SCU->SCCR & (~(0x1 << 2))) | (0x%X << 2);").c_str(), inSel >= kPllFromXin ? 1 : 0));
+        PutPllSourceLine();
         PutClockLine(Sprintf("SCU->PLLCON = 0x%08X;\t// enable PLL", pllCon | kPllEnable));
         PutClockLine("do {\t// wait PLL locking");
         PutClockLine("\tstatus = (SCU->PLLCON & (1UL<<31));");
@@ -76,6 +72,43 @@ void PllFamily::GenSystemClockConfig()
     }
     blank();
 
+    PutMclkSourceLines();
+    blank();
+
+    PutClockVariableLines();
+    PutClockLine("");
+
+    PutMccrLines(style->mccrRegisters, style->sourceCode);
+
+    if (ClkoOnItsPin()) {
+        PutClockLine("");
+        const int divider = std::clamp(clkoDiv, 0, 15);
+        if (style->clkoByEnable)
+            PutClockLine(Sprintf(style->clkoLine, divider, clkoEnable != 0 ? "ENABLE" : "DISABLE"));
+        else
+            PutClockLine(Sprintf(style->clkoLine, divider));
+    }
+    PutClockLine("");
+}
+
+void PllFamily::PutPllInputDividerLine()
+{
+    const int inSel = std::clamp(pllInSel, 0, 8);
+    if (inSel < kPllFromXin)
+        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~(0x7 << 4))) | (0x%X << 4);").c_str(), inSel));
+    else
+        PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~0x7)) | 0x%X;").c_str(), inSel - kPllFromXin));
+}
+
+void PllFamily::PutPllSourceLine()
+{
+    const int inSel = std::clamp(pllInSel, 0, 8);
+    PutClockLine(Sprintf(Sccr(" | (SCU->SCCR & (~(0x1 << 2))) | (0x%X << 2);").c_str(), inSel >= kPllFromXin ? 1 : 0));
+}
+
+void PllFamily::PutMclkSourceLines()
+{
+    const int mSel = std::clamp(mclkSel, 0, 7);
     if (mSel <= 2) {
         PutClockLine(Sprintf(Cscr(" | (SCU->CSCR & (~(0x7 << 8))) | (0x%X << 8);").c_str(), mSel));
         PutClockLine(Sccr(" | (SCU->SCCR & (~0x3)) | 0x0;"));
@@ -87,33 +120,32 @@ void PllFamily::GenSystemClockConfig()
     } else {
         PutClockLine(Sccr(" | (SCU->SCCR & (~0x3)) | 0x3;"));
     }
-    blank();
+}
 
-    const std::uint32_t mclk = Trunc32(mclkHz);
-    PutClockLine(Sprintf("SystemCoreClock = %uuL;", mclk));
-    PutClockLine(Sprintf("SystemPeriClock = %uuL;", mclk));
-    PutClockLine("");
-
+void PllFamily::PutMccrLines(int registers, const int (&sourceCode)[6])
+{
     auto code = [&](int k) {
         const int src = k < Selectors() ? mccrSrc[static_cast<std::size_t>(k)] : 0;
-        return static_cast<std::uint32_t>(style->sourceCode[std::clamp(src, 0, 5)]);
+        return static_cast<std::uint32_t>(sourceCode[std::clamp(src, 0, 5)]);
     };
     auto div = [&](int k) { return static_cast<std::uint32_t>(SelectorDiv(k)); };
-    for (int n = 1; n <= style->mccrRegisters; ++n) {
+    for (int n = 1; n <= registers; ++n) {
         const int hi = 2 * n - 1;
         const int lo = 2 * n - 2;
         const std::uint32_t value = code(hi) << 24 | div(hi) << 16 | code(lo) << 8 | div(lo);
         PutClockLine(Sprintf("SCU->MCCR%d = 0x%08X;", n, value));
     }
+}
 
+void PllFamily::PutClockVariableLines()
+{
+    const std::uint32_t mclk = Trunc32(mclkHz);
+    PutClockLine(Sprintf("SystemCoreClock = %uuL;", mclk));
+    PutClockLine(Sprintf("SystemPeriClock = %uuL;", mclk));
+}
+
+bool PllFamily::ClkoOnItsPin() const
+{
     const int pf4 = FindPinByFunc("PF4", 0);
-    if (pf4 >= 1 && pf4 <= pinCount && EqualsNoCase(GetPinSelFunc(pf4), "CLKO")) {
-        PutClockLine("");
-        const int divider = std::clamp(clkoDiv, 0, 15);
-        if (style->clkoByEnable)
-            PutClockLine(Sprintf(style->clkoLine, divider, clkoEnable != 0 ? "ENABLE" : "DISABLE"));
-        else
-            PutClockLine(Sprintf(style->clkoLine, divider));
-    }
-    PutClockLine("");
+    return pf4 >= 1 && pf4 <= pinCount && EqualsNoCase(GetPinSelFunc(pf4), "CLKO");
 }

@@ -34,6 +34,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6H606", "TQ6H606.session", "cortex-m0plus"},
     {"TQ6B602", "TQ6B602.session", "cortex-m0plus"},
     {"TQ6B652", "TQ6B652.session", "cortex-m0plus"},
+    {"TQ6B704", "TQ6B704.session", "cortex-m0plus"},
     {"TQ6B754", "TQ6B754.session", "cortex-m0plus"},
     {"TQ6N504", "TQ6N504.session", "cortex-m0plus"},
     {"TQ6N605", "TQ6N605.session", "cortex-m0plus"},

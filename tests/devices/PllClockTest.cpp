@@ -300,37 +300,16 @@ TEST(PllClock, CheckOfTheOscillatorPinsAndMclk)
 
 // ---- Project data file ------------------------------------------------------------------------
 
-namespace {
-
-// The lines of the saved file that begin with `key`.
-std::vector<std::string> LinesOf(const std::string& text, char key)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line))
-        if (!line.empty() && line[0] == key)
-            lines.push_back(line);
-    return lines;
-}
-
-struct FileSession {
-    FileSession() { ctx_.projectFile = dir / "p.vda"; }
-    FamilyContext ctx_;
-    TempDir dir;
-};
-
-}  // namespace
 
 TEST(PllClockRecords, ClockAndSelectorLinesHoldTheSettingsAndComeBack)
 {
     HeadlessContext ctx;
     FileSession files;
     auto dev = SmallDevice();
-    dev->SetContext(&files.ctx_);
+    dev->SetContext(&files.ctx);
     PllFamily& pll = Pll(*dev);
     ASSERT_TRUE(dev->SaveDeviceSettings());
-    const std::string fresh = ReadFileBytes(files.ctx_.projectFile);
+    const std::string fresh = ReadFileBytes(files.ctx.projectFile);
     EXPECT_EQ(LinesOf(fresh, 'c'), std::vector<std::string>{"c 1 0 0 0 8000000.000000 0.000000"});
     EXPECT_EQ(LinesOf(fresh, '-'), std::vector<std::string>{"- 0 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1"});
 
@@ -346,12 +325,12 @@ TEST(PllClockRecords, ClockAndSelectorLinesHoldTheSettingsAndComeBack)
         pll.mccrDiv[static_cast<std::size_t>(k)] = k + 1;
     }
     ASSERT_TRUE(dev->SaveDeviceSettings());
-    const std::string saved = ReadFileBytes(files.ctx_.projectFile);
+    const std::string saved = ReadFileBytes(files.ctx.projectFile);
     EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 29 6 204801 7 12500000.000000 33000000.000000"});
     EXPECT_EQ(LinesOf(saved, '-'), std::vector<std::string>{"- 0 2 4 0 2 1 3 5 1 3 1 3 5 7 9 2 4 6 8 10"});
 
     auto back = SmallDevice();
-    back->SetContext(&files.ctx_);
+    back->SetContext(&files.ctx);
     ASSERT_TRUE(back->LoadDeviceSettings());
     PllFamily& b = Pll(*back);
     EXPECT_EQ(b.oscEnable, 0x1D);
@@ -404,11 +383,8 @@ TEST(PllClockRecords, ADamagedOrMissingLineChangesNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
-        FileSession files;
-        WriteFileBytes(files.ctx_.projectFile, c.lines);
         auto dev = SmallDevice();
-        dev->SetContext(&files.ctx_);
-        ASSERT_TRUE(dev->LoadDeviceSettings());
+        LoadText(*dev, c.lines);
         c.expect(Pll(*dev));
     }
 }
@@ -420,7 +396,7 @@ TEST(PllClockShared, FourteenSelectorsOnThePageAndInTheFile)
     HeadlessContext ctx;
     FileSession files;
     FourteenSelectorFamily f;
-    f.SetContext(&files.ctx_);
+    f.SetContext(&files.ctx);
     f.CalcClockTree();
     PropertyGrid grid;
     f.BuildClockGrid(&grid);
@@ -438,12 +414,12 @@ TEST(PllClockShared, FourteenSelectorsOnThePageAndInTheFile)
     EXPECT_DOUBLE_EQ(f.SelectorHz(13), 125000.0);
 
     ASSERT_TRUE(f.SaveDeviceSettings());
-    EXPECT_EQ(LinesOf(ReadFileBytes(files.ctx_.projectFile), '-'),
+    EXPECT_EQ(LinesOf(ReadFileBytes(files.ctx.projectFile), '-'),
               std::vector<std::string>{"- 0 0 0 0 0 0 0 0 0 0 0 0 0 2 1 1 1 1 1 1 1 1 1 1 1 1 1 4"});
 
     // This family's short selector line stores 0 for what it lacks (a divisor is held to 1);
     // a short clock line keeps the fields it lacks.
-    WriteFileBytes(files.ctx_.projectFile, "c 3 1 5\n- 1 1 1 1 1 1 1 2 2 2 2 2 2 2 9 9 9 9 9 9\n");
+    WriteFileBytes(files.ctx.projectFile, "c 3 1 5\n- 1 1 1 1 1 1 1 2 2 2 2 2 2 2 9 9 9 9 9 9\n");
     f.mclkSel = 4;
     ASSERT_TRUE(f.LoadDeviceSettings());
     EXPECT_EQ(f.oscEnable, 3);
@@ -461,39 +437,10 @@ TEST(PllClockShared, FourteenSelectorsOnThePageAndInTheFile)
 
 // ---- SystemClock_Config ---------------------------------------------------------------------------
 
-namespace {
-
-// The lines of SystemClock_Config that `family` writes now.
-std::vector<std::string> SystemClockLines(PllFamily& family)
-{
-    TempDir dir;
-    EXPECT_TRUE(family.CDev_Parent::GenerateCode(&family, dir.path()));
-    family.GenSystemClockConfig();
-    family.CloseCodeFiles();
-    std::vector<std::string> lines;
-    std::istringstream in(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c"));
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    const auto head = std::find(lines.begin(), lines.end(), "void\tSystemClock_Config(void)");
-    return std::vector<std::string>(head, lines.end());
-}
-
-bool Has(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
-}  // namespace
 
 TEST(PllSystemClock, LinesFollowTheClockSettings)
 {
-    struct Case {
-        const char* what;
-        std::function<void(CDev_Parent&, PllFamily&)> set;
-        std::vector<std::string> present;
-        std::vector<std::string> absent;
-    };
-    const Case cases[] = {
+    const SystemClockCase cases[] = {
         {"PLL off: no PLL lines, the input divider all the same",
          [](CDev_Parent&, PllFamily& p) { p.pllInSel = 3; },
          {"\tSCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 4))) | (0x3 << 4);"},
@@ -528,18 +475,7 @@ TEST(PllSystemClock, LinesFollowTheClockSettings)
         {"a clock output without its pin", [](CDev_Parent&, PllFamily& p) { p.clkoEnable = 1; }, {},
          {"\tHAL_SCU_ClockOutput(0, ENABLE);\t// enable CLKO"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        HeadlessContext ctx;
-        auto dev = SmallDevice();
-        c.set(*dev, Pll(*dev));
-        Pll(*dev).CalcClockTree();
-        const std::vector<std::string> lines = SystemClockLines(Pll(*dev));
-        for (const std::string& line : c.present)
-            EXPECT_TRUE(Has(lines, line)) << line;
-        for (const std::string& line : c.absent)
-            EXPECT_FALSE(Has(lines, line)) << line;
-    }
+    ExpectSystemClockLines(cases, SmallDevice);
 }
 
 TEST(PllSystemClock, TheFourteenSelectorFormOfTheSameFunction)

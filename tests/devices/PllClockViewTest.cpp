@@ -5,10 +5,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "ClockView.h"
-#include "PllFixture.h"
-#include "ShellSequences.h"
-#include "headless/Headless.h"
+#include "PllClockViewSession.h"
 
 using namespace plltest;
 using namespace tdtest;
@@ -16,62 +13,16 @@ using namespace tdtest;
 namespace {
 
 // The TQ6B601 of the small fixture, current, with the clock view open on it and the Clock page selected.
-struct ClockViewSession {
-    explicit ClockViewSession(bool current = true) : dev(SmallDevice())
-    {
-        if (current)
-            MakeCurrentDevice(*dev);
-        g_pClockView = &view;
-        g_nSelPeri = dev->FindPeri("Clock");
-        dev->RecalcDerived();
-        dev->CreateClockControls(&view);
-    }
-    ~ClockViewSession()
-    {
-        g_pClockView = nullptr;
-        g_nSelPeri = 0;
-    }
-
-    PllFamily& pll() { return Pll(*dev); }
-    HeadlessCombo& combo(int id) { return *view.combos.at(id); }
-    std::string shown(int id) { return combo(id).text(combo(id).sel); }
-    // The user picks an entry of a combo box (the list still open).
-    void Choose(int id, const std::string& text)
-    {
-        HeadlessCombo& c = combo(id);
-        const auto at = std::find(c.items.begin(), c.items.end(), text);
-        ASSERT_NE(at, c.items.end()) << id << " " << text;
-        c.setSelection(static_cast<int>(at - c.items.begin()));
-    }
-    // The user picks an entry of a combo box and closes its list.
-    void Pick(int id, const std::string& text)
-    {
-        Choose(id, text);
-        ShellSequences::ClockViewChanged(&view);
-    }
-    // A shell sequence that recomputes, and so shows the clock in the view.
-    void Recompute() { ShellSequences::PeripheralSelected(); }
-
-    HeadlessContext ctx;
-    std::unique_ptr<CDev_Parent> dev;
-    HeadlessClockView view;
+struct Tq6b60ViewSession : ClockViewSession {
+    explicit Tq6b60ViewSession(bool current = true) : ClockViewSession(SmallDevice(), current) {}
 };
 
 }  // namespace
 
 TEST(PllClockView, ControlsShowANewProject)
 {
-    ClockViewSession s;
-    const std::pair<int, Rect> rects[] = {
-        {2000, {350, 520, 450, 540}}, {2001, {350, 320, 450, 340}}, {2002, {350, 220, 450, 240}},
-        {2003, {350, 420, 450, 440}}, {2004, {800, 370, 900, 390}}, {2005, {500, 490, 600, 510}},
-        {2103, {1000, 435, 1100, 455}},
-    };
-    for (const auto& [id, rect] : rects)
-        EXPECT_EQ(s.combo(id).rect, rect) << id;
-    EXPECT_EQ(s.view.edits.at(2008)->rect, (Rect{120, 480, 160, 500}));
-    EXPECT_EQ(s.view.edits.at(2006)->rect, (Rect{640, 445, 690, 470}));
-    EXPECT_EQ(s.view.combos.size() + s.view.edits.size(), 9u);
+    Tq6b60ViewSession s;
+    ExpectPllControlPlaces(s, {640, 445, 690, 470});
 
     EXPECT_EQ(s.shown(2002), "ON");
     for (int id : {2000, 2001, 2003})
@@ -111,89 +62,89 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
 {
     struct Case {
         const char* what;
-        std::function<void(ClockViewSession&)> act;
-        std::function<void(ClockViewSession&)> expect;
+        std::function<void(Tq6b60ViewSession&)> act;
+        std::function<void(Tq6b60ViewSession&)> expect;
     };
     const Case cases[] = {
         {"XIN / 4 is shown as HSE/4 and stored as 8",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().pllInSel = 8;
              s.dev->ModelToClockDlg(&s.view);
              EXPECT_EQ(s.shown(2005), "HSE/4");
              s.Pick(2005, "HSI/8(4MHz)");
              s.Pick(2005, "HSE/4");
          },
-         [](ClockViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 8); }},
+         [](Tq6b60ViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 8); }},
         {"HSI/1 while MCLK comes from the PLL output becomes HSI/2",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.pll().pllInSel = 1;
              s.dev->ModelToClockDlg(&s.view);
              s.Pick(2004, "PLL output");
              s.Pick(2005, "HSI/1(32MHz)");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.pll().pllInSel, 1);
              EXPECT_EQ(s.shown(2005), "HSI/2(16MHz)");
              EXPECT_TRUE(s.ctx.messages.shown.empty());
          }},
         {"another PLL input while MCLK comes from the PLL output",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().mclkSel = 7;
              s.pll().pllInSel = 1;
              s.dev->ModelToClockDlg(&s.view);
              s.Pick(2005, "HSE/2");
          },
-         [](ClockViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 7); }},
+         [](Tq6b60ViewSession& s) { EXPECT_EQ(s.pll().pllInSel, 7); }},
         {"picking PLL output over HSI/1 asks for HSI/2 once the clock is computed",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.dev->ModelToClockDlg(&s.view);
              s.Pick(2004, "PLL output");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.ctx.messageTexts().size(), 1u);
              EXPECT_EQ(s.shown(2005), "HSI/2(16MHz)");
              EXPECT_EQ(s.view.edits.at(2006)->value, "8.000");
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 8e6);
          }},
         {"a crystal of 20 MHz is not held by the view",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "20";
              s.Pick(2000, "ON");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().xinHz, 20e6);
              EXPECT_NE(s.pll().oscEnable & kMainOscOn, 0);
              EXPECT_EQ(s.view.edits.at(2008)->value, "20.000");
          }},
         {"a crystal without digits is 0",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "MHz";
              s.Pick(2001, "ON");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().xinHz, 0.0);
              EXPECT_NE(s.pll().oscEnable & kSubOscOn, 0);
          }},
         {"a PLL output typed is read at the next close",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.pll().pllInSel = 1;
              s.dev->ModelToClockDlg(&s.view);
              s.view.edits.at(2006)->value = "24";
              s.Pick(2003, "ON");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().pllOutHz, 24e6);
              EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
          }},
         {"CLKO off keeps its divider, a divider turns it on again",
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              s.Pick(2103, "1/10");
              s.Pick(2103, "OFF");
          },
-         [](ClockViewSession& s) {
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.pll().clkoEnable, 0);
              EXPECT_EQ(s.pll().clkoDiv, 4);
              s.Pick(2103, "1/6");
@@ -201,8 +152,8 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
              EXPECT_EQ(s.pll().clkoDiv, 2);
              EXPECT_DOUBLE_EQ(s.view.clkoHz, 500000.0 / 6);
          }},
-        {"LSI off", [](ClockViewSession& s) { s.Pick(2002, "OFF"); },
-         [](ClockViewSession& s) {
+        {"LSI off", [](Tq6b60ViewSession& s) { s.Pick(2002, "OFF"); },
+         [](Tq6b60ViewSession& s) {
              EXPECT_EQ(s.pll().oscEnable & kLsiOn, 0);
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 0.0);
              EXPECT_EQ(s.ctx.output.lines.front(), "Message count is 1");
@@ -210,7 +161,7 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ClockViewSession s;
+        Tq6b60ViewSession s;
         s.ctx.grid.removeAll();
         c.act(s);
         EXPECT_EQ(s.ctx.grid.findTopLevel("Clock source") != nullptr, true) << "the selected page is built again";
@@ -220,7 +171,7 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
 
 TEST(PllClockView, WithoutACurrentDeviceTheFieldsAreStoredAndNothingIsComputed)
 {
-    ClockViewSession s(false);
+    Tq6b60ViewSession s(false);
     s.Choose(2004, "LSI(500K/4)");
     EXPECT_FALSE(ShellSequences::ClockViewChanged(&s.view));  // no device to rerun
     s.dev->ClockDlgToModel(&s.view);
@@ -231,51 +182,14 @@ TEST(PllClockView, WithoutACurrentDeviceTheFieldsAreStoredAndNothingIsComputed)
 
 TEST(PllClockView, DrawingOfANewProject)
 {
-    ClockViewSession s;
+    Tq6b60ViewSession s;
     RecordingDrawContext dc;
     s.dev->DrawClockTree(&s.view, &dc);
-    const std::vector<std::string> expected = {
-        // 1, 2: the chip's edge, then the thin pen
-        "setPen 2 0,0,0", "moveTo 200 100", "lineTo 200 900", "setPen 1 0,0,0",
-        // 3, 4: crystals and their texts
-        "drawBitmap 327 157 500 255,255,255", "drawBitmap 327 157 300 255,255,255", "textOut 120 460 MainOSC",
-        "textOut 165 480 MHz", "textOut 120 260 SubOSC", "textOut 120 280 32kHz",
-        // 5 to 8: oscillator boxes
-        "rectangle 220 500 300 560", "textOut 230 510 HSE", "textOut 230 530 8.000MHz",
-        "rectangle 220 300 300 360", "textOut 230 310 LSE", "textOut 230 330 (32kHz)",
-        "rectangle 220 200 300 260", "textOut 230 210 LSI", "textOut 230 230 (500kHz)",
-        "rectangle 220 400 300 460", "textOut 230 410 HSI", "textOut 230 430 (32MHz)",
-        // 9: MCLK selector
-        "setPen 2 0,0,0", "moveTo 800 220", "lineTo 800 370", "lineTo 880 340", "lineTo 880 250", "lineTo 800 220",
-        "textOut 805 240 LSI", "textOut 805 270 LSE", "textOut 805 300 HSI/HSE", "textOut 805 330 PLL",
-        "setPen 1 0,0,0",
-        // 10: LSI and LSE to it
-        "moveTo 300 230", "lineTo 500 230", "lineTo 500 250", "lineTo 800 250",
-        "moveTo 300 330", "lineTo 500 330", "lineTo 500 280", "lineTo 800 280",
-        // 11: PLL input selector
-        "setPen 2 0,0,0", "moveTo 500 400", "lineTo 500 490", "lineTo 580 460", "lineTo 580 430", "lineTo 500 400",
-        "textOut 505 420 HSI", "textOut 505 450 HSE", "setPen 1 0,0,0",
-        // 12: HSI and HSE to it
-        "moveTo 300 430", "lineTo 500 430", "moveTo 300 530", "lineTo 470 530", "lineTo 470 460", "lineTo 500 460",
-        // 13: its output to the MCLK selector
-        "moveTo 580 445", "lineTo 600 445", "lineTo 600 310", "lineTo 800 310",
-        "moveTo 580 445", "lineTo 750 445", "lineTo 750 340", "lineTo 800 340",
-        // 14: PLL box
-        "rectangle 630 415 730 475", "textOut 640 425 PLL", "textOut 690 445 MHz",
-        // 15: MCLK to the buses and the clock output
-        "moveTo 880 295", "lineTo 1200 295", "moveTo 990 295", "lineTo 990 370", "lineTo 1200 370",
-        "moveTo 990 295", "lineTo 990 445", "lineTo 1200 445",
-        // 16, 17: output boxes
-        "setTextColour 0,0,0", "setPen 2 0,0,0", "rectangle 1200 280 1320 310", "textOut 1210 285 AHB CLOCK",
-        "rectangle 1200 355 1320 385", "textOut 1210 360 APB CLOCK", "rectangle 1200 430 1320 460",
-        "textOut 1210 435 CLKO Output",
-        // 18: frequencies; the clock output is off, so red
-        "setTextColour 0,0,0", "textOut 1200 310 MCLK=500.000kHz", "setTextColour 0,0,0",
-        "textOut 1200 385 PCLK=500.000kHz", "setTextColour 255,0,0", "textOut 1200 460 CLKO=0.000kHz",
-        // 19: the context's pen back
-        "setPen 1 0,0,0",
-    };
-    EXPECT_EQ(dc.calls, expected);
+    // The clock output is off, so red; the bus clocks are red below 1 Hz only.
+    EXPECT_EQ(dc.calls, PllTreeDrawing({.hsiNote = "(32MHz)",
+                                        .mclk = {"MCLK=500.000kHz", false},
+                                        .pclk = {"PCLK=500.000kHz", false},
+                                        .clko = {"CLKO=0.000kHz", true}}));
 }
 
 TEST(PllClockView, OutputTextsAreRedOutsideWhatTheChipRunsAt)
@@ -313,7 +227,7 @@ TEST(PllClockView, OutputTextsAreRedOutsideWhatTheChipRunsAt)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ClockViewSession s;
+        Tq6b60ViewSession s;
         c.set(s.pll());
         s.Recompute();
         RecordingDrawContext dc;

@@ -3,8 +3,13 @@
 // tree, which shows the frame serving a tree of fourteen selectors.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+#include <span>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "TableDrivenFixture.h"
 #include "pll/CDev_TQ6B60x.h"
@@ -68,6 +73,83 @@ inline Property* LooseItem(std::unique_ptr<Property>& group, const std::string& 
     for (const char* option : options)
         prop->addOption(option);
     return group->addSubItem(std::move(prop));
+}
+
+// The lines of a text that begin with `key`.
+inline std::vector<std::string> LinesOf(const std::string& text, char key)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] == key)
+            lines.push_back(line);
+    return lines;
+}
+
+// A project data file in a folder of its own, handed to a device through its context.
+struct FileSession {
+    FileSession() { ctx.projectFile = dir / "p.vda"; }
+    TempDir dir;
+    FamilyContext ctx;
+};
+
+// Loads a project data file holding `text` into `dev`, then gives it the program's context back.
+inline void LoadText(CDev_Parent& dev, const std::string& text)
+{
+    FileSession files;
+    WriteFileBytes(files.ctx.projectFile, text);
+    dev.SetContext(&files.ctx);
+    EXPECT_TRUE(dev.LoadDeviceSettings());
+    dev.SetContext(nullptr);
+}
+
+// The lines of SystemClock_Config that `family` writes now.
+inline std::vector<std::string> SystemClockLines(PllFamily& family)
+{
+    TempDir dir;
+    EXPECT_TRUE(family.CDev_Parent::GenerateCode(&family, dir.path()));
+    family.GenSystemClockConfig();
+    family.CloseCodeFiles();
+    std::vector<std::string> lines;
+    std::istringstream in(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c"));
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    const auto head = std::find(lines.begin(), lines.end(), "void\tSystemClock_Config(void)");
+    return std::vector<std::string>(head, lines.end());
+}
+
+inline bool Has(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+inline bool HasPrefix(const std::vector<std::string>& lines, const std::string& prefix)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(prefix, 0) == 0; });
+}
+
+// Settings, and lines SystemClock_Config then writes and does not write (beginnings of lines).
+struct SystemClockCase {
+    const char* what;
+    std::function<void(CDev_Parent&, PllFamily&)> set;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+};
+// Each case on a fresh device of `make`, its clock computed.
+inline void ExpectSystemClockLines(std::span<const SystemClockCase> cases, std::unique_ptr<CDev_Parent> (*make)())
+{
+    for (const SystemClockCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        auto dev = make();
+        c.set(*dev, Pll(*dev));
+        Pll(*dev).CalcClockTree();
+        const std::vector<std::string> lines = SystemClockLines(Pll(*dev));
+        for (const std::string& line : c.present)
+            EXPECT_TRUE(Has(lines, line)) << line;
+        for (const std::string& prefix : c.absent)
+            EXPECT_FALSE(HasPrefix(lines, prefix)) << prefix;
+    }
 }
 
 }  // namespace plltest

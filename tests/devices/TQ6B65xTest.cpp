@@ -24,11 +24,6 @@ const std::vector<std::string>& PinsOf(const CDev_Parent& dev, const std::string
     return dev.peris[static_cast<std::size_t>(dev.FindPeri(entry))].pins;
 }
 
-bool Has(const std::vector<std::string>& list, const std::string& name)
-{
-    return std::find(list.begin(), list.end(), name) != list.end();
-}
-
 }  // namespace
 
 TEST(TQ6B65x, PeripheralListOfBothPackages)

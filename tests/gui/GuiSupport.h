@@ -1,5 +1,6 @@
 // Helpers of the GUI tests: running the event loop for a while or until something holds,
-// answering a modal dialog, simulated clicks, and screenshots of a window.
+// answering a modal dialog, simulated clicks, screenshots of a window, and the clock view of the
+// current device in a frame of its own.
 #pragma once
 
 #include <functional>
@@ -7,6 +8,9 @@
 
 #include <wx/app.h>
 
+class ClockViewWindow;
+class wxAuiNotebook;
+class wxComboBox;
 class wxWindow;
 class wxPoint;
 
@@ -46,3 +50,27 @@ void ClickRadio(wxWindow* radio);
 // false when no item has that text.
 bool PickItem(wxWindow* control, const std::string& text);
 
+// A frame with the documents area and the clock view of the current device open in it, as the
+// main window shows them; the view, the document views and the frame go at the end of its scope.
+class ClockViewFrame {
+public:
+    // Waits until the device has made its controls, among them the combo box `firstCombo`.
+    explicit ClockViewFrame(int firstCombo);
+    ~ClockViewFrame();
+    ClockViewFrame(const ClockViewFrame&) = delete;
+    ClockViewFrame& operator=(const ClockViewFrame&) = delete;
+
+    // The frame, as a screenshot takes it.
+    wxWindow* frame() const { return frame_; }
+    // nullptr when the view could not be opened.
+    ClockViewWindow* view() const { return view_; }
+    // The view's combo box of that id, nullptr when it has none.
+    wxComboBox* combo(int id) const;
+    // Selects entry `index` of combo box `id` and closes its list, as the user does.
+    void CloseUp(int id, int index) const;
+
+private:
+    wxWindow* frame_ = nullptr;
+    wxAuiNotebook* documents_ = nullptr;
+    ClockViewWindow* view_ = nullptr;
+};

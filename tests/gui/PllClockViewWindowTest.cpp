@@ -6,14 +6,12 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 #include <wx/propgrid/propgrid.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "FamilyFactory.h"
 #include "GuiSupport.h"
 #include "ShellSequences.h"
@@ -68,27 +66,18 @@ TEST(PllClockViewWindow, ComboChangeReachesTheClockFieldsAndThePage)
     g_nSelPeri = dev->FindPeri("Clock");
     ShellSequences::PeripheralSelected();
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2004) != nullptr; });
-    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "LSI(500K)");
-    auto* pllIn = dynamic_cast<wxComboBox*>(view->controlWindow(2005));
+    wxComboBox* pllIn = window.combo(2005);
     ASSERT_NE(pllIn, nullptr);
     EXPECT_EQ(pllIn->GetValue(), "HSE/1");
 
     // MCLK from the PLL: 32 MHz out of the 8 MHz crystal.
-    mclk->SetSelection(7);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
-    closeUp.SetEventObject(mclk);
-    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2004, 7);
     PumpUntil([&] { return pll.mclkHz == 32e6; }, 3000);
     EXPECT_DOUBLE_EQ(pll.mclkHz, 32e6);
     EXPECT_EQ(pll.pllCon, 0x00030F00u);
@@ -98,12 +87,8 @@ TEST(PllClockViewWindow, ComboChangeReachesTheClockFieldsAndThePage)
     EXPECT_DOUBLE_EQ(view->mclkHz, 32e6);
     EXPECT_TRUE(context.messageTexts().empty());
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "PllClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "PllClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
 }
 
 TEST(PllClockViewWindow, ThePllInputMessageOfAnEditLeavesTheEditedItemInPlace)

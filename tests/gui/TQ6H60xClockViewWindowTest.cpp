@@ -4,13 +4,10 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "tq6b50/CDev_TQ6H60x.h"
@@ -34,24 +31,15 @@ TEST(TQ6H60xClockViewWindow, ListChangeReachesTheClockPageAndTheDrawing)
     dev.RecalcDerived();
     dev.RefreshPeriGrid(&context.grid);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2004) != nullptr; });
-    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "LSI");
 
     // MCLK from the PLL output.
-    mclk->SetSelection(3);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
-    closeUp.SetEventObject(mclk);
-    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2004, 3);
     PumpUntil([&] { return dev.mclkHz == 128e6; }, 3000);
     EXPECT_DOUBLE_EQ(dev.mclkHz, 128e6);
     const Property* source = context.grid.findItem("Clock control reg.", "MCLK Source");
@@ -61,11 +49,7 @@ TEST(TQ6H60xClockViewWindow, ListChangeReachesTheClockPageAndTheDrawing)
     EXPECT_DOUBLE_EQ(view->mclkHz, 128e6);
     EXPECT_DOUBLE_EQ(view->clkoHz, 32e6);
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "TQ6H60xClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "TQ6H60xClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
     g_nSelPeri = 0;
 }

@@ -5,14 +5,11 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 #include <wx/textctrl.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
 #include "register_style/CDev_TQ8B80x.h"
@@ -36,29 +33,20 @@ TEST(TQ8B80xClockViewWindow, ListChangeReachesTheClockPageAndTheDrawing)
     dev.RecalcDerived();
     dev.RefreshPeriGrid(&context.grid);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2004) != nullptr; });
     for (int id : {2000, 2001, 2002, 2003, 2004, 2005, 2019, 2100, 2101, 2102, 2103})
         EXPECT_NE(view->combo(id), nullptr) << id;
     auto* pllOut = dynamic_cast<wxTextCtrl*>(view->controlWindow(2006));
     ASSERT_NE(pllOut, nullptr);
     EXPECT_EQ(pllOut->GetValue(), "48");
-    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "ROSC");
 
     // MCLK from the PLL.
-    mclk->SetSelection(2);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
-    closeUp.SetEventObject(mclk);
-    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2004, 2);
     PumpUntil([&] { return dev.mclkHz == 48e6; }, 3000);
     EXPECT_DOUBLE_EQ(dev.mclkHz, 48e6);
     const Property* source = context.grid.findItem("BUS Clock Settings", "MCLKSEL");
@@ -68,11 +56,7 @@ TEST(TQ8B80xClockViewWindow, ListChangeReachesTheClockPageAndTheDrawing)
     EXPECT_DOUBLE_EQ(view->hclkHz, 24e6);
     EXPECT_DOUBLE_EQ(view->clkoHz, 12.0);  // MHz in this family
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "TQ8B80xClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "TQ8B80xClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
     g_nSelPeri = 0;
 }

@@ -4,15 +4,12 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "FamilyFactory.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
@@ -45,24 +42,15 @@ TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     std::unique_ptr<CDev_Parent> dev = CurrentTq4d35xOnItsClockPage(context);
     ASSERT_NE(dev, nullptr);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2004) != nullptr; });
-    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "LSI");
 
     // MCLK from the 8 MHz crystal.
-    mclk->SetSelection(3);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
-    closeUp.SetEventObject(mclk);
-    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2004, 3);
     auto& td = dynamic_cast<TableDrivenFamily&>(*dev);
     PumpUntil([&] { return td.freq[kMclk] == 8e6; }, 3000);
     EXPECT_DOUBLE_EQ(td.freq[kMclk], 8e6);
@@ -71,12 +59,8 @@ TEST(TableDrivenClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     EXPECT_EQ(mclkSel->valueText(), "HSE");
     EXPECT_DOUBLE_EQ(view->hclkHz, 8e6);
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "TableDrivenClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "TableDrivenClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
 }
 
 // A value typed into the crystal box takes effect on Enter and when the box loses the focus,
@@ -89,14 +73,8 @@ TEST(TableDrivenClockViewWindow, ATypedCrystalTakesEffectOnEnterAndOnLeavingTheB
     ASSERT_NE(dev, nullptr);
     auto& td = dynamic_cast<TableDrivenFamily&>(*dev);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    frame->Raise();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
     auto* xtal = dynamic_cast<wxTextCtrl*>(view->controlWindow(2018));
     auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
@@ -137,7 +115,7 @@ TEST(TableDrivenClockViewWindow, ATypedCrystalTakesEffectOnEnterAndOnLeavingTheB
     EXPECT_EQ(xtalShown(), "12.500");
     EXPECT_EQ(xtal->GetValue(), "12.500");
     PumpEvents(100);
-    EXPECT_FALSE(SaveScreenshot(frame, "TableDrivenClockViewTypedCrystal.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "TableDrivenClockViewTypedCrystal.png").empty());
 
     // Focus passing through without a change reads nothing back: the page is not built again.
     const Property* before = context.grid.topLevel(0);
@@ -146,9 +124,4 @@ TEST(TableDrivenClockViewWindow, ATypedCrystalTakesEffectOnEnterAndOnLeavingTheB
     mclk->SetFocus();
     PumpEvents(100);
     EXPECT_EQ(context.grid.topLevel(0), before);
-
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
 }

@@ -4,13 +4,10 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "FamilyFactory.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
@@ -29,24 +26,15 @@ TEST(Tq6b50ClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     dev->RecalcDerived();
     dev->RefreshPeriGrid(&context.grid);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2003);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2003) != nullptr; });
-    auto* hirc = dynamic_cast<wxComboBox*>(view->controlWindow(2003));
+    wxComboBox* hirc = window.combo(2003);
     ASSERT_NE(hirc, nullptr);
     EXPECT_EQ(hirc->GetValue(), "OFF");
 
     // The internal oscillator on: MCLK 40 MHz.
-    hirc->SetSelection(1);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2003);
-    closeUp.SetEventObject(hirc);
-    hirc->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2003, 1);
     auto& family = dynamic_cast<Tq6b50Family&>(*dev);
     PumpUntil([&] { return family.MclkHz() == 40e6; }, 3000);
     EXPECT_DOUBLE_EQ(family.MclkHz(), 40e6);
@@ -55,10 +43,6 @@ TEST(Tq6b50ClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     EXPECT_EQ(hircen->valueText(), "Enable");
     EXPECT_DOUBLE_EQ(view->mclkHz, 40e6);
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "Tq6b50ClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "Tq6b50ClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
 }

@@ -4,13 +4,10 @@
 
 #include <memory>
 
-#include <wx/aui/auibook.h>
 #include <wx/combobox.h>
-#include <wx/frame.h>
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "DocumentViews.h"
 #include "FamilyFactory.h"
 #include "GuiSupport.h"
 #include "TestSupport.h"
@@ -30,26 +27,17 @@ TEST(Tq6b75xClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     dev->RecalcDerived();
     dev->RefreshPeriGrid(&context.grid);
 
-    auto* frame = new wxFrame(nullptr, wxID_ANY, "Clock", wxPoint(0, 0), wxSize(1400, 950));
-    auto* documents = new wxAuiNotebook(frame, wxID_ANY);
-    InstallDocumentViews(documents);
-    frame->Show();
-    PumpEvents(100);
-    ASSERT_TRUE(ShowClockView(documents));
-    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ClockViewFrame window(2004);
+    ClockViewWindow* view = window.view();
     ASSERT_NE(view, nullptr);
-    PumpUntil([&] { return view->combo(2004) != nullptr; });
-    auto* mclk = dynamic_cast<wxComboBox*>(view->controlWindow(2004));
+    wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "LSI");
     ASSERT_NE(view->edit(2018), nullptr);
     EXPECT_EQ(view->edit(2018)->text(), "8.000");
 
     // MCLK from the PLL input, the 48 MHz HSI.
-    mclk->SetSelection(2);
-    wxCommandEvent closeUp(wxEVT_COMBOBOX_CLOSEUP, 2004);
-    closeUp.SetEventObject(mclk);
-    mclk->GetEventHandler()->ProcessEvent(closeUp);
+    window.CloseUp(2004, 2);
     auto& family = dynamic_cast<CDev_TQ6B75x&>(*dev);
     PumpUntil([&] { return family.mclkFreq == 48e6; }, 3000);
     EXPECT_DOUBLE_EQ(family.mclkFreq, 48e6);
@@ -58,10 +46,6 @@ TEST(Tq6b75xClockViewWindow, ComboChangeReachesTheClockPageAndTheDrawing)
     EXPECT_EQ(mclkSel->valueText(), "PLL In");
     EXPECT_DOUBLE_EQ(view->mclkHz, 48e6);
     PumpEvents(200);
-    EXPECT_FALSE(SaveScreenshot(frame, "Tq6b75xClockView.png").empty());
+    EXPECT_FALSE(SaveScreenshot(window.frame(), "Tq6b75xClockView.png").empty());
 
-    documents->DeletePage(0);
-    RemoveDocumentViews();
-    frame->Destroy();
-    PumpEvents(100);
 }

@@ -79,3 +79,4 @@ bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
 
 const Kind kAdcTq6b60 = AdcKind<kMaxDivisor>(Generate);
 const Kind kAdcTq6b65{.check = CheckTq6b65, .derive = DeriveTq6b65};
+const Kind kAdcTq6b70 = AdcKind<kMaxDivisor>(nullptr);

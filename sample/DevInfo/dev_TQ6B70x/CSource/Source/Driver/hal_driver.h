@@ -1,0 +1,10 @@
+/* The TQ6B70x driver library: one include for the device and every driver header. */
+#ifndef HAL_DRIVER_H
+#define HAL_DRIVER_H
+
+#include "TQ6B70x.h"
+#include "system_device.h"
+#include "hal_def.h"
+#include "hal_scu.h"
+
+#endif
