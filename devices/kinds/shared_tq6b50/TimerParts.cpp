@@ -1,6 +1,8 @@
 // What TIMER1n and TIMER2n of the TQ6B50x variant share.
 #include "kinds/shared_tq6b50/TimerParts.h"
 
+#include "TextUtil.h"
+
 namespace tq6b50 {
 
 namespace {
@@ -44,6 +46,18 @@ void AddTimerTimeGroups(PageBuilder& page)
     page.Number("Period (ms)", "Specifies Timer period (ms)");
     page.Group("Data B reg.");
     page.Number("PWM duty (ms)", "Specifies PWM duty (ms)");
+}
+
+void AddTimerDivisorItems(PageBuilder& page, const char* name, const std::string& text, const char* help)
+{
+    page.Text(name, text, help);
+    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
+}
+
+void RefreshTimerPrescaler(PropertyGrid* grid, const RegImage& b, int divisorItem)
+{
+    SetGroupItem(grid, "Prescaler reg.", divisorItem, Sprintf("%d", static_cast<std::int32_t>(b.word[kTimerDivisor])));
+    SetGroupItem(grid, "Prescaler reg.", divisorItem + 1, FreqText(b.value[kTimerClock]));
 }
 
 void RefreshTimerTimes(PropertyGrid* grid, const RegImage& b)

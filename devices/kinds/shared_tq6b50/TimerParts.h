@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "frame/PageParts.h"
 
@@ -23,10 +24,15 @@ void AddTimerModeItems(PageBuilder& page, std::uint32_t ctrl);
 void AddTimerOutputItems(PageBuilder& page, std::uint32_t ctrl);
 // The groups "Data A reg." and "Data B reg." with the period and duty.
 void AddTimerTimeGroups(PageBuilder& page);
+// The divisor item with its text and help, and the greyed "Freq. (MHz)" after it.
+void AddTimerDivisorItems(PageBuilder& page, const char* name, const std::string& text, const char* help);
 // The edits of the items above.
 extern const std::span<const EditRow> kTimerEdits;
 // The period and duty, or "-" while an external clock counts.
 void RefreshTimerTimes(PropertyGrid* grid, const RegImage& block);
+// The divisor (word 4) into item `divisorItem` of "Prescaler reg." and the timer clock
+// (value[4]) into the item after it.
+void RefreshTimerPrescaler(PropertyGrid* grid, const RegImage& block, int divisorItem);
 // An internal clock that could not realise a time (marked negative by the fit).
 bool TimerTimesWrong(const RegImage& block);
 

@@ -29,8 +29,7 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     AddTimerOutputItems(page, w);
     AddTimerTimeGroups(page);
     page.Group("Prescaler reg.");
-    page.Text("PCLK divisor", "0", "Input divisor data(1~4096)");
-    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
+    AddTimerDivisorItems(page, "PCLK divisor", "0", "Input divisor data(1~4096)");
     return true;
 }
 
@@ -46,11 +45,10 @@ bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
     return true;
 }
 
-bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
     RefreshTimerTimes(grid, b);
-    SetGroupItem(grid, "Prescaler reg.", 0, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", 1, FreqText(b.value[kTimerClock]));
+    RefreshTimerPrescaler(grid, b, 0);
     return true;
 }
 

@@ -7,84 +7,43 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
+#include "kinds/timer2n_tq6b50/Timer2nPage.h"
 
 using namespace pages;
 using namespace tq6b50;
+using namespace timer2n_tq6b50;
 
 namespace {
 
-constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kSource = 6;
+constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kSource = kTimer2nSource;
 // TIMER20 counts the sub-oscillator at this fixed rate, whatever the family's XSOSC setting.
 constexpr double kXsoscHz = 32768.0;
 
 constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
 constexpr const char* kSources20[] = {"XSOSC", "PCLK", "EC20", nullptr};
-constexpr const char* kSources21[] = {"PCLK", "EC21", nullptr};
+constexpr Timer2nPageTexts kPage{kSources20, kCaptureSources};
 
-bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
-{
-    const std::uint32_t w = b.word[kCtrl];
-    PageBuilder page(grid);
-    page.Group("Control reg.");
-    AddTimerModeItems(page, w);
-    if (n == 0)
-        page.Choice("Capture source", kCaptureSources, Field(w, 9, 2), "Select capture source");
-    AddTimerOutputItems(page, w);
-    AddTimerTimeGroups(page);
-    page.Group("Prescaler reg.");
-    if (n == 0)
-        page.Choice("Clock source", kSources20, Field(b.word[kSource], 0, 2), "Select Timer clock source");
-    else
-        page.Choice("Clock source", kSources21, Field(b.word[kSource], 0, 1), "Select Timer clock source");
-    page.Text("divisor(1~4096)", family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])),
-              "Specifies Prescaler");
-    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
-    return true;
-}
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n) { return BuildTimer2nPage(kPage, grid, b, n); }
 
-constexpr EditRow kEdits[] = {
-    {"Control reg.", "Capture source", EditAction::Field, kCtrl, 9, 2},
-    {"Prescaler reg.", "Clock source", EditAction::Whole, kSource},
-    {"Prescaler reg.", "divisor(1~4096)", EditAction::Divisor, kDivisor},
-};
-
-// The clock source also decides the external-clock bit: EC20 is TIMER20's third choice,
-// EC21 TIMER21's second.
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int n)
 {
-    if (ApplyEditRows(kTimerEdits, b, e) || !ApplyEditRows(kEdits, b, e))
-        return true;
-    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "Clock source"))
-        SetField(b.word[kCtrl], kTimerExtClockBit, 1, n == 0 ? e.choice >= 2 : (e.choice & 1) != 0);
+    ApplyTimer2nEdit(b, e, n);
     return true;
 }
 
-bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    RefreshTimerTimes(grid, b);
-    SetGroupItem(grid, "Prescaler reg.", 1, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", 2, FreqText(b.value[kTimerClock]));
+    RefreshTimer2nPage(grid, b);
     return true;
 }
 
-// A divisor of 0 (a timer never edited) gives no clock rather than a division by zero.
+// TIMER20 on its source 0 counts the sub-oscillator; every other choice is PCLK.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
-    const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
-    for (std::size_t n = 0; n < blocks.size(); ++n) {
-        RegImage& b = blocks[n];
-        double f = 0;
-        if (!Bit(b.word[kCtrl], kTimerExtClockBit) && b.word[kDivisor] != 0) {
-            const double source = (n == 0 && b.word[kSource] == 0) ? kXsoscHz : pclk;
-            f = source / b.word[kDivisor];
-        }
-        b.value[kTimerClock] = f;
-        FitTimerPeriod(b, 32, kTimerPeriodCount, 0, f);
-        FitTimerPeriod(b, 32, kTimerDutyCount, 0, f);
-    }
+    DeriveTimer2n(family.Blocks(blockSpec.id),
+                  [pclk](int n, const RegImage& b) { return n == 0 && b.word[kSource] == 0 ? kXsoscHz : pclk; });
 }
 
 constexpr const char* kHandler =

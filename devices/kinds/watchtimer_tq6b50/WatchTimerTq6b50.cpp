@@ -4,56 +4,34 @@
 // the watch-timer clock in Hz.
 #include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
 
-#include <algorithm>
-
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/watchtimer_tq6b50/WatchTimerPage.h"
 
 using namespace pages;
+using namespace watchtimer_tq6b50;
 
 namespace {
 
-constexpr int kCtrl = 0, kData = 2, kSource = 4;
-constexpr int kInterval = 2, kClock = 4;
-constexpr int kIrqBit = 3;
+constexpr int kCtrl = kWtCtrl, kData = kWtData, kSource = kWtSource;
+constexpr int kInterval = kWtInterval;
+constexpr int kIrqBit = kWtIrqBit;
 constexpr std::uint32_t kSourceXsosc = 5;  // 6: WDTRC
 
 constexpr const char* kSources[] = {"MCLK/64", "MCLK/128", "MCLK/256", "MCLK/512", "MCLK/1024", "XSOSC", "WDTRC",
                                     nullptr};
-constexpr const char* kIntervals[] = {"fWT/128", "fWT/8192", "fWT/16384", "fWT/(16384*(DR+1))", nullptr};
 
-bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
-{
-    const std::uint32_t w = b.word[kCtrl];
-    PageBuilder page(grid);
-    page.Group("Clock");
-    page.Choice("Clock source", kSources, b.word[kSource], "One of clock list");
-    page.Group("Control reg.");
-    page.TwoState("Interrupt", kPairDisableEnable, Bit(w, kIrqBit));
-    page.Choice("Interval", kIntervals, Field(w, 4, 2), "One of interval list");
-    page.Number("Period (ms)", "Specifies Timer period (ms)", false);
-    page.Group("Data reg.");
-    page.Text("Data", family.FormatLine("0x%03X", b.word[kData]), "Input Timer data");
-    return true;
-}
-
-constexpr EditRow kEdits[] = {
-    {"Clock", "Clock source", EditAction::Whole, kSource},
-    {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
-    {"Control reg.", "Interval", EditAction::Field, kCtrl, 4, 2},
-    {"Data reg.", "Data", EditAction::Hex12, kData},
-};
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWatchTimerPage(grid, b, kSources); }
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
-    ApplyEditRows(kEdits, b, e);
+    ApplyWatchTimerEdit(b, e);
     return true;
 }
 
-bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    SetGroupItem(grid, "Control reg.", 2, TimeText(b.value[kInterval]));
-    SetGroupItem(grid, "Data reg.", 0, family.FormatLine("0x%03X", b.word[kData]));
+    RefreshWatchTimerPage(grid, b);
     return true;
 }
 
@@ -70,17 +48,8 @@ double WatchClock(std::uint32_t source, double mclk)
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = family.BlockClockHz(blockSpec);
-    static constexpr double kTicks[3] = {128, 8192, 16384};
-    for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const double f = WatchClock(b.word[kSource], mclk);
-        b.value[kClock] = f;
-        double& t = b.value[kInterval];
-        if (KeptWithoutClock(f, t))
-            continue;
-        const std::uint32_t interval = Field(b.word[kCtrl], 4, 2);
-        const double ticks = interval < 3 ? kTicks[interval] : (std::min(b.word[kData], 0xFFFu) + 1.0) * 16384;
-        t = ticks * 1000.0 / f;
-    }
+    for (RegImage& b : family.Blocks(blockSpec.id))
+        DeriveWatchInterval(b, WatchClock(b.word[kSource], mclk));
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }

@@ -4,78 +4,42 @@
 // the watchdog clock in Hz.
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
 
-#include <cmath>
-
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/wdt_tq6b50/WdtPage.h"
 
 using namespace pages;
+using namespace wdt_tq6b50;
 
 namespace {
 
-constexpr int kCtrl = 0, kCounter = 2, kSource = 6;
-constexpr int kPeriod = 2, kClock = 6;
-constexpr int kUnderflowIrqBit = 2, kMatchIrqBit = 3, kResetBit = 10;
+constexpr int kCtrl = kWdtCtrl, kCounter = kWdtCounter, kSource = kWdtSource;
+constexpr int kPeriod = kWdtPeriod;
+constexpr int kUnderflowIrqBit = kWdtUnderflowIrqBit, kMatchIrqBit = kWdtMatchIrqBit, kResetBit = kWdtResetBit;
 // The watchdog oscillator at its fixed rate, whatever the family's WDTRC setting.
 constexpr double kWdtrcHz = 40000.0;
-constexpr double kDivisors[4] = {4, 16, 64, 256};
 
 constexpr const char* kSources[] = {"WDTRC", "PCLK", nullptr};
-constexpr const char* kDivisorTexts[] = {"4", "16", "64", "256", nullptr};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    const std::uint32_t w = b.word[kCtrl];
-    PageBuilder page(grid);
-    page.Group("Control reg.");
-    page.Choice("Clock source", kSources, b.word[kSource], "One of clock list");
-    page.Choice("Clock divisor", kDivisorTexts, Field(w, 0, 2), "One of divisor list");
-    page.Number("Clock (MHz)", "Specifies clock frequency", false);
-    page.TwoState("Underflow INT.", kPairDisableEnable, Bit(w, kUnderflowIrqBit));
-    page.TwoState("Match INT.", kPairDisableEnable, Bit(w, kMatchIrqBit));
-    page.TwoState("Reset", kPairDisableEnable, Bit(w, kResetBit));
-    page.Group("Data reg.");
-    page.Number("Period (ms)", "Specifies Timer period (ms)");
-    return true;
-}
-
-constexpr EditRow kEdits[] = {
-    {"Control reg.", "Clock source", EditAction::Whole, kSource},
-    {"Control reg.", "Clock divisor", EditAction::Field, kCtrl, 0, 2},
-    {"Control reg.", "Underflow INT.", EditAction::Flag, kCtrl, kUnderflowIrqBit},
-    {"Control reg.", "Match INT.", EditAction::Flag, kCtrl, kMatchIrqBit},
-    {"Control reg.", "Reset", EditAction::Flag, kCtrl, kResetBit},
-    {"Data reg.", "Period (ms)", EditAction::Time, kPeriod},
-};
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWdtPage(grid, b, kSources); }
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
-    ApplyEditRows(kEdits, b, e);
+    ApplyWdtEdit(b, e);
     return true;
 }
 
 bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    SetGroupItem(grid, "Control reg.", 2, TimeText(b.value[kClock] / 1000000.0));
-    SetGroupItem(grid, "Data reg.", 0, TimeText(b.value[kPeriod]));
+    RefreshWdtPage(grid, b);
     return true;
 }
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
-    for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const double source = b.word[kSource] == 0 ? kWdtrcHz : pclk;
-        const double f = source / kDivisors[Field(b.word[kCtrl], 0, 2)];
-        b.value[kClock] = f;
-        double& t = b.value[kPeriod];
-        if (KeptWithoutClock(f, t))
-            continue;
-        const double tick = 1000.0 / f;
-        const std::uint32_t count = NearestCount(std::fabs(t), tick, 2, 16777216.0);
-        b.word[kCounter] = count - 1;
-        t = count * tick;
-    }
+    for (RegImage& b : family.Blocks(blockSpec.id))
+        FitWdtPeriod(b, WdtClock(b, b.word[kSource] == 0 ? kWdtrcHz : pclk));
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }

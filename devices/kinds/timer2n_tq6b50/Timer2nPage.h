@@ -1,0 +1,36 @@
+// The TIMER2n page of the TQ6B50x variant as the PLL families take it too: the page with the
+// choices each family names, its edit and refresh, and the 32-bit fit of both instances from
+// the clock each family gives them. Block: word 0 control (the TIMER1n layout of
+// shared_tq6b50/TimerParts.h, and bits 9-10 TIMER20's capture source), words 1 and 2 the counts,
+// word 4 the divisor, word 6 the clock source choice; value[1], value[2] the times in ms,
+// value[4] the timer clock in Hz.
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "frame/Kind.h"
+
+class PropertyGrid;
+
+namespace timer2n_tq6b50 {
+
+constexpr int kTimer2nSource = 6;
+
+// The choices of TIMER20's "Clock source" and "Capture source" (TIMER21 has "PCLK", "EC21" and
+// no capture source). A list ending in an empty text shows a stored value past its choices empty.
+struct Timer2nPageTexts {
+    const char* const* sources20;
+    const char* const* captureSources;
+};
+
+bool BuildTimer2nPage(const Timer2nPageTexts& texts, PropertyGrid* grid, const RegImage& block, int instance);
+// The clock source also sets the external-clock bit: EC20 is TIMER20's third choice, EC21
+// TIMER21's second.
+void ApplyTimer2nEdit(RegImage& block, const PageEdit& edit, int instance);
+void RefreshTimer2nPage(PropertyGrid* grid, const RegImage& block);
+// For every instance n: no clock on its external input, else `source`(n, block) over the
+// divisor (none without a divisor) into value[4]; then the period and duty fitted to 32 bits.
+void DeriveTimer2n(std::span<RegImage> blocks, const std::function<double(int n, const RegImage& block)>& source);
+
+}  // namespace timer2n_tq6b50

@@ -1,0 +1,26 @@
+// The watch-timer page of the TQ6B50x variant as the PLL families take it too: the page with
+// the clock choices each family names, its edit and refresh, and the interval from the clock.
+// Block: word 0 bit 3 interrupt enable, bits 4-5 the interval (128, 8192, 16384 or
+// 16384 x (data + 1) clocks); word 2 the 12-bit data; word 4 the clock source; value[2] the
+// interval in ms, value[4] the watch-timer clock in Hz.
+#pragma once
+
+#include "frame/Kind.h"
+
+class PropertyGrid;
+
+namespace watchtimer_tq6b50 {
+
+constexpr int kWtCtrl = 0, kWtData = 2, kWtSource = 4;
+constexpr int kWtInterval = 2, kWtClock = 4;
+constexpr int kWtIrqBit = 3;
+
+// `sources`: the "Clock source" choices; a stored source past them shows the first.
+bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& block, const char* const* sources);
+void ApplyWatchTimerEdit(RegImage& block, const PageEdit& edit);
+void RefreshWatchTimerPage(PropertyGrid* grid, const RegImage& block);
+// The clock into value[4] and the interval it gives into value[2]; without a clock the
+// interval is kept negated.
+void DeriveWatchInterval(RegImage& block, double clockHz);
+
+}  // namespace watchtimer_tq6b50

@@ -1,0 +1,28 @@
+// The watchdog page of the TQ6B50x variant as the PLL families take it too: the page with the
+// clock choices each family names, its edit and refresh, and the fit of the period to the
+// 24-bit counter. Block: word 0 bits 0-1 the divisor code (4, 16, 64, 256), bit 2 underflow and
+// bit 3 match interrupt, bit 10 reset; word 2 the counter constant (count - 1); word 6 the clock
+// source; value[2] the period in ms, value[6] the watchdog clock in Hz.
+#pragma once
+
+#include "frame/Kind.h"
+
+class PropertyGrid;
+
+namespace wdt_tq6b50 {
+
+constexpr int kWdtCtrl = 0, kWdtCounter = 2, kWdtSource = 6;
+constexpr int kWdtPeriod = 2, kWdtClock = 6;
+constexpr int kWdtUnderflowIrqBit = 2, kWdtMatchIrqBit = 3, kWdtResetBit = 10;
+
+// `sources`: the two "Clock source" choices.
+bool BuildWdtPage(PropertyGrid* grid, const RegImage& block, const char* const* sources);
+void ApplyWdtEdit(RegImage& block, const PageEdit& edit);
+void RefreshWdtPage(PropertyGrid* grid, const RegImage& block);
+// The source clock over the divisor of the block's code: the watchdog clock.
+double WdtClock(const RegImage& block, double sourceHz);
+// The watchdog clock into value[6]; the period fitted to 2 to 2^24 ticks of it (a tie up), or,
+// without a clock, kept negated.
+void FitWdtPeriod(RegImage& block, double clockHz);
+
+}  // namespace wdt_tq6b50
