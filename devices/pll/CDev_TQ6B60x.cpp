@@ -51,20 +51,24 @@ const char* const CDev_TQ6B60x::PeriDefinitions[] = {
 
 namespace {
 
-// Selectors of the clock tree the watchdog and the watch timer take their clocks from.
+// Selectors of the clock tree the timers, the watchdog and the watch timer take their clocks from
+// (the timers also PCLK, by their pages' choice).
+constexpr int kTimer1nSelector = 1;
+constexpr int kTimer2nSelector = 2;
+constexpr int kTimer30Selector = 3;
 constexpr int kWdtSelector = 4;
 constexpr int kWtSelector = 5;
 
-// In the order of the project data file. MCLK clocks every peripheral but the watchdog and the
-// watch timer, which have selectors of their own.
+// In the order of the project data file. MCLK clocks every peripheral but the timers, the
+// watchdog and the watch timer, which have selectors of their own.
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 1, "ADC", 'A', &kAdcTq6b60, {Clock::Mclk}},
     {"I2C", 2, "I2C%d", 'B', &kI2cTq6b60},
-    {"TIMER1", 4, "TIMER1%d", 'C', &kTimer1nTq6b60},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b60},
-    {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b60},
+    {timer1n_tq6b60::kTimer1nBlocks, 4, "TIMER1%d", 'C', &kTimer1nTq6b60, {Clock::Selector, kTimer1nSelector}},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b60, {Clock::Selector, kTimer2nSelector}},
+    {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b60, {Clock::Selector, kTimer30Selector}},
     {"UART", 2, "UART%d", 'F', &kUartTq6b60, {Clock::Mclk}},
-    {"USART", 2, "USART1%d", 'G', &kUsartTq6b60, {Clock::Mclk}},
+    {usart_tq6b50::kUsartBlocks, 2, "USART1%d", 'G', &kUsartTq6b60, {Clock::Mclk}},
     {"SPI", 2, "SPI2%d", 'P', &kSpiTq6b60, {Clock::Mclk}},
     {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b60, {Clock::Selector, kWtSelector}},
     {"WDT", 1, "WDT", 'J', &kWdtTq6b60, {Clock::Selector, kWdtSelector}},

@@ -65,8 +65,12 @@ const char* const CDev_TQ6B65x::PeriDefinitions[] = {
 
 namespace {
 
-// Selectors of the clock tree: the watchdog and the watch timer share MCCR3, the ADC's external
-// clock is the upper half of MCCR7.
+// Selectors of the clock tree: the timers' (TIMER1n MCCR1, TIMER2n and TIMER30 MCCR2; PCLK by
+// their pages' choice), the watchdog and the watch timer share MCCR3, the ADC's external clock
+// is the upper half of MCCR7.
+constexpr int kTimer1nSelector = 1;
+constexpr int kTimer2nSelector = 2;
+constexpr int kTimer30Selector = 3;
 constexpr int kWdtSelector = 4;
 constexpr int kWtSelector = 5;
 constexpr int kAdcSelector = 13;
@@ -76,14 +80,14 @@ constexpr int kAdcSelector = 13;
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 1, "ADC", 'A', &kAdcTq6b65, {Clock::Selector, kAdcSelector}},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6b65},
-    {"TIMER1", 7, "TIMER1%d", 'C', &kTimer1nTq6b60},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b60},
-    {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b60},
+    {timer1n_tq6b60::kTimer1nBlocks, 7, "TIMER1%d", 'C', &kTimer1nTq6b65, {Clock::Selector, kTimer1nSelector}},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b65, {Clock::Selector, kTimer2nSelector}},
+    {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b65, {Clock::Selector, kTimer30Selector}},
     {"SPI", 2, "SPI2%d", 'P', &kSpiTq6b60, {Clock::Pclk}},
     {"UART", 2, "UART%d", 'F', &kUartTq6b65, {Clock::Pclk}},
-    {"USART", 4, "USART1%d", 'G', &kUsartTq6b60, {Clock::Pclk}},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b60, {Clock::Selector, kWtSelector}},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6b60, {Clock::Selector, kWdtSelector}},
+    {usart_tq6b50::kUsartBlocks, 4, "USART1%d", 'G', &kUsartTq6b65, {Clock::Pclk}},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b65, {Clock::Selector, kWtSelector}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6b65, {Clock::Selector, kWdtSelector}},
     {cmp_tq6b65::kComparatorBlocks, 2, "Comparator%d", 'K', &kCmpTq6b65},
     {"DAC", 1, "DAC", 'L', &kDacTq6b65},
     {"LCD", 1, "LCD", 'M', &kLcdTq6b65},

@@ -5,7 +5,12 @@
 #include <algorithm>
 
 #include "TextUtil.h"
+#include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
 #include "pll/PllFamily.h"
+
+// The write key of TIMER30's OUTCR in bits 31-16, the same on every PLL family; the TIMER30
+// kind writes it with each output-control value. Kept here with the families' other keys.
+const std::uint32_t timer30_tq6b60::kOutcrWriteKey = 0x76A1;
 
 namespace {
 

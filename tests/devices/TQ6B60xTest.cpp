@@ -120,9 +120,9 @@ TEST(TQ6B60x, PagesByEntryName)
     Select(*dev, ctx.grid, "clock");
     EXPECT_EQ(ctx.grid.topLevel(0)->name(), "Clock source");
 
-    // Kinds without a page yet show none.
     Select(*dev, ctx.grid, "TIMER10");
-    EXPECT_EQ(ctx.grid.topLevelCount(), 0);
+    EXPECT_EQ(TopLevelNames(ctx.grid),
+              (std::vector<std::string>{"Control reg.", "Data A reg.", "Data B reg.", "Prescaler reg."}));
 
     // A selected line outside the list: no page, and edits and refreshes do nothing.
     Select(*dev, ctx.grid, "Clock");
@@ -413,9 +413,8 @@ TEST(TQ6B60xGenerate, NewProject)
     HeadlessContext ctx;
     TempDir dir;
     auto dev = SampleDevice();
-    // Entries whose kinds write nothing yet, and OPTION, change nothing.
-    for (const char* entry : {"OPTION", "UART0", "TIMER10"})
-        Enable(*dev, entry);
+    // OPTION changes nothing.
+    Enable(*dev, "OPTION");
     dev->RecalcDerived();
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
     EXPECT_FALSE(dev->AnyCodeFileOpen());

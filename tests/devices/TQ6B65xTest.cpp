@@ -110,9 +110,9 @@ TEST(TQ6B65x, PagesByEntryName)
         {"comparator1", {"Control reg.", "Debounce reg.", "Interrupt reg."}},
         {"DAC", {"Control reg.", "Interrupt Control", "DAC Buffer/Output"}},
         {"LCD", {"Clock", "Control reg.", "Bias/Contrast reg.", "Bias source reg."}},
+        {"TIMER16", {"Control reg.", "Data A reg.", "Data B reg.", "Prescaler reg."}},
+        {"UART1", {"INT. enable reg.", "Line control reg.", "Data control reg.", "Baudrate, Time", "Tx/Rx Buffer"}},
         // Kinds whose pages come with their own work show none yet.
-        {"TIMER16", {}},
-        {"UART1", {}},
         {"OPTION", {}},
     };
     for (const auto& [entry, groups] : pages) {
@@ -477,14 +477,13 @@ void ExpectGolden(const TempDir& dir, const std::string& suffix)
 
 }  // namespace
 
-// Both comparators, the DAC and the LCD as a new project has them; OPTION and the entries whose
-// kinds write nothing yet change nothing.
+// Both comparators, the DAC and the LCD as a new project has them; OPTION changes nothing.
 TEST(TQ6B65xGenerate, NewProject)
 {
     HeadlessContext ctx;
     TempDir dir;
     auto dev = SamplePart();
-    for (const char* entry : {"Comparator0", "Comparator1", "DAC", "LCD", "OPTION", "UART0", "TIMER10", "WDT"})
+    for (const char* entry : {"Comparator0", "Comparator1", "DAC", "LCD", "OPTION"})
         Enable(*dev, entry);
     dev->RecalcDerived();
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));

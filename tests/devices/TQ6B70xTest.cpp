@@ -145,7 +145,7 @@ TEST(TQ6B70x, PagesByEntryName)
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), "64");
 
     // Kinds not built yet show no page.
-    for (const char* entry : {"TIMER16", "Comparator1", "DAC", "LCD", "I2C2", "OPTION", "USART13"}) {
+    for (const char* entry : {"Comparator1", "DAC", "LCD", "I2C2", "OPTION"}) {
         Select(*dev, ctx.grid, entry);
         EXPECT_EQ(ctx.grid.topLevelCount(), 0) << entry;
     }
@@ -352,7 +352,7 @@ TEST(TQ6B70xGenerate, NewProject)
     TempDir dir;
     auto dev = SampleTq6b70();
     // Entries whose kinds write nothing yet change nothing.
-    for (const char* entry : {"OPTION", "UART0", "TIMER16", "Comparator0", "Comparator1", "DAC", "LCD", "ADC"})
+    for (const char* entry : {"OPTION", "Comparator0", "Comparator1", "DAC", "LCD", "ADC"})
         Enable(*dev, entry);
     dev->RecalcDerived();
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));

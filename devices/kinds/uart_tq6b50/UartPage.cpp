@@ -44,7 +44,7 @@ int ParityChoice(const RegImage& b)
     return (code & 1) ? static_cast<int>(code >> 1) + 1 : 0;
 }
 
-bool BuildUartPage(PropertyGrid* grid, const RegImage& b)
+bool BuildUartPage(const UartRateWords& w, PropertyGrid* grid, const RegImage& b)
 {
     const std::uint32_t irq = b.word[kIrqWord], line = b.word[kLineWord], data = b.word[kDataWord];
     PageBuilder page(grid);
@@ -64,10 +64,16 @@ bool BuildUartPage(PropertyGrid* grid, const RegImage& b)
     page.Group("Baudrate, Time");
     page.Number("Baudrate", "Specifies baudrate");
     page.Choice("Wait value", kWaits, Field(b.word[kWaitWord], 0, 3), "Select Wait value");
+    if (w.txBuffer >= 0) {
+        page.Group("Tx/Rx Buffer");
+        page.Text("TxBufferSize", Sprintf("%d", static_cast<std::int32_t>(b.word[w.txBuffer])), "UART Tx Buffer Size.");
+        page.Text("RxBufferSize", Sprintf("%d", static_cast<std::int32_t>(b.word[w.rxBuffer])), "UART Rx Buffer Size.");
+    }
     return true;
 }
 
-// A rate that is not a number, 0 or negative keeps the old one.
+// A rate that is not a number, 0 or negative keeps the old one; so does a buffer size that is
+// not a number or lies outside 0 to 1024.
 bool ApplyUartEdit(const UartRateWords& w, RegImage& b, const PageEdit& e)
 {
     if (ApplyEditRows(kEdits, b, e))
@@ -82,6 +88,15 @@ bool ApplyUartEdit(const UartRateWords& w, RegImage& b, const PageEdit& e)
         if (ScanDecimalInt(e.value, rate) && rate > 0)
             b.word[w.rate] = static_cast<std::uint32_t>(rate);
         return true;
+    }
+    if (w.txBuffer >= 0 && EqualsNoCase(e.group, "Tx/Rx Buffer")) {
+        const int word = EqualsNoCase(e.item, "TxBufferSize") ? w.txBuffer
+                         : EqualsNoCase(e.item, "RxBufferSize") ? w.rxBuffer
+                                                                : -1;
+        int size = 0;
+        if (word >= 0 && ScanDecimalInt(e.value, size) && size >= 0 && size <= kUartBufferMax)
+            b.word[word] = static_cast<std::uint32_t>(size);
+        return word >= 0;
     }
     return false;
 }

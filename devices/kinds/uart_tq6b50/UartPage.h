@@ -6,7 +6,7 @@
 // (Tx inverted, Rx inverted, loop-back), word 7 bits 0-15 and word 8 bits 0-7 the divisor and
 // its fraction, word 9 bits 0-2 the wait value, the requested rate (signed) and the achieved
 // rate where the family keeps them (UartRateWords: word 10 and value[11], or word 12 and
-// value[13] on TQ6B65x).
+// value[13] on TQ6B65x, which keeps its transmit and receive buffer sizes in words 10 and 11).
 #pragma once
 
 #include <cstdint>
@@ -19,20 +19,26 @@ namespace uart_tq6b50 {
 constexpr int kIrqWord = 2, kLineWord = 4, kDataWord = 5, kDivisorWord = 7, kFractionWord = 8, kWaitWord = 9;
 constexpr int kRxInvertBit = 3, kTxInvertBit = 2;
 
-// Where a family keeps the requested rate (a word, read as signed) and the achieved rate (a value).
+// Where a family keeps the requested rate (a word, read as signed) and the achieved rate (a
+// value), and the words of the buffer sizes of its "Tx/Rx Buffer" group where it has one.
 struct UartRateWords {
     int rate;
     int achieved;
+    int txBuffer = -1;  // -1: no buffer group
+    int rxBuffer = -1;
 };
 inline constexpr UartRateWords kUartRateWords{10, 11};        // TQ6B50x, TQ6E55x, TQ6B60x, TQ6B70x
-inline constexpr UartRateWords kUartRateWordsTq6b65{12, 13};
+inline constexpr UartRateWords kUartRateWordsTq6b65{12, 13, 10, 11};
+
+// The largest buffer size the "Tx/Rx Buffer" group takes.
+constexpr int kUartBufferMax = 1024;
 
 // The requested rate, read as a signed number.
 std::int32_t RequestedRate(const UartRateWords& words, const RegImage& block);
 // The page's parity choice (0 none, 1 odd, 2 even, 3 forced 1, 4 forced 0) of the parity code.
 int ParityChoice(const RegImage& block);
 
-bool BuildUartPage(PropertyGrid* grid, const RegImage& block);
+bool BuildUartPage(const UartRateWords& words, PropertyGrid* grid, const RegImage& block);
 // True when the edit named an item of the page.
 bool ApplyUartEdit(const UartRateWords& words, RegImage& block, const PageEdit& edit);
 void RefreshUartPage(const UartRateWords& words, PropertyGrid* grid, const RegImage& block);

@@ -62,7 +62,7 @@ struct IrqLine {
 };
 constexpr IrqLine kIrqLines[] = {{3, "TXE"}, {2, "RLS"}, {1, "THRE"}, {0, "RBR"}};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(grid, b); }
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(kUartRateWords, grid, b); }
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {

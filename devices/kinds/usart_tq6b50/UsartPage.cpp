@@ -43,7 +43,6 @@ constexpr EditRow kEdits[] = {
     {"Control #1 reg.", "Tx empty INT.", EditAction::Flag, kCtrl1, 5},
     {"Control #1 reg.", "Tx complete INT.", EditAction::Flag, kCtrl1, 4},
     {"Control #1 reg.", "Rx complete INT.", EditAction::Flag, kCtrl1, 3},
-    {"Control #1 reg.", "Wakeup INT.", EditAction::Flag, kCtrl1, 2},
     {"Control #1 reg.", "Enable TX", EditAction::Flag, kCtrl1, 1},
     {"Control #1 reg.", "Enable RX", EditAction::Flag, kCtrl1, 0},
     {"Control #2 reg.", "UART x2 speed", EditAction::Flag, kCtrl2, 8},
@@ -53,6 +52,7 @@ constexpr EditRow kEdits[] = {
     {"Control #2 reg.", "SPI SS pin", EditAction::Flag, kCtrl2, 4},
     {"Control #2 reg.", "Stop bit count", EditAction::Field, kCtrl2, 2, 1},
 };
+constexpr EditRow kWakeupEdit[] = {{"Control #1 reg.", "Wakeup INT.", EditAction::Flag, kCtrl1, 2}};
 constexpr EditRow kNinthBitEdits[] = {
     {"Control #2 reg.", "TX 9th bit", EditAction::Field, kCtrl2, 1, 1},
     {"Control #2 reg.", "RX 9th bit", EditAction::Field, kCtrl2, 0, 1},
@@ -88,7 +88,8 @@ void AddControl1(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
     page.TwoState("Tx empty INT.", kPairDisableEnable, Bit(w, 5));
     page.TwoState("Tx complete INT.", kPairDisableEnable, Bit(w, 4));
     page.TwoState("Rx complete INT.", kPairDisableEnable, Bit(w, 3));
-    page.TwoState("Wakeup INT.", kPairDisableEnable, Bit(w, 2));
+    if (l.wakeupItem)
+        page.TwoState("Wakeup INT.", kPairDisableEnable, Bit(w, 2));
     page.TwoState("Enable TX", kPairNoYes, Bit(w, 1));
     page.TwoState("Enable RX", kPairNoYes, Bit(w, 0));
 }
@@ -157,7 +158,7 @@ std::span<const char* const> ModePins(const UsartLayout& l, std::uint32_t mode)
     static constexpr const char* kAsync[] = {"TXD1", "RXD1"};
     static constexpr const char* kSync[] = {"TXD1", "RXD1", "SCK1"};
     static constexpr const char* kSpi[] = {"MOSI1", "MISO1", "SCK1"};
-    if (IsSpiMode(l, mode))
+    if ((l.spiPinModes >> mode) & 1u)
         return kSpi;
     return mode == 1 ? std::span<const char* const>(kSync) : std::span<const char* const>(kAsync);
 }
@@ -169,9 +170,11 @@ bool RateWrong(const UsartLayout& l, const RegImage& b)
 
 }  // namespace
 
-const UsartLayout kUsartLayoutTq6b50{kModes3, 0b1100, -1, true, false, "MOSI <-> MISO", false, 3, 3};
-const UsartLayout kUsartLayoutTq6e55{kModes4, 0b1000, 2, false, true, "MOSI <-> MISO", false, 4, 4};
-const UsartLayout kUsartLayoutIntegerRate{kModes3, 0b1100, -1, true, false, "MISO <-> MISO", true, 10, 3, 11};
+const UsartLayout kUsartLayoutTq6b50{kModes3, 0b1100, 0b1100, -1, true, false, true, "MOSI <-> MISO", false, 3, 3};
+const UsartLayout kUsartLayoutTq6e55{kModes4, 0b1000, 0b1000, 2, false, true, true, "MOSI <-> MISO", false, 4, 4};
+const UsartLayout kUsartLayoutIntegerRate{kModes3, 0b1100, 0b0100, -1, true, false, true, "MISO <-> MISO", true, 10, 3, 11};
+const UsartLayout kUsartLayoutTq6b65{kModes3, 0b1100, 0b0100, -1, true, false, false, "MOSI <-> MISO", true, 10, 3, 11};
+const UsartLayout kUsartLayoutTq6b70{kModes3, 0b1100, 0b0100, -1, true, false, true, "MOSI <-> MISO", true, 10, 3, 11};
 
 std::uint32_t Mode(const RegImage& b) { return Field(b.word[kCtrl1], 14, 2); }
 
@@ -202,8 +205,8 @@ bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
 
 bool ApplyUsartEdit(const UsartLayout& l, RegImage& b, const PageEdit& e)
 {
-    if (ApplyEditRows(kEdits, b, e) || (l.ninthBits && ApplyEditRows(kNinthBitEdits, b, e)) ||
-        (l.control3 && ApplyEditRows(kControl3Edits, b, e)))
+    if (ApplyEditRows(kEdits, b, e) || (l.wakeupItem && ApplyEditRows(kWakeupEdit, b, e)) ||
+        (l.ninthBits && ApplyEditRows(kNinthBitEdits, b, e)) || (l.control3 && ApplyEditRows(kControl3Edits, b, e)))
         return true;
     if (EqualsNoCase(e.group, "Control #2 reg.") && EqualsNoCase(e.item, l.exchangeItem)) {
         SetField(b.word[kCtrl2], 3, 1, e.choice != 0);

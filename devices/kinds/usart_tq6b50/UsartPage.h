@@ -18,10 +18,12 @@ namespace usart_tq6b50 {
 
 struct UsartLayout {
     std::span<const char* const> modes;  // the "Mode" choices
-    unsigned spiModes;                   // bit m: mode m runs as SPI
+    unsigned spiModes;                   // bit m: mode m runs as SPI (its baud clock)
+    unsigned spiPinModes;                // bit m: the check asks mode m for the SPI pins
     int linMode;                         // -1: none
     bool ninthBits;                      // "TX 9th bit" and "RX 9th bit"
     bool control3;                       // "Control #3 reg." with its data registers
+    bool wakeupItem;                     // "Wakeup INT."
     const char* exchangeItem;            // the item of word 1 bit 3
     bool integerRate;                    // the requested rate in word `rate` (signed), never replaced
     int rate;                            // value index of the double rate, or the word of the integer
@@ -31,8 +33,12 @@ struct UsartLayout {
 
 extern const UsartLayout kUsartLayoutTq6b50;
 extern const UsartLayout kUsartLayoutTq6e55;
-// The page and edits of the TQ6B50x form with the requested rate as an integer in word 10.
-extern const UsartLayout kUsartLayoutIntegerRate;
+// The page and edits of the TQ6B50x form with the requested rate as an integer in word 10: the
+// PLL families, each with its own items. A mode of 3, which their pages cannot set, counts with
+// the SPI clock and is checked for the asynchronous pins.
+extern const UsartLayout kUsartLayoutIntegerRate;  // TQ6B60x: "MISO <-> MISO"
+extern const UsartLayout kUsartLayoutTq6b65;       // "MOSI <-> MISO", no "Wakeup INT."
+extern const UsartLayout kUsartLayoutTq6b70;       // "MOSI <-> MISO"
 
 constexpr int kCtrl1 = 0, kCtrl2 = 1, kCtrl3 = 2, kTimeoutData = 6, kDetectData = 7;
 

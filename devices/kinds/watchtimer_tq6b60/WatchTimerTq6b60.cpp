@@ -1,41 +1,42 @@
-// Watch timer of the PLL families.
+// Watch timer of the PLL families: the records on the TQ6B50x-variant page and their
+// Init_WatchTimer.
 #include "kinds/watchtimer_tq6b60/WatchTimerTq6b60.h"
 
-#include <cstdint>
+#include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
+#include "kinds/shared_tq6b60/PllCode.h"
+#include "kinds/watchtimer_tq6b50/WatchTimerPage.h"
 
-#include "TextUtil.h"
-#include "frame/KindSteps.h"
+using namespace pages;
+using namespace watchtimer_tq6b50;
+using pll_code::NameOf;
 
 namespace {
 
 constexpr double kSubOscHz = 32768.0;
 constexpr double kWdtrcHz = 31250.0;  // LSI / 16
 
-std::uint32_t Insert(std::uint32_t word, int shift, std::uint32_t mask, std::uint32_t value)
+constexpr const char* kSources[] = {"MCCR3", "XSOSC", "WDTRC", nullptr};
+// A source past the list shows, and is written, as the first.
+constexpr const char* kClockNames[] = {"WTCLK_MCCR3", "WTCLK_SOSC", "WTCLK_WDTRC"};
+
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWatchTimerPage(grid, b, kSources); }
+
+bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
-    return (word & ~(mask << shift)) | ((value & mask) << shift);
+    ApplyWatchTimerEdit(b, e);
+    return true;
 }
 
-bool Change(FamilyFrame&, RegImage& wt, const PageEdit& e, int)
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    const auto choice = static_cast<std::uint32_t>(e.choice);
-    if (EqualsNoCase(e.group, "Clock") && EqualsNoCase(e.item, "Clock source"))
-        wt.word[4] = choice;
-    if (EqualsNoCase(e.group, "Control reg.")) {
-        if (EqualsNoCase(e.item, "Interrupt"))
-            wt.word[0] = Insert(wt.word[0], 3, 0x1, choice != 0);
-        if (EqualsNoCase(e.item, "Interval"))
-            wt.word[0] = Insert(wt.word[0], 4, 0x3, choice);
-    }
-    std::uint32_t data = 0;
-    if (EqualsNoCase(e.group, "Data reg.") && EqualsNoCase(e.item, "Data") && ScanInteger(e.value, "%x", data))
-        wt.word[2] = data & 0xFFF;
+    RefreshWatchTimerPage(grid, b);
     return true;
 }
 
 double WatchClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& wt)
 {
-    switch (wt.word[4]) {
+    switch (wt.word[kWtSource]) {
     case 0: return family.BlockClockHz(blockSpec);
     case 1: return family.ClockHz({Clock::Lse}) > 0 ? kSubOscHz : 0.0;
     case 2: return family.ClockHz({Clock::Lsi}) > 0 ? kWdtrcHz : 0.0;
@@ -43,22 +44,99 @@ double WatchClock(const FamilyFrame& family, const BlockSpec& blockSpec, const R
     }
 }
 
-// The interval follows the clock and the interval choice; without a clock it is kept, negated.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    for (RegImage& wt : family.Blocks(blockSpec.id)) {
-        const double c = WatchClock(family, blockSpec, wt);
-        wt.value[4] = c;
-        if (KeptWithoutClock(c, wt.value[2]))
-            continue;
-        const double factors[4] = {128, 8192, 16384, 16384.0 * ((wt.word[2] & 0xFFF) + 1)};
-        wt.value[2] = 1000.0 / c * factors[(wt.word[0] >> 4) & 0x3];
-    }
+    for (RegImage& wt : family.Blocks(blockSpec.id))
+        DeriveWatchInterval(wt, WatchClock(family, blockSpec, wt));
 }
 
 // A time kept negated, or no clock to count it with, is wrong.
-bool TimeWrong(const RegImage& wt) { return wt.value[2] < 0 || !(wt.value[4] > 0); }
+bool TimeWrong(const RegImage& wt) { return wt.value[kWtInterval] < 0 || !(wt.value[kWtClock] > 0); }
+
+// The lines of the families' Init_WatchTimer that name the driver.
+struct WatchTimerCode {
+    const char* clock;
+    const char* divider;
+    const char* dividerNames[4];
+    const char* data;
+    const char* init;
+    const char* interrupt;
+    const char* start;
+    const char* handler;
+};
+
+template <const WatchTimerCode& C>
+void Generate(FamilyFrame& family, const RegImage& b, int)
+{
+    const bool irq = Bit(b.word[kWtCtrl], kWtIrqBit);
+    family.BeginInitFunction("Init_WatchTimer");
+    WriteIntervalComment(family, b.value[kWtInterval]);
+    family.WritePeriLine("WT_CFG_Type wtCfg;");
+    family.WritePeriLine("");
+    family.WritePeriLine(C.clock, NameOf(kClockNames, b.word[kWtSource]));
+    family.WritePeriLine(C.divider, C.dividerNames[Field(b.word[kWtCtrl], 4, 2)]);
+    family.WritePeriLine(C.data, b.word[kWtData]);
+    family.WritePeriLine("%s", C.init);
+    if (irq) {
+        family.WritePeriLine("");
+        family.WritePeriLine("%s", C.interrupt);
+        pll_code::WriteNvicLines(family, "WT", 3);
+    }
+    family.WritePeriLine("%s", C.start);
+    family.EndInitFunction("");
+    if (irq)
+        family.WriteHandlerTemplate(C.handler, 0);
+}
+
+// The handler: the match flag read and cleared; `blank` the text of its two empty lines.
+#define WT_HANDLER(prefix, blank, blank2)                                                                    \
+    "void WT_IRQHandler(void)\n{\n\tint32_t status;\n" blank "\n\tstatus = " prefix "GetStatus();\n"            \
+    "\tif( status & 0x02 )     // Match Interrupt\n\t{\n\t\t//TO DO: Add your code from here.\n" blank2 "\n"   \
+    "\t\t" prefix "ClearStatus();\n\t}\n}\n"
+
+constexpr WatchTimerCode kCodeTq6b60{
+    .clock = "HAL_SCU_WT_ClockConfig(%s);",
+    .divider = "wtCfg.wtClkDiv = %s;",
+    .dividerNames = {"WT_DIV_2_7", "WT_DIV_2_13", "WT_DIV_2_14", "WT_DIV_2_14_MUL_WTDR"},
+    .data = "wtCfg.wtTmrConst = 0x%03X;",
+    .init = "HAL_WT_Init(wtCfg);",
+    .interrupt = "HAL_WT_ConfigInterrupt(ENABLE);",
+    .start = "HAL_WT_Start(ENABLE);",
+    .handler = WT_HANDLER("HAL_WT_", "", ""),
+};
+
+constexpr WatchTimerCode kCodeTq6b65{
+    .clock = "HAL_SCU_WT_ClockConfig(%s);",
+    .divider = "wtCfg.ClockDivider = %s;",
+    .dividerNames = {"WT_DIVIDER_2_7", "WT_DIVIDER_2_13", "WT_DIVIDER_2_14", "WT_DIVIDER_2_14_MUL_WTDR"},
+    .data = "wtCfg.MatchData = 0x%03X;",
+    .init = "HAL_WT_Init(&wtCfg);",
+    .interrupt = "HAL_WT_ConfigInterrupt(ENABLE);",
+    .start = "HAL_WT_Start();",
+    .handler = WT_HANDLER("HAL_WT_", "\t", "\t\t"),
+};
+
+constexpr WatchTimerCode kCodeTq6b70{
+    .clock = "SCU_SetWtClk(%s);",
+    .divider = "wtCfg.wtClkDiv = %s;",
+    .dividerNames = {"WT_DIV_2_7", "WT_DIV_2_13", "WT_DIV_2_14", "WT_DIV_2_14_MUL_WTDR"},
+    .data = "wtCfg.wtTmrConst = 0x%03X;",
+    .init = "WT_Init(wtCfg);",
+    .interrupt = "WT_IntConfig(ENABLE);",
+    .start = "WT_Start(ENABLE);",
+    .handler = WT_HANDLER("WT_", "\t", "\t\t"),
+};
+
+#undef WT_HANDLER
+
+template <const WatchTimerCode& C>
+constexpr Kind MakeWatchTimer()
+{
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>});
+}
 
 }  // namespace
 
-const Kind kWatchTimerTq6b60{.change = Change, .check = CheckTimes<TimeWrong>, .derive = Derive};
+const Kind kWatchTimerTq6b60 = MakeWatchTimer<kCodeTq6b60>();
+const Kind kWatchTimerTq6b65 = MakeWatchTimer<kCodeTq6b65>();
+const Kind kWatchTimerTq6b70 = MakeWatchTimer<kCodeTq6b70>();
