@@ -74,6 +74,7 @@ typedef struct {
     __IO uint32_t MCCR5;
     __IO uint32_t MCCR6;
     __IO uint32_t MCCR7;
+    __IO uint32_t PPCLKSR;
 } SCU_Type;
 
 /* DAC: control (the DMA underrun flag in bit 6), data and buffer registers. */
@@ -106,6 +107,79 @@ typedef struct {
 #define DAC ((DAC_Type*)0x40003400UL)
 #define CMP ((CMP_Type*)0x40003800UL)
 #define LCD ((LCD_Type*)0x40005000UL)
+
+/* Timers: TIMER1n (16 bits) and TIMER2n (32 bits); TIMER30, the PWM timer, with its output
+ * control (write-keyed in bits 31-16) and interrupt control registers. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ADR;
+    __IO uint32_t BDR;
+    __I  uint32_t CAPDR;
+    __IO uint32_t PREDR;
+    __IO uint32_t CNT;
+} TIMER1n_Type;
+
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ADR;
+    __IO uint32_t BDR;
+    __I  uint32_t CAPDR;
+    __IO uint32_t PREDR;
+    __IO uint32_t CNT;
+} TIMER2n_Type;
+
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t PDR;
+    __IO uint32_t ADR;
+    __IO uint32_t BDR;
+    __IO uint32_t CDR;
+    __IO uint32_t PREDR;
+    __IO uint32_t DLY;
+    __IO uint32_t OUTCR;
+    __IO uint32_t INTCR;
+    __IO uint32_t INTFLAG;
+} TIMER3n_Type;
+
+/* UART and USART register blocks (the drivers reach their registers). */
+typedef struct {
+    __IO uint32_t RBR;
+    __IO uint32_t IER;
+    __I  uint32_t IIR;
+    __IO uint32_t LCR;
+    __IO uint32_t DCR;
+    __I  uint32_t LSR;
+    __IO uint32_t BDR;
+    __IO uint32_t BFR;
+} UART_Type;
+
+typedef struct {
+    __IO uint32_t CR1;
+    __IO uint32_t CR2;
+    __IO uint32_t ST;
+    __IO uint32_t BDR;
+    __IO uint32_t DR;
+} USART_Type;
+
+#define TIMER10 ((TIMER1n_Type*)0x40002100UL)
+#define TIMER11 ((TIMER1n_Type*)0x40002200UL)
+#define TIMER12 ((TIMER1n_Type*)0x40002300UL)
+#define TIMER13 ((TIMER1n_Type*)0x40002700UL)
+#define TIMER14 ((TIMER1n_Type*)0x40002800UL)
+#define TIMER15 ((TIMER1n_Type*)0x40002900UL)
+#define TIMER16 ((TIMER1n_Type*)0x40002A00UL)
+#define TIMER20 ((TIMER2n_Type*)0x40002500UL)
+#define TIMER21 ((TIMER2n_Type*)0x40002600UL)
+#define TIMER30 ((TIMER3n_Type*)0x40002400UL)
+#define UART0 ((UART_Type*)0x40004000UL)
+#define UART1 ((UART_Type*)0x40004100UL)
+#define USART10 ((USART_Type*)0x40003800UL)
+#define USART11 ((USART_Type*)0x40003900UL)
+#define USART12 ((USART_Type*)0x40003A00UL)
+#define USART13 ((USART_Type*)0x40003B00UL)
+
+/* The vector USART12 and USART13 share with SPI21. */
+#define USART12_13_SPI21_IRQn USART12_IRQn
 
 #include "cortex_nvic.h"
 

@@ -9,5 +9,12 @@
 #include "hal_cmp.h"
 #include "hal_dac.h"
 #include "hal_lcd.h"
+#include "hal_timer1n.h"
+#include "hal_timer2n.h"
+#include "hal_timer3n.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_wdt.h"
+#include "hal_wt.h"
 
 #endif

@@ -71,9 +71,84 @@ typedef struct {
     __IO uint32_t MCCR4;
     __IO uint32_t MCCR5;
     __IO uint32_t MCCR6;
+    __IO uint32_t PPCLKSR;
 } SCU_Type;
 
 #define SCU ((SCU_Type*)0x40000000UL)
+
+/* Timers: TIMER1n (16 bits) and TIMER2n (32 bits); TIMER30, the PWM timer, whose registers the
+ * generated code writes: period, three duties, prescaler, dead time, output control (write-keyed
+ * in bits 31-16), interrupt control and the ADC trigger. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ADR;
+    __IO uint32_t BDR;
+    __I  uint32_t CAPDR;
+    __IO uint32_t PREDR;
+    __IO uint32_t CNT;
+} TIMER1n_Type;
+
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ADR;
+    __IO uint32_t BDR;
+    __I  uint32_t CAPDR;
+    __IO uint32_t PREDR;
+    __IO uint32_t CNT;
+} TIMER2n_Type;
+
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t PDR;
+    __IO uint32_t ADR;
+    __IO uint32_t BDR;
+    __IO uint32_t CDR;
+    __IO uint32_t PREDR;
+    __IO uint32_t DLY;
+    __IO uint32_t OUTCR;
+    __IO uint32_t INTCR;
+    __IO uint32_t INTFLAG;
+    __IO uint32_t ADTCR;
+    __IO uint32_t ADTDR;
+} TIMER3n_Type;
+
+/* UART: interrupt identification and line status among its registers. */
+typedef struct {
+    __IO uint32_t RBR;
+    __IO uint32_t IER;
+    __I  uint32_t IIR;
+    __IO uint32_t LCR;
+    __IO uint32_t DCR;
+    __I  uint32_t LSR;
+    __IO uint32_t BDR;
+    __IO uint32_t BFR;
+} UART_Type;
+
+/* USART: controls 1 and 2, status, baud rate and data. */
+typedef struct {
+    __IO uint32_t CR1;
+    __IO uint32_t CR2;
+    __IO uint32_t ST;
+    __IO uint32_t BDR;
+    __IO uint32_t DR;
+} USART_Type;
+
+#define TIMER10 ((TIMER1n_Type*)0x40002100UL)
+#define TIMER11 ((TIMER1n_Type*)0x40002200UL)
+#define TIMER12 ((TIMER1n_Type*)0x40002300UL)
+#define TIMER13 ((TIMER1n_Type*)0x40002700UL)
+#define TIMER14 ((TIMER1n_Type*)0x40002800UL)
+#define TIMER15 ((TIMER1n_Type*)0x40002900UL)
+#define TIMER16 ((TIMER1n_Type*)0x40002A00UL)
+#define TIMER20 ((TIMER2n_Type*)0x40002500UL)
+#define TIMER21 ((TIMER2n_Type*)0x40002600UL)
+#define TIMER30 ((TIMER3n_Type*)0x40002400UL)
+#define UART0 ((UART_Type*)0x40004000UL)
+#define UART1 ((UART_Type*)0x40004100UL)
+#define USART10 ((USART_Type*)0x40003800UL)
+#define USART11 ((USART_Type*)0x40003900UL)
+#define USART12 ((USART_Type*)0x40003A00UL)
+#define USART13 ((USART_Type*)0x40003B00UL)
 
 #include "cortex_nvic.h"
 

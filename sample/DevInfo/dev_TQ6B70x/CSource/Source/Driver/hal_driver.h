@@ -6,5 +6,12 @@
 #include "system_device.h"
 #include "hal_def.h"
 #include "hal_scu.h"
+#include "hal_timer1n.h"
+#include "hal_timer2n.h"
+#include "hal_timer3n.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_wdt.h"
+#include "hal_wt.h"
 
 #endif
