@@ -11,6 +11,7 @@
 using namespace pages;
 using namespace tq6b50;
 using pll_code::NameOf;
+using pll_code::Unsigned;
 
 namespace pll_timers {
 
@@ -33,7 +34,7 @@ public:
         case L::Blank: f_.WritePeriLine(""); break;
         case L::Clock:
             if (c_.clockWhen == ClockLineWhen::FirstInstance ? n_ == 0 : !external)
-                f_.WritePeriLine(c_.clock, c_.clockNames[b_.word[6] != 0]);
+                f_.WritePeriLine(c_.clock, c_.clockNames[ClockSourceOf(b_) != 0]);
             break;
         case L::Memset: f_.WritePeriLine("%s", c_.memset); break;
         case L::CaptureSource:
@@ -41,9 +42,9 @@ public:
                 f_.WritePeriLine(c_.captureSource, NameOf(c_.captureSourceNames, Field(w_, 9, 2)));
             break;
         case L::ClockSelect: f_.WritePeriLine(c_.clockSelect, c_.clockSelectNames[external]); break;
-        case L::Prescaler: f_.WritePeriLine(c_.prescaler, b_.word[kTimerDivisor]); break;
-        case L::ACount: f_.WritePeriLine(c_.aCount, b_.word[kTimerPeriodCount]); break;
-        case L::BCount: f_.WritePeriLine(c_.bCount, b_.word[kTimerDutyCount]); break;
+        case L::Prescaler: f_.WritePeriLine(c_.prescaler, Unsigned(b_.word[kTimerDivisor])); break;
+        case L::ACount: f_.WritePeriLine(c_.aCount, Unsigned(b_.word[kTimerPeriodCount])); break;
+        case L::BCount: f_.WritePeriLine(c_.bCount, Unsigned(b_.word[kTimerDutyCount])); break;
         case L::StartLevel: f_.WritePeriLine(c_.startLevel, c_.startLevelNames[Bit(w_, kTimerStartLowBit)]); break;
         case L::CaptureEdge: f_.WritePeriLine(c_.captureEdge, NameOf(c_.captureEdgeNames, Field(w_, 6, 2))); break;
         case L::ClearCapture: f_.WritePeriLine(c_.clearCapture, n_); break;
@@ -83,6 +84,12 @@ private:
 };
 
 }  // namespace
+
+std::uint32_t ClockSourceOf(const RegImage& block)
+{
+    constexpr int kSourceWord = 6;
+    return block.word[kSourceWord] < 3 ? block.word[kSourceWord] : 0;
+}
 
 void WriteTimerInit(FamilyFrame& family, const RegImage& block, int n, const TimerCode& code)
 {

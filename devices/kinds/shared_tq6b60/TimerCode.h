@@ -5,6 +5,7 @@
 // word 6 the clock source, TIMER20's capture source in word 0 bits 9-10.
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "Records.h"
@@ -63,6 +64,10 @@ struct TimerCode {
     const char* start;
     const char* handler;                 // "$i" the instance
 };
+
+// The clock source of word 6: 0 the selector, 1 PCLK, 2 the external input. A stored value past
+// these, which no page sets, is the first: shown, counted and written as the selector.
+std::uint32_t ClockSourceOf(const RegImage& block);
 
 // The lines of the three families' TIMER1n modes: periodic, capture, and both PPG modes.
 namespace timer1n_lines {

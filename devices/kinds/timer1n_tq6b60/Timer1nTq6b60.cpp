@@ -31,7 +31,7 @@ struct Timer1nForm {
 // An instance on its ECn input shows that choice, whatever the shared choice of the others.
 std::uint32_t ShownSource(const RegImage& b)
 {
-    return Bit(b.word[kTimerCtrl], kTimerExtClockBit) ? kSourceEcn : b.word[kSource];
+    return Bit(b.word[kTimerCtrl], kTimerExtClockBit) ? kSourceEcn : ClockSourceOf(b);
 }
 
 template <const Timer1nForm& F>
@@ -92,7 +92,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kTimerCtrl], kTimerExtClockBit)) {
-            f = DividedClock(b.word[kSource] == 0 ? selector : pclk, b.word[kTimerDivisor]);
+            f = DividedClock(ClockSourceOf(b) == 0 ? selector : pclk, b.word[kTimerDivisor]);
             b.value[kTimerClock] = f;
         } else if (F.externalClearsClock) {
             b.value[kTimerClock] = 0;

@@ -15,6 +15,7 @@ using namespace tq6b50;
 using namespace pll_timers;
 using namespace timer2n_tq6b50;
 using pll_code::NameOf;
+using pll_code::Unsigned;
 
 namespace {
 
@@ -52,9 +53,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double selector = family.BlockClockHz(blockSpec);
     const double pclk = family.ClockHz({Clock::Pclk});
-    DeriveTimer2n(family.Blocks(blockSpec.id), [=](int n, const RegImage& b) {
-        return n == 0 && b.word[kTimer2nSource] == 0 ? selector : pclk;
-    });
+    DeriveTimer2n(family.Blocks(blockSpec.id),
+                  [=](int n, const RegImage& b) { return n == 0 && ClockSourceOf(b) == 0 ? selector : pclk; });
 }
 
 template <const Timer2nForm& F>
@@ -178,9 +178,9 @@ void WriteTimer2Config(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("TIMER2n_Config.CapturePolarity = %s;", NameOf(kCaptureEdgeNames, Field(w, 6, 2)));
     family.WritePeriLine("TIMER2n_Config.MatchInterrupt = %s;", kOnOff[Bit(w, kTimerMatchIrqBit)]);
     family.WritePeriLine("TIMER2n_Config.CaptureInterrupt = %s;", kOnOff[Bit(w, kTimerCaptureIrqBit)]);
-    family.WritePeriLine("TIMER2n_Config.AData = %d;", b.word[kTimerPeriodCount]);
-    family.WritePeriLine("TIMER2n_Config.BData = %d;", b.word[kTimerDutyCount]);
-    family.WritePeriLine("TIMER2n_Config.PrescalerData = %d - 1;", b.word[kTimerDivisor]);
+    family.WritePeriLine("TIMER2n_Config.AData = %d;", Unsigned(b.word[kTimerPeriodCount]));
+    family.WritePeriLine("TIMER2n_Config.BData = %d;", Unsigned(b.word[kTimerDutyCount]));
+    family.WritePeriLine("TIMER2n_Config.PrescalerData = %d - 1;", Unsigned(b.word[kTimerDivisor]));
     family.WritePeriLine("HAL_TIMER2n_Init(TIMER2%d, &TIMER2n_Config);", n);
     family.WritePeriLine("");
     family.WritePeriLine("HAL_TIMER2n_ClearStatus(TIMER2%d, TIMER2n_STATUS_MATCH_INT);", n);

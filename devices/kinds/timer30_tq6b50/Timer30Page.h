@@ -31,7 +31,8 @@ void RefreshTimer30Page(PropertyGrid* grid, const RegImage& block);
 // The timer clock `clockHz` into value[6], then the period and duties (16 bits), the delay
 // (10 bits, one tick on) and the trigger (14 bits, two ticks on) fitted to it.
 void FitTimer30(RegImage& block, double clockHz);
-// A period or duty the internal clock could not give; the delay and trigger are not checked.
+// A period or duty the internal clock could not give, while the clock source (word 15) is below
+// EC30; the delay and trigger are not checked.
 bool Timer30TimesWrong(const RegImage& block);
 // Word 8 with `key` in bits 31-16 and the output-enable bit of each PWM output selected on the
 // first pin carrying its port pin ("PWM30AB" on "PE1" sets bit 13).

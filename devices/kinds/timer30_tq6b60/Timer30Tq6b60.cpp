@@ -9,12 +9,17 @@
 using namespace pages;
 using namespace timer30_tq6b50;
 using pll_code::NameOf;
+using pll_code::Unsigned;
 using timer30_tq6b60::kOutcrWriteKey;
 
 namespace {
 
 constexpr const char* kSources[] = {"MCCR2", "PCLK", "EC30", nullptr};
-constexpr std::uint32_t kSourcePclk = 1;
+constexpr std::uint32_t kSourcePclk = 1, kSourceEc30 = 2;
+
+// A stored source past the three choices, which no page sets, is the first: shown, counted,
+// written and checked as MCCR2.
+std::uint32_t SourceOf(const RegImage& b) { return b.word[kSource] <= kSourceEc30 ? b.word[kSource] : 0; }
 
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildTimer30Page(grid, b, kSources); }
 
@@ -37,9 +42,13 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double pclk = family.ClockHz({Clock::Pclk});
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool external = Bit(b.word[kCtrl], kExtClockBit);
-        FitTimer30(b, external ? 0.0 : DividedClock(b.word[kSource] == 0 ? selector : pclk, b.word[kDivisor]));
+        FitTimer30(b, external ? 0.0 : DividedClock(SourceOf(b) == 0 ? selector : pclk, b.word[kDivisor]));
     }
 }
+
+// The period and duties while the timer is not on its EC30 input; the delay and trigger are not
+// checked.
+bool TimesWrong(const RegImage& b) { return SourceOf(b) != kSourceEc30 && AnyTimeMarked(b, {kPeriod, 2, 3, 4}); }
 
 // The clock selection bit of PPCLKSR: set for PCLK, cleared for the selector and EC30.
 void WriteClockSelection(FamilyFrame& family, const RegImage& b)
@@ -102,7 +111,7 @@ void ConfigureStructure(FamilyFrame& family, const RegImage& b)
     static constexpr std::pair<const char*, int> kCounts[] = {{"PData", 1}, {"AData", 2}, {"BData", 3}, {"CData", 4}};
     for (const auto& [field, word] : kCounts)
         family.WritePeriLine("TIMER30_Config.%s = %d;", field, Field(b.word[word], 0, 16));
-    family.WritePeriLine("TIMER30_Config.PrescalerData = %d - 1;", b.word[kDivisor]);
+    family.WritePeriLine("TIMER30_Config.PrescalerData = %d - 1;", Unsigned(b.word[kDivisor]));
     family.WritePeriLine("TIMER30_Config.DelayData = %d;", Field(b.word[kDelayCount], 0, 10));
     family.WritePeriLine("HAL_TIMER3n_Init(TIMER30, &TIMER30_Config);");
 }
@@ -173,7 +182,7 @@ constexpr Timer30Code kCodeTq6b70{
 template <const Timer30Code& C>
 constexpr Kind MakeTimer30()
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<Timer30TimesWrong>, Derive, Generate<C>});
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimesWrong>, Derive, Generate<C>});
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ void WriteBufferLines(FamilyFrame& family, const UartRateWords& w, const RegImag
         family.WritePeriLine("UARTConfigStruct.RxTxBuffer = NULL;");
     else
         family.WritePeriLine("UARTConfigStruct.RxTxBuffer = UART%d_RxTxBuffer;", n);
-    family.WritePeriLine("UARTConfigStruct.TxBufferSize = %d;", b.word[w.txBuffer]);
-    family.WritePeriLine("UARTConfigStruct.RxBufferSize = %d;", b.word[w.rxBuffer]);
+    family.WritePeriLine("UARTConfigStruct.TxBufferSize = %d;", pll_code::Unsigned(b.word[w.txBuffer]));
+    family.WritePeriLine("UARTConfigStruct.RxBufferSize = %d;", pll_code::Unsigned(b.word[w.rxBuffer]));
 }
 
 template <const UartCode& C>

@@ -1,0 +1,151 @@
+// Test helpers of the PLL families' timer, serial, watchdog and watch-timer kinds: the sample
+// device of each family, a system clock of a known rate, the entries and blames, the generated
+// functions, and the parts of the generated files the golden files hold.
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Tq6b65Fixture.h"
+#include "Tq6b70Fixture.h"
+
+namespace pllkinds {
+
+using namespace plltest;
+using namespace tdtest;
+
+enum class Fam { B60, B65, B70 };
+
+inline const char* NameOf(Fam f)
+{
+    return f == Fam::B60 ? "TQ6B60x" : f == Fam::B65 ? "TQ6B65x" : "TQ6B70x";
+}
+
+// The sample device of the family: TQ6B602, TQ6B652, TQ6B704.
+inline std::unique_ptr<CDev_Parent> Sample(Fam f)
+{
+    switch (f) {
+    case Fam::B60: return plltest::SampleDevice();
+    case Fam::B65: return tq65test::SamplePart();
+    default: return tq6b70test::SampleTq6b70();
+    }
+}
+
+inline constexpr Fam kFamilies[] = {Fam::B60, Fam::B65, Fam::B70};
+
+inline void Enable(CDev_Parent& dev, const std::string& entry)
+{
+    const int i = dev.FindPeri(entry);
+    ASSERT_GE(i, 0) << entry;
+    dev.peris[static_cast<std::size_t>(i)].enabled = true;
+}
+
+inline int BlameOf(const CDev_Parent& dev, const std::string& entry)
+{
+    return dev.peris[static_cast<std::size_t>(dev.FindPeri(entry))].errTarget;
+}
+
+// The check messages without the count line and the indent.
+inline std::vector<std::string> Messages(const HeadlessContext& ctx)
+{
+    std::vector<std::string> m;
+    for (std::size_t i = 1; i < ctx.output.lines.size(); ++i)
+        m.push_back(ctx.output.lines[i].substr(ctx.output.lines[i].find_first_not_of(' ')));
+    return m;
+}
+
+// MCLK (PCLK) from the PLL output at `mhz`: HSI / 2 into the PLL.
+inline void Mclk(PllFamily& pll, double mhz)
+{
+    pll.oscEnable |= kHsiOn | kPllOn;
+    pll.pllInSel = 1;
+    pll.pllOutHz = mhz * 1e6;
+    pll.mclkSel = 7;
+}
+
+// Selector k from MCLK over `divisor`.
+inline void SelectorFromMclk(PllFamily& pll, int k, int divisor)
+{
+    pll.mccrSrc[static_cast<std::size_t>(k)] = 2;
+    pll.mccrDiv[static_cast<std::size_t>(k)] = divisor;
+}
+
+// Peri.c, Peri.h and Init.c of the project generated from `dev` (recomputed first).
+struct Generated {
+    std::string peri, header, init;
+};
+inline Generated Generate(CDev_Parent& dev)
+{
+    TempDir dir;
+    dev.RecalcDerived();
+    EXPECT_TRUE(dev.GenerateCode(&dev, dir.path()));
+    return {ReadFileBytes(dir.path() + "/Source/Main/Peri.c"), ReadFileBytes(dir.path() + "/Source/Main/Peri.h"),
+            ReadFileBytes(dir.path() + "/Source/Main/Init.c")};
+}
+
+// The lines of `function` in Peri.c, from its head to the separator of the next function
+// (so with the handler and whatever is written before that function); empty when not written.
+inline std::vector<std::string> FunctionLines(const std::string& peri, const std::string& function)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(peri);
+    bool inside = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line == "void " + function + "(void)")
+            inside = true;
+        else if (inside && line.rfind("//------", 0) == 0)
+            break;
+        if (inside)
+            lines.push_back(line);
+    }
+    return lines;
+}
+
+inline std::vector<std::string> FunctionLines(CDev_Parent& dev, const std::string& function)
+{
+    return FunctionLines(Generate(dev).peri, function);
+}
+
+inline bool HasLine(const std::vector<std::string>& lines, const std::string& line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+inline bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start)
+{
+    return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+// The text from the line `first` to the end; empty when no line is `first`.
+inline std::string From(const std::string& text, const std::string& first)
+{
+    const std::size_t at = ("\n" + text).find("\n" + first + "\n");
+    return at == std::string::npos ? std::string() : text.substr(at);
+}
+
+// Peri.c from the separator line above `function` to the end.
+inline std::string PeriFrom(const std::string& peri, const std::string& function)
+{
+    const std::size_t head = peri.find("\nvoid " + function + "(void)\n");
+    const std::size_t separator = head == std::string::npos ? head : peri.rfind("//------", head);
+    return separator == std::string::npos ? std::string() : peri.substr(separator);
+}
+
+inline std::string Golden(const std::string& name)
+{
+    return TestsDir() + "/devices/golden/pll/" + name;
+}
+
+// `text` matches the golden file `name`, with the generated files' diff on failure.
+inline ::testing::AssertionResult MatchesGolden(const std::string& text, const std::string& name)
+{
+    TempDir dir;
+    const std::string path = dir.path() + "/" + name.substr(name.rfind('/') + 1);
+    WriteFileBytes(path, text);
+    return FileMatchesGolden(path, Golden(name));
+}
+
+}  // namespace pllkinds
