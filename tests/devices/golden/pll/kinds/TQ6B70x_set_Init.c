@@ -1,0 +1,16 @@
+	Init_WatchTimer();
+	Init_WDT();
+	Init_TIMER10();
+	Init_TIMER11();
+	Init_TIMER12();
+	Init_TIMER13();
+	Init_TIMER20();
+	Init_TIMER21();
+	Init_TIMER30();
+	Init_USART10();
+	Init_USART11();
+	Init_USART12();
+	Init_USART13();
+	Init_UART0();
+}
+
