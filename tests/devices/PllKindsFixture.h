@@ -36,16 +36,60 @@ inline std::unique_ptr<CDev_Parent> Sample(Fam f)
 
 inline constexpr Fam kFamilies[] = {Fam::B60, Fam::B65, Fam::B70};
 
-inline void Enable(CDev_Parent& dev, const std::string& entry)
+using tq65test::BlameOf;
+using tq65test::Enable;
+
+// The edit alone, without the recomputation after it, on an item of the page shown.
+inline bool EditOnly(CDev_Parent& dev, PropertyGrid& grid, const std::string& group, const std::string& item,
+                     const std::string& value)
 {
-    const int i = dev.FindPeri(entry);
-    ASSERT_GE(i, 0) << entry;
-    dev.peris[static_cast<std::size_t>(i)].enabled = true;
+    Property* prop = grid.findItem(group, item);
+    if (!prop)
+        return false;
+    prop->setValueText(value);
+    dev.OnPeriPropChanged(prop);
+    return true;
 }
 
-inline int BlameOf(const CDev_Parent& dev, const std::string& entry)
+inline std::vector<std::string> Options(const Property* p)
 {
-    return dev.peris[static_cast<std::size_t>(dev.FindPeri(entry))].errTarget;
+    std::vector<std::string> out;
+    for (int i = 0; p && i < p->optionCount(); ++i)
+        out.push_back(p->option(i));
+    return out;
+}
+
+// One edit of a page and the word or value it leaves.
+struct EditCase {
+    const char* group;
+    const char* item;
+    const char* value;
+    int word;  // -1: value[index]
+    int index;
+    double before;
+    double after;
+};
+
+// Each case on a fresh device of `family`, on the page of `entry` whose block is `id` `instance`.
+inline void ExpectEdits(Fam family, const std::string& entry, const std::string& id, int instance,
+                        std::initializer_list<EditCase> cases)
+{
+    for (const EditCase& c : cases) {
+        SCOPED_TRACE(std::string(NameOf(family)) + " " + c.item + "=" + c.value);
+        HeadlessContext ctx;
+        auto dev = Sample(family);
+        Select(*dev, ctx.grid, entry);
+        RegImage& b = Block(*dev, id, instance);
+        if (c.word < 0)
+            b.value[c.index] = c.before;
+        else
+            b.word[c.word] = static_cast<std::uint32_t>(c.before);
+        ASSERT_TRUE(EditOnly(*dev, ctx.grid, c.group, c.item, c.value));
+        if (c.word < 0)
+            EXPECT_DOUBLE_EQ(b.value[c.index], c.after);
+        else
+            EXPECT_EQ(b.word[c.word], static_cast<std::uint32_t>(c.after));
+    }
 }
 
 // The check messages without the count line and the indent.

@@ -14,17 +14,6 @@ using namespace pllkinds;
 
 namespace {
 
-bool EditOnly(CDev_Parent& dev, PropertyGrid& grid, const std::string& group, const std::string& item,
-              const std::string& value)
-{
-    Property* prop = grid.findItem(group, item);
-    if (!prop)
-        return false;
-    prop->setValueText(value);
-    dev.OnPeriPropChanged(prop);
-    return true;
-}
-
 std::vector<std::string> ItemNames(const PropertyGrid& grid, const std::string& group)
 {
     std::vector<std::string> names;
@@ -67,44 +56,27 @@ TEST(PllUart, PageOfEachFamily)
 // or no number keeps the old size; the parity choices are stored as their codes.
 TEST(PllUart, EditsKeepWhatTheyCannotTake)
 {
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;  // -1: the family's rate word
-        std::uint32_t before;
-        std::uint32_t after;
-        bool tq6b65Only = false;
-    };
-    const Case cases[] = {
-        {"Baudrate, Time", "Baudrate", "abc", -1, 4800, 4800},
-        {"Baudrate, Time", "Baudrate", "0", -1, 4800, 4800},
-        {"Baudrate, Time", "Baudrate", "-9600", -1, 4800, 4800},
-        {"Baudrate, Time", "Baudrate", "115200", -1, 4800, 115200},
-        {"Line control reg.", "Parity", "Force 0", 4, 3, 3 | 7u << 3},
-        {"Line control reg.", "Parity", "Even", 4, 3 | 7u << 3, 3 | 3u << 3},
-        {"Data control reg.", "Tx output", "Invert", 5, 0, 1u << 2},
-        {"Tx/Rx Buffer", "TxBufferSize", "1024", 10, 5, 1024, true},
-        {"Tx/Rx Buffer", "TxBufferSize", "1025", 10, 5, 5, true},
-        {"Tx/Rx Buffer", "RxBufferSize", "-1", 11, 5, 5, true},
-        {"Tx/Rx Buffer", "RxBufferSize", "none", 11, 5, 5, true},
-        {"Tx/Rx Buffer", "RxBufferSize", "0", 11, 5, 0, true},
-    };
     for (Fam family : kFamilies) {
-        for (const Case& c : cases) {
-            if (c.tq6b65Only && family != Fam::B65)
-                continue;
-            SCOPED_TRACE(std::string(NameOf(family)) + " " + c.item + "=" + c.value);
-            HeadlessContext ctx;
-            auto dev = Sample(family);
-            Select(*dev, ctx.grid, "UART0");
-            RegImage& b = Block(*dev, "UART");
-            const int word = c.word < 0 ? UartRateWord(family) : c.word;
-            b.word[word] = c.before;
-            ASSERT_TRUE(EditOnly(*dev, ctx.grid, c.group, c.item, c.value));
-            EXPECT_EQ(b.word[word], c.after);
-        }
+        const int rate = UartRateWord(family);
+        ExpectEdits(family, "UART0", "UART", 0,
+                    {
+                        {"Baudrate, Time", "Baudrate", "abc", rate, 0, 4800, 4800},
+                        {"Baudrate, Time", "Baudrate", "0", rate, 0, 4800, 4800},
+                        {"Baudrate, Time", "Baudrate", "-9600", rate, 0, 4800, 4800},
+                        {"Baudrate, Time", "Baudrate", "115200", rate, 0, 4800, 115200},
+                        {"Line control reg.", "Parity", "Force 0", 4, 0, 3, 3 | 7u << 3},
+                        {"Line control reg.", "Parity", "Even", 4, 0, 3 | 7u << 3, 3 | 3u << 3},
+                        {"Data control reg.", "Tx output", "Invert", 5, 0, 0, 1u << 2},
+                    });
     }
+    ExpectEdits(Fam::B65, "UART0", "UART", 0,
+                {
+                    {"Tx/Rx Buffer", "TxBufferSize", "1024", 10, 0, 5, 1024},
+                    {"Tx/Rx Buffer", "TxBufferSize", "1025", 10, 0, 5, 5},
+                    {"Tx/Rx Buffer", "RxBufferSize", "-1", 11, 0, 5, 5},
+                    {"Tx/Rx Buffer", "RxBufferSize", "none", 11, 0, 5, 5},
+                    {"Tx/Rx Buffer", "RxBufferSize", "0", 11, 0, 5, 0},
+                });
 }
 
 // With PCLK 32 MHz and 9600 bit/s the divisor is 104 and 42/256; a rate above PCLK / 32 is the
@@ -559,40 +531,18 @@ TEST(PllWatchdog, NoClock)
 
 TEST(PllWatchdog, EditsKeepWhatTheyCannotTake)
 {
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;  // -1: the period
-        double before, after;
-    };
-    const Case cases[] = {
-        {"Data reg.", "Period (ms)", "abc", -1, 50, 50},
-        {"Data reg.", "Period (ms)", "0", -1, 50, 50},
-        {"Data reg.", "Period (ms)", "-5", -1, 50, 50},
-        {"Control reg.", "Clock source", "MCCR3", 6, 0, 1},
-        {"Control reg.", "Clock divisor", "256", 0, 0x404, 0x407},
-        {"Control reg.", "Underflow INT.", "Enable", 0, 0, 1u << 2},
-        {"Control reg.", "Match INT.", "Enable", 0, 0, 1u << 3},
-        {"Control reg.", "Reset", "Disable", 0, 0x40F, 0xF},
-    };
     for (Fam family : kFamilies) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(NameOf(family)) + " " + c.item + "=" + c.value);
-            HeadlessContext ctx;
-            auto dev = Sample(family);
-            Select(*dev, ctx.grid, "WDT");
-            RegImage& w = Block(*dev, "WDT");
-            if (c.word < 0)
-                w.value[2] = c.before;
-            else
-                w.word[c.word] = static_cast<std::uint32_t>(c.before);
-            ASSERT_TRUE(EditOnly(*dev, ctx.grid, c.group, c.item, c.value));
-            if (c.word < 0)
-                EXPECT_DOUBLE_EQ(w.value[2], c.after);
-            else
-                EXPECT_EQ(w.word[c.word], static_cast<std::uint32_t>(c.after));
-        }
+        ExpectEdits(family, "WDT", "WDT", 0,
+                    {
+                        {"Data reg.", "Period (ms)", "abc", -1, 2, 50, 50},
+                        {"Data reg.", "Period (ms)", "0", -1, 2, 50, 50},
+                        {"Data reg.", "Period (ms)", "-5", -1, 2, 50, 50},
+                        {"Control reg.", "Clock source", "MCCR3", 6, 0, 0, 1},
+                        {"Control reg.", "Clock divisor", "256", 0, 0, 0x404, 0x407},
+                        {"Control reg.", "Underflow INT.", "Enable", 0, 0, 0, 1u << 2},
+                        {"Control reg.", "Match INT.", "Enable", 0, 0, 0, 1u << 3},
+                        {"Control reg.", "Reset", "Disable", 0, 0, 0x40F, 0xF},
+                    });
     }
 }
 

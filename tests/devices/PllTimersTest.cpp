@@ -10,29 +10,6 @@
 
 using namespace pllkinds;
 
-namespace {
-
-// The edit alone, without the recomputation after it, on an item of the page shown.
-bool EditOnly(CDev_Parent& dev, PropertyGrid& grid, const std::string& group, const std::string& item,
-              const std::string& value)
-{
-    Property* prop = grid.findItem(group, item);
-    if (!prop)
-        return false;
-    prop->setValueText(value);
-    dev.OnPeriPropChanged(prop);
-    return true;
-}
-
-std::vector<std::string> Options(const Property* p)
-{
-    std::vector<std::string> out;
-    for (int i = 0; p && i < p->optionCount(); ++i)
-        out.push_back(p->option(i));
-    return out;
-}
-
-}  // namespace
 
 // ---- TIMER1n ------------------------------------------------------------------------------------
 
@@ -148,49 +125,25 @@ TEST(PllTimer1n, PeriodsFittedToTheTimerClock)
 
 TEST(PllTimer1n, EditsKeepWhatTheyCannotTake)
 {
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;       // -1: value[index]
-        int index;
-        double before;
-        double after;
-    };
-    const Case cases[] = {
-        {"Data A reg.", "Period (ms)", "abc", -1, 1, 5, 5},
-        {"Data A reg.", "Period (ms)", "0", -1, 1, 5, 5},
-        {"Data B reg.", "PWM duty (ms)", "-2", -1, 2, 5, 5},
-        {"Data B reg.", "PWM duty (ms)", "0.25", -1, 2, 5, 0.25},
-        {"Prescaler reg.", "divisor", "0", 4, 0, 7, 1},
-        {"Prescaler reg.", "divisor", "-12", 4, 0, 7, 1},
-        {"Prescaler reg.", "divisor", "5000", 4, 0, 7, 4096},
-        {"Prescaler reg.", "divisor", "x", 4, 0, 7, 7},
-        {"Control reg.", "Initial output", "Low", 0, 0, 0, 1u << 8},
-        {"Control reg.", "Initial output", "High", 0, 0, 0x1F0, 0xF0},
-        {"Control reg.", "Capture polarity", "Both", 0, 0, 0xC0, 0x80},
-        {"Control reg.", "Timer mode", "PPG repeat", 0, 0, 0, 3u << 12},
-        {"Control reg.", "ECn edge", "Rising", 0, 0, 0, 1u << 11},
-        {"Control reg.", "Match INT.", "Enable", 0, 0, 0, 1u << 5},
-        {"Control reg.", "Capture INT.", "Disable", 0, 0, 0x30, 0x20},
-    };
     for (Fam family : kFamilies) {
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(NameOf(family)) + " " + c.item + "=" + c.value);
-            HeadlessContext ctx;
-            auto dev = Sample(family);
-            RegImage& t = Block(*dev, "TIMER1", 2);
-            Select(*dev, ctx.grid, "TIMER12");
-            if (c.word < 0)
-                t.value[c.index] = c.before;
-            else
-                t.word[c.word] = static_cast<std::uint32_t>(c.before);
-            ASSERT_TRUE(EditOnly(*dev, ctx.grid, c.group, c.item, c.value));
-            if (c.word < 0)
-                EXPECT_DOUBLE_EQ(t.value[c.index], c.after);
-            else
-                EXPECT_EQ(t.word[c.word], static_cast<std::uint32_t>(c.after));
-        }
+        ExpectEdits(family, "TIMER12", "TIMER1", 2,
+                    {
+                        {"Data A reg.", "Period (ms)", "abc", -1, 1, 5, 5},
+                        {"Data A reg.", "Period (ms)", "0", -1, 1, 5, 5},
+                        {"Data B reg.", "PWM duty (ms)", "-2", -1, 2, 5, 5},
+                        {"Data B reg.", "PWM duty (ms)", "0.25", -1, 2, 5, 0.25},
+                        {"Prescaler reg.", "divisor", "0", 4, 0, 7, 1},
+                        {"Prescaler reg.", "divisor", "-12", 4, 0, 7, 1},
+                        {"Prescaler reg.", "divisor", "5000", 4, 0, 7, 4096},
+                        {"Prescaler reg.", "divisor", "x", 4, 0, 7, 7},
+                        {"Control reg.", "Initial output", "Low", 0, 0, 0, 1u << 8},
+                        {"Control reg.", "Initial output", "High", 0, 0, 0x1F0, 0xF0},
+                        {"Control reg.", "Capture polarity", "Both", 0, 0, 0xC0, 0x80},
+                        {"Control reg.", "Timer mode", "PPG repeat", 0, 0, 0, 3u << 12},
+                        {"Control reg.", "ECn edge", "Rising", 0, 0, 0, 1u << 11},
+                        {"Control reg.", "Match INT.", "Enable", 0, 0, 0, 1u << 5},
+                        {"Control reg.", "Capture INT.", "Disable", 0, 0, 0x30, 0x20},
+                    });
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "frame/Kind.h"
 
+class FamilyFrame;
 class PropertyGrid;
 
 namespace timer2n_tq6b50 {
@@ -29,6 +30,25 @@ bool BuildTimer2nPage(const Timer2nPageTexts& texts, PropertyGrid* grid, const R
 // TIMER21's second.
 void ApplyTimer2nEdit(RegImage& block, const PageEdit& edit, int instance);
 void RefreshTimer2nPage(PropertyGrid* grid, const RegImage& block);
+// The page's steps in the form of a Kind record, with the family's choices.
+template <const Timer2nPageTexts& Texts>
+struct Timer2nPageSteps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int n)
+    {
+        return BuildTimer2nPage(Texts, grid, block, n);
+    }
+    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int n)
+    {
+        ApplyTimer2nEdit(block, edit, n);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshTimer2nPage(grid, block);
+        return true;
+    }
+};
+
 // For every instance n: no clock on its external input, else `source`(n, block) over the
 // divisor (none without a divisor) into value[4]; then the period and duty fitted to 32 bits.
 void DeriveTimer2n(std::span<RegImage> blocks, const std::function<double(int n, const RegImage& block)>& source);

@@ -24,19 +24,7 @@ constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
 constexpr const char* kSources20[] = {"XSOSC", "PCLK", "EC20", nullptr};
 constexpr Timer2nPageTexts kPage{kSources20, kCaptureSources};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n) { return BuildTimer2nPage(kPage, grid, b, n); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int n)
-{
-    ApplyTimer2nEdit(b, e, n);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshTimer2nPage(grid, b);
-    return true;
-}
+using Page = Timer2nPageSteps<kPage>;
 
 // TIMER20 on its source 0 counts the sub-oscillator; every other choice is PCLK.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
@@ -131,4 +119,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kTimer2nTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});
+const Kind kTimer2nTq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});

@@ -30,24 +30,6 @@ struct Timer2nForm {
     void (*generate)(FamilyFrame& family, const RegImage& block, int instance);
 };
 
-template <const Timer2nForm& F>
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
-{
-    return BuildTimer2nPage(F.page, grid, b, n);
-}
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int n)
-{
-    ApplyTimer2nEdit(b, e, n);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshTimer2nPage(grid, b);
-    return true;
-}
-
 // TIMER20 on source 0 counts the selector the family binds; every other choice is PCLK.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
@@ -60,7 +42,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 template <const Timer2nForm& F>
 constexpr Kind MakeTimer2n()
 {
-    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, F.generate});
+    using Page = Timer2nPageSteps<F.page>;
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, F.generate});
 }
 
 // ---- Init_TIMER2<n> with one configuration type per mode (TQ6B60x, TQ6B70x) --------------------

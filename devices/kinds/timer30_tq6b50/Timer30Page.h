@@ -28,6 +28,22 @@ constexpr int kExtClockBit = 14;
 bool BuildTimer30Page(PropertyGrid* grid, const RegImage& block, const char* const* sources);
 void ApplyTimer30Edit(RegImage& block, const PageEdit& edit);
 void RefreshTimer30Page(PropertyGrid* grid, const RegImage& block);
+// The page's steps in the form of a Kind record, with the family's clock choices.
+template <const char* const* Sources>
+struct Timer30PageSteps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildTimer30Page(grid, block, Sources); }
+    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+    {
+        ApplyTimer30Edit(block, edit);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshTimer30Page(grid, block);
+        return true;
+    }
+};
+
 // The timer clock `clockHz` into value[6], then the period and duties (16 bits), the delay
 // (10 bits, one tick on) and the trigger (14 bits, two ticks on) fitted to it.
 void FitTimer30(RegImage& block, double clockHz);

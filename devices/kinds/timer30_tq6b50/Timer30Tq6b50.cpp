@@ -19,19 +19,7 @@ constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
 
 constexpr const char* kSources[] = {"MCLK", "PCLK", "EC30", nullptr};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildTimer30Page(grid, b, kSources); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyTimer30Edit(b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshTimer30Page(grid, b);
-    return true;
-}
+using Page = Timer30PageSteps<kSources>;
 
 // Source 0 is MCLK, any other the blocks' own clock; no divisor (a timer never edited) gives no
 // clock rather than a division by zero.
@@ -80,4 +68,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kTimer30Tq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<Timer30TimesWrong>, Derive, Generate});
+const Kind kTimer30Tq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<Timer30TimesWrong>, Derive, Generate});

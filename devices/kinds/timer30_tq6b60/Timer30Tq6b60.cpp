@@ -21,19 +21,7 @@ constexpr std::uint32_t kSourcePclk = 1, kSourceEc30 = 2;
 // written and checked as MCCR2.
 std::uint32_t SourceOf(const RegImage& b) { return b.word[kSource] <= kSourceEc30 ? b.word[kSource] : 0; }
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildTimer30Page(grid, b, kSources); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyTimer30Edit(b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshTimer30Page(grid, b);
-    return true;
-}
+using Page = Timer30PageSteps<kSources>;
 
 // Source 0 counts the selector the family binds, any other PCLK; no divisor gives no clock.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
@@ -182,7 +170,7 @@ constexpr Timer30Code kCodeTq6b70{
 template <const Timer30Code& C>
 constexpr Kind MakeTimer30()
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimesWrong>, Derive, Generate<C>});
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimesWrong>, Derive, Generate<C>});
 }
 
 }  // namespace

@@ -58,6 +58,17 @@ bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec, InstanceTest ra
 // The steps of a kind record whose rates sit in `Words`.
 template <const UartRateWords& Words>
 struct UartSteps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildUartPage(Words, grid, block); }
+    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+    {
+        ApplyUartEdit(Words, block, edit);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshUartPage(Words, grid, block);
+        return true;
+    }
     static void Reset(RegImage& block, int) { ResetUart(Words, block); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(Words, family, blockSpec); }
     static bool RateTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)

@@ -62,21 +62,6 @@ struct IrqLine {
 };
 constexpr IrqLine kIrqLines[] = {{3, "TXE"}, {2, "RLS"}, {1, "THRE"}, {0, "RBR"}};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(kUartRateWords, grid, b); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyUartEdit(kUartRateWords, b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshUartPage(kUartRateWords, grid, b);
-    return true;
-}
-
-
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t line = b.word[kLineWord], data = b.word[kDataWord];
@@ -110,4 +95,4 @@ using Steps = UartSteps<kUartRateWords>;
 
 }  // namespace
 
-const Kind kUartTq6b50 = CodeBuiltKind({Build, Change, Refresh, Steps::Check, Steps::Derive, Generate, Steps::Reset});
+const Kind kUartTq6b50 = CodeBuiltKind({Steps::Build, Steps::Change, Steps::Refresh, Steps::Check, Steps::Derive, Generate, Steps::Reset});

@@ -138,26 +138,11 @@ constexpr UartCode kCodeTq6b70{
 #undef UART_HANDLER
 
 template <const UartCode& C>
-struct Page {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(C.words, grid, b); }
-    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-    {
-        ApplyUartEdit(C.words, b, e);
-        return true;
-    }
-    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-    {
-        RefreshUartPage(C.words, grid, b);
-        return true;
-    }
-};
-
-template <const UartCode& C>
 constexpr Kind PllUart()
 {
     using Steps = UartSteps<C.words>;
-    return CodeBuiltKind({Page<C>::Build, Page<C>::Change, Page<C>::Refresh, Steps::Check, Steps::Derive,
-                          Generate<C>, Steps::Reset});
+    return CodeBuiltKind({Steps::Build, Steps::Change, Steps::Refresh, Steps::Check, Steps::Derive, Generate<C>,
+                          Steps::Reset});
 }
 
 }  // namespace

@@ -278,6 +278,13 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
     rate = f / n;
 }
 
+void DeriveUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const double clock = family.BlockClockHz(blockSpec);
+    for (RegImage& b : family.Blocks(blockSpec.id))
+        DeriveUsartRate(l, b, clock);
+}
+
 bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckPinsAndRate(

@@ -56,8 +56,29 @@ void RefreshUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegIm
 // integer form keeps its request (a negative one leaves everything) and stores the rate N
 // gives, 0 with N - 1 = 0 without a clock.
 void DeriveUsartRate(const UsartLayout& layout, RegImage& block, double pclkHz);
+// DeriveUsartRate of every block on the clock the family binds them to.
+void DeriveUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
 // Every listed and enabled instance: the pins of its mode ("TXD1", "RXD1", "SCK1", "MOSI1",
 // "MISO1" with the instance number), then its rate (negative; for an integer rate, not above 0).
 bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+
+// The page, its edit and refresh, the check and the derived rate on the clock the family binds,
+// in the form of a Kind record's steps.
+template <const UsartLayout& L>
+struct UsartSteps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildUsartPage(L, grid, block); }
+    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+    {
+        ApplyUsartEdit(L, block, edit);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshUsartPage(L, grid, block);
+        return true;
+    }
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(L, family, blockSpec); }
+    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUsarts(L, family, blockSpec); }
+};
 
 }  // namespace usart_tq6b50

@@ -301,37 +301,23 @@ private:
 const UsartForm kFormTq6b50{kUsartLayoutTq6b50, kHandlerTq6b50, false};
 const UsartForm kFormTq6e55{kUsartLayoutTq6e55, kHandlerTq6e55, true};
 
-template <const UsartForm* F>
+template <const UsartForm* F, const UsartLayout& L>
 struct Ops {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUsartPage(F->layout, grid, b); }
-    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-    {
-        ApplyUsartEdit(F->layout, b, e);
-        return true;
-    }
-    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-    {
-        RefreshUsartPage(F->layout, grid, b);
-        return true;
-    }
-    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(F->layout, family, blockSpec); }
-    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
-    {
-        const double pclk = family.BlockClockHz(blockSpec);
-        for (RegImage& b : family.Blocks(blockSpec.id))
-            DeriveUsartRate(F->layout, b, pclk);
-    }
+    using Steps = UsartSteps<L>;
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { UsartWriter(family, *F, b, n).Write(); }
     // 8 data bits and 9600 bit/s.
     static void Reset(RegImage& b, int)
     {
         b.word[kCtrl1] = 0x600;
-        b.value[F->layout.rate] = 9600.0;
+        b.value[L.rate] = 9600.0;
     }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset}); }
+    static constexpr Kind Make()
+    {
+        return CodeBuiltKind({Steps::Build, Steps::Change, Steps::Refresh, Steps::Check, Steps::Derive, Generate, Reset});
+    }
 };
 
 }  // namespace
 
-const Kind kUsartTq6b50 = Ops<&kFormTq6b50>::Make();
-const Kind kUsartTq6e55 = Ops<&kFormTq6e55>::Make();
+const Kind kUsartTq6b50 = Ops<&kFormTq6b50, kUsartLayoutTq6b50>::Make();
+const Kind kUsartTq6e55 = Ops<&kFormTq6e55, kUsartLayoutTq6e55>::Make();

@@ -297,27 +297,11 @@ void Reset(RegImage& b, int)
 }
 
 template <const UsartLayout& L, void (*Generate)(FamilyFrame&, const RegImage&, int)>
-struct Ops {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUsartPage(L, grid, b); }
-    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-    {
-        ApplyUsartEdit(L, b, e);
-        return true;
-    }
-    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-    {
-        RefreshUsartPage(L, grid, b);
-        return true;
-    }
-    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(L, family, blockSpec); }
-    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
-    {
-        const double clock = family.BlockClockHz(blockSpec);
-        for (RegImage& b : family.Blocks(blockSpec.id))
-            DeriveUsartRate(L, b, clock);
-    }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset}); }
-};
+constexpr Kind PllUsart()
+{
+    using Steps = UsartSteps<L>;
+    return CodeBuiltKind({Steps::Build, Steps::Change, Steps::Refresh, Steps::Check, Steps::Derive, Generate, Reset});
+}
 
 }  // namespace
 
@@ -336,6 +320,6 @@ unsigned UsartIrqFlags(const FamilyFrame& family, const BlockSpec& blockSpec)
 
 }  // namespace usart_tq6b50
 
-const Kind kUsartTq6b60 = Ops<kUsartLayoutIntegerRate, GenerateTq6b60>::Make();
-const Kind kUsartTq6b65 = Ops<kUsartLayoutTq6b65, GenerateTq6b65>::Make();
-const Kind kUsartTq6b70 = Ops<kUsartLayoutTq6b70, GenerateTq6b70>::Make();
+const Kind kUsartTq6b60 = PllUsart<kUsartLayoutIntegerRate, GenerateTq6b60>();
+const Kind kUsartTq6b65 = PllUsart<kUsartLayoutTq6b65, GenerateTq6b65>();
+const Kind kUsartTq6b70 = PllUsart<kUsartLayoutTq6b70, GenerateTq6b70>();

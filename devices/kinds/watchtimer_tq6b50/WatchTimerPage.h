@@ -7,6 +7,7 @@
 
 #include "frame/Kind.h"
 
+class FamilyFrame;
 class PropertyGrid;
 
 namespace watchtimer_tq6b50 {
@@ -19,6 +20,25 @@ constexpr int kWtIrqBit = 3;
 bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& block, const char* const* sources);
 void ApplyWatchTimerEdit(RegImage& block, const PageEdit& edit);
 void RefreshWatchTimerPage(PropertyGrid* grid, const RegImage& block);
+// The page's steps in the form of a Kind record, with the family's clock choices.
+template <const char* const* Sources>
+struct WatchTimerPageSteps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        return BuildWatchTimerPage(grid, block, Sources);
+    }
+    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+    {
+        ApplyWatchTimerEdit(block, edit);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshWatchTimerPage(grid, block);
+        return true;
+    }
+};
+
 // The clock into value[4] and the interval it gives into value[2]; without a clock the
 // interval is kept negated.
 void DeriveWatchInterval(RegImage& block, double clockHz);

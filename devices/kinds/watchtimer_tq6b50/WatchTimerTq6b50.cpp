@@ -21,19 +21,7 @@ constexpr std::uint32_t kSourceXsosc = 5;  // 6: WDTRC
 constexpr const char* kSources[] = {"MCLK/64", "MCLK/128", "MCLK/256", "MCLK/512", "MCLK/1024", "XSOSC", "WDTRC",
                                     nullptr};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWatchTimerPage(grid, b, kSources); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyWatchTimerEdit(b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshWatchTimerPage(grid, b);
-    return true;
-}
+using Page = WatchTimerPageSteps<kSources>;
 
 // XSOSC and WDTRC count at their fixed rates, whatever the family's oscillator settings; a
 // source past the list is taken as WDTRC, as the generator names it.
@@ -125,7 +113,7 @@ void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateVaria
 
 constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, generate});
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, generate});
 }
 
 }  // namespace

@@ -20,19 +20,7 @@ constexpr const char* kSources[] = {"MCCR3", "XSOSC", "WDTRC", nullptr};
 // A source past the list shows, and is written, as the first.
 constexpr const char* kClockNames[] = {"WTCLK_MCCR3", "WTCLK_SOSC", "WTCLK_WDTRC"};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWatchTimerPage(grid, b, kSources); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyWatchTimerEdit(b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshWatchTimerPage(grid, b);
-    return true;
-}
+using Page = WatchTimerPageSteps<kSources>;
 
 double WatchClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& wt)
 {
@@ -132,7 +120,7 @@ constexpr WatchTimerCode kCodeTq6b70{
 template <const WatchTimerCode& C>
 constexpr Kind MakeWatchTimer()
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>});
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>});
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "frame/Kind.h"
 
+class FamilyFrame;
 class PropertyGrid;
 
 namespace wdt_tq6b50 {
@@ -19,6 +20,22 @@ constexpr int kWdtUnderflowIrqBit = 2, kWdtMatchIrqBit = 3, kWdtResetBit = 10;
 bool BuildWdtPage(PropertyGrid* grid, const RegImage& block, const char* const* sources);
 void ApplyWdtEdit(RegImage& block, const PageEdit& edit);
 void RefreshWdtPage(PropertyGrid* grid, const RegImage& block);
+// The page's steps in the form of a Kind record, with the family's clock choices.
+template <const char* const* Sources>
+struct WdtPageSteps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildWdtPage(grid, block, Sources); }
+    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+    {
+        ApplyWdtEdit(block, edit);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    {
+        RefreshWdtPage(grid, block);
+        return true;
+    }
+};
+
 // The source clock over the divisor of the block's code: the watchdog clock.
 double WdtClock(const RegImage& block, double sourceHz);
 // The watchdog clock into value[6]; the period fitted to 2 to 2^24 ticks of it (a tie up), or,

@@ -21,19 +21,7 @@ constexpr double kWdtrcHz = 40000.0;
 
 constexpr const char* kSources[] = {"WDTRC", "PCLK", nullptr};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWdtPage(grid, b, kSources); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyWdtEdit(b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshWdtPage(grid, b);
-    return true;
-}
+using Page = WdtPageSteps<kSources>;
 
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
@@ -102,4 +90,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kWdtTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate});
+const Kind kWdtTq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, Generate});

@@ -16,19 +16,7 @@ constexpr double kWdtrcHz = 31250.0;
 
 constexpr const char* kSources[] = {"WDTRC", "MCCR3", nullptr};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildWdtPage(grid, b, kSources); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyWdtEdit(b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshWdtPage(grid, b);
-    return true;
-}
+using Page = WdtPageSteps<kSources>;
 
 // Without a clock the period is kept, negated; with one it is the nearest whole count of ticks.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
@@ -154,7 +142,7 @@ constexpr WdtCode kCodeTq6b70{
 template <const WdtCode& C>
 constexpr Kind MakeWdt()
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>});
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>});
 }
 
 }  // namespace
