@@ -133,6 +133,18 @@ TEST(PllUart, CheckOfPinsAndRate)
     }
 }
 
+// A buffer size the edit refuses shows the size kept.
+TEST(PllUart, Tq6b65BufferSizesShowWhatIsKept)
+{
+    HeadlessContext ctx;
+    auto dev = Sample(Fam::B65);
+    Select(*dev, ctx.grid, "UART1");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Tx/Rx Buffer", "TxBufferSize", "512"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Tx/Rx Buffer", "TxBufferSize", "2000"));
+    EXPECT_EQ(Block(*dev, "UART", 1).word[10], 512u);
+    EXPECT_EQ(Value(ctx.grid, "Tx/Rx Buffer", "TxBufferSize"), "512");
+}
+
 // TQ6B65x declares the ring buffer before the function when its sizes add up above 0.
 TEST(PllUart, Tq6b65RingBuffer)
 {

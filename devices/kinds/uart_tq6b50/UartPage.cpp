@@ -101,9 +101,14 @@ bool ApplyUartEdit(const UartRateWords& w, RegImage& b, const PageEdit& e)
     return false;
 }
 
+// The buffer sizes too, so that a size the edit refused shows the one kept.
 void RefreshUartPage(const UartRateWords& w, PropertyGrid* grid, const RegImage& b)
 {
     SetGroupItem(grid, "Baudrate, Time", 0, Sprintf("%ld", static_cast<long>(RequestedRate(w, b))));
+    if (w.txBuffer >= 0) {
+        SetGroupItem(grid, "Tx/Rx Buffer", 0, Sprintf("%d", static_cast<std::int32_t>(b.word[w.txBuffer])));
+        SetGroupItem(grid, "Tx/Rx Buffer", 1, Sprintf("%d", static_cast<std::int32_t>(b.word[w.rxBuffer])));
+    }
 }
 
 void ResetUart(const UartRateWords& w, RegImage& b)
