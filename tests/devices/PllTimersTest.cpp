@@ -556,6 +556,9 @@ TEST(PllTimer30, Tq6b65ConfigurationLines)
     RegImage& t = Block(*dev, "TIMER30");
     t.word[0] = 1u << 11 | 3u << 12 | 3u << 6 | 3u << 4 | 7u << 1;
     t.word[6] = 4096;
+    Select(*dev, ctx.grid, "TIMER30_PWM");
+    EXPECT_EQ(Value(ctx.grid, "Control reg.", "Timer mode"), "Interval");
+    EXPECT_EQ(Value(ctx.grid, "Control reg.", "Capture polarity"), "Falling");
     const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER30");
     for (const char* line : {"\tTIMER30_Config.ExtClockEdge = TIMER3n_EXT_CLOCK_EDGE_RISING;",
                              "\tTIMER30_Config.OutputMode = TIMER3n_OUTPUT_MODE_6_CHANNEL;",
