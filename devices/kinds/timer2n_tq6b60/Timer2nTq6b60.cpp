@@ -24,12 +24,6 @@ constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
 // A capture source of 3 shows no choice: the empty fourth text is none of the choices.
 constexpr const char* kCaptureSourcesShownEmpty[] = {"T20CAP", "XSOSC", "WDTRC", "", nullptr};
 
-// What the families' TIMER2n differ in.
-struct Timer2nForm {
-    Timer2nPageTexts page;
-    void (*generate)(FamilyFrame& family, const RegImage& block, int instance);
-};
-
 // TIMER20 on source 0 counts the selector the family binds; every other choice is PCLK.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
@@ -39,11 +33,13 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
                   [=](int n, const RegImage& b) { return n == 0 && ClockSourceOf(b) == 0 ? selector : pclk; });
 }
 
-template <const Timer2nForm& F>
+// What the families' TIMER2n differ in: how a capture source the page cannot set shows, and the
+// generator.
+template <const Timer2nPageTexts& Texts, void (*Generate)(FamilyFrame&, const RegImage&, int)>
 constexpr Kind MakeTimer2n()
 {
-    using Page = Timer2nPageSteps<F.page>;
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, F.generate});
+    using Page = Timer2nPageSteps<Texts>;
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});
 }
 
 // ---- Init_TIMER2<n> with one configuration type per mode (TQ6B60x, TQ6B70x) --------------------
@@ -187,12 +183,11 @@ void GenerateTq6b65(FamilyFrame& family, const RegImage& b, int n)
         family.WriteHandlerTemplate(kHandlerTq6b65, n);
 }
 
-constexpr Timer2nForm kTq6b60{{kSources20, kCaptureSourcesShownEmpty}, GenerateTq6b60};
-constexpr Timer2nForm kTq6b65{{kSources20, kCaptureSourcesShownEmpty}, GenerateTq6b65};
-constexpr Timer2nForm kTq6b70{{kSources20, kCaptureSources}, GenerateTq6b70};
+constexpr Timer2nPageTexts kPageShownEmpty{kSources20, kCaptureSourcesShownEmpty};  // TQ6B60x, TQ6B65x
+constexpr Timer2nPageTexts kPageShownFirst{kSources20, kCaptureSources};           // TQ6B70x
 
 }  // namespace
 
-const Kind kTimer2nTq6b60 = MakeTimer2n<kTq6b60>();
-const Kind kTimer2nTq6b65 = MakeTimer2n<kTq6b65>();
-const Kind kTimer2nTq6b70 = MakeTimer2n<kTq6b70>();
+const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTq6b60>();
+const Kind kTimer2nTq6b65 = MakeTimer2n<kPageShownEmpty, GenerateTq6b65>();
+const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTq6b70>();
