@@ -5,4 +5,6 @@
 
 using namespace uart_tq6b50;
 
-const Kind kUartTq6b60{.reset = ResetUart, .check = CheckUarts, .derive = DeriveUarts};
+using Ops = UartOps<&kUartLayoutTq6b50>;
+
+const Kind kUartTq6b60{.reset = Ops::Reset, .check = Ops::Check, .derive = Ops::Derive};
