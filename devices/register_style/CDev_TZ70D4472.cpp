@@ -1,7 +1,8 @@
 // CDev_TZ70D4472: the description of the family (peripheral list, blocks in project-file order,
 // the orders of recomputation, checks and generation, the project records), its clock tree
 // without a PLL (LSI, SubOSC, the main crystal and HSI, each for MCLK undivided or halved, ten
-// peripheral clock items), SystemClock_Config in its HAL driver form, and its pin capabilities.
+// peripheral clock items), SystemClock_Config in its HAL driver form, its pin capabilities, the
+// alternate functions of its ports and the wording of its port interrupt handlers.
 // Its checks run in the frame's check order, which is the order of TQ8B80x's check driver.
 //
 // Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,

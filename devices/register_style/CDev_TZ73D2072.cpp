@@ -1,7 +1,8 @@
 // CDev_TZ73D2072: the description of the family (peripheral list, blocks in project-file order,
 // the orders of recomputation, checks and generation, the project records) and its clock tree:
 // RINGOSC and the main crystal, the PLL up to 48 MHz, nine peripheral clock items, and
-// SystemClock_Config in the HAL driver form.
+// SystemClock_Config in the HAL driver form; the alternate functions of its ports and the wording
+// of its port interrupt handlers.
 //
 // Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
 // timers and WDT entirely; MPWM and SPI have their block defaults only.

@@ -2,8 +2,6 @@
 // written by hand), and the OPTION pages with the define list.
 #include <gtest/gtest.h>
 
-#include <tuple>
-
 #include "TzKindsSupport.h"
 
 using namespace tzkinds;
@@ -64,14 +62,7 @@ TEST(TzI2c, PagesOfEachFamily)
 // Integer items keep their ranges: an address of 0x7F and a rate of 1000 kHz or more store 0.
 TEST(TzI2c, EditsOfEachItem)
 {
-    struct Row {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t expected;
-    };
-    const Row rows[] = {
+    const WordEdit rows[] = {
         {"Control reg.", "Mode", "Master", 4, 0x01},
         {"Interrupt enable", "INTEN", "Enable", 4, 0x11},
         {"Interrupt enable", "Intr. Priority", "Level-3", 9, 3},
@@ -88,11 +79,7 @@ TEST(TzI2c, EditsOfEachItem)
     HeadlessContext ctx;
     auto dev = SampleTz(k6136);
     Select(*dev, ctx.grid, "I2C1");
-    const RegImage& b = BlockOf(*dev, "I2C", 1);
-    for (const Row& r : rows) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
-        EXPECT_EQ(b.word[r.word], r.expected) << r.item << " " << r.value;
-    }
+    ExpectWordEdits(*dev, ctx.grid, BlockOf(*dev, "I2C", 1), rows);
     EXPECT_EQ(BlockOf(*dev, "I2C", 0).word[8], 100u);  // the other channel is untouched
 }
 
@@ -158,14 +145,10 @@ TEST(TzI2c, InitFunctionsOfTz73d6136)
     Select(*dev, ctx.grid, "I2C0");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Mode", "Master"));
     Select(*dev, ctx.grid, "I2C1");
-    for (const auto& [group, item, value] : std::initializer_list<std::tuple<const char*, const char*, const char*>>{
-             {"Interrupt enable", "INTEN", "Enable"},
-             {"Interrupt enable", "Intr. Priority", "Level-2"},
-             {"Slave address reg.#1", "SAR1(Hex)", "3a"},
-             {"Slave address reg.#1", "GCEN", "Enable"},
-             {"Slave address reg.#2", "SAR2(Hex)", "55"},
-             {"Timing reg.", "Baudrate(kHz)", "400"}})
-        ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
+    EditAll(*dev, ctx.grid,
+            {{"Interrupt enable", "INTEN", "Enable"}, {"Interrupt enable", "Intr. Priority", "Level-2"},
+             {"Slave address reg.#1", "SAR1(Hex)", "3a"}, {"Slave address reg.#1", "GCEN", "Enable"},
+             {"Slave address reg.#2", "SAR2(Hex)", "55"}, {"Timing reg.", "Baudrate(kHz)", "400"}});
     ExpectFrom(*dev, "Init_I2C0", "I2c_TZ73D6136");
 
     // In master mode the handler calls the master service.
@@ -183,19 +166,18 @@ TEST(TzI2c, InitFunctionsOfTheOtherFamilies)
     auto d2072 = SampleTz(k2072);
     Enable(*d2072, "I2C");
     Select(*d2072, ctx.grid, "I2C");
-    ASSERT_TRUE(Edit(*d2072, ctx.grid, "Control reg.", "Mode", "Master"));
-    ASSERT_TRUE(Edit(*d2072, ctx.grid, "Interrupt enable", "INTEN", "Enable"));
-    ASSERT_TRUE(Edit(*d2072, ctx.grid, "Interrupt enable", "Intr. Priority", "Level-1"));
+    EditAll(*d2072, ctx.grid,
+            {{"Control reg.", "Mode", "Master"}, {"Interrupt enable", "INTEN", "Enable"},
+             {"Interrupt enable", "Intr. Priority", "Level-1"}});
     ExpectFrom(*d2072, "Init_I2C0", "I2c_TZ73D2072");
 
     auto d4472 = SampleTz(k4472);
     Enable(*d4472, "I2C");
     Select(*d4472, ctx.grid, "I2C");
-    ASSERT_TRUE(Edit(*d4472, ctx.grid, "Interrupt enable", "INTEN", "Enable"));
-    ASSERT_TRUE(Edit(*d4472, ctx.grid, "Interrupt enable", "Intr. Priority", "Level-3"));
-    ASSERT_TRUE(Edit(*d4472, ctx.grid, "Slave address reg", "SAR(Hex)", "3a"));
-    ASSERT_TRUE(Edit(*d4472, ctx.grid, "Slave address reg", "GCEN", "Enable"));
-    ASSERT_TRUE(Edit(*d4472, ctx.grid, "Timing reg.", "Baudrate(kHz)", "400"));
+    EditAll(*d4472, ctx.grid,
+            {{"Interrupt enable", "INTEN", "Enable"}, {"Interrupt enable", "Intr. Priority", "Level-3"},
+             {"Slave address reg", "SAR(Hex)", "3a"}, {"Slave address reg", "GCEN", "Enable"},
+             {"Timing reg.", "Baudrate(kHz)", "400"}});
     ExpectFrom(*d4472, "Init_I2C", "I2c_TZ70D4472");
 }
 

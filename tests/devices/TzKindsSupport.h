@@ -3,6 +3,9 @@
 // written by hand.
 #pragma once
 
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 
 #include "TimingKindsSupport.h"
@@ -31,6 +34,30 @@ inline pinStruct& PortPin(CDev_Parent& dev, const std::string& name)
 inline void UseOn(CDev_Parent& dev, const std::string& port, const std::string& function)
 {
     EXPECT_TRUE(dev.SelectPinFunc(dev.FindPinByFunc(port, 0), function)) << port << " " << function;
+}
+
+// Applies `edits` (group, item, value) on the selected page as the shell does; fails at the
+// first item the page lacks.
+inline void EditAll(CDev_Parent& dev, PropertyGrid& grid, std::initializer_list<std::array<const char*, 3>> edits)
+{
+    for (const auto& [group, item, value] : edits)
+        ASSERT_TRUE(Edit(dev, grid, group, item, value)) << group << " / " << item;
+}
+
+// An edit of the selected page and the word of the block it leaves.
+struct WordEdit {
+    const char* group;
+    const char* item;
+    const char* value;
+    int word;
+    std::uint32_t expected;
+};
+inline void ExpectWordEdits(CDev_Parent& dev, PropertyGrid& grid, const RegImage& block, std::span<const WordEdit> rows)
+{
+    for (const WordEdit& r : rows) {
+        ASSERT_TRUE(Edit(dev, grid, r.group, r.item, r.value)) << r.item;
+        EXPECT_EQ(block.word[r.word], r.expected) << r.item << " " << r.value;
+    }
 }
 
 // Generates the project of `dev` into `dir`, then compares Peri.c and Peri.h from `function`

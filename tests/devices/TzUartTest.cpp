@@ -34,13 +34,6 @@ void DeriveUarts(CDev_Parent& dev)
     blockSpec->kind->derive(tz, *blockSpec);
 }
 
-// Applies `edits` (group, item, value) on the selected page; fails at the first item it lacks.
-void EditAll(CDev_Parent& dev, PropertyGrid& grid, std::initializer_list<std::array<const char*, 3>> edits)
-{
-    for (const auto& [group, item, value] : edits)
-        ASSERT_TRUE(Edit(dev, grid, group, item, value)) << group << " / " << item;
-}
-
 }  // namespace
 
 // The items of each family, as the page is built (the refresh then shows the rate).
@@ -93,16 +86,9 @@ TEST(TzUart, PageOfEachFamily)
 
 TEST(TzUart, EditsOfEachFamily)
 {
-    struct Row {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t expected;
-    };
     struct Case {
         Sample sample;
-        std::vector<Row> rows;
+        std::vector<WordEdit> rows;
     };
     const Case cases[] = {
         {k6136,
@@ -145,11 +131,7 @@ TEST(TzUart, EditsOfEachFamily)
         HeadlessContext ctx;
         auto dev = SampleTz(c.sample);
         Select(*dev, ctx.grid, "UART0");
-        const RegImage& b = BlockOf(*dev, "UART", 0);
-        for (const Row& r : c.rows) {
-            ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
-            EXPECT_EQ(b.word[r.word], r.expected) << r.item << " " << r.value;
-        }
+        ExpectWordEdits(*dev, ctx.grid, BlockOf(*dev, "UART", 0), c.rows);
         EXPECT_EQ(BlockOf(*dev, "UART", 1).word[2], 0u);
     }
     // TZ73D2072 has no loop-back item; a wait of 4 (bits 1-2 give the choice) shows "5".

@@ -63,16 +63,26 @@ constexpr CodeLine kHandler6136[] = {
     EndOfCode(),
 };
 
-// TZ73D2072: the HAL calls, no interrupt command, a second priority row for instances 2 on.
-constexpr RowEdit<CodeLine> kInit2072Edits[] = {
-    Replace(ByRow(2), IntLine(kBaudrate, "+\tHAL_I2C_Init(IC$i, %d000);")),
-    Drop<CodeLine>(ByRow(4)),
-    Drop<CodeLine>(ByRow(5)),
-    Drop<CodeLine>(ByRow(6)),
-    Replace(ByRow(10), IntLine(kSar1, "+\tHAL_I2C_Slave_SetAddress(IC$i, 0x%02x, ")),
-    InsertAfter(ByRow(15), Line(kCodeWriteIrq, 2, 99, 0, "+\tNVIC_SetPriority(IIC$i_IRQn, ")),
-};
-constexpr auto kInit2072 = Edited<std::size(kInit6136) - 2>(kInit6136, kInit2072Edits);
+// The HAL forms of TZ73D2072 and TZ70D4472: their init and address calls, no interrupt command
+// (rows 4 to 6), and their own priority rows.
+template <std::size_t N>
+constexpr auto HalInit(const char* init, const char* address, RowEdit<CodeLine> priority)
+{
+    const RowEdit<CodeLine> edits[] = {
+        Replace(ByRow(2), IntLine(kBaudrate, init)),
+        Drop<CodeLine>(ByRow(4)),
+        Drop<CodeLine>(ByRow(5)),
+        Drop<CodeLine>(ByRow(6)),
+        Replace(ByRow(10), IntLine(kSar1, address)),
+        priority,
+    };
+    return Edited<N>(kInit6136, edits);
+}
+
+// TZ73D2072: a second priority row for instances 2 on.
+constexpr auto kInit2072 = HalInit<std::size(kInit6136) - 2>(
+    "+\tHAL_I2C_Init(IC$i, %d000);", "+\tHAL_I2C_Slave_SetAddress(IC$i, 0x%02x, ",
+    InsertAfter(ByRow(15), Line(kCodeWriteIrq, 2, 99, 0, "+\tNVIC_SetPriority(IIC$i_IRQn, ")));
 
 constexpr RowEdit<CodeLine> kHandler2072Edits[] = {
     Replace(ByRow(3), WriteIf(kMode, 1, 1,
@@ -85,15 +95,9 @@ constexpr RowEdit<CodeLine> kHandler2072Edits[] = {
 constexpr auto kHandler2072 = Edited<std::size(kHandler6136)>(kHandler6136, kHandler2072Edits);
 
 // TZ70D4472: its one I2C is named without a number.
-constexpr RowEdit<CodeLine> kInit4472Edits[] = {
-    Replace(ByRow(2), IntLine(kBaudrate, "+\tHAL_I2C_Init(IC, %d000);")),
-    Drop<CodeLine>(ByRow(4)),
-    Drop<CodeLine>(ByRow(5)),
-    Drop<CodeLine>(ByRow(6)),
-    Replace(ByRow(10), IntLine(kSar1, "+\tHAL_I2C_Slave_SetAddress(IC, 0x%02x, ")),
-    Replace(ByRow(15), Line(kCodeWriteIrq, 0, 1, 0, "+\tNVIC_SetPriority(IIC_IRQn, ")),
-};
-constexpr auto kInit4472 = Edited<std::size(kInit6136) - 3>(kInit6136, kInit4472Edits);
+constexpr auto kInit4472 = HalInit<std::size(kInit6136) - 3>(
+    "+\tHAL_I2C_Init(IC, %d000);", "+\tHAL_I2C_Slave_SetAddress(IC, 0x%02x, ",
+    Replace(ByRow(15), Line(kCodeWriteIrq, 0, 1, 0, "+\tNVIC_SetPriority(IIC_IRQn, ")));
 
 constexpr RowEdit<CodeLine> kHandler4472Edits[] = {
     Replace(ByRow(1), Line(kCodeWrite, 0, 1, 0, "-void\tI2C_IRQHandler(void)\n{")),
