@@ -111,8 +111,8 @@ TEST(TzI2c, ChecksOfEachFamily)
     for (const Sample& sample : {k2072, k4472}) {
         SCOPED_TRACE(sample.family);
         auto dev = SampleTz(sample);
-        const bool tz70 = sample.family == k4472.family;
-        const std::string sda = tz70 ? "SDA" : "SDA0";
+        const bool tz70 = std::string(sample.family) == k4472.family;
+        const std::string sda = tz70 ? "SDA" : "SDA0", scl = tz70 ? "SCL" : "SCL0";
         Enable(*dev, "I2C");
         UsePin(*dev, sda);
         UseOn(*dev, "PD3", sda);
@@ -120,7 +120,7 @@ TEST(TzI2c, ChecksOfEachFamily)
         dev->RecalcDerived();
         dev->RunChecks();
         EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"I2C : " + sda + " is selected more than 1 pin",
-                                                          "I2C : " + std::string(tz70 ? "SCL" : "SCL0") + " is not selected",
+                                                          "I2C : " + scl + " is not selected",
                                                           "I2C : SCL clock frequency is too high."}));
         EXPECT_EQ(BlameOf(*dev, "I2C"), dev->FindPeri("I2C"));
     }
@@ -191,7 +191,7 @@ TEST(TzOption, PagesOfEachFamily)
         auto dev = SampleTz(sample);
         Select(*dev, ctx.grid, "OPTION");
         std::vector<std::string> groups{"Debug Message Option"}, items{"Debug Message", "Debug Port"};
-        if (sample.family == k4472.family) {
+        if (std::string(sample.family) == k4472.family) {
             groups.push_back("Starter Kit example");
             items.push_back("GPIO LED Blinky");
         }

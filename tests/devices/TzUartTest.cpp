@@ -72,7 +72,8 @@ TEST(TzUart, PageOfEachFamily)
                                          "Line control reg. / Data bit = 8bit"});
         if (c.loopBack)
             expected.push_back("Data control reg. / Use Loop back = No");
-        expected.insert(expected.end(), {"Data control reg. / Rx input = Normal", "Data control reg. / Tx output = Normal",
+        expected.insert(expected.end(), {"Data control reg. / Rx input = Normal",
+                                         "Data control reg. / Tx output = Normal",
                                          std::string("Baudrate, Time / Baudrate = ") + c.rateText,
                                          "Baudrate, Time / Wait value = " + c.waits[0]});
         EXPECT_EQ(PageItems(ctx.grid), expected);
@@ -166,7 +167,7 @@ TEST(TzUart, DivisorOfTheRequestedRate)
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         auto dev = SampleTz(c.sample);
-        const bool tz73d2072 = c.sample.family == k2072.family;
+        const bool tz73d2072 = std::string(c.sample.family) == k2072.family;
         const int rateWord = tz73d2072 ? 11 : 10, divisorWord = tz73d2072 ? 8 : 7, achieved = tz73d2072 ? 12 : 11;
         RegImage& b = BlockOf(*dev, "UART", 1);
         b.word[rateWord] = c.rate;
@@ -202,7 +203,7 @@ TEST(TzUart, NoClockAndNegativeRequests)
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         auto dev = SampleTz(c.sample);
-        const bool tz73d2072 = c.sample.family == k2072.family;
+        const bool tz73d2072 = std::string(c.sample.family) == k2072.family;
         const int divisorWord = tz73d2072 ? 8 : 7, achieved = tz73d2072 ? 12 : 11;
         RegImage& b = BlockOf(*dev, "UART", 0);
         b.word[divisorWord] = 0x1234;

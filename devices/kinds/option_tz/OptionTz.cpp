@@ -21,10 +21,12 @@ constexpr PropDesc kTz73Fields[] = {
     EndOfTable(),
 };
 
+constexpr PropDesc kLedBlinkyRow = Choice(kLedBlinky, "GPIO LED Blinky", kFieldChoice, {2, 0, 1}, {0, 2},
+                                          {{"Disable", ""}, {"Enable", "_DEMO_LED_BLINKY"}},
+                                          "GPIO LED Blink demo enable");
 constexpr RowEdit<PropDesc> kLedDemo[] = {
     InsertAfter(ById(kDebugPort), Group("Starter Kit example")),
-    InsertAfter(ById(kDebugPort), Choice(kLedBlinky, "GPIO LED Blinky", kFieldChoice, {2, 0, 1}, {0, 2},
-                                         {{"Disable", ""}, {"Enable", "_DEMO_LED_BLINKY"}}, "GPIO LED Blink demo enable")),
+    InsertAfter(ById(kDebugPort), kLedBlinkyRow),
 };
 constexpr auto kTz70Fields = Edited<std::size(kTz73Fields) + 2>(kTz73Fields, kLedDemo);
 

@@ -62,7 +62,10 @@ const UartLayout kUartLayoutTq6b50{
     .pins = {.reportDuplicate = false, .blame = FamilyFrame::Blame::Self}, .pinBlame = {},
 };
 
-std::int32_t RequestedRate(const UartLayout& l, const RegImage& b) { return static_cast<std::int32_t>(b.word[l.rateWord]); }
+std::int32_t RequestedRate(const UartLayout& l, const RegImage& b)
+{
+    return static_cast<std::int32_t>(b.word[l.rateWord]);
+}
 
 int ParityChoice(const RegImage& b)
 {
