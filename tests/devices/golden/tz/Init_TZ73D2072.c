@@ -22,9 +22,12 @@
 void Init(void)
 {
 
+	Init_GPIO();
 
 	/* Initialize System Clock */
 	SystemClock_Config();
 
+	Init_UART1();
+	Init_I2C0();
 }
 

@@ -18,3 +18,6 @@
 //======================================================
 
 
+void Init_GPIO(void);
+void Init_UART1(void);
+void Init_I2C0(void);
