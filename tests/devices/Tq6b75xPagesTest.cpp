@@ -13,7 +13,26 @@ namespace {
 
 std::uint32_t Bits(const RegImage& block, int word, int shift, int width)
 {
-    return (block.word[word] >> shift) & ((1u << width) - 1);
+    return width == 32 ? block.word[word] : (block.word[word] >> shift) & ((1u << width) - 1);
+}
+
+// An edit of an item and the bits of the block it must leave.
+struct FieldRow {
+    const char* entry;
+    const char* blocks;
+    const char* group;
+    const char* item;
+    const char* value;
+    int word, shift, width;
+    std::uint32_t stored;
+};
+
+void ExpectStored(CDev_TQ6B75x& dev, PropertyGrid& grid, const FieldRow& r)
+{
+    Select(dev, grid, r.entry);
+    ASSERT_TRUE(Edit(dev, grid, r.group, r.item, r.value)) << r.item;
+    EXPECT_EQ(Bits(*dev.Block(r.blocks, 0), r.word, r.shift, r.width), r.stored)
+        << r.entry << " " << r.item << " " << r.value;
 }
 
 }  // namespace
@@ -96,16 +115,7 @@ TEST(Tq6b75xPages, NumbersOutsideTheirRangeStoreTheMinimum)
 {
     HeadlessContext ctx;
     auto dev = SmallTq6b75();
-    struct Row {
-        const char* entry;
-        const char* blocks;
-        const char* group;
-        const char* item;
-        const char* typed;
-        int word, shift, width;
-        std::uint32_t stored;
-    };
-    const Row rows[] = {
+    const FieldRow rows[] = {
         {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "15", 4, 0, 5, 15},
         {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "16", 4, 0, 5, 0},  // one hex digit a channel
         {"RTC", "RTC", "Date/Time", "Hour", "24", 5, 0, 6, 0},
@@ -121,13 +131,8 @@ TEST(Tq6b75xPages, NumbersOutsideTheirRangeStoreTheMinimum)
         {"USART10", "USART", "Baudrate reg.", "Baudrate", "115200", 4, 0, 32, 115200},
         {"USART10", "USART", "Baudrate reg.", "Baudrate", "fast", 4, 0, 32, 115200},
     };
-    for (const Row& r : rows) {
-        Select(*dev, ctx.grid, r.entry);
-        ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.typed)) << r.item;
-        const RegImage& block = *dev->Block(r.blocks, 0);
-        const std::uint32_t v = r.width == 32 ? block.word[r.word] : Bits(block, r.word, r.shift, r.width);
-        EXPECT_EQ(v, r.stored) << r.entry << " " << r.item << " " << r.typed;
-    }
+    for (const FieldRow& r : rows)
+        ExpectStored(*dev, ctx.grid, r);
 }
 
 // The lists that were wider than their fields keep every choice; older blocks, whose added bits
@@ -136,16 +141,7 @@ TEST(Tq6b75xPages, EveryChoiceIsKept)
 {
     HeadlessContext ctx;
     auto dev = SmallTq6b75();
-    struct Row {
-        const char* entry;
-        const char* blocks;
-        const char* group;
-        const char* item;
-        const char* choice;
-        int word, shift, width;
-        std::uint32_t stored;
-    };
-    const Row rows[] = {
+    const FieldRow rows[] = {
         {"COMP0/1", "COMP", "COMP-0 Control reg.", "Reference Input", "Vref 1.2V", 0, 4, 3, 3},
         {"COMP0/1", "COMP", "COMP-1 Control reg.", "Reference Input", "DACOUT3", 1, 4, 3, 7},
         {"COMP0/1", "COMP", "COMP-0 Control reg.", "Input Hysteresis", "High", 0, 16, 2, 3},
@@ -154,13 +150,10 @@ TEST(Tq6b75xPages, EveryChoiceIsKept)
         {"TIMER40", "TIMER4", "Control reg.", "T40CAPCHSEL", "T40_CH3", 0, 9, 2, 2},
         {"TIMER40", "TIMER4", "Control reg.", "T40CAPCHSEL", "XOR of CH1/2/3", 0, 9, 2, 3},
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.item) + " " + r.choice);
-        Select(*dev, ctx.grid, r.entry);
-        ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.choice));
-        EXPECT_EQ(Bits(*dev->Block(r.blocks, 0), r.word, r.shift, r.width), r.stored);
+    for (const FieldRow& r : rows) {
+        ExpectStored(*dev, ctx.grid, r);
         Select(*dev, ctx.grid, r.entry);  // built again from the block
-        EXPECT_EQ(Value(ctx.grid, r.group, r.item), r.choice);
+        EXPECT_EQ(Value(ctx.grid, r.group, r.item), r.value);
     }
     // A comparator block of the first layout: reference bit 4 and hysteresis bit 16 only.
     dev->Block("COMP", 0)->word[0] = (1u << 4) | (1u << 16);

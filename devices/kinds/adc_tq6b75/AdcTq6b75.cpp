@@ -108,7 +108,7 @@ constexpr PropDesc kInterruptRows[] = {
 constexpr auto kFields = Join(kModeRows, kChannelGroup1, ChannelRows<kSeqCh1>(), kChannelGroup2,
                               ChannelRows<kSeqCh2>(), kTriggerGroup, kTriggerRows, kInterruptRows);
 
-constexpr CodeLine kBody[] = {
+constexpr CodeLine kSetup[] = {
     Write("ADC_CFG_Type ADC_Config;"),
     Write(""),
     ChoiceLine(kAdmod, "ADC_Config.Mode = %s;"),
@@ -122,37 +122,29 @@ constexpr CodeLine kBody[] = {
     Write(""),
     Write("HAL_ADC_Init(ADC, &ADC_Config);"),
     Write(""),
-    ChoiceLine(kSeqTrg + 1, "+\tHAL_ADC_TriggerlSel(ADC, 0x%s"),
-    ChoiceLine(kSeqTrg + 2, "+%s"),
-    ChoiceLine(kSeqTrg + 3, "+%s"),
-    ChoiceLine(kSeqTrg + 4, "+%s"),
-    ChoiceLine(kSeqTrg + 5, "+%s"),
-    ChoiceLine(kSeqTrg + 6, "+%s"),
-    ChoiceLine(kSeqTrg + 7, "+%s"),
-    ChoiceLine(kSeqTrg + 8, "+%s );\n"),
-    Close(),
-    Write(""),
-    IntLine(kSeqCh1 + 1, "+\tHAL_ADC_ChannelSel_1(ADC, 0x%x"),
-    IntLine(kSeqCh1 + 2, "+%x"),
-    IntLine(kSeqCh1 + 3, "+%x"),
-    IntLine(kSeqCh1 + 4, "+%x"),
-    IntLine(kSeqCh1 + 5, "+%x"),
-    IntLine(kSeqCh1 + 6, "+%x"),
-    IntLine(kSeqCh1 + 7, "+%x"),
-    IntLine(kSeqCh1 + 8, "+%x );\n"),
-    Close(),
-    IntLine(kSeqCh2 + 1, "+\tHAL_ADC_ChannelSel_2(ADC, 0x%x"),
-    IntLine(kSeqCh2 + 2, "+%x"),
-    IntLine(kSeqCh2 + 3, "+%x"),
-    IntLine(kSeqCh2 + 4, "+%x"),
-    IntLine(kSeqCh2 + 5, "+%x"),
-    IntLine(kSeqCh2 + 6, "+%x"),
-    IntLine(kSeqCh2 + 7, "+%x"),
-    IntLine(kSeqCh2 + 8, "+%x );\n"),
-    Close(),
+};
+
+// One word of eight digits after "0x", one a sequence (ids `base` + 1 to 8), the first
+// sequence first, then the kind-20 row that follows it.
+template <bool Choices>
+constexpr std::array<CodeLine, 9> DigitWord(int base, const char* head)
+{
+    constexpr int kind = Choices ? kCodeString : kCodeInt;
+    const char* digit = Choices ? "+%s" : "+%x";
+    const char* last = Choices ? "+%s );\n" : "+%x );\n";
+    std::array<CodeLine, 9> rows{};
+    for (int t = 1; t <= 8; ++t)
+        rows[t - 1] = Line(kind, 0, 0, base + t, t == 1 ? head : t == 8 ? last : digit);
+    rows[8] = Close();
+    return rows;
+}
+
+constexpr CodeLine kBlank[] = {Write("")};
+
+constexpr CodeLine kInterrupts[] = {
     Write(""),
     Write("HAL_ADC_ClearStatus(ADC, 0x0f); // before adc interrupt enable, you must clear adc status!!"),
-    // The enables of the interrupt line: each condition row opens on its own enable.
+    // Each condition row opens on its own enable; the first and last on any of them.
     Open(kIrq, 1, 31, "+\tHAL_ADC_ConfigureInterrupt(ADC, 0"),
     Open(kEocie, 1, 1, "+ | ADC_INTEN_SINGLE"),
     Open(kEosie, 1, 1, "+ | ADC_INTEN_SEQ"),
@@ -167,8 +159,11 @@ constexpr CodeLine kBody[] = {
     Write(""),
     IrqWrite("//HAL_ADC_Start(ADC);"),
     IrqWrite(""),
-    EndOfCode(),
 };
+
+constexpr auto kBody = Join(kSetup, DigitWord<true>(kSeqTrg, "+\tHAL_ADC_TriggerlSel(ADC, 0x%s"), kBlank,
+                            DigitWord<false>(kSeqCh1, "+\tHAL_ADC_ChannelSel_1(ADC, 0x%x"),
+                            DigitWord<false>(kSeqCh2, "+\tHAL_ADC_ChannelSel_2(ADC, 0x%x"), kInterrupts);
 
 constexpr const char* kHandler =
     "void ADC_IRQHandler(void)\n"
@@ -243,6 +238,6 @@ const Kind kAdcTq6b75{
     .check = Check,
     .derive = Derive,
     .generate = Generate,
-    .body = kBody,
+    .body = kBody.data(),
     .callback = kHandler,
 };
