@@ -22,9 +22,22 @@
 void Init(void)
 {
 
+	Init_GPIO();
 
 	/* Initialize System Clock */
 	SystemClock_Config();
 
+	Init_WDT();
+	Init_RTC();
+	Init_ADC();
+	Init_DAC();
+	Init_COMP();
+	Init_EBI();
+	Init_TIMER11();
+	Init_TIMER20();
+	Init_TIMER30();
+	Init_TIMER40();
+	Init_USART10();
+	Init_I2C1();
 }
 

@@ -18,3 +18,24 @@
 //======================================================
 
 
+void Init_GPIO(void);
+void Init_WDT(void);
+void WDT_IRQHandler(void);
+void Init_RTC(void);
+void RTC_IRQHandler(void);
+void Init_ADC(void);
+void ADC_IRQHandler(void);
+void Init_DAC(void);
+void DAC_IRQHandler(void);
+void Init_COMP(void);
+void COMP_IRQHandler(void);
+void Init_EBI(void);
+void Init_TIMER11(void);
+void TIMER11_IRQHandler(void);
+void Init_TIMER20(void);
+void TIMER20_IRQHandler(void);
+void Init_TIMER30(void);
+void TIMER30_IRQHandler(void);
+void Init_TIMER40(void);
+void Init_USART10(void);
+void Init_I2C1(void);
