@@ -4,9 +4,9 @@
 // peripheral clock items), SystemClock_Config in its HAL driver form, and its pin capabilities.
 // Its checks run in the frame's check order, which is the order of TQ8B80x's check driver.
 //
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers, WDT and OPTION entirely; the free-run timer, I2C, MPWM, SPI and UART have their block
-// defaults only. The port pages and Init_GPIO come with the GPIO work of these families.
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC
+// and OPTION entirely; I2C, MPWM and UART have their block defaults only. The port pages and
+// Init_GPIO come with the GPIO work of these families.
 #include "register_style/CDev_TZ70D4472.h"
 
 #include <climits>
@@ -178,10 +178,10 @@ constexpr BlockSpec kBlocks[] = {
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz},
     {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
-    {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 4, "TIMER%d", 't', &kTimerTz},
+    {"SPI", 1, "SPI", 's', &kSpiTz70d4472, {Clock::Mclk}},
+    {"TIMER", 4, "TIMER%d", 't', &kTimerTz70d4472, {Clock::Selector, kTimerClock}},
     {"UART", 2, "UART%d", 'u', &kUartTz},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"WDT", 1, "WDT", 'w', &kWdtTz70d4472, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 

@@ -3,9 +3,9 @@
 // RINGOSC and the main crystal, the PLL up to 48 MHz, nine peripheral clock items, and
 // SystemClock_Config in the HAL driver form.
 //
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers, WDT and OPTION entirely; I2C, MPWM, SPI and UART have their block defaults only. The
-// port pages and Init_GPIO come with the GPIO work of these families.
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC
+// and OPTION entirely; I2C, MPWM and UART have their block defaults only. The port pages and
+// Init_GPIO come with the GPIO work of these families.
 #include "register_style/CDev_TZ73D2072.h"
 
 #include <climits>
@@ -172,10 +172,10 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 2, "ADC%d", 'a', &kAdcTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz},
     {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
-    {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
+    {"SPI", 1, "SPI", 's', &kSpiTz73d2072, {Clock::Mclk}},
+    {"TIMER", 6, nullptr, 't', &kTimerTz73d2072, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 2, "UART%d", 'u', &kUartTz73d2072},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"WDT", 1, "WDT", 'w', &kWdtTz73d2072, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 

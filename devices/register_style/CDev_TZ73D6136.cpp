@@ -3,9 +3,9 @@
 // ROSC, IOSC and the main crystal, the PLL up to 80 MHz, twelve peripheral clock items, and
 // SystemClock_Config in the SCU driver form.
 //
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers, WDT and OPTION entirely; I2C, MPWM, SPI and UART have their block defaults only. The
-// port pages and Init_GPIO come with the GPIO work of these families.
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC
+// and OPTION entirely; I2C, MPWM and UART have their block defaults only. The port pages and
+// Init_GPIO come with the GPIO work of these families.
 #include "register_style/CDev_TZ73D6136.h"
 
 #include <climits>
@@ -177,10 +177,10 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 3, "ADC%d", 'a', &kAdcTz},
     {"I2C", 2, "I2C%d", 'i', &kI2cTz},
     {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz},
-    {"SPI", 2, "SPI%d", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
+    {"SPI", 2, "SPI%d", 's', &kSpiTz, {Clock::Mclk}},
+    {"TIMER", 6, nullptr, 't', &kTimerTz, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"WDT", 1, "WDT", 'w', &kWdtTz, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
