@@ -132,7 +132,10 @@ void GenerateWdt(const WdtForm& form, FamilyFrame& family, const RegImage& b)
 template <const WdtForm* F>
 struct Ops {
     static void Generate(FamilyFrame& family, const RegImage& b, int) { GenerateWdt(*F, family, b); }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate}); }
+    static constexpr Kind Make()
+    {
+        return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate});
+    }
 };
 
 }  // namespace
