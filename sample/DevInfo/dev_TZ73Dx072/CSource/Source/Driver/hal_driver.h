@@ -6,5 +6,8 @@
 #include "system_device.h"
 #include "hal_def.h"
 #include "hal_scu.h"
+#include "hal_timer.h"
+#include "hal_wdt.h"
+#include "hal_spi.h"
 
 #endif

@@ -6,5 +6,8 @@
 #include "system_device.h"
 #include "hal_def.h"
 #include "scu.h"
+#include "timer.h"
+#include "wdt.h"
+#include "spi.h"
 
 #endif
