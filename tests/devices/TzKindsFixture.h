@@ -62,6 +62,15 @@ inline std::vector<std::string> KindMessages(CDev_Parent& dev, const HeadlessCon
     return out;
 }
 
+// One page edit and the word it leaves in the edited block.
+struct EditedWord {
+    const char* group;
+    const char* item;
+    const char* value;
+    int word;
+    std::uint32_t stored;
+};
+
 // The page as lines: each group's name, then "  item = value" for each of its items.
 inline std::vector<std::string> PageLines(const PropertyGrid& grid)
 {

@@ -3,13 +3,10 @@
 // of the Init calls.
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "TimingKindsSupport.h"
-#include "TzFixture.h"
+#include "TzKindsFixture.h"
 
-using namespace tztest;
-using namespace tdtest;
+using namespace tzkinds;
 
 namespace {
 
@@ -24,49 +21,6 @@ void EditItem(CDev_Parent& dev, PropertyGrid& grid, const char* group, const cha
     ASSERT_TRUE(Edit(dev, grid, group, item, value)) << group << " / " << item;
 }
 
-// MCLK 72 MHz from the crystal through the PLL; the timer item MCLK / 4.
-void Clock6136(CDev_Parent& dev, PropertyGrid& grid)
-{
-    UsePin(dev, "XIN");
-    UsePin(dev, "XOUT");
-    Select(dev, grid, "Clock");
-    EditItem(dev, grid, "External OSC", "MainOSC", "Use : x1");
-    EditItem(dev, grid, "PLL OSC", "PLL", "Use");
-    EditItem(dev, grid, "PLL OSC", "PLL input", "MainOSC");
-    EditItem(dev, grid, "PLL OSC", "PLL (MHz)", "72");
-    EditItem(dev, grid, "MCLK OSC", "MCLK input", "PLL output");
-    EditItem(dev, grid, "Timer clock (MCCR3)", "Clock input", "MCLK");
-    EditItem(dev, grid, "Timer clock (MCCR3)", "Clock divisor", "4");
-}
-
-// MCLK 40 MHz from a 6 MHz crystal through the PLL; the WDT item the crystal / 3.
-void Clock2072(CDev_Parent& dev, PropertyGrid& grid)
-{
-    UsePin(dev, "XIN");
-    UsePin(dev, "XOUT");
-    Select(dev, grid, "Clock");
-    EditItem(dev, grid, "External OSC", "MainOSC", "Use : x1");
-    EditItem(dev, grid, "External OSC", "XIN (MHz)", "6");
-    EditItem(dev, grid, "PLL OSC", "PLL", "Use");
-    EditItem(dev, grid, "PLL OSC", "PLL input", "MainOSC");
-    EditItem(dev, grid, "PLL OSC", "PLL (MHz)", "40");
-    EditItem(dev, grid, "MCLK OSC", "MCLK input", "PLL output");
-    EditItem(dev, grid, "WDT clock (MCCR3)", "Clock input", "MainOSC");
-    EditItem(dev, grid, "WDT clock (MCCR3)", "Clock divisor", "3");
-}
-
-// MCLK 8 MHz, a 16 MHz crystal halved; the sub oscillator on.
-void Clock4472(CDev_Parent& dev, PropertyGrid& grid)
-{
-    for (const char* pin : {"XIN", "XOUT", "SXIN", "SXOUT"})
-        UsePin(dev, pin);
-    Select(dev, grid, "Clock");
-    EditItem(dev, grid, "External OSC", "MainOSC", "Use");
-    EditItem(dev, grid, "External OSC", "XIN (MHz)", "16");
-    EditItem(dev, grid, "External OSC", "SubOSC", "Use");
-    EditItem(dev, grid, "MCLK OSC", "MCLK input", "XIN / 2");
-}
-
 struct Item {
     const char* group;
     const char* item;
@@ -76,25 +30,26 @@ struct Item {
 struct GoldenCase {
     const char* golden;  // <golden>.c and <golden>.h
     Sample sample;
-    std::function<void(CDev_Parent&, PropertyGrid&)> clock;  // nullptr: the new project's
+    double mclk;  // from the crystal; 0: the new project's clock
+    bool subOsc;  // TZ70D4472's sub oscillator on
     const char* entry;
     const char* function;
     std::vector<Item> edits;
 };
 
 const GoldenCase kCases[] = {
-    {"Timer0_TZ73D6136_new", k6136, nullptr, "TIMER0", "Init_TIMER0", {}},
-    {"Timer8_TZ73D6136_oneshot", k6136, Clock6136, "TIMER8", "Init_TIMER8",
+    {"Timer0_TZ73D6136_new", k6136, 0, false, "TIMER0", "Init_TIMER0", {}},
+    {"Timer8_TZ73D6136_oneshot", k6136, 8e6, false, "TIMER8", "Init_TIMER8",
      {{"Control #1 reg.", "Timer mode", "One shot"},
       {"Control #1 reg.", "Clock source", "PCLK/16"},
       {"Control #1 reg.", "Initial output value", "High"},
       {"Control #1 reg.", "ADC trigger source", "Enable"},
-      {"Prescaler reg.", "divisor(1~64)", "9"},
+      {"Prescaler reg.", "divisor(1~64)", "1"},
       {"General A reg.", "OneShot delay (ms)", "1.5"},
       {"General B reg.", "OneShot stop (ms)", "3"},
       {"Interrupt reg.", "Q. Err INT.", "Enable"},
       {"Interrupt reg.", "GRA match INT.", "Enable"}}},
-    {"Timer8_TZ73D2072_capture", k2072, nullptr, "TIMER8", "Init_TIMER8",
+    {"Timer8_TZ73D2072_capture", k2072, 0, false, "TIMER8", "Init_TIMER8",
      {{"Control #1 reg.", "Timer mode", "Capture"},
       {"Control #1 reg.", "Sync. Start", "Sync. counter start mode"},
       {"Control #1 reg.", "Output", "Negated"},
@@ -104,30 +59,30 @@ const GoldenCase kCases[] = {
       {"Prescaler reg.", "divisor(1~64)", "2"},
       {"Interrupt reg.", "GRB match INT.", "Enable"},
       {"Interrupt reg.", "Overflow INT.", "Enable"}}},
-    {"Timer0_TZ70D4472_pwm", k4472, Clock4472, "TIMER0", "Init_TIMER0",
+    {"Timer0_TZ70D4472_pwm", k4472, 8e6, false, "TIMER0", "Init_TIMER0",
      {{"Control #1 reg.", "Timer mode", "PWM"},
       {"Prescaler reg.", "divisor(1~64)", "4"},
       {"General A reg.", "PWM duty (ms)", "0.25"},
       {"General B reg.", "PWM interval (ms)", "1"}}},
-    {"Frt_new", k4472, nullptr, "FreeRunTimer", "Init_FRT", {}},
-    {"Frt_set", k4472, Clock4472, "FreeRunTimer", "Init_FRT",
+    {"Frt_new", k4472, 0, false, "FreeRunTimer", "Init_FRT", {}},
+    {"Frt_set", k4472, 8e6, true, "FreeRunTimer", "Init_FRT",
      {{"Mode reg.", "Clock source", "SubOSC"},
       {"Mode reg.", "Match clear", "Disable"},
       {"Mode reg.", "Overflow INT.", "Enable"},
       {"Mode reg.", "Match INT.", "Enable"}}},
-    {"Wdt_TZ73D6136_new", k6136, nullptr, "WDT", "Init_WDT", {}},
-    {"Wdt_TZ73D2072_irq", k2072, Clock2072, "WDT", "Init_WDT",
+    {"Wdt_TZ73D6136_new", k6136, 0, false, "WDT", "Init_WDT", {}},
+    {"Wdt_TZ73D2072_irq", k2072, 0, false, "WDT", "Init_WDT",
      {{"Control reg.", "Enable INT.", "Yes"},
       {"Control reg.", "Enable Reset", "Yes"},
       {"Control reg.", "Enable Counter", "Yes"},
       {"Control reg.", "Clock source", "EXT.(MCCR3)"},
       {"Control reg.", "Clock divisor", "16"},
       {"Load reg.", "Period (ms)", "100"}}},
-    {"Wdt_TZ70D4472_irq", k4472, nullptr, "WDT", "Init_WDT",
+    {"Wdt_TZ70D4472_irq", k4472, 0, false, "WDT", "Init_WDT",
      {{"Control reg.", "Enable INT.", "Yes"},
       {"Control reg.", "Clock divisor", "4"},
       {"Load reg.", "Period (ms)", "1000"}}},
-    {"Spi0_TZ73D6136_dma", k6136, nullptr, "SPI0", "Init_SPI0",
+    {"Spi0_TZ73D6136_dma", k6136, 0, false, "SPI0", "Init_SPI0",
      {{"Control reg.", "Tx/Rx bit count", "16"},
       {"Control reg.", "Clock polarity", "Low"},
       {"Control reg.", "Master/Slave", "Master"},
@@ -136,8 +91,8 @@ const GoldenCase kCases[] = {
       {"Baudrate, Enable", "Enable SPI", "Yes"},
       {"Delay reg.", "Start length", "1ff"},
       {"Delay reg.", "Burst length", "0x10"}}},
-    {"Spi0_TZ73D2072_new", k2072, nullptr, "SPI", "Init_SPI0", {}},
-    {"Spi_TZ70D4472_irq", k4472, Clock4472, "SPI", "Init_SPI",
+    {"Spi0_TZ73D2072_new", k2072, 0, false, "SPI", "Init_SPI0", {}},
+    {"Spi_TZ70D4472_irq", k4472, 8e6, false, "SPI", "Init_SPI",
      {{"Control reg.", "Tx/Rx bit count", "9"},
       {"Control reg.", "Sampling edge", "Even"},
       {"Control reg.", "Transmit 1st", "MSB"},
@@ -158,8 +113,10 @@ TEST(TzKindsGenerate, InitFunctionsMatchTheGoldenFiles)
         TempDir dir;
         auto dev = SampleTz(c.sample);
         ASSERT_NE(dev, nullptr);
-        if (c.clock)
-            c.clock(*dev, ctx.grid);
+        if (c.mclk > 0)
+            MclkFromXin(*dev, c.mclk);
+        if (c.subOsc)
+            Tz(*dev).oscEnables |= 0x4;
         Select(*dev, ctx.grid, c.entry);
         for (const Item& e : c.edits)
             EditItem(*dev, ctx.grid, e.group, e.item, e.value);

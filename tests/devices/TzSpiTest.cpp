@@ -154,15 +154,8 @@ TEST(TzSpi, PagesOfTheThreeClasses)
 
 TEST(TzSpi, EditsOfEachItem)
 {
-    struct Row {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t stored;
-    };
     // From the defaults: word 2 0, word 5 0, word 6 0x00010101.
-    const Row rows[] = {
+    const EditedWord rows[] = {
         {"Control reg.", "Tx/Rx bit count", "17", 2, 3},
         {"Control reg.", "Clock polarity", "Low", 2, 1 << 2},
         {"Control reg.", "Clock polarity", "High", 2, 0},
@@ -181,7 +174,7 @@ TEST(TzSpi, EditsOfEachItem)
         {"Delay reg.", "Start length", "80000000", 6, 0x000101FF},
         {"Delay reg.", "Burst length", "-5", 6, 0x0001FF01},
     };
-    for (const Row& r : rows) {
+    for (const EditedWord& r : rows) {
         HeadlessContext ctx;
         auto dev = Selected(ctx, k6136, "SPI0", 8e6);
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;

@@ -281,15 +281,8 @@ TEST(TzTimers, StoredCodesFiveAndSeven)
 
 TEST(TzTimers, EditsOfEachItem)
 {
-    struct Row {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t stored;
-    };
     // From a block with divisor 7 and control 0.
-    const Row rows[] = {
+    const EditedWord rows[] = {
         {"Prescaler reg.", "divisor(1~64)", "0", 2, 1},
         {"Prescaler reg.", "divisor(1~64)", "-5", 2, 1},
         {"Prescaler reg.", "divisor(1~64)", "100", 2, 64},
@@ -310,7 +303,7 @@ TEST(TzTimers, EditsOfEachItem)
         {"Interrupt reg.", "GRB match INT.", "Enable", 13, 1 << 1},
         {"Interrupt reg.", "Overflow INT.", "Enable", 13, 1 << 0},
     };
-    for (const Row& r : rows) {
+    for (const EditedWord& r : rows) {
         HeadlessContext ctx;
         auto dev = Selected(ctx, k2072, "TIMER1", 40e6);
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "divisor(1~64)", "7"));

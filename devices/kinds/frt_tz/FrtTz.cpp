@@ -1,9 +1,6 @@
 // Free-run timer of CDev_TZ70D4472.
 #include "kinds/frt_tz/FrtTz.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "frame/PageParts.h"
 #include "kinds/timer_tz/TzTimeSteps.h"
 
@@ -71,16 +68,8 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// The count of `tick` nearest `ms` held to 2 .. 65536 ticks; of two as near the smaller.
-std::uint32_t NearestCountTieDown(double ms, double tick)
-{
-    const double t = std::clamp(std::isnan(ms) ? 0.0 : ms, 2 * tick, kMaxCount * tick);
-    const double q = std::clamp(std::trunc(t / tick), 2.0, kMaxCount);
-    const double r = q < kMaxCount ? q + 1 : q;
-    return static_cast<std::uint32_t>(std::fabs(t - q * tick) <= std::fabs(t - r * tick) ? q : r);
-}
-
-// Without a clock a period is kept negated; a period of 0 then stays as it is.
+// 2 to 65536 ticks, a tie going down. Without a clock a period is kept negated; a period of 0
+// then stays as it is.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
@@ -88,10 +77,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         double& t = b.value[kPeriod];
         if (KeptWithoutClock(tz::TickClock(hz), t))
             continue;
-        const double tick = 1000.0 / hz;
-        const std::uint32_t count = NearestCountTieDown(std::fabs(t), tick);
-        b.word[kPeriodReg] = count - 1;
-        t = count * tick;
+        b.word[kPeriodReg] = tz::FitTicks(t, hz, kMaxCount, tz::Tie::Down) - 1;
     }
 }
 

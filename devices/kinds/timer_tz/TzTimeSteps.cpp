@@ -1,6 +1,7 @@
 // Steps the TZ kinds share.
 #include "kinds/timer_tz/TzTimeSteps.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "frame/FamilyFrame.h"
@@ -25,12 +26,27 @@ bool MarkedWithoutClock(double hz, double& value)
     return false;
 }
 
-std::uint32_t FitTicks(double& ms, double hz, double maxTicks)
+namespace {
+
+// NearestCount with a tie going to the smaller count.
+std::uint32_t NearestCountTieDown(double ms, double tick, double maxTicks)
+{
+    const double t = std::clamp(std::isnan(ms) ? 0.0 : ms, 2 * tick, maxTicks * tick);
+    const double q = std::clamp(std::trunc(t / tick), 2.0, maxTicks);
+    const double r = q < maxTicks ? q + 1 : q;
+    return static_cast<std::uint32_t>(std::fabs(t - q * tick) <= std::fabs(t - r * tick) ? q : r);
+}
+
+}  // namespace
+
+std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie)
 {
     if (MarkedWithoutClock(hz, ms))
         return 0;
     const double tick = 1000.0 / hz;
-    const std::uint32_t count = NearestCount(std::fabs(ms), tick, 2, maxTicks);
+    const double magnitude = std::fabs(ms);
+    const std::uint32_t count = tie == Tie::Up ? NearestCount(magnitude, tick, 2, maxTicks)
+                                               : NearestCountTieDown(magnitude, tick, maxTicks);
     ms = count * tick;
     return count;
 }

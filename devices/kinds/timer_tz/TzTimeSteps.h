@@ -22,10 +22,14 @@ double TickClock(double hz);
 // changes and false is returned.
 bool MarkedWithoutClock(double hz, double& value);
 
+// Which of two counts as near a fit takes: the timers and the watchdog the larger, the free-run
+// timer the smaller.
+enum class Tie { Up, Down };
+
 // The count of ticks of `hz` nearest to the time `ms` (its magnitude, held to 2 .. maxTicks
-// ticks; a tie goes up); `ms` becomes the realised time. 0 without a clock (MarkedWithoutClock),
-// the count then being left to the caller as it was.
-std::uint32_t FitTicks(double& ms, double hz, double maxTicks);
+// ticks); `ms` becomes the realised time. 0 without a clock (MarkedWithoutClock), the count then
+// being left to the caller as it was.
+std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie = Tie::Up);
 
 // "NVIC_SetPriority(<irq>_IRQn, ((0x01 << 1) | 0x01));" and "NVIC_EnableIRQ(<irq>_IRQn);".
 void WriteNvicLines(FamilyFrame& family, const std::string& irq);

@@ -4,7 +4,7 @@ void Init_TIMER8(void)
 	TIMER_ONESHOTCFG_Type T_cfg;
 	
 	T_cfg.CkSel = PCLK_16;
-	T_cfg.Prescaler = 9 - 1;
+	T_cfg.Prescaler = 1 - 1;
 	T_cfg.GRA = 0x000002EE;	// delay 1.500000ms
 	T_cfg.GRB = 0x000005DC;	// output 3.000000ms
 	T_cfg.StartLevel = START_HIGH;

@@ -8,7 +8,7 @@ void Init_WDT(void)
 	wdt_config.wdtCountEn = ENABLE;
 	wdt_config.wdtClkSel = 1;
 	wdt_config.wdtPrescaler = 3;
-	wdt_config.wdtTmrConst = 0x000030D3;
+	wdt_config.wdtTmrConst = 0x00001869;
 	HAL_WDT_Configure(wdt_config);
 	
 	// Enable interrupt
