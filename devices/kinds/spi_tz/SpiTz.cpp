@@ -31,15 +31,21 @@ struct BitItem {
     bool inverted = false;
 };
 
-constexpr BitItem kPolarity{"Clock polarity", 4, 2, true};
-constexpr BitItem kEdge{"Sampling edge", 6, 3, true};
-constexpr BitItem kFirst{"Transmit 1st", 7, 4};
-constexpr BitItem kMaster{"Master/Slave", 5, 5};
-#define SPI_SS_AND_IRQ_ITEMS                                                                              \
-    {"SS polarity", 4, 8}, {"SS output", 0, 9}, {"SS masking", 0, 10}, {"Loop back mode", 0, 11},            \
-        {"SS port level", 4, 12}, {"SS port use", 3, 13}, {"Receive INT.", 0, 14}, {"Transmit INT.", 0, 15}, \
-        {"SS edge change INT.", 0, 16}
-#define SPI_DMA_ITEMS {"DMA Rx INT.", 0, 17}, {"DMA Tx INT.", 0, 18}
+// The two-state pairs of the page besides Disable/Enable and Low/High.
+constexpr int kPairNoYes = 1, kPairNotUseUse = 3, kPairSlaveMaster = 5, kPairEvenOdd = 6, kPairLsbMsb = 7;
+
+constexpr BitItem kPolarity{"Clock polarity", kPairLowHigh, 2, true};
+constexpr BitItem kEdge{"Sampling edge", kPairEvenOdd, 3, true};
+constexpr BitItem kFirst{"Transmit 1st", kPairLsbMsb, 4};
+constexpr BitItem kMaster{"Master/Slave", kPairSlaveMaster, 5};
+// The items after those four, in page order; the DMA items last.
+#define SPI_SS_AND_IRQ_ITEMS                                                                             \
+    {"SS polarity", kPairLowHigh, 8}, {"SS output", kPairDisableEnable, 9},                               \
+        {"SS masking", kPairDisableEnable, 10}, {"Loop back mode", kPairDisableEnable, 11},               \
+        {"SS port level", kPairLowHigh, 12}, {"SS port use", kPairNotUseUse, 13},                         \
+        {"Receive INT.", kPairDisableEnable, 14}, {"Transmit INT.", kPairDisableEnable, 15},              \
+        {"SS edge change INT.", kPairDisableEnable, 16}
+#define SPI_DMA_ITEMS {"DMA Rx INT.", kPairDisableEnable, 17}, {"DMA Tx INT.", kPairDisableEnable, 18}
 
 constexpr BitItem kItems6136[] = {kPolarity, kEdge, kFirst, kMaster, SPI_SS_AND_IRQ_ITEMS, SPI_DMA_ITEMS};
 constexpr BitItem kItems2072[] = {kPolarity, kEdge, kMaster, kFirst, SPI_SS_AND_IRQ_ITEMS, SPI_DMA_ITEMS};
@@ -78,15 +84,23 @@ struct SpiForm {
     const char* enable;
 };
 
-constexpr SpiForm kForm6136{kItems6136, kSignals6136, true, kPortsOfSpi0AndSpi1, 1, true,
-                            "SP_config.BaudRate = %d;\t// baudrate = %s", 0,
-                            "SPI_Init", "SPI_IntConfig", "SPI_DelayConfig", "SPI_Cmd"};
-constexpr SpiForm kForm2072{kItems2072, kSignals2072, false, kPortD, 0, true,
-                            "SP_config.BaudRate = %d - 1;\t// baudrate = %s", 1,
-                            "HAL_SPI_Init", "HAL_SPI_ConfigInterrupt", "HAL_SPI_DelayConfig", "HAL_SPI_Enable"};
-constexpr SpiForm kForm4472{kItems4472, kSignals4472, false, {}, 1, false,
-                            "SP_config.BaudRate = %d - 1;\t// baudrate = %s", 1,
-                            "HAL_SPI_Init", "HAL_SPI_ConfigInterrupt", "HAL_SPI_ConfigDelay", "HAL_SPI_Enable"};
+constexpr SpiForm kForm6136{
+    .items = kItems6136, .signals = kSignals6136, .numberedSignals = true, .missingBlames = kPortsOfSpi0AndSpi1,
+    .duplicateInstances = 1, .numbered = true, .baudLine = "SP_config.BaudRate = %d;\t// baudrate = %s", .baudAdd = 0,
+    .init = "SPI_Init", .intConfig = "SPI_IntConfig", .delay = "SPI_DelayConfig", .enable = "SPI_Cmd",
+};
+constexpr SpiForm kForm2072{
+    .items = kItems2072, .signals = kSignals2072, .numberedSignals = false, .missingBlames = kPortD,
+    .duplicateInstances = 0, .numbered = true, .baudLine = "SP_config.BaudRate = %d - 1;\t// baudrate = %s",
+    .baudAdd = 1, .init = "HAL_SPI_Init", .intConfig = "HAL_SPI_ConfigInterrupt", .delay = "HAL_SPI_DelayConfig",
+    .enable = "HAL_SPI_Enable",
+};
+constexpr SpiForm kForm4472{
+    .items = kItems4472, .signals = kSignals4472, .numberedSignals = false, .missingBlames = {},
+    .duplicateInstances = 1, .numbered = false, .baudLine = "SP_config.BaudRate = %d - 1;\t// baudrate = %s",
+    .baudAdd = 1, .init = "HAL_SPI_Init", .intConfig = "HAL_SPI_ConfigInterrupt", .delay = "HAL_SPI_ConfigDelay",
+    .enable = "HAL_SPI_Enable",
+};
 
 // ---- Page ----------------------------------------------------------------------------------------
 
@@ -95,7 +109,6 @@ constexpr const char* kBaudGroup = "Baudrate, Enable";
 constexpr const char* kDelayGroup = "Delay reg.";
 constexpr const char* kBitCounts[] = {"8", "9", "16", "17", nullptr};
 constexpr const char* kDelayItems[] = {"Start length", "Burst length", "Stop length"};
-constexpr int kPairNoYes = 1;
 
 std::string DelayText(const RegImage& b, int k) { return Sprintf("0x%02X", Field(b.word[kDelays], 8 * k, 8)); }
 
@@ -151,7 +164,7 @@ bool ChangeSpi(const SpiForm& form, RegImage& b, const PageEdit& e)
 
 bool RefreshSpi(PropertyGrid* grid, const RegImage& b)
 {
-    SetGroupItem(grid, kBaudGroup, 0, TimeText(b.value[kRate]));
+    SetGroupItem(grid, kBaudGroup, 0, CDev_Parent::FormatValue3(false, nullptr, b.value[kRate]));
     for (int k = 0; k < 3; ++k)
         SetGroupItem(grid, kDelayGroup, k, DelayText(b, k));
     return true;

@@ -25,18 +25,19 @@ constexpr int kMaxDivisor = 64;
 
 // ---- Class records ---------------------------------------------------------------------------
 
-#define TIMER_FLAG_CHECKS                                   \
+// The three flag checks both handlers share.
+#define TIMER_FLAG_CHECKS                                        \
     "\tif (status & TIMER_SR_OVF) {\t// GRB match flag check\n" \
-    "\t\t//TO DO: Add your code from here.\n"                \
-    "\t\t\n"                                                \
-    "\t}\n"                                                 \
+    "\t\t//TO DO: Add your code from here.\n"                   \
+    "\t\t\n"                                                    \
+    "\t}\n"                                                      \
     "\tif (status & TIMER_SR_MFA) {\t// GRB match flag check\n" \
-    "\t\t//TO DO: Add your code from here.\n"                \
-    "\t\t\n"                                                \
-    "\t}\n"                                                 \
+    "\t\t//TO DO: Add your code from here.\n"                   \
+    "\t\t\n"                                                    \
+    "\t}\n"                                                      \
     "\tif (status & TIMER_SR_MFB) {\t// GRB match flag check\n" \
-    "\t\t//TO DO: Add your code from here.\n"                \
-    "\t\t\n"                                                \
+    "\t\t//TO DO: Add your code from here.\n"                   \
+    "\t\t\n"                                                    \
     "\t}\n"
 
 constexpr const char* kHandler =
@@ -65,12 +66,22 @@ constexpr IrqItem kIrqs[] = {
 // Without the quadrature items.
 constexpr std::span<const IrqItem> kMatchIrqs{kIrqs + 3, 3};
 
-constexpr TimerForm kForm6136{"T%dC", false, kIrqs, true, 4,
-                              "TIMER_Init", "TIMER_IntConfig", "TIMER_Cmd", "TIMER_ClearCounter", kHandler};
-constexpr TimerForm kForm2072{"T%dIO", true, kMatchIrqs, false, 6, "HAL_TIMER_Init", "HAL_TIMER_ConfigInterrupt",
-                              "HAL_TIMER_Cmd", "HAL_TIMER_ClearCounter", kHalHandler};
-constexpr TimerForm kForm4472{"T%dIO", true, kMatchIrqs, false, 4, "HAL_TIMER_Init", "HAL_TIMER_ConfigInterrupt",
-                              "HAL_TIMER_Cmd", "TIMER_ClearCounter", kHalHandler};
+constexpr TimerForm kForm6136{
+    .pin = "T%dC", .syncItems = false, .irqs = kIrqs, .unusedPinMessage = true, .duplicateInstances = 4,
+    .init = "TIMER_Init", .intConfig = "TIMER_IntConfig", .cmd = "TIMER_Cmd", .clearCounter = "TIMER_ClearCounter",
+    .handler = kHandler,
+};
+constexpr TimerForm kForm2072{
+    .pin = "T%dIO", .syncItems = true, .irqs = kMatchIrqs, .unusedPinMessage = false, .duplicateInstances = 6,
+    .init = "HAL_TIMER_Init", .intConfig = "HAL_TIMER_ConfigInterrupt", .cmd = "HAL_TIMER_Cmd",
+    .clearCounter = "HAL_TIMER_ClearCounter", .handler = kHalHandler,
+};
+// As TZ73D2072's, but a captured counter is cleared without the HAL prefix.
+constexpr TimerForm kForm4472{
+    .pin = "T%dIO", .syncItems = true, .irqs = kMatchIrqs, .unusedPinMessage = false, .duplicateInstances = 4,
+    .init = "HAL_TIMER_Init", .intConfig = "HAL_TIMER_ConfigInterrupt", .cmd = "HAL_TIMER_Cmd",
+    .clearCounter = "TIMER_ClearCounter", .handler = kHalHandler,
+};
 
 // ---- Page ----------------------------------------------------------------------------------------
 

@@ -21,32 +21,36 @@ struct WdtForm {
     const char* handler;
 };
 
-constexpr WdtForm kForm6136{"WDT_Configure", "WDT_Start",
-                            "void WDT_IRQHandler(void)\n"
-                            "{\n"
-                            "\t//TO DO: Modify your code below.\n"
-                            "\tWDT_UpdateTimeOut(80000000);\t// 1sec @80MHz\n"
-                            "\t\n"
-                            "\t//TO DO: Add your code from here.\n"
-                            "\n"
-                            "}\n"};
-constexpr WdtForm kForm2072{"HAL_WDT_Configure", "HAL_WDT_Start",
-                            "void WDT_IRQHandler(void)\n"
-                            "{\n"
-                            "\tHAL_WDT_UpdateTimeOut(48000000);\t// 1sec @48MHz\n"
-                            "\t\n"
-                            "\t//TO DO: Add your code from here.\n"
-                            "\n"
-                            "}\n"};
-constexpr WdtForm kForm4472{"HAL_WDT_Configure", "HAL_WDT_Start",
-                            "void WDT_IRQHandler(void)\n"
-                            "{\n"
-                            "\t//TO DO: Modify your code below.\n"
-                            "\tHAL_WDT_ReloadTimeCounter(40000000);\t// 1s @40MHz\n"
-                            "\t\n"
-                            "\t//TO DO: Add your code from here.\n"
-                            "\n"
-                            "}\n"};
+constexpr const char* kHandler6136 =
+    "void WDT_IRQHandler(void)\n"
+    "{\n"
+    "\t//TO DO: Modify your code below.\n"
+    "\tWDT_UpdateTimeOut(80000000);\t// 1sec @80MHz\n"
+    "\t\n"
+    "\t//TO DO: Add your code from here.\n"
+    "\n"
+    "}\n";
+constexpr const char* kHandler2072 =
+    "void WDT_IRQHandler(void)\n"
+    "{\n"
+    "\tHAL_WDT_UpdateTimeOut(48000000);\t// 1sec @48MHz\n"
+    "\t\n"
+    "\t//TO DO: Add your code from here.\n"
+    "\n"
+    "}\n";
+constexpr const char* kHandler4472 =
+    "void WDT_IRQHandler(void)\n"
+    "{\n"
+    "\t//TO DO: Modify your code below.\n"
+    "\tHAL_WDT_ReloadTimeCounter(40000000);\t// 1s @40MHz\n"
+    "\t\n"
+    "\t//TO DO: Add your code from here.\n"
+    "\n"
+    "}\n";
+
+constexpr WdtForm kForm6136{.configure = "WDT_Configure", .start = "WDT_Start", .handler = kHandler6136};
+constexpr WdtForm kForm2072{.configure = "HAL_WDT_Configure", .start = "HAL_WDT_Start", .handler = kHandler2072};
+constexpr WdtForm kForm4472{.configure = "HAL_WDT_Configure", .start = "HAL_WDT_Start", .handler = kHandler4472};
 
 constexpr const char* kControl = "Control reg.";
 constexpr const char* kLoadGroup = "Load reg.";
