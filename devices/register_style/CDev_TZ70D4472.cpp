@@ -5,8 +5,8 @@
 // alternate functions of its ports and the wording of its port interrupt handlers.
 // Its checks run in the frame's check order, which is the order of TQ8B80x's check driver.
 //
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers and WDT entirely; the free-run timer, MPWM and SPI have their block defaults only.
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): the
+// ADC entirely.
 #include "register_style/CDev_TZ70D4472.h"
 
 #include <climits>
@@ -243,10 +243,10 @@ constexpr BlockSpec kBlocks[] = {
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz70d4472},
     {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
-    {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 4, "TIMER%d", 't', &kTimerTz},
+    {"SPI", 1, "SPI", 's', &kSpiTz70d4472, {Clock::Mclk}},
+    {"TIMER", 4, "TIMER%d", 't', &kTimerTz70d4472, {Clock::Selector, kTimerClock}},
     {"UART", 2, "UART%d", 'u', &kUartTz70d4472, {Clock::Selector, kUartClock}},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"WDT", 1, "WDT", 'w', &kWdtTz70d4472, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz70d4472},
 };
 

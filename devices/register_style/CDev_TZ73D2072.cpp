@@ -4,8 +4,8 @@
 // SystemClock_Config in the HAL driver form; the alternate functions of its ports and the wording
 // of its port interrupt handlers.
 //
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers and WDT entirely; MPWM and SPI have their block defaults only.
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): the
+// ADC entirely.
 #include "register_style/CDev_TZ73D2072.h"
 
 #include <climits>
@@ -238,10 +238,10 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 2, "ADC%d", 'a', &kAdcTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz73d2072},
     {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
-    {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
+    {"SPI", 1, "SPI", 's', &kSpiTz73d2072, {Clock::Mclk}},
+    {"TIMER", 6, nullptr, 't', &kTimerTz73d2072, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 2, "UART%d", 'u', &kUartTz73d2072, {Clock::Mclk}},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"WDT", 1, "WDT", 'w', &kWdtTz73d2072, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 

@@ -4,8 +4,8 @@
 // SystemClock_Config in the SCU driver form; the alternate functions of its ports and the wording
 // of its port interrupt handlers.
 //
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers and WDT entirely; MPWM and SPI have their block defaults only.
+// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): the
+// ADC entirely.
 #include "register_style/CDev_TZ73D6136.h"
 
 #include <climits>
@@ -264,10 +264,10 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 3, "ADC%d", 'a', &kAdcTz},
     {"I2C", 2, "I2C%d", 'i', &kI2cTz73d6136},
     {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz},
-    {"SPI", 2, "SPI%d", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
+    {"SPI", 2, "SPI%d", 's', &kSpiTz, {Clock::Mclk}},
+    {"TIMER", 6, nullptr, 't', &kTimerTz, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz73d6136, {Clock::Mclk}},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"WDT", 1, "WDT", 'w', &kWdtTz, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 

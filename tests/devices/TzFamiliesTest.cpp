@@ -232,7 +232,7 @@ TEST(TzFamilies, PagesByEntryName)
         Select(*dev, ctx.grid, "clock");
         EXPECT_EQ(TopLevelNames(ctx.grid), c.clockGroups);
         // Kinds without a page yet show none; a port shows the register-style page, a group per pin.
-        for (const char* entry : {"TIMER1"}) {
+        for (const char* entry : {"ADC"}) {
             Select(*dev, ctx.grid, entry);
             EXPECT_EQ(ctx.grid.topLevelCount(), 0) << entry;
         }

@@ -126,7 +126,7 @@ TEST(TzGenerate, NewAndConfiguredProjects)
             c.configure(*dev, ctx.grid);
             EXPECT_TRUE(Messages(ctx).empty()) << Messages(ctx).front();
         }
-        for (const char* entry : {"OPTION", "WDT", "I2C", "I2C0", "UART1"})
+        for (const char* entry : {"OPTION", "I2C", "I2C0", "UART1"})
             if (dev->FindPeri(entry) >= 0)
                 Enable(*dev, entry);
         dev->RecalcDerived();

@@ -30,7 +30,13 @@ typedef enum {
     GPIODO_IRQn = 23,
     UART0_IRQn = 24,
     UART1_IRQn = 25,
-    IIC_IRQn = 28
+    IIC_IRQn = 28,
+    FRT_IRQn = 5,
+    TIMER0_IRQn = 8,
+    TIMER1_IRQn = 9,
+    TIMER2_IRQn = 10,
+    TIMER3_IRQn = 11,
+    SPI_IRQn = 30
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -94,6 +100,46 @@ typedef struct {
 } I2C_Type;
 
 #define IC ((I2C_Type*)0x40009000UL)
+/* Timer: control, prescaler, the general registers A and B, counter and status. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t PRS;
+    __IO uint32_t GRA;
+    __IO uint32_t GRB;
+    __IO uint32_t CNT;
+    __IO uint32_t SR;
+    __IO uint32_t IER;
+} TIMER_Type;
+
+#define T0 ((TIMER_Type*)0x40002000UL)
+#define T1 ((TIMER_Type*)0x40002100UL)
+#define T2 ((TIMER_Type*)0x40002200UL)
+#define T3 ((TIMER_Type*)0x40002300UL)
+
+/* SPI: transmit and receive data, control, status, baud rate and delays. */
+typedef struct {
+    __IO uint32_t TDR;
+    __IO uint32_t RDR;
+    __IO uint32_t CR;
+    __IO uint32_t SR;
+    __IO uint32_t BR;
+    __IO uint32_t EN;
+    __IO uint32_t LR;
+} SPI_Type;
+
+#define SP ((SPI_Type*)0x40004000UL)
+
+/* Free-run timer: mode register (MCD: match clear disabled), period, counter and status. */
+typedef struct {
+    __IO uint32_t MR;
+    __IO uint32_t PER;
+    __IO uint32_t CNT;
+    __IO uint32_t SR;
+} FRT_Type;
+
+#define FRT_MR_MCD_Msk (1UL << 2)
+
+#define FRT ((FRT_Type*)0x40002400UL)
 
 #include "cortex_nvic.h"
 

@@ -30,7 +30,14 @@ typedef enum {
     GPIODO_IRQn = 23,
     UART0_IRQn = 24,
     UART1_IRQn = 25,
-    IIC0_IRQn = 28
+    IIC0_IRQn = 28,
+    TIMER0_IRQn = 8,
+    TIMER1_IRQn = 9,
+    TIMER2_IRQn = 10,
+    TIMER3_IRQn = 11,
+    TIMER8_IRQn = 12,
+    TIMER9_IRQn = 13,
+    SPI0_IRQn = 30
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 3u
@@ -94,6 +101,36 @@ typedef struct {
 } I2C_Type;
 
 #define IC0 ((I2C_Type*)0x40009000UL)
+/* Timer: control, prescaler, the general registers A and B, counter and status. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t PRS;
+    __IO uint32_t GRA;
+    __IO uint32_t GRB;
+    __IO uint32_t CNT;
+    __IO uint32_t SR;
+    __IO uint32_t IER;
+} TIMER_Type;
+
+#define T0 ((TIMER_Type*)0x40002000UL)
+#define T1 ((TIMER_Type*)0x40002100UL)
+#define T2 ((TIMER_Type*)0x40002200UL)
+#define T3 ((TIMER_Type*)0x40002300UL)
+#define T8 ((TIMER_Type*)0x40002800UL)
+#define T9 ((TIMER_Type*)0x40002900UL)
+
+/* SPI: transmit and receive data, control, status, baud rate and delays. */
+typedef struct {
+    __IO uint32_t TDR;
+    __IO uint32_t RDR;
+    __IO uint32_t CR;
+    __IO uint32_t SR;
+    __IO uint32_t BR;
+    __IO uint32_t EN;
+    __IO uint32_t LR;
+} SPI_Type;
+
+#define SP0 ((SPI_Type*)0x40004000UL)
 
 #include "cortex_nvic.h"
 

@@ -9,5 +9,8 @@
 #include "hal_gpio.h"
 #include "hal_uart.h"
 #include "hal_i2c.h"
+#include "hal_timer.h"
+#include "hal_wdt.h"
+#include "hal_spi.h"
 
 #endif

@@ -9,5 +9,8 @@
 #include "gpio.h"
 #include "uart.h"
 #include "i2c.h"
+#include "timer.h"
+#include "wdt.h"
+#include "spi.h"
 
 #endif
