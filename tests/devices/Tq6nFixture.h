@@ -1,5 +1,5 @@
 // Test helpers of the TQ6N family tests: devices of the small fixture and of the sample
-// folders, and the frame and blocks of a device.
+// folders, the frame and blocks of a device, and its clock settings.
 #pragma once
 
 #include <memory>
@@ -41,6 +41,28 @@ inline RegImage& BlockOf(CDev_Parent& dev, const std::string& id, int instance)
     if (!block)
         throw std::runtime_error("no block " + id + " " + std::to_string(instance));
     return *block;
+}
+
+// The clock settings of a device: its "Clock" block through its clock kind's table.
+inline const PropDesc* ClockFields(CDev_Parent& dev)
+{
+    return Frame(dev).SpecOf("Clock")->kind->fields;
+}
+
+inline void SetClock(CDev_Parent& dev, int id, std::uint32_t value)
+{
+    CDev_Parent::SetFieldValue(BlockOf(dev, "Clock", 0), ClockFields(dev), id, value);
+}
+
+inline std::uint32_t HeldClockField(CDev_Parent& dev, int id)
+{
+    return CDev_Parent::GetFieldValue(BlockOf(dev, "Clock", 0), ClockFields(dev), id);
+}
+
+// The double of the clock table's record `id` (XTAL(MHz) and the computed items).
+inline double ClockValue(CDev_Parent& dev, int id)
+{
+    return BlockOf(dev, "Clock", 0).value[CDev_Parent::FindField(ClockFields(dev), id)->word];
 }
 
 }  // namespace tq6ntest

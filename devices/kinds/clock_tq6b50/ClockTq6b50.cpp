@@ -2,6 +2,8 @@
 // SystemClock_Config.
 #include "kinds/clock_tq6b50/ClockTq6b50.h"
 
+#include <cmath>
+
 #include "kinds/clock_tq6b50/ClockTq6b50Parts.h"
 #include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
 
@@ -62,8 +64,11 @@ void CalcClockTree(ClockTq6b50& state, RegImage& clock, const PropDesc* t)
     Oscillators& nominal = state.nominal;
 
     current.hirc = field(kHircen) ? nominal.hirc / static_cast<double>(1u << field(kHircsel)) : 0.0;
+    // A crystal setting that gives no positive finite frequency (a negative number typed, a value
+    // of a damaged file) leaves XMOSC stopped, so no bus clock is ever negative or infinite.
     const PropDesc* xtal = CDev_Parent::FindField(t, kXtal);
-    nominal.xmosc = xtal ? clock.value[xtal->word] * 1000000.0 : 0.0;
+    const double xtalHz = xtal ? clock.value[xtal->word] * 1000000.0 : 0.0;
+    nominal.xmosc = xtalHz > 0 && std::isfinite(xtalHz) ? xtalHz : 0.0;
     current.xmosc = field(kXmoscen) ? nominal.xmosc : 0.0;
     current.xsosc = field(kXsoscen) ? nominal.xsosc : 0.0;
     current.wdtrc = field(kWdtrcen) ? nominal.wdtrc : 0.0;
