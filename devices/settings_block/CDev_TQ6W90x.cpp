@@ -101,9 +101,7 @@ constexpr FamilyDesc kFrame{
 };
 
 // HIRC 40 MHz, WDTRC 40 kHz, the crystal pins on port F.
-constexpr ClockTq6b50ViewStyle kClockView{
-    .hircNote = "(40MHz)", .hircLabel = "HIRC (40MHz)", .wdtrcNote = "(40kHz)", .wdtrcLabel = "WDTRC (40kHz)",
-    .nominalXmosc = true, .clkoFormat = "CLKO (%2.3lf%cHz)"};
+constexpr ClockTq6b50ViewStyle kClockView = Tq6nClockView("(40MHz)", "HIRC (40MHz)", "(40kHz)", "WDTRC (40kHz)");
 
 constexpr Tq6nDesc kFamily{
     .clock = Tq6nClockDesc(40000000.0, 40000.0, "GPIO-F", &kClockView),

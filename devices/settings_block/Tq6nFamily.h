@@ -121,10 +121,18 @@ constexpr ClockTq6b50Desc Tq6nClockDesc(double hircHz, double wdtrcHz, const cha
             .view = view};
 }
 
+// The clock view of a TQ6N class: its oscillators' labels; the crystal's setting in its box, also
+// while it is off, and "CLKO (...)" under the clock output.
+constexpr ClockTq6b50ViewStyle Tq6nClockView(const char* hircNote, const char* hircLabel, const char* wdtrcNote,
+                                             const char* wdtrcLabel)
+{
+    return {.hircNote = hircNote, .hircLabel = hircLabel, .wdtrcNote = wdtrcNote, .wdtrcLabel = wdtrcLabel,
+            .nominalXmosc = true, .clkoFormat = "CLKO (%2.3lf%cHz)"};
+}
+
 // TQ6N50x, TQ6N60x, TQ6N65x: HIRC 32 MHz, WDTRC 32 kHz, the crystal pins on port E.
-inline constexpr ClockTq6b50ViewStyle kTq6nClockView{
-    .hircNote = "(32MHz)", .hircLabel = "HIRC (32MHz)", .wdtrcNote = "(32kHz)", .wdtrcLabel = "WDTRC (32kHz)",
-    .nominalXmosc = true, .clkoFormat = "CLKO (%2.3lf%cHz)"};
+inline constexpr ClockTq6b50ViewStyle kTq6nClockView =
+    Tq6nClockView("(32MHz)", "HIRC (32MHz)", "(32kHz)", "WDTRC (32kHz)");
 inline constexpr ClockTq6b50Desc kTq6nClockDesc = Tq6nClockDesc(32000000.0, 32000.0, "GPIO-E", &kTq6nClockView);
 
 // Init_GPIO of TQ6N50x, TQ6N60x and TQ6N65x: an empty line after the port blocks, pin interrupts

@@ -23,11 +23,6 @@ using b50test::Messages;
 
 namespace {
 
-std::string Golden(const std::string& name)
-{
-    return TestsDir() + "/devices/golden/tq6n/" + name;
-}
-
 // An edit of an item of the clock page, wherever its group is.
 struct ClockEdit {
     const char* item;
@@ -57,6 +52,17 @@ std::string Shown(const PropertyGrid& grid, const std::string& item)
 {
     const Property* p = grid.findItem(item);
     return p ? p->valueText() : "<missing>";
+}
+
+// SystemClock.c of a project of the sample device of `family` with the clock page edited,
+// generated into `dir`.
+std::string SystemClockFile(const char* family, const std::vector<ClockEdit>& edits, const TempDir& dir)
+{
+    HeadlessContext ctx;
+    auto dev = SampleOf(family);
+    EditClock(*dev, ctx.grid, edits);
+    EXPECT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
+    return GeneratedFile(dir, "SystemClock.c");
 }
 
 // HIRC on at its full rate as MCLK, HCLK and PCLK undivided: the worked example of
@@ -316,12 +322,8 @@ TEST(Tq6nClock, SystemClockConfigMatchesTheGoldenFiles)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.golden);
-        HeadlessContext ctx;
-        auto dev = SampleOf(c.family);
-        EditClock(*dev, ctx.grid, c.edits);
         TempDir dir;
-        ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
-        EXPECT_TRUE(FileMatchesGolden(GeneratedFile(dir, "SystemClock.c"), Golden(c.golden)));
+        EXPECT_TRUE(FileMatchesGolden(SystemClockFile(c.family, c.edits, dir), Golden(c.golden)));
     }
 }
 
@@ -349,16 +351,8 @@ TEST(Tq6nClock, SystemClockConfigGroups)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        HeadlessContext ctx;
-        auto dev = SampleOf(c.family);
-        EditClock(*dev, ctx.grid, c.edits);
         TempDir dir;
-        ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
-        const std::string text = ReadFileBytes(GeneratedFile(dir, "SystemClock.c"));
-        for (const std::string& p : c.present)
-            EXPECT_NE(text.find(p), std::string::npos) << p << "\nin\n" << text;
-        for (const std::string& a : c.absent)
-            EXPECT_EQ(text.find(a), std::string::npos) << a << "\nin\n" << text;
+        ExpectTexts(ReadFileBytes(SystemClockFile(c.family, c.edits, dir)), c.present, c.absent);
     }
 }
 

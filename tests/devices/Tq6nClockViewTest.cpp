@@ -17,6 +17,7 @@
 using namespace tdtest;
 using namespace tq6ntest;
 using namespace tq6b50clock;
+using b50test::ColourOf;
 using b50test::Messages;
 
 namespace {
@@ -59,20 +60,6 @@ struct ClockViewSession {
     std::unique_ptr<CDev_Parent> dev;
     HeadlessClockView view;
 };
-
-// The colour in force where `text` is drawn, "" when it is not drawn.
-std::string ColourOf(const std::vector<std::string>& calls, const std::string& text)
-{
-    std::string colour = "0,0,0";
-    for (const std::string& c : calls) {
-        if (c.rfind("setTextColour ", 0) == 0)
-            colour = c.substr(14);
-        else if (c.rfind("textOut ", 0) == 0 && c.size() >= text.size() &&
-                 c.compare(c.size() - text.size(), text.size(), text) == 0)
-            return colour;
-    }
-    return "";
-}
 
 }  // namespace
 

@@ -5,6 +5,9 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TableDrivenFixture.h"
 #include "settings_block/CDev_TQ6N50x.h"
@@ -41,6 +44,22 @@ inline RegImage& BlockOf(CDev_Parent& dev, const std::string& id, int instance)
     if (!block)
         throw std::runtime_error("no block " + id + " " + std::to_string(instance));
     return *block;
+}
+
+// A golden file of these families, written by hand.
+inline std::string Golden(const std::string& name)
+{
+    return TestsDir() + "/devices/golden/tq6n/" + name;
+}
+
+// Every text of `present` is in `text`, none of `absent`.
+inline void ExpectTexts(const std::string& text, const std::vector<std::string>& present,
+                        const std::vector<std::string>& absent)
+{
+    for (const std::string& p : present)
+        EXPECT_NE(text.find(p), std::string::npos) << p << "\nin\n" << text;
+    for (const std::string& a : absent)
+        EXPECT_EQ(text.find(a), std::string::npos) << a << "\nin\n" << text;
 }
 
 // The clock settings of a device: its "Clock" block through its clock kind's table.

@@ -13,11 +13,6 @@ using namespace tq6ntest;
 
 namespace {
 
-std::string Golden(const std::string& name)
-{
-    return TestsDir() + "/devices/golden/tq6n/" + name;
-}
-
 struct OptionEdit {
     const char* group;
     const char* item;

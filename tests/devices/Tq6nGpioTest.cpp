@@ -18,11 +18,6 @@ using b50test::Section;
 
 namespace {
 
-std::string Golden(const std::string& name)
-{
-    return TestsDir() + "/devices/golden/tq6n/" + name;
-}
-
 std::string InitGpio(CDev_Parent& dev)
 {
     TempDir dir;
@@ -142,45 +137,52 @@ TEST(Tq6nAltFunc, ThePortValueOfTheSelectedFunctions)
 TEST(Tq6nGpio, ConfiguredProjectsMatchTheGoldenFiles)
 {
     HeadlessContext ctx;
-    {
-        SCOPED_TRACE("TQ6N50x");
-        auto dev = SampleOf("TQ6N50x");
-        PortPin(*dev, "PA0").attr = 0x01 | 0x08 | 0x20;  // push-pull, pull-up, debounce
-        PortPin(*dev, "PA1").attr = 0x02 | 0x10;         // open drain, pull-down
-        for (const auto& [pin, function] : {std::pair{"PA2", "TXD10"}, {"PA3", "RXD10"}, {"PB8", "MOSI0"},
-                                            {"PC10", "TXD1"}, {"PE2", "XIN"}, {"PE3", "XOUT"}})
-            UseFunction(*dev, pin, function);
-        Interrupt(*dev, "PB2", 2, 1);   // level High
-        Interrupt(*dev, "PB5", 4, 1);   // edge Falling
-        Interrupt(*dev, "PB12", 5, 1);  // edge Rising: configured, but never set up
-        Interrupt(*dev, "PD6", 6, 3);   // edge Both
+    struct Case {
+        const char* family;
+        void (*configure)(CDev_Parent& dev);
+        const char* golden;
+    };
+    const Case cases[] = {
+        {"TQ6N50x",
+         [](CDev_Parent& dev) {
+             PortPin(dev, "PA0").attr = 0x01 | 0x08 | 0x20;  // push-pull, pull-up, debounce
+             PortPin(dev, "PA1").attr = 0x02 | 0x10;         // open drain, pull-down
+             for (const auto& [pin, function] : {std::pair{"PA2", "TXD10"}, {"PA3", "RXD10"}, {"PB8", "MOSI0"},
+                                                 {"PC10", "TXD1"}, {"PE2", "XIN"}, {"PE3", "XOUT"}})
+                 UseFunction(dev, pin, function);
+             Interrupt(dev, "PB2", 2, 1);   // level High
+             Interrupt(dev, "PB5", 4, 1);   // edge Falling
+             Interrupt(dev, "PB12", 5, 1);  // edge Rising: configured, but never set up
+             Interrupt(dev, "PD6", 6, 3);   // edge Both
+         },
+         "Init_GPIO_TQ6N50x_set.c"},
+        {"TQ6N65x",
+         [](CDev_Parent& dev) {
+             for (const auto& [pin, function] : {std::pair{"PA1", "AN1"}, {"PC6", "LPTXD0"}, {"PD4", "CLKO"}})
+                 UseFunction(dev, pin, function);
+             Interrupt(dev, "PA4", 3, 0);  // level Both
+             Interrupt(dev, "PE2", 5, 2);  // edge Rising
+         },
+         "Init_GPIO_TQ6N65x_set.c"},
+        {"TQ6W90x",
+         [](CDev_Parent& dev) {
+             for (const auto& [pin, function] :
+                  {std::pair{"PB0", "TXD10"}, {"PE8", "T13CAP"}, {"PF0", "XOUT"}, {"PF1", "XIN"}})
+                 UseFunction(dev, pin, function);
+             Interrupt(dev, "PA7", 5, 2);  // edge Rising
+             Interrupt(dev, "PB1", 1, 0);  // level Low
+             Interrupt(dev, "PC0", 4, 1);  // port C is not scanned for interrupts
+         },
+         "Init_GPIO_TQ6W90x_set.c"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.family);
+        auto dev = SampleOf(c.family);
+        ASSERT_NE(dev, nullptr);
+        c.configure(*dev);
         TempDir dir;
         WriteFileBytes(dir / "Init_GPIO.c", InitGpio(*dev));
-        EXPECT_TRUE(FileMatchesGolden(dir / "Init_GPIO.c", Golden("Init_GPIO_TQ6N50x_set.c")));
-    }
-    {
-        SCOPED_TRACE("TQ6N65x");
-        auto dev = SampleOf("TQ6N65x");
-        for (const auto& [pin, function] : {std::pair{"PA1", "AN1"}, {"PC6", "LPTXD0"}, {"PD4", "CLKO"}})
-            UseFunction(*dev, pin, function);
-        Interrupt(*dev, "PA4", 3, 0);  // level Both
-        Interrupt(*dev, "PE2", 5, 2);  // edge Rising
-        TempDir dir;
-        WriteFileBytes(dir / "Init_GPIO.c", InitGpio(*dev));
-        EXPECT_TRUE(FileMatchesGolden(dir / "Init_GPIO.c", Golden("Init_GPIO_TQ6N65x_set.c")));
-    }
-    {
-        SCOPED_TRACE("TQ6W90x");
-        auto dev = SampleOf("TQ6W90x");
-        for (const auto& [pin, function] :
-             {std::pair{"PB0", "TXD10"}, {"PE8", "T13CAP"}, {"PF0", "XOUT"}, {"PF1", "XIN"}})
-            UseFunction(*dev, pin, function);
-        Interrupt(*dev, "PA7", 5, 2);  // edge Rising
-        Interrupt(*dev, "PB1", 1, 0);  // level Low
-        Interrupt(*dev, "PC0", 4, 1);  // port C is not scanned for interrupts
-        TempDir dir;
-        WriteFileBytes(dir / "Init_GPIO.c", InitGpio(*dev));
-        EXPECT_TRUE(FileMatchesGolden(dir / "Init_GPIO.c", Golden("Init_GPIO_TQ6W90x_set.c")));
+        EXPECT_TRUE(FileMatchesGolden(dir / "Init_GPIO.c", Golden(c.golden)));
     }
 }
 
@@ -232,10 +234,7 @@ TEST(Tq6nGpio, PortBlocksAndInterruptsOfThePartsCases)
         ASSERT_NE(dev, nullptr);
         c.configure(*dev);
         const std::string text = InitGpio(*dev);
-        for (const std::string& p : c.present)
-            EXPECT_NE(text.find(p), std::string::npos) << p << "\nin\n" << text;
-        for (const std::string& a : c.absent)
-            EXPECT_EQ(text.find(a), std::string::npos) << a << "\nin\n" << text;
+        ExpectTexts(text, c.present, c.absent);
     }
 }
 
@@ -266,9 +265,6 @@ TEST(Tq6nGpio, ThePortWriterOnTq6b50xAndTq6n50x)
         Interrupt(*dev, "PA4", 5, 2);
         Interrupt(*dev, "PB2", 4, 1);
         const std::string text = InitGpio(*dev);
-        for (const std::string& p : c.present)
-            EXPECT_NE(text.find(p), std::string::npos) << p << "\nin\n" << text;
-        for (const std::string& a : c.absent)
-            EXPECT_EQ(text.find(a), std::string::npos) << a << "\nin\n" << text;
+        ExpectTexts(text, c.present, c.absent);
     }
 }
