@@ -1,7 +1,8 @@
 // The clock of the TQ6B50x design (TQ6B50x, TQ6B40x, TQ6E55x; the TQ6N families TQ6N50x,
-// TQ6N60x, TQ6N65x and TQ6W90x run the same clock with their own texts, frequencies and tables): the "Clock" settings block with its
-// descriptor and SystemClock_Config tables, the computation of the oscillator and bus clocks,
-// the clock check, the clock page and the clock configurator.
+// TQ6N60x, TQ6N65x and TQ6W90x run the same clock with their own texts, frequencies and
+// tables): the "Clock" settings block with its descriptor and SystemClock_Config tables, the
+// computation of the oscillator and bus clocks, the clock check, the clock page and the clock
+// configurator.
 //
 // A family that runs it derives from ClockTq6b50 (its description of the clock and the
 // frequencies of the last computation), lists one of the Kind records below for its "Clock"

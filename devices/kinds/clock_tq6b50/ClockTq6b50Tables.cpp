@@ -170,7 +170,8 @@ constexpr RowEdit<CodeLine> kTq6nCodeEdits[] = {
     Replace(ByRow(38), kCoreClock6),
     Replace(ByRow(39), kPeriClock6),
 };
-constexpr auto kTq6w90Code = Edited<EditedSize(kClockCodeTq6b50, kTq6w90CodeEdits)>(kClockCodeTq6b50, kTq6w90CodeEdits);
+constexpr auto kTq6w90Code =
+    Edited<EditedSize(kClockCodeTq6b50, kTq6w90CodeEdits)>(kClockCodeTq6b50, kTq6w90CodeEdits);
 constexpr auto kTq6nCode = Edited<EditedSize(kClockCodeTq6b50, kTq6nCodeEdits)>(kClockCodeTq6b50, kTq6nCodeEdits);
 
 }  // namespace
