@@ -4,5 +4,7 @@
 
 #include "TQ6N50x.h"
 #include "system_device.h"
+#include "hal_scu.h"
+#include "hal_int.h"
 
 #endif

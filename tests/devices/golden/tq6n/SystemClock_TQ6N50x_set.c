@@ -21,5 +21,33 @@
 
 void	SystemClock_Config(void)
 {
+	uint32_t	i;
+	
+	// All Clock Source Enable
+	HAL_SCU_MainXtal_PinConfig();
+	HAL_SCU_SubXtal_PinConfig();
+	HAL_SCU_ClockSource_Enable(0 | CLKSRCR_HIRCEN | CLKSRCR_XMOSCEN | CLKSRCR_XSOSCEN | CLKSRCR_WDTRCEN, HIRCSEL_HIRC2);
+	
+	for (i=0; i<1000; i++); // Clock Stable Time
+	
+	// set HCLK divisor, PCLK divisor
+	HAL_SCU_SystemClockDivider(HDIV_MCLK2, PDIV_HCLK4);	// HCLK, SysTick & PCLK divisor
+
+	// set WDT and LCD divisor, SysTick divisor
+	SCUCG->SCDIVR1 |= WLDIV_MCLK256;
+	SCUCG->SCDIVR2 |= SYSTDIV_HCLK8;
+	
+	// Main Clock Selection
+	HAL_SCU_SystemClockChange(MCLKSEL_XMOSC);
+
+	// Clock Monitoring Enable
+	HAL_SCU_ClockMonitoring(MACTS_RstGen, MONCS_XMOSC);
+		
+	// Clock Output Configuration
+	HAL_SCU_CLKO_PinConfig((Pn_Type*)PC, 0);
+	HAL_SCU_ClockOutput(CLKOS_HCLK, POLSEL_High, CLKODIV_SelectedClock4);
+		
+	SystemCoreClock = 4.000000e6;
+	SystemPeriClock = 1.000000e6;
 }
 
