@@ -1,0 +1,11 @@
+/* System control unit driver of the TQ6N65x: the clock selection of the peripherals. */
+#ifndef HAL_SCU_H
+#define HAL_SCU_H
+
+#include <stdint.h>
+
+#define PPCLKSR_LPUT0CLK (1u << 20)
+
+void HAL_SCU_Peripheral_ClockSelection(uint32_t peripheral, uint32_t clock);
+
+#endif
