@@ -14,18 +14,6 @@ using namespace tq6nkinds;
 
 namespace {
 
-struct PageEditRow {
-    const char* group;
-    const char* item;
-    const char* value;
-};
-
-void EditAll(CDev_Parent& dev, PropertyGrid& grid, const std::vector<PageEditRow>& edits)
-{
-    for (const PageEditRow& e : edits)
-        ASSERT_TRUE(Edit(dev, grid, e.group, e.item, e.value)) << e.group << " / " << e.item;
-}
-
 bool Has(const std::string& text, const std::string& part)
 {
     return text.find(part) != std::string::npos;

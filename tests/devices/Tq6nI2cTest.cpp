@@ -148,26 +148,14 @@ TEST(Tq6nI2c, RangeRulesAndTheRateMessages)
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N60x");
     RegImage& i2c = BlockOf(*dev, "I2C", 0);
-    const PropDesc* fields = FieldsOf(*dev, "I2C");
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* text;
-        int word;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
-        {"Slave address reg.#1", "SAR1(Hex)", "7e", 2, 0x7Eu << 1},
-        {"Slave address reg.#1", "SAR1(Hex)", "7F", 2, 0},
-        {"Slave address reg.#2", "SAR2(Hex)", "3a", 3, 0x3Au << 1},
-        {"Slave address reg.#2", "SAR2(Hex)", "zz", 3, 0x3Au << 1},  // no number: the field stays
-        {"Timing reg.", "Baudrate(kHz)", "999", 8, 999},
-        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_TRUE(dev->ApplyFieldEdit(c.group, c.item, c.text, i2c, fields, 0));
-        EXPECT_EQ(i2c.word[c.word], c.stored) << c.item << " " << c.text;
-    }
+    ExpectStored(*dev, i2c, FieldsOf(*dev, "I2C"), {
+        {"Slave address reg.#1", "SAR1(Hex)", "7e", 2, 1, 7, 0x7E},
+        {"Slave address reg.#1", "SAR1(Hex)", "7F", 2, 1, 7, 0},
+        {"Slave address reg.#2", "SAR2(Hex)", "3a", 3, 1, 7, 0x3A},
+        {"Slave address reg.#2", "SAR2(Hex)", "zz", 3, 1, 7, 0x3A},  // no number: the field stays
+        {"Timing reg.", "Baudrate(kHz)", "999", 8, 0, 0, 999},
+        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0, 0, 0},
+    });
 
     Enable(*dev, "I2C0");
     UsePin(*dev, "SCL0");

@@ -3,6 +3,7 @@
 // kind's field table. The block, pin and generation helpers are those of the TQ6B50x tests.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,40 @@ inline std::string GeneratedHeader(CDev_Parent& dev)
     TempDir dir;
     GeneratePeri(dev, dir);
     return ReadFileBytes(GeneratedFile(dir, "Peri.h"));
+}
+
+// One edit of a page through the shell's edit sequence.
+struct PageEditRow {
+    const char* group;
+    const char* item;
+    const char* value;
+};
+
+inline void EditAll(CDev_Parent& dev, PropertyGrid& grid, const std::vector<PageEditRow>& edits)
+{
+    for (const PageEditRow& e : edits)
+        ASSERT_TRUE(tdtest::Edit(dev, grid, e.group, e.item, e.value)) << e.group << " / " << e.item;
+}
+
+// A text handed to the field engine and the bits it leaves in the block.
+struct StoredEdit {
+    const char* group;
+    const char* item;
+    const char* text;
+    int word, shift, width;  // width 0: the whole word
+    std::uint32_t stored;
+};
+
+// Each edit in turn through CDev_Parent::ApplyFieldEdit on `block`, itself without the page's
+// refusal of values an item cannot take.
+inline void ExpectStored(CDev_Parent& dev, RegImage& block, const PropDesc* fields, const std::vector<StoredEdit>& edits)
+{
+    for (const StoredEdit& e : edits) {
+        EXPECT_TRUE(dev.ApplyFieldEdit(e.group, e.item, e.text, block, fields, 0));
+        const std::uint32_t word = block.word[e.word];
+        const std::uint32_t bits = e.width == 0 ? word : (word >> e.shift) & ((1u << e.width) - 1u);
+        EXPECT_EQ(bits, e.stored) << e.item << " " << e.text;
+    }
 }
 
 }  // namespace tq6nkinds

@@ -16,29 +16,12 @@ using namespace tq6nkinds;
 
 namespace {
 
-std::uint32_t Bits(const RegImage& block, int word, int shift, int width)
-{
-    return (block.word[word] >> shift) & ((1u << width) - 1u);
-}
-
 std::size_t Count(const std::string& text, const std::string& part)
 {
     std::size_t n = 0;
     for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1))
         ++n;
     return n;
-}
-
-struct PageEditRow {
-    const char* group;
-    const char* item;
-    const char* value;
-};
-
-void EditAll(CDev_Parent& dev, PropertyGrid& grid, const std::vector<PageEditRow>& edits)
-{
-    for (const PageEditRow& e : edits)
-        ASSERT_TRUE(Edit(dev, grid, e.group, e.item, e.value)) << e.group << " / " << e.item;
 }
 
 constexpr const char* kInterruptGroup = "Interrupt enable reg.";
@@ -150,14 +133,7 @@ TEST(Tq6nLpuart, EngineStoresZeroForValuesOutsideTheRange)
     auto dev = SampleOf("TQ6N65x");
     RegImage& lpuart = BlockOf(*dev, "LPUART", 0);
     const PropDesc* fields = FieldsOf(*dev, "LPUART");
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* text;
-        int word, shift, width;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
+    ExpectStored(*dev, lpuart, fields, {
         {"Baudrate reg.", "Baudrate", "65534", 11, 0, 16, 65534},
         {"Baudrate reg.", "Baudrate", "65535", 11, 0, 16, 0},
         {"Baudrate reg.", "Baudrate", "115200", 11, 0, 16, 0},
@@ -166,11 +142,7 @@ TEST(Tq6nLpuart, EngineStoresZeroForValuesOutsideTheRange)
         {"Control #2 reg.", "DEALST", "30", 1, 16, 5, 30},
         {"Control #2 reg.", "DEALST", "31", 1, 16, 5, 0},
         {"Control #2 reg.", "DEALFT", "31", 1, 8, 5, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_TRUE(dev->ApplyFieldEdit(c.group, c.item, c.text, lpuart, fields, 0));
-        EXPECT_EQ(Bits(lpuart, c.word, c.shift, c.width), c.stored) << c.item << " " << c.text;
-    }
+    });
 
     // A baud rate stored as 0 is then reported.
     Enable(*dev, "LPUART0");
@@ -358,16 +330,7 @@ TEST(Tq6nSc, EngineStoresZeroForValuesOutsideTheRange)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N60x");
-    RegImage& sc = BlockOf(*dev, "SC", 0);
-    const PropDesc* fields = FieldsOf(*dev, "SC");
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* text;
-        int word, shift, width;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
+    ExpectStored(*dev, BlockOf(*dev, "SC", 0), FieldsOf(*dev, "SC"), {
         {"Control #2 reg.", "Clock Generation", "14", 1, 0, 4, 14},
         {"Control #2 reg.", "Clock Generation", "15", 1, 0, 4, 0},
         {"Control #3 reg.", "Retry count", "7", 2, 17, 3, 7},
@@ -378,11 +341,7 @@ TEST(Tq6nSc, EngineStoresZeroForValuesOutsideTheRange)
         {"Baudrate reg.", "Baudrate", "65535", 8, 0, 16, 0},
         {"Baudrate reg.", "Baudrate Compensation", "510", 9, 0, 9, 510},
         {"Baudrate reg.", "Baudrate Compensation", "511", 9, 0, 9, 0},
-    };
-    for (const Case& c : cases) {
-        EXPECT_TRUE(dev->ApplyFieldEdit(c.group, c.item, c.text, sc, fields, 0));
-        EXPECT_EQ(Bits(sc, c.word, c.shift, c.width), c.stored) << c.item << " " << c.text;
-    }
+    });
 }
 
 // The seven pins in their order, SCnCLK among them although the entry's definition lacks it,

@@ -8,6 +8,7 @@
 
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
+#include "kinds/trng_tq6n/TrngTq6n.h"
 
 namespace {
 
@@ -49,8 +50,7 @@ constexpr PropDesc kFields[] = {
     HexWord(kIvdr3, "IVDR3(Hex)", 7, "AES-128 Initial vector data register 3"),
     HexWord(kIvdr4, "IVDR4(Hex)", 8, "AES-128 Initial vector data register 4"),
     Group("Interrupt reg."),
-    Choice(kPriority, "IRQ Priority", kFieldChoice, {9, 0, 2}, {0, 4},
-           {{"Level-0", "0"}, {"Level-1", "1"}, {"Level-2", "2"}, {"Level-3", "3"}}, "Interrupt Priority"),
+    IrqPriorityRow(kPriority, 9),
     EndOfTable(),
 };
 

@@ -42,8 +42,7 @@ constexpr PropDesc kFields[] = {
     Choice(kRngien, "RNGIEN", kFieldChoiceIrq, {0, 7, 1}, {0, 2}, kDisableEnable, "Random Data Ready Interrupt Enable bit"),
     Choice(kErrien, "ERRIEN", kFieldChoiceIrq, {0, 6, 1}, {0, 2}, kDisableEnable, "Error Detection Interrupt Enable bit"),
     Group("Interrupt reg."),
-    Choice(kPriority, "IRQ Priority", kFieldChoice, {1, 0, 2}, {0, 4},
-           {{"Level-0", "0"}, {"Level-1", "1"}, {"Level-2", "2"}, {"Level-3", "3"}}, "Interrupt Priority"),
+    IrqPriorityRow(kPriority, 1),
     EndOfTable(),
 };
 

@@ -17,8 +17,7 @@ constexpr PropDesc kFields[] = {
     Choice(kTsien, "TSIEN", kFieldChoiceIrq, {0, 7, 1}, {0, 2}, {{"Disable", "DISABLE"}, {"Enable", "ENABLE"}},
            "Temperature Sensor Interrupt Enable"),
     Group("Interrupt reg."),
-    Choice(kPriority, "IRQ Priority", kFieldChoice, {1, 0, 2}, {0, 4},
-           {{"Level-0", "0"}, {"Level-1", "1"}, {"Level-2", "2"}, {"Level-3", "3"}}, "Interrupt Priority"),
+    IrqPriorityRow(kPriority, 1),
     EndOfTable(),
 };
 
