@@ -64,7 +64,7 @@ constexpr BlockSpec kBlocks[] = {
     {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
     {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n},
     {"SC", 2, "SC%d", 'k', &kScTq6n},
-    {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n},
+    {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n50},
     {"UART", 2, "UART%d", 'F', &kUartTq6n},
     {"USART", 4, "USART1%d", 'G', &kUsartTq6n},
     {"SPI", 2, "SPI%d", 'S', &kSpiTq6n50},
