@@ -301,7 +301,8 @@ TEST(TQ8B80xAdcFrtWdt, AbsurdClockEntries)
 {
     Session s;
     EnableEntry(*s.dev, "FreeRunTimer");
-    ASSERT_TRUE(s.Configure("Clock", {{"BUS Clock Settings", "MCLKSEL", "PLL"}, {"PLL Control", "PLL Out(MHz)", "-48"}}));
+    ASSERT_TRUE(
+        s.Configure("Clock", {{"BUS Clock Settings", "MCLKSEL", "PLL"}, {"PLL Control", "PLL Out(MHz)", "-48"}}));
     EXPECT_EQ(s.dev->pclkHz, 0.0);
     EXPECT_EQ(s.dev->Block("FRT", 0)->value[0], -1.0);
     EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{"FreeRunTimer : Time setting is wrong"});

@@ -64,7 +64,8 @@ void GenInitFrt(FamilyFrame& family, const RegImage& b, int)
     const std::uint32_t c = b.word[kCtrl];
     const bool match = Bit(c, kMatchIrqBit), overflow = Bit(c, kOverflowIrqBit);
     family.BeginInitFunction("init_FRT");
-    family.WritePeriLine("// Period : %.6lfms, (%s)", b.value[kPeriod], Bit(c, kFrtClock.sourceBit) ? "Ext.CLK" : "PCLK");
+    const char* clock = Bit(c, kFrtClock.sourceBit) ? "Ext.CLK" : "PCLK";
+    family.WritePeriLine("// Period : %.6lfms, (%s)", b.value[kPeriod], clock);
     if (match || overflow) {
         family.WritePeriLine("uint32_t intr;");
         family.WritePeriLine("NVIC_IntrConfig nvic_config;");

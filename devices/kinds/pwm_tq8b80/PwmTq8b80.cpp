@@ -157,14 +157,7 @@ void GenInitPwm(FamilyFrame& family, const RegImage& b, int n)
 
 void FitPrescaler(RegImage& prescaler, double pclk)
 {
-    double& v = prescaler.value[kPrescalerHz];
-    if (KeptWithoutClock(pclk, v))
-        return;
-    const std::uint32_t q = NearestRateDivider(pclk, std::isnan(v) ? 0.0 : std::fabs(v), 1, 32768);
-    if (q == 0)
-        return;
-    SetField(prescaler.word[0], 0, 15, q - 1);
-    v = pclk / q;
+    shared_tq8b80::FitRateDivider(prescaler, kPrescalerHz, 15, pclk, 1, 32768);
 }
 
 double ChannelClockHz(const RegImage& channel, double prescalerHz)

@@ -5,9 +5,26 @@
 
 #include "TextUtil.h"
 #include "frame/KindSteps.h"
+#include "frame/PageParts.h"
 #include "frame/TimerFit.h"
 
 namespace shared_tq8b80 {
+
+using pages::SetField;
+
+void FitRateDivider(RegImage& b, int index, int width, double clockHz, std::uint32_t minDivider,
+                    std::uint32_t maxDivider)
+{
+    double& rate = b.value[index];
+    if (KeptWithoutClock(clockHz, rate))
+        return;
+    const double asked = std::isnan(rate) ? 0.0 : std::fabs(rate);
+    const std::uint32_t q = NearestRateDivider(clockHz, asked, minDivider, maxDivider);
+    if (q == 0)
+        return;
+    SetField(b.word[index], 0, width, q - 1);
+    rate = clockHz / q;
+}
 
 double TickMs(double hz)
 {

@@ -1,6 +1,7 @@
-// What the code-built kinds of the TQ8B80x variant share: the fit of a requested time to a
-// count of clock ticks (free-run timer, watchdog, PWM), the frequency entries in MHz, the check
-// of a clock mark, and the NVIC lines of their Init_ functions.
+// What the code-built kinds of the TQ8B80x variant share: the fit of a requested rate to a
+// divider (PWM prescaler, SPI) and of a requested time to a count of clock ticks (free-run
+// timer, watchdog, PWM), the frequency entries in MHz, the check of a clock mark, and the NVIC
+// lines of their Init_ functions.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,15 @@ class FamilyFrame;
 
 namespace shared_tq8b80 {
 
+// Fits the rate value[index] (Hz) to the divider q in [minDivider, maxDivider] whose
+// clockHz / q is nearest (NearestRateDivider: a tie takes the larger divider; the rate is held
+// to the rates those give first, so 0 gives the slowest); the low `width` bits of word[index]
+// take q - 1 and value[index] the rate q gives. A negative rate is fitted by its magnitude, one
+// that is no number as 0. Without a clock (0, negative or not finite) a positive rate is kept
+// negated and the word left alone.
+void FitRateDivider(RegImage& block, int index, int width, double clockHz, std::uint32_t minDivider,
+                    std::uint32_t maxDivider);
+
 // The length in ms of one tick of `hz`; 0 when `hz` is 0, negative or not finite, or so small
 // that its tick has no finite length.
 double TickMs(double hz);
@@ -24,8 +34,8 @@ double TickMs(double hz);
 // usable tick t is kept negated and there is no result.
 std::optional<std::uint32_t> FitTicks(double& t, double hz, double minTicks, double maxTicks);
 
-// A page's frequency entered in MHz, as Hz: a number above 0 whose Hz are finite; false for
-// any other text, which changes nothing.
+// A page's frequency entered in MHz, as Hz: a number above 0 whose Hz are finite; false (and
+// `hz` left alone) for any other text.
 bool ReadMHz(const std::string& text, double& hz);
 
 // "Time setting is wrong" (blaming "Clock") for a listed and enabled instance whose value[index]

@@ -1,7 +1,6 @@
 // SPI of the TQ8B80x variant: page, edit, refresh, the baud fit, the check and init_SPI.
 #include "kinds/spi_tq8b80/SpiTq8b80.h"
 
-#include <cmath>
 #include <string>
 
 #include "TextUtil.h"
@@ -35,7 +34,10 @@ struct DelayItem {
 };
 constexpr DelayItem kDelayItems[] = {{"Start length", 0}, {"Burst length", 5}, {"Stop length", 10}};
 
-std::string DelayText(const RegImage& b, const DelayItem& d) { return Sprintf("0x%02X", Field(b.word[kDelays], d.shift, 5)); }
+std::string DelayText(const RegImage& b, const DelayItem& d)
+{
+    return Sprintf("0x%02X", Field(b.word[kDelays], d.shift, 5));
+}
 
 bool BuildSpiGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
@@ -164,17 +166,7 @@ void GenInitSpi(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-void FitSpiBaud(RegImage& b, double pclk)
-{
-    double& v = b.value[kBaud];
-    if (KeptWithoutClock(pclk, v))
-        return;
-    const std::uint32_t q = NearestRateDivider(pclk, std::isnan(v) ? 0.0 : std::fabs(v), 3, 256);
-    if (q == 0)
-        return;
-    SetField(b.word[kBaudDivider], 0, 16, q - 1);
-    v = pclk / q;
-}
+void FitSpiBaud(RegImage& b, double pclk) { shared_tq8b80::FitRateDivider(b, kBaud, 16, pclk, 3, 256); }
 
 bool ReadDelayLength(const std::string& text, std::uint32_t& length)
 {

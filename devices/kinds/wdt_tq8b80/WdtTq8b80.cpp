@@ -65,7 +65,8 @@ void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("WDT_UpdateTimeOut(0x%08X);", b.word[kCount]);
     family.WritePeriLine("wdt_config.wdtInterruptEn = %s;", irq ? "WDT_INTR_ENABLE" : "WDT_INTR_DISABLE");
     family.WritePeriLine("wdt_config.wdtResetEn = %s;", Bit(c, kResetBit) ? "WDT_RST_ENABLE" : "WDT_RST_DISABLE");
-    family.WritePeriLine("wdt_config.wdtClkSel = %s;", Bit(c, kWdtClock.sourceBit) ? "WDT_CLK_PMUPCSR" : "WDT_CLK_PCLK");
+    family.WritePeriLine("wdt_config.wdtClkSel = %s;",
+                         Bit(c, kWdtClock.sourceBit) ? "WDT_CLK_PMUPCSR" : "WDT_CLK_PCLK");
     family.WritePeriLine("wdt_config.wdtPrescaler = %d;", Field(c, kWdtClock.divisorShift, 3));
     family.WritePeriLine("WDT_Configure(wdt_config);");
     if (irq) {
