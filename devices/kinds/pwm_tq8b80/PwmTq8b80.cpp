@@ -7,6 +7,7 @@
 
 #include "TextUtil.h"
 #include "frame/PageParts.h"
+#include "frame/TimerFit.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
 namespace pwm_tq8b80 {
@@ -171,7 +172,7 @@ void FitChannel(RegImage& b, double hz)
     if (const auto count = shared_tq8b80::FitTicks(b.value[kPeriod], hz, 1, 65536))
         SetField(b.word[kPeriodCount], 0, 16, *count);
     double& d = b.value[kDuty];
-    const double tick = shared_tq8b80::TickMs(hz);
+    const double tick = TickMs(hz);
     if (KeptWithoutClock(tick > 0 ? hz : 0.0, d))
         return;
     d = std::min(std::isnan(d) ? 0.0 : std::fabs(d), 100.0);

@@ -26,13 +26,6 @@ void FitRateDivider(RegImage& b, int index, int width, double clockHz, std::uint
     rate = clockHz / q;
 }
 
-double TickMs(double hz)
-{
-    if (!(hz > 0) || !std::isfinite(hz))
-        return 0.0;
-    const double tick = 1000.0 / hz;
-    return std::isfinite(tick) ? tick : 0.0;
-}
 
 // Counted from the first tick, so that the register value n - 1 stays within 32 bits where n
 // reaches 2^32.

@@ -23,10 +23,6 @@ namespace shared_tq8b80 {
 void FitRateDivider(RegImage& block, int index, int width, double clockHz, std::uint32_t minDivider,
                     std::uint32_t maxDivider);
 
-// The length in ms of one tick of `hz`; 0 when `hz` is 0, negative or not finite, or so small
-// that its tick has no finite length.
-double TickMs(double hz);
-
 // Fits the time `t` (ms) to n ticks of `hz`: the count nearest to t after t is held to
 // [minTicks, maxTicks] ticks (a tie takes the larger; minTicks at least 1, maxTicks at most
 // 2^32). t becomes the time of n ticks and the result is n - 1, the value of the counter
