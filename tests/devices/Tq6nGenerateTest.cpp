@@ -132,9 +132,9 @@ TEST(Tq6nGenerate, ANewProjectOfEachFamily)
     }
 }
 
-// Options, pins on alternate functions with an interrupt, and every entry enabled: the define
-// list goes into the Keil project, Init_GPIO sets the pins up; the kinds of these families write
-// no Init_ functions yet.
+// Options and pins on alternate functions with an interrupt: the define list goes into the Keil
+// project, Init_GPIO sets the pins up. Only OPTION is ticked, which writes no Init_ function; the
+// kinds' functions have tests of their own.
 TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
 {
     HeadlessContext ctx;
@@ -144,9 +144,7 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     MakeCurrentDevice(*dev);
     UsePin(*dev, "TXD10", 0x01, 0);
     UsePin(*dev, "RXD10", 0x04, 4);
-    for (std::size_t i = 0; i < dev->peris.size(); ++i)
-        if (!dev->peris[i].enabled)
-            dev->TogglePeri(static_cast<int>(i));
+    dev->TogglePeri(dev->FindPeri("OPTION"));
     Select(*dev, ctx.grid, "OPTION");
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Message", "Enable"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Port", "USART10"));

@@ -16,7 +16,11 @@ typedef enum {
     EINT0_IRQn = 2,
     EINT1_IRQn = 3,
     EINT2_IRQn = 4,
-    EINT3_IRQn = 5
+    EINT3_IRQn = 5,
+    WDT_IRQn = 17,
+    ADC_IRQn = 18,
+    CMPn_IRQn = 19,
+    RTCC_IRQn = 20
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -53,6 +57,37 @@ typedef struct {
     volatile uint32_t PPCLKSR;
 } SCUCG_Type;
 
+/* ADC: control, oversampling, interrupt enable and status, data, prescaler and sampling time. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t OVSCR;
+    volatile uint32_t IER;
+    volatile uint32_t ISR;
+    volatile uint32_t PREDR;
+    volatile uint32_t SAMR;
+    volatile uint32_t DR;
+} ADC_Type;
+
+/* Comparator: control, status and internal reference. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t SR;
+    volatile uint32_t RCR;
+} CMPn_Type;
+
+/* Real-time clock: control, error correction, time and date counters. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ECR;
+    volatile uint32_t SEC;
+    volatile uint32_t MIN;
+    volatile uint32_t HOUR;
+    volatile uint32_t WEEK;
+    volatile uint32_t DAY;
+    volatile uint32_t MONTH;
+    volatile uint32_t YEAR;
+} RTCC_Type;
+
 /* ---- Peripheral instances ------------------------------------------------------------------ */
 
 #define PA ((Pn_Type*)0x40001000UL)
@@ -62,6 +97,10 @@ typedef struct {
 #define PE ((Pn_Type*)0x40001400UL)
 #define PF ((Pn_Type*)0x40001500UL)
 #define SCUCG ((SCUCG_Type*)0x4000F100UL)
+#define ADC ((ADC_Type*)0x40003000UL)
+#define CMP0 ((CMPn_Type*)0x40003100UL)
+#define CMP1 ((CMPn_Type*)0x40003110UL)
+#define RTC ((RTCC_Type*)0x40004000UL)
 
 #include "cortex_nvic.h"
 

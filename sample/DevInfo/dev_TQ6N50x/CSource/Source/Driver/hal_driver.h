@@ -6,5 +6,11 @@
 #include "system_device.h"
 #include "hal_scu.h"
 #include "hal_int.h"
+#include "hal_def.h"
+#include "hal_wdt.h"
+#include "hal_adc.h"
+#include "hal_comp.h"
+#include "hal_rtcc.h"
+#include "hal_lcd.h"
 
 #endif

@@ -16,7 +16,11 @@ typedef enum {
     EINT0_IRQn = 2,
     EINT1_IRQn = 3,
     EINT2_IRQn = 4,
-    EINT3_IRQn = 5
+    EINT3_IRQn = 5,
+    WUT_IRQn = 6,
+    WT_IRQn = 11,
+    WDT_IRQn = 17,
+    ADC_IRQn = 18
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -53,6 +57,27 @@ typedef struct {
     volatile uint32_t PPCLKSR;
 } SCUCG_Type;
 
+#define SCUCG_SCDIVR1_WLDIV_Pos 4u
+#define SCUCG_SCDIVR1_WLDIV_Msk (7u << SCUCG_SCDIVR1_WLDIV_Pos)
+
+/* Chip control: the wake-up timer. */
+typedef struct {
+    volatile uint32_t VENDORID;
+    volatile uint32_t CHIPID;
+    volatile uint32_t REVNR;
+    volatile uint32_t SMR;
+    volatile uint32_t SCR;
+    volatile uint32_t WUTCR;
+    volatile uint32_t WUTDR;
+} SCUCC_Type;
+
+/* ADC: control, data and prescaler. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t DR;
+    volatile uint32_t PREDR;
+} ADC_Type;
+
 /* ---- Peripheral instances ------------------------------------------------------------------ */
 
 #define PA ((Pn_Type*)0x40001000UL)
@@ -62,6 +87,8 @@ typedef struct {
 #define PE ((Pn_Type*)0x40001400UL)
 #define PF ((Pn_Type*)0x40001500UL)
 #define SCUCG ((SCUCG_Type*)0x4000F100UL)
+#define SCUCC ((SCUCC_Type*)0x4000F000UL)
+#define ADC ((ADC_Type*)0x40003000UL)
 
 #include "cortex_nvic.h"
 
