@@ -21,7 +21,7 @@ TEST(Tq6nAdc, InitFunctionsMatchTheGoldenFiles)
         // Every choice set, STBIEN the one interrupt: the line naming STB passes ENABLE.
         auto dev = SampleOf("TQ6N60x");
         Enable(*dev, "ADC");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "ADC",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC",
                               {{"Control reg.", "TRIG", "External Trigger"},
                                {"Control reg.", "ETRGP", "Trigger on rising edge"},
                                {"Control reg.", "MDSEL", "Sequential"},
@@ -43,7 +43,7 @@ TEST(Tq6nAdc, InitFunctionsMatchTheGoldenFiles)
         auto dev = SampleOf("TQ6W90x");
         Enable(*dev, "ADC");
         UsePin(*dev, "AVREF");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "ADC",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC",
                               {{"Control reg.", "Trigger source", "Timer12 A-Match"},
                                {"Control reg.", "Interrupt", "Enable"},
                                {"Prescaler reg.", "PCLK divisor", "8"}}));
@@ -60,7 +60,7 @@ TEST(Tq6nAdc, EachInterruptLineTakesTheEnableItNames)
     for (int i = 0; i < 4; ++i) {
         auto dev = SampleOf("TQ6N65x");
         Enable(*dev, "ADC");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "ADC", {{"Interrupt Enable reg.", enables[i], "Enable"}}));
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC", {{"Interrupt Enable reg.", enables[i], "Enable"}}));
         const std::string adc = GeneratedFunction(*dev, "Init_ADC");
         for (int j = 0; j < 4; ++j)
             EXPECT_NE(adc.find(std::string("ADC_INTCFG_") + names[j] + (i == j ? ", ENABLE );" : ", DISABLE );")),
@@ -120,7 +120,7 @@ TEST(Tq6nAdc, Tq6w90DivisorEditsAndTheClockTheyGive)
         {"-3", 7, "8", "5.000"},    {"100", 31, "32", "1.250"}, {"1", 0, "1", "40.000"},
     };
     for (const Step& s : steps) {
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "ADC", {{"Prescaler reg.", "PCLK divisor", s.text}}));
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC", {{"Prescaler reg.", "PCLK divisor", s.text}}));
         EXPECT_EQ(BlockOf(*dev, "ADC", 0).word[2], s.stored) << s.text;
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), s.divisor) << s.text;
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), s.freq) << s.text;
@@ -205,7 +205,7 @@ TEST(Tq6nCmp, InitFunctionsMatchTheGoldenFiles)
         // Every item set; a polarity gives the interrupt lines and the empty handler.
         auto dev = SampleOf("TQ6N50x");
         Enable(*dev, "CMP0");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "CMP0",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "CMP0",
                               {{"Control reg.", "CMPnNEG", "Int. Reference"},
                                {"Control reg.", "CMPnPOS", "CPnP2"},
                                {"Control reg.", "HYSnEN", "Enable"},
@@ -234,7 +234,7 @@ TEST(Tq6nCmp, EveryReferenceLevelIsKept)
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N60x");
     Enable(*dev, "CMP1");
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "CMP1", {{"Reference Control reg.", "CMPnREF", "0.54xVDD"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "CMP1", {{"Reference Control reg.", "CMPnREF", "0.54xVDD"}}));
     EXPECT_EQ(BlockOf(*dev, "CMP", 1).word[2], 4u);
     Select(*dev, ctx.grid, "CMP1");
     EXPECT_EQ(Value(ctx.grid, "Reference Control reg.", "CMPnREF"), "0.54xVDD");
@@ -251,10 +251,10 @@ TEST(Tq6nCmp, NoiseFilterAndPolarityEditTheirOwnBits)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N65x");
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "CMP0",
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "CMP0",
                           {{"Control reg.", "CMPnPOL", "Rising Edge"}, {"Control reg.", "NFCKn", "PCLK/64"}}));
     EXPECT_EQ(BlockOf(*dev, "CMP", 0).word[0], (2u << 4) | 6u);
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "CMP0", {{"Control reg.", "CMPnPOL", "No Interrupt"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "CMP0", {{"Control reg.", "CMPnPOL", "No Interrupt"}}));
     EXPECT_EQ(BlockOf(*dev, "CMP", 0).word[0], 6u);
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "NFCKn"), "PCLK/64");
 }
@@ -267,7 +267,7 @@ TEST(Tq6nCmp, TheCheckAsksForTheChosenInputPins)
         const char* what;
         const char* family;
         const char* entry;
-        std::vector<PageEditRow> edits;
+        std::vector<ItemEdit> edits;
         std::vector<const char*> pins;
         std::vector<std::string> messages;
     };
@@ -288,7 +288,7 @@ TEST(Tq6nCmp, TheCheckAsksForTheChosenInputPins)
             UsePin(*dev, pin);
         Enable(*dev, c.entry);
         Select(*dev, ctx.grid, c.entry);
-        for (const PageEditRow& e : c.edits)
+        for (const ItemEdit& e : c.edits)
             ASSERT_TRUE(Edit(*dev, ctx.grid, e.group, e.item, e.value)) << c.what;
         EXPECT_EQ(Messages(ctx), c.messages) << c.what;
         EXPECT_EQ(Blame(*dev, c.entry), c.messages.empty() ? -1 : dev->FindPeri(c.entry)) << c.what;
@@ -303,7 +303,7 @@ TEST(Tq6nLcd, InitFunctionsMatchTheGoldenFiles)
     {
         auto dev = SampleOf("TQ6N50x");
         Enable(*dev, "LCD");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "LCD",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "LCD",
                               {{"Clock", "Clock source", "XSOSC clock"},
                                {"Control reg.", "Bias dividing", "RLCD2"},
                                {"Control reg.", "Dudy, Bias", "1/5, 1/3"},
@@ -319,12 +319,12 @@ TEST(Tq6nLcd, InitFunctionsMatchTheGoldenFiles)
         // IRSEL chosen after the bias type leaves the bias type as it was.
         auto dev = SampleOf("TQ6N60x");
         Enable(*dev, "LCD");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "LCD",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "LCD",
                               {{"Control reg.", "LCD Clock", "WDTRC"},
-                               {"", "Bias Type", "External resistor bias"},
-                               {"", "IRSEL", "RLCD3: 120[kΩ]"},
-                               {"", "DBS", "1/2 duty, 1/2 bias"},
-                               {"", "LCLK", "1024Hz"},
+                               {"Control reg.", "Bias Type", "External resistor bias"},
+                               {"Control reg.", "IRSEL", "RLCD3: 120[kΩ]"},
+                               {"Control reg.", "DBS", "1/2 duty, 1/2 bias"},
+                               {"Control reg.", "LCLK", "1024Hz"},
                                {"Contrast Control reg.", "VLCD", "VDD * 16 / 16"}}));
         EXPECT_TRUE(FunctionMatchesGolden(*dev, "Init_LCD", "Init_LCD_TQ6N60x_set.c"));
     }
@@ -348,8 +348,8 @@ TEST(Tq6nLcd, Tq6n60ResistorAndBiasTypeKeepTheirBits)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N60x");
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "LCD",
-                          {{"", "Bias Type", "Capacitor bias(Voltage Booster)"}, {"", "IRSEL", "RLCD1: 30[kΩ]"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "LCD",
+                          {{"Control reg.", "Bias Type", "Capacitor bias(Voltage Booster)"}, {"Control reg.", "IRSEL", "RLCD1: 30[kΩ]"}}));
     EXPECT_EQ(BlockOf(*dev, "LCD", 0).word[1], (2u << 8) | (1u << 6));
 
     BlockOf(*dev, "LCD", 0).word[1] = (1u << 8) | (2u << 6);  // external bias, RLCD3
@@ -392,7 +392,7 @@ TEST(Tq6nRtc, InitFunctionsMatchTheGoldenFiles)
     {
         auto dev = SampleOf("TQ6N65x");
         Enable(*dev, "RTC");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "RTC",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "RTC",
                               {{"Control reg.", "RTCC Enable", "Enable"},
                                {"Control reg.", "Interrupt Interval", "1 min"},
                                {"Control reg.", "12/24-Hour", "24-hour system"},
@@ -437,11 +437,11 @@ TEST(Tq6nRtc, DateItemsHoldEveryDate)
     for (const Case& c : cases) {
         auto dev = SampleOf("TQ6N50x");
         BlockOf(*dev, "RTC", 0).word[c.word] = 0x05;
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "RTC", {{"Date/Time", c.item, c.text}})) << c.item;
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "RTC", {{"Date/Time", c.item, c.text}})) << c.item;
         EXPECT_EQ(BlockOf(*dev, "RTC", 0).word[c.word], c.stored) << c.item << " " << c.text;
     }
     auto dev = SampleOf("TQ6N50x");
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "RTC", {{"Error Correction reg.", "ECV", "2"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "RTC", {{"Error Correction reg.", "ECV", "2"}}));
     EXPECT_EQ(BlockOf(*dev, "RTC", 0).word[1], 0u);
 }
 

@@ -1,11 +1,12 @@
 // Helpers of the TQ6N kind tests: the sample devices with HIRC as every bus clock or with no
-// clock, pages edited as the shell edits them, and Init_ functions compared with golden files
-// written by hand.
+// clock, and Init_ functions compared with golden files written by hand. Pages are edited with
+// the timing tests' EditPage (an item of a second group of the same title is found by name).
 #pragma once
 
 #include <initializer_list>
 #include <string>
 
+#include "TimingKindsSupport.h"
 #include "Tq6b50Fixture.h"
 #include "Tq6nFixture.h"
 #include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
@@ -18,6 +19,8 @@ using b50test::Blame;
 using b50test::Enable;
 using b50test::GeneratedFunction;
 using b50test::Messages;
+using timingtest::EditPage;
+using timingtest::ItemEdit;
 
 // HIRC on at its full rate (32 MHz, 40 MHz on TQ6W90x) as MCLK, HCLK and PCLK.
 inline void RunOnHirc(CDev_Parent& dev)
@@ -33,32 +36,6 @@ inline void StopClock(CDev_Parent& dev)
 {
     SetClock(dev, tq6b50clock::kHircen, 0);
     dev.RecalcDerived();
-}
-
-struct PageEditRow {
-    const char* group;
-    const char* item;
-    const char* value;
-};
-
-// Selects `entry` and makes each edit as the shell does (an empty group: the item wherever it
-// is); fails at the first item the page lacks.
-inline ::testing::AssertionResult EditEntry(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry,
-                                            std::initializer_list<PageEditRow> edits)
-{
-    Select(dev, grid, entry);
-    for (const PageEditRow& e : edits) {
-        std::string group = e.group;
-        if (group.empty()) {
-            const Property* item = grid.findItem(e.item);
-            if (!item)
-                return ::testing::AssertionFailure() << entry << ": no item " << e.item;
-            group = item->parentName();
-        }
-        if (!Edit(dev, grid, group, e.item, e.value))
-            return ::testing::AssertionFailure() << entry << ": no item " << group << " / " << e.item;
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // Function `function` of the project of `dev` (with what is written after it up to the next

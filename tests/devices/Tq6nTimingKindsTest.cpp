@@ -20,7 +20,7 @@ TEST(Tq6nWdt, InitFunctionsMatchTheGoldenFiles)
         // WDTRC 32 kHz / 4: 1000 ms is 8000 counts.
         auto dev = SampleOf("TQ6N50x");
         Enable(*dev, "WDT");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WDT",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT",
                               {{"Control reg.", "Reset", "Enable"},
                                {"Control reg.", "Match INT.", "Enable"},
                                {"Data reg.", "Period (ms)", "1000"}}));
@@ -37,7 +37,7 @@ TEST(Tq6nWdt, InitFunctionsMatchTheGoldenFiles)
         // WDTRC 40 kHz / 256, tick 6.4 ms: the longest period of 2^24 counts.
         auto dev = SampleOf("TQ6W90x");
         Enable(*dev, "WDT");
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WDT",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT",
                               {{"Control reg.", "Clock divisor", "256"},
                                {"Control reg.", "Underflow INT.", "Enable"},
                                {"Control reg.", "Match INT.", "Enable"},
@@ -68,7 +68,7 @@ TEST(Tq6nWdt, PeriodFittedToTheCounterOfEachClass)
     };
     for (const Case& c : cases) {
         auto dev = SampleOf(c.family);
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WDT", {{"Control reg.", "Clock divisor", c.divisor}})) << c.family;
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT", {{"Control reg.", "Clock divisor", c.divisor}})) << c.family;
         if (c.period) {
             ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Period (ms)", c.period));
         }
@@ -88,7 +88,7 @@ TEST(Tq6nWdt, AStoppedPclkKeepsThePeriodNegated)
         auto dev = SampleOf(family);
         Enable(*dev, "WDT");
         RunOnHirc(*dev);
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WDT",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT",
                               {{"Control reg.", "Clock source", "PCLK"}, {"Data reg.", "Period (ms)", "12"}}));
         EXPECT_DOUBLE_EQ(BlockOf(*dev, "WDT", 0).value[2], 12.0) << family;
         StopClock(*dev);
@@ -117,7 +117,7 @@ TEST(Tq6w90WatchTimer, InitFunctionsMatchTheGoldenFiles)
         auto dev = SampleOf("TQ6W90x");
         Enable(*dev, "WatchTimer");
         RunOnHirc(*dev);  // MCLK 40 MHz
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WatchTimer",
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WatchTimer",
                               {{"Control reg.", "Interrupt", "Enable"},
                                {"Control reg.", "Interval", "fWT/(16384*(DR+1))"},
                                {"Data reg.", "Data", "3FF"}}));
@@ -136,7 +136,7 @@ TEST(Tq6w90WatchTimer, IntervalsOfMclkDividedBy64)
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6W90x");
     RunOnHirc(*dev);
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WatchTimer", {{"Data reg.", "Data", "3FF"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "WatchTimer", {{"Data reg.", "Data", "3FF"}}));
     const std::pair<const char*, double> intervals[] = {
         {"fWT/128", 0.2048}, {"fWT/8192", 13.1072}, {"fWT/16384", 26.2144}, {"fWT/(16384*(DR+1))", 26843.5456}};
     for (const auto& [interval, ms] : intervals) {
@@ -188,7 +188,7 @@ TEST(Tq6w90WatchTimer, EditsOfThePage)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6W90x");
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WatchTimer",
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "WatchTimer",
                           {{"Data reg.", "Data", "1FFF"}, {"Clock", "Clock source", "WDTRC"},
                            {"Control reg.", "Interrupt", "Enable"}}));
     EXPECT_EQ(BlockOf(*dev, "WatchTimer", 0).word[2], 0xFFFu);
@@ -227,7 +227,7 @@ TEST(Tq6w90WakeupTimer, InitFunctionsMatchTheGoldenFiles)
         auto dev = SampleOf("TQ6W90x");
         Enable(*dev, "WakeupTimer");
         RunOnHirc(*dev);
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WakeupTimer", {{"Control reg.", "Interrupt", "Enable"}}));
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WakeupTimer", {{"Control reg.", "Interrupt", "Enable"}}));
         EXPECT_EQ(BlockOf(*dev, "WakeupTimer", 0).word[1], 187u);
         EXPECT_DOUBLE_EQ(BlockOf(*dev, "WakeupTimer", 0).value[1], 0.1504);
         Select(*dev, ctx.grid, "WakeupTimer");
@@ -239,7 +239,7 @@ TEST(Tq6w90WakeupTimer, InitFunctionsMatchTheGoldenFiles)
         auto dev = SampleOf("TQ6W90x");
         Enable(*dev, "WakeupTimer");
         RunOnHirc(*dev);
-        ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WakeupTimer", {{"Data reg.", "Period (ms)", "100"}}));
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "WakeupTimer", {{"Data reg.", "Period (ms)", "100"}}));
         EXPECT_EQ(BlockOf(*dev, "WakeupTimer", 0).word[1], 65535u);
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "52.429");
         EXPECT_TRUE(FunctionMatchesGolden(*dev, "Init_WakeupTimer", "Init_WakeupTimer_TQ6W90x_long.c"));
@@ -254,7 +254,7 @@ TEST(Tq6w90WakeupTimer, AStoppedHclkKeepsThePeriodNegated)
     auto dev = SampleOf("TQ6W90x");
     Enable(*dev, "WakeupTimer");
     RunOnHirc(*dev);
-    ASSERT_TRUE(EditEntry(*dev, ctx.grid, "WakeupTimer", {{"Data reg.", "Period (ms)", "10"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "WakeupTimer", {{"Data reg.", "Period (ms)", "10"}}));
     EXPECT_EQ(BlockOf(*dev, "WakeupTimer", 0).word[1], 12499u);
     StopClock(*dev);
     Select(*dev, ctx.grid, "WakeupTimer");
@@ -278,7 +278,7 @@ TEST(Tq6w90TimingKinds, CountAsOnTq6b50ForTheSameClock)
     HeadlessContext ctx;
     struct Setting {
         const char* entry;
-        std::vector<PageEditRow> edits;
+        std::vector<ItemEdit> edits;
         int word;
         int value;
     };
@@ -300,7 +300,7 @@ TEST(Tq6w90TimingKinds, CountAsOnTq6b50ForTheSameClock)
         CDev_Parent* devices[2] = {b50.get(), w90.get()};
         for (int d = 0; d < 2; ++d) {
             Select(*devices[d], ctx.grid, s.entry);
-            for (const PageEditRow& e : s.edits)
+            for (const ItemEdit& e : s.edits)
                 ASSERT_TRUE(Edit(*devices[d], ctx.grid, e.group, e.item, e.value)) << s.entry << " " << e.item;
             results[d] = d == 0 ? *b50->Block(s.entry, 0) : BlockOf(*w90, s.entry, 0);
         }

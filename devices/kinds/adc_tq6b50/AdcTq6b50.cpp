@@ -26,33 +26,23 @@ constexpr const char* kTq6b50Triggers[] = {"ADC_TRIGGER_DISABLE;", "ADC_TRIGGER_
 constexpr const char* kTq6w90Triggers[] = {"0; /* ADC_TRIGGER_DISABLE */", "1; /* ADC_TRIGGER_TIMER10 */",
                                            "2; /* ADC_TRIGGER_TIMER11 */", "3; /* ADC_TRIGGER_TIMER12 */"};
 
-constexpr const char* kTq6b50Handler =
-    "void ADC_Handler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status & ADC_STAT_END)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
-
-constexpr const char* kTq6w90Handler =
-    "void ADC_Handler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
+// The handler with the test of its status.
+#define ADC_HANDLER(statusTest)               \
+    "void ADC_Handler( void )\n"              \
+    "{\n"                                     \
+    "\tuint16_t    status;\n"                 \
+    "\n"                                      \
+    "\tstatus = HAL_ADC_GetStatus(ADC);\n"    \
+    "\tif (" statusTest ")\n"                 \
+    "\t{\n"                                   \
+    "\t\tHAL_ADC_ClearStatus(ADC);\n"         \
+    "\t\t//TO DO: Add your code from here.\n" \
+    "\n"                                      \
+    "\t}\n"                                   \
+    "}\n"
+constexpr const char* kTq6b50Handler = ADC_HANDLER("status & ADC_STAT_END");
+constexpr const char* kTq6w90Handler = ADC_HANDLER("status");
+#undef ADC_HANDLER
 
 constexpr AdcInitForm kTq6b50{"PA7", {"ADC_REF_VDD", "ADC_REF_AVREF"}, kTq6b50Triggers, 5, kTq6b50Handler};
 constexpr AdcInitForm kTq6e55{"PA0", {"ADC_REF_VDD", "ADC_REF_AVREF"}, kTq6b50Triggers, 5, kTq6b50Handler};

@@ -93,34 +93,21 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
-// TQ6N50x leaves the line after the comment empty, TQ6N60x and TQ6N65x put two tabs on it.
-constexpr const char* kHandlerTq6n50 =
-    "void ADC_Handler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC, ADC_INT_STATUS_ALL);\n"
+// The handler up to its comment line; TQ6N50x leaves the line after it empty, TQ6N60x and
+// TQ6N65x put two tabs on it.
+#define ADC_HANDLER_HEAD                                  \
+    "void ADC_Handler( void )\n"                          \
+    "{\n"                                                 \
+    "\tuint16_t    status;\n"                             \
+    "\n"                                                  \
+    "\tstatus = HAL_ADC_GetStatus(ADC);\n"                \
+    "\tif (status)\n"                                     \
+    "\t{\n"                                               \
+    "\t\tHAL_ADC_ClearStatus(ADC, ADC_INT_STATUS_ALL);\n" \
     "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
-
-constexpr const char* kHandlerTq6n =
-    "void ADC_Handler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC, ADC_INT_STATUS_ALL);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t}\n"
-    "}\n";
+constexpr const char* kHandlerTq6n50 = ADC_HANDLER_HEAD "\n\t}\n}\n";
+constexpr const char* kHandlerTq6n = ADC_HANDLER_HEAD "\t\t\n\t}\n}\n";
+#undef ADC_HANDLER_HEAD
 
 template <const Kind& K>
 void Generate(FamilyFrame& family, const RegImage& block, int instance)

@@ -81,10 +81,11 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
-// The input pins the settings choose, of those the entry lists: the positive input CPnPk and a
-// negative input CPnNk (not the internal reference). A list without a pin (TQ6N60x and
-// TQ6N65x list few of them) asks nothing of it.
-bool InputPins(FamilyFrame& family, const std::string& entry, const RegImage& block, int instance, int& blame)
+// The input pins the settings choose, of those the entry's definition names: the positive
+// input CPnPk and a negative input CPnNk (not the internal reference). TQ6N60x and TQ6N65x
+// name few of them; a pin the definition lacks is not asked for.
+std::vector<std::string> InputPins(const FamilyFrame& family, const std::string& entry, const RegImage& block,
+                                   int instance)
 {
     const std::uint32_t positive = CDev_Parent::GetFieldValue(block, kFields, kPositive);
     const std::uint32_t negative = CDev_Parent::GetFieldValue(block, kFields, kNegative);
@@ -92,22 +93,23 @@ bool InputPins(FamilyFrame& family, const std::string& entry, const RegImage& bl
     std::vector<std::string> wanted = {prefix + "P" + std::to_string(positive)};
     if (negative != kIntReference)
         wanted.push_back(prefix + "N" + std::to_string(negative));
-    const int index = family.FindPeri(entry);
-    const std::vector<std::string>& listed = family.peris[static_cast<std::size_t>(index)].pins;
     std::vector<std::string> pins;
+    const int listed = family.CountPeriPins(entry);
     for (const std::string& pin : wanted)
-        for (const std::string& name : listed)
-            if (EqualsNoCase(name, pin))
-                pins.push_back(name);
-    return PinsSelected(family, entry, pins, blame);
+        for (int k = 0; k < listed; ++k)
+            if (EqualsNoCase(family.GetPeriPinName(entry, k), pin)) {
+                pins.push_back(pin);
+                break;
+            }
+    return pins;
 }
 
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckEachInstance(family, blockSpec, [&family](const std::string& entry, const RegImage& block,
-                                                          int instance, int& blame) {
-        return InputPins(family, entry, block, instance, blame);
-    });
+    return CheckPinsAndRate(
+        family, blockSpec,
+        [&](const RegImage& block, int n) { return InputPins(family, FamilyFrame::InstanceName(blockSpec, n), block, n); },
+        nullptr);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int instance)

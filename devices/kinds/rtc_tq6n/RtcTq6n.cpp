@@ -7,6 +7,9 @@
 // these read the same. Week holds the seven days; a stored value past them is Saturday.
 #include "kinds/rtc_tq6n/RtcTq6n.h"
 
+#include <string>
+#include <vector>
+
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
 
@@ -92,14 +95,10 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
-bool CrystalPins(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
-{
-    return PinsSelected(family, entry, {"SXIN", "SXOUT"}, blame);
-}
-
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kNoPinTest, CrystalPins);
+    return CheckPinsAndRate(
+        family, blockSpec, [](const RegImage&, int) { return std::vector<std::string>{"SXIN", "SXOUT"}; }, nullptr);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int instance)
