@@ -98,6 +98,7 @@ TEST(Tq6nAdc, TheGridRefusesWhatTheItemsCannotHold)
     Select(*dev, ctx.grid, "ADC");
     const Property* samck = ctx.grid.findItem("Prescaler Data reg.", "SAMCK");
     ASSERT_NE(samck, nullptr);
+    EXPECT_EQ(samck->valueText(), "2");  // a new project starts at the minimum
     EXPECT_EQ(EditRefusal(*samck, "40"), "SAMCK takes a whole number from 2 to 31.");
     EXPECT_EQ(EditRefusal(*samck, "31"), "");
     EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Prescaler Data reg.", "PREDR"), "15"),

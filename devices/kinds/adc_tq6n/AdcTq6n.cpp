@@ -109,6 +109,10 @@ constexpr const char* kHandlerTq6n50 = ADC_HANDLER_HEAD "\n\t}\n}\n";
 constexpr const char* kHandlerTq6n = ADC_HANDLER_HEAD "\t\t\n\t}\n}\n";
 #undef ADC_HANDLER_HEAD
 
+// SAMCK starts at its minimum, which its code line already writes for a zero field, so that
+// the page shows what is generated.
+void Reset(RegImage& block, int) { CDev_Parent::SetFieldValue(block, kFields, kSamck, 2); }
+
 template <const Kind& K>
 void Generate(FamilyFrame& family, const RegImage& block, int instance)
 {
@@ -117,8 +121,8 @@ void Generate(FamilyFrame& family, const RegImage& block, int instance)
 
 constexpr Kind AdcKind(void (*generate)(FamilyFrame&, const RegImage&, int), const char* handler)
 {
-    return Kind{.fields = kFields, .check = adc_tq6b50::CheckAdcClock, .generate = generate, .body = kBody,
-                .callback = handler};
+    return Kind{.fields = kFields, .reset = Reset, .check = adc_tq6b50::CheckAdcClock, .generate = generate,
+                .body = kBody, .callback = handler};
 }
 
 }  // namespace
