@@ -80,7 +80,7 @@ constexpr BlockSpec kBlocks[] = {
     {"WDT", 1, "WDT", 'J', &kWdtTq6b60, {Clock::Selector, kWdtSelector}},
     {"Comparator", 2, "Comparator%d", 'K', &kCmpTq6b70},
     {"DAC", 1, "DAC", 'L', &kDacTq6b70},
-    {"LCD", 1, "LCD", 'M', &kLcdTq6n50},
+    {"LCD", 1, "LCD", 'M', &kLcdTq6b70},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6b60},
 };
 

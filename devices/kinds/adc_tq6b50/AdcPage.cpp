@@ -2,6 +2,7 @@
 #include "kinds/adc_tq6b50/AdcPage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "frame/KindSteps.h"
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
@@ -12,8 +13,8 @@ using namespace pages;
 namespace adc_tq6b50 {
 namespace {
 
-constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30",
-                                     nullptr};
+constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30"};
+constexpr std::uint32_t kAllTriggers = std::size(kTriggers);
 
 constexpr EditRow kEdits[] = {
     {"Control reg.", "Trigger source", EditAction::Field, kCtrl, kTriggerShift, 3},
@@ -22,10 +23,10 @@ constexpr EditRow kEdits[] = {
 
 }  // namespace
 
-std::uint32_t Trigger(const RegImage& b)
+std::uint32_t Trigger(const RegImage& b, std::uint32_t triggers)
 {
     const std::uint32_t t = Field(b.word[kCtrl], kTriggerShift, 3);
-    return t <= 4 ? t : 0;
+    return t < std::min(triggers, kAllTriggers) ? t : 0;
 }
 
 std::uint32_t Divisor(const RegImage& b, std::uint32_t maxDivisor)
@@ -33,11 +34,13 @@ std::uint32_t Divisor(const RegImage& b, std::uint32_t maxDivisor)
     return b.word[kPrescaler] < maxDivisor ? b.word[kPrescaler] + 1 : maxDivisor;
 }
 
-bool BuildAdcPage(PropertyGrid* grid, const RegImage& b)
+bool BuildAdcPage(PropertyGrid* grid, const RegImage& b, std::uint32_t triggers)
 {
+    const char* choices[kAllTriggers + 1] = {};
+    std::copy_n(kTriggers, std::min(triggers, kAllTriggers), choices);
     PageBuilder page(grid);
     page.Group("Control reg.");
-    page.Choice("Trigger source", kTriggers, Trigger(b), "Select Trigger source");
+    page.Choice("Trigger source", choices, Trigger(b, triggers), "Select Trigger source");
     page.TwoState("Interrupt", kPairDisableEnable, Bit(b.word[kCtrl], kIrqBit));
     page.Group("Prescaler reg.");
     page.Text("PCLK divisor", "0", "Input divisor data");
