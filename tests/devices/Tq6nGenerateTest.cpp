@@ -21,6 +21,16 @@ struct OptionEdit {
 
 constexpr const char* kDebug = "Debug Message Option";
 
+// Whether the kind of the entry's blocks writes an Init_ function.
+bool WritesInitFunction(CDev_Parent& dev, const std::string& entry)
+{
+    for (const BlockSpec& blockSpec : Frame(dev).Desc().blocks)
+        for (int i = 0; i < blockSpec.count; ++i)
+            if (EqualsNoCase(Tq6nFamily::InstanceName(blockSpec, i), entry))
+                return blockSpec.kind && blockSpec.kind->generate;
+    return false;
+}
+
 }  // namespace
 
 TEST(Tq6nOption, TheDebugPortsOfEachFamily)
@@ -132,9 +142,9 @@ TEST(Tq6nGenerate, ANewProjectOfEachFamily)
     }
 }
 
-// Options, pins on alternate functions with an interrupt, and every entry enabled: the define
-// list goes into the Keil project, Init_GPIO sets the pins up; the kinds of these families write
-// no Init_ functions yet.
+// Options, pins on alternate functions with an interrupt, and every entry enabled whose kind
+// writes no Init_ function (those have golden files of their own): the define list goes into
+// the Keil project, Init_GPIO sets the pins up.
 TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
 {
     HeadlessContext ctx;
@@ -145,7 +155,7 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     UsePin(*dev, "TXD10", 0x01, 0);
     UsePin(*dev, "RXD10", 0x04, 4);
     for (std::size_t i = 0; i < dev->peris.size(); ++i)
-        if (!dev->peris[i].enabled)
+        if (!dev->peris[i].enabled && !WritesInitFunction(*dev, dev->peris[i].name))
             dev->TogglePeri(static_cast<int>(i));
     Select(*dev, ctx.grid, "OPTION");
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Message", "Enable"));

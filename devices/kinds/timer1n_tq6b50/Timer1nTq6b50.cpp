@@ -19,6 +19,14 @@ constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
 
 constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
 
+// What the families' timers differ in.
+struct Timer1nForm {
+    const char* divisorHelp;
+    const char* handler;
+    void (*fit)(RegImage&, int, int, int, double);
+};
+
+template <const Timer1nForm* F>
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
     const std::uint32_t w = b.word[kCtrl];
@@ -29,7 +37,7 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     AddTimerOutputItems(page, w);
     AddTimerTimeGroups(page);
     page.Group("Prescaler reg.");
-    page.Text("PCLK divisor", "0", "Input divisor data(1~4096)");
+    page.Text("PCLK divisor", "0", F->divisorHelp);
     page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
     return true;
 }
@@ -56,7 +64,7 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 
 // An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
 // no clock rather than a division by zero, so its times show "Error" until it is set.
-template <void (*Fit)(RegImage&, int, int, int, double)>
+template <const Timer1nForm* F>
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
@@ -66,25 +74,29 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
             b.value[kTimerClock] = f;
         }
-        Fit(b, 16, kTimerPeriodCount, 0, f);
-        Fit(b, 16, kTimerDutyCount, 0, f);
+        F->fit(b, 16, kTimerPeriodCount, 0, f);
+        F->fit(b, 16, kTimerDutyCount, 0, f);
     }
 }
 
-constexpr const char* kHandler =
-    "void TIMER1$i_Handler(void)\n"
-    "{\n"
-    "\tTIMER1n_Type *p = (TIMER1n_Type*)TIMER1$i;\n"
-    "\tint32_t    status;\n"
-    "\t\n"
-    "\tstatus = T1nMaInt_GetFg(p);\n"
-    "\tif (status == 1)\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tT1nMaInt_ClrFg(p);\n"
-    "\t}\n"
-    "}";
+// TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define TIMER1N_HANDLER                                                     \
+    "void TIMER1$i_Handler(void)\n"                                     \
+    "{\n"                                                               \
+    "\tTIMER1n_Type *p = (TIMER1n_Type*)TIMER1$i;\n"                    \
+    "\tint32_t    status;\n"                                            \
+    "\t\n"                                                              \
+    "\tstatus = T1nMaInt_GetFg(p);\n"                                   \
+    "\tif (status == 1)\n"                                              \
+    "\t{\n"                                                             \
+    "\t\t//TO DO: Add your code from here.\n"                           \
+    "\t\t\n"                                                            \
+    "\t\tT1nMaInt_ClrFg(p);\n"                                          \
+    "\t}\n"                                                             \
+    "}"
+constexpr const char* kHandler = TIMER1N_HANDLER;
+constexpr const char* kHandlerTq6w90 = TIMER1N_HANDLER "\n";
+#undef TIMER1N_HANDLER
 
 constexpr const char* kConfigTypes[] = {"TIMER1n_PERIODICCFG_Type", "TIMER1n_CAPTURECFG_Type",
                                         "TIMER1n_ONESHOTCFG_Type", "TIMER1n_PWMCFG_Type"};
@@ -93,6 +105,7 @@ constexpr const char* kModeNames[] = {"TIMER1n_PERIODIC_MODE", "TIMER1n_CAPTURE_
 constexpr const char* kCaptureEdgeNames[] = {"TIMER1n_FALLING_EGDE", "TIMER1n_RISING_EGDE", "TIMER1n_BOTH_EGDE",
                                              "TIMER1n_FALLING_EGDE"};
 
+template <const Timer1nForm* F>
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
@@ -130,15 +143,22 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("HAL_TIMER1n_Cmd((TIMER1n_Type *)TIMER1%d, ENABLE);", n);
     family.EndInitFunction("");
     if (match || capture)
-        family.WriteHandlerTemplate(kHandler, n);
+        family.WriteHandlerTemplate(F->handler, n);
 }
 
-constexpr Kind MakeTimer1n(void (*derive)(FamilyFrame&, const BlockSpec&))
+template <const Timer1nForm* F>
+constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, derive, Generate});
+    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive<F>, Generate<F>});
 }
+
+constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";
+constexpr Timer1nForm kTq6b50{kDivisorHelp, kHandler, FitTimerPeriod};
+constexpr Timer1nForm kTq6e55{kDivisorHelp, kHandler, FitTimerPeriodFromZero};
+constexpr Timer1nForm kTq6w90{"Input divisor data", kHandlerTq6w90, FitTimerPeriod};
 
 }  // namespace
 
-const Kind kTimer1nTq6b50 = MakeTimer1n(Derive<FitTimerPeriod>);
-const Kind kTimer1nTq6e55 = MakeTimer1n(Derive<FitTimerPeriodFromZero>);
+const Kind kTimer1nTq6b50 = MakeTimer1n<&kTq6b50>();
+const Kind kTimer1nTq6e55 = MakeTimer1n<&kTq6e55>();
+const Kind kTimer1nTq6w90 = MakeTimer1n<&kTq6w90>();

@@ -87,24 +87,28 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-constexpr const char* kHandler =
-    "void TIMER2$i_Handler(void)\n"
-    "{\n"
-    "\tTIMER2n_Type *p = (TIMER2n_Type*)TIMER2$i;\tuint32_t status = HAL_TIMER2n_GetStatus(p);\n"
-    "\t\n"
-    "\tif (status & TIMER2n_CR_MATCH_FLAG)\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_MATCH_FLAG);\n"
-    "\t}\n"
-    "\tif (status & TIMER2n_CR_CAPTURE_FLAG)\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_CAPTURE_FLAG);\n"
-    "\t}\n"
-    "}";
+// TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define TIMER2N_HANDLER                                                     \
+    "void TIMER2$i_Handler(void)\n"                                         \
+    "{\n"                                                                   \
+    "\tTIMER2n_Type *p = (TIMER2n_Type*)TIMER2$i;\tuint32_t status = HAL_TIMER2n_GetStatus(p);\n"\
+    "\t\n"                                                                  \
+    "\tif (status & TIMER2n_CR_MATCH_FLAG)\n"                               \
+    "\t{\n"                                                                 \
+    "\t\t//TO DO: Add your code from here.\n"                               \
+    "\t\t\n"                                                                \
+    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_MATCH_FLAG);\n"              \
+    "\t}\n"                                                                 \
+    "\tif (status & TIMER2n_CR_CAPTURE_FLAG)\n"                             \
+    "\t{\n"                                                                 \
+    "\t\t//TO DO: Add your code from here.\n"                               \
+    "\t\t\n"                                                                \
+    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_CAPTURE_FLAG);\n"            \
+    "\t}\n"                                                                 \
+    "}"
+constexpr const char* kHandler = TIMER2N_HANDLER;
+constexpr const char* kHandlerTq6w90 = TIMER2N_HANDLER "\n";
+#undef TIMER2N_HANDLER
 
 constexpr const char* kConfigTypes[] = {"TIMER2n_PERIODICCFG_Type", "TIMER2n_CAPTURECFG_Type",
                                         "TIMER2n_ONESHOTCFG_Type", "TIMER2n_PWMCFG_Type"};
@@ -119,8 +123,9 @@ constexpr const char* kCaptureClockNames[] = {"TIMER2n_CAP_EXTERNAL_CLK", "TIMER
 void WriteModeLines(FamilyFrame& family, const RegImage& b, int n, std::uint32_t mode)
 {
     const std::uint32_t w = b.word[kCtrl];
-    const auto adr = static_cast<std::int32_t>(b.word[kTimerPeriodCount]);
-    const auto bdr = static_cast<std::int32_t>(b.word[kTimerDutyCount]);
+    // 32-bit counts, written unsigned.
+    const std::uint32_t adr = b.word[kTimerPeriodCount];
+    const std::uint32_t bdr = b.word[kTimerDutyCount];
     const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER2n_START_LOW" : "TIMER2n_START_HIGH";
     const char* timerClock = b.word[kSource] == 0 ? "TIMER2n_XSOSC_CLK" : "TIMER2n_PCLK_CLK";
     if (mode == 1) {
@@ -128,9 +133,9 @@ void WriteModeLines(FamilyFrame& family, const RegImage& b, int n, std::uint32_t
         if (n == 0)
             family.WritePeriLine("TIMER2n_Config.CAPCkSel = %s;", kCaptureClockNames[Field(w, 9, 2)]);
     } else {
-        family.WritePeriLine("TIMER2n_Config.ADR = %d;", adr);
+        family.WritePeriLine("TIMER2n_Config.ADR = %u;", adr);
         if (mode != 0)
-            family.WritePeriLine("TIMER2n_Config.BDR = %d;", bdr);
+            family.WritePeriLine("TIMER2n_Config.BDR = %u;", bdr);
         family.WritePeriLine("TIMER2n_Config.StartLevel = %s;", startLevel);
     }
     if (n == 0)
@@ -139,6 +144,7 @@ void WriteModeLines(FamilyFrame& family, const RegImage& b, int n, std::uint32_t
         family.WritePeriLine("HAL_TIMER2n_ClearStatus((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_CAPTURE_FLAG);", n);
 }
 
+template <const char* const* Handler>
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
@@ -167,9 +173,16 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("HAL_TIMER2n_Cmd((TIMER2n_Type *)TIMER2%d, ENABLE);", n);
     family.EndInitFunction("");
     if (match || capture)
-        family.WriteHandlerTemplate(kHandler, n);
+        family.WriteHandlerTemplate(*Handler, n);
+}
+
+template <const char* const* Handler>
+constexpr Kind MakeTimer2n()
+{
+    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate<Handler>});
 }
 
 }  // namespace
 
-const Kind kTimer2nTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});
+const Kind kTimer2nTq6b50 = MakeTimer2n<&kHandler>();
+const Kind kTimer2nTq6w90 = MakeTimer2n<&kHandlerTq6w90>();
