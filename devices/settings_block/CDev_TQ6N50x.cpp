@@ -64,7 +64,7 @@ constexpr BlockSpec kBlocks[] = {
     {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n, {Clock::Pclk}},
     {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n, {Clock::Pclk}},
     {"SC", 2, "SC%d", 'k', &kScTq6n},
-    {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n},
+    {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n50},
     {"UART", 2, "UART%d", 'F', &kUartTq6n, {Clock::Pclk}},
     {"USART", 4, "USART1%d", 'G', &kUsartTq6n, {Clock::Pclk}},
     {"SPI", 2, "SPI%d", 'S', &kSpiTq6n50, {Clock::Pclk}},

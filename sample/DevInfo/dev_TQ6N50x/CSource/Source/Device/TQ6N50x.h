@@ -16,7 +16,12 @@ typedef enum {
     EINT0_IRQn = 2,
     EINT1_IRQn = 3,
     EINT2_IRQn = 4,
-    EINT3_IRQn = 5
+    EINT3_IRQn = 5,
+    I2C0_IRQn = 9,
+    I2C1_IRQn = 13,
+    LPUART_IRQn = 28,
+    SC0_IRQn = 30,
+    SC1_IRQn = 31
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -62,6 +67,50 @@ typedef struct {
 #define PE ((Pn_Type*)0x40001400UL)
 #define PF ((Pn_Type*)0x40001500UL)
 #define SCUCG ((SCUCG_Type*)0x4000F100UL)
+/* ---- Register blocks: LPUART, smart card and I2C --------------------------------------------- */
+
+/* LPUART: two control registers (CR2 with the DE pin times), interrupt enables, flags, baud
+ * rate and data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t IER;
+    volatile uint32_t IFSR;
+    volatile uint32_t BDR;
+    volatile uint32_t RDR;
+    volatile uint32_t TDR;
+} LPUART_Type;
+
+/* Smart-card interface: three control registers, interrupt enables, flags, baud rate and its
+ * compensation, data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t CR3;
+    volatile uint32_t IER;
+    volatile uint32_t IFSR;
+    volatile uint32_t BDR;
+    volatile uint32_t BCMP;
+    volatile uint32_t DR;
+} SCn_Type;
+
+/* I2C: control, status, own addresses, data and the SCL timing registers. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ST;
+    volatile uint32_t SAR1;
+    volatile uint32_t SAR2;
+    volatile uint32_t DR;
+    volatile uint32_t SDHR;
+    volatile uint32_t SCLR;
+    volatile uint32_t SCHR;
+} I2Cn_Type;
+
+#define LPUART ((LPUART_Type*)0x40005400UL)
+#define SC0 ((SCn_Type*)0x40005600UL)
+#define SC1 ((SCn_Type*)0x40005700UL)
+#define I2C0 ((I2Cn_Type*)0x40004800UL)
+#define I2C1 ((I2Cn_Type*)0x40004900UL)
 
 #include "cortex_nvic.h"
 

@@ -1,5 +1,5 @@
 /* System control unit driver of the TQ6N50x: oscillators and their pins, dividers, main clock,
- * clock output and monitoring, and the peripheral clocks. */
+ * clock output and monitoring, and the peripheral clocks; the clock selection of the peripherals. */
 #ifndef HAL_SCU_H
 #define HAL_SCU_H
 
@@ -44,5 +44,9 @@ void HAL_SCU_ClockMonitoring(SCU_MACTS_Type action, SCU_MONCS_Type clock);
 void HAL_SCU_CLKO_PinConfig(Pn_Type* port, uint32_t pin);
 void HAL_SCU_ClockOutput(SCU_CLKOS_Type source, SCU_POLSEL_Type polarity, SCU_CLKODIV_Type divider);
 void HAL_SCU_Peripheral_ClockConfig(uint32_t enable1, uint32_t enable2);
+
+#define PPCLKSR_LPUTCLK (1u << 20)
+
+void HAL_SCU_Peripheral_ClockSelection(uint32_t peripheral, uint32_t clock);
 
 #endif

@@ -16,7 +16,10 @@ typedef enum {
     EINT0_IRQn = 2,
     EINT1_IRQn = 3,
     EINT2_IRQn = 4,
-    EINT3_IRQn = 5
+    EINT3_IRQn = 5,
+    I2C0_IRQn = 9,
+    TS_IRQn = 22,
+    LPUART0_IRQn = 28
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -60,6 +63,45 @@ typedef struct {
 #define PD ((Pn_Type*)0x40001300UL)
 #define PE ((Pn_Type*)0x40001400UL)
 #define SCUCG ((SCUCG_Type*)0x4000F100UL)
+/* ---- Register blocks: LPUART, I2C and CRC ---------------------------------------------------- */
+
+/* LPUART: two control registers (CR2 with the DE pin times), interrupt enables, flags, baud
+ * rate and data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t IER;
+    volatile uint32_t IFSR;
+    volatile uint32_t BDR;
+    volatile uint32_t RDR;
+    volatile uint32_t TDR;
+} LPUARTn_Type;
+
+/* I2C: control, status, own addresses, data and the SCL timing registers. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ST;
+    volatile uint32_t SAR1;
+    volatile uint32_t SAR2;
+    volatile uint32_t DR;
+    volatile uint32_t SDHR;
+    volatile uint32_t SCLR;
+    volatile uint32_t SCHR;
+} I2Cn_Type;
+
+/* CRC/checksum: control, input, result, initial value, start and end addresses. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t IN;
+    volatile uint32_t RLT;
+    volatile uint32_t INIT;
+    volatile uint32_t SADR;
+    volatile uint32_t EADR;
+} CRC_Type;
+
+#define LPUART0 ((LPUARTn_Type*)0x40005400UL)
+#define I2C0 ((I2Cn_Type*)0x40004800UL)
+#define CRC ((CRC_Type*)0x40008100UL)
 
 #include "cortex_nvic.h"
 

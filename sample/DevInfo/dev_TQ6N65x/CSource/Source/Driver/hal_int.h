@@ -1,4 +1,5 @@
-/* Interrupt driver of the TQ6N65x: the external interrupts of the port pins and their masks. */
+/* Interrupt driver of the TQ6N65x: the external interrupts of the port pins and their masks; the
+ * interrupt mask of the peripherals. */
 #ifndef HAL_INT_H
 #define HAL_INT_H
 
@@ -33,5 +34,11 @@ void HAL_INT_EIntPB_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPC_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPD_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPE_ClearIntStatus(uint32_t pins);
+
+#define MSK_I2C0 (1u << 9)
+#define MSK_TS (1u << 22)
+#define MSK_LPUART0 (1u << 28)
+
+void HAL_INT_EInt_MaskDisable(uint32_t mask);
 
 #endif

@@ -16,7 +16,8 @@ typedef enum {
     EINT0_IRQn = 2,
     EINT1_IRQn = 3,
     EINT2_IRQn = 4,
-    EINT3_IRQn = 5
+    EINT3_IRQn = 5,
+    I2C1_IRQn = 13
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -62,6 +63,21 @@ typedef struct {
 #define PE ((Pn_Type*)0x40001400UL)
 #define PF ((Pn_Type*)0x40001500UL)
 #define SCUCG ((SCUCG_Type*)0x4000F100UL)
+/* ---- Register blocks: I2C -------------------------------------------------------------------- */
+
+/* I2C: control, status, own addresses, data and the SCL timing registers. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ST;
+    volatile uint32_t SAR1;
+    volatile uint32_t SAR2;
+    volatile uint32_t DR;
+    volatile uint32_t SDHR;
+    volatile uint32_t SCLR;
+    volatile uint32_t SCHR;
+} I2Cn_Type;
+
+#define I2C1 ((I2Cn_Type*)0x40004900UL)
 
 #include "cortex_nvic.h"
 

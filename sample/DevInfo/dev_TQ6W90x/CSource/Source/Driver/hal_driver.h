@@ -6,5 +6,8 @@
 #include "system_device.h"
 #include "hal_scu.h"
 #include "hal_int.h"
+#include "hal_def.h"
+#include "hal_int.h"
+#include "hal_i2c.h"
 
 #endif

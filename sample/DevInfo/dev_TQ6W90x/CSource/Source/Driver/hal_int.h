@@ -1,4 +1,5 @@
-/* Interrupt driver of the TQ6W90x: the external interrupts of the port pins and their masks. */
+/* Interrupt driver of the TQ6W90x: the external interrupts of the port pins and their masks; the
+ * interrupt mask of the peripherals. */
 #ifndef HAL_INT_H
 #define HAL_INT_H
 
@@ -35,5 +36,9 @@ void HAL_INT_EIntPC_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPD_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPE_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPF_ClearIntStatus(uint32_t pins);
+
+#define MSK_I2C1 (1u << 13)
+
+void HAL_INT_EInt_MaskDisable(uint32_t mask);
 
 #endif
