@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "frame/KindSteps.h"
 #include "frame/PageParts.h"
@@ -22,6 +23,26 @@ constexpr int kSlaveSelectBit = 0, kExchangeBit = 1;
 constexpr const char* kDisableEnable[] = {"Disable", "Enable", nullptr};
 
 const char* OnOff(bool on) { return on ? "ENABLE" : "DISABLE"; }
+
+// Whether an earlier enabled instance on the same interrupt line (TQ6N60x's SPI0 and SPI1 share
+// "0_1") already wrote the empty handler; a second one of the same name would not compile.
+bool HandlerWrittenBefore(FamilyFrame& family, const SpiForm& form, const RegImage& block, int n)
+{
+    if (n <= 0 || static_cast<std::size_t>(n) >= form.irqNames.size())
+        return false;
+    for (const BlockSpec& spec : family.Desc().blocks) {
+        const std::span<RegImage> blocks = family.Blocks(spec.id);
+        if (static_cast<std::size_t>(n) >= blocks.size() || &blocks[static_cast<std::size_t>(n)] != &block)
+            continue;
+        for (int m = 0; m < n; ++m) {
+            const auto i = static_cast<std::size_t>(m);
+            if (std::string_view(form.irqNames[i]) == form.irqNames[static_cast<std::size_t>(n)] &&
+                family.EnabledEntry(FamilyFrame::InstanceName(spec, m)) >= 0 && Bit(blocks[i].word[kCtrl], form.nvicBit))
+                return true;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -125,7 +146,10 @@ void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& b, i
     family.WritePeriLine("NVIC_SetPriority(SPI%s_IRQn, 3);", irq);
     family.WritePeriLine("NVIC_EnableIRQ(SPI%s_IRQn);", irq);
     family.WritePeriLine("HAL_INT_EInt_MaskDisable( MSK_SPI%s );", irq);
-    family.EndInitFunction("SPI%s_Handler(void)", irq);
+    if (HandlerWrittenBefore(family, form, b, n))
+        family.EndInitFunction("");
+    else
+        family.EndInitFunction("SPI%s_Handler(void)", irq);
 }
 
 void ResetSpi(RegImage& b, int) { b.word[kDivisor] = 2; }

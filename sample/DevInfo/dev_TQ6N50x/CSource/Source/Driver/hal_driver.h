@@ -12,5 +12,10 @@
 #include "hal_i2c.h"
 #include "hal_lpuart.h"
 #include "hal_sc.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_spi.h"
+#include "hal_timer4n.h"
+#include "hal_timer5n.h"
 
 #endif

@@ -16,5 +16,12 @@
 #include "hal_crc.h"
 #include "hal_rng.h"
 #include "hal_ts.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_spi.h"
+#include "hal_timer1n.h"
+#include "hal_timer4n.h"
+#include "hal_timer5n.h"
+#include "hal_timer6n.h"
 
 #endif

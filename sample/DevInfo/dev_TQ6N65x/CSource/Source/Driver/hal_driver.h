@@ -13,5 +13,11 @@
 #include "hal_lpuart.h"
 #include "hal_crc.h"
 #include "hal_ts.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_spi.h"
+#include "hal_timer4n.h"
+#include "hal_timer5n.h"
+#include "hal_timer6n.h"
 
 #endif

@@ -9,5 +9,9 @@
 #include "hal_def.h"
 #include "hal_int.h"
 #include "hal_i2c.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_timer1n.h"
+#include "hal_timer2n.h"
 
 #endif
