@@ -649,14 +649,12 @@ TEST(Tq6nSpi, InterruptLinesAndHandlersOfEachClass)
         Enable(*dev, entry);
     for (int n : {0, 1, 2})
         BlockOf(*dev, "SPI", n).word[0] = 0x80;
-    BlockOf(*dev, "SPI", 2).word[0] = 0x08;  // SPIIEN alone writes no NVIC lines
     TempDir dir;
     const std::string peri = GeneratePeri(*dev, dir);
     ExpectTexts(Section(peri, "Init_SPI0"), {"NVIC_SetPriority(SPI0_1_IRQn, 3);", "void SPI0_1_Handler(void)"}, {});
     ExpectTexts(Section(peri, "Init_SPI1"),
                 {"NVIC_EnableIRQ(SPI0_1_IRQn);", "HAL_INT_EInt_MaskDisable( MSK_SPI0_1 );\n}\n"}, {"SPI0_1_Handler"});
-    ExpectTexts(Section(peri, "Init_SPI2"), {"HAL_SPI_ConfigInterrupt((SPIn_Type*)SPI2, SPIn_INTCFG_SPInIEN, ENABLE);"},
-                {"NVIC_", "Handler"});
+    ExpectTexts(Section(peri, "Init_SPI2"), {"NVIC_EnableIRQ(SPI2_3_IRQn);", "void SPI2_3_Handler(void)"}, {});
     const std::string header = GeneratedHeader(*dev);
     EXPECT_EQ(header.find("void SPI0_1_Handler(void);"), header.rfind("void SPI0_1_Handler(void);"));
     EXPECT_NE(header.find("void SPI0_1_Handler(void);"), std::string::npos);
@@ -665,6 +663,15 @@ TEST(Tq6nSpi, InterruptLinesAndHandlersOfEachClass)
     dev->peris[static_cast<std::size_t>(dev->FindPeri("SPI0"))].enabled = false;
     TempDir dir2;
     ExpectTexts(Section(GeneratePeri(*dev, dir2), "Init_SPI1"), {"void SPI0_1_Handler(void)"}, {});
+
+    // SPIIEN alone writes no interrupt lines.
+    auto n65 = SampleOf("TQ6N65x");
+    Enable(*n65, "SPI1");
+    BlockOf(*n65, "SPI", 1).word[0] = 0x08;
+    ExpectTexts(b50test::GeneratedFunction(*n65, "Init_SPI1"),
+                {"HAL_SPI_ConfigInterrupt((SPIn_Type*)SPI1, SPIn_INTCFG_SPInIEN, ENABLE);",
+                 "HAL_SPI_Enable((SPIn_Type*)SPI1, DISABLE);\n}\n"},
+                {"NVIC_", "Handler"});
 }
 
 // TQ6N50x generates its SPI channels after the I2C ones.
