@@ -10,48 +10,14 @@
 #include <string>
 #include <vector>
 
-#include "Tq6nKindsFixture.h"
-#include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
+#include "Tq6nClockedKindsFixture.h"
 
 using namespace tdtest;
 using namespace tq6ntest;
 using namespace tq6nkinds;
+using namespace tq6nclocked;
 
 namespace {
-
-// HIRC on as MCLK, HCLK undivided, PCLK = HCLK / 2^`pclkDivider` (32 MHz HIRC; 40 MHz on TQ6W90x).
-void RunOnHirc(CDev_Parent& dev, std::uint32_t pclkDivider = 0)
-{
-    SetClock(dev, tq6b50clock::kHircen, 1);
-    SetClock(dev, tq6b50clock::kHclkdiv, 4);
-    SetClock(dev, tq6b50clock::kPclkdiv, pclkDivider);
-    dev.RecalcDerived();
-}
-
-void StopClock(CDev_Parent& dev)
-{
-    SetClock(dev, tq6b50clock::kHircen, 0);
-    dev.RecalcDerived();
-}
-
-double Pclk(CDev_Parent& dev) { return dynamic_cast<FamilyFrame&>(dev).ClockHz({Clock::Pclk}); }
-
-RegImage& AnyBlock(CDev_Parent& dev, const std::string& id, int instance)
-{
-    RegImage* block = dynamic_cast<FamilyFrame&>(dev).Block(id, instance);
-    if (!block)
-        throw std::runtime_error("no block " + id);
-    return *block;
-}
-
-std::vector<std::string> ItemNames(const PropertyGrid& grid, const std::string& group)
-{
-    std::vector<std::string> names;
-    if (const Property* g = grid.findTopLevel(group))
-        for (int i = 0; i < g->subItemCount(); ++i)
-            names.push_back(g->subItem(i)->name());
-    return names;
-}
 
 // Each function of a project generated from `dev` against its golden file.
 void ExpectSections(CDev_Parent& dev, const std::vector<std::pair<const char*, const char*>>& functions)
@@ -101,15 +67,7 @@ TEST(Tq6nTimer4, EditsAndTheValuesTheyRefuse)
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "TIMER42");
     RegImage& b = BlockOf(*dev, "TIMER4", 2);
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t mask;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
+    ExpectEditedBits(*dev, ctx.grid, b, {
         {"Control reg.", "Clock source", "Ext.(ECn)", 0, 1u << 14, 1u << 14},
         {"Control reg.", "Clock source", "PCLK/divisor", 0, 1u << 14, 0},
         {"Control reg.", "Timer mode", "PPG 1 shot", 0, 0x3000, 2u << 12},
@@ -127,11 +85,7 @@ TEST(Tq6nTimer4, EditsAndTheValuesTheyRefuse)
         {kPrescaler, "PCLK divisor", "-3", 5, 0xFFFFFFFF, 1},
         {kPrescaler, "PCLK divisor", "32", 5, 0xFFFFFFFF, 32},
         {kPrescaler, "PCLK divisor", "slow", 5, 0xFFFFFFFF, 32},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value)) << c.item;
-        EXPECT_EQ(b.word[c.word] & c.mask, c.stored) << c.item << " " << c.value;
-    }
+    });
     ASSERT_TRUE(Edit(*dev, ctx.grid, kData, "Period (ms)", "10"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDuty, "PWM duty (ms)", "2"));
     for (const char* text : {"0", "-4", "long"}) {
@@ -309,15 +263,7 @@ TEST(Tq6nTimer5, ThePageItsChoicesAndItsEdits)
     EXPECT_EQ(ItemNames(ctx.grid, kPrescaler), (std::vector<std::string>{"divisor(1~256)", "Freq. (MHz)"}));
 
     RegImage& b = BlockOf(*dev, "TIMER5", 0);
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t mask;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
+    ExpectEditedBits(*dev, ctx.grid, b, {
         {"Clock Control reg.", "Counter Clear Input", "Enable", 0, 1u << 20, 1u << 20},
         {"Clock Control reg.", "Input Clock source", "WDTRC", 0, 3u << 18, 2u << 18},
         {"Clock Control reg.", "Input Polarity", "Rising Edge", 0, 3u << 16, 1u << 16},
@@ -333,11 +279,7 @@ TEST(Tq6nTimer5, ThePageItsChoicesAndItsEdits)
         {kPrescaler, "divisor(1~256)", "5000", 4, 0xFFFFFFFF, 4096},
         {kPrescaler, "divisor(1~256)", "0", 4, 0xFFFFFFFF, 1},
         {kPrescaler, "divisor(1~256)", "none", 4, 0xFFFFFFFF, 1},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value)) << c.item;
-        EXPECT_EQ(b.word[c.word] & c.mask, c.stored) << c.item << " " << c.value;
-    }
+    });
 }
 
 // A new project counts the 32768 Hz sub-oscillator whatever PCLK does; word 6 other than 0

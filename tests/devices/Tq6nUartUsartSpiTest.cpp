@@ -12,44 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "Tq6nKindsFixture.h"
-#include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
+#include "Tq6nClockedKindsFixture.h"
 
 using namespace tdtest;
 using namespace tq6ntest;
 using namespace tq6nkinds;
+using namespace tq6nclocked;
 using b50test::Messages;
 
 namespace {
-
-// HIRC on at its full rate as MCLK, HCLK and PCLK (32 MHz; 40 MHz on TQ6W90x).
-void RunOnHirc(CDev_Parent& dev)
-{
-    SetClock(dev, tq6b50clock::kHircen, 1);
-    SetClock(dev, tq6b50clock::kHclkdiv, 4);
-    SetClock(dev, tq6b50clock::kPclkdiv, 0);
-    dev.RecalcDerived();
-}
-
-double Pclk(CDev_Parent& dev) { return dynamic_cast<FamilyFrame&>(dev).ClockHz({Clock::Pclk}); }
-
-// Block `instance` of `id` of a family of either group.
-RegImage& AnyBlock(CDev_Parent& dev, const std::string& id, int instance)
-{
-    RegImage* block = dynamic_cast<FamilyFrame&>(dev).Block(id, instance);
-    if (!block)
-        throw std::runtime_error("no block " + id);
-    return *block;
-}
-
-std::vector<std::string> ItemNames(const PropertyGrid& grid, const std::string& group)
-{
-    std::vector<std::string> names;
-    if (const Property* g = grid.findTopLevel(group))
-        for (int i = 0; i < g->subItemCount(); ++i)
-            names.push_back(g->subItem(i)->name());
-    return names;
-}
 
 // Selects the entry of a device running on HIRC, edits its page, and compares the function
 // generated for it (with its handler) with a golden file.
@@ -114,15 +85,7 @@ TEST(Tq6nUart, EditsChangeOnlyTheirFieldAndTheirInstance)
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N50x");
     Select(*dev, ctx.grid, "UART1");
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t mask;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
+    ExpectEditedBits(*dev, ctx.grid, BlockOf(*dev, "UART", 1), {
         {"Line control reg.", "Parity", "Odd", 4, 0x38, 1u << 3},
         {"Line control reg.", "Parity", "Even", 4, 0x38, 3u << 3},
         {"Line control reg.", "Parity", "Force 1", 4, 0x38, 5u << 3},
@@ -139,11 +102,7 @@ TEST(Tq6nUart, EditsChangeOnlyTheirFieldAndTheirInstance)
         {kRateGroup, "Baudrate", "fast", 10, 0xFFFFFFFF, 57600},
         {kRateGroup, "Baudrate", "0", 10, 0xFFFFFFFF, 57600},
         {kRateGroup, "Baudrate", "-9600", 10, 0xFFFFFFFF, 57600},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value)) << c.item;
-        EXPECT_EQ(BlockOf(*dev, "UART", 1).word[c.word] & c.mask, c.stored) << c.item << " " << c.value;
-    }
+    });
     EXPECT_EQ(Value(ctx.grid, kRateGroup, "Baudrate"), "57600");
     // UART0 keeps its defaults.
     EXPECT_EQ(BlockOf(*dev, "UART", 0).word[4], 3u);
@@ -310,15 +269,7 @@ TEST(Tq6nUsart, EditsOfTheThreeGroups)
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N60x");
     Select(*dev, ctx.grid, "USART11");
-    struct Case {
-        const char* group;
-        const char* item;
-        const char* value;
-        int word;
-        std::uint32_t mask;
-        std::uint32_t stored;
-    };
-    const Case cases[] = {
+    ExpectEditedBits(*dev, ctx.grid, BlockOf(*dev, "USART", 1), {
         {kCtrl1, "Mode", "SPI", 0, 0xC000, 2u << 14},
         {kCtrl1, "Parity", "Odd", 0, 0x3000, 2u << 12},
         {kCtrl1, "bit count", "9", 0, 0xE00, 4u << 9},
@@ -336,11 +287,7 @@ TEST(Tq6nUsart, EditsOfTheThreeGroups)
         {"Baudrate reg.", "Baudrate", "250000", 10, 0xFFFFFFFF, 250000},
         {"Baudrate reg.", "Baudrate", "-1", 10, 0xFFFFFFFF, 250000},
         {"Baudrate reg.", "Baudrate", "none", 10, 0xFFFFFFFF, 250000},
-    };
-    for (const Case& c : cases) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value)) << c.item;
-        EXPECT_EQ(BlockOf(*dev, "USART", 1).word[c.word] & c.mask, c.stored) << c.item << " " << c.value;
-    }
+    });
     EXPECT_EQ(BlockOf(*dev, "USART", 0).word[0], 0x600u);
 }
 
