@@ -98,37 +98,79 @@ constexpr const char* kHandler = TIMER1N_HANDLER;
 constexpr const char* kHandlerTq6w90 = TIMER1N_HANDLER "\n";
 #undef TIMER1N_HANDLER
 
-constexpr const char* kConfigTypes[] = {"TIMER1n_PERIODICCFG_Type", "TIMER1n_CAPTURECFG_Type",
-                                        "TIMER1n_ONESHOTCFG_Type", "TIMER1n_PWMCFG_Type"};
-constexpr const char* kModeNames[] = {"TIMER1n_PERIODIC_MODE", "TIMER1n_CAPTURE_MODE", "TIMER1n_ONESHOT_MODE",
-                                      "TIMER1n_PWM_MODE"};
 constexpr const char* kCaptureEdgeNames[] = {"TIMER1n_FALLING_EGDE", "TIMER1n_RISING_EGDE", "TIMER1n_BOTH_EGDE",
                                              "TIMER1n_FALLING_EGDE"};
+
+const char* GetTimer1ClockName(const RegImage& b)
+{
+    return Bit(b.word[kCtrl], kTimerExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK";
+}
+
+const char* StartLevel(const RegImage& b)
+{
+    return Bit(b.word[kCtrl], kTimerStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
+}
+
+// The lines every mode's configuration begins with.
+void EmitHead(FamilyFrame& f, const RegImage& b, const char* type)
+{
+    f.WritePeriLine("%s TIMER1n_Config;", type);
+    f.WritePeriLine("");
+    f.WritePeriLine("memset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));");
+    f.WritePeriLine("TIMER1n_Config.CkSel = %s;", GetTimer1ClockName(b));
+    f.WritePeriLine("TIMER1n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
+    f.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kTimerPeriodCount]));
+}
+
+void EmitInit(FamilyFrame& f, int n, const char* mode)
+{
+    f.WritePeriLine("HAL_TIMER1n_Init((TIMER1n_Type *)TIMER1%d, %s, &TIMER1n_Config);", n, mode);
+}
+
+void EmitTimer1Periodic(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER1n_PERIODICCFG_Type");
+    f.WritePeriLine("TIMER1n_Config.StartLevel = %s;", StartLevel(b));
+    EmitInit(f, n, "TIMER1n_PERIODIC_MODE");
+}
+
+void EmitTimer1Capture(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER1n_CAPTURECFG_Type");
+    f.WritePeriLine("TIMER1n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(b.word[kCtrl], 6, 2)]);
+    EmitInit(f, n, "TIMER1n_CAPTURE_MODE");
+    f.WritePeriLine("T1nCapInt_ClrFg(TIMER1%d);", n);
+}
+
+// One-shot and PWM: the B data and the start level.
+void EmitPulse(FamilyFrame& f, const RegImage& b, int n, const char* type, const char* mode)
+{
+    EmitHead(f, b, type);
+    f.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kTimerDutyCount]));
+    f.WritePeriLine("TIMER1n_Config.StartLevel = %s;", StartLevel(b));
+    EmitInit(f, n, mode);
+}
+
+void EmitTimer1OneShot(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitPulse(f, b, n, "TIMER1n_ONESHOTCFG_Type", "TIMER1n_ONESHOT_MODE");
+}
+
+void EmitTimer1Pwm(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitPulse(f, b, n, "TIMER1n_PWMCFG_Type", "TIMER1n_PWM_MODE");
+}
+
+// By timer mode.
+constexpr void (*kEmitters[])(FamilyFrame&, const RegImage&, int) = {EmitTimer1Periodic, EmitTimer1Capture,
+                                                                     EmitTimer1OneShot, EmitTimer1Pwm};
 
 template <const Timer1nForm* F>
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
-    const std::uint32_t mode = Field(w, 12, 2);
-    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
     family.BeginInitFunction("Init_TIMER1%d", n);
-    family.WritePeriLine("%s TIMER1n_Config;", kConfigTypes[mode]);
-    family.WritePeriLine("");
-    family.WritePeriLine("memset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));");
-    family.WritePeriLine("TIMER1n_Config.CkSel = %s;", Bit(w, kTimerExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK");
-    family.WritePeriLine("TIMER1n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
-    family.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kTimerPeriodCount]));
-    if (mode == 0) {
-        family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
-    } else if (mode == 1) {
-        family.WritePeriLine("TIMER1n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
-    } else {
-        family.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kTimerDutyCount]));
-        family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
-    }
-    family.WritePeriLine("HAL_TIMER1n_Init((TIMER1n_Type *)TIMER1%d, %s, &TIMER1n_Config);", n, kModeNames[mode]);
-    if (mode == 1)
-        family.WritePeriLine("T1nCapInt_ClrFg(TIMER1%d);", n);
+    kEmitters[Field(w, 12, 2)](family, b, n);
 
     const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
     if (match || capture) {
