@@ -1,6 +1,7 @@
 // What TIMER1n and TIMER2n of the TQ6B50x variant share.
 #include "kinds/shared_tq6b50/TimerParts.h"
 
+#include "CDev_Parent.h"
 #include "frame/KindSteps.h"
 #include "frame/TimerFit.h"
 
@@ -59,6 +60,14 @@ void RefreshTimerTimes(PropertyGrid* grid, const RegImage& b, const TimerSlots& 
     const bool external = Bit(b.word[kTimerCtrl], kTimerExtClockBit);
     SetGroupItem(grid, "Data A reg.", 0, external ? "-" : TimeText(b.value[s.period]));
     SetGroupItem(grid, "Data B reg.", 0, external ? "-" : TimeText(b.value[s.duty]));
+}
+
+void RefreshTimerPage(PropertyGrid* grid, const RegImage& b, int divisorWord, int first, const TimerSlots& s)
+{
+    RefreshTimerTimes(grid, b, s);
+    SetGroupItem(grid, "Prescaler reg.", first,
+                 CDev_Parent::FormatLine("%d", static_cast<std::int32_t>(b.word[divisorWord])));
+    SetGroupItem(grid, "Prescaler reg.", first + 1, FreqText(b.value[s.clock]));
 }
 
 bool TimerTimesWrong(const RegImage& b) { return TimerSlotsWrong(b, {}); }

@@ -38,6 +38,10 @@ struct TimerSlots {
 
 // The period and duty, or "-" while an external clock counts.
 void RefreshTimerTimes(PropertyGrid* grid, const RegImage& block, const TimerSlots& slots = {});
+// The times, then in items `first` and `first + 1` of "Prescaler reg." the divisor word
+// (signed) and the clock in MHz ("Stop" without one).
+void RefreshTimerPage(PropertyGrid* grid, const RegImage& block, int divisorWord, int first = 0,
+                      const TimerSlots& slots = {});
 // An internal clock that could not realise a time (marked negative by the fit).
 bool TimerTimesWrong(const RegImage& block);
 bool TimerSlotsWrong(const RegImage& block, const TimerSlots& slots);

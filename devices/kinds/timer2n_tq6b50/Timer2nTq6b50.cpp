@@ -61,11 +61,9 @@ bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int n)
     return true;
 }
 
-bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    RefreshTimerTimes(grid, b);
-    SetGroupItem(grid, "Prescaler reg.", 1, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", 2, FreqText(b.value[kTimerClock]));
+    RefreshTimerPage(grid, b, kDivisor, 1);
     return true;
 }
 

@@ -59,11 +59,9 @@ bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
     return true;
 }
 
-bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    RefreshTimerTimes(grid, b, kSlots);
-    SetGroupItem(grid, "Prescaler reg.", 0, family.FormatLine("%d", static_cast<std::int32_t>(b.word[kDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", 1, FreqText(b.value[kSlots.clock]));
+    RefreshTimerPage(grid, b, kDivisor, 0, kSlots);
     return true;
 }
 
