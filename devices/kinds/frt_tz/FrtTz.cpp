@@ -75,9 +75,9 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double hz = TimerClock(family, Source(b));
         double& t = b.value[kPeriod];
-        if (KeptWithoutClock(tz::TickClock(hz), t))
+        if (KeptWithoutClock(CountingClock(hz), t))
             continue;
-        b.word[kPeriodReg] = tz::FitTicks(t, hz, kMaxCount, tz::Tie::Down) - 1;
+        b.word[kPeriodReg] = tz::FitTicks(t, hz, kMaxCount, Tie::Down) - 1;
     }
 }
 

@@ -10,15 +10,10 @@
 
 namespace tz {
 
-double TickClock(double hz)
-{
-    // A clock so slow that its tick is no number counts as none.
-    return hz > 0 && std::isfinite(1000.0 / hz) ? hz : 0.0;
-}
 
 bool MarkedWithoutClock(double hz, double& value)
 {
-    if (KeptWithoutClock(TickClock(hz), value)) {
+    if (KeptWithoutClock(CountingClock(hz), value)) {
         if (value == 0)
             value = kNoClockMark;
         return true;
@@ -26,18 +21,6 @@ bool MarkedWithoutClock(double hz, double& value)
     return false;
 }
 
-namespace {
-
-// NearestCount with a tie going to the smaller count.
-std::uint32_t NearestCountTieDown(double ms, double tick, double maxTicks)
-{
-    const double t = std::clamp(std::isnan(ms) ? 0.0 : ms, 2 * tick, maxTicks * tick);
-    const double q = std::clamp(std::trunc(t / tick), 2.0, maxTicks);
-    const double r = q < maxTicks ? q + 1 : q;
-    return static_cast<std::uint32_t>(std::fabs(t - q * tick) <= std::fabs(t - r * tick) ? q : r);
-}
-
-}  // namespace
 
 std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie)
 {
@@ -45,8 +28,7 @@ std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie)
         return 0;
     const double tick = 1000.0 / hz;
     const double magnitude = std::fabs(ms);
-    const std::uint32_t count = tie == Tie::Up ? NearestCount(magnitude, tick, 2, maxTicks)
-                                               : NearestCountTieDown(magnitude, tick, maxTicks);
+    const std::uint32_t count = NearestCount(magnitude, tick, 2, maxTicks, tie);
     ms = count * tick;
     return count;
 }

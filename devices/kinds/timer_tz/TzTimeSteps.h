@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "frame/TimerFit.h"
+
 class FamilyFrame;
 
 namespace tz {
@@ -14,21 +16,15 @@ namespace tz {
 // and the check reports it, and so small that the first fit with a clock holds it to its least.
 inline constexpr double kNoClockMark = -1e-9;
 
-// `hz` when it is a clock that counts (above 0, with a finite tick of 1000 / hz ms), else 0.
-double TickClock(double hz);
-
-// Without a clock that counts (TickClock, and finite) `value` is kept negated, a value of 0 (or
+// Without a clock that counts (CountingClock) `value` is kept negated, a value of 0 (or
 // no number) becomes kNoClockMark, and true is returned: nothing is fitted. With a clock nothing
 // changes and false is returned.
 bool MarkedWithoutClock(double hz, double& value);
 
-// Which of two counts as near a fit takes: the timers and the watchdog the larger, the free-run
-// timer the smaller.
-enum class Tie { Up, Down };
-
 // The count of ticks of `hz` nearest to the time `ms` (its magnitude, held to 2 .. maxTicks
 // ticks); `ms` becomes the realised time. 0 without a clock (MarkedWithoutClock), the count then
 // being left to the caller as it was.
+// The timers and the watchdog take the larger of two counts as near, the free-run timer the smaller.
 std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie = Tie::Up);
 
 // "NVIC_SetPriority(<irq>_IRQn, ((0x01 << 1) | 0x01));" and "NVIC_EnableIRQ(<irq>_IRQn);".
