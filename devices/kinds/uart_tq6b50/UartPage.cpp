@@ -69,6 +69,14 @@ const UartLayout kUartLayoutTq6b65 = [] {
     return l;
 }();
 
+// Without a clock nothing is divided: the divisor stays and the achieved rate is 0.
+const UartLayout kUartLayoutTq6n = [] {
+    UartLayout l = kUartLayoutTq6b50;
+    l.integerRateText = true;
+    l.keepDivisorWithoutClock = true;
+    return l;
+}();
+
 std::int32_t RequestedRate(const UartLayout& l, const RegImage& b)
 {
     return static_cast<std::int32_t>(b.word[l.rateWord]);
@@ -181,6 +189,51 @@ bool CheckUarts(const UartLayout& l, FamilyFrame& family, const BlockSpec& block
             good = TimeSettingWrong(family, entry, blame);
         return good;
     });
+}
+
+namespace {
+
+constexpr const char* kParityNames[] = {"NONE", "ODD", "EVEN", "SP_1", "SP_0"};
+
+// Interrupt enables in the order their lines are written: bit 3 first.
+struct IrqLine {
+    int bit;
+    const char* config;
+};
+constexpr IrqLine kIrqLines[] = {{3, "TXE"}, {2, "RLS"}, {1, "THRE"}, {0, "RBR"}};
+
+}  // namespace
+
+void WriteUartInit(FamilyFrame& family, const UartCode& c, const RegImage& b, int n)
+{
+    const std::uint32_t line = b.word[kLineWord], data = b.word[kDataWord];
+    family.BeginInitFunction("Init_UART%d", n);
+    family.WritePeriLine("UARTn_CFG_Type UARTConfigStruct;");
+    family.WritePeriLine("");
+    family.WritePeriLine("UARTConfigStruct.Baudrate = %d;", RequestedRate(*c.layout, b));
+    family.WritePeriLine("UARTConfigStruct.Databits = UARTn_DATA_BIT_%d;", static_cast<int>(Field(line, 0, 2)) + 5);
+    family.WritePeriLine("UARTConfigStruct.Parity = UARTn_PARITY_BIT_%s;", kParityNames[ParityChoice(b)]);
+    family.WritePeriLine("UARTConfigStruct.Stopbits = UARTn_STOP_BIT_%d;", static_cast<int>(Field(line, 2, 1)) + 1);
+    family.WritePeriLine("HAL_UART_Init((UARTn_Type *)UART%d, &UARTConfigStruct);", n);
+    if (Bit(data, kRxInvertBit))
+        family.WritePeriLine("HAL_UART_DataControlConfig((UARTn_Type *)UART%d, UARTn_DATA_CONTROL_RXINV, ENABLE);", n);
+    if (Bit(data, kTxInvertBit))
+        family.WritePeriLine("HAL_UART_DataControlConfig((UARTn_Type *)UART%d, UARTn_DATA_CONTROL_TXINV, ENABLE);", n);
+    const std::uint32_t irq = Field(b.word[kIrqWord], 0, 4);
+    if (irq == 0) {
+        family.EndInitFunction("");
+        return;
+    }
+    family.WritePeriLine("");
+    for (const IrqLine& l : kIrqLines)
+        if (Bit(irq, l.bit))
+            family.WritePeriLine("HAL_UART_ConfigInterrupt((UARTn_Type *)UART%d, UARTn_INTCFG_%s, ENABLE);", n, l.config);
+    family.WritePeriLine("NVIC_SetPriority(UART%d_IRQn, 3);", n);
+    family.WritePeriLine("NVIC_EnableIRQ(UART%d_IRQn);", n);
+    if (c.maskLine)
+        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_UART%d);", n);
+    family.EndInitFunction("");
+    family.WriteHandlerTemplate(c.handler, n);
 }
 
 }  // namespace uart_tq6b50

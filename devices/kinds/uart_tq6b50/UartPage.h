@@ -1,6 +1,6 @@
 // The UART page of the TQ6B50x variant, which families of other groups run with a layout of
 // their own and a generator of their own: the page, its edits and refresh, the baud divisor
-// from a clock, and the pin and rate check. Block: word 2 the interrupt enables (the layout's
+// from a clock, the pin and rate check, and Init_UART<n> of the "UARTn_CFG_Type" drivers. Block: word 2 the interrupt enables (the layout's
 // items), word 4 the line control (bits 0-1 data length, bit 2 stop bits, bits 3-5 parity
 // code), word 5 bits 2-4 the data control (Tx inverted, Rx inverted, loop-back), and by layout
 // the divisor (bits 0-15) and its fraction (bits 0-7), the wait value, the requested rate
@@ -44,6 +44,8 @@ struct UartLayout {
 extern const UartLayout kUartLayoutTq6b50;  // also TQ6E55x, TQ6B60x, TQ6B70x
 // TQ6B65x: the requested rate in word 12, the achieved rate in value[13].
 extern const UartLayout kUartLayoutTq6b65;
+// The TQ6N families: the rate shown as an integer, the divisor words kept without a clock.
+extern const UartLayout kUartLayoutTq6n;
 
 // The requested rate, the rate word read as a signed number.
 std::int32_t RequestedRate(const UartLayout& layout, const RegImage& block);
@@ -67,6 +69,18 @@ void DeriveUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec&
 // above 0 ("Time setting is wrong", blaming "Clock").
 bool CheckUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
 
+// What Init_UART<n> of the "UARTn_CFG_Type" drivers is written from: the layout's rate word,
+// the handler template, and whether the mask line follows the two NVIC lines.
+struct UartCode {
+    const UartLayout* layout;
+    const char* handler;
+    bool maskLine;
+};
+
+// Init_UART<n>: the configuration, the data-control lines of the inverted pins and, with an
+// interrupt enabled, the interrupt and NVIC lines and the handler.
+void WriteUartInit(FamilyFrame& family, const UartCode& code, const RegImage& block, int instance);
+
 // The page operations of a layout as a kind runs them.
 template <const UartLayout* L>
 struct UartOps {
@@ -85,5 +99,21 @@ struct UartOps {
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(*L, family, blockSpec); }
     static void Reset(RegImage& b, int) { ResetUart(*L, b); }
 };
+
+// The kind of a layout with its Init_UART<n>.
+template <const UartCode* C>
+constexpr Kind UartKind()
+{
+    using Ops = UartOps<C->layout>;
+    Kind k{};
+    k.build = Ops::Build;
+    k.change = Ops::Change;
+    k.refresh = Ops::Refresh;
+    k.check = Ops::Check;
+    k.derive = Ops::Derive;
+    k.generate = [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); };
+    k.reset = Ops::Reset;
+    return k;
+}
 
 }  // namespace uart_tq6b50

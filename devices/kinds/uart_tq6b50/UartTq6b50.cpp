@@ -1,11 +1,8 @@
 // UART of the TQ6B50x variant: the kind record on the page pieces, and Init_UART<n>.
 #include "kinds/uart_tq6b50/UartTq6b50.h"
 
-#include "frame/FamilyFrame.h"
-#include "frame/PageParts.h"
 #include "kinds/uart_tq6b50/UartPage.h"
 
-using namespace pages;
 using namespace uart_tq6b50;
 
 namespace {
@@ -53,47 +50,8 @@ constexpr const char* kHandler =
     "\t}\n"
     "}\n";
 
-constexpr const char* kParityNames[] = {"NONE", "ODD", "EVEN", "SP_1", "SP_0"};
-
-// Interrupt enables in the order their lines are written: bit 3 first.
-struct IrqLine {
-    int bit;
-    const char* config;
-};
-constexpr IrqLine kIrqLines[] = {{3, "TXE"}, {2, "RLS"}, {1, "THRE"}, {0, "RBR"}};
-
-void Generate(FamilyFrame& family, const RegImage& b, int n)
-{
-    const std::uint32_t line = b.word[kLineWord], data = b.word[kDataWord];
-    family.BeginInitFunction("Init_UART%d", n);
-    family.WritePeriLine("UARTn_CFG_Type UARTConfigStruct;");
-    family.WritePeriLine("");
-    family.WritePeriLine("UARTConfigStruct.Baudrate = %d;", RequestedRate(kUartLayoutTq6b50, b));
-    family.WritePeriLine("UARTConfigStruct.Databits = UARTn_DATA_BIT_%d;", static_cast<int>(Field(line, 0, 2)) + 5);
-    family.WritePeriLine("UARTConfigStruct.Parity = UARTn_PARITY_BIT_%s;", kParityNames[ParityChoice(b)]);
-    family.WritePeriLine("UARTConfigStruct.Stopbits = UARTn_STOP_BIT_%d;", static_cast<int>(Field(line, 2, 1)) + 1);
-    family.WritePeriLine("HAL_UART_Init((UARTn_Type *)UART%d, &UARTConfigStruct);", n);
-    if (Bit(data, kRxInvertBit))
-        family.WritePeriLine("HAL_UART_DataControlConfig((UARTn_Type *)UART%d, UARTn_DATA_CONTROL_RXINV, ENABLE);", n);
-    if (Bit(data, kTxInvertBit))
-        family.WritePeriLine("HAL_UART_DataControlConfig((UARTn_Type *)UART%d, UARTn_DATA_CONTROL_TXINV, ENABLE);", n);
-    const std::uint32_t irq = Field(b.word[kIrqWord], 0, 4);
-    if (irq == 0) {
-        family.EndInitFunction("");
-        return;
-    }
-    family.WritePeriLine("");
-    for (const IrqLine& l : kIrqLines)
-        if (Bit(irq, l.bit))
-            family.WritePeriLine("HAL_UART_ConfigInterrupt((UARTn_Type *)UART%d, UARTn_INTCFG_%s, ENABLE);", n, l.config);
-    WriteNvicLines(family, "UART" + std::to_string(n), 3);
-    family.EndInitFunction("");
-    family.WriteHandlerTemplate(kHandler, n);
-}
-
-using Ops = UartOps<&kUartLayoutTq6b50>;
+constexpr UartCode kCode{&kUartLayoutTq6b50, kHandler, true};
 
 }  // namespace
 
-const Kind kUartTq6b50 =
-    CodeBuiltKind({Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive, Generate, Ops::Reset});
+const Kind kUartTq6b50 = UartKind<&kCode>();

@@ -12,21 +12,37 @@
 #include <cstdint>
 #include <span>
 
+#include "frame/FamilyFrame.h"
 #include "frame/Kind.h"
 
 namespace usart_tq6b50 {
 
+// An item of "Control #3 reg." and its bits of word 2: a two-state pair, or a choice among
+// `choices` (ended by nullptr) stored in `width` bits.
+struct UsartItem {
+    const char* name;
+    int pair;
+    const char* const* choices = nullptr;
+    const char* help = nullptr;
+    int shift = 0;
+    int width = 1;
+};
+
 struct UsartLayout {
     std::span<const char* const> modes;  // the "Mode" choices
-    unsigned spiModes;                   // bit m: mode m runs as SPI
+    unsigned spiModes;                   // bit m: mode m runs as SPI (rate and data control)
+    unsigned spiPinModes;                // bit m: the check asks mode m for the SPI pins
     int linMode;                         // -1: none
+    bool txRxEnables;                    // "Enable TX" and "Enable RX"
     bool ninthBits;                      // "TX 9th bit" and "RX 9th bit"
-    bool control3;                       // "Control #3 reg." with its data registers
+    std::span<const UsartItem> control3; // "Control #3 reg." when not empty
+    bool control3Data;                   // the time-out and detection data groups
     const char* exchangeItem;            // the item of word 1 bit 3
     bool integerRate;                    // the requested rate in word `rate` (signed), never replaced
     int rate;                            // value index of the double rate, or the word of the integer
     int divisorWord;                     // N - 1 of the derived rate
     int achieved = -1;                   // integer form: value index of the rate N gives
+    bool keepWithoutClock = false;       // integer form: no clock leaves the derived fields
 };
 
 extern const UsartLayout kUsartLayoutTq6b50;
@@ -48,10 +64,51 @@ void RefreshUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegIm
 // The rate nearest the request that the baud clock (PCLK / 16, / 8 at double speed, / 2 in
 // SPI modes) gives, and its divisor; without a clock a positive rate is kept negated. The
 // integer form keeps its request (a negative one leaves everything) and stores the rate N
-// gives, 0 with N - 1 = 0 without a clock.
+// gives; without a clock 0 with N - 1 = 0, or, by layout, nothing.
 void DeriveUsartRate(const UsartLayout& layout, RegImage& block, double pclkHz);
 // Every listed and enabled instance: the pins of its mode ("TXD1", "RXD1", "SCK1", "MOSI1",
 // "MISO1" with the instance number), then its rate (negative; for an integer rate, not above 0).
 bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+// 8 data bits and 9600 bit/s.
+void ResetUsart(const UsartLayout& layout, RegImage& block);
+
+// The page operations, derived rate, check and defaults of a layout as a kind runs them.
+template <const UsartLayout* L>
+struct UsartOps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUsartPage(*L, grid, b); }
+    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
+    {
+        ApplyUsartEdit(*L, b, e);
+        return true;
+    }
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+    {
+        RefreshUsartPage(*L, grid, b);
+        return true;
+    }
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(*L, family, blockSpec); }
+    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec);
+    static void Reset(RegImage& b, int) { ResetUsart(*L, b); }
+};
+
+// Every block on the clock the family binds them to.
+void DeriveUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+template <const UsartLayout* L>
+void UsartOps<L>::Derive(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    DeriveUsarts(*L, family, blockSpec);
+}
+
+// Init_USART1<n> of the TQ6B50x form: the configuration lines of the block's mode, the enable,
+// data-control and interrupt lines, and the handler.
+struct UsartForm {
+    const UsartLayout& layout;
+    const char* handler;
+    bool tq6e55;          // LIN, control register 3 lines, the blank line before the init line
+    bool plainModeCalls;  // the synchronous and SPI lines name the instance without the cast
+};
+void WriteUsartInit(FamilyFrame& family, const UsartForm& form, const RegImage& block, int instance);
+// The handler of TQ6B50x, which the TQ6N families write too.
+extern const char* const kUsartHandler;
 
 }  // namespace usart_tq6b50

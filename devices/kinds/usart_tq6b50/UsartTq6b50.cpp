@@ -41,7 +41,7 @@ namespace {
     "\t\t}\n"                                                               \
     "   }\n"
 
-constexpr const char* kHandlerTq6b50 =
+constexpr const char* kHandlerTq6b50Text =
     "void USART1$i_Handler(void)\n"
     "{\n"
     "\tUSART1n_Type\t*p = (USART1n_Type*)USART1$i;\n"
@@ -79,13 +79,6 @@ constexpr const char* kHandlerTq6e55 =
     "}\n";
 
 #undef USART_STATUS_BLOCK
-
-// What the two families' generators differ in.
-struct UsartForm {
-    const UsartLayout& layout;
-    const char* handler;
-    bool tq6e55;  // LIN, control register 3 lines, the blank line before the init line
-};
 
 constexpr const char* kDataBits[8] = {"5", "6", "7", "8", "9", "5", "5", "5"};
 constexpr const char* kParities[4] = {"NONE", "EVEN", "ODD", "NONE"};
@@ -156,8 +149,11 @@ private:
         Line("");
         Line("memset((void*)&USTConfigStruct, 0, sizeof(USTConfigStruct));");
         Line("USTConfigStruct.Mode = %s;", mode);
-        Line("USTConfigStruct.Baudrate = (int)%s;",
-             CDev_Parent::FormatValue("%.3lf", false, nullptr, Rate(form_.layout, b_)));
+        if (form_.layout.integerRate)
+            Line("USTConfigStruct.Baudrate = %d;", static_cast<std::int32_t>(b_.word[form_.layout.rate]));
+        else
+            Line("USTConfigStruct.Baudrate = (int)%s;",
+                 CDev_Parent::FormatValue("%.3lf", false, nullptr, Rate(form_.layout, b_)));
     }
 
     void Frame(const char* databit, const char* parity, const char* stopbit)
@@ -168,6 +164,14 @@ private:
     }
 
     void Init() { Line("HAL_USART_Init((USART1n_Type *)USART1%d, &USTConfigStruct);", n_); }
+
+    // The instance as the synchronous and SPI lines name it.
+    const char* ModeTarget() const { return form_.plainModeCalls ? "" : "(USART1n_Type *)"; }
+    void ModeInit() { Line("HAL_USART_Init(%sUSART1%d, &USTConfigStruct);", ModeTarget(), n_); }
+    void ModeControl(const char* control, const char* state)
+    {
+        Line("HAL_USART_DataControlConfig(%sUSART1%d, USART1n_CONTROL_%s, %s);", ModeTarget(), n_, control, state);
+    }
 
     void UartConfig(const char* mode)
     {
@@ -182,9 +186,9 @@ private:
     {
         Head("USART1n_USRT_MODE");
         Frame("DATA_BIT", "PARITY_BIT", "STOP_BIT");
-        Init();
-        Line("HAL_USART_DataControlConfig((USART1n_Type *)USART1%d, USART1n_CONTROL_MASTER, %s);", n_, OnOff(Bit(w1_, 7)));
-        Config("DISSCK, ENABLE");
+        ModeInit();
+        ModeControl("MASTER", OnOff(Bit(w1_, 7)));
+        ModeControl("DISSCK", "ENABLE");
     }
 
     void SpiConfig()
@@ -194,11 +198,11 @@ private:
         Line("USTConfigStruct.Order = %s;", Bit(w0_, 8) ? "USART1n_SPI_MSB" : "USART1n_SPI_LSB");
         Line("USTConfigStruct.ACK = %s;", Bit(w0_, 7) ? "USART1n_SPI_TX_FALLING" : "USART1n_SPI_TX_RISING");
         Line("USTConfigStruct.Edge = %s;", Bit(w0_, 6) ? "USART1n_SPI_TX_LEADEDGE_SETUP" : "USART1n_SPI_TX_LEADEDGE_SAMPLE");
-        Init();
+        ModeInit();
         const char* master = OnOff(Bit(w1_, 7));
-        Line("HAL_USART_DataControlConfig((USART1n_Type *)USART1%d, USART1n_CONTROL_MASTER, %s);", n_, master);
-        Line("HAL_USART_DataControlConfig((USART1n_Type *)USART1%d, USART1n_CONTROL_DISSCK, %s);", n_, master);
-        Line("HAL_USART_DataControlConfig((USART1n_Type *)USART1%d, USART1n_CONTROL_USTSSEN, %s);", n_, OnOff(Bit(w1_, 4)));
+        ModeControl("MASTER", master);
+        ModeControl("DISSCK", master);
+        ModeControl("USTSSEN", OnOff(Bit(w1_, 4)));
     }
 
     void DataControl()
@@ -298,40 +302,29 @@ private:
     const bool spi_, lin_;
 };
 
-const UsartForm kFormTq6b50{kUsartLayoutTq6b50, kHandlerTq6b50, false};
-const UsartForm kFormTq6e55{kUsartLayoutTq6e55, kHandlerTq6e55, true};
+constexpr UsartForm kFormTq6b50{kUsartLayoutTq6b50, kHandlerTq6b50Text, false, false};
+constexpr UsartForm kFormTq6e55{kUsartLayoutTq6e55, kHandlerTq6e55, true, false};
 
 template <const UsartForm* F>
-struct Ops {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUsartPage(F->layout, grid, b); }
-    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-    {
-        ApplyUsartEdit(F->layout, b, e);
-        return true;
-    }
-    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-    {
-        RefreshUsartPage(F->layout, grid, b);
-        return true;
-    }
-    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(F->layout, family, blockSpec); }
-    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
-    {
-        const double pclk = family.BlockClockHz(blockSpec);
-        for (RegImage& b : family.Blocks(blockSpec.id))
-            DeriveUsartRate(F->layout, b, pclk);
-    }
-    static void Generate(FamilyFrame& family, const RegImage& b, int n) { UsartWriter(family, *F, b, n).Write(); }
-    // 8 data bits and 9600 bit/s.
-    static void Reset(RegImage& b, int)
-    {
-        b.word[kCtrl1] = 0x600;
-        b.value[F->layout.rate] = 9600.0;
-    }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset}); }
-};
+constexpr Kind UsartKind()
+{
+    using Ops = UsartOps<&F->layout>;
+    return CodeBuiltKind({Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive,
+                          [](FamilyFrame& f, const RegImage& b, int n) { WriteUsartInit(f, *F, b, n); }, Ops::Reset});
+}
 
 }  // namespace
 
-const Kind kUsartTq6b50 = Ops<&kFormTq6b50>::Make();
-const Kind kUsartTq6e55 = Ops<&kFormTq6e55>::Make();
+namespace usart_tq6b50 {
+
+const char* const kUsartHandler = kHandlerTq6b50Text;
+
+void WriteUsartInit(FamilyFrame& family, const UsartForm& form, const RegImage& block, int instance)
+{
+    UsartWriter(family, form, block, instance).Write();
+}
+
+}  // namespace usart_tq6b50
+
+const Kind kUsartTq6b50 = UsartKind<&kFormTq6b50>();
+const Kind kUsartTq6e55 = UsartKind<&kFormTq6e55>();

@@ -17,5 +17,10 @@
 #include "hal_comp.h"
 #include "hal_rtcc.h"
 #include "hal_lcd.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_spi.h"
+#include "hal_timer4n.h"
+#include "hal_timer5n.h"
 
 #endif

@@ -46,6 +46,17 @@ void HAL_INT_EIntPF_ClearIntStatus(uint32_t pins);
 #define MSK_LPUART (1u << 28)
 #define MSK_SC0 (1u << 30)
 #define MSK_SC1 (1u << 31)
+#define MSK_TIMER40 (1u << 6)
+#define MSK_TIMER41 (1u << 7)
+#define MSK_TIMER42 (1u << 8)
+#define MSK_TIMER43 (1u << 10)
+#define MSK_TIMER50 (1u << 11)
+#define MSK_USART10 (1u << 15)
+#define MSK_USART11 (1u << 16)
+#define MSK_USART12 (1u << 17)
+#define MSK_USART13 (1u << 18)
+#define MSK_SPI0 (1u << 19)
+#define MSK_SPI1 (1u << 20)
 
 void HAL_INT_EInt_MaskDisable(uint32_t mask);
 

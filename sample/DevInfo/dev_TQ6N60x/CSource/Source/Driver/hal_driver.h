@@ -21,5 +21,12 @@
 #include "hal_comp.h"
 #include "hal_rtcc.h"
 #include "hal_lcd.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_spi.h"
+#include "hal_timer1n.h"
+#include "hal_timer4n.h"
+#include "hal_timer5n.h"
+#include "hal_timer6n.h"
 
 #endif

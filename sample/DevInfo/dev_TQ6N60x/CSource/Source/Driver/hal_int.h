@@ -50,6 +50,16 @@ void HAL_INT_EIntPF_ClearIntStatus(uint32_t pins);
 #define MSK_LPUART0 (1u << 28)
 #define MSK_LPUART1 (1u << 29)
 #define MSK_SC0 (1u << 30)
+#define MSK_TIMER40 (1u << 11)
+#define MSK_TIMER41 (1u << 12)
+#define MSK_TIMER42 (1u << 14)
+#define MSK_TIMER43 (1u << 15)
+#define MSK_TIMER50 (1u << 16)
+#define MSK_RTCC_TIMER60 (1u << 17)
+#define MSK_USART10 (1u << 18)
+#define MSK_USART11 (1u << 19)
+#define MSK_SPI0_1 (1u << 25)
+#define MSK_SPI2_3 (1u << 26)
 
 void HAL_INT_EInt_MaskDisable(uint32_t mask);
 

@@ -23,7 +23,17 @@ typedef enum {
     WDT_IRQn = 17,
     ADC_IRQn = 18,
     CMPn_IRQn = 19,
-    RTCC_IRQn = 20
+    RTCC_IRQn = 12, // one line with TIMER60
+    TIMER40_IRQn = 6,
+    TIMER41_IRQn = 7,
+    TIMER42_IRQn = 8,
+    TIMER43_IRQn = 10,
+    TIMER50_IRQn = 11,
+    RTCC_TIMER60_IRQn = 12,
+    USART10_IRQn = 13,
+    UART0_IRQn = 14,
+    SPI0_IRQn = 15,
+    SPI1_IRQn = 16
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -141,6 +151,88 @@ typedef struct {
 #define CMP0 ((CMPn_Type*)0x40003100UL)
 #define CMP1 ((CMPn_Type*)0x40003110UL)
 #define RTC ((RTCC_Type*)0x40004000UL)
+
+/* ---- Register blocks: UART, USART, SPI and timers ---------------------------------------- */
+
+/* UART: data, interrupt enable and identification, line control and status, data control,
+ * baud divisor and its fraction. */
+typedef struct {
+    volatile uint32_t RBR_THR;
+    volatile uint32_t IER;
+    volatile uint32_t IIR;
+    volatile uint32_t LCR;
+    volatile uint32_t DCR;
+    volatile uint32_t LSR;
+    volatile uint32_t BDR;
+    volatile uint32_t BFR;
+    volatile uint32_t IDTR;
+} UARTn_Type;
+
+/* USART: control registers 1 to 3, status, baud rate, data, receive time-out and character
+ * detection data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t CR3;
+    volatile uint32_t ST;
+    volatile uint32_t BDR;
+    volatile uint32_t DR;
+    volatile uint32_t RTODR;
+    volatile uint32_t RCDR;
+} USART1n_Type;
+
+/* SPI: control, baud rate, data control, status and data. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t BR;
+    volatile uint32_t DCR;
+    volatile uint32_t SR;
+    volatile uint32_t TDR;
+    volatile uint32_t RDR;
+} SPIn_Type;
+
+/* 16-bit timer TIMER4n with the outputs A and B: control, period, A and B data, capture data,
+ * prescaler, counter, output control, interrupt control and flags. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t PDR;
+    volatile uint32_t ADR;
+    volatile uint32_t BDR;
+    volatile uint32_t CAPDR;
+    volatile uint32_t PREDR;
+    volatile uint32_t CNT;
+    volatile uint32_t OUTCR;
+    volatile uint32_t INTCR;
+    volatile uint32_t INTFLAG;
+} TIMER4n_Type;
+
+/* 32-bit timer TIMER5n: control, A and B data, capture data, prescaler and counter. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ADR;
+    volatile uint32_t BDR;
+    volatile uint32_t CAPDR;
+    volatile uint32_t PREDR;
+    volatile uint32_t CNT;
+} TIMER5n_Type;
+
+/* Timer TIMER6n: control, data and counter. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t DR;
+    volatile uint32_t CNT;
+} TIMER6n_Type;
+
+#define UART0 ((UARTn_Type*)0x40004000UL)
+#define USART10 ((USART1n_Type*)0x40003800UL)
+#define SPI0 ((SPIn_Type*)0x40004C00UL)
+#define SPI1 ((SPIn_Type*)0x40004D00UL)
+#define TIMER40 ((TIMER4n_Type*)0x40002100UL)
+#define TIMER41 ((TIMER4n_Type*)0x40002200UL)
+#define TIMER42 ((TIMER4n_Type*)0x40002300UL)
+#define TIMER43 ((TIMER4n_Type*)0x40002400UL)
+#define TIMER50 ((TIMER5n_Type*)0x40002500UL)
+#define TIMER60 ((TIMER6n_Type*)0x40002600UL)
 
 #include "cortex_nvic.h"
 

@@ -17,5 +17,11 @@
 #include "hal_adc.h"
 #include "hal_comp.h"
 #include "hal_rtcc.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_spi.h"
+#include "hal_timer4n.h"
+#include "hal_timer5n.h"
+#include "hal_timer6n.h"
 
 #endif

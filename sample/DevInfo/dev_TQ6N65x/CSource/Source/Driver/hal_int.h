@@ -42,6 +42,15 @@ void HAL_INT_EIntPE_ClearIntStatus(uint32_t pins);
 #define MSK_I2C0 (1u << 9)
 #define MSK_TS (1u << 22)
 #define MSK_LPUART0 (1u << 28)
+#define MSK_TIMER40 (1u << 6)
+#define MSK_TIMER41 (1u << 7)
+#define MSK_TIMER42 (1u << 8)
+#define MSK_TIMER43 (1u << 10)
+#define MSK_TIMER50 (1u << 11)
+#define MSK_RTCC_TIMER60 (1u << 12)
+#define MSK_USART10 (1u << 13)
+#define MSK_SPI0 (1u << 15)
+#define MSK_SPI1 (1u << 16)
 
 void HAL_INT_EInt_MaskDisable(uint32_t mask);
 

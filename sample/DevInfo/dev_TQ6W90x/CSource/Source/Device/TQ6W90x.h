@@ -21,7 +21,18 @@ typedef enum {
     WUT_IRQn = 6,
     WT_IRQn = 11,
     WDT_IRQn = 17,
-    ADC_IRQn = 18
+    ADC_IRQn = 18,
+    TIMER10_IRQn = 0,
+    TIMER11_IRQn = 7,
+    TIMER12_IRQn = 8,
+    TIMER13_IRQn = 9,
+    TIMER14_IRQn = 10,
+    TIMER15_IRQn = 1,
+    TIMER20_IRQn = 12,
+    TIMER21_IRQn = 14,
+    UART1_IRQn = 15,
+    USART10_IRQn = 16,
+    USART11_IRQn = 19
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -105,6 +116,67 @@ typedef struct {
 #define I2C1 ((I2Cn_Type*)0x40004900UL)
 #define SCUCC ((SCUCC_Type*)0x4000F000UL)
 #define ADC ((ADC_Type*)0x40003000UL)
+
+/* ---- Register blocks: UART, USART, SPI and timers ---------------------------------------- */
+
+/* UART: data, interrupt enable and identification, line control and status, data control,
+ * baud divisor and its fraction. */
+typedef struct {
+    volatile uint32_t RBR_THR;
+    volatile uint32_t IER;
+    volatile uint32_t IIR;
+    volatile uint32_t LCR;
+    volatile uint32_t DCR;
+    volatile uint32_t LSR;
+    volatile uint32_t BDR;
+    volatile uint32_t BFR;
+    volatile uint32_t IDTR;
+} UARTn_Type;
+
+/* USART: control registers 1 to 3, status, baud rate, data, receive time-out and character
+ * detection data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t CR3;
+    volatile uint32_t ST;
+    volatile uint32_t BDR;
+    volatile uint32_t DR;
+    volatile uint32_t RTODR;
+    volatile uint32_t RCDR;
+} USART1n_Type;
+
+/* 16-bit timer TIMER1n. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ADR;
+    volatile uint32_t BDR;
+    volatile uint32_t CAPDR;
+    volatile uint32_t PREDR;
+    volatile uint32_t CNT;
+} TIMER1n_Type;
+
+/* 32-bit timer TIMER2n. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ADR;
+    volatile uint32_t BDR;
+    volatile uint32_t CAPDR;
+    volatile uint32_t PREDR;
+    volatile uint32_t CNT;
+} TIMER2n_Type;
+
+#define UART1 ((UARTn_Type*)0x40004100UL)
+#define USART10 ((USART1n_Type*)0x40003800UL)
+#define USART11 ((USART1n_Type*)0x40003900UL)
+#define TIMER10 ((TIMER1n_Type*)0x40002100UL)
+#define TIMER11 ((TIMER1n_Type*)0x40002200UL)
+#define TIMER12 ((TIMER1n_Type*)0x40002300UL)
+#define TIMER13 ((TIMER1n_Type*)0x40002700UL)
+#define TIMER14 ((TIMER1n_Type*)0x40002800UL)
+#define TIMER15 ((TIMER1n_Type*)0x40002900UL)
+#define TIMER20 ((TIMER2n_Type*)0x40002500UL)
+#define TIMER21 ((TIMER2n_Type*)0x40002600UL)
 
 #include "cortex_nvic.h"
 

@@ -12,5 +12,9 @@
 #include "hal_wdt.h"
 #include "hal_adc.h"
 #include "hal_wt.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_timer1n.h"
+#include "hal_timer2n.h"
 
 #endif

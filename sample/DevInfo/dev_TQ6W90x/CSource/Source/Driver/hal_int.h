@@ -42,6 +42,17 @@ void HAL_INT_EIntPE_ClearIntStatus(uint32_t pins);
 void HAL_INT_EIntPF_ClearIntStatus(uint32_t pins);
 
 #define MSK_I2C1 (1u << 13)
+#define MSK_TIMER10 (1u << 6)
+#define MSK_TIMER11 (1u << 7)
+#define MSK_TIMER12 (1u << 8)
+#define MSK_TIMER13 (1u << 9)
+#define MSK_TIMER14 (1u << 10)
+#define MSK_TIMER15 (1u << 11)
+#define MSK_TIMER20 (1u << 12)
+#define MSK_TIMER21 (1u << 14)
+#define MSK_UART1 (1u << 15)
+#define MSK_USART10 (1u << 16)
+#define MSK_USART11 (1u << 17)
 
 void HAL_INT_EInt_MaskDisable(uint32_t mask);
 
