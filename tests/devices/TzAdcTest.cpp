@@ -250,12 +250,33 @@ TEST(TzAdc, EditsKeepTheOtherFieldsOfTheWord)
     kind.change(Tz(*dev), b, {"Mode reg.", "ADC mode", "", -1}, 0);
     kind.change(Tz(*dev), b, {"Control reg.1", "Burst wait count", "9", 0}, 0);
     EXPECT_EQ(std::memcmp(&b, &before, sizeof b), 0);
+}
 
-    // The grid refuses a compare text that is no hexadecimal number, and takes "abc".
-    const Property* comp = ctx.grid.findItem("CH. compare reg.", "COMP hex");
-    ASSERT_NE(comp, nullptr);
-    EXPECT_EQ(EditRefusal(*comp, "abc"), "");
-    EXPECT_EQ(EditRefusal(*comp, "ghi"), "COMP hex takes a hexadecimal number.");
+// The grid takes any hexadecimal text in the hexadecimal items of the ADC and MPWM pages, whatever
+// they show, and refuses a text that is none.
+TEST(TzAdc, HexItemsTakeHexadecimalTexts)
+{
+    struct Row {
+        Sample sample;
+        const char* entry;
+        const char* group;
+        const char* item;
+    };
+    const Row rows[] = {
+        {k6136, "ADC0", "CH. compare reg.", "COMP hex"},
+        {k2072, "ADC1", "Mode reg.", "Sampling count"},
+        {k6136, "MPWM1", "Dead time reg.", "Timer"},
+        {k4472, "MPWM", "Dead time reg.", "Timer"},
+    };
+    for (const Row& r : rows) {
+        HeadlessContext ctx;
+        auto dev = Selected(ctx, r.sample, r.entry);
+        const Property* item = ctx.grid.findItem(r.group, r.item);
+        ASSERT_NE(item, nullptr) << r.item;
+        for (const char* text : {"abc", "FF", "0x1f", "7"})
+            EXPECT_EQ(EditRefusal(*item, text), "") << r.item << " " << text;
+        EXPECT_EQ(EditRefusal(*item, "ghi"), std::string(r.item) + " takes a hexadecimal number.") << r.item;
+    }
 }
 
 // Stored values only a project file holds.

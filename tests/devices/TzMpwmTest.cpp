@@ -7,7 +7,6 @@
 #include <cstring>
 #include <limits>
 
-#include "EditAcceptance.h"
 #include "TzKindsFixture.h"
 #include "TzKindsSupport.h"
 #include "kinds/mpwm_tz/MpwmTzForm.h"
@@ -464,96 +463,87 @@ TEST(TzMpwm, StoredValuesPastAList)
     EXPECT_EQ(Value(ctx.grid, "Dead time reg.", "Protect short"), "Disable");
 }
 
-TEST(TzMpwm, EditsOfTz73d6136)
+TEST(TzMpwm, EditsOfBothLayouts)
 {
-    const EditedWord rows[] = {
-        {"Mode reg.", "PWM mode", "Motor", 0, 1u << 15},
-        {"Mode reg.", "Motor CH. mode", "1CH. symmetric", 0, 2u << 12},
-        {"Mode reg.", "Use value-U only", "Yes", 0, 1u << 8},
-        {"Mode reg.", "Force mode", "Enable", 0, 1u << 7},
-        {"Mode reg.", "CH. (MPn.OCR)", "CH. 3", 0, 3u << 4},
-        {"Mode reg.", "Duty update", "Bottom & Period match", 0, 1u << 1},
-        {"Mode reg.", "PWM count", "Up/Down", 0, 1},
-        {"Port mode reg.", "Hi/Low CH.", "both Hi-Z", 1, 3u << 8},
-        {"Port mode reg.", "UH polarity", "Invert", 1, 1u << 5},
-        {"Port mode reg.", "WL polarity", "Invert", 1, 1},
-        {"Control reg.", "IRQ interval mode", "Enable", 10, 1u << 15},
-        {"Control reg.", "IRQ mode", "Up/Down", 10, 2u << 12},
-        {"Control reg.", "IRQ interval", "8", 10, 7u << 8},
-        {"Control reg.", "PWM enable", "Yes", 10, 1u << 7},
-        {"Interrupt reg.", "Period interrupt", "Enable", 13, 1u << 7},
-        {"Interrupt reg.", "VL interrupt", "Enable", 13, 1u << 2},
-        {"Dead time reg.", "Dead time", "Enable", 15, 1u << 15},
-        {"Dead time reg.", "Clock in", "PWM clk / 8", 15, 1u << 8},
-        {"Dead time reg.", "Timer", "1FF", 15, 0xFF},
-        {"Dead time reg.", "Timer", "0x3c", 15, 0x3C},
-        {"Dead time reg.", "Timer", "-1", 15, 0xFF},
-        {"Dead time reg.", "Timer", "zz", 15, 0},
-        {"Protection reg.", "Ext. PRTIN", "Enable", 16, 1u << 23},
-        {"Protection reg.", "ADC0 output", "Enable", 16, 1u << 16},
-        {"Protection reg.", "UH output", "Enable", 16, 1u << 13},
-        {"Protection reg.", "WL output", "Enable", 16, 1u << 8},
-        {"Protection reg.", "Debounce", "7", 16, 7u << 4},
-        {"Protection reg.", "Protection mode", "All control", 16, 3},
-        {"Over voltage reg.", "COMP3 output", "Enable", 18, 1u << 22},
-        {"Over voltage reg.", "Debounce", "1", 18, 1u << 4},
-        {"Over voltage reg.", "O.V protection", "U/V/WL only", 18, 2},
-        {"Trigger control reg.", "ADC 0 trigger all", "Yes", 20, 1u << 8},
-        {"Trigger control reg.", "ADC trigger mode", "Enable", 20, 1u << 7},
-        {"Trigger control reg.", "Trigger enable", "X @both", 20, 3},
-        {"ADC Trigger #1 reg.", "ADC trigger", "Up count match", 21, 1u << 16},
-        {"ADC Trigger #5 reg.", "ADC trigger", "up/down count match", 25, 3u << 16},
+    struct Row {
+        Sample sample;
+        EditedWord edit;  // from a new block
     };
-    for (const EditedWord& r : rows) {
+    const Row rows[] = {
+        {k6136, {"Mode reg.", "PWM mode", "Motor", 0, 1u << 15}},
+        {k6136, {"Mode reg.", "Motor CH. mode", "1CH. symmetric", 0, 2u << 12}},
+        {k6136, {"Mode reg.", "Use value-U only", "Yes", 0, 1u << 8}},
+        {k6136, {"Mode reg.", "Force mode", "Enable", 0, 1u << 7}},
+        {k6136, {"Mode reg.", "CH. (MPn.OCR)", "CH. 3", 0, 3u << 4}},
+        {k6136, {"Mode reg.", "Duty update", "Bottom & Period match", 0, 1u << 1}},
+        {k6136, {"Mode reg.", "PWM count", "Up/Down", 0, 1}},
+        {k6136, {"Port mode reg.", "Hi/Low CH.", "both Hi-Z", 1, 3u << 8}},
+        {k6136, {"Port mode reg.", "UH polarity", "Invert", 1, 1u << 5}},
+        {k6136, {"Port mode reg.", "WL polarity", "Invert", 1, 1}},
+        {k6136, {"Control reg.", "IRQ interval mode", "Enable", 10, 1u << 15}},
+        {k6136, {"Control reg.", "IRQ mode", "Up/Down", 10, 2u << 12}},
+        {k6136, {"Control reg.", "IRQ interval", "8", 10, 7u << 8}},
+        {k6136, {"Control reg.", "PWM enable", "Yes", 10, 1u << 7}},
+        {k6136, {"Interrupt reg.", "Period interrupt", "Enable", 13, 1u << 7}},
+        {k6136, {"Interrupt reg.", "VL interrupt", "Enable", 13, 1u << 2}},
+        {k6136, {"Dead time reg.", "Dead time", "Enable", 15, 1u << 15}},
+        {k6136, {"Dead time reg.", "Clock in", "PWM clk / 8", 15, 1u << 8}},
+        {k6136, {"Dead time reg.", "Timer", "1FF", 15, 0xFF}},
+        {k6136, {"Dead time reg.", "Timer", "0x3c", 15, 0x3C}},
+        {k6136, {"Dead time reg.", "Timer", "-1", 15, 0xFF}},
+        {k6136, {"Dead time reg.", "Timer", "zz", 15, 0}},
+        {k6136, {"Protection reg.", "Ext. PRTIN", "Enable", 16, 1u << 23}},
+        {k6136, {"Protection reg.", "ADC0 output", "Enable", 16, 1u << 16}},
+        {k6136, {"Protection reg.", "UH output", "Enable", 16, 1u << 13}},
+        {k6136, {"Protection reg.", "WL output", "Enable", 16, 1u << 8}},
+        {k6136, {"Protection reg.", "Debounce", "7", 16, 7u << 4}},
+        {k6136, {"Protection reg.", "Protection mode", "All control", 16, 3}},
+        {k6136, {"Over voltage reg.", "COMP3 output", "Enable", 18, 1u << 22}},
+        {k6136, {"Over voltage reg.", "Debounce", "1", 18, 1u << 4}},
+        {k6136, {"Over voltage reg.", "O.V protection", "U/V/WL only", 18, 2}},
+        {k6136, {"Trigger control reg.", "ADC 0 trigger all", "Yes", 20, 1u << 8}},
+        {k6136, {"Trigger control reg.", "ADC trigger mode", "Enable", 20, 1u << 7}},
+        {k6136, {"Trigger control reg.", "Trigger enable", "X @both", 20, 3}},
+        {k6136, {"ADC Trigger #1 reg.", "ADC trigger", "Up count match", 21, 1u << 16}},
+        {k6136, {"ADC Trigger #5 reg.", "ADC trigger", "up/down count match", 25, 3u << 16}},
+        {k4472, {"Mode reg.", "Update all @Once", "Yes", 0, 1u << 7}},
+        {k4472, {"Mode reg.", "Update @Period match", "Yes", 0, 1u << 5}},
+        {k4472, {"Mode reg.", "Update @Bottom match", "Yes", 0, 1u << 4}},
+        {k4472, {"Mode reg.", "Motor CH. mode", "1CH. asymmetirc", 0, 1u << 1}},
+        {k4472, {"Output Level reg.", "WH Level", "Invert", 1, 1u << 5}},
+        {k4472, {"Output Level reg.", "UL Level", "Invert", 1, 1}},
+        {k4472, {"Force output reg.", "VH -> High", "Yes", 2, 1u << 4}},
+        {k4472, {"Control reg.", "PWM enable", "Yes", 10, 1}},
+        {k4472, {"Interrupt reg.", "WH/ATR6 interrupt", "Enable", 13, 1u << 5}},
+        {k4472, {"Dead time reg.", "Protect short", "Disable", 15, 1u << 14}},
+        {k4472, {"Dead time reg.", "Protect short", "Enable", 15, 0}},
+        {k4472, {"Dead time reg.", "Clock in", "PWM clk / 16", 15, 1u << 8}},
+        {k4472, {"PRTIN protection", "Protection", "Enable", 16, 1u << 15}},
+        {k4472, {"PRTIN protection", "Polarity", "High", 16, 1u << 14}},
+        {k4472, {"PRTIN protection", "Debounce", "x7", 16, 7u << 8}},
+        {k4472, {"PRTIN protection", "Interrupt", "Enable", 16, 1u << 7}},
+        {k4472, {"OVIN protection", "U-L protection", "Enable", 18, 1}},
+        {k4472, {"OVIN protection", "W-H protection", "Enable", 18, 1u << 5}},
+        {k4472, {"ADC Trigger #1 reg.", "Trigger update", "Trigger reg. update", 20, 1u << 19}},
+        {k4472, {"ADC Trigger #4 reg.", "ADC trigger", "Down count match", 23, 2u << 16}},
+        // TZ73D2072 names its protection groups with the instance.
+        {k2072, {"OVIN0 protection", "Interrupt", "Enable", 18, 1u << 7}},
+    };
+    for (const Row& r : rows) {
+        const EditedWord& e = r.edit;
         HeadlessContext ctx;
-        auto dev = Selected(ctx, k6136, "MPWM0");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
-        EXPECT_EQ(BlockOf(*dev, "MPWM").word[r.word], r.stored) << r.group << " / " << r.item << " " << r.value;
-        EXPECT_EQ(BlockOf(*dev, "MPWM", 1).word[r.word], 0u) << r.item;
+        auto dev = Selected(ctx, r.sample, r.sample.family == k6136.family ? "MPWM0" : "MPWM");
+        ASSERT_TRUE(Edit(*dev, ctx.grid, e.group, e.item, e.value)) << e.item;
+        EXPECT_EQ(BlockOf(*dev, "MPWM").word[e.word], e.stored) << e.group << " / " << e.item << " " << e.value;
+        if (r.sample.family == k6136.family) {
+            EXPECT_EQ(BlockOf(*dev, "MPWM", 1).word[e.word], 0u) << e.item;
+        }
     }
     // "Timer" shows what it holds.
     HeadlessContext ctx;
     auto dev = Selected(ctx, k6136, "MPWM0");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Dead time reg.", "Timer", "1FF"));
     EXPECT_EQ(Value(ctx.grid, "Dead time reg.", "Timer"), "0xFF");
-}
-
-TEST(TzMpwm, EditsOfTheOtherLayout)
-{
-    const EditedWord rows[] = {
-        {"Mode reg.", "Update all @Once", "Yes", 0, 1u << 7},
-        {"Mode reg.", "Update @Period match", "Yes", 0, 1u << 5},
-        {"Mode reg.", "Update @Bottom match", "Yes", 0, 1u << 4},
-        {"Mode reg.", "Motor CH. mode", "1CH. asymmetirc", 0, 1u << 1},
-        {"Output Level reg.", "WH Level", "Invert", 1, 1u << 5},
-        {"Output Level reg.", "UL Level", "Invert", 1, 1},
-        {"Force output reg.", "VH -> High", "Yes", 2, 1u << 4},
-        {"Control reg.", "PWM enable", "Yes", 10, 1},
-        {"Interrupt reg.", "WH/ATR6 interrupt", "Enable", 13, 1u << 5},
-        {"Dead time reg.", "Protect short", "Disable", 15, 1u << 14},
-        {"Dead time reg.", "Protect short", "Enable", 15, 0},
-        {"Dead time reg.", "Clock in", "PWM clk / 16", 15, 1u << 8},
-        {"PRTIN protection", "Protection", "Enable", 16, 1u << 15},
-        {"PRTIN protection", "Polarity", "High", 16, 1u << 14},
-        {"PRTIN protection", "Debounce", "x7", 16, 7u << 8},
-        {"PRTIN protection", "Interrupt", "Enable", 16, 1u << 7},
-        {"OVIN protection", "U-L protection", "Enable", 18, 1},
-        {"OVIN protection", "W-H protection", "Enable", 18, 1u << 5},
-        {"ADC Trigger #1 reg.", "Trigger update", "Trigger reg. update", 20, 1u << 19},
-        {"ADC Trigger #4 reg.", "ADC trigger", "Down count match", 23, 2u << 16},
-    };
-    for (const EditedWord& r : rows) {
-        HeadlessContext ctx;
-        auto dev = Selected(ctx, k4472, "MPWM");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
-        EXPECT_EQ(BlockOf(*dev, "MPWM").word[r.word], r.stored) << r.group << " / " << r.item << " " << r.value;
-    }
-    // TZ73D2072 names its protection groups with the instance.
-    HeadlessContext ctx;
-    auto dev = Selected(ctx, k2072, "MPWM");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "OVIN0 protection", "Interrupt", "Enable"));
-    EXPECT_EQ(BlockOf(*dev, "MPWM").word[18], 1u << 7);
-    EXPECT_EQ(Value(ctx.grid, "Dead time reg.", "Protect short"), "Enable");
 }
 
 // Texts: a frequency only above 0, a duty or trigger time as any number, nothing from a text that
@@ -587,12 +577,6 @@ TEST(TzMpwm, TextEntries)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "ADC Trigger #2 reg.", "Trigger time (ms)", "1"));
     EXPECT_EQ(b.word[22], 400u);  // held to the period
     EXPECT_EQ(Value(ctx.grid, "ADC Trigger #2 reg.", "Trigger time (ms)"), "0.050");
-
-    // The grid refuses a "Timer" text that is no hexadecimal number; one that is, it takes.
-    const Property* timer = ctx.grid.findItem("Dead time reg.", "Timer");
-    ASSERT_NE(timer, nullptr);
-    EXPECT_EQ(EditRefusal(*timer, "zz"), "Timer takes a hexadecimal number.");
-    EXPECT_EQ(EditRefusal(*timer, "ff"), "");
 }
 
 // ---- Check --------------------------------------------------------------------------------------

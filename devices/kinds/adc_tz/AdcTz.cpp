@@ -104,24 +104,25 @@ constexpr Group kPage6136[] = {
 
 constexpr IrqLine kIrqLines6136[] = {{0, "SINGLE"}, {1, "CONTINUOUS"}, {2, "BURST"}, {3, "TRIGGER"}, {4, "DMA"}};
 
-constexpr const char* kHandler6136 =
-    "void ADC$i_IRQHandler(void)\n"
-    "{\n"
-    "\tuint16_t status;\n"
-    "\tstatus = ADC_GetStatus(AD$i);\n"
-    "\n"
-    "\tif ((status & ADC_STAT_SINGLE) == ADC_STAT_SINGLE) {\t// Sequence Conversion End Interrupt Flag Check\n"
-    "\t\tADC_ClearStatus(AD$i, ADC_STAT_SINGLE);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
+// The handler of every class: its driver calls' prefix and the register block they name.
+#define ADC_TZ_HANDLER(PREFIX, AD)                                                                            \
+    "void ADC$i_IRQHandler(void)\n"                                                                           \
+    "{\n"                                                                                                     \
+    "\tuint16_t status;\n"                                                                                    \
+    "\tstatus = " PREFIX "ADC_GetStatus(" AD ");\n"                                                          \
+    "\n"                                                                                                      \
+    "\tif ((status & ADC_STAT_SINGLE) == ADC_STAT_SINGLE) {\t// Sequence Conversion End Interrupt Flag Check\n" \
+    "\t\t" PREFIX "ADC_ClearStatus(" AD ", ADC_STAT_SINGLE);\n"                                              \
+    "\t\t//TO DO: Add your code from here.\n"                                                                \
+    "\n"                                                                                                      \
+    "\t}\n"                                                                                                   \
+    "}\n"
 
 constexpr AdcForm kForm6136{
     .burstLayout = true, .page = kPage6136, .modeCodes = kModeCodes6136, .modeGroup = "Mode reg.",
     .clockGroup = "Control reg.1", .dmaItem = 5, .externalClock = "MCCR6",
     .numbered = true, .prefix = "", .samplingField = nullptr, .dmaLines = true, .irqWord = kIrq6136,
-    .intConfig = "ADC_IntConfig", .irqs = kIrqLines6136, .handler = kHandler6136,
+    .intConfig = "ADC_IntConfig", .irqs = kIrqLines6136, .handler = ADC_TZ_HANDLER("", "AD$i"),
 };
 
 // ---- TZ73D2072 and TZ70D4472 -------------------------------------------------------------------------
@@ -202,44 +203,21 @@ constexpr Group kPage4472[] = {
 constexpr IrqLine kIrqLines2072[] = {{0, "SINGLE"}, {2, "SEQ"}, {3, "TRIGGER"}, {4, "DMA"}};
 constexpr IrqLine kIrqLines4472[] = {{0, "SINGLE"}, {2, "SEQ"}, {3, "TRIGGER"}};
 
-constexpr const char* kHandler2072 =
-    "void ADC$i_IRQHandler(void)\n"
-    "{\n"
-    "\tuint16_t status;\n"
-    "\tstatus = HAL_ADC_GetStatus(AD$i);\n"
-    "\n"
-    "\tif ((status & ADC_STAT_SINGLE) == ADC_STAT_SINGLE) {\t// Sequence Conversion End Interrupt Flag Check\n"
-    "\t\tHAL_ADC_ClearStatus(AD$i, ADC_STAT_SINGLE);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
-// The handler carries the instance 0 in its name only.
-constexpr const char* kHandler4472 =
-    "void ADC$i_IRQHandler(void)\n"
-    "{\n"
-    "\tuint16_t status;\n"
-    "\tstatus = HAL_ADC_GetStatus(AD);\n"
-    "\n"
-    "\tif ((status & ADC_STAT_SINGLE) == ADC_STAT_SINGLE) {\t// Sequence Conversion End Interrupt Flag Check\n"
-    "\t\tHAL_ADC_ClearStatus(AD, ADC_STAT_SINGLE);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
-
 constexpr AdcForm kForm2072{
     .burstLayout = false, .page = kPage2072, .modeCodes = kModeCodes, .modeGroup = "Mode reg.",
     .clockGroup = "Clock control reg.", .dmaItem = 4, .externalClock = "MCCR6",
     .numbered = true, .prefix = "HAL_", .samplingField = "SamplingTime", .dmaLines = true, .irqWord = kIrqWord,
-    .intConfig = "HAL_ADC_ConfigInterrupt", .irqs = kIrqLines2072, .handler = kHandler2072,
+    .intConfig = "HAL_ADC_ConfigInterrupt", .irqs = kIrqLines2072, .handler = ADC_TZ_HANDLER("HAL_", "AD$i"),
 };
 constexpr AdcForm kForm4472{
     .burstLayout = false, .page = kPage4472, .modeCodes = kModeCodes, .modeGroup = "Mode reg.",
     .clockGroup = "Clock control reg.", .dmaItem = -1, .externalClock = "MCCR7",
     .numbered = false, .prefix = "HAL_", .samplingField = "SampingTime", .dmaLines = false, .irqWord = kIrqWord,
-    .intConfig = "HAL_ADC_ConfigInterrupt", .irqs = kIrqLines4472, .handler = kHandler4472,
+    // The handler carries the instance 0 in its name only.
+    .intConfig = "HAL_ADC_ConfigInterrupt", .irqs = kIrqLines4472, .handler = ADC_TZ_HANDLER("HAL_", "AD"),
 };
+
+#undef ADC_TZ_HANDLER
 
 // ---- Clock ------------------------------------------------------------------------------------------
 
