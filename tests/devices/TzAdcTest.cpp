@@ -62,13 +62,7 @@ TEST(TzAdc, PageOfTz73d6136)
         expected.push_back(line);
     EXPECT_EQ(PageLines(ctx.grid), expected);
 
-    struct Help {
-        const char* group;
-        const char* item;
-        const char* description;
-        std::vector<std::string> options;
-    };
-    const Help helps[] = {
+    const ItemHelp helps[] = {
         {"Mode reg.", "ADC mode", "Select ADC mode", {"Single", "Continuous", "Burst"}},
         {"Mode reg.", "Burst count", "Select Burst count ADC conversion",
          {"0:Single", "2", "3", "4", "5", "6", "7", "8"}},
@@ -87,12 +81,7 @@ TEST(TzAdc, PageOfTz73d6136)
         {"CH. compare reg.", "COMP CH.#", "Specifies Comparator CH. number", {}},
         {"CH. compare reg.", "COMP hex", "Specifies Comparator hex value", {}},
     };
-    for (const Help& h : helps) {
-        const Property* item = ctx.grid.findItem(h.group, h.item);
-        ASSERT_NE(item, nullptr) << h.item;
-        EXPECT_EQ(item->description(), h.description) << h.item;
-        EXPECT_EQ(item->options(), h.options) << h.item;
-    }
+    ExpectHelps(ctx.grid, helps);
     // The clock is shown, not typed; the compare value is built with its prefix.
     EXPECT_FALSE(ctx.grid.findItem("Control reg.1", "Clock (MHz)")->enabled());
     auto fresh = SampleTz(k6136);

@@ -322,13 +322,7 @@ TEST(TzMpwm, PageOfTz73d6136)
                                        "  ADC trigger = Disable ",
                                        "  Trigger time (ms) = 0.000",
                                    }));
-    struct Help {
-        const char* group;
-        const char* item;
-        const char* description;
-        std::vector<std::string> options;
-    };
-    const Help helps[] = {
+    const ItemHelp helps[] = {
         {"Mode reg.", "Motor CH. mode", "Select Motor channel mode",
          {"2CH. symmetric", "1CH. asymmetirc", "1CH. symmetric"}},
         {"Mode reg.", "CH. (MPn.OCR)", "Select FORCEM", {"CH. 0", "CH. 1", "CH. 2", "CH. 3"}},
@@ -349,13 +343,11 @@ TEST(TzMpwm, PageOfTz73d6136)
         {"ADC Trigger #3 reg.", "Trigger time (ms)", "Specifies MPWM period (ms)", {}},
         {"Interrupt reg.", "Bottom interrupt", "One of : Disable or Enable", {"Disable", "Enable"}},
     };
-    for (const Help& h : helps) {
-        const Property* item = ctx.grid.findItem(h.group, h.item);
-        ASSERT_NE(item, nullptr) << h.item;
-        EXPECT_EQ(item->description(), h.description) << h.item;
-        EXPECT_EQ(item->options(), h.options) << h.item;
-        EXPECT_TRUE(item->enabled()) << h.item;
-    }
+    ExpectHelps(ctx.grid, helps);
+    // Every item takes edits.
+    for (int g = 0; g < ctx.grid.topLevelCount(); ++g)
+        for (int i = 0; i < ctx.grid.topLevel(g)->subItemCount(); ++i)
+            EXPECT_TRUE(ctx.grid.topLevel(g)->subItem(i)->enabled()) << ctx.grid.topLevel(g)->subItem(i)->name();
 }
 
 TEST(TzMpwm, PageOfTz73d2072AndTz70d4472)
