@@ -13,7 +13,7 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/mpwm_tz/MpwmTz.h"
+#include "kinds/mpwm_tz/MpwmStatusKeys.h"
 #include "register_style/RegisterStylePorts.h"
 
 class Property;

@@ -1,6 +1,6 @@
 // TZ motor PWM: the counts from the MPWM clock with the worked figures and their limits, the
 // entries kept without a clock, the pages of both layouts with their edits and refresh, stored
-// values past a list, and the check of pins and times.
+// values past a list, the check of pins and times, and the blocks in the project data file.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -633,4 +633,43 @@ TEST(TzMpwm, DisabledInstanceKeepsItsBlame)
     dev->peris[static_cast<std::size_t>(dev->FindPeri("MPWM1"))].errTarget = 3;
     EXPECT_TRUE(KindMessages(*dev, ctx).empty());
     EXPECT_EQ(BlameOf(*dev, "MPWM1"), 3);
+}
+
+// ---- Project data file ----------------------------------------------------------------------------
+
+// The MPWM blocks ('m') and ADC blocks ('a') keep their words and doubles over a save and load; a
+// damaged line leaves its block as it was.
+TEST(TzMpwm, BlocksInTheProjectFile)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SampleTz(k6136);
+    DataFile file(dir, *dev);
+    BlockOf(*dev, "MPWM", 1).word[13] = 0x80;
+    BlockOf(*dev, "MPWM", 1).value[27] = 20.5;
+    BlockOf(*dev, "MPWM", 1).value[26] = -0.25;
+    BlockOf(*dev, "ADC", 2).word[11] = 0x00123450;
+    ASSERT_TRUE(dev->SaveDeviceSettings());
+    const std::string saved = file.text();
+
+    auto back = SampleTz(k6136);
+    DataFile again(dir, *back);
+    ASSERT_TRUE(back->LoadDeviceSettings());
+    EXPECT_EQ(BlockOf(*back, "MPWM", 1).word[13], 0x80u);
+    EXPECT_DOUBLE_EQ(BlockOf(*back, "MPWM", 1).value[27], 20.5);
+    EXPECT_DOUBLE_EQ(BlockOf(*back, "MPWM", 1).value[26], -0.25);
+    EXPECT_EQ(BlockOf(*back, "ADC", 2).word[11], 0x00123450u);
+
+    // The MPWM1 line cut in its words: that block keeps its defaults, the others are read.
+    const std::string m01 = file.line("m01");
+    ASSERT_FALSE(m01.empty());
+    std::string damaged = saved;
+    damaged.replace(damaged.find(m01), m01.size(), m01.substr(0, 40));
+    WriteFileBytes(file.path(), damaged);
+    auto cut = SampleTz(k6136);
+    DataFile third(dir, *cut);
+    cut->LoadDeviceSettings();
+    EXPECT_EQ(BlockOf(*cut, "MPWM", 1).word[13], 0u);
+    EXPECT_DOUBLE_EQ(BlockOf(*cut, "MPWM", 1).value[3], 1.0);
+    EXPECT_EQ(BlockOf(*cut, "ADC", 2).word[11], 0x00123450u);
 }

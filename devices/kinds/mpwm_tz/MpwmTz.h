@@ -13,19 +13,9 @@
 // entry below 0 while no clock can give it.
 #pragma once
 
-#include <cstdint>
-
 #include "frame/PageParts.h"
+#include "kinds/mpwm_tz/MpwmStatusKeys.h"
 #include "kinds/mpwm_tz/MpwmTzForm.h"
-
-// The values the generated interrupt handlers write to clear the MPWM status: the 32-bit PSR and
-// OVSR keys of TZ73D6136, the 8-bit PSR0 and PSR1 keys of TZ73D2072 and TZ70D4472.
-struct MpwmStatusKeys {
-    std::uint32_t psr;
-    std::uint32_t ovsr;
-    std::uint8_t psr0;
-    std::uint8_t psr1;
-};
 
 namespace mpwm_tz {
 
