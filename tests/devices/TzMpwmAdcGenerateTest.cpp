@@ -46,7 +46,7 @@ TEST(TzMpwmAdcGenerate, EachMpwmInterruptDecisionAlone)
 }
 
 // An interrupt word with none of the listed bits still enables the interrupt line and has its
-// handler; a single mode still writes the DMA line from its bit; a stored mode 2 is burst.
+// handler; single mode still writes the DMA line from its bit; a stored mode 2 is burst.
 TEST(TzMpwmAdcGenerate, AdcLinesFollowTheWords)
 {
     auto dev = SampleTz(k6136);
@@ -60,6 +60,13 @@ TEST(TzMpwmAdcGenerate, AdcLinesFollowTheWords)
               std::string::npos)
         << peri;
     EXPECT_EQ(Count(peri, "ADC_IntConfig"), 0);
+
+    // Single mode, where the page hides the DMA items: the DMA line still follows bit 17.
+    b.word[0] = 1u << 17;
+    peri = PeriText(*dev);
+    EXPECT_EQ(Count(peri, "\tad_config.Mode = ADC_SINGLE_MODE;\n"), 1);
+    EXPECT_EQ(Count(peri, "\tad_config.DmaOpt = ENABLE;\n"), 1);
+    EXPECT_EQ(Count(peri, "BurstCh"), 0);
 
     b.word[0] = (1u << 17) | (2u << 4) | (0x23u << 24);
     b.word[6] = 0xFEDCBA98;
