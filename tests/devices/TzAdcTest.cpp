@@ -95,7 +95,7 @@ TEST(TzAdc, PagesOfTheSequenceLayout)
 {
     for (const Sample& sample : {k2072, k4472}) {
         SCOPED_TRACE(sample.family);
-        const bool tz70 = sample.family == k4472.family;
+        const bool tz70 = IsSample(sample, k4472);
         HeadlessContext ctx;
         auto dev = Selected(ctx, sample, tz70 ? "ADC" : "ADC1");
         std::vector<std::string> expected = {
@@ -198,7 +198,7 @@ TEST(TzAdc, EditsAndTheirClamps)
     for (const Row& r : rows) {
         HeadlessContext ctx;
         auto dev = Selected(ctx, r.sample, r.entry);
-        const int n = dev->FindPeri(r.entry) - dev->FindPeri(r.sample.family == k4472.family ? "ADC" : "ADC0");
+        const int n = dev->FindPeri(r.entry) - dev->FindPeri(IsSample(r.sample, k4472) ? "ADC" : "ADC0");
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
         const RegImage& b = BlockOf(*dev, "ADC", n);
         EXPECT_EQ(b.word[r.word], r.stored) << r.sample.family << " " << r.item << " " << r.value;
@@ -367,13 +367,13 @@ TEST(TzAdc, ClockCheckOfEachClass)
         HeadlessContext ctx;
         auto dev = SampleTz(r.sample);
         Enable(*dev, r.entry);
-        const int n = dev->FindPeri(r.entry) - dev->FindPeri(r.sample.family == k4472.family ? "ADC" : "ADC0");
+        const int n = dev->FindPeri(r.entry) - dev->FindPeri(IsSample(r.sample, k4472) ? "ADC" : "ADC0");
         RegImage& b = BlockOf(*dev, "ADC", n);
         if (r.external)
             b.word[2] = 1u << 6;
         // The ADC clock item from MCLK, or from the main crystal, which is off; a ROSC that is off
         // stopping MCLK.
-        const bool tz6136 = r.sample.family == k6136.family, tz70 = r.sample.family == k4472.family;
+        const bool tz6136 = IsSample(r.sample, k6136), tz70 = IsSample(r.sample, k4472);
         ClockItem& item = ItemOf(*dev, kAdcClock);
         item.source = tz6136 ? 4 : 1;
         if (r.stopped && r.external)

@@ -15,6 +15,13 @@ namespace tzkinds {
 using namespace tztest;
 using namespace tdtest;
 
+// Whether `sample` is the family `of`, by the text of their names (a name's address differs
+// between translation units).
+inline bool IsSample(const Sample& sample, const Sample& of)
+{
+    return std::string(sample.family) == of.family;
+}
+
 // MCLK straight from the main crystal at `hz` (through the PLL input on the TZ73 classes), its
 // pins chosen.
 inline void MclkFromXin(CDev_Parent& dev, double hz)

@@ -38,7 +38,7 @@ RegImage Counted(double hz, double khz, std::initializer_list<double> duties = {
 // The motor outputs and protection inputs of MPWM0 (TZ73D6136) or MPWM (TZ70D4472), all chosen.
 void UseMpwmPins(CDev_Parent& dev, const Sample& sample, const char* skip = nullptr)
 {
-    const bool tz70 = sample.family == k4472.family;
+    const bool tz70 = IsSample(sample, k4472);
     for (const char* f : {"UH", "UL", "VH", "VL", "WH", "WL"}) {
         const std::string function = (tz70 ? std::string("MPWM") : std::string("MP0")) + f;
         if (!skip || function != skip)
@@ -64,7 +64,7 @@ void MpwmClockFromMclk(CDev_Parent& dev, HeadlessContext& ctx, const std::string
 // The item on an oscillator that is off: 0 Hz.
 void StopMpwmClock(CDev_Parent& dev, HeadlessContext& ctx, const Sample& sample, const std::string& entry)
 {
-    MpwmClockFrom(dev, ctx, entry, sample.family == k6136.family ? "IOSC" : sample.family == k2072.family ? "MainOSC" : "HSI");
+    MpwmClockFrom(dev, ctx, entry, IsSample(sample, k6136) ? "IOSC" : IsSample(sample, k2072) ? "MainOSC" : "HSI");
 }
 
 }  // namespace
@@ -356,7 +356,7 @@ TEST(TzMpwm, PageOfTz73d2072AndTz70d4472)
         SCOPED_TRACE(sample.family);
         HeadlessContext ctx;
         auto dev = Selected(ctx, sample, "MPWM");
-        const bool tz70 = sample.family == k4472.family;
+        const bool tz70 = IsSample(sample, k4472);
         std::vector<std::string> expected = {
             "Mode reg.",
             "  PWM mode = Normal",
@@ -524,10 +524,10 @@ TEST(TzMpwm, EditsOfBothLayouts)
     for (const Row& r : rows) {
         const EditedWord& e = r.edit;
         HeadlessContext ctx;
-        auto dev = Selected(ctx, r.sample, r.sample.family == k6136.family ? "MPWM0" : "MPWM");
+        auto dev = Selected(ctx, r.sample, IsSample(r.sample, k6136) ? "MPWM0" : "MPWM");
         ASSERT_TRUE(Edit(*dev, ctx.grid, e.group, e.item, e.value)) << e.item;
         EXPECT_EQ(BlockOf(*dev, "MPWM").word[e.word], e.stored) << e.group << " / " << e.item << " " << e.value;
-        if (r.sample.family == k6136.family) {
+        if (IsSample(r.sample, k6136)) {
             EXPECT_EQ(BlockOf(*dev, "MPWM", 1).word[e.word], 0u) << e.item;
         }
     }
