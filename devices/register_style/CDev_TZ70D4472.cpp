@@ -4,9 +4,6 @@
 // peripheral clock items), SystemClock_Config in its HAL driver form, its pin capabilities, the
 // alternate functions of its ports and the wording of its port interrupt handlers.
 // Its checks run in the frame's check order, which is the order of TQ8B80x's check driver.
-//
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): the
-// ADC entirely.
 #include "register_style/CDev_TZ70D4472.h"
 
 #include <climits>
@@ -239,10 +236,10 @@ constexpr TzGpioDesc kGpio{
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 1, "ADC", 'a', &kAdcTz},
+    {"ADC", 1, "ADC", 'a', &kAdcTz70d4472, {Clock::Selector, kAdcClock}},
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz70d4472},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz70d4472<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 1, "SPI", 's', &kSpiTz70d4472, {Clock::Mclk}},
     {"TIMER", 4, "TIMER%d", 't', &kTimerTz70d4472, {Clock::Selector, kTimerClock}},
     {"UART", 2, "UART%d", 'u', &kUartTz70d4472, {Clock::Selector, kUartClock}},

@@ -3,9 +3,6 @@
 // RINGOSC and the main crystal, the PLL up to 48 MHz, nine peripheral clock items, and
 // SystemClock_Config in the HAL driver form; the alternate functions of its ports and the wording
 // of its port interrupt handlers.
-//
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): the
-// ADC entirely.
 #include "register_style/CDev_TZ73D2072.h"
 
 #include <climits>
@@ -235,9 +232,9 @@ constexpr TzGpioDesc kGpio{
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 2, "ADC%d", 'a', &kAdcTz},
+    {"ADC", 2, "ADC%d", 'a', &kAdcTz73d2072, {Clock::Selector, kAdcClock}},
     {"I2C", 1, "I2C", 'i', &kI2cTz73d2072},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz73d2072<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 1, "SPI", 's', &kSpiTz73d2072, {Clock::Mclk}},
     {"TIMER", 6, nullptr, 't', &kTimerTz73d2072, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 2, "UART%d", 'u', &kUartTz73d2072, {Clock::Mclk}},

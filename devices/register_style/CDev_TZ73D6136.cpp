@@ -3,9 +3,6 @@
 // ROSC, IOSC and the main crystal, the PLL up to 80 MHz, twelve peripheral clock items, and
 // SystemClock_Config in the SCU driver form; the alternate functions of its ports and the wording
 // of its port interrupt handlers.
-//
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): the
-// ADC entirely.
 #include "register_style/CDev_TZ73D6136.h"
 
 #include <climits>
@@ -261,9 +258,9 @@ constexpr TzGpioDesc kGpio{
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kAdcTz},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTz, {Clock::Selector, kAdcClock}},
     {"I2C", 2, "I2C%d", 'i', &kI2cTz73d6136},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 2, "SPI%d", 's', &kSpiTz, {Clock::Mclk}},
     {"TIMER", 6, nullptr, 't', &kTimerTz, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz73d6136, {Clock::Mclk}},

@@ -231,11 +231,7 @@ TEST(TzFamilies, PagesByEntryName)
         auto dev = SampleTz(c.sample);
         Select(*dev, ctx.grid, "clock");
         EXPECT_EQ(TopLevelNames(ctx.grid), c.clockGroups);
-        // Kinds without a page yet show none; a port shows the register-style page, a group per pin.
-        for (const char* entry : {"ADC"}) {
-            Select(*dev, ctx.grid, entry);
-            EXPECT_EQ(ctx.grid.topLevelCount(), 0) << entry;
-        }
+        // A port shows the register-style page, a group per pin.
         Select(*dev, ctx.grid, "GPIO-A");
         ASSERT_GT(ctx.grid.topLevelCount(), 0);
         EXPECT_EQ(ctx.grid.topLevel(0)->name().substr(0, 1), "#");

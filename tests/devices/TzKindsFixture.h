@@ -4,7 +4,9 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "TzFixture.h"
 
@@ -12,6 +14,13 @@ namespace tzkinds {
 
 using namespace tztest;
 using namespace tdtest;
+
+// Whether `sample` is the family `of`, by the text of their names (a name's address differs
+// between translation units).
+inline bool IsSample(const Sample& sample, const Sample& of)
+{
+    return std::string(sample.family) == of.family;
+}
 
 // MCLK straight from the main crystal at `hz` (through the PLL input on the TZ73 classes), its
 // pins chosen.
@@ -70,6 +79,23 @@ struct EditedWord {
     int word;
     std::uint32_t stored;
 };
+
+// An item's description and choices (none for a text item) as the page shows them.
+struct ItemHelp {
+    const char* group;
+    const char* item;
+    const char* description;
+    std::vector<std::string> options;
+};
+inline void ExpectHelps(const PropertyGrid& grid, std::span<const ItemHelp> rows)
+{
+    for (const ItemHelp& h : rows) {
+        const Property* item = grid.findItem(h.group, h.item);
+        ASSERT_NE(item, nullptr) << h.group << " / " << h.item;
+        EXPECT_EQ(item->description(), h.description) << h.item;
+        EXPECT_EQ(item->options(), h.options) << h.item;
+    }
+}
 
 // The page as lines: each group's name, then "  item = value" for each of its items.
 inline std::vector<std::string> PageLines(const PropertyGrid& grid)

@@ -1,6 +1,6 @@
-// TZ families: Init_TIMER, Init_FRT, Init_WDT and Init_SPI of new and configured projects, each
-// the one enabled entry of its project, compared with golden files written by hand; the order
-// of the Init calls.
+// TZ families: Init_TIMER, Init_FRT, Init_WDT, Init_SPI, Init_ADC and Init_MPWM of new and
+// configured projects, each the one enabled entry of its project, compared with golden files
+// written by hand; the order of the Init calls.
 #include <gtest/gtest.h>
 
 #include "TimingKindsSupport.h"
@@ -35,7 +35,21 @@ struct GoldenCase {
     const char* entry;
     const char* function;
     std::vector<Item> edits;
+    void (*clock)(TzFamily& tz) = nullptr;  // further clock settings before the first recompute
 };
+
+// MPWM clocks of 10 MHz from the first recompute on: IOSC (20 MHz) / 2 on TZ73D6136, HSI
+// (40 MHz) / 4 on TZ70D4472.
+void Mpwm0At10MHz(TzFamily& tz)
+{
+    tz.oscEnables |= 1 << 2;
+    *tz.Item(kMpwm0Clock) = ClockItem{1, 2, 0.0};
+}
+void MpwmAt10MHz(TzFamily& tz)
+{
+    tz.oscEnables |= 1 << 6;
+    *tz.Item(kMpwm0Clock) = ClockItem{2, 4, 0.0};
+}
 
 const GoldenCase kCases[] = {
     {"Timer0_TZ73D6136_new", k6136, 0, false, "TIMER0", "Init_TIMER0", {}},
@@ -101,6 +115,84 @@ const GoldenCase kCases[] = {
       {"Control reg.", "SS edge change INT.", "Enable"},
       {"Baudrate, Enable", "Baudrate", "1000000"},
       {"Baudrate, Enable", "Enable SPI", "Yes"}}},
+    {"Mpwm0_TZ73D6136_new", k6136, 0, false, "MPWM0", "Init_MPWM0",
+     {}, Mpwm0At10MHz},
+    {"Mpwm0_TZ73D6136_set", k6136, 0, false, "MPWM0", "Init_MPWM0",
+     {{"Mode reg.", "PWM mode", "Motor"},
+      {"Mode reg.", "Motor CH. mode", "1CH. asymmetirc"},
+      {"Mode reg.", "Duty update", "Bottom & Period match"},
+      {"Mode reg.", "PWM count", "Up/Down"},
+      {"Port mode reg.", "Hi/Low CH.", "PWM/Hi-Z"},
+      {"Port mode reg.", "UL polarity", "Invert"},
+      {"Period, Duty", "Freq. (kHz)", "20"},
+      {"Period, Duty", "Duty UH(%)", "50"},
+      {"Period, Duty", "Duty VL(%)", "33.3"},
+      {"Period, Duty", "Duty WH(%)", "150"},
+      {"Control reg.", "PWM enable", "Yes"},
+      {"Control reg.", "IRQ interval", "4"},
+      {"Interrupt reg.", "Period interrupt", "Enable"},
+      {"Dead time reg.", "Dead time", "Enable"},
+      {"Dead time reg.", "Timer", "1FF"},
+      {"Protection reg.", "Ext. PRTIN", "Enable"},
+      {"Protection reg.", "Protection mode", "All control"},
+      {"Over voltage reg.", "Ext. PRTIN", "Enable"},
+      {"Over voltage reg.", "Debounce", "2"},
+      {"Trigger control reg.", "Trigger enable", "X @both"},
+      {"ADC Trigger #1 reg.", "ADC trigger", "Up count match"},
+      {"ADC Trigger #1 reg.", "Trigger time (ms)", "0.01"}}, Mpwm0At10MHz},
+    {"Mpwm_TZ70D4472", k4472, 0, false, "MPWM", "Init_MPWM",
+     {{"Mode reg.", "Update @Period match", "Yes"},
+      {"Mode reg.", "Motor CH. mode", "1CH. symmetric"},
+      {"Output Level reg.", "UH Level", "Invert"},
+      {"Force output reg.", "WL -> High", "Yes"},
+      {"Period, Duty", "Freq. (kHz)", "10"},
+      {"Period, Duty", "Duty UL(%)", "25"},
+      {"Control reg.", "PWM enable", "Yes"},
+      {"Interrupt reg.", "UL/ATR1 interrupt", "Enable"},
+      {"Dead time reg.", "Protect short", "Disable"},
+      {"Dead time reg.", "Clock in", "PWM clk / 16"},
+      {"Dead time reg.", "Timer", "20"},
+      {"PRTIN protection", "Protection", "Enable"},
+      {"PRTIN protection", "Interrupt", "Enable"},
+      {"PRTIN protection", "U-H protection", "Enable"},
+      {"OVIN protection", "Interrupt", "Enable"},
+      {"ADC Trigger #2 reg.", "Trigger update", "Trigger reg. update"},
+      {"ADC Trigger #2 reg.", "ADC trigger", "Down count match"},
+      {"ADC Trigger #2 reg.", "Trigger time (ms)", "0.05"}}, MpwmAt10MHz},
+    // A new project's MPWM clock: the ROSC (1 MHz) undivided.
+    {"Mpwm0_TZ73D2072_prot", k2072, 0, false, "MPWM", "Init_MPWM0",
+     {{"PRTIN0 protection", "Interrupt", "Enable"}, {"OVIN0 protection", "Interrupt", "Enable"}}},
+    {"Adc0_TZ73D6136_new", k6136, 0, false, "ADC0", "Init_ADC0",
+     {}},
+    {"Adc0_TZ73D6136_burst", k6136, 0, false, "ADC0", "Init_ADC0",
+     {{"Mode reg.", "ADC mode", "Burst"},
+      {"Mode reg.", "Burst count", "4"},
+      {"Mode reg.", "Burst wait", "Enable"},
+      {"Mode reg.", "Burst wait count", "16"},
+      {"Mode reg.", "DMA enable", "Yes"},
+      {"Control reg.1", "Clock source", "EXT.(MCCR6)"},
+      {"Control reg.1", "Clock divisor", "5"},
+      {"Control reg.1", "Sampling", "7"},
+      {"Burst CH. reg.", "BSR1CH CH#", "1"},
+      {"Burst CH. reg.", "BSR2CH CH#", "2"},
+      {"Burst CH. reg.", "BSR3CH CH#", "3"},
+      {"INT. enable reg.", "Single conv. INT.", "Enable"},
+      {"INT. enable reg.", "Burst conv. INT.", "Enable"}}},
+    {"Adc1_TZ73D2072_seq", k2072, 0, false, "ADC1", "Init_ADC1",
+     {{"Mode reg.", "ADC mode", "Burst"},
+      {"Mode reg.", "Burst count", "3"},
+      {"Mode reg.", "Sampling count", "a"},
+      {"Mode reg.", "Trigger source", "Timer"},
+      {"Clock control reg.", "Clock divisor", "6"},
+      {"Trigger selection reg.", "Burst/1st sequence", "Timer1, MP0ATR2"},
+      {"Trigger selection reg.", "2nd sequence", "Bottom"},
+      {"Trigger selection reg.", "3rd sequence", "Period"},
+      {"INT. enable reg.", "Sequence conv. INT.", "Enable"},
+      {"INT. enable reg.", "DMA done INT.", "Enable"}}},
+    {"Adc_TZ70D4472", k4472, 0, false, "ADC", "Init_ADC",
+     {{"Mode reg.", "Sampling count", "3"},
+      {"Clock control reg.", "Clock source", "EXT.(MCCR7)"},
+      {"INT. enable reg.", "Single conv. INT.", "Enable"}}},
 };
 
 }  // namespace
@@ -117,6 +209,8 @@ TEST(TzKindsGenerate, InitFunctionsMatchTheGoldenFiles)
             MclkFromXin(*dev, c.mclk);
         if (c.subOsc)
             Tz(*dev).oscEnables |= 0x4;
+        if (c.clock)
+            c.clock(Tz(*dev));
         Select(*dev, ctx.grid, c.entry);
         for (const Item& e : c.edits)
             EditItem(*dev, ctx.grid, e.group, e.item, e.value);
@@ -131,8 +225,8 @@ TEST(TzKindsGenerate, InitFunctionsMatchTheGoldenFiles)
     }
 }
 
-// Init calls in the family's order: the watchdog, (the free-run timer,) the timers in instance
-// order with their timer numbers, then the SPI.
+// Init calls in the family's order: the watchdog, (the free-run timer,) the ADCs, the timers in
+// instance order with their timer numbers, the motor PWMs, the UARTs, then the SPI.
 TEST(TzKindsGenerate, InitCallsInTheFamilysOrder)
 {
     struct Case {
@@ -145,6 +239,11 @@ TEST(TzKindsGenerate, InitCallsInTheFamilysOrder)
          "\tInit_WDT();\n\tInit_TIMER1();\n\tInit_TIMER9();\n\tInit_SPI0();\n\tInit_SPI1();\n}\n\n"},
         {k4472, {"SPI", "TIMER3", "FreeRunTimer", "WDT"},
          "\tInit_WDT();\n\tInit_FRT();\n\tInit_TIMER3();\n\tInit_SPI();\n}\n\n"},
+        {k6136, {"MPWM1", "UART0", "ADC2", "MPWM0", "TIMER0", "ADC0", "WDT"},
+         "\tInit_WDT();\n\tInit_ADC0();\n\tInit_ADC2();\n\tInit_TIMER0();\n\tInit_MPWM0();\n\tInit_MPWM1();\n"
+         "\tInit_UART0();\n}\n\n"},
+        {k4472, {"MPWM", "ADC", "FreeRunTimer", "TIMER1"},
+         "\tInit_FRT();\n\tInit_ADC();\n\tInit_TIMER1();\n\tInit_MPWM();\n}\n\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sample.family);

@@ -13,5 +13,6 @@
 #include "hal_wdt.h"
 #include "hal_spi.h"
 #include "hal_frt.h"
+#include "hal_adc.h"
 
 #endif

@@ -37,7 +37,12 @@ typedef enum {
     TIMER3_IRQn = 11,
     TIMER8_IRQn = 12,
     TIMER9_IRQn = 13,
-    SPI0_IRQn = 30
+    SPI0_IRQn = 30,
+    MPWM0_IRQn = 14,
+    MPWM0PROT_IRQn = 15,
+    MPWM0OVV_IRQn = 26,
+    ADC0_IRQn = 27,
+    ADC1_IRQn = 29
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 3u
@@ -53,13 +58,19 @@ typedef struct {
 
 #define FM ((FM_Type*)0x40000100UL)
 
-/* System control unit: peripheral enable and peripheral clock enable of the ports (register 1). */
+/* System control unit: peripheral enable and peripheral clock enable of the ports (register 1)
+ * and of the motor PWM (register 2). */
 typedef struct {
     __IO uint32_t PER1;
     __IO uint32_t PCER1;
+    __IO uint32_t PER2;
+    __IO uint32_t PCER2;
 } SCU_Type;
 
 #define SCU ((SCU_Type*)0x40000200UL)
+
+#define SCU_PER2_MPWM0_Msk  (1UL << 16)
+#define SCU_PCER2_MPWM0_Msk (1UL << 16)
 
 /* Port control of ports A to D: mode (alternate function), I/O control, pull-up, debounce,
  * interrupt enable and interrupt control, two bits or one bit per pin. */
@@ -131,6 +142,56 @@ typedef struct {
 } SPI_Type;
 
 #define SP0 ((SPI_Type*)0x40004000UL)
+
+/* Motor PWM: mode, output level and forced output, period, the six duties, controls, status and
+ * interrupt enables, dead time, the PRTIN and OVIN protection controls with their status
+ * registers and the six ADC trigger points. */
+typedef struct {
+    __IO uint32_t MR;
+    __IO uint32_t OLR;
+    __IO uint32_t FOLR;
+    __IO uint32_t PRD;
+    __IO uint32_t DUH;
+    __IO uint32_t DVH;
+    __IO uint32_t DWH;
+    __IO uint32_t DUL;
+    __IO uint32_t DVL;
+    __IO uint32_t DWL;
+    __IO uint32_t CR1;
+    __IO uint32_t CR2;
+    __IO uint32_t SR;
+    __IO uint32_t IER;
+    __I uint32_t CNT;
+    __IO uint32_t DTR;
+    __IO uint32_t PCR0;
+    __IO uint32_t PSR0;
+    __IO uint32_t PCR1;
+    __IO uint32_t PSR1;
+    __IO uint32_t ATR1;
+    __IO uint32_t ATR2;
+    __IO uint32_t ATR3;
+    __IO uint32_t ATR4;
+    __IO uint32_t ATR5;
+    __IO uint32_t ATR6;
+} MPWM_Type;
+
+#define MP0 ((MPWM_Type*)0x40005000UL)
+
+/* ADC: mode, clock control, the sequence trigger selection, channel selection, status,
+ * interrupt enable and the conversion result. */
+typedef struct {
+    __IO uint32_t MR;
+    __IO uint32_t CSCR;
+    __IO uint32_t CCR;
+    __IO uint32_t TRG;
+    __IO uint32_t CHSEL;
+    __IO uint32_t SR;
+    __IO uint32_t IER;
+    __I uint32_t DR;
+} ADC_Type;
+
+#define AD0 ((ADC_Type*)0x40006000UL)
+#define AD1 ((ADC_Type*)0x40006100UL)
 
 #include "cortex_nvic.h"
 

@@ -12,5 +12,6 @@
 #include "hal_timer.h"
 #include "hal_wdt.h"
 #include "hal_spi.h"
+#include "hal_adc.h"
 
 #endif

@@ -41,7 +41,16 @@ typedef enum {
     TIMER8_IRQn = 12,
     TIMER9_IRQn = 13,
     SPI0_IRQn = 30,
-    SPI1_IRQn = 31
+    SPI1_IRQn = 31,
+    MPWM0_IRQn = 32,
+    MPWM0PROT_IRQn = 33,
+    MPWM0OVV_IRQn = 34,
+    MPWM1_IRQn = 35,
+    MPWM1PROT_IRQn = 36,
+    MPWM1OVV_IRQn = 37,
+    ADC0_IRQn = 38,
+    ADC1_IRQn = 39,
+    ADC2_IRQn = 40
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 3u
@@ -57,13 +66,21 @@ typedef struct {
 
 #define FM ((FM_Type*)0x40000100UL)
 
-/* System control unit: peripheral enable and peripheral clock enable of the ports (register 1). */
+/* System control unit: peripheral enable and peripheral clock enable of the ports (register 1)
+ * and of the motor PWMs (register 2). */
 typedef struct {
     __IO uint32_t PER1;
     __IO uint32_t PCER1;
+    __IO uint32_t PER2;
+    __IO uint32_t PCER2;
 } SCU_Type;
 
 #define SCU ((SCU_Type*)0x40000200UL)
+
+#define SCU_PER2_MPWM0_Msk  (1UL << 16)
+#define SCU_PER2_MPWM1_Msk  (1UL << 17)
+#define SCU_PCER2_MPWM0_Msk (1UL << 16)
+#define SCU_PCER2_MPWM1_Msk (1UL << 17)
 
 /* Port control of ports A to D: mode (alternate function), I/O control, pull-up, debounce,
  * interrupt enable and interrupt control, two bits or one bit per pin. */
@@ -139,6 +156,62 @@ typedef struct {
 
 #define SP0 ((SPI_Type*)0x40004000UL)
 #define SP1 ((SPI_Type*)0x40004100UL)
+
+/* Motor PWM: mode, port mode, output control, period, the six duties, controls, status and
+ * interrupt enables, dead time, protection and over-voltage control with their status
+ * registers, ADC trigger control and the six ADC trigger points. */
+typedef struct {
+    __IO uint32_t MR;
+    __IO uint32_t PMR;
+    __IO uint32_t OCR;
+    __IO uint32_t PRD;
+    __IO uint32_t DUH;
+    __IO uint32_t DVH;
+    __IO uint32_t DWH;
+    __IO uint32_t DUL;
+    __IO uint32_t DVL;
+    __IO uint32_t DWL;
+    __IO uint32_t CR1;
+    __IO uint32_t CR2;
+    __IO uint32_t SR;
+    __IO uint32_t IER;
+    __I uint32_t CNT;
+    __IO uint32_t DTR;
+    __IO uint32_t PCR;
+    __IO uint32_t PSR;
+    __IO uint32_t OVCR;
+    __IO uint32_t OVSR;
+    __IO uint32_t ATCR;
+    __IO uint32_t ATR1;
+    __IO uint32_t ATR2;
+    __IO uint32_t ATR3;
+    __IO uint32_t ATR4;
+    __IO uint32_t ATR5;
+    __IO uint32_t ATR6;
+} MPWM_Type;
+
+#define MP0 ((MPWM_Type*)0x40005000UL)
+#define MP1 ((MPWM_Type*)0x40005100UL)
+
+/* ADC: mode, control, the trigger and burst channel words, status, interrupt enable, compare
+ * and the conversion result. */
+typedef struct {
+    __IO uint32_t MR;
+    __IO uint32_t CSCR;
+    __IO uint32_t CCR;
+    __IO uint32_t TRG0;
+    __IO uint32_t TRG1;
+    __IO uint32_t TRG2;
+    __IO uint32_t BSR;
+    __IO uint32_t SR;
+    __IO uint32_t IER;
+    __IO uint32_t CMPR;
+    __I uint32_t DR;
+} ADC_Type;
+
+#define AD0 ((ADC_Type*)0x40006000UL)
+#define AD1 ((ADC_Type*)0x40006100UL)
+#define AD2 ((ADC_Type*)0x40006200UL)
 
 #include "cortex_nvic.h"
 

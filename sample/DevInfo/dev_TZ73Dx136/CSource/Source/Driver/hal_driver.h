@@ -12,5 +12,6 @@
 #include "timer.h"
 #include "wdt.h"
 #include "spi.h"
+#include "adc.h"
 
 #endif
