@@ -43,7 +43,7 @@ void KeepWithoutClock(const Layout& layout, RegImage& b)
 
 void CalcMpwmCounts(const Layout& layout, RegImage& b, double hz)
 {
-    const double clock = std::isfinite(hz) ? tz::TickClock(hz) : 0.0;
+    const double clock = CountingClock(hz);
     if (clock == 0) {
         KeepWithoutClock(layout, b);
         return;
