@@ -1,7 +1,8 @@
 // The ADC page of the TQ6B50x variant as every family that shares it runs it, with its divisor
 // held to the family's largest: the page, its edit and refresh, the ADC clock (the blocks' clock
-// divided) and the zero-clock check. Block: word 0 bits 11-13 the trigger source, bit 5 the
-// interrupt enable; word 2 the divisor minus 1; value[2] the ADC clock in Hz.
+// divided), the zero-clock check and Init_ADC in the words of each family's driver. Block: word 0
+// bits 11-13 the trigger source, bit 5 the interrupt enable; word 2 the divisor minus 1; value[2]
+// the ADC clock in Hz.
 #pragma once
 
 #include <cstdint>
@@ -28,6 +29,23 @@ void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint3
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec);
 // The same test on `pclkHz`, for an ADC whose blocks are bound to a clock of their own.
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz);
+
+// What a family's Init_ADC says in its driver's words.
+struct AdcInitForm {
+    const char* avrefPin;               // the port pin whose AVREF function selects that reference
+    const char* const* clockLines;      // written before the reference (ended by nullptr); nullptr: none
+    const char* initCall;               // "HAL_ADC_Init(ADC, &AD_config);"
+    const char* const* interruptLines;  // after an empty line when the interrupt is on (ended by nullptr)
+    const char* handler;                // the handler template written after the function then
+};
+// Init_ADC: the configuration of the reference, the trigger (a stored 5 to 7 as the first) and
+// the divisor, the init call, and with the interrupt its lines and the handler.
+void WriteAdcInit(FamilyFrame& family, const RegImage& block, std::uint32_t maxDivisor, const AdcInitForm& form);
+template <std::uint32_t MaxDivisor, const AdcInitForm& Form>
+void GenerateAdc(FamilyFrame& family, const RegImage& block, int)
+{
+    WriteAdcInit(family, block, MaxDivisor, Form);
+}
 
 // The kind with this page, the divisor held to MaxDivisor, and a generator of its own.
 template <std::uint32_t MaxDivisor>

@@ -2,13 +2,10 @@
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
 
 #include "kinds/adc_tq6b50/AdcPage.h"
-#include "frame/PageParts.h"
-
-using namespace pages;
-
-namespace {
 
 using namespace adc_tq6b50;
+
+namespace {
 
 constexpr std::uint32_t kMaxDivisor = 32;
 
@@ -26,42 +23,14 @@ constexpr const char* kHandler =
     "\t}\n"
     "}\n";
 
-constexpr const char* kTriggerNames[8] = {"ADC_TRIGGER_DISABLE", "ADC_TRIGGER_TIMER10", "ADC_TRIGGER_TIMER11",
-                                          "ADC_TRIGGER_TIMER12", "ADC_TRIGGER_TIMER30", "ADC_TRIGGER_DISABLE",
-                                          "ADC_TRIGGER_DISABLE", "ADC_TRIGGER_DISABLE"};
+constexpr const char* kInterruptLines[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
+                                           "NVIC_EnableIRQ(ADC_IRQn);", "HAL_INT_EInt_MaskDisable(MSK_ADC);", nullptr};
 
-// The reference is AVREF when the port pin that carries it has AVREF selected.
-const char* Reference(const FamilyFrame& family, const char* avrefPortPin)
-{
-    const int pin = family.FindPinByFunc(avrefPortPin, 0);
-    const bool avref = pin >= 1 && EqualsNoCase(family.GetPinSelFunc(pin), "AVREF");
-    return avref ? "ADC_REF_AVREF" : "ADC_REF_VDD";
-}
-
-void GenerateWith(FamilyFrame& family, const RegImage& b, const char* avrefPortPin)
-{
-    family.BeginInitFunction("Init_ADC");
-    family.WritePeriLine("ADC_CFG_Type AD_config;");
-    family.WritePeriLine("");
-    family.WritePeriLine("AD_config.RefSel = %s;", Reference(family, avrefPortPin));
-    family.WritePeriLine("AD_config.TrgSel = %s;", kTriggerNames[Field(b.word[kCtrl], kTriggerShift, 3)]);
-    family.WritePeriLine("AD_config.InClkDiv = %d;", Divisor(b, kMaxDivisor));
-    family.WritePeriLine("HAL_ADC_Init(ADC, &AD_config);");
-    if (!Bit(b.word[kCtrl], kIrqBit)) {
-        family.EndInitFunction("");
-        return;
-    }
-    family.WritePeriLine("");
-    family.WritePeriLine("HAL_ADC_ConfigInterrupt(ADC, ENABLE);");
-    WriteNvicLines(family, "ADC", 3);
-    family.EndInitFunction("");
-    family.WriteHandlerTemplate(kHandler, 0);
-}
-
-void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateWith(family, b, "PA7"); }
-void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateWith(family, b, "PA0"); }
+// The reference pin: PA7 on TQ6B50x and TQ6B40x, PA0 on TQ6E55x.
+constexpr AdcInitForm kFormTq6b50{"PA7", nullptr, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kHandler};
+constexpr AdcInitForm kFormTq6e55{"PA0", nullptr, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kHandler};
 
 }  // namespace
 
-const Kind kAdcTq6b50 = AdcKind<kMaxDivisor>(GenerateTq6b50);
-const Kind kAdcTq6e55 = AdcKind<kMaxDivisor>(GenerateTq6e55);
+const Kind kAdcTq6b50 = AdcKind<kMaxDivisor>(GenerateAdc<kMaxDivisor, kFormTq6b50>);
+const Kind kAdcTq6e55 = AdcKind<kMaxDivisor>(GenerateAdc<kMaxDivisor, kFormTq6e55>);

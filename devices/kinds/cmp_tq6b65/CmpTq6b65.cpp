@@ -55,18 +55,9 @@ void WriteComparator(FamilyFrame& family, const RegImage& b, int n, bool first)
     family.WritePeriLine("HAL_CMP_EnableInterrupt(%s, ENABLE);", name);
 }
 
-}  // namespace
-
-const Kind kCmpTq6b65 = CmpKind<kInputs>();
-
-void GenInitComparatorTq6b65(FamilyFrame& family)
+// HAL_CMP_Init, both comparators' lines, their interrupt and start lines.
+void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
 {
-    const RegImage* blocks[kComparators] = {};
-    for (int n = 0; n < kComparators; ++n)
-        if (ComparatorEnabled(family, n))
-            blocks[n] = family.Block(kComparatorBlocks, n);
-    if (!blocks[0] && !blocks[1])
-        return;
     family.BeginInitFunction("Init_Comparator");
     bool interrupt = false;
     for (int n = 0; n < kComparators; ++n) {
@@ -88,4 +79,13 @@ void GenInitComparatorTq6b65(FamilyFrame& family)
     family.EndInitFunction("");
     if (interrupt)
         family.WriteHandlerTemplate(kHandler, 0);
+}
+
+}  // namespace
+
+const Kind kCmpTq6b65 = CmpKind<kInputs>();
+
+void GenInitComparatorTq6b65(FamilyFrame& family)
+{
+    GenInitComparators(family, WriteComparators);
 }
