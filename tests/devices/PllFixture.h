@@ -75,6 +75,15 @@ inline Property* LooseItem(std::unique_ptr<Property>& group, const std::string& 
     return group->addSubItem(std::move(prop));
 }
 
+// The options of a choice item, none for a missing item.
+inline std::vector<std::string> Options(const Property* p)
+{
+    std::vector<std::string> out;
+    for (int i = 0; p && i < p->optionCount(); ++i)
+        out.push_back(p->option(i));
+    return out;
+}
+
 // The lines of a text that begin with `key`.
 inline std::vector<std::string> LinesOf(const std::string& text, char key)
 {

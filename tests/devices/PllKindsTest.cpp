@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Tq6b65Fixture.h"
+#include "Tq6b70Fixture.h"
 
 using namespace tq65test;
 
@@ -25,20 +26,12 @@ std::vector<std::string> Messages(CDev_Parent& dev, HeadlessContext& ctx)
     return std::vector<std::string>(ctx.output.lines.begin() + 1, ctx.output.lines.end());
 }
 
-// The shell's edits on one page.
-void EditPage(CDev_Parent& dev, HeadlessContext& ctx, const std::string& entry,
-              std::initializer_list<std::array<const char*, 3>> edits)
-{
-    Select(dev, ctx.grid, entry);
-    for (const auto& [group, item, value] : edits)
-        ASSERT_TRUE(Edit(dev, ctx.grid, group, item, value)) << entry << " " << item << "=" << value;
-}
-
 }  // namespace
 
 // ---- ADC ----------------------------------------------------------------------------------------
 
-TEST(PllAdc, Tq6b60DivisorEditAndRefresh)
+// The ADC page TQ6B60x and TQ6B70x share: the divisor held to 64, one below 1 or no number kept.
+TEST(PllAdc, DivisorEditAndRefresh)
 {
     struct Case {
         const char* typed;
@@ -49,17 +42,19 @@ TEST(PllAdc, Tq6b60DivisorEditAndRefresh)
         {"8", 7, "8"}, {"100", 63, "64"}, {"64", 63, "64"}, {"1", 0, "1"},
         {"0", 4, "5"}, {"-5", 4, "5"}, {"many", 4, "5"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        HeadlessContext ctx;
-        auto dev = SampleDevice();
-        PllClock(Pll(*dev), 32);
-        Block(*dev, "ADC").word[2] = 4;
-        Select(*dev, ctx.grid, "ADC");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed));
-        EXPECT_EQ(Block(*dev, "ADC").word[2], c.stored);
-        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), c.shown);
-        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), Sprintf("%.3lf", 32.0 / (c.stored + 1)));
+    for (auto make : {SampleDevice, tq6b70test::SampleTq6b70}) {
+        for (const Case& c : cases) {
+            HeadlessContext ctx;
+            auto dev = make();
+            SCOPED_TRACE(dev->family + " " + c.typed);
+            Block(*dev, "ADC").word[2] = 4;
+            Select(*dev, ctx.grid, "ADC");
+            ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed));
+            EXPECT_EQ(Block(*dev, "ADC").word[2], c.stored);
+            EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), c.shown);
+            // MCLK is the LSI's 500 kHz in a new project.
+            EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), Sprintf("%.3lf", 0.5 / (c.stored + 1)));
+        }
     }
 }
 
@@ -117,9 +112,10 @@ TEST(PllAdc, Tq6b65PageThroughTheFieldEngine)
     HeadlessContext ctx;
     auto dev = SamplePart();
     PllInputClock(Pll(*dev));
-    EditPage(*dev, ctx, "ADC",
-             {{{"Mode reg.", "DMACH", "DMACH12"}}, {{"Clock Control reg.", "CLKDIV", "4"}},
-              {{"Trigger Select reg.", "SEQTRG7", "ASTART"}}});
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC",
+                         {{"Mode reg.", "DMACH", "DMACH12"},
+                          {"Clock Control reg.", "CLKDIV", "4"},
+                          {"Trigger Select reg.", "SEQTRG7", "ASTART"}}));
     EXPECT_EQ(Block(*dev, "ADC").word[18], 12u);
     EXPECT_EQ(Block(*dev, "ADC").word[3], 7u << 28);
     EXPECT_EQ(Value(ctx.grid, "Mode reg.", "DMACH"), "DMACH12");
@@ -141,7 +137,7 @@ TEST(PllAdc, Tq6b65InitAdcGoldens)
 {
     struct Case {
         const char* golden;
-        std::vector<std::array<const char*, 3>> edits;
+        std::vector<ItemEdit> edits;
     };
     const Case cases[] = {
         {"tq6b65/Init_ADC_3seq.c",
@@ -171,9 +167,7 @@ TEST(PllAdc, Tq6b65InitAdcGoldens)
         TempDir dir;
         auto dev = SamplePart();
         Enable(*dev, "ADC");
-        Select(*dev, ctx.grid, "ADC");
-        for (const auto& [group, item, value] : c.edits)
-            ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC", c.edits));
         EXPECT_TRUE(MatchesGolden(TextFrom(Generated(*dev, dir, "Peri.c"), FunctionOn("Init_ADC")), c.golden));
         EXPECT_EQ(TextFrom(ReadFileBytes(dir.path() + "/Source/Main/Peri.h"), "void Init_ADC"),
                   "void Init_ADC(void);\nvoid ADC_IRQHandler(void);\n");
@@ -338,9 +332,11 @@ TEST(PllI2c, Tq6b65I2c1MasterAt400kHz)
     TempDir dir;
     auto dev = SamplePart();
     Enable(*dev, "I2C1");
-    EditPage(*dev, ctx, "I2C1",
-             {{{"Control reg.", "Mode", "Master"}}, {{"Timing reg.", "Baudrate(kHz)", "400"}},
-              {{"Timing reg.", "SLTEN", "Enable"}}, {{"Timing reg.", "SCL Timeout(clock)", "1000"}}});
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "I2C1",
+                         {{"Control reg.", "Mode", "Master"},
+                          {"Timing reg.", "Baudrate(kHz)", "400"},
+                          {"Timing reg.", "SLTEN", "Enable"},
+                          {"Timing reg.", "SCL Timeout(clock)", "1000"}}));
     EXPECT_TRUE(MatchesGolden(TextFrom(Generated(*dev, dir, "Peri.c"), FunctionOn("Init_I2C1")),
                               "tq6b65/Init_I2C1_master.c"));
 }
@@ -353,9 +349,10 @@ TEST(PllI2c, Tq6b65I2c2WithItsInterrupts)
     TempDir dir;
     auto dev = SamplePart();
     Enable(*dev, "I2C2");
-    EditPage(*dev, ctx, "I2C2",
-             {{{"Interrupt enable", "INTEN", "Enable"}}, {{"Interrupt enable", "Intr. Priority", "Level-1"}},
-              {{"Timing reg.", "SLTINT", "Enable"}}});
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "I2C2",
+                         {{"Interrupt enable", "INTEN", "Enable"},
+                          {"Interrupt enable", "Intr. Priority", "Level-1"},
+                          {"Timing reg.", "SLTINT", "Enable"}}));
     const std::string peri = Generated(*dev, dir, "Peri.c");
     EXPECT_NE(peri.find("\tHAL_I2C_IntCmd(I2C2, TRUE);\n\t\n\tHAL_I2C_SetSclLowTimeout(I2C2, DISABLE, ENABLE, 0);\n"
                         "\t\n\t// Set NVIC Interrupt Priority\n\tNVIC_SetPriority(I2C2_SPI20_IRQn, 1);\n}\n"),
@@ -374,7 +371,7 @@ TEST(PllI2c, Tq6b60SlaveWithItsInterrupt)
     TempDir dir;
     auto dev = SampleDevice();
     Enable(*dev, "I2C0");
-    EditPage(*dev, ctx, "I2C0", {{{"Interrupt enable", "INTEN", "Enable"}}});
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "I2C0", {{"Interrupt enable", "INTEN", "Enable"}}));
     const std::string peri = Generated(*dev, dir, "Peri.c");
     EXPECT_EQ(TextFrom(peri, FunctionOn("Init_I2C0")),
               std::string(kSeparator) +
@@ -399,9 +396,11 @@ TEST(PllSpi, Tq6b65Spi20AndSpi21)
     PllClock(Pll(*dev), 32);
     for (const char* entry : {"SPI20", "SPI21"})
         Enable(*dev, entry);
-    EditPage(*dev, ctx, "SPI21",
-             {{{"Control reg.", "BITSZ", "16"}}, {{"Control reg.", "MS", "SPI is in Master mode"}},
-              {{"Interrupt enable", "RXIE", "Enable"}}, {{"Baudrate reg.", "Baudrate(bps)", "1000000"}}});
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "SPI21",
+                         {{"Control reg.", "BITSZ", "16"},
+                          {"Control reg.", "MS", "SPI is in Master mode"},
+                          {"Interrupt enable", "RXIE", "Enable"},
+                          {"Baudrate reg.", "Baudrate(bps)", "1000000"}}));
     EXPECT_EQ(Value(ctx.grid, "Baudrate reg.", "Actual BPS(bps)"), "1000000.00");
     EXPECT_EQ(Value(ctx.grid, "Baudrate reg.", "Baudrate Div."), "31");
     EXPECT_TRUE(MatchesGolden(TextFrom(Generated(*dev, dir, "Peri.c"), FunctionOn("Init_SPI20")),
@@ -416,7 +415,7 @@ TEST(PllSpi, Tq6b60DriverNames)
     TempDir dir;
     auto dev = SampleDevice();
     Enable(*dev, "SPI20");
-    EditPage(*dev, ctx, "SPI20", {{{"Interrupt enable", "TXIE", "Enable"}}});
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "SPI20", {{"Interrupt enable", "TXIE", "Enable"}}));
     const std::string peri = Generated(*dev, dir, "Peri.c");
     EXPECT_NE(peri.find("\tHAL_SPI_ConfigInterrupt((SPI_Type *)SPI20, SPI_INTCFG_TXIE, ENABLE);\n"), std::string::npos);
     EXPECT_NE(peri.find("\tHAL_SPI_Enable(SPI20, ENABLE); \n"), std::string::npos);
@@ -462,7 +461,7 @@ TEST(PllOption, DefineLists)
     struct Case {
         const char* what;
         bool tq6b65;
-        std::vector<std::array<const char*, 3>> edits;
+        std::vector<ItemEdit> edits;
         const char* defines;
     };
     const Case cases[] = {
@@ -485,9 +484,7 @@ TEST(PllOption, DefineLists)
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         auto dev = c.tq6b65 ? SamplePart() : SampleDevice();
-        Select(*dev, ctx.grid, "OPTION");
-        for (const auto& [group, item, value] : c.edits)
-            ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "OPTION", c.edits));
         EXPECT_EQ(dev->defines, c.defines);
     }
 }

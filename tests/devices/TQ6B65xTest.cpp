@@ -519,47 +519,39 @@ TEST(TQ6B65xGenerate, ConfiguredProject)
     dev->Pin(43)->irqMode = 2;  // PC5, level High
     for (const char* entry : {"Comparator0", "Comparator1", "DAC", "LCD"})
         Enable(*dev, entry);
-    struct Step {
-        const char* entry;
-        const char* group;
-        const char* item;
-        const char* value;
-    };
-    const Step steps[] = {
-        {"Comparator0", "Control reg.", "Hyst.", "Enable"},
-        {"Comparator0", "Control reg.", "Hyst.(V)", "20mV"},
-        {"Comparator0", "Control reg.", "Comparator", "Enable"},
-        {"Comparator0", "Control reg.", "Reference", "DAC out"},
-        {"Comparator0", "Control reg.", "Input", "CP1C"},
-        {"Comparator0", "Debounce reg.", "Shift (0~15)", "5"},
-        {"Comparator1", "Control reg.", "Input", "CP1B"},
-        {"Comparator1", "Debounce reg.", "Base count hex", "abcd"},
-        {"Comparator1", "Debounce reg.", "Shift (0~15)", "15"},
-        {"Comparator1", "Interrupt reg.", "Interrupt", "Enable"},
-        {"Comparator1", "Interrupt reg.", "Trigger output", "Invert"},
-        {"Comparator1", "Interrupt reg.", "Trigger polarity", "Low"},
-        {"Comparator1", "Interrupt reg.", "Detection", "Both edge"},
-        {"DAC", "Control reg.", "DACEN", "Enable"},
-        {"DAC", "Control reg.", "DAC_BUF_EN", "Enable"},
-        {"DAC", "Control reg.", "DAC_OUT_EN", "Enable"},
-        {"DAC", "Control reg.", "DACRLDS", "TIMER11 match"},
-        {"DAC", "Interrupt Control", "DUDRUNE", "Enable"},
-        {"DAC", "DAC Buffer/Output", "DAC_DR", "0X1234"},
-        {"LCD", "Clock", "Clock source", "WDTRC"},
-        {"LCD", "Control reg.", "Bias dividing", "RLCD4"},
-        {"LCD", "Control reg.", "Dudy, Bias", "1/3, 1/2"},
-        {"LCD", "Control reg.", "Clock divisor", "32"},
-        {"LCD", "Control reg.", "Display", "On"},
-        {"LCD", "Bias/Contrast reg.", "Automatic bias", "On"},
-        {"LCD", "Bias/Contrast reg.", "Bias mode A time", "7  clock"},
-        {"LCD", "Bias/Contrast reg.", "Contrast", "Enable"},
-        {"LCD", "Bias/Contrast reg.", "VLC0", "VDD * 16 / 20"},
-        {"LCD", "Bias source reg.", "Bias register", "External"},
-    };
-    for (const Step& s : steps) {
-        Select(*dev, ctx.grid, s.entry);
-        ASSERT_TRUE(Edit(*dev, ctx.grid, s.group, s.item, s.value)) << s.entry << " " << s.item;
-    }
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "Comparator0",
+                         {{"Control reg.", "Hyst.", "Enable"},
+                          {"Control reg.", "Hyst.(V)", "20mV"},
+                          {"Control reg.", "Comparator", "Enable"},
+                          {"Control reg.", "Reference", "DAC out"},
+                          {"Control reg.", "Input", "CP1C"},
+                          {"Debounce reg.", "Shift (0~15)", "5"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "Comparator1",
+                         {{"Control reg.", "Input", "CP1B"},
+                          {"Debounce reg.", "Base count hex", "abcd"},
+                          {"Debounce reg.", "Shift (0~15)", "15"},
+                          {"Interrupt reg.", "Interrupt", "Enable"},
+                          {"Interrupt reg.", "Trigger output", "Invert"},
+                          {"Interrupt reg.", "Trigger polarity", "Low"},
+                          {"Interrupt reg.", "Detection", "Both edge"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "DAC",
+                         {{"Control reg.", "DACEN", "Enable"},
+                          {"Control reg.", "DAC_BUF_EN", "Enable"},
+                          {"Control reg.", "DAC_OUT_EN", "Enable"},
+                          {"Control reg.", "DACRLDS", "TIMER11 match"},
+                          {"Interrupt Control", "DUDRUNE", "Enable"},
+                          {"DAC Buffer/Output", "DAC_DR", "0X1234"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "LCD",
+                         {{"Clock", "Clock source", "WDTRC"},
+                          {"Control reg.", "Bias dividing", "RLCD4"},
+                          {"Control reg.", "Dudy, Bias", "1/3, 1/2"},
+                          {"Control reg.", "Clock divisor", "32"},
+                          {"Control reg.", "Display", "On"},
+                          {"Bias/Contrast reg.", "Automatic bias", "On"},
+                          {"Bias/Contrast reg.", "Bias mode A time", "7  clock"},
+                          {"Bias/Contrast reg.", "Contrast", "Enable"},
+                          {"Bias/Contrast reg.", "VLC0", "VDD * 16 / 20"},
+                          {"Bias source reg.", "Bias register", "External"}}));
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
     ExpectGolden(dir, "_set");
 }

@@ -26,38 +26,13 @@ bool Writes(CDev_Parent& dev, const std::string& line)
     return PeriOf(dev).find("\t" + line + "\n") != std::string::npos;
 }
 
-std::vector<std::string> Options(const PropertyGrid& grid, const std::string& group, const std::string& item)
-{
-    std::vector<std::string> out;
-    const Property* p = grid.findItem(group, item);
-    for (int i = 0; p && i < p->optionCount(); ++i)
-        out.push_back(p->option(i));
-    return out;
-}
-
 }  // namespace
 
 // ---- ADC ----------------------------------------------------------------------------------------
 
-TEST(TQ6B70xKinds, AdcDivisorAndTriggers)
+// A trigger above 4 shows and writes as the first.
+TEST(TQ6B70xKinds, AdcTriggerBeyondTheList)
 {
-    struct Case {
-        const char* typed;
-        std::uint32_t stored;
-        const char* shown;
-    };
-    const Case cases[] = {{"100", 63, "64"}, {"2", 1, "2"}, {"0", 9, "10"}, {"-5", 9, "10"}, {"ten", 9, "10"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        HeadlessContext ctx;
-        auto dev = SampleTq6b70();
-        Block(*dev, "ADC").word[2] = 9;
-        Select(*dev, ctx.grid, "ADC");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed));
-        EXPECT_EQ(Block(*dev, "ADC").word[2], c.stored);
-        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), c.shown);
-    }
-    // A trigger above 4 shows and writes as the first.
     HeadlessContext ctx;
     auto dev = SampleTq6b70();
     Enable(*dev, "ADC");
@@ -74,11 +49,11 @@ TEST(TQ6B70xKinds, ComparatorPagesNameTheirOwnPins)
     HeadlessContext ctx;
     auto dev = SampleTq6b70();
     Select(*dev, ctx.grid, "Comparator0");
-    EXPECT_EQ(Options(ctx.grid, "Control reg.", "Input"), (std::vector<std::string>{"CP0", "CP1B", "CP1C"}));
-    EXPECT_EQ(Options(ctx.grid, "Control reg.", "Reference"), (std::vector<std::string>{"CREF0", "BGR 1V", "DAC out"}));
+    EXPECT_EQ(Options(ctx.grid.findItem("Control reg.", "Input")), (std::vector<std::string>{"CP0", "CP1B", "CP1C"}));
+    EXPECT_EQ(Options(ctx.grid.findItem("Control reg.", "Reference")), (std::vector<std::string>{"CREF0", "BGR 1V", "DAC out"}));
     Select(*dev, ctx.grid, "Comparator1");
-    EXPECT_EQ(Options(ctx.grid, "Control reg.", "Input"), (std::vector<std::string>{"CP1A", "CP1B", "CP1C"}));
-    EXPECT_EQ(Options(ctx.grid, "Control reg.", "Reference"), (std::vector<std::string>{"CREF1", "BGR 1V", "DAC out"}));
+    EXPECT_EQ(Options(ctx.grid.findItem("Control reg.", "Input")), (std::vector<std::string>{"CP1A", "CP1B", "CP1C"}));
+    EXPECT_EQ(Options(ctx.grid.findItem("Control reg.", "Reference")), (std::vector<std::string>{"CREF1", "BGR 1V", "DAC out"}));
 }
 
 // Typed numbers: the base count is hexadecimal and shared (Comparator0's block), the shift keeps
@@ -254,7 +229,7 @@ TEST(TQ6B70xKinds, PortsThePackageLacks)
 TEST(TQ6B70xKinds, DefineListOfTheTq6b50Table)
 {
     struct Case {
-        std::vector<std::array<const char*, 3>> edits;
+        std::vector<ItemEdit> edits;
         const char* defines;
     };
     const Case cases[] = {
@@ -268,9 +243,7 @@ TEST(TQ6B70xKinds, DefineListOfTheTq6b50Table)
         SCOPED_TRACE(c.defines);
         HeadlessContext ctx;
         auto dev = SampleTq6b70();
-        Select(*dev, ctx.grid, "OPTION");
-        for (const auto& [group, item, value] : c.edits)
-            ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "OPTION", c.edits));
         EXPECT_EQ(dev->defines, c.defines);
     }
 }
@@ -285,7 +258,7 @@ TEST(PllSharedKinds, OneKindOnTwoFamiliesBlocks)
         const char* what;
         std::unique_ptr<CDev_Parent> (*make)();
         const char* entry;
-        std::array<const char*, 3> edit;
+        ItemEdit edit;
         const char* block;
         int instance;
         int word;
@@ -312,8 +285,7 @@ TEST(PllSharedKinds, OneKindOnTwoFamiliesBlocks)
         HeadlessContext ctx;
         auto dev = c.make();
         Enable(*dev, c.entry);
-        Select(*dev, ctx.grid, c.entry);
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.edit[0], c.edit[1], c.edit[2]));
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, c.entry, {c.edit}));
         EXPECT_EQ(Block(*dev, c.block, c.instance).word[c.word], c.stored);
         EXPECT_TRUE(Writes(*dev, c.line)) << c.line;
     }

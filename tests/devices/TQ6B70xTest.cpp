@@ -400,66 +400,62 @@ void ConfigurePeripherals(CDev_Parent& dev, HeadlessContext& ctx)
     dev.Pin(36)->irqMode = 5;   // PD2, edge Rising
     for (const char* entry : {"ADC", "Comparator0", "Comparator1", "DAC", "I2C0", "I2C2", "LCD", "OPTION"})
         Enable(dev, entry);
-    struct Step {
-        const char* entry;
-        const char* group;
-        const char* item;
-        const char* value;
-    };
-    const Step steps[] = {
-        {"ADC", "Control reg.", "Trigger source", "Timer11 A-Match"},
-        {"ADC", "Control reg.", "Interrupt", "Enable"},
-        {"ADC", "Prescaler reg.", "PCLK divisor", "8"},
-        {"Comparator0", "Control reg.", "Hyst.", "Enable"},
-        {"Comparator0", "Control reg.", "Hyst.(V)", "20mV"},
-        {"Comparator0", "Control reg.", "Comparator", "Enable"},
-        {"Comparator0", "Control reg.", "Reference", "BGR 1V"},
-        {"Comparator0", "Control reg.", "Input", "CP1B"},
-        {"Comparator0", "Debounce reg.", "Shift (0~15)", "5"},
-        {"Comparator1", "Control reg.", "Reference", "DAC out"},
-        {"Comparator1", "Control reg.", "Input", "CP1C"},
-        {"Comparator1", "Debounce reg.", "Base count hex", "abcd"},
-        {"Comparator1", "Debounce reg.", "Shift (0~15)", "15"},
-        {"Comparator1", "Interrupt reg.", "Interrupt", "Enable"},
-        {"Comparator1", "Interrupt reg.", "Trigger output", "Invert"},
-        {"Comparator1", "Interrupt reg.", "Trigger polarity", "Low"},
-        {"Comparator1", "Interrupt reg.", "Trigger polarity", "High"},
-        {"Comparator1", "Interrupt reg.", "Detection", "Both edge"},
-        {"DAC", "Control reg.", "DAC Ref.", "DAVREF"},
-        {"DAC", "Control reg.", "Interrupt", "Enable"},
-        {"DAC", "Control reg.", "SoftOnOff", "Yes"},
-        {"DAC", "Control reg.", "Fetch selection", "Enable"},
-        {"DAC", "Control reg.", "DAC reload", "T11 rising edge"},
-        {"DAC", "Gain reg.", "Gain", "12dB"},
-        {"DAC", "Offset reg.", "Offset", "Enable"},
-        {"DAC", "Offset reg.", "Direction", "Added"},
-        {"DAC", "Offset reg.", "Value (0~15)", "9"},
-        {"I2C0", "Slave address reg.#1", "SAR1(Hex)", "10"},
-        {"I2C0", "Slave address reg.#1", "GCEN", "Enable"},
-        {"I2C0", "Slave address reg.#2", "SAR2(Hex)", "2a"},
-        {"I2C0", "Timing reg.", "Baudrate(kHz)", "100"},
-        {"I2C2", "Control reg.", "Mode", "Master"},
-        {"I2C2", "Interrupt enable", "INTEN", "Enable"},
-        {"I2C2", "Interrupt enable", "Intr. Priority", "Level-2"},
-        {"I2C2", "Timing reg.", "Baudrate(kHz)", "400"},
-        {"LCD", "Clock", "Clock source", "WDTRC"},
-        {"LCD", "Control reg.", "Bias dividing", "RLCD2"},
-        {"LCD", "Control reg.", "Dudy, Bias", "1/5, 1/3"},
-        {"LCD", "Control reg.", "Clock divisor", "64"},
-        {"LCD", "Control reg.", "Display", "On"},
-        {"LCD", "Bias/Contrast reg.", "Automatic bias", "On"},
-        {"LCD", "Bias/Contrast reg.", "Bias mode A time", "3 clock"},
-        {"LCD", "Bias/Contrast reg.", "Contrast", "Enable"},
-        {"LCD", "Bias/Contrast reg.", "VLC0", "VDD * 16 / 25"},
-        {"LCD", "Bias source reg.", "Bias register", "External"},
-        {"LCD", "Bias source reg.", "Ext. bias", "Enable"},
-        {"OPTION", "Debug Message Option", "Debug Message", "Enable"},
-        {"OPTION", "Debug Message Option", "Debug Port", "USART10"},
-    };
-    for (const Step& s : steps) {
-        Select(dev, ctx.grid, s.entry);
-        ASSERT_TRUE(Edit(dev, ctx.grid, s.group, s.item, s.value)) << s.entry << " " << s.item;
-    }
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "ADC",
+                         {{"Control reg.", "Trigger source", "Timer11 A-Match"},
+                          {"Control reg.", "Interrupt", "Enable"},
+                          {"Prescaler reg.", "PCLK divisor", "8"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "Comparator0",
+                         {{"Control reg.", "Hyst.", "Enable"},
+                          {"Control reg.", "Hyst.(V)", "20mV"},
+                          {"Control reg.", "Comparator", "Enable"},
+                          {"Control reg.", "Reference", "BGR 1V"},
+                          {"Control reg.", "Input", "CP1B"},
+                          {"Debounce reg.", "Shift (0~15)", "5"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "Comparator1",
+                         {{"Control reg.", "Reference", "DAC out"},
+                          {"Control reg.", "Input", "CP1C"},
+                          {"Debounce reg.", "Base count hex", "abcd"},
+                          {"Debounce reg.", "Shift (0~15)", "15"},
+                          {"Interrupt reg.", "Interrupt", "Enable"},
+                          {"Interrupt reg.", "Trigger output", "Invert"},
+                          {"Interrupt reg.", "Trigger polarity", "Low"},
+                          {"Interrupt reg.", "Trigger polarity", "High"},
+                          {"Interrupt reg.", "Detection", "Both edge"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "DAC",
+                         {{"Control reg.", "DAC Ref.", "DAVREF"},
+                          {"Control reg.", "Interrupt", "Enable"},
+                          {"Control reg.", "SoftOnOff", "Yes"},
+                          {"Control reg.", "Fetch selection", "Enable"},
+                          {"Control reg.", "DAC reload", "T11 rising edge"},
+                          {"Gain reg.", "Gain", "12dB"},
+                          {"Offset reg.", "Offset", "Enable"},
+                          {"Offset reg.", "Direction", "Added"},
+                          {"Offset reg.", "Value (0~15)", "9"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "I2C0",
+                         {{"Slave address reg.#1", "SAR1(Hex)", "10"},
+                          {"Slave address reg.#1", "GCEN", "Enable"},
+                          {"Slave address reg.#2", "SAR2(Hex)", "2a"},
+                          {"Timing reg.", "Baudrate(kHz)", "100"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "I2C2",
+                         {{"Control reg.", "Mode", "Master"},
+                          {"Interrupt enable", "INTEN", "Enable"},
+                          {"Interrupt enable", "Intr. Priority", "Level-2"},
+                          {"Timing reg.", "Baudrate(kHz)", "400"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "LCD",
+                         {{"Clock", "Clock source", "WDTRC"},
+                          {"Control reg.", "Bias dividing", "RLCD2"},
+                          {"Control reg.", "Dudy, Bias", "1/5, 1/3"},
+                          {"Control reg.", "Clock divisor", "64"},
+                          {"Control reg.", "Display", "On"},
+                          {"Bias/Contrast reg.", "Automatic bias", "On"},
+                          {"Bias/Contrast reg.", "Bias mode A time", "3 clock"},
+                          {"Bias/Contrast reg.", "Contrast", "Enable"},
+                          {"Bias/Contrast reg.", "VLC0", "VDD * 16 / 25"},
+                          {"Bias source reg.", "Bias register", "External"},
+                          {"Bias source reg.", "Ext. bias", "Enable"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "OPTION",
+                         {{"Debug Message Option", "Debug Message", "Enable"},
+                          {"Debug Message Option", "Debug Port", "USART10"}}));
 }
 
 }  // namespace

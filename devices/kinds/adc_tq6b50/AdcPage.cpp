@@ -95,7 +95,7 @@ void WriteAdcInit(FamilyFrame& family, const RegImage& b, std::uint32_t maxDivis
     family.WritePeriLine("");
     WriteLines(family, form.interruptLines);
     family.EndInitFunction("");
-    family.WriteHandlerTemplate(form.handler, 0);
+    family.WriteHandlerTemplate((std::string(form.handlerHead) + "\n" + form.handlerBody).c_str(), 0);
 }
 
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)

@@ -36,8 +36,22 @@ struct AdcInitForm {
     const char* const* clockLines;      // written before the reference (ended by nullptr); nullptr: none
     const char* initCall;               // "HAL_ADC_Init(ADC, &AD_config);"
     const char* const* interruptLines;  // after an empty line when the interrupt is on (ended by nullptr)
-    const char* handler;                // the handler template written after the function then
+    const char* handlerHead;            // the head line of the handler written after the function then
+    const char* handlerBody;            // and the lines after it
 };
+// The handler's lines after its head in the HAL driver's words.
+inline constexpr const char* kAdcHandlerBodyHal =
+    "{\n"
+    "\tuint16_t    status;\n"
+    "\n"
+    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
+    "\tif (status & ADC_STAT_END)\n"
+    "\t{\n"
+    "\t\tHAL_ADC_ClearStatus(ADC);\n"
+    "\t\t//TO DO: Add your code from here.\n"
+    "\n"
+    "\t}\n"
+    "}\n";
 // Init_ADC: the configuration of the reference, the trigger (a stored 5 to 7 as the first) and
 // the divisor, the init call, and with the interrupt its lines and the handler.
 void WriteAdcInit(FamilyFrame& family, const RegImage& block, std::uint32_t maxDivisor, const AdcInitForm& form);

@@ -9,26 +9,14 @@ namespace {
 
 constexpr std::uint32_t kMaxDivisor = 32;
 
-constexpr const char* kHandler =
-    "void ADC_Handler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status & ADC_STAT_END)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
-
 constexpr const char* kInterruptLines[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
                                            "NVIC_EnableIRQ(ADC_IRQn);", "HAL_INT_EInt_MaskDisable(MSK_ADC);", nullptr};
 
 // The reference pin: PA7 on TQ6B50x and TQ6B40x, PA0 on TQ6E55x.
-constexpr AdcInitForm kFormTq6b50{"PA7", nullptr, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kHandler};
-constexpr AdcInitForm kFormTq6e55{"PA0", nullptr, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kHandler};
+constexpr AdcInitForm kFormTq6b50{"PA7", nullptr, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines,
+                                  "void ADC_Handler( void )", kAdcHandlerBodyHal};
+constexpr AdcInitForm kFormTq6e55{"PA0", nullptr, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines,
+                                  "void ADC_Handler( void )", kAdcHandlerBodyHal};
 
 }  // namespace
 

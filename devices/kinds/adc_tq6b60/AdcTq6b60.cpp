@@ -13,27 +13,13 @@ constexpr std::uint32_t kMaxDivisor = 64;
 // The ADC's bus and clock are switched on first.
 constexpr const char* kClockLines[] = {"SCU->PER2 |= (1 << 20);", "SCU->PCER2 |= (1 << 20);", nullptr};
 
-constexpr const char* kInterruptLinesTq6b60[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);",
-                                                 "NVIC_SetPriority(ADC_IRQn, 3);", "NVIC_EnableIRQ(ADC_IRQn);", nullptr};
-constexpr const char* kHandlerTq6b60 =
-    "void ADC_IRQHandler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status & ADC_STAT_END)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
+constexpr const char* kInterruptLinesTq6b60[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
+                                                 "NVIC_EnableIRQ(ADC_IRQn);", nullptr};
 
 // TQ6B70x's driver names have no HAL_ prefix.
 constexpr const char* kInterruptLinesTq6b70[] = {"ADC_IntConfig(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
                                                  "NVIC_EnableIRQ(ADC_IRQn);", nullptr};
-constexpr const char* kHandlerTq6b70 =
-    "void ADC_IRQHandler( void )\n"
+constexpr const char* kHandlerBodyTq6b70 =
     "{\n"
     "\tuint16_t status;\n"
     "\t\n"
@@ -46,10 +32,12 @@ constexpr const char* kHandlerTq6b70 =
     "\t}\n"
     "}\n";
 
+constexpr const char* kHandlerHead = "void ADC_IRQHandler( void )";
+
 constexpr AdcInitForm kFormTq6b60{"PA2", kClockLines, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b60,
-                                  kHandlerTq6b60};
+                                  kHandlerHead, kAdcHandlerBodyHal};
 constexpr AdcInitForm kFormTq6b70{"PA2", kClockLines, "ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b70,
-                                  kHandlerTq6b70};
+                                  kHandlerHead, kHandlerBodyTq6b70};
 
 }  // namespace
 

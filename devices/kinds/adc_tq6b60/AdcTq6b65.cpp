@@ -24,7 +24,9 @@ constexpr TextCode kOnOff[] = {{"Disable", "DISABLE"}, {"Enable", "ENABLE"}};
 
 // The code strings follow the choices: the sequence count tells single from sequential.
 constexpr TextCode kModes[] = {
-    {"Single/Sequential mode", "ADC_MODE_SINGLE"}, {"Burst mode", "ADC_MODE_BURST"}, {"Multiple mode", "ADC_MODE_MULTI"},
+    {"Single/Sequential mode", "ADC_MODE_SINGLE"},
+    {"Burst mode", "ADC_MODE_BURST"},
+    {"Multiple mode", "ADC_MODE_MULTI"},
 };
 constexpr TextCode kSeqCounts[] = {
     {"Single", "1"}, {"2-seq.", "2"}, {"3-seq.", "3"}, {"4-seq.", "4"},

@@ -70,8 +70,40 @@ void GenInitComparators(FamilyFrame& family, ComparatorsWriter write)
     for (int n = 0; n < kComparators; ++n)
         if (ComparatorEnabled(family, n))
             blocks[n] = family.Block(kComparatorBlocks, n);
-    if (blocks[0] || blocks[1])
-        write(family, blocks);
+    if (!blocks[0] && !blocks[1])
+        return;
+    family.BeginInitFunction("Init_Comparator");
+    write(family, blocks);
+}
+
+std::string ComparatorHandler(const char* getStatus, const char* clearStatus, const char* const (&names)[kComparators])
+{
+    std::string text = "void CMP_CRC_IRQHandler(void)\n{\n";
+    for (int n = 0; n < kComparators; ++n)
+        text += Sprintf("\tif (%s(%s))\t//COMP%d Interrupt\n"
+                        "\t{\n"
+                        "\t\t%s(%s);\n"
+                        "\t\t\n"
+                        "\t\t//TO DO: Add your code from here.\n"
+                        "\t\t\n"
+                        "\t}\n",
+                        getStatus, names[n], n, clearStatus, names[n]);
+    return text + "}\n";
+}
+
+bool WriteEachComparator(const EnabledComparators& blocks,
+                         const std::function<void(const RegImage& block, int instance, bool first)>& write)
+{
+    bool interrupt = false;
+    bool first = true;
+    for (int n = 0; n < kComparators; ++n) {
+        if (!blocks[n])
+            continue;
+        write(*blocks[n], n, first);
+        first = false;
+        interrupt = interrupt || InterruptEnabled(*blocks[n]);
+    }
+    return interrupt;
 }
 
 bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b, int instance, const CmpInputs& inputs)

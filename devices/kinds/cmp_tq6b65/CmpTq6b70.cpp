@@ -16,25 +16,6 @@ constexpr const char* kReferences[3] = {"CMP_REF_CREF", "CMP_REF_BGR1V", "CMP_RE
 constexpr const char* kDetections[4] = {"ICON_LEVEL", "ICON_RISING_EDGE_INT", "ICON_FALLING_EDGE_INT",
                                         "ICON_BOTH_EDGE_INT"};
 
-constexpr const char* kHandler =
-    "void CMP_CRC_IRQHandler(void)\n"
-    "{\n"
-    "\tif (CMP_GetIntStatusSelect(CMP0))\t//COMP0 Interrupt\n"
-    "\t{\n"
-    "\t\tCMP_ClearIntSelect(CMP0);\n"
-    "\t\t\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t}\n"
-    "\tif (CMP_GetIntStatusSelect(CMP1))\t//COMP1 Interrupt\n"
-    "\t{\n"
-    "\t\tCMP_ClearIntSelect(CMP1);\n"
-    "\t\t\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t}\n"
-    "}\n";
-
 const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 // The lines of one comparator. An input field beyond its three choices makes the reference the
@@ -61,16 +42,11 @@ void WriteComparator(FamilyFrame& family, const RegImage& b, int n)
 // the shared handler when either interrupts.
 void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
 {
-    family.BeginInitFunction("Init_Comparator");
-    bool interrupt = false;
-    for (int n = 0; n < kComparators; ++n) {
-        if (!blocks[n])
-            continue;
-        if (n > 0 && blocks[0])
+    const bool interrupt = WriteEachComparator(blocks, [&](const RegImage& b, int n, bool first) {
+        if (!first)
             family.WritePeriLine("");
-        WriteComparator(family, *blocks[n], n);
-        interrupt = interrupt || InterruptEnabled(*blocks[n]);
-    }
+        WriteComparator(family, b, n);
+    });
     if (!interrupt) {
         family.EndInitFunction("");
         return;
@@ -80,7 +56,7 @@ void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
     family.WritePeriLine("NVIC_SetPriority(COMP_CRC_IRQn, 0);");
     family.WritePeriLine("NVIC_EnableIRQ(COMP_CRC_IRQn);");
     family.EndInitFunction("");
-    family.WriteHandlerTemplate(kHandler, 0);
+    family.WriteHandlerTemplate(ComparatorHandler("CMP_GetIntStatusSelect", "CMP_ClearIntSelect", kNames).c_str(), 0);
 }
 
 }  // namespace

@@ -98,7 +98,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("DA_config.ReloadSel = %s;", kReloadCodes[Field(control, kReloadShift, 2)]);
     family.WritePeriLine("DA_config.PGASel = %s;", kGainCodes[Gain(b)]);
     family.WritePeriLine("DA_config.OffsetSel = %s;", Enabled(Bit(offset, kOffsetOnBit)));
-    family.WritePeriLine("DA_config.OffsetDIRSel = %s;", Bit(offset, kDirectionBit) ? "DAC_OFFSETDIRp" : "DAC_OFFSETDIRn");
+    family.WritePeriLine("DA_config.OffsetDIRSel = %s;",
+                         Bit(offset, kDirectionBit) ? "DAC_OFFSETDIRp" : "DAC_OFFSETDIRn");
     family.WritePeriLine("DA_config.OffsetVal = %d;", OffsetValue(b));
     family.WritePeriLine("DAC_Init(DAC, &DA_config);");
     if (!Bit(control, kIrqBit)) {

@@ -13,28 +13,43 @@ namespace {
 
 enum SclTimeoutField { kSlten = 31, kSltint = 32, kSclTimeout = 33 };
 
+// The rows of the code table each family words its own way: the init call, the two own
+// addresses and the interrupt switch.
+constexpr RowEdit<CodeLine> InitCall(const char* text) { return Replace(ByRow(2), IntLine(kBaudrate, text)); }
+constexpr RowEdit<CodeLine> OwnAddress0(const char* text) { return Replace(ByRow(7), IntLine(kSar1, text)); }
+constexpr RowEdit<CodeLine> OwnAddress1(const char* text) { return Replace(ByRow(9), IntLine(kSar2, text)); }
+constexpr RowEdit<CodeLine> InterruptSwitch(const char* text)
+{
+    return Replace(ByRow(14), Own(ChoiceLine(kInten, text), kInterruptOn));
+}
+
+// The handler table with the family's master and slave texts.
+constexpr auto HandlerWith(const char* master, const char* slave)
+{
+    const RowEdit<CodeLine> edits[] = {
+        Replace(ByRow(3), WriteIf(kMode, 1, 1, master)),
+        Replace(ByRow(4), WriteIf(kMode, 0, 0, slave)),
+    };
+    return Edited<std::size(kI2cHandler)>(kI2cHandler, edits);
+}
+
 // ---- TQ6B60x --------------------------------------------------------------------------------
 
 constexpr RowEdit<CodeLine> kCodeEditsTq6b60[] = {
-    Replace(ByRow(2), IntLine(kBaudrate, "+\tHAL_I2C_Init(I2C$i, %d000);")),
-    Replace(ByRow(7), IntLine(kSar1, "+\tHAL_I2C_Slave_SetAddress0(I2C$i, 0x%02x, ")),
-    Replace(ByRow(9), IntLine(kSar2, "+\tHAL_I2C_Slave_SetAddress1(I2C$i, 0x%02x, ")),
-    Replace(ByRow(14), Own(ChoiceLine(kInten, "HAL_I2C_ConfigInterrupt(I2C$i, %s);"), kInterruptOn)),
+    InitCall("+\tHAL_I2C_Init(I2C$i, %d000);"),
+    OwnAddress0("+\tHAL_I2C_Slave_SetAddress0(I2C$i, 0x%02x, "),
+    OwnAddress1("+\tHAL_I2C_Slave_SetAddress1(I2C$i, 0x%02x, "),
+    InterruptSwitch("HAL_I2C_ConfigInterrupt(I2C$i, %s);"),
     Drop<CodeLine>(ByRow(18)),
     Drop<CodeLine>(ByRow(20)),
 };
 constexpr auto kCodeTq6b60 = Edited<EditedSize(kI2cCode, kCodeEditsTq6b60)>(kI2cCode, kCodeEditsTq6b60);
 
-constexpr RowEdit<CodeLine> kHandlerEditsTq6b60[] = {
-    Replace(ByRow(3), WriteIf(kMode, 1, 1,
-                              "/* Master Mode */\n\tHAL_I2C_Master_IRQHandler_IT(I2C$i);\n"
-                              "\tif (HAL_I2C_Master_GetState(I2C$i)) {\n\t\t//complete = TRUE;\n\t}")),
-    Replace(ByRow(4), WriteIf(kMode, 0, 0,
-                              "/* Slave Mode */\n\tHAL_I2C_Slave_IRQHandler_IT(I2C$i);\n"
-                              "\tif (HAL_I2C_Master_GetState(I2C$i)) {\n\t\t//complete = TRUE;\n\t}")),
-};
-constexpr auto kHandlerTq6b60 =
-    Edited<EditedSize(kI2cHandler, kHandlerEditsTq6b60)>(kI2cHandler, kHandlerEditsTq6b60);
+constexpr auto kHandlerTq6b60 = HandlerWith(
+    "/* Master Mode */\n\tHAL_I2C_Master_IRQHandler_IT(I2C$i);\n"
+    "\tif (HAL_I2C_Master_GetState(I2C$i)) {\n\t\t//complete = TRUE;\n\t}",
+    "/* Slave Mode */\n\tHAL_I2C_Slave_IRQHandler_IT(I2C$i);\n"
+    "\tif (HAL_I2C_Master_GetState(I2C$i)) {\n\t\t//complete = TRUE;\n\t}");
 
 // ---- TQ6B65x: the SCL low time-out --------------------------------------------------------------
 
@@ -53,10 +68,10 @@ constexpr RowEdit<PropDesc> kFieldEditsTq6b65[] = {
 constexpr auto kFieldsTq6b65 = Edited<EditedSize(kI2cFields, kFieldEditsTq6b65)>(kI2cFields, kFieldEditsTq6b65);
 
 constexpr RowEdit<CodeLine> kCodeEditsTq6b65[] = {
-    Replace(ByRow(2), IntLine(kBaudrate, "+\tHAL_I2C_Init(I2C$i, %d000);")),
-    Replace(ByRow(7), IntLine(kSar1, "+\tHAL_I2C_SetOwnSlaveAddr0(I2C$i, 0x%02x, ")),
-    Replace(ByRow(9), IntLine(kSar2, "+\tHAL_I2C_SetOwnSlaveAddr1(I2C$i, 0x%02x, ")),
-    Replace(ByRow(14), Own(ChoiceLine(kInten, "HAL_I2C_IntCmd(I2C$i, %s);"), kInterruptOn)),
+    InitCall("+\tHAL_I2C_Init(I2C$i, %d000);"),
+    OwnAddress0("+\tHAL_I2C_SetOwnSlaveAddr0(I2C$i, 0x%02x, "),
+    OwnAddress1("+\tHAL_I2C_SetOwnSlaveAddr1(I2C$i, 0x%02x, "),
+    InterruptSwitch("HAL_I2C_IntCmd(I2C$i, %s);"),
     InsertAfter(ByRow(14), Write("")),
     InsertAfter(ByRow(14), Own(ChoiceLine(kSlten, "+\tHAL_I2C_SetSclLowTimeout(I2C$i, %s, "), kGeneralCall)),
     InsertAfter(ByRow(14), Own(ChoiceLine(kSltint, "+%s, "), kGeneralCall)),
@@ -86,24 +101,19 @@ constexpr auto kHandlerTq6b65 =
 // ---- TQ6B70x: the older driver names ------------------------------------------------------------
 
 constexpr RowEdit<CodeLine> kCodeEditsTq6b70[] = {
-    Replace(ByRow(2), IntLine(kBaudrate, "+\tI2C_Init(I2C$i, %d000);")),
-    Replace(ByRow(7), IntLine(kSar1, "+\tI2C_SetOwnSlaveAddr0(I2C$i, 0x%02x, ")),
-    Replace(ByRow(9), IntLine(kSar2, "+\tI2C_SetOwnSlaveAddr1(I2C$i, 0x%02x, ")),
-    Replace(ByRow(14), Own(ChoiceLine(kInten, "I2C_IntCmd(I2C$i, %s);"), kInterruptOn)),
+    InitCall("+\tI2C_Init(I2C$i, %d000);"),
+    OwnAddress0("+\tI2C_SetOwnSlaveAddr0(I2C$i, 0x%02x, "),
+    OwnAddress1("+\tI2C_SetOwnSlaveAddr1(I2C$i, 0x%02x, "),
+    InterruptSwitch("I2C_IntCmd(I2C$i, %s);"),
     Drop<CodeLine>(ByRow(20)),
 };
 constexpr auto kCodeTq6b70 = Edited<EditedSize(kI2cCode, kCodeEditsTq6b70)>(kI2cCode, kCodeEditsTq6b70);
 
-constexpr RowEdit<CodeLine> kHandlerEditsTq6b70[] = {
-    Replace(ByRow(3), WriteIf(kMode, 1, 1,
-                              "/* Master Mode */\n\tI2C_Interrupt_MasterHandler(I2C$i);\n"
-                              "\tif (I2C_MasterTransferComplete(I2C$i)) {\n\t\t//complete = TRUE;\n\t}")),
-    Replace(ByRow(4), WriteIf(kMode, 0, 0,
-                              "/* Slave Mode */\n\tI2C_Interrupt_SlaveHandler(I2C$i);\n"
-                              "\tif (I2C_SlaveTransferComplete(I2C$i)) {\n\t\t//complete = TRUE;\n\t}")),
-};
-constexpr auto kHandlerTq6b70 =
-    Edited<EditedSize(kI2cHandler, kHandlerEditsTq6b70)>(kI2cHandler, kHandlerEditsTq6b70);
+constexpr auto kHandlerTq6b70 = HandlerWith(
+    "/* Master Mode */\n\tI2C_Interrupt_MasterHandler(I2C$i);\n"
+    "\tif (I2C_MasterTransferComplete(I2C$i)) {\n\t\t//complete = TRUE;\n\t}",
+    "/* Slave Mode */\n\tI2C_Interrupt_SlaveHandler(I2C$i);\n"
+    "\tif (I2C_SlaveTransferComplete(I2C$i)) {\n\t\t//complete = TRUE;\n\t}");
 
 }  // namespace
 

@@ -27,7 +27,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("LCD_Config.DutyBias = %s;", kDutyBias[DutyBias(b)]);
     family.WritePeriLine("LCD_Config.LCDCLK = %d;", ClockDivisor(b));
     family.WritePeriLine("LCD_Config.DISPSel = %s;", DisplayOn(b) ? "LCDCR_DISP_ON" : "LCDCR_DISP_OFF");
-    family.WritePeriLine("LCD_Config.LCDAutoBias = %s;", HasAutomaticBias(b) ? "LCDBCCR_AUTOBIAS_ON" : "LCDBCCR_AUTOBIAS_OFF");
+    family.WritePeriLine("LCD_Config.LCDAutoBias = %s;",
+                         HasAutomaticBias(b) ? "LCDBCCR_AUTOBIAS_ON" : "LCDBCCR_AUTOBIAS_OFF");
     family.WritePeriLine("LCD_Config.BiasModeSel = LCDBCCR_BMSEL_%dCLK;", BiasModeTime(b) + 1);
     family.WritePeriLine("LCD_Config.LCTSel = %s;", Enabled(HasContrast(b)));
     family.WritePeriLine("LCD_Config.VLCDVal = LCDBCCR_VLCD_%dSTEP;", 31 - Vlc0Step(b));
