@@ -211,6 +211,3 @@ const Host& HostOf(const FamilyFrame& family)
     return dynamic_cast<const Host&>(family);
 }
 
-// The description of a family whose pages, checks and generation are not built yet: no
-// peripheral list, no pages, no records.
-inline constexpr FamilyDesc kUnbuiltFamily{};

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/KindSteps.h"
+
 namespace {
 
 constexpr double kPllMinHz = 8000000.0;
@@ -26,7 +28,10 @@ bool InList(int index, std::span<const T> list)
 
 }  // namespace
 
-TzFamily::TzFamily(const FamilyDesc& frame, const TzClockDesc& clock) : FamilyFrame(frame), clock_(clock) {}
+TzFamily::TzFamily(const FamilyDesc& frame, const TzClockDesc& clock, const TzGpioDesc& gpio)
+    : FamilyFrame(frame), clock_(clock), gpio_(gpio)
+{
+}
 
 // ---- Clock items ---------------------------------------------------------------------------------
 
@@ -286,6 +291,16 @@ void TzFamily::SystemClockStep(FamilyFrame& family)
     tz.WriteInitLine("\n\t/* Initialize System Clock */");
     tz.WriteInitLine("\tSystemClock_Config();\n");
     tz.GenSystemClock();
+}
+
+bool TzFamily::OptionDefinesStep(FamilyFrame& family)
+{
+    TzFamily& tz = HostOf<TzFamily>(family);
+    const BlockSpec* blockSpec = tz.SpecOf("OPTION");
+    const RegImage* block = tz.Block("OPTION", 0);
+    const PropDesc* fields = blockSpec && blockSpec->kind ? blockSpec->kind->fields : nullptr;
+    tz.defines = fields && block ? OptionDefineList(tz.classDefines, fields, *block) : tz.classDefines;
+    return true;
 }
 
 bool TzFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)

@@ -24,6 +24,7 @@
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
+#include "settings_block/Tq6nAltFuncLists.h"
 
 const char* const CDev_TQ6N60x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -115,20 +116,21 @@ constexpr FamilyStep kChecks[] = {
 
 constexpr GenStep kGeneration[] = {
     {nullptr, GenForm::Own, nullptr, Tq6nFamily::InitGpioStep},
-    {nullptr, GenForm::Own, nullptr, Tq6nFamily::SystemClockStep},
+    {nullptr, GenForm::Own, nullptr, SystemClockTq6b50},
     {"WDT"}, {"RTC"}, {"TIMER1"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"}, {"USART"}, {"UART"},
     {"LPUART"}, {"I2C"}, {"SPI"}, {"SC"}, {"LCD"}, {"CRC"}, {"AES"}, {"TRNG"}, {"TS"},
 };
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6N60x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .lastPort = 'F', .portPage = kTq6nPortPage,
+    .clockPage = kClockTq6b50Page, .lastPort = 'F', .portPage = kTq6nPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kTq6nRecords,
 };
 
 constexpr Tq6nDesc kFamily{
-    .oscillators = {.hirc = 32000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 32000.0},
+    .clock = kTq6nClockDesc,
+    .gpio = Tq6nPortInitDesc(kAltFuncListsTq6n60),
     .records = kRecords,
 };
 

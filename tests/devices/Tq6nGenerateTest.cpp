@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tq6nFixture.h"
@@ -12,11 +13,6 @@ using namespace tq6ntest;
 
 namespace {
 
-std::string Golden(const std::string& name)
-{
-    return TestsDir() + "/devices/golden/tq6n/" + name;
-}
-
 struct OptionEdit {
     const char* group;
     const char* item;
@@ -24,6 +20,16 @@ struct OptionEdit {
 };
 
 constexpr const char* kDebug = "Debug Message Option";
+
+// Whether the kind of the entry's blocks writes an Init_ function.
+bool WritesInitFunction(CDev_Parent& dev, const std::string& entry)
+{
+    for (const BlockSpec& blockSpec : Frame(dev).Desc().blocks)
+        for (int i = 0; i < blockSpec.count; ++i)
+            if (EqualsNoCase(Tq6nFamily::InstanceName(blockSpec, i), entry))
+                return blockSpec.kind && blockSpec.kind->generate;
+    return false;
+}
 
 }  // namespace
 
@@ -125,13 +131,20 @@ TEST(Tq6nGenerate, ANewProjectOfEachFamily)
         dev->RecalcDerived();
         ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path())) << family;
         EXPECT_FALSE(dev->AnyCodeFileOpen()) << family;
-        for (const char* file : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
-            EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(file))) << family;
+        const std::pair<const char*, std::string> files[] = {
+            {"Init.c", "Init_new.c"},
+            {"Peri.c", std::string("Peri_") + family + "_new.c"},
+            {"Peri.h", "Peri_new.h"},
+            {"SystemClock.c", "SystemClock_new.c"},
+        };
+        for (const auto& [file, golden] : files)
+            EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(golden))) << family;
     }
 }
 
-// Options, pins on alternate functions with an interrupt, and every entry enabled: the define
-// list goes into the Keil project; the kinds of these families write no Init_ functions yet.
+// Options, pins on alternate functions with an interrupt, and every entry enabled whose kind
+// writes no Init_ function (those have golden files of their own): the define list goes into
+// the Keil project, Init_GPIO sets the pins up.
 TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
 {
     HeadlessContext ctx;
@@ -142,7 +155,7 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     UsePin(*dev, "TXD10", 0x01, 0);
     UsePin(*dev, "RXD10", 0x04, 4);
     for (std::size_t i = 0; i < dev->peris.size(); ++i)
-        if (!dev->peris[i].enabled)
+        if (!dev->peris[i].enabled && !WritesInitFunction(*dev, dev->peris[i].name))
             dev->TogglePeri(static_cast<int>(i));
     Select(*dev, ctx.grid, "OPTION");
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Message", "Enable"));
@@ -152,8 +165,14 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     ASSERT_TRUE(dev->CopyIdeProjectFiles(kIdeKeil, dev.get(), dir.path(), ""));
     EXPECT_TRUE(ctx.messageTexts().empty());
     EXPECT_TRUE(FileMatchesGolden(dir / "KEIL_proj.uvprojx", Golden("KEIL_proj_TQ6N50x_options.uvprojx")));
-    for (const char* file : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
-        EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(file))) << file;
+    const std::pair<const char*, const char*> files[] = {
+        {"Init.c", "Init_new.c"},
+        {"Peri.c", "Peri_TQ6N50x_options.c"},
+        {"Peri.h", "Peri_TQ6N50x_options.h"},
+        {"SystemClock.c", "SystemClock_new.c"},
+    };
+    for (const auto& [file, golden] : files)
+        EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(golden))) << file;
 }
 
 TEST(Tq6nGenerate, AFolderThatCannotBeMadeStopsTheGeneration)

@@ -1,13 +1,15 @@
-// I2C of the TQ6B50x variant: its record, the defaults and the pin-pair and rate check that the
-// PLL families' I2C records share. Word 2 and word 3 hold the two own-address registers (address
-// in bits 1-7, general call in bit 0), word 4 the mode (bit 0) and interrupt enable (bit 4),
-// word 8 the rate in kHz, word 9 the interrupt priority.
+// I2C of the TQ6B50x variant: the defaults, the check and the Init_I2C<n> writer of the body
+// (I2cBody.h), and the record of TQ6B50x, TQ6B40x and TQ6E55x (the PLL families' records are in
+// I2cTq6b60.cpp). Word 2 and word 3 hold the two
+// own-address registers (address in bits 1-7, general call in bit 0), word 4 the mode (bit 0)
+// and interrupt enable (bit 4), word 8 the rate in kHz, word 9 the interrupt priority.
 #include "kinds/i2c_tq6b50/I2cTq6b50.h"
 
 #include <cstdint>
 #include <iterator>
 
-#include "kinds/i2c_tq6b50/I2cCode.h"
+#include "frame/KindSteps.h"
+#include "kinds/i2c_tq6b50/I2cBody.h"
 
 namespace i2c_tq6b50 {
 
@@ -51,15 +53,20 @@ bool CheckI2c(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
+void WriteI2cInit(FamilyFrame& family, const RegImage& b, int n, const CodeLine* handler)
+{
+    WriteInit(family, b, n, InitTables{kI2cFields, kI2cInit, handler}, {"Init_I2C%d", InitTail::TableWhenIrq});
+}
+
 }  // namespace i2c_tq6b50
 
-using namespace i2c_tq6b50;
+namespace {
 
-const Kind kI2cTq6b50{
-    .fields = kI2cFields,
-    .reset = ResetI2c,
-    .check = CheckI2c,
-    .generate = GenerateI2c<kI2cTq6b50>,
-    .body = kI2cCode,
-    .handler = kI2cHandler,
-};
+void Generate(FamilyFrame& family, const RegImage& b, int n)
+{
+    i2c_tq6b50::WriteI2cInit(family, b, n, i2c_tq6b50::kI2cHandler);
+}
+
+}  // namespace
+
+const Kind kI2cTq6b50 = i2c_tq6b50::I2cKind(Generate, i2c_tq6b50::ResetI2c);

@@ -2,7 +2,7 @@
 // family's differences, the check of the variant with its three pairs, Init_I2C<n>.
 #include <iterator>
 
-#include "kinds/i2c_tq6b50/I2cCode.h"
+#include "kinds/i2c_tq6b50/I2cBody.h"
 #include "kinds/i2c_tq6b50/I2cTq6b50.h"
 #include "kinds/i2c_tq6b50/I2cTq6b70.h"
 
@@ -13,6 +13,13 @@ namespace {
 
 enum SclTimeoutField { kSlten = 31, kSltint = 32, kSclTimeout = 33 };
 
+// A code row with its own choice strings.
+template <std::size_t N>
+constexpr CodeLine Own(CodeLine row, const char* const (&strings)[N])
+{
+    return WithOwnStrings(row, strings);
+}
+
 // The rows of the code table each family words its own way: the init call, the two own
 // addresses and the interrupt switch.
 constexpr RowEdit<CodeLine> InitCall(const char* text) { return Replace(ByRow(2), IntLine(kBaudrate, text)); }
@@ -20,7 +27,7 @@ constexpr RowEdit<CodeLine> OwnAddress0(const char* text) { return Replace(ByRow
 constexpr RowEdit<CodeLine> OwnAddress1(const char* text) { return Replace(ByRow(9), IntLine(kSar2, text)); }
 constexpr RowEdit<CodeLine> InterruptSwitch(const char* text)
 {
-    return Replace(ByRow(14), Own(ChoiceLine(kInten, text), kInterruptOn));
+    return Replace(ByRow(14), Own(ChoiceLine(kInten, text), kI2cInterrupt));
 }
 
 // The handler table with the family's master and slave texts.
@@ -43,7 +50,7 @@ constexpr RowEdit<CodeLine> kCodeEditsTq6b60[] = {
     Drop<CodeLine>(ByRow(18)),
     Drop<CodeLine>(ByRow(20)),
 };
-constexpr auto kCodeTq6b60 = Edited<EditedSize(kI2cCode, kCodeEditsTq6b60)>(kI2cCode, kCodeEditsTq6b60);
+constexpr auto kCodeTq6b60 = Edited<EditedSize(kI2cInit, kCodeEditsTq6b60)>(kI2cInit, kCodeEditsTq6b60);
 
 constexpr auto kHandlerTq6b60 = HandlerWith(
     "/* Master Mode */\n\tHAL_I2C_Master_IRQHandler_IT(I2C$i);\n"
@@ -73,14 +80,14 @@ constexpr RowEdit<CodeLine> kCodeEditsTq6b65[] = {
     OwnAddress1("+\tHAL_I2C_SetOwnSlaveAddr1(I2C$i, 0x%02x, "),
     InterruptSwitch("HAL_I2C_IntCmd(I2C$i, %s);"),
     InsertAfter(ByRow(14), Write("")),
-    InsertAfter(ByRow(14), Own(ChoiceLine(kSlten, "+\tHAL_I2C_SetSclLowTimeout(I2C$i, %s, "), kGeneralCall)),
-    InsertAfter(ByRow(14), Own(ChoiceLine(kSltint, "+%s, "), kGeneralCall)),
+    InsertAfter(ByRow(14), Own(ChoiceLine(kSlten, "+\tHAL_I2C_SetSclLowTimeout(I2C$i, %s, "), kI2cGeneralCall)),
+    InsertAfter(ByRow(14), Own(ChoiceLine(kSltint, "+%s, "), kI2cGeneralCall)),
     InsertAfter(ByRow(14), IntLine(kSclTimeout, "+%d);\n")),
     // I2C2 shares its interrupt with SPI20.
     Replace(ByRow(18), Line(kCodeWriteIrq, 2, 2, 0, "+\tNVIC_SetPriority(I2C2_SPI20_IRQn, ")),
     Drop<CodeLine>(ByRow(20)),
 };
-constexpr auto kCodeTq6b65 = Edited<EditedSize(kI2cCode, kCodeEditsTq6b65)>(kI2cCode, kCodeEditsTq6b65);
+constexpr auto kCodeTq6b65 = Edited<EditedSize(kI2cInit, kCodeEditsTq6b65)>(kI2cInit, kCodeEditsTq6b65);
 
 constexpr RowEdit<CodeLine> kHandlerEditsTq6b65[] = {
     Replace(ByRow(3), WriteIf(kMode, 1, 1, "HAL_I2C_Interrupt_MasterHandler(I2C$i);")),
@@ -107,7 +114,7 @@ constexpr RowEdit<CodeLine> kCodeEditsTq6b70[] = {
     InterruptSwitch("I2C_IntCmd(I2C$i, %s);"),
     Drop<CodeLine>(ByRow(20)),
 };
-constexpr auto kCodeTq6b70 = Edited<EditedSize(kI2cCode, kCodeEditsTq6b70)>(kI2cCode, kCodeEditsTq6b70);
+constexpr auto kCodeTq6b70 = Edited<EditedSize(kI2cInit, kCodeEditsTq6b70)>(kI2cInit, kCodeEditsTq6b70);
 
 constexpr auto kHandlerTq6b70 = HandlerWith(
     "/* Master Mode */\n\tI2C_Interrupt_MasterHandler(I2C$i);\n"

@@ -7,43 +7,12 @@
 #include <iterator>
 
 #include "frame/TableRows.h"
+#include "kinds/option_tq6b50/OptionFields.h"
 
 namespace {
 
 using namespace rows;
-
-enum OptionField { kDebugMessage = 1, kDebugPort = 2, kLedBlinky = 3, kUsartEcho = 4, kUartEcho = 5 };
-
-constexpr const char* kUsartEchoHelp =
-    "USART character echo back demo enable. This option requires that the corresponding USART port must be "
-    "configured with activation.";
-constexpr const char* kUartEchoHelp =
-    "UART character echo back demo enable. This option requires that the corresponding UART port must be "
-    "configured with activation.";
-
-constexpr PropDesc kTq6b50Fields[] = {
-    Group("Debug Message Option"),
-    Choice(kDebugMessage, "Debug Message", kFieldChoice, {0, 0, 1}, {0, 2}, {{"Disable", ""}, {"Enable", "_DEBUG_MSG"}},
-           "_DEBUG_MSG enable/disable"),
-    Choice(kDebugPort, "Debug Port", kFieldChoice, {1, 1, 3}, {0, 6},
-           {{"NONE", ""},
-            {"USART10", "USED_UART_DEBUG_PORT=10"},
-            {"USART11", "USED_UART_DEBUG_PORT=11"},
-            {"USART12", "USED_UART_DEBUG_PORT=12"},
-            {"USART13", "USED_UART_DEBUG_PORT=13"},
-            {"UART1", "USED_UART_DEBUG_PORT=1"}},
-           "Debug message port selection"),
-    Group("Starter Kit example"),
-    Choice(kLedBlinky, "GPIO LED Blinky", kFieldChoice, {2, 0, 1}, {0, 2},
-           {{"Disable", ""}, {"Enable", "_DEMO_LED_BLINKY"}}, "GPIO LED Blink demo enable"),
-    Group("USART Echo example"),
-    Choice(kUsartEcho, "USART Echo", kFieldChoice, {3, 0, 1}, {0, 2}, {{"Disable", ""}, {"Enable", "_DEMO_USART_ECHO"}},
-           kUsartEchoHelp),
-    Group("UART Echo example"),
-    Choice(kUartEcho, "UART Echo", kFieldChoice, {4, 0, 1}, {0, 2}, {{"Disable", ""}, {"Enable", "_DEMO_UART_ECHO"}},
-           kUartEchoHelp),
-    EndOfTable(),
-};
+using namespace option_tq6b50;
 
 // The table with "Debug Port" offering `ports` among `count` values.
 template <std::size_t N>

@@ -62,28 +62,13 @@ struct IrqLine {
 };
 constexpr IrqLine kIrqLines[] = {{3, "TXE"}, {2, "RLS"}, {1, "THRE"}, {0, "RBR"}};
 
-bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(grid, b); }
-
-bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
-{
-    ApplyUartEdit(kUartRateWords, b, e);
-    return true;
-}
-
-bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
-{
-    RefreshUartPage(kUartRateWords, grid, b);
-    return true;
-}
-
-
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t line = b.word[kLineWord], data = b.word[kDataWord];
     family.BeginInitFunction("Init_UART%d", n);
     family.WritePeriLine("UARTn_CFG_Type UARTConfigStruct;");
     family.WritePeriLine("");
-    family.WritePeriLine("UARTConfigStruct.Baudrate = %d;", RequestedRate(kUartRateWords, b));
+    family.WritePeriLine("UARTConfigStruct.Baudrate = %d;", RequestedRate(kUartLayoutTq6b50, b));
     family.WritePeriLine("UARTConfigStruct.Databits = UARTn_DATA_BIT_%d;", static_cast<int>(Field(line, 0, 2)) + 5);
     family.WritePeriLine("UARTConfigStruct.Parity = UARTn_PARITY_BIT_%s;", kParityNames[ParityChoice(b)]);
     family.WritePeriLine("UARTConfigStruct.Stopbits = UARTn_STOP_BIT_%d;", static_cast<int>(Field(line, 2, 1)) + 1);
@@ -106,8 +91,9 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WriteHandlerTemplate(kHandler, n);
 }
 
-using Steps = UartSteps<kUartRateWords>;
+using Ops = UartOps<&kUartLayoutTq6b50>;
 
 }  // namespace
 
-const Kind kUartTq6b50 = CodeBuiltKind({Build, Change, Refresh, Steps::Check, Steps::Derive, Generate, Steps::Reset});
+const Kind kUartTq6b50 =
+    CodeBuiltKind({Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive, Generate, Ops::Reset});

@@ -7,14 +7,14 @@ using namespace uart_tq6b50;
 
 namespace {
 
-template <const UartRateWords& Words>
+template <const UartLayout* L>
 constexpr Kind PllUart()
 {
-    using Steps = UartSteps<Words>;
-    return Kind{.reset = Steps::Reset, .check = Steps::Check, .derive = Steps::Derive};
+    using Ops = UartOps<L>;
+    return Kind{.reset = Ops::Reset, .check = Ops::Check, .derive = Ops::Derive};
 }
 
 }  // namespace
 
-const Kind kUartTq6b60 = PllUart<kUartRateWords>();
-const Kind kUartTq6b65 = PllUart<kUartRateWordsTq6b65>();
+const Kind kUartTq6b60 = PllUart<&kUartLayoutTq6b50>();
+const Kind kUartTq6b65 = PllUart<&kUartLayoutTq6b65>();

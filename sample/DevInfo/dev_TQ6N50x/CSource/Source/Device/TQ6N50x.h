@@ -1,5 +1,5 @@
-/* TQ6N50x (Cortex-M0+): interrupt numbers and the NVIC access. The memory map is the sample
- * database's own. */
+/* TQ6N50x (Cortex-M0+): interrupt numbers, the NVIC access and the peripheral registers at
+ * their addresses. The memory map is the sample database's own. */
 #ifndef TQ6N50X_H
 #define TQ6N50X_H
 
@@ -12,10 +12,105 @@ typedef enum {
     HardFault_IRQn = -13,
     SVCall_IRQn = -5,
     PendSV_IRQn = -2,
-    SysTick_IRQn = -1
+    SysTick_IRQn = -1,
+    EINT0_IRQn = 2,
+    EINT1_IRQn = 3,
+    EINT2_IRQn = 4,
+    EINT3_IRQn = 5,
+    I2C0_IRQn = 9,
+    I2C1_IRQn = 13,
+    LPUART_IRQn = 28,
+    SC0_IRQn = 30,
+    SC1_IRQn = 31
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
+
+/* ---- Register blocks ----------------------------------------------------------------------- */
+
+/* GPIO port: two mode bits per pin (MOD), open drain (TYP), alternate functions of pins 0-7
+ * (AFSR1) and 8-15 (AFSR2), two pull bits per pin (PUPD) and debounce (DBCR). */
+typedef struct {
+    volatile uint32_t MOD;
+    volatile uint32_t TYP;
+    volatile uint32_t AFSR1;
+    volatile uint32_t AFSR2;
+    volatile uint32_t PUPD;
+    volatile uint32_t INDR;
+    volatile uint32_t OUTDR;
+    volatile uint32_t BSR;
+    volatile uint32_t BCR;
+    volatile uint32_t OUTDMSK;
+    volatile uint32_t DBCR;
+} Pn_Type;
+
+/* Clock generation: the clock source, system clock and divider registers. */
+typedef struct {
+    volatile uint32_t SYSCCR;
+    volatile uint32_t WUTCR;
+    volatile uint32_t CLKSRCR;
+    volatile uint32_t SCDIVR1;
+    volatile uint32_t SCDIVR2;
+    volatile uint32_t CLKOCR;
+    volatile uint32_t CMONCR;
+    volatile uint32_t PPCLKEN1;
+    volatile uint32_t PPCLKEN2;
+    volatile uint32_t PPCLKSR;
+} SCUCG_Type;
+
+/* ---- Peripheral instances ------------------------------------------------------------------ */
+
+#define PA ((Pn_Type*)0x40001000UL)
+#define PB ((Pn_Type*)0x40001100UL)
+#define PC ((Pn_Type*)0x40001200UL)
+#define PD ((Pn_Type*)0x40001300UL)
+#define PE ((Pn_Type*)0x40001400UL)
+#define PF ((Pn_Type*)0x40001500UL)
+#define SCUCG ((SCUCG_Type*)0x4000F100UL)
+/* ---- Register blocks: LPUART, smart card and I2C --------------------------------------------- */
+
+/* LPUART: two control registers (CR2 with the DE pin times), interrupt enables, flags, baud
+ * rate and data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t IER;
+    volatile uint32_t IFSR;
+    volatile uint32_t BDR;
+    volatile uint32_t RDR;
+    volatile uint32_t TDR;
+} LPUART_Type;
+
+/* Smart-card interface: three control registers, interrupt enables, flags, baud rate and its
+ * compensation, data. */
+typedef struct {
+    volatile uint32_t CR1;
+    volatile uint32_t CR2;
+    volatile uint32_t CR3;
+    volatile uint32_t IER;
+    volatile uint32_t IFSR;
+    volatile uint32_t BDR;
+    volatile uint32_t BCMP;
+    volatile uint32_t DR;
+} SCn_Type;
+
+/* I2C: control, status, own addresses, data and the SCL timing registers. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ST;
+    volatile uint32_t SAR1;
+    volatile uint32_t SAR2;
+    volatile uint32_t DR;
+    volatile uint32_t SDHR;
+    volatile uint32_t SCLR;
+    volatile uint32_t SCHR;
+} I2Cn_Type;
+
+#define LPUART ((LPUART_Type*)0x40005400UL)
+#define SC0 ((SCn_Type*)0x40005600UL)
+#define SC1 ((SCn_Type*)0x40005700UL)
+#define I2C0 ((I2Cn_Type*)0x40004800UL)
+#define I2C1 ((I2Cn_Type*)0x40004900UL)
 
 #include "cortex_nvic.h"
 

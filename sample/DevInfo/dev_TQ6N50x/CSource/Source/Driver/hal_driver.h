@@ -4,5 +4,13 @@
 
 #include "TQ6N50x.h"
 #include "system_device.h"
+#include "hal_scu.h"
+#include "hal_int.h"
+#include "hal_def.h"
+#include "hal_scu.h"
+#include "hal_int.h"
+#include "hal_i2c.h"
+#include "hal_lpuart.h"
+#include "hal_sc.h"
 
 #endif

@@ -4,5 +4,17 @@
 
 #include "TQ6N60x.h"
 #include "system_device.h"
+#include "hal_scu.h"
+#include "hal_int.h"
+#include "hal_def.h"
+#include "hal_scu.h"
+#include "hal_int.h"
+#include "hal_i2c.h"
+#include "hal_lpuart.h"
+#include "hal_sc.h"
+#include "hal_aes.h"
+#include "hal_crc.h"
+#include "hal_rng.h"
+#include "hal_ts.h"
 
 #endif

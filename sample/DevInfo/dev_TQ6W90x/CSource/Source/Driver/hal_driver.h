@@ -4,5 +4,10 @@
 
 #include "TQ6W90x.h"
 #include "system_device.h"
+#include "hal_scu.h"
+#include "hal_int.h"
+#include "hal_def.h"
+#include "hal_int.h"
+#include "hal_i2c.h"
 
 #endif
