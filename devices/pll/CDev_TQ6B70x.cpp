@@ -9,7 +9,7 @@
 #include "kinds/cmp_tq6b65/CmpTq6b70.h"
 #include "kinds/dac_tq6b70/DacTq6b70.h"
 #include "kinds/i2c_tq6b50/I2cTq6b70.h"
-#include "kinds/lcd_tq6b65/LcdTq6b70.h"
+#include "kinds/lcd_tq6b65/LcdTq6b65.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b60/Timer1nTq6b60.h"
 #include "kinds/timer2n_tq6b60/Timer2nTq6b60.h"

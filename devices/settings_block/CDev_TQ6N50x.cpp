@@ -58,7 +58,7 @@ namespace {
 // Blocks the list has no entry for (USART11 to USART13, I2C2) are kept like the others.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6n},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6n},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6n50, {Clock::Pclk}},
     {"CMP", 2, "CMP%d", 'a', &kCmpTq6n},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
     {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
@@ -68,7 +68,7 @@ constexpr BlockSpec kBlocks[] = {
     {"UART", 2, "UART%d", 'F', &kUartTq6n},
     {"USART", 4, "USART1%d", 'G', &kUsartTq6n},
     {"SPI", 2, "SPI%d", 'S', &kSpiTq6n50},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6n},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6n, {Clock::Pclk}},
     {"RTC", 1, "RTC", 'R', &kRtcTq6n},
     {"LCD", 1, "LCD", 'M', &kLcdTq6n50},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6n50},

@@ -75,13 +75,13 @@ namespace {
 // In the order of the project data file. SPI3 has a block but no list entry.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6n},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6n},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6n, {Clock::Pclk}},
     {"RTC", 1, "RTC", 'R', &kRtcTq6n},
     {"TIMER1", 4, "TIMER1%d", 'T', &kTimer1nTq6n60},
     {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
     {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n},
     {"TIMER6", 1, "TIMER6%d", 'E', &kTimer6nTq6n60},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6n},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6n, {Clock::Pclk}},
     {"CMP", 2, "CMP%d", 'a', &kCmpTq6n},
     {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
     {"UART", 1, "UART%d", 'F', &kUartTq6n},

@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "kinds/adc_tq6b50/AdcPrescalerPage.h"
+#include "kinds/adc_tq6b50/AdcTq6b50.h"
 #include "kinds/clock_tq6b50/ClockTq6b50.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
@@ -47,28 +47,20 @@ const char* const CDev_TQ6W90x::PeriDefinitions[] = {
 
 namespace {
 
-// The ADC page refresh: the prescaler data (word 2) plus 1 and the ADC clock (double 2).
-bool RefreshAdcPage(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
-{
-    return RefreshAdcGrid(grid, static_cast<int>(block.word[2]), block.value[2]);
-}
-
-constexpr Kind kAdc{.refresh = RefreshAdcPage};
-
 // In the order of the project data file. The I2C and UART instances count from 0 though the
 // list has only I2C1 and UART1: instance 0 of each has a block that nothing reaches and no
 // record.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6w90},
-    {"ADC", 1, "ADC", 'A', &kAdc},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6w90, {Clock::Pclk}},
     {"I2C", 2, "I2C%d", 'B', &kI2cTq6w90},
     {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6w90},
     {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6w90},
     {"UART", 2, "UART%d", 'F', &kUartTq6n},
     {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
-    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6w90},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6w90},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6w90},
+    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6w90, {Clock::Hclk}},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6w90, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6w90, {Clock::Pclk}},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6b50},
 };
 

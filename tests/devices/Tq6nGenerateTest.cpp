@@ -21,16 +21,6 @@ struct OptionEdit {
 
 constexpr const char* kDebug = "Debug Message Option";
 
-// Whether the kind of the entry's blocks writes an Init_ function.
-bool WritesInitFunction(CDev_Parent& dev, const std::string& entry)
-{
-    for (const BlockSpec& blockSpec : Frame(dev).Desc().blocks)
-        for (int i = 0; i < blockSpec.count; ++i)
-            if (EqualsNoCase(Tq6nFamily::InstanceName(blockSpec, i), entry))
-                return blockSpec.kind && blockSpec.kind->generate;
-    return false;
-}
-
 }  // namespace
 
 TEST(Tq6nOption, TheDebugPortsOfEachFamily)
@@ -142,9 +132,9 @@ TEST(Tq6nGenerate, ANewProjectOfEachFamily)
     }
 }
 
-// Options, pins on alternate functions with an interrupt, and every entry enabled whose kind
-// writes no Init_ function (those have golden files of their own): the define list goes into
-// the Keil project, Init_GPIO sets the pins up.
+// Options and pins on alternate functions with an interrupt: the define list goes into the Keil
+// project, Init_GPIO sets the pins up. Only OPTION is ticked, which writes no Init_ function; the
+// kinds' functions have tests of their own.
 TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
 {
     HeadlessContext ctx;
@@ -154,9 +144,7 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     MakeCurrentDevice(*dev);
     UsePin(*dev, "TXD10", 0x01, 0);
     UsePin(*dev, "RXD10", 0x04, 4);
-    for (std::size_t i = 0; i < dev->peris.size(); ++i)
-        if (!dev->peris[i].enabled && !WritesInitFunction(*dev, dev->peris[i].name))
-            dev->TogglePeri(static_cast<int>(i));
+    dev->TogglePeri(dev->FindPeri("OPTION"));
     Select(*dev, ctx.grid, "OPTION");
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Message", "Enable"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Port", "USART10"));

@@ -2,6 +2,7 @@
 #include "kinds/adc_tq6b50/AdcPage.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "frame/KindSteps.h"
 #include "kinds/adc_tq6b50/AdcPrescalerPage.h"
@@ -12,11 +13,8 @@ using namespace pages;
 namespace adc_tq6b50 {
 namespace {
 
-constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30",
-                                     nullptr};
-
-constexpr const char* kTriggerCodes[] = {"ADC_TRIGGER_DISABLE", "ADC_TRIGGER_TIMER10", "ADC_TRIGGER_TIMER11",
-                                         "ADC_TRIGGER_TIMER12", "ADC_TRIGGER_TIMER30"};
+constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30"};
+constexpr std::uint32_t kAllTriggers = std::size(kTriggers);
 
 void WriteLines(FamilyFrame& family, const char* const* lines)
 {
@@ -31,10 +29,10 @@ constexpr EditRow kEdits[] = {
 
 }  // namespace
 
-std::uint32_t Trigger(const RegImage& b)
+std::uint32_t Trigger(const RegImage& b, std::uint32_t triggers)
 {
     const std::uint32_t t = Field(b.word[kCtrl], kTriggerShift, 3);
-    return t <= 4 ? t : 0;
+    return t < std::min(triggers, kAllTriggers) ? t : 0;
 }
 
 std::uint32_t Divisor(const RegImage& b, std::uint32_t maxDivisor)
@@ -42,11 +40,13 @@ std::uint32_t Divisor(const RegImage& b, std::uint32_t maxDivisor)
     return b.word[kPrescaler] < maxDivisor ? b.word[kPrescaler] + 1 : maxDivisor;
 }
 
-bool BuildAdcPage(PropertyGrid* grid, const RegImage& b)
+bool BuildAdcPage(PropertyGrid* grid, const RegImage& b, std::uint32_t triggers)
 {
+    const char* choices[kAllTriggers + 1] = {};
+    std::copy_n(kTriggers, std::min(triggers, kAllTriggers), choices);
     PageBuilder page(grid);
     page.Group("Control reg.");
-    page.Choice("Trigger source", kTriggers, Trigger(b), "Select Trigger source");
+    page.Choice("Trigger source", choices, Trigger(b, triggers), "Select Trigger source");
     page.TwoState("Interrupt", kPairDisableEnable, Bit(b.word[kCtrl], kIrqBit));
     page.Group("Prescaler reg.");
     page.Text("PCLK divisor", "0", "Input divisor data");
@@ -84,8 +84,8 @@ void WriteAdcInit(FamilyFrame& family, const RegImage& b, std::uint32_t maxDivis
     family.WritePeriLine("ADC_CFG_Type AD_config;");
     family.WritePeriLine("");
     WriteLines(family, form.clockLines);
-    family.WritePeriLine("AD_config.RefSel = %s;", avref ? "ADC_REF_AVREF" : "ADC_REF_VDD");
-    family.WritePeriLine("AD_config.TrgSel = %s;", kTriggerCodes[Trigger(b)]);
+    family.WritePeriLine("AD_config.RefSel = %s;", form.reference[avref ? 1 : 0]);
+    family.WritePeriLine("AD_config.TrgSel = %s", form.triggers[Trigger(b, form.triggerCount)]);
     family.WritePeriLine("AD_config.InClkDiv = %d;", Divisor(b, maxDivisor));
     family.WritePeriLine("%s", form.initCall);
     if (!Bit(b.word[kCtrl], kIrqBit)) {
@@ -95,7 +95,7 @@ void WriteAdcInit(FamilyFrame& family, const RegImage& b, std::uint32_t maxDivis
     family.WritePeriLine("");
     WriteLines(family, form.interruptLines);
     family.EndInitFunction("");
-    family.WriteHandlerTemplate((std::string(form.handlerHead) + "\n" + form.handlerBody).c_str(), 0);
+    family.WriteHandlerTemplate(form.handler, 0);
 }
 
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)

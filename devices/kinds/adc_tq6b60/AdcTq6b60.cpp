@@ -19,7 +19,8 @@ constexpr const char* kInterruptLinesTq6b60[] = {"HAL_ADC_ConfigInterrupt(ADC, E
 // TQ6B70x's driver names have no HAL_ prefix.
 constexpr const char* kInterruptLinesTq6b70[] = {"ADC_IntConfig(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
                                                  "NVIC_EnableIRQ(ADC_IRQn);", nullptr};
-constexpr const char* kHandlerBodyTq6b70 =
+constexpr const char* kHandlerTq6b70 =
+    "void ADC_IRQHandler( void )\n"
     "{\n"
     "\tuint16_t status;\n"
     "\t\n"
@@ -32,12 +33,13 @@ constexpr const char* kHandlerBodyTq6b70 =
     "\t}\n"
     "}\n";
 
-constexpr const char* kHandlerHead = "void ADC_IRQHandler( void )";
+constexpr const char* kReferences[2] = {"ADC_REF_VDD", "ADC_REF_AVREF"};
 
-constexpr AdcInitForm kFormTq6b60{"PA2", kClockLines, "HAL_ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b60,
-                                  kHandlerHead, kAdcHandlerBodyHal};
-constexpr AdcInitForm kFormTq6b70{"PA2", kClockLines, "ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b70,
-                                  kHandlerHead, kHandlerBodyTq6b70};
+constexpr AdcInitForm kFormTq6b60{"PA2", {kReferences[0], kReferences[1]}, kAdcTriggerCodes, 5, kClockLines,
+                                  "HAL_ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b60,
+                                  ADC_HAL_HANDLER("void ADC_IRQHandler( void )", "status & ADC_STAT_END")};
+constexpr AdcInitForm kFormTq6b70{"PA2", {kReferences[0], kReferences[1]}, kAdcTriggerCodes, 5, kClockLines,
+                                  "ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b70, kHandlerTq6b70};
 
 }  // namespace
 

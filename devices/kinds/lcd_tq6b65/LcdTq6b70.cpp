@@ -1,6 +1,6 @@
 // Init_LCD of TQ6B70x: the clock source, then the configuration of the display, bias and
 // contrast registers. A clock source or duty beyond its list is written as the first.
-#include "kinds/lcd_tq6b65/LcdTq6b70.h"
+#include "kinds/lcd_tq6b65/LcdTq6b65.h"
 
 #include "frame/FamilyFrame.h"
 #include "kinds/lcd_tq6b65/LcdPage.h"

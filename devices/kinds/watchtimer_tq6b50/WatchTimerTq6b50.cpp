@@ -16,18 +16,22 @@ namespace {
 constexpr int kCtrl = 0, kData = 2, kSource = 4;
 constexpr int kInterval = 2, kClock = 4;
 constexpr int kIrqBit = 3;
-constexpr std::uint32_t kSourceXsosc = 5;  // 6: WDTRC
+constexpr std::uint32_t kSourceXsosc = 5, kSourceWdtrc = 6;
 
 constexpr const char* kSources[] = {"MCLK/64", "MCLK/128", "MCLK/256", "MCLK/512", "MCLK/1024", "XSOSC", "WDTRC",
                                     nullptr};
 constexpr const char* kIntervals[] = {"fWT/128", "fWT/8192", "fWT/16384", "fWT/(16384*(DR+1))", nullptr};
+
+// A stored source past the list (a hand-edited file) is WDTRC on the page, in the interval and
+// in the generated selection alike.
+std::uint32_t Source(const RegImage& b) { return std::min(b.word[kSource], kSourceWdtrc); }
 
 bool Build(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 {
     const std::uint32_t w = b.word[kCtrl];
     PageBuilder page(grid);
     page.Group("Clock");
-    page.Choice("Clock source", kSources, b.word[kSource], "One of clock list");
+    page.Choice("Clock source", kSources, Source(b), "One of clock list");
     page.Group("Control reg.");
     page.TwoState("Interrupt", kPairDisableEnable, Bit(w, kIrqBit));
     page.Choice("Interval", kIntervals, Field(w, 4, 2), "One of interval list");
@@ -57,8 +61,7 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// XSOSC and WDTRC count at their fixed rates, whatever the family's oscillator settings; a
-// source past the list is taken as WDTRC, as the generator names it.
+// XSOSC and WDTRC count at their fixed rates, whatever the family's oscillator settings.
 double WatchClock(std::uint32_t source, double mclk)
 {
     if (source < kSourceXsosc)
@@ -72,7 +75,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double mclk = family.BlockClockHz(blockSpec);
     static constexpr double kTicks[3] = {128, 8192, 16384};
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const double f = WatchClock(b.word[kSource], mclk);
+        const double f = WatchClock(Source(b), mclk);
         b.value[kClock] = f;
         double& t = b.value[kInterval];
         if (KeptWithoutClock(f, t))
@@ -103,9 +106,11 @@ constexpr const char* kHandler =
 struct Variant {
     const char* dataMultiplied;  // division text of the fourth interval
     bool spaced;                 // empty lines after the clock selection, inside the interrupt lines and before the start
+    bool handlerLineEnd = false;  // the handler text ends with a line end: an empty line follows it
 };
 constexpr Variant kTq6b50{"WT_DIV_2_14_MUL_WT_DR", false};
 constexpr Variant kTq6e55{"WT_DIV_2_14_MUL_DR", true};
+constexpr Variant kTq6w90{"WT_DIV_2_14_MUL_WT_DR", false, true};
 
 const char* ClockText(std::uint32_t source)
 {
@@ -116,7 +121,7 @@ const char* ClockText(std::uint32_t source)
 
 void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
 {
-    const std::uint32_t source = b.word[kSource];
+    const std::uint32_t source = Source(b);
     const bool irq = Bit(b.word[kCtrl], kIrqBit);
     const char* divisions[4] = {"WT_DIV_2_7", "WT_DIV_2_13", "WT_DIV_2_14", v.dataMultiplied};
     family.BeginInitFunction("Init_WatchTimer");
@@ -147,12 +152,16 @@ void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
         family.WritePeriLine("");
     family.WritePeriLine("HAL_WT_Start(ENABLE);");
     family.EndInitFunction("");
-    if (irq)
-        family.WriteHandlerTemplate(kHandler, 0);
+    if (!irq)
+        return;
+    family.WriteHandlerTemplate(kHandler, 0);
+    if (v.handlerLineEnd)
+        family.PutPeriText("\n");
 }
 
 void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6b50); }
 void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6e55); }
+void GenerateTq6w90(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6w90); }
 
 constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
@@ -163,3 +172,4 @@ constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, in
 
 const Kind kWatchTimerTq6b50 = MakeWatchTimer(GenerateTq6b50);
 const Kind kWatchTimerTq6e55 = MakeWatchTimer(GenerateTq6e55);
+const Kind kWatchTimerTq6w90 = MakeWatchTimer(GenerateTq6w90);

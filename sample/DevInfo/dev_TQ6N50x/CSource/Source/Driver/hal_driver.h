@@ -12,5 +12,10 @@
 #include "hal_i2c.h"
 #include "hal_lpuart.h"
 #include "hal_sc.h"
+#include "hal_wdt.h"
+#include "hal_adc.h"
+#include "hal_comp.h"
+#include "hal_rtcc.h"
+#include "hal_lcd.h"
 
 #endif

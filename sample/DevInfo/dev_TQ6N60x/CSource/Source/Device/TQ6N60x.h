@@ -25,7 +25,11 @@ typedef enum {
     I2C2_IRQn = 24,
     LPUART0_IRQn = 28,
     LPUART1_IRQn = 29,
-    SC0_IRQn = 30
+    SC0_IRQn = 30,
+    WDT_IRQn = 17,
+    ADC_IRQn = 18,
+    CMPn_IRQn = 19,
+    RTCC_IRQn = 20
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -61,6 +65,48 @@ typedef struct {
     volatile uint32_t PPCLKEN2;
     volatile uint32_t PPCLKSR;
 } SCUCG_Type;
+
+/* ADC: control, oversampling, interrupt enable and status, data, prescaler and sampling time. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t OVSCR;
+    volatile uint32_t IER;
+    volatile uint32_t ISR;
+    volatile uint32_t PREDR;
+    volatile uint32_t SAMR;
+    volatile uint32_t DR;
+} ADC_Type;
+
+/* Comparator: control, status and internal reference. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t SR;
+    volatile uint32_t RCR;
+} CMPn_Type;
+
+/* Real-time clock: control, error correction, time and date counters. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ECR;
+    volatile uint32_t SEC;
+    volatile uint32_t MIN;
+    volatile uint32_t HOUR;
+    volatile uint32_t WEEK;
+    volatile uint32_t DAY;
+    volatile uint32_t MONTH;
+    volatile uint32_t YEAR;
+} RTCC_Type;
+
+/* LCD: control, bias and contrast, then the display data RAM from DR0 on. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t BCCR;
+    volatile uint32_t BSSR;
+    uint32_t reserved;
+    volatile uint8_t DR0;
+} LCD_Type;
+
+#define LCDBufSize 28
 
 /* ---- Peripheral instances ------------------------------------------------------------------ */
 
@@ -143,6 +189,11 @@ typedef struct {
 #define I2C2 ((I2Cn_Type*)0x40004A00UL)
 #define AES ((AES_Type*)0x40008000UL)
 #define CRC ((CRC_Type*)0x40008100UL)
+#define ADC ((ADC_Type*)0x40003000UL)
+#define CMP0 ((CMPn_Type*)0x40003100UL)
+#define CMP1 ((CMPn_Type*)0x40003110UL)
+#define RTC ((RTCC_Type*)0x40004000UL)
+#define LCD ((LCD_Type*)0x40005000UL)
 
 #include "cortex_nvic.h"
 

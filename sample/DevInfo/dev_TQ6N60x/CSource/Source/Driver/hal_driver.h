@@ -16,5 +16,10 @@
 #include "hal_crc.h"
 #include "hal_rng.h"
 #include "hal_ts.h"
+#include "hal_wdt.h"
+#include "hal_adc.h"
+#include "hal_comp.h"
+#include "hal_rtcc.h"
+#include "hal_lcd.h"
 
 #endif

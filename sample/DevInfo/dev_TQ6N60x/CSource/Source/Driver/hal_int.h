@@ -20,6 +20,10 @@ typedef enum { CONFx_PA, CONFx_PB, CONFx_PC, CONFx_PD, CONFx_PE, CONFx_PF } INT_
 #define MSK_EINT1 (1u << 3)
 #define MSK_EINT2 (1u << 4)
 #define MSK_EINT3 (1u << 5)
+#define MSK_WDT (1u << 17)
+#define MSK_ADC (1u << 18)
+#define MSK_CMPn (1u << 19)
+#define MSK_RTCC (1u << 20)
 
 void HAL_INT_EIntPx_SetReg(INT_Port_Type port, uint32_t pin, INT_Trigger_Type trigger, INT_EdgeControl_Type control);
 void HAL_INT_EIntCfg(INT_Line_Type line, INT_Config_Type port, uint32_t pin);

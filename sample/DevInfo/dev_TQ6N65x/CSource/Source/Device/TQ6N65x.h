@@ -19,7 +19,11 @@ typedef enum {
     EINT3_IRQn = 5,
     I2C0_IRQn = 9,
     TS_IRQn = 22,
-    LPUART0_IRQn = 28
+    LPUART0_IRQn = 28,
+    WDT_IRQn = 17,
+    ADC_IRQn = 18,
+    CMPn_IRQn = 19,
+    RTCC_IRQn = 20
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -55,6 +59,37 @@ typedef struct {
     volatile uint32_t PPCLKEN2;
     volatile uint32_t PPCLKSR;
 } SCUCG_Type;
+
+/* ADC: control, oversampling, interrupt enable and status, data, prescaler and sampling time. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t OVSCR;
+    volatile uint32_t IER;
+    volatile uint32_t ISR;
+    volatile uint32_t PREDR;
+    volatile uint32_t SAMR;
+    volatile uint32_t DR;
+} ADC_Type;
+
+/* Comparator: control, status and internal reference. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t SR;
+    volatile uint32_t RCR;
+} CMPn_Type;
+
+/* Real-time clock: control, error correction, time and date counters. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t ECR;
+    volatile uint32_t SEC;
+    volatile uint32_t MIN;
+    volatile uint32_t HOUR;
+    volatile uint32_t WEEK;
+    volatile uint32_t DAY;
+    volatile uint32_t MONTH;
+    volatile uint32_t YEAR;
+} RTCC_Type;
 
 /* ---- Peripheral instances ------------------------------------------------------------------ */
 
@@ -102,6 +137,10 @@ typedef struct {
 #define LPUART0 ((LPUARTn_Type*)0x40005400UL)
 #define I2C0 ((I2Cn_Type*)0x40004800UL)
 #define CRC ((CRC_Type*)0x40008100UL)
+#define ADC ((ADC_Type*)0x40003000UL)
+#define CMP0 ((CMPn_Type*)0x40003100UL)
+#define CMP1 ((CMPn_Type*)0x40003110UL)
+#define RTC ((RTCC_Type*)0x40004000UL)
 
 #include "cortex_nvic.h"
 

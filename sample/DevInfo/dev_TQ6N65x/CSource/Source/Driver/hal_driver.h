@@ -13,5 +13,9 @@
 #include "hal_lpuart.h"
 #include "hal_crc.h"
 #include "hal_ts.h"
+#include "hal_wdt.h"
+#include "hal_adc.h"
+#include "hal_comp.h"
+#include "hal_rtcc.h"
 
 #endif

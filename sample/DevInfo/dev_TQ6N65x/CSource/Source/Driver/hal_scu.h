@@ -49,4 +49,19 @@ void HAL_SCU_Peripheral_ClockConfig(uint32_t enable1, uint32_t enable2);
 
 void HAL_SCU_Peripheral_ClockSelection(uint32_t peripheral, uint32_t clock);
 
+/* Peripheral clock enables, selections and resets. */
+#define PPxCLKE_Enable 1u
+#define PPxCLKE_Disable 0u
+#define PPCLKEN2_WDTCLKE (1u << 5)
+#define PPCLKSR_WDTCLK 1u
+#define WDTCLK_WDTRC 0u
+#define WDTCLK_PCLK 1u
+#define PPCLKSR_RTCCLK 3u
+#define RTCCLK_XSOSC 0u
+#define SCUCG_PPRST2_RTCRST_Pos 6u
+
+void HAL_SCU_Peripheral_EnableClock2(uint32_t peripheral, uint32_t enable);
+void HAL_SCU_Peripheral_ClockSelection(uint32_t peripheral, uint32_t clock);
+void HAL_SCU_Peripheral_SetReset2(uint32_t peripherals);
+
 #endif

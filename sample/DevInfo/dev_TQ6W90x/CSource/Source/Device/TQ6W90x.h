@@ -17,7 +17,11 @@ typedef enum {
     EINT1_IRQn = 3,
     EINT2_IRQn = 4,
     EINT3_IRQn = 5,
-    I2C1_IRQn = 13
+    I2C1_IRQn = 13,
+    WUT_IRQn = 6,
+    WT_IRQn = 11,
+    WDT_IRQn = 17,
+    ADC_IRQn = 18
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 2u
@@ -54,6 +58,27 @@ typedef struct {
     volatile uint32_t PPCLKSR;
 } SCUCG_Type;
 
+#define SCUCG_SCDIVR1_WLDIV_Pos 4u
+#define SCUCG_SCDIVR1_WLDIV_Msk (7u << SCUCG_SCDIVR1_WLDIV_Pos)
+
+/* Chip control: the wake-up timer. */
+typedef struct {
+    volatile uint32_t VENDORID;
+    volatile uint32_t CHIPID;
+    volatile uint32_t REVNR;
+    volatile uint32_t SMR;
+    volatile uint32_t SCR;
+    volatile uint32_t WUTCR;
+    volatile uint32_t WUTDR;
+} SCUCC_Type;
+
+/* ADC: control, data and prescaler. */
+typedef struct {
+    volatile uint32_t CR;
+    volatile uint32_t DR;
+    volatile uint32_t PREDR;
+} ADC_Type;
+
 /* ---- Peripheral instances ------------------------------------------------------------------ */
 
 #define PA ((Pn_Type*)0x40001000UL)
@@ -78,6 +103,8 @@ typedef struct {
 } I2Cn_Type;
 
 #define I2C1 ((I2Cn_Type*)0x40004900UL)
+#define SCUCC ((SCUCC_Type*)0x4000F000UL)
+#define ADC ((ADC_Type*)0x40003000UL)
 
 #include "cortex_nvic.h"
 

@@ -9,5 +9,8 @@
 #include "hal_def.h"
 #include "hal_int.h"
 #include "hal_i2c.h"
+#include "hal_wdt.h"
+#include "hal_adc.h"
+#include "hal_wt.h"
 
 #endif

@@ -45,4 +45,25 @@ void HAL_SCU_CLKO_PinConfig(void);
 void HAL_SCU_ClockOutput(SCU_CLKOS_Type source, SCU_POLSEL_Type polarity, SCU_CLKODIV_Type divider);
 void HAL_SCU_Peripheral_ClockConfig(uint32_t enable1, uint32_t enable2);
 
+
+/* Peripheral clock enables, selections and resets. */
+#define PPxCLKE_Enable 1u
+#define PPxCLKE_Disable 0u
+#define PPCLKEN2_WDTCLKE (1u << 5)
+#define PPCLKSR_WDTCLK 1u
+#define WDTCLK_WDTRC 0u
+#define WDTCLK_PCLK 1u
+#define PPCLKEN2_WTCLKE (1u << 4)
+#define PPCLKSR_WTCLK 2u
+#define WTCLK_DividedMCLK 0u
+#define WTCLK_XSOSC 1u
+#define WTCLK_WDTRC 2u
+
+void HAL_SCU_Peripheral_EnableClock2(uint32_t peripheral, uint32_t enable);
+void HAL_SCU_Peripheral_ClockSelection(uint32_t peripheral, uint32_t clock);
+void HAL_SCU_SetWakupData(uint32_t data);
+
+#define SCUCC_EnWutInt() (SCUCC->WUTCR |= (1u << 3))
+#define SCUCC_ReloadWut() (SCUCC->WUTCR |= (1u << 4))
+
 #endif
