@@ -7,6 +7,7 @@
 
 #include "AppContext.h"
 #include "GpioPage.h"
+#include "frame/KindSteps.h"
 #include "frame/PinOps.h"
 
 namespace {
@@ -90,7 +91,8 @@ std::uint32_t PllFamily::Trunc32(double value)
     return static_cast<std::uint32_t>(value);
 }
 
-PllFamily::PllFamily(const FamilyDesc& frame, const PllClockDesc& clock) : FamilyFrame(frame), clock_(clock)
+PllFamily::PllFamily(const FamilyDesc& frame, const PllClockDesc& clock, const PllGpioDesc* gpio)
+    : FamilyFrame(frame), clock_(clock), gpio_(gpio)
 {
     hasClockView = true;
 }
@@ -224,6 +226,14 @@ void PllFamily::InitPinCaps(int pin)
     InitPinCapsAll(*this, pin);
 }
 
+void PllFamily::AddOptionDefines()
+{
+    const BlockSpec* blockSpec = SpecOf("OPTION");
+    const RegImage* block = Block("OPTION", 0);
+    defines = blockSpec && blockSpec->kind && block ? OptionDefineList(classDefines, blockSpec->kind->fields, *block)
+                                                     : classDefines;
+}
+
 // ---- Steps and pages ---------------------------------------------------------------------------
 
 bool PllFamily::CalcClockStep(FamilyFrame& family)
@@ -270,16 +280,8 @@ bool PllFamily::ChangePortPage(FamilyFrame& family, const PageEdit& edit, int)
     return ::OnGpioPropChanged(family, edit.group, edit.item, edit.value, edit.choice, false);
 }
 
-void PllFamily::ComparatorsOnceStep(FamilyFrame& family)
+bool PllFamily::OptionDefinesStep(FamilyFrame& family)
 {
-    const BlockSpec* spec = family.SpecOf("Comparator");
-    if (!spec || !spec->kind || !spec->kind->generate)
-        return;
-    for (int n = 0; n < spec->count; ++n) {
-        if (family.EnabledEntry(FamilyFrame::InstanceName(*spec, n)) >= 0) {
-            if (const RegImage* first = family.Block(spec->id, 0))
-                spec->kind->generate(family, *first, 0);
-            return;
-        }
-    }
+    HostOf<PllFamily>(family).AddOptionDefines();
+    return true;
 }

@@ -16,6 +16,12 @@ namespace {
 constexpr const char* kTriggers[] = {"ADST", "Timer10 A-Match", "Timer11 A-Match", "Timer12 A-Match", "Timer30"};
 constexpr std::uint32_t kAllTriggers = std::size(kTriggers);
 
+void WriteLines(FamilyFrame& family, const char* const* lines)
+{
+    for (const char* const* line = lines; line && *line; ++line)
+        family.WritePeriLine("%s", *line);
+}
+
 constexpr EditRow kEdits[] = {
     {"Control reg.", "Trigger source", EditAction::Field, kCtrl, kTriggerShift, 3},
     {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
@@ -68,6 +74,28 @@ void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint3
     const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
         b.value[kClock] = clock / Divisor(b, maxDivisor);
+}
+
+void WriteAdcInit(FamilyFrame& family, const RegImage& b, std::uint32_t maxDivisor, const AdcInitForm& form)
+{
+    const int pin = family.FindPinByFunc(form.avrefPin, 0);
+    const bool avref = pin >= 1 && EqualsNoCase(family.GetPinSelFunc(pin), "AVREF");
+    family.BeginInitFunction("Init_ADC");
+    family.WritePeriLine("ADC_CFG_Type AD_config;");
+    family.WritePeriLine("");
+    WriteLines(family, form.clockLines);
+    family.WritePeriLine("AD_config.RefSel = %s;", form.reference[avref ? 1 : 0]);
+    family.WritePeriLine("AD_config.TrgSel = %s", form.triggers[Trigger(b, form.triggerCount)]);
+    family.WritePeriLine("AD_config.InClkDiv = %d;", Divisor(b, maxDivisor));
+    family.WritePeriLine("%s", form.initCall);
+    if (!Bit(b.word[kCtrl], kIrqBit)) {
+        family.EndInitFunction("");
+        return;
+    }
+    family.WritePeriLine("");
+    WriteLines(family, form.interruptLines);
+    family.EndInitFunction("");
+    family.WriteHandlerTemplate(form.handler, 0);
 }
 
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "frame/FamilyFrame.h"
+#include "frame/KindSteps.h"
 #include "frame/TableRows.h"
 #include "kinds/i2c_tq6b50/I2cFields.h"
 
@@ -14,7 +15,8 @@ inline constexpr const char* kI2cGeneralCall[] = {"DISABLE", "ENABLE"};
 inline constexpr const char* kI2cInterrupt[] = {"FALSE", "TRUE"};
 inline constexpr const char* kI2cPriorities[] = {"0", "1", "2", "3"};
 
-// Init_I2C<n>: lines 4 to 11 run in slave mode only, the NVIC lines with INTEN set.
+// Init_I2C<n>: lines 4 to 11 run in slave mode only, the NVIC lines with INTEN set. The PLL
+// families' tables word lines 2, 7, 9 and 14 their own way (I2cTq6b60.cpp finds them by number).
 inline constexpr CodeLine kI2cInit[] = {
     rows::WithOwnStrings(rows::ChoiceLine(kMode, "// Initialize I2C peripheral - %s mode"), kI2cModeNames),
     rows::IntLine(kBaudrate, "+\tHAL_I2C_Init((I2Cn_Type*)I2C$i, %d000);"),
@@ -63,6 +65,13 @@ bool CheckI2c(FamilyFrame& family, const BlockSpec& blockSpec);
 
 // Init_I2C<n>, then, with INTEN set, `handler` into Peri.c: the handler needs no prototype.
 void WriteI2cInit(FamilyFrame& family, const RegImage& block, int instance, const CodeLine* handler);
+
+// Init_I2C<n> from the body and handler tables of the kind itself (the PLL families' own tables).
+template <const Kind& Self>
+void GenerateI2c(FamilyFrame& family, const RegImage& block, int instance)
+{
+    WriteInit(family, block, instance, Self, {"Init_I2C%d", InitTail::TableWhenIrq});
+}
 
 // A record of this I2C: its generator (which names its handler rows) and its defaults.
 constexpr Kind I2cKind(void (*generate)(FamilyFrame&, const RegImage&, int), void (*reset)(RegImage&, int))

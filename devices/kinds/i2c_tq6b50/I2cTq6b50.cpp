@@ -1,5 +1,6 @@
 // I2C of the TQ6B50x variant: the defaults, the check and the Init_I2C<n> writer of the body
-// (I2cBody.h), and the records of the families that run it. Word 2 and word 3 hold the two
+// (I2cBody.h), and the record of TQ6B50x, TQ6B40x and TQ6E55x (the PLL families' records are in
+// I2cTq6b60.cpp). Word 2 and word 3 hold the two
 // own-address registers (address in bits 1-7, general call in bit 0), word 4 the mode (bit 0)
 // and interrupt enable (bit 4), word 8 the rate in kHz, word 9 the interrupt priority.
 #include "kinds/i2c_tq6b50/I2cTq6b50.h"
@@ -69,4 +70,3 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 }  // namespace
 
 const Kind kI2cTq6b50 = i2c_tq6b50::I2cKind(Generate, i2c_tq6b50::ResetI2c);
-const Kind kI2cTq6b60{.reset = i2c_tq6b50::ResetI2c};

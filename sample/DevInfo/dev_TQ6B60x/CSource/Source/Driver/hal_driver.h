@@ -7,5 +7,8 @@
 #include "hal_def.h"
 #include "hal_scu.h"
 #include "hal_adc.h"
+#include "hal_gpio.h"
+#include "hal_i2c.h"
+#include "hal_spi.h"
 
 #endif

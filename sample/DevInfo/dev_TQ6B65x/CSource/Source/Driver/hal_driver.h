@@ -9,5 +9,9 @@
 #include "hal_cmp.h"
 #include "hal_dac.h"
 #include "hal_lcd.h"
+#include "hal_adc.h"
+#include "hal_gpio.h"
+#include "hal_i2c.h"
+#include "hal_spi.h"
 
 #endif

@@ -6,5 +6,11 @@
 #include "system_device.h"
 #include "hal_def.h"
 #include "hal_scu.h"
+#include "hal_adc.h"
+#include "hal_cmp.h"
+#include "hal_dac.h"
+#include "hal_gpio.h"
+#include "hal_i2c.h"
+#include "hal_lcd.h"
 
 #endif
