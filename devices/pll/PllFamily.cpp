@@ -226,13 +226,6 @@ void PllFamily::InitPinCaps(int pin)
     InitPinCapsAll(*this, pin);
 }
 
-void PllFamily::AddOptionDefines()
-{
-    const BlockSpec* blockSpec = SpecOf("OPTION");
-    const RegImage* block = Block("OPTION", 0);
-    defines = blockSpec && blockSpec->kind && block ? OptionDefineList(classDefines, blockSpec->kind->fields, *block)
-                                                     : classDefines;
-}
 
 // ---- Steps and pages ---------------------------------------------------------------------------
 
@@ -280,8 +273,3 @@ bool PllFamily::ChangePortPage(FamilyFrame& family, const PageEdit& edit, int)
     return ::OnGpioPropChanged(family, edit.group, edit.item, edit.value, edit.choice, false);
 }
 
-bool PllFamily::OptionDefinesStep(FamilyFrame& family)
-{
-    HostOf<PllFamily>(family).AddOptionDefines();
-    return true;
-}

@@ -118,7 +118,6 @@ public:
     static std::uint32_t Trunc32(double value);
 
     // ---- Clock fields -------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
     int oscEnable = 0;
     double xinHz = 0;
     int pllInSel = 0;
@@ -180,8 +179,6 @@ public:
     // Init_GPIO: a register block per enabled port entry "GPIO-A" to "GPIO-F", the NVIC lines of
     // the port groups with pin interrupts, then their handlers.
     void GenInitGpio();
-    // The define list: the class define text, then the OPTION block's defines.
-    void AddOptionDefines();
 
     // ---- Steps and pages of the descriptions ----------------------------------------------------
     static bool CalcClockStep(FamilyFrame& family);
@@ -197,8 +194,6 @@ public:
     static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
     static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
     static void InitGpioStep(FamilyFrame& family);
-    // The last step of the recomputation.
-    static bool OptionDefinesStep(FamilyFrame& family);
 
 protected:
     // ---- Lines of SystemClock_Config every PLL family writes alike --------------------------------

@@ -99,18 +99,13 @@ bool CalcClockStep(FamilyFrame& f)
     return true;
 }
 
-bool OptionDefinesStep(FamilyFrame& f)
-{
-    Host(f).AddOptionDefines();
-    return true;
-}
 
 bool CheckClockStep(FamilyFrame& f) { return Host(f).CheckClock(); }
 
 // Every instance, enabled or not; the PWM step also fits the channels' prescalers.
 constexpr FamilyStep kRecompute[] = {
     {nullptr, CalcClockStep}, {"ADC"}, {"FRT"}, {"I2C"}, {"PWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
-    {nullptr, OptionDefinesStep},
+    {nullptr, FamilyFrame::OptionDefinesStep},
 };
 
 constexpr FamilyStep kChecks[] = {
@@ -227,9 +222,3 @@ std::uint32_t CDev_TQ8B80x::BuildPortIntReg(int selector, int port) const
 
 // ---- Define list -------------------------------------------------------------------------------
 
-// The code strings of the OPTION choices after classDefines.
-void CDev_TQ8B80x::AddOptionDefines()
-{
-    const RegImage* options = Block("OPTION", 0);
-    defines = options ? OptionDefineList(classDefines, kOptionTq8b80.fields, *options) : classDefines;
-}

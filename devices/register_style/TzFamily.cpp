@@ -293,15 +293,6 @@ void TzFamily::SystemClockStep(FamilyFrame& family)
     tz.GenSystemClock();
 }
 
-bool TzFamily::OptionDefinesStep(FamilyFrame& family)
-{
-    TzFamily& tz = HostOf<TzFamily>(family);
-    const BlockSpec* blockSpec = tz.SpecOf("OPTION");
-    const RegImage* block = tz.Block("OPTION", 0);
-    const PropDesc* fields = blockSpec && blockSpec->kind ? blockSpec->kind->fields : nullptr;
-    tz.defines = fields && block ? OptionDefineList(tz.classDefines, fields, *block) : tz.classDefines;
-    return true;
-}
 
 bool TzFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)
 {

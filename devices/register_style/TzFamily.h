@@ -151,7 +151,6 @@ public:
     bool HasPll() const { return clock_.pll.shift >= 0; }
 
     // ---- Clock settings -------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
     int oscEnables = 0;
     double xinHz = 0;
     int pllInput = 0;
@@ -232,8 +231,6 @@ public:
     // The two clock lines of Init.c, then SystemClock_Config.
     static void SystemClockStep(FamilyFrame& family);
     static void InitGpioStep(FamilyFrame& family);
-    // The define list: classDefines, then the codes of the OPTION block's choices.
-    static bool OptionDefinesStep(FamilyFrame& family);
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
     static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
     static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);

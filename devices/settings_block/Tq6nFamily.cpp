@@ -35,16 +35,6 @@ void Tq6nFamily::SetClockDouble(int id, double value)
         SetFieldDouble(*clock, blockSpec->kind->fields, id, value);
 }
 
-void Tq6nFamily::AddOptionDefines(int instance)
-{
-    const BlockSpec* blockSpec = SpecOf("OPTION");
-    const RegImage* block = Block("OPTION", instance);
-    if (!blockSpec || !blockSpec->kind || !block) {
-        defines = classDefines;
-        return;
-    }
-    defines = OptionDefineList(classDefines, blockSpec->kind->fields, *block);
-}
 
 std::uint64_t Tq6nFamily::AltFuncMap(int port) const { return PortAfsr(*this, desc_.gpio, port); }
 
@@ -52,11 +42,6 @@ void Tq6nFamily::GenInitGpio() { WritePortInit(*this, desc_.gpio); }
 
 // ---- Steps --------------------------------------------------------------------------------
 
-bool Tq6nFamily::OptionDefinesStep(FamilyFrame& family)
-{
-    Self(family).AddOptionDefines(0);
-    return true;
-}
 
 void Tq6nFamily::InitGpioStep(FamilyFrame& family) { Self(family).GenInitGpio(); }
 

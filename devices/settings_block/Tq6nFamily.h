@@ -48,9 +48,6 @@ public:
 
     const Tq6nDesc& tq6n() const { return desc_; }
 
-    // ---- State ----------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
-
     // The eleven clock frequencies in Hz at their places (Tq6nClock), as the last computation
     // left them; before the first, the nominal oscillators and the HIRC as every system clock.
     class ClockSlots {
@@ -78,9 +75,6 @@ public:
     // Stores `value` into the clock block's double of the clock table's record `id`; an id the
     // table lacks changes nothing.
     void SetClockDouble(int id, double value);
-    // Rebuilds the define list: the class define text, then the code string of every OPTION
-    // choice of the block of `instance`, comma-separated.
-    void AddOptionDefines(int instance = 0);
     // The port's alternate-function value (AFSR2:AFSR1) from the class's maps; 0 for a port
     // without a map.
     std::uint64_t AltFuncMap(int port) const;
@@ -88,7 +82,6 @@ public:
     void GenInitGpio();
 
     // ---- Steps and pages the four descriptions share (kTq6n* below) ------------------------
-    static bool OptionDefinesStep(FamilyFrame& family);
     static void InitGpioStep(FamilyFrame& family);
     static bool BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port);
     static bool ChangePortPage(FamilyFrame& family, const PageEdit& edit, int port);
