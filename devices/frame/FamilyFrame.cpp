@@ -6,6 +6,7 @@
 
 #include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/KindSteps.h"
 
 FamilyFrame::FamilyFrame(const FamilyDesc& desc) : desc_(desc) {}
 
@@ -273,4 +274,18 @@ bool FamilyFrame::RecalcDerived()
 double FamilyFrame::ClockHz(ClockRef) const
 {
     return 0.0;
+}
+
+void FamilyFrame::AddOptionDefines(int instance)
+{
+    const BlockSpec* blockSpec = SpecOf("OPTION");
+    const RegImage* block = Block("OPTION", instance);
+    defines = blockSpec && blockSpec->kind && block ? OptionDefineList(classDefines, blockSpec->kind->fields, *block)
+                                                     : classDefines;
+}
+
+bool FamilyFrame::OptionDefinesStep(FamilyFrame& family)
+{
+    family.AddOptionDefines(0);
+    return true;
 }

@@ -135,6 +135,14 @@ public:
         return ClockHz({blockSpec.clock.name, blockSpec.clock.index + instance});
     }
 
+    // ---- Define list --------------------------------------------------------------------------
+    std::string classDefines;  // head of the define list; empty in the built families
+    // The define list: classDefines, then the code string of every choice of the OPTION block's
+    // instance, joined by commas; classDefines alone when the family has no such block.
+    void AddOptionDefines(int instance = 0);
+    // AddOptionDefines(0) as a recompute step.
+    static bool OptionDefinesStep(FamilyFrame& family);
+
     // ---- Checks -------------------------------------------------------------------------------
     // The common check form, steps 2 to 5, for one enabled entry: every pin function of the
     // entry's definition (at most 16) is tested; FALSE when a failing problem was logged, and
@@ -211,6 +219,3 @@ const Host& HostOf(const FamilyFrame& family)
     return dynamic_cast<const Host&>(family);
 }
 
-// The description of a family whose pages, checks and generation are not built yet: no
-// peripheral list, no pages, no records.
-inline constexpr FamilyDesc kUnbuiltFamily{};

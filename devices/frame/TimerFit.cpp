@@ -39,14 +39,25 @@ void FitTimerPeriodFromZero(RegImage& block, int width, int index, int, double c
     FitTimerPeriod(block, width, index, 0, clockHz);
 }
 
-std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks)
+std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks, Tie tie)
 {
     if (std::isnan(ms))
         ms = 0;
     const double u = std::clamp(ms, minTicks * tickMs, maxTicks * tickMs);
     double c = std::clamp(std::trunc(u / tickMs), minTicks, maxTicks);
-    if (c < maxTicks && (u - c * tickMs) >= ((c + 1) * tickMs - u))
+    const double below = u - c * tickMs, above = (c + 1) * tickMs - u;
+    if (c < maxTicks && (tie == Tie::Up ? below >= above : below > above))
         c += 1;
     return static_cast<std::uint32_t>(c);
+}
+
+double CountingClock(double hz)
+{
+    return hz > 0 && std::isfinite(hz) && std::isfinite(1000.0 / hz) ? hz : 0.0;
+}
+
+double TickMs(double hz)
+{
+    return CountingClock(hz) > 0 ? 1000.0 / hz : 0.0;
 }
 

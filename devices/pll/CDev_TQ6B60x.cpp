@@ -18,6 +18,7 @@
 #include "kinds/watchtimer_tq6b60/WatchTimerTq6b60.h"
 #include "kinds/wdt_tq6b60/WdtTq6b60.h"
 #include "pll/PllClockVariants.h"
+#include "pll/PllGpioVariants.h"
 
 const char* const CDev_TQ6B60x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -78,7 +79,8 @@ constexpr BlockSpec kBlocks[] = {
 // RecalcDerived: the clock first; the OPTION step rebuilds the define list.
 constexpr FamilyStep kRecompute[] = {
     {nullptr, PllFamily::CalcClockStep},
-    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"SPI"}, {"WatchTimer"}, {"WDT"}, {"OPTION"},
+    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"SPI"}, {"WatchTimer"}, {"WDT"},
+    {nullptr, PllFamily::OptionDefinesStep},
 };
 
 // RunChecks: every check runs whatever the earlier ones found.
@@ -87,9 +89,10 @@ constexpr FamilyStep kChecks[] = {
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"SPI"}, {"WatchTimer"}, {"WDT"},
 };
 
-// The clock lines of Init.c and SystemClock_Config, then the Init_ functions; OPTION writes none.
-// Init_GPIO, the first step, comes with the GPIO initialisation of the PLL families.
+// Init_GPIO, the clock lines of Init.c and SystemClock_Config, then the Init_ functions; OPTION
+// writes none.
 constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, PllFamily::InitGpioStep},
     {nullptr, GenForm::Own, nullptr, PllFamily::SystemClockStep},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"SPI"}, {"WatchTimer"}, {"WDT"},
 };
@@ -107,7 +110,7 @@ constexpr FamilyDesc kFrame{
 
 }  // namespace
 
-CDev_TQ6B60x::CDev_TQ6B60x() : PllFamily(kFrame, kPllClockTq6b60)
+CDev_TQ6B60x::CDev_TQ6B60x() : PllFamily(kFrame, kPllClockTq6b60, &kPllGpioTq6b60)
 {
     ResetDefaults();
 }

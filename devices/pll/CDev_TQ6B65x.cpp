@@ -12,7 +12,7 @@
 #include "kinds/dac_tq6b65/DacTq6b65.h"
 #include "kinds/i2c_tq6b50/I2cTq6b50.h"
 #include "kinds/lcd_tq6b65/LcdTq6b65.h"
-#include "kinds/option_tq6b60/OptionTq6b60.h"
+#include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/spi_tq6b60/SpiTq6b60.h"
 #include "kinds/timer1n_tq6b60/Timer1nTq6b60.h"
 #include "kinds/timer2n_tq6b60/Timer2nTq6b60.h"
@@ -22,6 +22,7 @@
 #include "kinds/watchtimer_tq6b60/WatchTimerTq6b60.h"
 #include "kinds/wdt_tq6b60/WdtTq6b60.h"
 #include "pll/PllClockVariants.h"
+#include "pll/PllGpioVariants.h"
 
 const char* const CDev_TQ6B65x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -83,7 +84,7 @@ constexpr BlockSpec kBlocks[] = {
     {timer1n_tq6b60::kTimer1nBlocks, 7, "TIMER1%d", 'C', &kTimer1nTq6b65, {Clock::Selector, kTimer1nSelector}},
     {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6b65, {Clock::Selector, kTimer2nSelector}},
     {"TIMER30", 1, "TIMER30_PWM", 'E', &kTimer30Tq6b65, {Clock::Selector, kTimer30Selector}},
-    {"SPI", 2, "SPI2%d", 'P', &kSpiTq6b60, {Clock::Pclk}},
+    {"SPI", 2, "SPI2%d", 'P', &kSpiTq6b65, {Clock::Pclk}},
     {"UART", 2, "UART%d", 'F', &kUartTq6b65, {Clock::Pclk}},
     {usart_tq6b50::kUsartBlocks, 4, "USART1%d", 'G', &kUsartTq6b65, {Clock::Pclk}},
     {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b65, {Clock::Selector, kWtSelector}},
@@ -91,13 +92,14 @@ constexpr BlockSpec kBlocks[] = {
     {cmp_tq6b65::kComparatorBlocks, 2, "Comparator%d", 'K', &kCmpTq6b65},
     {"DAC", 1, "DAC", 'L', &kDacTq6b65},
     {"LCD", 1, "LCD", 'M', &kLcdTq6b65},
-    {"OPTION", 1, "OPTION", '+', &kOptionTq6b60},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq6b65},
 };
 
 // RecalcDerived: the clock first; the OPTION step rebuilds the define list.
 constexpr FamilyStep kRecompute[] = {
     {nullptr, PllFamily::CalcClockStep},
-    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"SPI"}, {"UART"}, {"USART"}, {"WatchTimer"}, {"WDT"}, {"OPTION"},
+    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"SPI"}, {"UART"}, {"USART"}, {"WatchTimer"}, {"WDT"},
+    {nullptr, PllFamily::OptionDefinesStep},
 };
 
 // RunChecks: every check runs whatever the earlier ones found; the comparators' pins last.
@@ -107,10 +109,10 @@ constexpr FamilyStep kChecks[] = {
     {cmp_tq6b65::kComparatorBlocks},
 };
 
-// The clock lines of Init.c and SystemClock_Config, then the Init_ functions: one
-// Init_Comparator for both comparators; OPTION writes none. Init_GPIO, the first step, comes
-// with the GPIO initialisation of the PLL families.
+// Init_GPIO, the clock lines of Init.c and SystemClock_Config, then the Init_ functions: one
+// Init_Comparator for both comparators; OPTION writes none.
 constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, PllFamily::InitGpioStep},
     {nullptr, GenForm::Own, nullptr, PllFamily::SystemClockStep},
     {"WatchTimer"}, {"WDT"}, {"ADC"}, {"DAC"}, kInitComparatorTq6b65, {"TIMER1"}, {"TIMER2"}, {"TIMER30"},
     {"USART"}, {"UART"}, {"SPI"}, {"I2C"}, {"LCD"},
@@ -129,7 +131,7 @@ constexpr FamilyDesc kFrame{
 
 }  // namespace
 
-CDev_TQ6B65x::CDev_TQ6B65x() : PllFamily(kFrame, kPllClockTq6b65)
+CDev_TQ6B65x::CDev_TQ6B65x() : PllFamily(kFrame, kPllClockTq6b65, &kPllGpioTq6b65)
 {
     ResetDefaults();
 }

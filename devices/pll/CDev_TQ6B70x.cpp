@@ -10,7 +10,7 @@
 #include "kinds/dac_tq6b70/DacTq6b70.h"
 #include "kinds/i2c_tq6b50/I2cTq6b70.h"
 #include "kinds/lcd_tq6b65/LcdTq6b65.h"
-#include "kinds/option_tq6b60/OptionTq6b60.h"
+#include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b60/Timer1nTq6b60.h"
 #include "kinds/timer2n_tq6b60/Timer2nTq6b60.h"
 #include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
@@ -19,6 +19,7 @@
 #include "kinds/watchtimer_tq6b60/WatchTimerTq6b60.h"
 #include "kinds/wdt_tq6b60/WdtTq6b60.h"
 #include "pll/PllClockVariants.h"
+#include "pll/PllGpioVariants.h"
 
 const char* const CDev_TQ6B70x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -80,15 +81,16 @@ constexpr BlockSpec kBlocks[] = {
     {"WDT", 1, "WDT", 'J', &kWdtTq6b70, {Clock::Selector, kWdtSelector}},
     {"Comparator", 2, "Comparator%d", 'K', &kCmpTq6b70},
     {"DAC", 1, "DAC", 'L', &kDacTq6b70},
-    {"LCD", 1, "LCD", 'M', &kLcdTq6n50},
-    {"OPTION", 1, "OPTION", '+', &kOptionTq6b60},
+    {"LCD", 1, "LCD", 'M', &kLcdTq6b70},
+    {"OPTION", 1, "OPTION", '+', &kOptionTq6b50},
 };
 
 // RecalcDerived: the clock, the ADC clock, every timer and serial instance enabled or not, the
 // watch timer and the watchdog; the OPTION step rebuilds the define list.
 constexpr FamilyStep kRecompute[] = {
     {nullptr, PllFamily::CalcClockStep},
-    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"WatchTimer"}, {"WDT"}, {"OPTION"},
+    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"WatchTimer"}, {"WDT"},
+    {nullptr, PllFamily::OptionDefinesStep},
 };
 
 // RunChecks: the ten checks, then the comparators'.
@@ -98,13 +100,12 @@ constexpr FamilyStep kChecks[] = {
     {"Comparator"},
 };
 
-// The clock lines of Init.c and SystemClock_Config, then the Init_ functions, one Init_Comparator
-// for both comparators; OPTION writes none. Init_GPIO, the first step, comes with the GPIO
-// initialisation of the PLL families.
+// Init_GPIO, the clock lines of Init.c and SystemClock_Config, then the Init_ functions, one
+// Init_Comparator for both comparators; OPTION writes none.
 constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, PllFamily::InitGpioStep},
     {nullptr, GenForm::Own, nullptr, PllFamily::SystemClockStep},
-    {"WatchTimer"}, {"WDT"}, {"ADC"}, {"DAC"},
-    {nullptr, GenForm::Own, nullptr, PllFamily::ComparatorsOnceStep},
+    {"WatchTimer"}, {"WDT"}, {"ADC"}, {"DAC"}, kInitComparatorTq6b70,
     {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"USART"}, {"UART"}, {"I2C"}, {"LCD"},
 };
 
@@ -121,7 +122,7 @@ constexpr FamilyDesc kFrame{
 
 }  // namespace
 
-CDev_TQ6B70x::CDev_TQ6B70x() : PllFamily(kFrame, kPllClockTq6b70)
+CDev_TQ6B70x::CDev_TQ6B70x() : PllFamily(kFrame, kPllClockTq6b70, &kPllGpioTq6b70)
 {
     ResetDefaults();
 }

@@ -7,7 +7,12 @@
 
 #include "AppContext.h"
 #include "GpioPage.h"
+#include "frame/KindSteps.h"
 #include "frame/PinOps.h"
+#include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
+#include "pll/PllDeviceKeys.h"
+
+const std::uint32_t timer30_tq6b60::kOutcrWriteKey = pll_keys::kTimer30Outcr;
 
 namespace {
 
@@ -90,7 +95,8 @@ std::uint32_t PllFamily::Trunc32(double value)
     return static_cast<std::uint32_t>(value);
 }
 
-PllFamily::PllFamily(const FamilyDesc& frame, const PllClockDesc& clock) : FamilyFrame(frame), clock_(clock)
+PllFamily::PllFamily(const FamilyDesc& frame, const PllClockDesc& clock, const PllGpioDesc* gpio)
+    : FamilyFrame(frame), clock_(clock), gpio_(gpio)
 {
     hasClockView = true;
 }
@@ -224,6 +230,7 @@ void PllFamily::InitPinCaps(int pin)
     InitPinCapsAll(*this, pin);
 }
 
+
 // ---- Steps and pages ---------------------------------------------------------------------------
 
 bool PllFamily::CalcClockStep(FamilyFrame& family)
@@ -270,16 +277,3 @@ bool PllFamily::ChangePortPage(FamilyFrame& family, const PageEdit& edit, int)
     return ::OnGpioPropChanged(family, edit.group, edit.item, edit.value, edit.choice, false);
 }
 
-void PllFamily::ComparatorsOnceStep(FamilyFrame& family)
-{
-    const BlockSpec* spec = family.SpecOf("Comparator");
-    if (!spec || !spec->kind || !spec->kind->generate)
-        return;
-    for (int n = 0; n < spec->count; ++n) {
-        if (family.EnabledEntry(FamilyFrame::InstanceName(*spec, n)) >= 0) {
-            if (const RegImage* first = family.Block(spec->id, 0))
-                spec->kind->generate(family, *first, 0);
-            return;
-        }
-    }
-}

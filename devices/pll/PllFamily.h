@@ -2,8 +2,9 @@
 // It holds their clock tree in plain fields (oscillators, PLL, MCLK, CLKO and the peripheral
 // clock selectors of the MCCR registers) and runs what the three share: the Clock page, the clock
 // computation with the PLL search, the clock check, the clock lines of the project data file,
-// SystemClock_Config in the form of the first two families, and the clock configurator. What the
-// families differ in is a PllClockDesc (PllClockVariants.h). Their kinds ask it for their clocks.
+// SystemClock_Config in the form of the first two families, the clock configurator, Init_GPIO
+// and the define list. What the families differ in is a PllClockDesc (PllClockVariants.h) and a
+// PllGpioDesc (PllGpioVariants.h). Their kinds ask it for their clocks.
 #pragma once
 
 #include <algorithm>
@@ -85,9 +86,20 @@ struct PllClockDesc {
     PllStoredChoice storedChoices = PllStoredChoice::HeldToList;
 };
 
+// What a family's Init_GPIO differs in.
+struct PllGpioDesc {
+    const AltFuncEntry* const* altFuncLists;  // ports A to F
+    bool secondAfsr;                          // an AFSR2 line (pins 8-15) after AFSR1
+    bool pcuKeyLines;                         // the SEG and COM masks behind PCU->KEYR after every port
+    const char* getStatus;                    // the handlers' status call ("GPIO_GetIntStatus")
+    const char* clearStatus;                  // and the call that clears it
+    const char* const* handlerPorts;          // ports A to F as the handlers name them
+};
+
 class PllFamily : public FamilyFrame {
 public:
-    PllFamily(const FamilyDesc& frame, const PllClockDesc& clock);
+    // A family without a PllGpioDesc writes no Init_GPIO.
+    PllFamily(const FamilyDesc& frame, const PllClockDesc& clock, const PllGpioDesc* gpio = nullptr);
 
     const PllClockDesc& ClockDesc() const { return clock_; }
     // The number of selectors, as many as the fields hold at the most.
@@ -106,7 +118,6 @@ public:
     static std::uint32_t Trunc32(double value);
 
     // ---- Clock fields -------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
     int oscEnable = 0;
     double xinHz = 0;
     int pllInSel = 0;
@@ -162,6 +173,13 @@ public:
     // Port pins offer every mode and start as inputs.
     void InitPinCaps(int pin) override;
 
+    // ---- Ports and options ----------------------------------------------------------------------
+    // The alternate-function value (AFSR2:AFSR1) of port 0 (A) to 5 (F), 0 for any other.
+    std::uint64_t AltFuncMap(int port) const;
+    // Init_GPIO: a register block per enabled port entry "GPIO-A" to "GPIO-F", the NVIC lines of
+    // the port groups with pin interrupts, then their handlers.
+    void GenInitGpio();
+
     // ---- Steps and pages of the descriptions ----------------------------------------------------
     static bool CalcClockStep(FamilyFrame& family);
     static bool CheckClockStep(FamilyFrame& family);
@@ -175,9 +193,7 @@ public:
     // The 'c' line and the '-' line.
     static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
     static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
-    // One Init_Comparator for the "Comparator" blocks: when any of their entries is enabled, the
-    // kind's generator runs once, on the first block, and writes every enabled instance itself.
-    static void ComparatorsOnceStep(FamilyFrame& family);
+    static void InitGpioStep(FamilyFrame& family);
 
 protected:
     // ---- Lines of SystemClock_Config every PLL family writes alike --------------------------------
@@ -202,8 +218,13 @@ private:
     void ReadSelectorLine(const std::string& line);
     int StoredChoice(int value, int count) const;
     int SelectorOfGroup(const std::string& group) const;
+    // The registers of one enabled port; whether a pin of it interrupts.
+    bool PutPortBlock(int port);
+    // The SEG and COM masks of the selected functions behind their keys, then the lock.
+    void PutPcuKeyLines();
 
     const PllClockDesc& clock_;
+    const PllGpioDesc* gpio_;
 };
 
 inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::ChangeClockPage,

@@ -5,19 +5,10 @@
 #include <algorithm>
 
 #include "TextUtil.h"
-#include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
+#include "pll/PllDeviceKeys.h"
 #include "pll/PllFamily.h"
 
-// The write key of TIMER30's OUTCR in bits 31-16, the same on every PLL family; the TIMER30
-// kind writes it with each output-control value. Kept here with the families' other keys.
-const std::uint32_t timer30_tq6b60::kOutcrWriteKey = 0x76A1;
-
 namespace {
-
-// The write keys of CSCR and SCCR in bits 31-16, as the device requires them; every PLL family
-// (TQ6B60x, TQ6B65x, TQ6B70x) writes these.
-constexpr const char* kCscrKey = "0xA5070000";
-constexpr const char* kSccrKey = "0x570A0000";
 
 constexpr std::uint32_t kPllEnable = 0x00C00000;     // bits 23 and 22
 constexpr std::uint32_t kPllNoBypass = 0x00E00000;   // and bit 21
@@ -26,12 +17,12 @@ constexpr int kPllFromXin = 6;
 
 std::string Cscr(const char* rest)
 {
-    return std::string("SCU->CSCR = ") + kCscrKey + rest;
+    return std::string("SCU->CSCR = ") + pll_keys::kCscr + rest;
 }
 
 std::string Sccr(const char* rest)
 {
-    return std::string("SCU->SCCR = ") + kSccrKey + rest;
+    return std::string("SCU->SCCR = ") + pll_keys::kSccr + rest;
 }
 
 }  // namespace

@@ -79,15 +79,15 @@ const Kind kClockKind{.fields = kClockFields, .reset = ResetClockBlock};
 // In the order of the project data file: 32 block lines.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'k', &kClockKind},
-    {"ADC", 1, "ADC", 'a', &kAdcTq8b80},
-    {"FRT", 1, "FreeRunTimer", 'f', &kFrtTq8b80},
+    {"ADC", 1, "ADC", 'a', &kAdcTq8b80, {Clock::Pclk}},
+    {"FRT", 1, "FreeRunTimer", 'f', &kFrtTq8b80, {Clock::Pclk}},
     {"I2C", 2, "I2C%d", 'i', &kI2cTq8b80, {Clock::Mclk}},
-    {"PWMPRS", 2, nullptr, 'p', &kPwmPrescalerTq8b80},
+    {pwm_tq8b80::kPrescalerBlocks, 2, nullptr, 'p', &kPwmPrescalerTq8b80, {Clock::Pclk}},
     {"PWM", 8, "PWM%d", 'm', &kPwmTq8b80},
-    {"SPI", 2, "SPI%d", 's', &kSpiTq8b80},
+    {"SPI", 2, "SPI%d", 's', &kSpiTq8b80, {Clock::Pclk}},
     {"TIMER", 10, "TIMER%d", 't', &kTimerTq8b80, {Clock::Pclk}},
     {"UART", 4, "UART%d", 'u', &kUartTq8b80, {Clock::Pclk}},
-    {"WDT", 1, "WDT", 'w', &kWdtTq8b80},
+    {"WDT", 1, "WDT", 'w', &kWdtTq8b80, {Clock::Pclk}},
     {"OPTION", 1, "OPTION", '+', &kOptionTq8b80},
 };
 
@@ -99,18 +99,13 @@ bool CalcClockStep(FamilyFrame& f)
     return true;
 }
 
-bool OptionDefinesStep(FamilyFrame& f)
-{
-    Host(f).AddOptionDefines();
-    return true;
-}
 
 bool CheckClockStep(FamilyFrame& f) { return Host(f).CheckClock(); }
 
 // Every instance, enabled or not; the PWM step also fits the channels' prescalers.
 constexpr FamilyStep kRecompute[] = {
     {nullptr, CalcClockStep}, {"ADC"}, {"FRT"}, {"I2C"}, {"PWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
-    {nullptr, OptionDefinesStep},
+    {nullptr, FamilyFrame::OptionDefinesStep},
 };
 
 constexpr FamilyStep kChecks[] = {
@@ -227,9 +222,3 @@ std::uint32_t CDev_TQ8B80x::BuildPortIntReg(int selector, int port) const
 
 // ---- Define list -------------------------------------------------------------------------------
 
-// The code strings of the OPTION choices after classDefines.
-void CDev_TQ8B80x::AddOptionDefines()
-{
-    const RegImage* options = Block("OPTION", 0);
-    defines = options ? OptionDefineList(classDefines, kOptionTq8b80.fields, *options) : classDefines;
-}

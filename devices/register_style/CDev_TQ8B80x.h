@@ -58,11 +58,10 @@ public:
     std::uint32_t BuildPortFlagReg(int selector, int port) const;
     std::uint32_t BuildPortIntReg(int selector, int port) const;
 
-    // ---- Generation and define list -----------------------------------------------------------
+    // ---- Generation ----------------------------------------------------------------------------
     void GenInitGpio();
     // The Init.c clock call, SystemClock_Config and the clock-failure handler openings.
     void GenSystemClock();
-    void AddOptionDefines();
 
     // ---- Project data file --------------------------------------------------------------------
     // The external clock records '0' to '4' and the clock values line 'c'.
@@ -70,7 +69,6 @@ public:
     bool LoadClockRecords(std::FILE* file);
 
     // ---- State --------------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in this family
     // Nominal oscillator frequencies and the PLL input, in Hz.
     double roscNominalHz = 1000000.0;
     double iosc16NominalHz = 16000000.0;

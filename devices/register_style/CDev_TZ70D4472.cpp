@@ -1,12 +1,9 @@
 // CDev_TZ70D4472: the description of the family (peripheral list, blocks in project-file order,
 // the orders of recomputation, checks and generation, the project records), its clock tree
 // without a PLL (LSI, SubOSC, the main crystal and HSI, each for MCLK undivided or halved, ten
-// peripheral clock items), SystemClock_Config in its HAL driver form, and its pin capabilities.
+// peripheral clock items), SystemClock_Config in its HAL driver form, its pin capabilities, the
+// alternate functions of its ports and the wording of its port interrupt handlers.
 // Its checks run in the frame's check order, which is the order of TQ8B80x's check driver.
-//
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers, WDT and OPTION entirely; the free-run timer, I2C, MPWM, SPI and UART have their block
-// defaults only. The port pages and Init_GPIO come with the GPIO work of these families.
 #include "register_style/CDev_TZ70D4472.h"
 
 #include <climits>
@@ -170,24 +167,90 @@ constexpr TzClockDesc kClock{
     .systemClock = &kSystemClock,
 };
 
+// ---- Ports ----------------------------------------------------------------------------------------
+
+// Bit, mode code, function; a bit's codes in the order of its cell.
+constexpr AltFuncEntry kPortA[] = {
+    {0, 1, "T2IO"}, {0, 3, "AN0"},
+    {1, 1, "T3IO"}, {1, 3, "AN1"},
+    {2, 1, "SS"}, {2, 2, "WDTO"}, {2, 3, "AN2"},
+    {3, 1, "SCK"}, {3, 2, "STBO"}, {3, 3, "AN3"},
+    {4, 3, "AN4"},
+    {5, 3, "AN5"},
+    {6, 1, "T0IO"}, {6, 3, "AN6"},
+    {7, 1, "T1IO"}, {7, 3, "AN7"},
+    {8, 1, "T2IO"}, {8, 2, "T0IO"}, {8, 3, "AN8"},
+    {9, 1, "T3IO"}, {9, 2, "T1IO"}, {9, 3, "AN9"},
+    {10, 3, "AN10"},
+    {11, 3, "AN11"},
+    {12, 1, "T0IO"},
+    {13, 1, "T1IO"},
+    {14, 1, "T2IO"},
+    {15, 1, "T3IO"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortB[] = {
+    {0, 1, "MPWMUH"}, {0, 2, "SS"},
+    {1, 1, "MPWMUL"}, {1, 2, "SCK"},
+    {2, 1, "MPWMVH"}, {2, 2, "MOSI"},
+    {3, 1, "MPWMVL"}, {3, 2, "MISO"},
+    {4, 1, "MPWMWH"},
+    {5, 1, "MPWMWL"},
+    {6, 1, "PRTIN"},
+    {7, 1, "OVIN"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortC[] = {
+    {0, 1, "SWCLK"}, {0, 2, "RXD1"},
+    {1, 1, "SWDIO"}, {1, 2, "TXD1"},
+    {4, 2, "T0IO"},
+    {5, 1, "RXD1"}, {5, 2, "T1IO"},
+    {6, 1, "TXD1"}, {6, 2, "T2IO"},
+    {7, 1, "SCL"}, {7, 2, "T3IO"},
+    {8, 1, "SDA"}, {8, 3, "VMRG"},
+    {9, 1, "CLKO"},
+    {10, 1, "nRESET"},
+    {11, 1, "Boot"}, {11, 2, "T0IO"},
+    {12, 1, "T3IO"}, {12, 3, "XIN"},
+    {13, 1, "T2IO"}, {13, 3, "XOUT"},
+    {14, 1, "RXD0"},
+    {15, 1, "TXD0"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortD[] = {
+    {0, 1, "SS"},
+    {1, 1, "SCK"},
+    {2, 1, "MOSI"}, {2, 2, "SCL"}, {2, 3, "SXOUT"},
+    {3, 1, "MISO"}, {3, 2, "SDA"}, {3, 3, "SXIN"},
+    {-1, 0, nullptr},
+};
+
+constexpr TzGpioDesc kGpio{
+    .altFunctions = {kPortA, kPortB, kPortC, kPortD},
+    .portEnable = kTzPortEnable,
+    .statusCall = "HAL_GPIO_GetInterruptStatus",
+    .clearLines = "\t\t\n\t\tHAL_GPIO_EXTI_ClearPin(PC$c, status);\n",
+};
+
 // ---- Description ----------------------------------------------------------------------------------
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 1, "ADC", 'a', &kAdcTz},
+    {"ADC", 1, "ADC", 'a', &kAdcTz70d4472, {Clock::Selector, kAdcClock}},
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
-    {"I2C", 1, "I2C", 'i', &kI2cTz},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
-    {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 4, "TIMER%d", 't', &kTimerTz},
-    {"UART", 2, "UART%d", 'u', &kUartTz},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
-    {"OPTION", 1, "OPTION", '+', &kOptionTz},
+    {"I2C", 1, "I2C", 'i', &kI2cTz70d4472},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz70d4472<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"SPI", 1, "SPI", 's', &kSpiTz70d4472, {Clock::Mclk}},
+    {"TIMER", 4, "TIMER%d", 't', &kTimerTz70d4472, {Clock::Selector, kTimerClock}},
+    {"UART", 2, "UART%d", 'u', &kUartTz70d4472, {Clock::Selector, kUartClock}},
+    {"WDT", 1, "WDT", 'w', &kWdtTz70d4472, {Clock::Selector, kWdtClock}},
+    {"OPTION", 1, "OPTION", '+', &kOptionTz70d4472},
 };
 
 // The clock first; every block's step runs whether its entry is enabled or not.
 constexpr FamilyStep kRecompute[] = {
-    {nullptr, TzFamily::ClockStep}, {"FRT"}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"}, {"OPTION"},
+    {nullptr, TzFamily::ClockStep}, {"FRT"}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
+    {nullptr, TzFamily::OptionDefinesStep},
 };
 
 constexpr FamilyStep kChecks[] = {
@@ -196,6 +259,7 @@ constexpr FamilyStep kChecks[] = {
 
 // OPTION writes no code: its defines reach the project through the define list.
 constexpr GenStep kGeneration[] = {
+    {nullptr, GenForm::Own, nullptr, TzFamily::InitGpioStep},
     {nullptr, GenForm::Own, nullptr, TzFamily::SystemClockStep},
     {"WDT"}, {"FRT"}, {"ADC"}, {"TIMER"}, {"MPWM"}, {"UART"}, {"SPI"}, {"I2C"},
 };
@@ -209,7 +273,7 @@ constexpr FamilyDesc kFrame{
 
 }  // namespace
 
-CDev_TZ70D4472::CDev_TZ70D4472() : TzFamily(kFrame, kClock)
+CDev_TZ70D4472::CDev_TZ70D4472() : TzFamily(kFrame, kClock, kGpio)
 {
     ResetDefaults();
 }

@@ -1,11 +1,8 @@
 // CDev_TZ73D2072: the description of the family (peripheral list, blocks in project-file order,
 // the orders of recomputation, checks and generation, the project records) and its clock tree:
 // RINGOSC and the main crystal, the PLL up to 48 MHz, nine peripheral clock items, and
-// SystemClock_Config in the HAL driver form.
-//
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers, WDT and OPTION entirely; I2C, MPWM, SPI and UART have their block defaults only. The
-// port pages and Init_GPIO come with the GPIO work of these families.
+// SystemClock_Config in the HAL driver form; the alternate functions of its ports and the wording
+// of its port interrupt handlers.
 #include "register_style/CDev_TZ73D2072.h"
 
 #include <climits>
@@ -165,17 +162,83 @@ constexpr TzClockDesc kClock{
     .systemClock = &kSystemClock,
 };
 
+// ---- Ports ----------------------------------------------------------------------------------------
+
+// Bit, mode code, function; a bit's codes in the order of its cell.
+constexpr AltFuncEntry kPortA[] = {
+    {0, 3, "AN0"},
+    {1, 3, "AN1"},
+    {2, 2, "WDTO"}, {2, 3, "AN2"},
+    {3, 2, "STBO"}, {3, 3, "AN3"},
+    {4, 1, "SS1"}, {4, 3, "AN4"},
+    {5, 1, "SS2"}, {5, 3, "AN5"},
+    {6, 1, "T0IO"}, {6, 2, "T2IO"}, {6, 3, "AN6"},
+    {7, 1, "T1IO"}, {7, 2, "T3IO"}, {7, 3, "AN7"},
+    {8, 1, "T2IO"}, {8, 2, "T0IO"}, {8, 3, "AN8"},
+    {9, 1, "T3IO"}, {9, 2, "T1IO"}, {9, 3, "AN9"},
+    {10, 1, "SS3"}, {10, 3, "AN10"},
+    {12, 1, "T0IO"},
+    {13, 1, "T1IO"},
+    {14, 1, "T2IO"},
+    {15, 1, "T3IO"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortB[] = {
+    {0, 1, "MP0UH"},
+    {1, 1, "MP0UL"},
+    {2, 1, "MP0VH"},
+    {3, 1, "MP0VL"},
+    {4, 1, "MP0WH"},
+    {5, 1, "MP0WL"},
+    {6, 1, "PRTIN0"}, {6, 2, "T0IO"},
+    {7, 1, "OVIN0"}, {7, 2, "T1IO"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortC[] = {
+    {0, 1, "TCK"}, {0, 1, "SWCLK"}, {0, 2, "RXD1"},
+    {1, 1, "TMS"}, {1, 1, "SWDIO"}, {1, 2, "TXD1"},
+    {2, 1, "TDO"}, {2, 1, "SWO"}, {2, 2, "T8IO"},
+    {3, 1, "TDI"}, {3, 2, "T9IO"},
+    {4, 1, "nTRST"}, {4, 2, "T0IO"},
+    {5, 1, "RXD1"}, {5, 2, "T1IO"},
+    {6, 1, "TXD1"}, {6, 2, "T2IO"},
+    {7, 1, "SCL0"}, {7, 2, "T3IO"},
+    {8, 1, "SDA0"},
+    {9, 1, "CLKO"},
+    {10, 1, "nRESET"}, {10, 2, "T8IO"},
+    {11, 2, "T9IO"},
+    {12, 3, "XIN"},
+    {13, 3, "XOUT"},
+    {14, 1, "RXD0"}, {14, 2, "MOSI0"},
+    {15, 1, "TXD0"}, {15, 2, "MISO0"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortD[] = {
+    {0, 1, "SS0"}, {0, 2, "T8IO"},
+    {1, 1, "SCK0"}, {1, 2, "T9IO"},
+    {2, 1, "MOSI0"}, {2, 2, "SCL0"},
+    {3, 1, "MISO0"}, {3, 2, "SDA0"},
+    {-1, 0, nullptr},
+};
+
+constexpr TzGpioDesc kGpio{
+    .altFunctions = {kPortA, kPortB, kPortC, kPortD},
+    .portEnable = kTzPortEnable,
+    .statusCall = "HAL_GPIO_EXTI_GetStatus",
+    .clearLines = "\t\t\n\t\tHAL_GPIO_EXTI_ClearPin(PC$c, status);\n",
+};
+
 // ---- Description ----------------------------------------------------------------------------------
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 2, "ADC%d", 'a', &kAdcTz},
-    {"I2C", 1, "I2C", 'i', &kI2cTz},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz},
-    {"SPI", 1, "SPI", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
-    {"UART", 2, "UART%d", 'u', &kUartTz73d2072},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"ADC", 2, "ADC%d", 'a', &kAdcTz73d2072, {Clock::Selector, kAdcClock}},
+    {"I2C", 1, "I2C", 'i', &kI2cTz73d2072},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz73d2072<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"SPI", 1, "SPI", 's', &kSpiTz73d2072, {Clock::Mclk}},
+    {"TIMER", 6, nullptr, 't', &kTimerTz73d2072, {Clock::Selector, kTimerClock}, kTz73TimerNames},
+    {"UART", 2, "UART%d", 'u', &kUartTz73d2072, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'w', &kWdtTz73d2072, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
@@ -188,7 +251,7 @@ constexpr FamilyDesc kFrame{
 
 }  // namespace
 
-CDev_TZ73D2072::CDev_TZ73D2072() : TzFamily(kFrame, kClock)
+CDev_TZ73D2072::CDev_TZ73D2072() : TzFamily(kFrame, kClock, kGpio)
 {
     ResetDefaults();
 }

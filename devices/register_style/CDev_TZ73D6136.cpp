@@ -1,11 +1,8 @@
 // CDev_TZ73D6136: the description of the family (peripheral list, blocks in project-file order,
 // the orders of recomputation, checks and generation, the project records) and its clock tree:
 // ROSC, IOSC and the main crystal, the PLL up to 80 MHz, twelve peripheral clock items, and
-// SystemClock_Config in the SCU driver form.
-//
-// Kinds not built yet have empty records (no page, edit, value, check or Init_ function): ADC,
-// timers, WDT and OPTION entirely; I2C, MPWM, SPI and UART have their block defaults only. The
-// port pages and Init_GPIO come with the GPIO work of these families.
+// SystemClock_Config in the SCU driver form; the alternate functions of its ports and the wording
+// of its port interrupt handlers.
 #include "register_style/CDev_TZ73D6136.h"
 
 #include <climits>
@@ -170,17 +167,104 @@ constexpr TzClockDesc kClock{
     .systemClock = &kSystemClock,
 };
 
+// ---- Ports ----------------------------------------------------------------------------------------
+
+// Bit, mode code, function; a bit's codes in the order of its cell.
+constexpr AltFuncEntry kPortA[] = {
+    {0, 3, "AN0"}, {0, 3, "COMP0"},
+    {1, 3, "AN1"}, {1, 3, "COMP1"},
+    {2, 3, "AN2"}, {2, 3, "COMP2"},
+    {3, 3, "AN3"}, {3, 3, "COMP3"},
+    {4, 2, "T0O"}, {4, 3, "AN4"},
+    {5, 2, "T1O"}, {5, 3, "AN5"},
+    {6, 2, "T2O"}, {6, 3, "AN6"}, {6, 3, "CREF0"},
+    {7, 1, "TRACED3"}, {7, 2, "T3O"}, {7, 3, "AN7"}, {7, 3, "CREF1"},
+    {8, 1, "TRACECLK"}, {8, 2, "AD0O"}, {8, 3, "AN8"},
+    {9, 1, "TRACED0"}, {9, 2, "AD1O"}, {9, 3, "AN9"},
+    {10, 1, "TRACED1"}, {10, 2, "AD2O"}, {10, 3, "AN10"},
+    {11, 1, "TRACED2"}, {11, 3, "AN11"},
+    {12, 1, "SS0"}, {12, 2, "AD2I"}, {12, 3, "AN12"},
+    {13, 1, "SCK0"}, {13, 3, "AN13"},
+    {14, 1, "MOSI0"}, {14, 3, "AN14"},
+    {15, 1, "MISO0"}, {15, 3, "AN15"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortB[] = {
+    {0, 1, "MP0UH"},
+    {1, 1, "MP0UL"},
+    {2, 1, "MP0VH"},
+    {3, 1, "MP0VL"},
+    {4, 1, "MP0WH"}, {4, 2, "T9C"},
+    {5, 1, "MP0WL"}, {5, 2, "T9O"},
+    {6, 1, "PRTIN0"}, {6, 2, "WDTO"},
+    {7, 1, "OVIN0"}, {7, 2, "STBYO"},
+    {8, 1, "PRTIN1"}, {8, 2, "RXD3"},
+    {9, 1, "OVIN1"}, {9, 2, "TXD3"},
+    {10, 1, "MP1UH"},
+    {11, 1, "MP1UL"},
+    {12, 1, "MP1VH"},
+    {13, 1, "MP1VL"},
+    {14, 1, "MP1WH"},
+    {15, 1, "MP1WL"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortC[] = {
+    {0, 1, "TCK"}, {0, 1, "SWCLK"},
+    {1, 1, "TMS"}, {1, 1, "SWDIO"},
+    {2, 1, "TDO"}, {2, 1, "SWO"},
+    {3, 1, "TDI"},
+    {4, 1, "nTRST"}, {4, 2, "T0C"}, {4, 2, "PHA"},
+    {5, 1, "RXD1"}, {5, 2, "T1C"}, {5, 2, "PHB"},
+    {6, 1, "TXD1"}, {6, 2, "T2C"}, {6, 2, "PHZ"},
+    {7, 1, "SCL0"}, {7, 2, "T3C"},
+    {8, 1, "SDA0"},
+    {9, 1, "CLKO"}, {9, 2, "T8O"},
+    {10, 1, "nRESET"},
+    {11, 2, "T8C"},
+    {12, 1, "XIN"},
+    {13, 1, "XOUT"},
+    {14, 1, "RXD0"}, {14, 2, "MOSI0"},
+    {15, 1, "TXD0"}, {15, 2, "MISO0"},
+    {-1, 0, nullptr},
+};
+constexpr AltFuncEntry kPortD[] = {
+    {0, 1, "SS1"},
+    {1, 1, "SCK1"},
+    {2, 1, "MOSI1"},
+    {3, 1, "MISO1"},
+    {4, 1, "SCL1"},
+    {5, 1, "SDA1"},
+    {6, 1, "TXD2"}, {6, 2, "AD0I"},
+    {7, 1, "RXD2"}, {7, 2, "AD1I"},
+    {8, 2, "WDTO"},
+    {9, 2, "STBYO"},
+    {10, 1, "AD0SOC"}, {10, 2, "T0C"}, {10, 2, "PHA"},
+    {11, 1, "AD0EOC"}, {11, 2, "T1C"}, {11, 2, "PHB"},
+    {12, 1, "AD1SOC"}, {12, 2, "T2C"}, {12, 2, "PHZ"},
+    {13, 1, "AD1EOC"}, {13, 2, "T3C"},
+    {14, 1, "AD2SOC"},
+    {15, 1, "AD2EOC"},
+    {-1, 0, nullptr},
+};
+
+constexpr TzGpioDesc kGpio{
+    .altFunctions = {kPortA, kPortB, kPortC, kPortD},
+    .portEnable = kTzPortEnable,
+    .statusCall = "GPIO_GetIntStatus",
+    .clearLines = "\t\t\n\t\t\nGPIO_ClearInt(PC$c, status);\n",
+};
+
 // ---- Description ----------------------------------------------------------------------------------
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
-    {"ADC", 3, "ADC%d", 'a', &kAdcTz},
-    {"I2C", 2, "I2C%d", 'i', &kI2cTz},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz},
-    {"SPI", 2, "SPI%d", 's', &kSpiTz},
-    {"TIMER", 6, nullptr, 't', &kTimerTz, {}, kTz73TimerNames},
-    {"UART", 4, "UART%d", 'u', &kUartTz},
-    {"WDT", 1, "WDT", 'w', &kWdtTz},
+    {"ADC", 3, "ADC%d", 'a', &kAdcTz, {Clock::Selector, kAdcClock}},
+    {"I2C", 2, "I2C%d", 'i', &kI2cTz73d6136},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"SPI", 2, "SPI%d", 's', &kSpiTz, {Clock::Mclk}},
+    {"TIMER", 6, nullptr, 't', &kTimerTz, {Clock::Selector, kTimerClock}, kTz73TimerNames},
+    {"UART", 4, "UART%d", 'u', &kUartTz73d6136, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'w', &kWdtTz, {Clock::Selector, kWdtClock}},
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
@@ -193,7 +277,7 @@ constexpr FamilyDesc kFrame{
 
 }  // namespace
 
-CDev_TZ73D6136::CDev_TZ73D6136() : TzFamily(kFrame, kClock)
+CDev_TZ73D6136::CDev_TZ73D6136() : TzFamily(kFrame, kClock, kGpio)
 {
     ResetDefaults();
 }

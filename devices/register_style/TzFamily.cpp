@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frame/KindSteps.h"
+
 namespace {
 
 constexpr double kPllMinHz = 8000000.0;
@@ -26,7 +28,10 @@ bool InList(int index, std::span<const T> list)
 
 }  // namespace
 
-TzFamily::TzFamily(const FamilyDesc& frame, const TzClockDesc& clock) : FamilyFrame(frame), clock_(clock) {}
+TzFamily::TzFamily(const FamilyDesc& frame, const TzClockDesc& clock, const TzGpioDesc& gpio)
+    : FamilyFrame(frame), clock_(clock), gpio_(gpio)
+{
+}
 
 // ---- Clock items ---------------------------------------------------------------------------------
 
@@ -287,6 +292,7 @@ void TzFamily::SystemClockStep(FamilyFrame& family)
     tz.WriteInitLine("\tSystemClock_Config();\n");
     tz.GenSystemClock();
 }
+
 
 bool TzFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)
 {

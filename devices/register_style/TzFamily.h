@@ -2,8 +2,9 @@
 // It holds their clock settings in plain fields and one ClockItem per peripheral clock of the
 // MCCR registers, and runs what the three share from each family's TzClockDesc: the clock
 // computation with the PLL search, the Clock page, the clock check, the clock records of the
-// project data file and SystemClock_Config. The TZ kinds take their clocks from this frame
-// through HostOf<TzFamily>.
+// project data file and SystemClock_Config; and, from each family's TzGpioDesc, Init_GPIO with
+// the port interrupt handlers. The TZ kinds take their clocks from this frame by name
+// (ClockHz).
 #pragma once
 
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
+#include "kinds/mpwm_tz/MpwmStatusKeys.h"
 #include "register_style/RegisterStylePorts.h"
 
 class Property;
@@ -131,15 +133,24 @@ struct TzClockDesc {
     const TzSystemClockStyle* systemClock;
 };
 
+// The ports of one family in Init_GPIO: the alternate-function list of each port A to D (ended
+// by a negative pin), the enable mask of each port in SCU->PER1 and SCU->PCER1, and the two
+// points where its port interrupt handlers differ.
+struct TzGpioDesc {
+    const AltFuncEntry* altFunctions[4];
+    std::span<const std::uint32_t, 4> portEnable;
+    const char* statusCall;  // reads the port's interrupt status ("GPIO_GetIntStatus")
+    const char* clearLines;  // the lines between the "TO DO" line and the closing "\t}"
+};
+
 class TzFamily : public FamilyFrame {
 public:
-    TzFamily(const FamilyDesc& frame, const TzClockDesc& clock);
+    TzFamily(const FamilyDesc& frame, const TzClockDesc& clock, const TzGpioDesc& gpio);
 
     const TzClockDesc& ClockDesc() const { return clock_; }
     bool HasPll() const { return clock_.pll.shift >= 0; }
 
     // ---- Clock settings -------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
     int oscEnables = 0;
     double xinHz = 0;
     int pllInput = 0;
@@ -190,6 +201,16 @@ public:
     double SpiClockHz() const { return mclkHz; }
     double MpwmClockHz(int instance) const;
 
+    // ---- Ports ----------------------------------------------------------------------------------------
+    // The mode register value of port 0 .. 3 from the family's alternate functions; 0 for others.
+    std::uint32_t AltFuncMap(int port) const;
+    // Whether a pin on a bit of that parity (first 0 even, 1 odd) of the port has an interrupt.
+    bool PortHasIrqPins(int port, int first) const;
+    // Init_GPIO of every listed port, then the handlers of its interrupt lines.
+    void GenInitGpio();
+    // The even (odd = false) or odd pin handler template of the family.
+    std::string PortHandlerTemplate(bool odd) const;
+
     // ---- Check and SystemClock_Config -----------------------------------------------------------
     // Logs its findings and stores the last one's blame in the "Clock" entry; TRUE.
     bool CheckClock();
@@ -209,6 +230,7 @@ public:
     static bool CheckClockStep(FamilyFrame& family);
     // The two clock lines of Init.c, then SystemClock_Config.
     static void SystemClockStep(FamilyFrame& family);
+    static void InitGpioStep(FamilyFrame& family);
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
     static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
     static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
@@ -221,6 +243,7 @@ private:
     const TzClockItemDesc* ItemOfGroup(const std::string& group) const;
 
     const TzClockDesc& clock_;
+    const TzGpioDesc& gpio_;
     ClockItem ownItems_[kTzClocks] = {};
 };
 
@@ -236,19 +259,31 @@ inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily
 
 // ---- What the families' descriptions share --------------------------------------------------------
 
+// The enable bit of ports A to D in SCU->PER1 and SCU->PCER1. C bit 0 and D bit 1 are the
+// devices'; A bit 2 and B bit 3 are our own choice, placeholders like the write keys until the
+// maker's values are known.
+inline constexpr std::uint32_t kTzPortEnable[4] = {0x00000004, 0x00000008, 0x00000001, 0x00000002};
+
+// The MPWM status-write keys the generated protection and over-voltage handlers write (PSR and
+// OVSR of TZ73D6136, PSR0 and PSR1 of the other two): our own placeholders too, until the maker's
+// values are known.
+inline constexpr MpwmStatusKeys kTzMpwmStatusKeys{.psr = 0x0000CAFF, .ovsr = 0x0000CBFF, .psr0 = 0xCA, .psr1 = 0xCB};
+
 // The TZ73 timer instances 0 to 5.
 inline constexpr const char* kTz73TimerNames[] = {"TIMER0", "TIMER1", "TIMER2", "TIMER3", "TIMER8", "TIMER9"};
 
 // The orders of the two TZ73 families. The clock comes first; every block's step runs whether
 // its entry is enabled or not.
 inline constexpr FamilyStep kTz73Recompute[] = {
-    {nullptr, TzFamily::ClockStep}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"}, {"OPTION"},
+    {nullptr, TzFamily::ClockStep}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
+    {nullptr, TzFamily::OptionDefinesStep},
 };
 inline constexpr FamilyStep kTz73Checks[] = {
     {nullptr, TzFamily::CheckClockStep}, {"ADC"}, {"I2C"}, {"MPWM"}, {"SPI"}, {"TIMER"}, {"UART"}, {"WDT"},
 };
 // OPTION writes no code: its defines reach the project through the define list.
 inline constexpr GenStep kTz73Generation[] = {
+    {nullptr, GenForm::Own, nullptr, TzFamily::InitGpioStep},
     {nullptr, GenForm::Own, nullptr, TzFamily::SystemClockStep},
     {"WDT"}, {"ADC"}, {"TIMER"}, {"MPWM"}, {"UART"}, {"SPI"}, {"I2C"},
 };

@@ -202,5 +202,3 @@ bool CDev_TQ6B75x::RefreshClockGrid(PropertyGrid* grid)
 {
     return RefreshFieldGrid(grid, ClockBlock(), kClockFields);
 }
-
-void CDev_TQ6B75x::GenInitGpio() {}

@@ -35,8 +35,11 @@ public:
     void CalcClockTree();
     // Stores `value` into the clock block's double of the field `id`; an unknown id changes nothing.
     void SetClockDouble(double value, int id);
-    // Init_GPIO; not written yet (the port registers come with the GPIO generation).
+    // Init_GPIO: the port clocks, then the registers of every enabled port.
     void GenInitGpio();
+    // The AFSR2:AFSR1 value of port index `port` (0 = A to 5 = F) from the pins' selected
+    // functions and the alternate-function map; 0 for any other index.
+    std::uint64_t AltFuncMap(int port) const;
 
     // The clock block (settings block 0, record 'c').
     RegImage& ClockBlock();

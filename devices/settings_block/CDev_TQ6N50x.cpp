@@ -18,6 +18,7 @@
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
+#include "settings_block/Tq6nAltFuncLists.h"
 
 const char* const CDev_TQ6N50x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -57,17 +58,17 @@ namespace {
 // Blocks the list has no entry for (USART11 to USART13, I2C2) are kept like the others.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6n},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6n},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6n50, {Clock::Pclk}},
     {"CMP", 2, "CMP%d", 'a', &kCmpTq6n},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
-    {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
-    {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n},
+    {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n, {Clock::Pclk}},
+    {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n, {Clock::Pclk}},
     {"SC", 2, "SC%d", 'k', &kScTq6n},
-    {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n},
-    {"UART", 2, "UART%d", 'F', &kUartTq6n},
-    {"USART", 4, "USART1%d", 'G', &kUsartTq6n},
-    {"SPI", 2, "SPI%d", 'S', &kSpiTq6n50},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6n},
+    {"LPUART", 1, "LPUART", 'V', &kLpuartTq6n50},
+    {"UART", 2, "UART%d", 'F', &kUartTq6n, {Clock::Pclk}},
+    {"USART", 4, "USART1%d", 'G', &kUsartTq6n, {Clock::Pclk}},
+    {"SPI", 2, "SPI%d", 'S', &kSpiTq6n50, {Clock::Pclk}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6n, {Clock::Pclk}},
     {"RTC", 1, "RTC", 'R', &kRtcTq6n},
     {"LCD", 1, "LCD", 'M', &kLcdTq6n50},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6n50},
@@ -95,20 +96,21 @@ constexpr FamilyStep kChecks[] = {
 // The SPI functions follow the I2C ones, as in TQ6N60x and TQ6N65x.
 constexpr GenStep kGeneration[] = {
     {nullptr, GenForm::Own, nullptr, Tq6nFamily::InitGpioStep},
-    {nullptr, GenForm::Own, nullptr, Tq6nFamily::SystemClockStep},
+    {nullptr, GenForm::Own, nullptr, SystemClockTq6b50},
     {"WDT"}, {"RTC"}, {"ADC"}, {"CMP"}, {"TIMER4"}, {"TIMER5"}, {"USART"}, {"UART"}, {"LPUART"}, {"SC"},
     {"I2C"}, {"SPI"}, {"LCD"},
 };
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6N50x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .lastPort = 'F', .portPage = kTq6nPortPage,
+    .clockPage = kClockTq6b50Page, .lastPort = 'F', .portPage = kTq6nPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kTq6nRecords,
 };
 
 constexpr Tq6nDesc kFamily{
-    .oscillators = {.hirc = 32000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 32000.0},
+    .clock = kTq6nClockDesc,
+    .gpio = Tq6nPortInitDesc(kAltFuncListsTq6n50),
     .records = kRecords,
 };
 

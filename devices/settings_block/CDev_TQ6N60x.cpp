@@ -24,6 +24,7 @@
 #include "kinds/uart_tq6n/UartTq6n.h"
 #include "kinds/usart_tq6n/UsartTq6n.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
+#include "settings_block/Tq6nAltFuncLists.h"
 
 const char* const CDev_TQ6N60x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -74,19 +75,19 @@ namespace {
 // In the order of the project data file. SPI3 has a block but no list entry.
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6n},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6n},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6n, {Clock::Pclk}},
     {"RTC", 1, "RTC", 'R', &kRtcTq6n},
-    {"TIMER1", 4, "TIMER1%d", 'T', &kTimer1nTq6n60},
-    {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n},
-    {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n},
+    {"TIMER1", 4, "TIMER1%d", 'T', &kTimer1nTq6n60, {Clock::Pclk}},
+    {"TIMER4", 4, "TIMER4%d", 'C', &kTimer4nTq6n, {Clock::Pclk}},
+    {"TIMER5", 1, "TIMER5%d", 'D', &kTimer5nTq6n, {Clock::Pclk}},
     {"TIMER6", 1, "TIMER6%d", 'E', &kTimer6nTq6n60},
-    {"ADC", 1, "ADC", 'A', &kAdcTq6n},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6n, {Clock::Pclk}},
     {"CMP", 2, "CMP%d", 'a', &kCmpTq6n},
-    {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
-    {"UART", 1, "UART%d", 'F', &kUartTq6n},
+    {"USART", 2, "USART1%d", 'G', &kUsartTq6n, {Clock::Pclk}},
+    {"UART", 1, "UART%d", 'F', &kUartTq6n, {Clock::Pclk}},
     {"LPUART", 2, "LPUART%d", 'V', &kLpuartTq6n},
     {"I2C", 3, "I2C%d", 'B', &kI2cTq6n},
-    {"SPI", 4, "SPI%d", 'S', &kSpiTq6n60},
+    {"SPI", 4, "SPI%d", 'S', &kSpiTq6n60, {Clock::Pclk}},
     {"SC", 1, "SC%d", 'k', &kScTq6n},
     {"LCD", 1, "LCD", 'M', &kLcdTq6n60},
     {"CRC", 1, "CRC", 'r', &kCrcTq6n},
@@ -115,20 +116,21 @@ constexpr FamilyStep kChecks[] = {
 
 constexpr GenStep kGeneration[] = {
     {nullptr, GenForm::Own, nullptr, Tq6nFamily::InitGpioStep},
-    {nullptr, GenForm::Own, nullptr, Tq6nFamily::SystemClockStep},
+    {nullptr, GenForm::Own, nullptr, SystemClockTq6b50},
     {"WDT"}, {"RTC"}, {"TIMER1"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"}, {"USART"}, {"UART"},
     {"LPUART"}, {"I2C"}, {"SPI"}, {"SC"}, {"LCD"}, {"CRC"}, {"AES"}, {"TRNG"}, {"TS"},
 };
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6N60x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .lastPort = 'F', .portPage = kTq6nPortPage,
+    .clockPage = kClockTq6b50Page, .lastPort = 'F', .portPage = kTq6nPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kTq6nRecords,
 };
 
 constexpr Tq6nDesc kFamily{
-    .oscillators = {.hirc = 32000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 32000.0},
+    .clock = kTq6nClockDesc,
+    .gpio = Tq6nPortInitDesc(kAltFuncListsTq6n60),
     .records = kRecords,
 };
 

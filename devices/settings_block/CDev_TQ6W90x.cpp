@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "kinds/adc_tq6b50/AdcPrescalerPage.h"
+#include "kinds/adc_tq6b50/AdcTq6b50.h"
 #include "kinds/clock_tq6b50/ClockTq6b50.h"
 #include "kinds/i2c_tq6n/I2cTq6n.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
@@ -15,6 +15,7 @@
 #include "kinds/wakeuptimer_tq6b50/WakeupTimerTq6b50.h"
 #include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
+#include "settings_block/Tq6nAltFuncLists.h"
 
 const char* const CDev_TQ6W90x::PeriDefinitions[] = {
     "Clock XIN XOUT SXIN SXOUT CLKO",
@@ -46,28 +47,20 @@ const char* const CDev_TQ6W90x::PeriDefinitions[] = {
 
 namespace {
 
-// The ADC page refresh: the prescaler data (word 2) plus 1 and the ADC clock (double 2).
-bool RefreshAdcPage(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
-{
-    return RefreshAdcGrid(grid, static_cast<int>(block.word[2]), block.value[2]);
-}
-
-constexpr Kind kAdc{.refresh = RefreshAdcPage};
-
 // In the order of the project data file. The I2C and UART instances count from 0 though the
 // list has only I2C1 and UART1: instance 0 of each has a block that nothing reaches and no
 // record.
 constexpr BlockSpec kBlocks[] = {
-    {"Clock", 1, nullptr, 'c', &kClockTq6n},
-    {"ADC", 1, "ADC", 'A', &kAdc},
+    {"Clock", 1, nullptr, 'c', &kClockTq6w90},
+    {"ADC", 1, "ADC", 'A', &kAdcTq6w90, {Clock::Pclk}},
     {"I2C", 2, "I2C%d", 'B', &kI2cTq6w90},
-    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6w90},
-    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6w90},
-    {"UART", 2, "UART%d", 'F', &kUartTq6n},
-    {"USART", 2, "USART1%d", 'G', &kUsartTq6n},
-    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6w90},
-    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6w90},
-    {"WDT", 1, "WDT", 'J', &kWdtTq6w90},
+    {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6w90, {Clock::Pclk}},
+    {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6w90, {Clock::Pclk}},
+    {"UART", 2, "UART%d", 'F', &kUartTq6w90, {Clock::Pclk}},
+    {"USART", 2, "USART1%d", 'G', &kUsartTq6w90, {Clock::Pclk}},
+    {"WakeupTimer", 1, "WakeupTimer", 'H', &kWakeupTimerTq6w90, {Clock::Hclk}},
+    {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6w90, {Clock::Mclk}},
+    {"WDT", 1, "WDT", 'J', &kWdtTq6w90, {Clock::Pclk}},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6b50},
 };
 
@@ -88,19 +81,23 @@ constexpr FamilyStep kChecks[] = {
 
 constexpr GenStep kGeneration[] = {
     {nullptr, GenForm::Own, nullptr, Tq6nFamily::InitGpioStep},
-    {nullptr, GenForm::Own, nullptr, Tq6nFamily::SystemClockStep},
+    {nullptr, GenForm::Own, nullptr, SystemClockTq6b50},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"UART"}, {"USART"}, {"WakeupTimer"}, {"WatchTimer"}, {"WDT"},
 };
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6W90x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .lastPort = 'F', .portPage = kTq6nPortPage,
+    .clockPage = kClockTq6b50Page, .lastPort = 'F', .portPage = kTq6nPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kTq6nRecords,
 };
 
+// HIRC 40 MHz, WDTRC 40 kHz, the crystal pins on port F.
+constexpr ClockTq6b50ViewStyle kClockView = Tq6nClockView("(40MHz)", "HIRC (40MHz)", "(40kHz)", "WDTRC (40kHz)");
+
 constexpr Tq6nDesc kFamily{
-    .oscillators = {.hirc = 40000000.0, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = 40000.0},
+    .clock = Tq6nClockDesc(40000000.0, 40000.0, "GPIO-F", &kClockView),
+    .gpio = {.altFuncLists = kAltFuncListsTq6w90, .interruptPorts = "ABE", .handlerPorts = "ABE"},
     .records = kRecords,
 };
 

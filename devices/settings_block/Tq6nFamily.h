@@ -1,16 +1,20 @@
 // Tq6nFamily: the frame of the four families of the TQ6N design (CDev_TQ6N50x, CDev_TQ6N60x,
 // CDev_TQ6N65x, CDev_TQ6W90x). They differ in their peripheral lists, settings blocks, record
 // keys and kinds, which each class gives as its description; this frame holds what they share:
-// the clock frequencies, the class define text, the GPIO port pages, the per-pin capabilities,
-// the define list from the OPTION block, the head of SystemClock_Config and the settings-block
-// records of the project data file. The TQ6N kinds ask it for their clocks.
+// the clock (the TQ6B50x clock kind, kinds/clock_tq6b50, on their "Clock" block) and its view,
+// the class define text, the GPIO port pages, the per-pin capabilities, Init_GPIO with the port
+// set-up of frame/PortInit, the define list from the OPTION block and the settings-block records
+// of the project data file. The TQ6N kinds ask it for their clocks.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
 
 #include "frame/FamilyFrame.h"
+#include "frame/PortInit.h"
+#include "kinds/clock_tq6b50/ClockTq6b50.h"
 
 class PropertyGrid;
 
@@ -23,15 +27,6 @@ enum Tq6nClock : int {
     kTq6nClockCount = 15,
 };
 
-// Nominal oscillator frequencies of a new object; the current values start equal to them and
-// the three system clocks at the internal oscillator's.
-struct Tq6nOscillators {
-    double hirc;
-    double xmosc;
-    double xsosc;
-    double wdtrc;
-};
-
 // One settings-block record group of the project data file: the blocks of `blocks` from
 // instance `first` to `last`, under the key of their BlockSpec.
 struct Tq6nRecord {
@@ -42,40 +37,52 @@ struct Tq6nRecord {
 
 // What a TQ6N class gives beyond its frame description.
 struct Tq6nDesc {
-    Tq6nOscillators oscillators;
+    ClockTq6b50Desc clock;                // nominal oscillators, the check's texts, the view's labels
+    PortInitDesc gpio;                    // Init_GPIO and the alternate-function maps
     std::span<const Tq6nRecord> records;  // in the order of the project data file
 };
 
-class Tq6nFamily : public FamilyFrame {
+class Tq6nFamily : public FamilyFrame, public ClockTq6b50 {
 public:
     Tq6nFamily(const FamilyDesc& frame, const Tq6nDesc& desc);
 
     const Tq6nDesc& tq6n() const { return desc_; }
 
-    // ---- State ----------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
-    double clockHz[kTq6nClockCount] = {};
+    // The eleven clock frequencies in Hz at their places (Tq6nClock), as the last computation
+    // left them; before the first, the nominal oscillators and the HIRC as every system clock.
+    class ClockSlots {
+    public:
+        explicit ClockSlots(const Tq6nFamily& family) : family_(family) {}
+        double operator[](int place) const { return family_.SlotHz(place); }
+
+    private:
+        const Tq6nFamily& family_;
+    };
+    const ClockSlots clockHz{*this};
 
     // Mclk, Hclk, Pclk and the oscillators as running: Hsi HIRC, Hse XMOSC, Lse XSOSC, Lsi WDTRC.
-    double ClockHz(ClockRef clock) const override;
+    double ClockHz(ClockRef clock) const override { return RunningHz(clock); }
+
+    // ---- Clock view -------------------------------------------------------------------------
+    void CreateClockControls(IClockView* view) override;
+    void ModelToClockDlg(IClockView* view) override;
+    void ClockDlgToModel(IClockView* view) override;
+    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
 
     // ---- Operations -----------------------------------------------------------------------
     // Port pins offer every mode and start as inputs.
     void InitPinCaps(int pin) override;
-    // Rebuilds the define list: the class define text, then the code string of every OPTION
-    // choice of the block of `instance`, comma-separated.
-    void AddOptionDefines(int instance = 0);
-    // Writes the head of SystemClock_Config, then the clock kind's code table over clock
-    // block `block`; the generated files close the function.
-    void GenSystemClockConfig(int block);
-    // Init_GPIO from the pins; the TQ6N port-register builders write it, none is written here.
-    virtual void GenInitGpio();
+    // Stores `value` into the clock block's double of the clock table's record `id`; an id the
+    // table lacks changes nothing.
+    void SetClockDouble(int id, double value);
+    // The port's alternate-function value (AFSR2:AFSR1) from the class's maps; 0 for a port
+    // without a map.
+    std::uint64_t AltFuncMap(int port) const;
+    // Init_GPIO from the pins, with the external interrupts and their handlers.
+    void GenInitGpio();
 
     // ---- Steps and pages the four descriptions share (kTq6n* below) ------------------------
-    static bool OptionDefinesStep(FamilyFrame& family);
     static void InitGpioStep(FamilyFrame& family);
-    // The call of SystemClock_Config in Init.c, then the function itself.
-    static void SystemClockStep(FamilyFrame& family);
     static bool BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port);
     static bool ChangePortPage(FamilyFrame& family, const PageEdit& edit, int port);
     static bool SaveBlockRecords(FamilyFrame& family, std::FILE* file);
@@ -94,3 +101,41 @@ inline constexpr RecordStep kTq6nRecords[] = {
     {Tq6nFamily::SaveBlockRecords, Tq6nFamily::LoadBlockRecords},
 };
 
+// The clock of a TQ6N class: its HIRC and WDTRC (an 8 MHz crystal and a 32.768 kHz sub-crystal in
+// every class), the check's texts, which name port F in every class, the port entry the check
+// blames (the port of the crystal pins in the class's maps) and the view's labels.
+constexpr ClockTq6b50Desc Tq6nClockDesc(double hircHz, double wdtrcHz, const char* pinEntry,
+                                        const ClockTq6b50ViewStyle* view)
+{
+    return {.nominal = {.hirc = hircHz, .xmosc = 8000000.0, .xsosc = 32768.0, .wdtrc = wdtrcHz},
+            .pinMessages = {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port",
+                            "Clock : Select SXIN(PF2) port", "Clock : Select SXOUT(PF3) port"},
+            .pinEntry = pinEntry,
+            .view = view};
+}
+
+// The clock view of a TQ6N class: its oscillators' labels; the crystal's setting in its box, also
+// while it is off, and "CLKO (...)" under the clock output.
+constexpr ClockTq6b50ViewStyle Tq6nClockView(const char* hircNote, const char* hircLabel, const char* wdtrcNote,
+                                             const char* wdtrcLabel)
+{
+    return {.hircNote = hircNote, .hircLabel = hircLabel, .wdtrcNote = wdtrcNote, .wdtrcLabel = wdtrcLabel,
+            .nominalXmosc = true, .clkoFormat = "CLKO (%2.3lf%cHz)"};
+}
+
+// TQ6N50x, TQ6N60x, TQ6N65x: HIRC 32 MHz, WDTRC 32 kHz, the crystal pins on port E.
+inline constexpr ClockTq6b50ViewStyle kTq6nClockView =
+    Tq6nClockView("(32MHz)", "HIRC (32MHz)", "(32kHz)", "WDTRC (32kHz)");
+inline constexpr ClockTq6b50Desc kTq6nClockDesc = Tq6nClockDesc(32000000.0, 32000.0, "GPIO-E", &kTq6nClockView);
+
+// Init_GPIO of TQ6N50x, TQ6N60x and TQ6N65x: an empty line after the port blocks, pin interrupts
+// looked for on the ports A to P, a blank inside the configuration call; TQ6N65x writes AFSR1
+// only.
+constexpr PortInitDesc Tq6nPortInitDesc(const AltFuncEntry* const* altFuncLists, bool secondAfsr = true)
+{
+    return {.altFuncLists = altFuncLists,
+            .secondAfsr = secondAfsr,
+            .blankAfterPorts = true,
+            .interruptPorts = "ABCDEFGHIJKLMNOP",
+            .eintConfigFormat = "HAL_INT_EIntCfg( EINT%d, CONFx_P%c, %d);"};
+}

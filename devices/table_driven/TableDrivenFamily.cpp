@@ -99,11 +99,6 @@ bool TableDrivenFamily::CheckClockStep(FamilyFrame& family)
     return HostOf<TableDrivenFamily>(family).CheckClock();
 }
 
-bool TableDrivenFamily::OptionDefinesStep(FamilyFrame& family)
-{
-    HostOf<TableDrivenFamily>(family).AddOptionDefines(0);
-    return true;
-}
 
 double TableDrivenFamily::ItemFreq(int item) const
 {
@@ -136,12 +131,3 @@ double TableDrivenFamily::PwmClockHz() const
 
 // ---- Define list -----------------------------------------------------------------------------
 
-void TableDrivenFamily::AddOptionDefines(int instance)
-{
-    defines = classDefine;
-    const BlockSpec* blockSpec = SpecOf("OPTION");
-    const RegImage* block = Block("OPTION", instance);
-    if (!blockSpec || !blockSpec->kind || !block)
-        return;
-    defines = OptionDefineList(classDefine, blockSpec->kind->fields, *block);
-}

@@ -66,7 +66,6 @@ public:
     bool isTQ8D406() const { return desc_.tq8d406; }
 
     // ---- State ----------------------------------------------------------------------------
-    std::string classDefine;
     double freq[kFreqCount] = {};
     std::vector<ClockItem> clockItems;
     RegImage clock{};
@@ -80,7 +79,6 @@ public:
     void ResetDefaults() override;
     // The clock computation, first step of RecalcDerived.
     void CalcClockTree();
-    void AddOptionDefines(int instance);
 
     virtual bool CheckClock();
     virtual bool BuildClockGrid(PropertyGrid* grid, int unused = 0);
@@ -102,7 +100,6 @@ public:
     // Steps and pages the four descriptions share (kTd* below).
     static bool CalcClockStep(FamilyFrame& family);
     static bool CheckClockStep(FamilyFrame& family);
-    static bool OptionDefinesStep(FamilyFrame& family);
     static void SystemClockStep(FamilyFrame& family);
     static void InitGpioStep(FamilyFrame& family);
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);

@@ -84,17 +84,12 @@ bool CalcClockStep(FamilyFrame& f)
     return true;
 }
 
-bool OptionDefinesStep(FamilyFrame& f)
-{
-    Host(f).AddOptionDefines();
-    return true;
-}
 
 bool CheckClockStep(FamilyFrame& f) { return Host(f).CheckClock(); }
 
 // The timers have no derived values in this family.
 constexpr FamilyStep kRecompute[] = {
-    {nullptr, CalcClockStep}, {"ADC"}, {"UART"}, {"USART"}, {"WT"}, {"WDT"}, {nullptr, OptionDefinesStep},
+    {nullptr, CalcClockStep}, {"ADC"}, {"UART"}, {"USART"}, {"WT"}, {"WDT"}, {nullptr, FamilyFrame::OptionDefinesStep},
 };
 
 constexpr FamilyStep kChecks[] = {
@@ -222,9 +217,3 @@ bool CDev_TQ6H60x::CheckClock()
 
 // ---- Define list -------------------------------------------------------------------------------
 
-void CDev_TQ6H60x::AddOptionDefines()
-{
-    const BlockSpec* blockSpec = SpecOf("OPTION");
-    const RegImage* block = Block("OPTION", 0);
-    defines = blockSpec && block ? OptionDefineList(classDefines, blockSpec->kind->fields, *block) : classDefines;
-}

@@ -53,8 +53,6 @@ public:
     void GenSystemClock();
     // AFSR value of a port (0 = A .. 5 = F): pins 0-7 in the low 32 bits, 8-15 in the high.
     std::uint64_t AltFuncMap(int port) const;
-    // The define list: classDefines, then the OPTION choices' defines.
-    void AddOptionDefines();
 
     // ---- Project data file ------------------------------------------------------------------------
     bool SaveClockRecords(std::FILE* file);
@@ -81,7 +79,6 @@ public:
     double mclkHz = 32000000.0;  // the clock of every peripheral of this family
     double spareHz1 = 32000000.0;
     double spareHz2 = 32000000.0;
-    std::string classDefines;  // head of the define list; empty in this family
     // No page edits them: they keep their zero state unless a project data file supplies them.
     static constexpr int kSelectors = 9;
     ClockItem periClockSel[kSelectors] = {};

@@ -31,20 +31,8 @@ void Tq6b50Family::DrawClockTree(IClockView* view, IDrawContext* dc) { DrawClock
 
 std::uint64_t Tq6b50Family::AltFuncMap(int port) const { return PortAfsr(*this, desc_.gpio, port); }
 
-// The class define text, then the code string of every option's value, joined by commas.
-void Tq6b50Family::AddOptionDefines(int n)
-{
-    const BlockSpec* blockSpec = SpecOf("OPTION");
-    const RegImage* block = Block("OPTION", n);
-    defines = blockSpec && block && blockSpec->kind ? OptionDefineList(classDefines, blockSpec->kind->fields, *block) : classDefines;
-}
 
 // ---- Steps ---------------------------------------------------------------------------------
 
-bool Tq6b50Family::OptionDefinesStep(FamilyFrame& family)
-{
-    Self(family).AddOptionDefines(0);
-    return true;
-}
 
 void Tq6b50Family::InitGpioStep(FamilyFrame& family) { WritePortInit(family, Self(family).desc_.gpio); }

@@ -26,7 +26,6 @@ public:
     const Tq6b50FamilyDesc& Tq6b50Desc() const { return desc_; }
 
     // ---- State ----------------------------------------------------------------------------
-    std::string classDefines;  // head of the define list; empty in these families
     RegImage& ClockBlock();
     const RegImage& ClockBlock() const;
 
@@ -41,11 +40,9 @@ public:
 
     // ---- Operations -----------------------------------------------------------------------
     void SetClockDouble(double value, int id);
-    void AddOptionDefines(int n = 0);
     std::uint64_t AltFuncMap(int port) const;
 
     // Steps the descriptions of these families share.
-    static bool OptionDefinesStep(FamilyFrame& family);
     static void InitGpioStep(FamilyFrame& family);
 
 private:

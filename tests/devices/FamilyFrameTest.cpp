@@ -218,8 +218,9 @@ TEST(FamilyFrame, BlocksResetSaveAndLoadInBlockOrder)
 TEST(FamilyFrame, AFamilyWithoutRecordsLeavesTheProjectFileAlone)
 {
     TempDir dir;
+    static constexpr FamilyDesc kNoRecords{};
     struct Unbuilt : FamilyFrame {
-        Unbuilt() : FamilyFrame(kUnbuiltFamily) {}
+        Unbuilt() : FamilyFrame(kNoRecords) {}
     } dev;
     FamilyContext context;
     context.projectFile = dir / "p.vda";

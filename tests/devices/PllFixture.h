@@ -75,6 +75,15 @@ inline Property* LooseItem(std::unique_ptr<Property>& group, const std::string& 
     return group->addSubItem(std::move(prop));
 }
 
+// The options of a choice item, none for a missing item.
+inline std::vector<std::string> Options(const Property* p)
+{
+    std::vector<std::string> out;
+    for (int i = 0; p && i < p->optionCount(); ++i)
+        out.push_back(p->option(i));
+    return out;
+}
+
 // The lines of a text that begin with `key`.
 inline std::vector<std::string> LinesOf(const std::string& text, char key)
 {
@@ -116,6 +125,34 @@ inline std::vector<std::string> SystemClockLines(PllFamily& family)
         lines.push_back(line);
     const auto head = std::find(lines.begin(), lines.end(), "void\tSystemClock_Config(void)");
     return std::vector<std::string>(head, lines.end());
+}
+
+// The generated files of `dev` in `dir`, after a recomputation as the shell makes one.
+inline std::string Generated(CDev_Parent& dev, const TempDir& dir, const std::string& file)
+{
+    dev.RecalcDerived();
+    EXPECT_TRUE(dev.GenerateCode(&dev, dir.path()));
+    return ReadFileBytes(dir.path() + "/Source/Main/" + file);
+}
+
+// `text` from the first place of `from` up to that of `to` after it (to the end when empty or
+// not found); a marker for a missing `from`.
+inline std::string TextFrom(const std::string& text, const std::string& from, const std::string& to = "")
+{
+    const std::size_t at = text.find(from);
+    if (at == std::string::npos)
+        return "<no " + from + ">";
+    const std::size_t end = to.empty() ? std::string::npos : text.find(to, at + from.size());
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
+// Part of a generated file against a golden file of tests/devices/golden/pll.
+inline ::testing::AssertionResult MatchesGolden(const std::string& text, const std::string& golden)
+{
+    TempDir dir;
+    const std::string part = dir.path() + "/part";
+    WriteFileBytes(part, text);
+    return FileMatchesGolden(part, TestsDir() + "/devices/golden/pll/" + golden);
 }
 
 inline bool Has(const std::vector<std::string>& lines, const std::string& line)

@@ -51,14 +51,6 @@ inline bool EditOnly(CDev_Parent& dev, PropertyGrid& grid, const std::string& gr
     return true;
 }
 
-inline std::vector<std::string> Options(const Property* p)
-{
-    std::vector<std::string> out;
-    for (int i = 0; p && i < p->optionCount(); ++i)
-        out.push_back(p->option(i));
-    return out;
-}
-
 // One edit of a page and the word or value it leaves.
 struct EditCase {
     const char* group;
@@ -118,10 +110,10 @@ inline void SelectorFromMclk(PllFamily& pll, int k, int divisor)
 }
 
 // Peri.c, Peri.h and Init.c of the project generated from `dev` (recomputed first).
-struct Generated {
+struct GeneratedFiles {
     std::string peri, header, init;
 };
-inline Generated Generate(CDev_Parent& dev)
+inline GeneratedFiles Generate(CDev_Parent& dev)
 {
     TempDir dir;
     dev.RecalcDerived();
@@ -153,11 +145,6 @@ inline std::vector<std::string> FunctionLines(CDev_Parent& dev, const std::strin
     return FunctionLines(Generate(dev).peri, function);
 }
 
-inline bool HasLine(const std::vector<std::string>& lines, const std::string& line)
-{
-    return std::find(lines.begin(), lines.end(), line) != lines.end();
-}
-
 inline bool HasLineStarting(const std::vector<std::string>& lines, const std::string& start)
 {
     return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.rfind(start, 0) == 0; });
@@ -176,20 +163,6 @@ inline std::string PeriFrom(const std::string& peri, const std::string& function
     const std::size_t head = peri.find("\nvoid " + function + "(void)\n");
     const std::size_t separator = head == std::string::npos ? head : peri.rfind("//------", head);
     return separator == std::string::npos ? std::string() : peri.substr(separator);
-}
-
-inline std::string Golden(const std::string& name)
-{
-    return TestsDir() + "/devices/golden/pll/" + name;
-}
-
-// `text` matches the golden file `name`, with the generated files' diff on failure.
-inline ::testing::AssertionResult MatchesGolden(const std::string& text, const std::string& name)
-{
-    TempDir dir;
-    const std::string path = dir.path() + "/" + name.substr(name.rfind('/') + 1);
-    WriteFileBytes(path, text);
-    return FileMatchesGolden(path, Golden(name));
 }
 
 }  // namespace pllkinds

@@ -34,7 +34,7 @@ void Apply(CDev_Parent& dev, PropertyGrid& grid, std::initializer_list<Step> ste
 // from the function, prototype or call of `first`.
 void ExpectGolden(CDev_Parent& dev, const std::string& name, const std::string& first)
 {
-    const Generated files = Generate(dev);
+    const GeneratedFiles files = Generate(dev);
     EXPECT_TRUE(MatchesGolden(PeriFrom(files.peri, first), name + "_Peri.c"));
     EXPECT_TRUE(MatchesGolden(From(files.header, "void " + first + "(void);"), name + "_Peri.h"));
     EXPECT_TRUE(MatchesGolden(From(files.init, "\t" + first + "();"), name + "_Init.c"));

@@ -153,15 +153,15 @@ TEST(PllUart, Tq6b65RingBuffer)
     Enable(*dev, "UART1");
     std::string peri = Generate(*dev).peri;
     EXPECT_EQ(peri.find("RxTxBuffer["), std::string::npos);
-    EXPECT_TRUE(HasLine(FunctionLines(peri, "Init_UART1"), "\tUARTConfigStruct.RxTxBuffer = NULL;"));
+    EXPECT_TRUE(Has(FunctionLines(peri, "Init_UART1"), "\tUARTConfigStruct.RxTxBuffer = NULL;"));
 
     Block(*dev, "UART", 1).word[11] = 32;
     peri = Generate(*dev).peri;
     EXPECT_NE(peri.find("\n\tstatic\tuint8_t\tUART1_RxTxBuffer[32];\n\t\n//------"), std::string::npos);
     const std::vector<std::string> lines = FunctionLines(peri, "Init_UART1");
-    EXPECT_TRUE(HasLine(lines, "\tUARTConfigStruct.RxTxBuffer = UART1_RxTxBuffer;"));
-    EXPECT_TRUE(HasLine(lines, "\tUARTConfigStruct.TxBufferSize = 0;"));
-    EXPECT_TRUE(HasLine(lines, "\tUARTConfigStruct.RxBufferSize = 32;"));
+    EXPECT_TRUE(Has(lines, "\tUARTConfigStruct.RxTxBuffer = UART1_RxTxBuffer;"));
+    EXPECT_TRUE(Has(lines, "\tUARTConfigStruct.TxBufferSize = 0;"));
+    EXPECT_TRUE(Has(lines, "\tUARTConfigStruct.RxBufferSize = 32;"));
 }
 
 TEST(PllUart, NoInterruptNoHandler)
@@ -173,11 +173,11 @@ TEST(PllUart, NoInterruptNoHandler)
         Enable(*dev, "UART0");
         std::vector<std::string> lines = FunctionLines(*dev, "Init_UART0");
         EXPECT_FALSE(HasLineStarting(lines, "\tNVIC_"));
-        EXPECT_FALSE(HasLine(lines, "void UART0_IRQHandler(void)"));
+        EXPECT_FALSE(Has(lines, "void UART0_IRQHandler(void)"));
         Block(*dev, "UART").word[2] = 1u << 2;
         lines = FunctionLines(*dev, "Init_UART0");
-        EXPECT_TRUE(HasLine(lines, "\tNVIC_EnableIRQ(UART0_IRQn);"));
-        EXPECT_TRUE(HasLine(lines, "void UART0_IRQHandler(void)"));
+        EXPECT_TRUE(Has(lines, "\tNVIC_EnableIRQ(UART0_IRQn);"));
+        EXPECT_TRUE(Has(lines, "void UART0_IRQHandler(void)"));
     }
 }
 
@@ -350,7 +350,7 @@ TEST(PllUsart, Tq6b60Lines)
     ASSERT_NE(loops, async.end());
     ASSERT_NE(cr1, async.end());
     EXPECT_LT(loops, cr1);
-    EXPECT_TRUE(HasLine(FunctionLines(peri, "Init_USART11"), "\tHAL_USART_Init(USART11, &USTConfigStruct);"));
+    EXPECT_TRUE(Has(FunctionLines(peri, "Init_USART11"), "\tHAL_USART_Init(USART11, &USTConfigStruct);"));
 }
 
 // TQ6B65x: receive interrupt only: the buffer macros, the buffer for reception only, the RXC line;
@@ -373,11 +373,11 @@ TEST(PllUsart, Tq6b65RingBufferAndSharedVector)
                              "\tUSTConfigStruct.RxBufferSize = USART12_RX_BUF_SIZE;",
                              "\tHAL_USART_ConfigInterrupt((USART_Type *)USART12, USART_INTCFG_RXC, ENABLE);",
                              "\tNVIC_EnableIRQ(USART12_13_SPI21_IRQn);"})
-        EXPECT_TRUE(HasLine(u12, line)) << line;
+        EXPECT_TRUE(Has(u12, line)) << line;
     EXPECT_FALSE(HasLineStarting(u12, "\tmemset("));
     const std::vector<std::string> u13 = FunctionLines(peri, "Init_USART13");
     EXPECT_TRUE(HasLineStarting(u13, "\tmemset("));
-    EXPECT_TRUE(HasLine(u13, "\tUSTConfigStruct.RxTxBuffer = NULL;"));
+    EXPECT_TRUE(Has(u13, "\tUSTConfigStruct.RxTxBuffer = NULL;"));
     EXPECT_EQ(peri.find("USART13_TX_BUF_SIZE"), std::string::npos);
 }
 
@@ -411,7 +411,7 @@ TEST(PllUsart, Tq6b70SharedHandler)
             Enable(*dev, "USART13");
         Block(*dev, "USART", 2).word[0] |= c.irq12;
         Block(*dev, "USART", 3).word[0] |= c.irq13;
-        const Generated files = Generate(*dev);
+        const GeneratedFiles files = Generate(*dev);
         EXPECT_EQ(files.init.find("USART12_13_IRQHandler"), std::string::npos);
         const std::string head = "void USART12_13_IRQHandler(void)";
         if (!c.after) {
@@ -427,7 +427,7 @@ TEST(PllUsart, Tq6b70SharedHandler)
         EXPECT_EQ(std::vector<std::string>(at, lines.end()), expected);
         EXPECT_NE(files.header.find(head + ";\n"), std::string::npos);
         for (const char* nvic : {"\tNVIC_EnableIRQ(USART12_13_IRQn);"})
-            EXPECT_TRUE(HasLine(FunctionLines(files.peri, c.irq12 ? "Init_USART12" : "Init_USART13"), nvic));
+            EXPECT_TRUE(Has(FunctionLines(files.peri, c.irq12 ? "Init_USART12" : "Init_USART13"), nvic));
     }
 
     // Two runs of one device: the second sees only its own interrupts.
@@ -449,9 +449,9 @@ TEST(PllUsart, Tq6b70NinthBitAndDoubleSpeedLines)
     Enable(*dev, "USART10");
     Block(*dev, "USART").word[1] = 1u << 1 | 1u << 8;
     const std::vector<std::string> lines = FunctionLines(*dev, "Init_USART10");
-    EXPECT_TRUE(HasLine(lines, "\tUSART_DataControlConfig((USART_Type *)USART10, USART_CONTROL_USTTX8, ENABLE);"));
+    EXPECT_TRUE(Has(lines, "\tUSART_DataControlConfig((USART_Type *)USART10, USART_CONTROL_USTTX8, ENABLE);"));
     EXPECT_FALSE(HasLineStarting(lines, "\tUSART_DataControlConfig((USART_Type *)USART10, USART_CONTROL_USTRX8"));
-    EXPECT_TRUE(HasLine(lines, "\tUSART10->CR2 |= (1 << 8);\t\t// Set DBLS bit"));
+    EXPECT_TRUE(Has(lines, "\tUSART10->CR2 |= (1 << 8);\t\t// Set DBLS bit"));
 }
 
 // ---- Watchdog and watch timer -----------------------------------------------------------------------
@@ -534,7 +534,7 @@ TEST(PllWatchdog, NoClock)
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
         EXPECT_EQ(BlameOf(*dev, "WDT"), dev->FindPeri("Clock"));
-        EXPECT_TRUE(HasLine(FunctionLines(*dev, "Init_WDT"), "\t// Interval Error(ms)"));
+        EXPECT_TRUE(Has(FunctionLines(*dev, "Init_WDT"), "\t// Interval Error(ms)"));
         Pll(*dev).oscEnable |= kLsiOn;
         dev->RecalcDerived();
         EXPECT_DOUBLE_EQ(Block(*dev, "WDT").value[2], 781 * 0.128);
@@ -610,7 +610,7 @@ TEST(PllWatchTimer, DataAndStoredSources)
         EXPECT_EQ(Value(ctx.grid, "Clock", "Clock source"), "MCCR3");
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{"WatchTimer : Time setting is wrong"});
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_WatchTimer");
-        EXPECT_TRUE(HasLine(lines, family == Fam::B70 ? "\tSCU_SetWtClk(WTCLK_MCCR3);" : "\tHAL_SCU_WT_ClockConfig(WTCLK_MCCR3);"));
+        EXPECT_TRUE(Has(lines, family == Fam::B70 ? "\tSCU_SetWtClk(WTCLK_MCCR3);" : "\tHAL_SCU_WT_ClockConfig(WTCLK_MCCR3);"));
     }
 }
 
@@ -637,7 +637,7 @@ TEST(PllWatchdog, InterruptsOff)
         ASSERT_GE(wdt.size(), 3u);
         EXPECT_EQ(wdt[wdt.size() - 3], r.wdtStart);
         EXPECT_FALSE(HasLineStarting(wdt, "\tNVIC_"));
-        EXPECT_EQ(HasLine(wdt, "\tHAL_WDT_ConfigureInterrupt(WDT_INTCFG_WINMI_DISABLE, WDT_INTCFG_UNFI_DISABLE);"),
+        EXPECT_EQ(Has(wdt, "\tHAL_WDT_ConfigureInterrupt(WDT_INTCFG_WINMI_DISABLE, WDT_INTCFG_UNFI_DISABLE);"),
                   r.family == Fam::B65);
         const std::vector<std::string> wt = FunctionLines(peri, "Init_WatchTimer");
         ASSERT_GE(wt.size(), 3u);

@@ -206,7 +206,7 @@ TEST(PllTimer1n, AnInstanceOnItsEcnInput)
         const char* select = family == Fam::B60   ? "\tTIMER1n_Config.CkSel = TIMER1n_ECn;"
                              : family == Fam::B65 ? "\tTIMER1n_Config.ExtClock = ENABLE;"
                                                   : "\tT1n_Config.CkSel = TIMER1n_ECn;";
-        EXPECT_TRUE(HasLine(lines, select));
+        EXPECT_TRUE(Has(lines, select));
     }
 }
 
@@ -234,11 +234,11 @@ TEST(PllTimer1n, StoredValuesPastTheChoicesAreTheFirst)
         const char* edge = family == Fam::B60   ? "\tTIMER1n_Config.ClrMode = TIMER1n_FALLING_EGDE;"
                            : family == Fam::B65 ? "\tTIMER1n_Config.CapturePolarity = TIMER1n_CAPTURE_POLARITY_FALLING;"
                                                 : "\tT1n_Config.ClrMode = TIMER1n_FALLING_EGDE;";
-        EXPECT_TRUE(HasLine(lines, edge));
+        EXPECT_TRUE(Has(lines, edge));
         const char* clock = family == Fam::B60   ? "\tHAL_SCU_Timer1n_ClockConfig(TIMER1nCLK_MCCR1);"
                             : family == Fam::B65 ? "\tHAL_SCU_Timer1n_ClockConfig(T1NCLK_MCCR1);"
                                                  : "\tSCU_SetTimer1nClk(T1NCLK_MCCR1);";
-        EXPECT_TRUE(HasLine(lines, clock));
+        EXPECT_TRUE(Has(lines, clock));
     }
 }
 
@@ -251,15 +251,15 @@ TEST(PllTimer1n, InterruptLinesAndHandlerOnlyWithAnInterrupt)
         Enable(*dev, "TIMER10");
         std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER10");
         EXPECT_FALSE(HasLineStarting(lines, "\tNVIC_"));
-        EXPECT_FALSE(HasLine(lines, "void TIMER10_IRQHandler(void)"));
+        EXPECT_FALSE(Has(lines, "void TIMER10_IRQHandler(void)"));
         EXPECT_EQ(std::count(lines.begin(), lines.end(), "\t"), 1) << "only the line after the declaration";
 
         Block(*dev, "TIMER1").word[0] = 1u << 4;
-        const Generated files = Generate(*dev);
+        const GeneratedFiles files = Generate(*dev);
         lines = FunctionLines(files.peri, "Init_TIMER10");
-        EXPECT_TRUE(HasLine(lines, "\tNVIC_SetPriority(TIMER10_IRQn, 3);"));
-        EXPECT_TRUE(HasLine(lines, "\tNVIC_EnableIRQ(TIMER10_IRQn);"));
-        EXPECT_TRUE(HasLine(lines, "void TIMER10_IRQHandler(void)"));
+        EXPECT_TRUE(Has(lines, "\tNVIC_SetPriority(TIMER10_IRQn, 3);"));
+        EXPECT_TRUE(Has(lines, "\tNVIC_EnableIRQ(TIMER10_IRQn);"));
+        EXPECT_TRUE(Has(lines, "void TIMER10_IRQHandler(void)"));
         EXPECT_NE(files.header.find("void TIMER10_IRQHandler(void);\n"), std::string::npos);
     }
 }
@@ -363,12 +363,12 @@ TEST(PllTimer2n, CaptureSource)
         Select(*dev, ctx.grid, "TIMER20");
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Capture source", "XSOSC"));
         EXPECT_EQ(t.word[0], 1u << 12 | 1u << 9 | 1u << 8);
-        EXPECT_TRUE(HasLine(FunctionLines(*dev, "Init_TIMER20"), r.xsosc));
+        EXPECT_TRUE(Has(FunctionLines(*dev, "Init_TIMER20"), r.xsosc));
 
         t.word[0] |= 3u << 9;
         Select(*dev, ctx.grid, "TIMER20");
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Capture source"), r.shownFor3);
-        EXPECT_TRUE(HasLine(FunctionLines(*dev, "Init_TIMER20"), r.external));
+        EXPECT_TRUE(Has(FunctionLines(*dev, "Init_TIMER20"), r.external));
     }
 }
 
@@ -390,9 +390,9 @@ TEST(PllTimer2n, AStoredClockSourcePastTheChoicesIsTheSelector)
         EXPECT_DOUBLE_EQ(t.value[4], 1e6);
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER20");
         if (family == Fam::B60) {
-            EXPECT_TRUE(HasLine(lines, "\tHAL_SCU_Timer20_ClockConfig(TIMER20CLK_MCCR2);"));
+            EXPECT_TRUE(Has(lines, "\tHAL_SCU_Timer20_ClockConfig(TIMER20CLK_MCCR2);"));
         } else if (family == Fam::B70) {
-            EXPECT_TRUE(HasLine(lines, "\tSCU_SetTimer20Clk(T20CLK_MCCR2);"));
+            EXPECT_TRUE(Has(lines, "\tSCU_SetTimer20Clk(T20CLK_MCCR2);"));
         }
     }
 }
@@ -408,7 +408,7 @@ TEST(PllTimer2n, LargeCountsAreWrittenUnsigned)
     t.word[4] = 32;
     t.value[1] = 3000000000.0 / 1000.0;  // 3e9 ticks of 1 µs
     const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER21");
-    EXPECT_TRUE(HasLine(lines, "\tTIMER2n_Config.AData = 3000000000;")) << ::testing::PrintToString(lines);
+    EXPECT_TRUE(Has(lines, "\tTIMER2n_Config.AData = 3000000000;")) << ::testing::PrintToString(lines);
 }
 
 // TQ6B60x writes TIMER20's clock line whatever its source, in capture mode after the clearing
@@ -422,7 +422,7 @@ TEST(PllTimer2n, Tq6b60ClockAndCaptureSourceLines)
     Block(*dev, "TIMER2", 0).word[6] = 2;
     Block(*dev, "TIMER2", 0).word[0] = 1u << 14 | 1u << 12;
     Block(*dev, "TIMER2", 1).word[0] = 1u << 12;
-    const Generated files = Generate(*dev);
+    const GeneratedFiles files = Generate(*dev);
     const std::vector<std::string> t20 = FunctionLines(files.peri, "Init_TIMER20");
     const auto clock = std::find(t20.begin(), t20.end(), "\tHAL_SCU_Timer20_ClockConfig(TIMER20CLK_PCLK);");
     ASSERT_NE(clock, t20.end());
@@ -432,7 +432,7 @@ TEST(PllTimer2n, Tq6b60ClockAndCaptureSourceLines)
     const std::vector<std::string> t21 = FunctionLines(files.peri, "Init_TIMER21");
     EXPECT_FALSE(HasLineStarting(t21, "\tHAL_SCU_Timer20_ClockConfig("));
     EXPECT_FALSE(HasLineStarting(t21, "\tTIMER2n_Config.CAPCkSel"));
-    EXPECT_TRUE(HasLine(t21, "\tHAL_TIMER2n_ClearCaptureInterrupt(TIMER21);"));
+    EXPECT_TRUE(Has(t21, "\tHAL_TIMER2n_ClearCaptureInterrupt(TIMER21);"));
 }
 
 // ---- TIMER30 ------------------------------------------------------------------------------------
@@ -510,10 +510,10 @@ TEST(PllTimer30, OutputControlValue)
         Block(*dev, "TIMER30").word[8] = 1u << 15 | 1u << 2;
         if (r.other) {
             ASSERT_TRUE(dev->SelectPinFunc(r.pe0, r.other));
-            EXPECT_TRUE(HasLine(FunctionLines(*dev, "Init_TIMER30"), "\tTIMER30->OUTCR = 0x76A18004;"));
+            EXPECT_TRUE(Has(FunctionLines(*dev, "Init_TIMER30"), "\tTIMER30->OUTCR = 0x76A18004;"));
         }
         ASSERT_TRUE(dev->SelectPinFunc(r.pe0, "PWM30AA"));
-        EXPECT_TRUE(HasLine(FunctionLines(*dev, "Init_TIMER30"), "\tTIMER30->OUTCR = 0x76A18404;"));
+        EXPECT_TRUE(Has(FunctionLines(*dev, "Init_TIMER30"), "\tTIMER30->OUTCR = 0x76A18404;"));
     }
 }
 
@@ -530,19 +530,19 @@ TEST(PllTimer30, InterruptAndClockSelectionLines)
         std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER30");
         EXPECT_FALSE(HasLineStarting(lines, "\tTIMER30->INTCR"));
         EXPECT_FALSE(HasLineStarting(lines, "\tNVIC_"));
-        EXPECT_FALSE(HasLine(lines, "void TIMER30_IRQHandler(void)"));
+        EXPECT_FALSE(Has(lines, "void TIMER30_IRQHandler(void)"));
         for (std::uint32_t source : {0u, 2u}) {
             t.word[15] = source;
-            EXPECT_TRUE(HasLine(FunctionLines(*dev, "Init_TIMER30"), "\tSCU->PPCLKSR &= ~(1 << 17);")) << source;
+            EXPECT_TRUE(Has(FunctionLines(*dev, "Init_TIMER30"), "\tSCU->PPCLKSR &= ~(1 << 17);")) << source;
         }
         t.word[15] = 1;
         t.word[10] = 1u << 6;
         lines = FunctionLines(*dev, "Init_TIMER30");
-        EXPECT_TRUE(HasLine(lines, "\tSCU->PPCLKSR |= (1 << 17);"));
-        EXPECT_TRUE(HasLine(lines, "\tTIMER30->INTCR = 0x00000040;"));
-        EXPECT_TRUE(HasLine(lines, "\tNVIC_EnableIRQ(TIMER30_IRQn);"));
+        EXPECT_TRUE(Has(lines, "\tSCU->PPCLKSR |= (1 << 17);"));
+        EXPECT_TRUE(Has(lines, "\tTIMER30->INTCR = 0x00000040;"));
+        EXPECT_TRUE(Has(lines, "\tNVIC_EnableIRQ(TIMER30_IRQn);"));
         EXPECT_FALSE(HasLineStarting(lines, "\tNVIC_SetPriority"));
-        EXPECT_TRUE(HasLine(lines, "void TIMER30_IRQHandler(void)"));
+        EXPECT_TRUE(Has(lines, "void TIMER30_IRQHandler(void)"));
     }
 }
 
@@ -567,7 +567,7 @@ TEST(PllTimer30, Tq6b65ConfigurationLines)
                              "\tTIMER30_Config.ReloadTime = TIMER3n_DATA_RELOAD_TIME_WRITING;",
                              "\tTIMER30_Config.MatchIntInterval = TIMER3n_MATCH_INT_INTERVAL_8;",
                              "\tTIMER30_Config.PrescalerData = 4096 - 1;"})
-        EXPECT_TRUE(HasLine(lines, line)) << line;
+        EXPECT_TRUE(Has(lines, line)) << line;
 }
 
 // ---- One kind on the three families' blocks ----------------------------------------------------

@@ -421,15 +421,23 @@ TEST(TQ6B60xGenerate, NewProject)
     ExpectGolden(dir, "_new");
 }
 
-// The crystals and the PLL at 33 MHz from XIN, CLKO on its pin, selectors set, and the ADC with
-// an interrupt, a trigger and AVREF on PA2.
+// The crystals and the PLL at 33 MHz from XIN, CLKO on its pin, selectors set, the ADC with an
+// interrupt, a trigger and AVREF on PA2, and the ports: a segment and a common pin, pin
+// interrupts on ports A and C (port C lacks its pins 5 to 15), a pull-up, a pull-down, an open
+// drain with debounce.
 TEST(TQ6B60xGenerate, ConfiguredProject)
 {
     HeadlessContext ctx;
     TempDir dir;
     auto dev = SampleDevice();
-    for (const char* pin : {"XIN", "XOUT", "SXIN", "SXOUT", "CLKO", "AVREF"})
+    for (const char* pin : {"XIN", "XOUT", "SXIN", "SXOUT", "CLKO", "AVREF", "SEG0", "COM1"})
         UsePin(*dev, pin);
+    constexpr int kInput = 1 << 2, kOpenDrain = 1 << 1, kPullUp = 1 << 3, kPullDown = 1 << 4, kDebounce = 1 << 5;
+    dev->Pin(39)->attr = kInput | kPullUp;  // PA0, edge Both
+    dev->Pin(39)->irqMode = 6;
+    dev->Pin(27)->attr = kOpenDrain | kDebounce;  // PC1, level Low
+    dev->Pin(27)->irqMode = 1;
+    dev->Pin(38)->attr = kInput | kPullDown;  // PB7
     Select(*dev, ctx.grid, "Clock");
     const std::pair<const char*, const char*> sources[] = {
         {"HSI(32MHz)", "Use"}, {"SubOSC", "Use"}, {"MainOSC", "Use"}, {"PLL", "Use"},

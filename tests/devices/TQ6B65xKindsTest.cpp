@@ -42,14 +42,6 @@ bool Contains(const std::vector<std::string>& lines, const std::string& line)
     return std::find(lines.begin(), lines.end(), line) != lines.end();
 }
 
-std::vector<std::string> Options(const Property* p)
-{
-    std::vector<std::string> out;
-    for (int i = 0; p && i < p->optionCount(); ++i)
-        out.push_back(p->option(i));
-    return out;
-}
-
 }  // namespace
 
 // ---- Pages ------------------------------------------------------------------------------------

@@ -110,10 +110,13 @@ TEST(TQ6B65x, PagesByEntryName)
         {"comparator1", {"Control reg.", "Debounce reg.", "Interrupt reg."}},
         {"DAC", {"Control reg.", "Interrupt Control", "DAC Buffer/Output"}},
         {"LCD", {"Clock", "Control reg.", "Bias/Contrast reg.", "Bias source reg."}},
+        {"ADC", {"Mode reg.", "Clock Control reg.", "Channel Select reg.", "Trigger Select reg.",
+                 "Interrupt enable reg."}},
+        {"I2C2", {"Control reg.", "Slave address reg.#1", "Slave address reg.#2", "Interrupt enable", "Timing reg."}},
+        {"SPI21", {"Control reg.", "Interrupt enable", "Delay length reg.", "Baudrate reg."}},
+        {"OPTION", {"Debug Message Option", "Starter Kit example", "USART Echo example", "UART Echo example"}},
         {"TIMER16", {"Control reg.", "Data A reg.", "Data B reg.", "Prescaler reg."}},
         {"UART1", {"INT. enable reg.", "Line control reg.", "Data control reg.", "Baudrate, Time", "Tx/Rx Buffer"}},
-        // Kinds whose pages come with their own work show none yet.
-        {"OPTION", {}},
     };
     for (const auto& [entry, groups] : pages) {
         Select(*dev, ctx.grid, entry);
@@ -198,9 +201,15 @@ TEST(TQ6B65x, DerivedValuesOfTheClassOrder)
         {"ADC clock: PCLK / CLKDIV, the other bits of word 2 aside",
          [](CDev_Parent& d) {
              PllInputClock(Pll(d));
-             Block(d, "ADC").word[2] = 127u << 8 | 1u << 5 | 1u << 15;
+             Block(d, "ADC").word[2] = 100u << 8 | 1u << 5 | 1u << 15;
          },
-         [](CDev_Parent& d) { EXPECT_DOUBLE_EQ(Block(d, "ADC").value[21], 16e6 / 127); }},
+         [](CDev_Parent& d) { EXPECT_DOUBLE_EQ(Block(d, "ADC").value[21], 16e6 / 100); }},
+        {"ADC clock: a stored CLKDIV of 127 counts as the page's largest, 126",
+         [](CDev_Parent& d) {
+             PllInputClock(Pll(d));
+             Block(d, "ADC").word[2] = 127u << 8;
+         },
+         [](CDev_Parent& d) { EXPECT_DOUBLE_EQ(Block(d, "ADC").value[21], 16e6 / 126); }},
         {"ADC clock: the ADC selector (MCCR7) with EXTCLK",
          [](CDev_Parent& d) {
              PllInputClock(Pll(d));
@@ -346,14 +355,14 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
     Pll(*dev).mccrSrc[4] = 1;
     Block(*dev, "WatchTimer").word[4] = 1;
     Block(*dev, "Comparator", 1).word[0] = 1u << 4 | 1u;
-    for (const char* pin : {"MISO20", "MOSI20", "SCK20", "TXD0", "RXD0", "RXD10"})
+    for (const char* pin : {"MISO20", "SCK20", "TXD0", "RXD0", "RXD10"})
         UsePin(*dev, pin);
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(ctx.output.lines,
               (std::vector<std::string>{"Message count is 7", "    Clock : System clock frequency is 0Hz",
                                         "    WatchTimer : Time setting is wrong", "    WDT : Time setting is wrong",
-                                        "    ADC : PCLK frequency is 0Hz", "    SPI20 : Time setting is wrong",
+                                        "    ADC : PCLK frequency is 0Hz", "    SPI20 : MOSI20 is not selected",
                                         "    USART10 : TXD10 is not selected",
                                         "    Comparator1 : pin CP1B is not selected as input"}));
 }
@@ -493,55 +502,54 @@ TEST(TQ6B65xGenerate, NewProject)
 
 // The comparators, the DAC and the LCD set on their pages: the base count typed on the
 // Comparator1 page, Comparator1 alone with an interrupt, the DAC with its underrun interrupt
-// and a data value with the upper-case prefix, the LCD from WDTRC with the display on.
+// and a data value with the upper-case prefix, the LCD from WDTRC with the display on. The
+// ports: alternate functions in both AFSR words of port B, pin interrupts on ports A and C
+// (port A lacks its pins 12 to 15).
 TEST(TQ6B65xGenerate, ConfiguredProject)
 {
     HeadlessContext ctx;
     TempDir dir;
     auto dev = SamplePart();
+    const std::pair<int, const char*> functions[] = {{51, "MOSI20"}, {52, "MISO20"}, {59, "T15C"}, {60, "EC15"}};
+    for (const auto& [pin, function] : functions)  // PB0, PB1, PB8, PB9
+        ASSERT_TRUE(dev->SelectPinFunc(pin, function)) << function;
+    dev->Pin(67)->irqMode = 4;  // PA0, edge Falling
+    dev->Pin(43)->irqMode = 2;  // PC5, level High
     for (const char* entry : {"Comparator0", "Comparator1", "DAC", "LCD"})
         Enable(*dev, entry);
-    struct Step {
-        const char* entry;
-        const char* group;
-        const char* item;
-        const char* value;
-    };
-    const Step steps[] = {
-        {"Comparator0", "Control reg.", "Hyst.", "Enable"},
-        {"Comparator0", "Control reg.", "Hyst.(V)", "20mV"},
-        {"Comparator0", "Control reg.", "Comparator", "Enable"},
-        {"Comparator0", "Control reg.", "Reference", "DAC out"},
-        {"Comparator0", "Control reg.", "Input", "CP1C"},
-        {"Comparator0", "Debounce reg.", "Shift (0~15)", "5"},
-        {"Comparator1", "Control reg.", "Input", "CP1B"},
-        {"Comparator1", "Debounce reg.", "Base count hex", "abcd"},
-        {"Comparator1", "Debounce reg.", "Shift (0~15)", "15"},
-        {"Comparator1", "Interrupt reg.", "Interrupt", "Enable"},
-        {"Comparator1", "Interrupt reg.", "Trigger output", "Invert"},
-        {"Comparator1", "Interrupt reg.", "Trigger polarity", "Low"},
-        {"Comparator1", "Interrupt reg.", "Detection", "Both edge"},
-        {"DAC", "Control reg.", "DACEN", "Enable"},
-        {"DAC", "Control reg.", "DAC_BUF_EN", "Enable"},
-        {"DAC", "Control reg.", "DAC_OUT_EN", "Enable"},
-        {"DAC", "Control reg.", "DACRLDS", "TIMER11 match"},
-        {"DAC", "Interrupt Control", "DUDRUNE", "Enable"},
-        {"DAC", "DAC Buffer/Output", "DAC_DR", "0X1234"},
-        {"LCD", "Clock", "Clock source", "WDTRC"},
-        {"LCD", "Control reg.", "Bias dividing", "RLCD4"},
-        {"LCD", "Control reg.", "Dudy, Bias", "1/3, 1/2"},
-        {"LCD", "Control reg.", "Clock divisor", "32"},
-        {"LCD", "Control reg.", "Display", "On"},
-        {"LCD", "Bias/Contrast reg.", "Automatic bias", "On"},
-        {"LCD", "Bias/Contrast reg.", "Bias mode A time", "7  clock"},
-        {"LCD", "Bias/Contrast reg.", "Contrast", "Enable"},
-        {"LCD", "Bias/Contrast reg.", "VLC0", "VDD * 16 / 20"},
-        {"LCD", "Bias source reg.", "Bias register", "External"},
-    };
-    for (const Step& s : steps) {
-        Select(*dev, ctx.grid, s.entry);
-        ASSERT_TRUE(Edit(*dev, ctx.grid, s.group, s.item, s.value)) << s.entry << " " << s.item;
-    }
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "Comparator0",
+                         {{"Control reg.", "Hyst.", "Enable"},
+                          {"Control reg.", "Hyst.(V)", "20mV"},
+                          {"Control reg.", "Comparator", "Enable"},
+                          {"Control reg.", "Reference", "DAC out"},
+                          {"Control reg.", "Input", "CP1C"},
+                          {"Debounce reg.", "Shift (0~15)", "5"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "Comparator1",
+                         {{"Control reg.", "Input", "CP1B"},
+                          {"Debounce reg.", "Base count hex", "abcd"},
+                          {"Debounce reg.", "Shift (0~15)", "15"},
+                          {"Interrupt reg.", "Interrupt", "Enable"},
+                          {"Interrupt reg.", "Trigger output", "Invert"},
+                          {"Interrupt reg.", "Trigger polarity", "Low"},
+                          {"Interrupt reg.", "Detection", "Both edge"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "DAC",
+                         {{"Control reg.", "DACEN", "Enable"},
+                          {"Control reg.", "DAC_BUF_EN", "Enable"},
+                          {"Control reg.", "DAC_OUT_EN", "Enable"},
+                          {"Control reg.", "DACRLDS", "TIMER11 match"},
+                          {"Interrupt Control", "DUDRUNE", "Enable"},
+                          {"DAC Buffer/Output", "DAC_DR", "0X1234"}}));
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "LCD",
+                         {{"Clock", "Clock source", "WDTRC"},
+                          {"Control reg.", "Bias dividing", "RLCD4"},
+                          {"Control reg.", "Dudy, Bias", "1/3, 1/2"},
+                          {"Control reg.", "Clock divisor", "32"},
+                          {"Control reg.", "Display", "On"},
+                          {"Bias/Contrast reg.", "Automatic bias", "On"},
+                          {"Bias/Contrast reg.", "Bias mode A time", "7  clock"},
+                          {"Bias/Contrast reg.", "Contrast", "Enable"},
+                          {"Bias/Contrast reg.", "VLC0", "VDD * 16 / 20"},
+                          {"Bias source reg.", "Bias register", "External"}}));
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
     ExpectGolden(dir, "_set");
 }

@@ -144,10 +144,18 @@ TEST(TQ6B70x, PagesByEntryName)
     EXPECT_EQ(Block(*dev, "ADC").word[2], 63u);
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), "64");
 
-    // Kinds not built yet show no page.
-    for (const char* entry : {"Comparator1", "DAC", "LCD", "I2C2", "OPTION"}) {
+    const std::pair<const char*, std::vector<std::string>> pages[] = {
+        {"Comparator1", {"Control reg.", "Debounce reg.", "Interrupt reg."}},
+        {"DAC", {"Control reg.", "Gain reg.", "Offset reg."}},
+        {"LCD", {"Clock", "Control reg.", "Bias/Contrast reg.", "Bias source reg."}},
+        {"I2C2", {"Control reg.", "Slave address reg.#1", "Slave address reg.#2", "Interrupt enable", "Timing reg."}},
+        {"OPTION", {"Debug Message Option", "Starter Kit example", "USART Echo example", "UART Echo example"}},
+        {"TIMER16", {"Control reg.", "Data A reg.", "Data B reg.", "Prescaler reg."}},
+        {"USART13", {"Control #1 reg.", "Control #2 reg.", "Baudrate reg."}},
+    };
+    for (const auto& [entry, groups] : pages) {
         Select(*dev, ctx.grid, entry);
-        EXPECT_EQ(ctx.grid.topLevelCount(), 0) << entry;
+        EXPECT_EQ(TopLevelNames(ctx.grid), groups) << entry;
     }
 
     // A selected line outside the list: no page, and edits do nothing.
@@ -211,16 +219,22 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{
-                                    "Message count is 7",
+                                    "Message count is 11",
                                     "    Clock : Select XIN(PF1) port",
                                     "    Clock : Select XOUT(PF0) port",
                                     "    Clock : Select SXIN(PF2) port",
                                     "    Clock : Select SXOUT(PF3) port",
+                                    "    I2C2 : SDA2/SCL2 pair is not selected",
+                                    "    I2C2 : SCL clock frequency is too low.",
                                     "    UART1 : TXD1 is not selected",
                                     "    UART1 : RXD1 is not selected",
                                     "    WatchTimer : Time setting is wrong",
+                                    "    Comparator0 : pin CREF0 is not selected as reference",
+                                    "    Comparator0 : pin CP0 is not selected as input",
                                 }));
     EXPECT_EQ(BlameOf(*dev, "Clock"), dev->FindPeri("GPIO-F"));
+    EXPECT_EQ(BlameOf(*dev, "I2C2"), dev->FindPeri("I2C2"));
+    EXPECT_EQ(BlameOf(*dev, "Comparator0"), dev->FindPeri("Comparator0"));
     EXPECT_EQ(BlameOf(*dev, "UART1"), dev->FindPeri("UART1"));
     EXPECT_EQ(BlameOf(*dev, "WatchTimer"), dev->FindPeri("Clock"));
     EXPECT_EQ(BlameOf(*dev, "ADC"), -1);
@@ -344,6 +358,14 @@ std::string Golden(const std::string& name)
     return TestsDir() + "/devices/golden/pll/" + name;
 }
 
+void ExpectGolden(const TempDir& dir, const std::string& suffix)
+{
+    for (const std::string file : {"Init.c", "Peri.c", "Peri.h"}) {
+        const std::string golden = file.substr(0, file.find('.')) + suffix + file.substr(file.find('.'));
+        EXPECT_TRUE(FileMatchesGolden(dir / ("Source/Main/" + file), Golden("tq6b70/" + golden))) << file;
+    }
+}
+
 }  // namespace
 
 TEST(TQ6B70xGenerate, NewProject)
@@ -351,19 +373,95 @@ TEST(TQ6B70xGenerate, NewProject)
     HeadlessContext ctx;
     TempDir dir;
     auto dev = SampleTq6b70();
-    // Entries whose kinds write nothing yet change nothing.
+    // OPTION and the entries whose kinds write nothing yet change nothing.
     for (const char* entry : {"OPTION", "Comparator0", "Comparator1", "DAC", "LCD", "ADC"})
         Enable(*dev, entry);
     dev->RecalcDerived();
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
     EXPECT_FALSE(dev->AnyCodeFileOpen());
     EXPECT_TRUE(FileMatchesGolden(dir / "Source/Main/SystemClock.c", Golden("TQ6B70x_SystemClock_new.c")));
-    // Init.c holds the two clock lines, as TQ6B60x's does.
-    EXPECT_TRUE(FileMatchesGolden(dir / "Source/Main/Init.c", Golden("Init_new.c")));
+    ExpectGolden(dir, "_new");
 }
 
+namespace {
+
+// The peripherals of the configured project, set on their pages: the ADC on Timer11 with its
+// interrupt and AVREF; Comparator0 on the band gap, Comparator1 on the DAC with the interrupt
+// and the base count typed on its page; the DAC with every option; I2C0 a slave with its two
+// addresses, I2C2 a 400 kHz master with the interrupt; the LCD from WDTRC; the debug option on
+// USART10. The ports: AN0 and AVREF on port A (which lacks its pins 8 and 12 to 15), a
+// push-pull output on PB6, a pin interrupt only on port D.
+void ConfigurePeripherals(CDev_Parent& dev, HeadlessContext& ctx)
+{
+    for (const char* pin : {"AN0", "AVREF"})
+        UsePin(dev, pin);
+    dev.Pin(57)->attr = 1;      // PB6, Pushpull out
+    dev.Pin(36)->irqMode = 5;   // PD2, edge Rising
+    for (const char* entry : {"ADC", "Comparator0", "Comparator1", "DAC", "I2C0", "I2C2", "LCD", "OPTION"})
+        Enable(dev, entry);
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "ADC",
+                         {{"Control reg.", "Trigger source", "Timer11 A-Match"},
+                          {"Control reg.", "Interrupt", "Enable"},
+                          {"Prescaler reg.", "PCLK divisor", "8"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "Comparator0",
+                         {{"Control reg.", "Hyst.", "Enable"},
+                          {"Control reg.", "Hyst.(V)", "20mV"},
+                          {"Control reg.", "Comparator", "Enable"},
+                          {"Control reg.", "Reference", "BGR 1V"},
+                          {"Control reg.", "Input", "CP1B"},
+                          {"Debounce reg.", "Shift (0~15)", "5"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "Comparator1",
+                         {{"Control reg.", "Reference", "DAC out"},
+                          {"Control reg.", "Input", "CP1C"},
+                          {"Debounce reg.", "Base count hex", "abcd"},
+                          {"Debounce reg.", "Shift (0~15)", "15"},
+                          {"Interrupt reg.", "Interrupt", "Enable"},
+                          {"Interrupt reg.", "Trigger output", "Invert"},
+                          {"Interrupt reg.", "Trigger polarity", "Low"},
+                          {"Interrupt reg.", "Trigger polarity", "High"},
+                          {"Interrupt reg.", "Detection", "Both edge"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "DAC",
+                         {{"Control reg.", "DAC Ref.", "DAVREF"},
+                          {"Control reg.", "Interrupt", "Enable"},
+                          {"Control reg.", "SoftOnOff", "Yes"},
+                          {"Control reg.", "Fetch selection", "Enable"},
+                          {"Control reg.", "DAC reload", "T11 rising edge"},
+                          {"Gain reg.", "Gain", "12dB"},
+                          {"Offset reg.", "Offset", "Enable"},
+                          {"Offset reg.", "Direction", "Added"},
+                          {"Offset reg.", "Value (0~15)", "9"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "I2C0",
+                         {{"Slave address reg.#1", "SAR1(Hex)", "10"},
+                          {"Slave address reg.#1", "GCEN", "Enable"},
+                          {"Slave address reg.#2", "SAR2(Hex)", "2a"},
+                          {"Timing reg.", "Baudrate(kHz)", "100"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "I2C2",
+                         {{"Control reg.", "Mode", "Master"},
+                          {"Interrupt enable", "INTEN", "Enable"},
+                          {"Interrupt enable", "Intr. Priority", "Level-2"},
+                          {"Timing reg.", "Baudrate(kHz)", "400"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "LCD",
+                         {{"Clock", "Clock source", "WDTRC"},
+                          {"Control reg.", "Bias dividing", "RLCD2"},
+                          {"Control reg.", "Dudy, Bias", "1/5, 1/3"},
+                          {"Control reg.", "Clock divisor", "64"},
+                          {"Control reg.", "Display", "On"},
+                          {"Bias/Contrast reg.", "Automatic bias", "On"},
+                          {"Bias/Contrast reg.", "Bias mode A time", "3 clock"},
+                          {"Bias/Contrast reg.", "Contrast", "Enable"},
+                          {"Bias/Contrast reg.", "VLC0", "VDD * 16 / 25"},
+                          {"Bias source reg.", "Bias register", "External"},
+                          {"Bias source reg.", "Ext. bias", "Enable"}}));
+    ASSERT_TRUE(EditPage(dev, ctx.grid, "OPTION",
+                         {{"Debug Message Option", "Debug Message", "Enable"},
+                          {"Debug Message Option", "Debug Port", "USART10"}}));
+}
+
+}  // namespace
+
 // The three oscillators and the PLL at 33 MHz from XIN / 2, CLKO on PF4 at 1/8, selectors from
-// MCLK, HSI and the PLL, and the two "NC" selectors as a project file gives them.
+// MCLK, HSI and the PLL, and the two "NC" selectors as a project file gives them; the
+// peripherals above.
 TEST(TQ6B70xGenerate, ConfiguredProject)
 {
     HeadlessContext ctx;
@@ -390,64 +488,44 @@ TEST(TQ6B70xGenerate, ConfiguredProject)
     pll.mccrDiv[10] = 2;
     pll.mccrSrc[11] = 1;
     pll.mccrDiv[11] = 3;
+    ConfigurePeripherals(*dev, ctx);
     dev->RecalcDerived();
     EXPECT_TRUE(ctx.messages.shown.empty());
     EXPECT_EQ(pll.pllCon, 0x00012001u);
+    EXPECT_EQ(dev->defines, "_DEBUG_MSG,USED_UART_DEBUG_PORT=10");
     ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
     EXPECT_TRUE(FileMatchesGolden(dir / "Source/Main/SystemClock.c", Golden("TQ6B70x_SystemClock_set.c")));
+    ExpectGolden(dir, "_set");
 }
 
-// One Init_Comparator for both comparators: the comparator kind's generator runs once, on the
-// first block, when either entry is enabled.
-namespace {
-
-std::vector<int> g_comparatorCalls;
-
-void RecordComparators(FamilyFrame&, const RegImage& block, int instance)
-{
-    g_comparatorCalls.push_back(instance);
-    EXPECT_EQ(block.word[0], 0xC0u) << "the first comparator's block";
-}
-
-constexpr Kind kRecordingComparator{.generate = RecordComparators};
-constexpr BlockSpec kComparatorBlocks[] = {{"Comparator", 2, "Comparator%d", 'K', &kRecordingComparator}};
-constexpr GenStep kComparatorGeneration[] = {{nullptr, GenForm::Own, nullptr, PllFamily::ComparatorsOnceStep}};
-constexpr const char* const kComparatorDefinitions[] = {"Clock", "Comparator0", "Comparator1", nullptr};
-constexpr FamilyDesc kComparatorFrame{
-    .periDefinitions = kComparatorDefinitions, .maxDefinitions = 3,
-    .blocks = kComparatorBlocks, .generation = kComparatorGeneration,
-};
-
-class ComparatorFamily : public PllFamily {
-public:
-    ComparatorFamily() : PllFamily(kComparatorFrame, kPllClockTq6b70) {}
-};
-
-}  // namespace
-
+// One Init_Comparator for both comparators whichever of them are enabled, none without them.
 TEST(TQ6B70xGenerate, OneComparatorFunctionForBothComparators)
 {
     struct Case {
         const char* what;
         std::vector<const char*> enabled;
-        std::size_t calls;
+        std::size_t functions;
     };
     const Case cases[] = {
         {"neither", {}, 0},
         {"the second only", {"Comparator1"}, 1},
         {"both", {"Comparator0", "Comparator1"}, 1},
     };
+    auto count = [](const std::string& text, const std::string& what) {
+        std::size_t n = 0;
+        for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         TempDir dir;
-        ComparatorFamily f;
-        ASSERT_TRUE(SetPackagePins(f, {"VDD", "VSS", "VDD", "VSS", "VDD", "VSS", "VDD", "VSS"}));
-        f.Block("Comparator", 0)->word[0] = 0xC0;
+        auto dev = SampleTq6b70();
         for (const char* entry : c.enabled)
-            Enable(f, entry);
-        g_comparatorCalls.clear();
-        ASSERT_TRUE(f.GenerateCode(&f, dir.path()));
-        EXPECT_EQ(g_comparatorCalls, std::vector<int>(c.calls, 0));
+            Enable(*dev, entry);
+        ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
+        EXPECT_EQ(count(ReadFileBytes(dir / "Source/Main/Peri.c"), "void Init_Comparator(void)"), c.functions);
+        EXPECT_EQ(count(ReadFileBytes(dir / "Source/Main/Init.c"), "\tInit_Comparator();"), c.functions);
     }
 }

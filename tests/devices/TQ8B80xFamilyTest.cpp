@@ -140,7 +140,7 @@ TEST(TQ8B80xFamily, PagesFollowTheSelectedEntry)
 {
     struct Case {
         const char* entry;
-        std::vector<std::string> groups;  // top-level names; empty: an empty page
+        std::vector<std::string> groups;  // top-level names
     };
     const Case cases[] = {
         {"Clock", {"Clock source control", "PLL Control", "BUS Clock Settings", "Clock Monitoring", "Clock out"}},
@@ -151,8 +151,11 @@ TEST(TQ8B80xFamily, PagesFollowTheSelectedEntry)
         {"I2C0", {"Control reg.", "Slave address reg", "Interrupt enable", "Timing reg."}},
         {"TIMER7", {"Control reg.", "Prescaler reg.", "General A reg.", "General B reg."}},
         {"OPTION", {"Debug Message Option", "Starter Kit example", "UART Echo example"}},
-        // A kind whose page comes later shows nothing.
-        {"WDT", {}},
+        {"ADC", {"Mode reg."}},
+        {"FreeRunTimer", {"Control reg.", "Period reg."}},
+        {"WDT", {"Control reg.", "Load reg."}},
+        {"PWM5", {"Prescaler 4567", "Control", "Period, Duty"}},
+        {"SPI1", {"Control reg.", "Baudrate, Enable", "Delay reg."}},
     };
     Session s;
     for (const Case& c : cases) {

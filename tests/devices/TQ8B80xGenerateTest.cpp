@@ -80,9 +80,8 @@ TEST(TQ8B80xGenerate, ConfiguredProject)
                                       {"Clock Monitoring", "MXOSCIE", "Enable"},
                                       {"Clock Monitoring", "MCLKIE", "Enable"}}));
     EXPECT_EQ(s.Messages(), std::vector<std::string>{});
-    // A kind not built yet adds nothing when it is enabled, and OPTION has no Init_ function.
-    for (const char* entry : {"WDT", "OPTION"})
-        s.dev->peris[static_cast<std::size_t>(s.dev->FindPeri(entry))].enabled = true;
+    // OPTION has no Init_ function.
+    s.dev->peris[static_cast<std::size_t>(s.dev->FindPeri("OPTION"))].enabled = true;
 
     TempDir dir;
     Generate(dev, dir);

@@ -1,6 +1,6 @@
-// Helpers of the TQ8B80x UART, I2C, OPTION and timer tests: a page as lines, PCLK at 32 MHz, a
-// small package whose pins carry functions twice, and the parts of the generated files that
-// follow init_GPIO, compared with golden files written by hand.
+// Helpers of the TQ8B80x kind tests: a page as lines, PCLK at 32 MHz or stopped, a small
+// package whose pins carry functions twice, the check messages, and the parts of the generated
+// files that follow init_GPIO, compared with golden files written by hand.
 #pragma once
 
 #include <string>
@@ -30,7 +30,17 @@ inline void Clocks32MHz(CDev_TQ8B80x& dev)
     dev.RecalcDerived();
 }
 
-// A device of the small fixture package, whose pins carry T3C, TXD0 and SDA0 twice, with the
+// PCLK at 0: MCLK from the sub oscillator, stopped, and the main crystal off too (no crystal pins
+// asked for).
+inline void StopPclk(CDev_TQ8B80x& dev)
+{
+    SetClock(dev, tq8b80::kMclksel, 1);
+    SetClock(dev, tq8b80::kSxoscen, 0);
+    SetClock(dev, tq8b80::kMxoscen, 0);
+    dev.RecalcDerived();
+}
+
+// A device of the small fixture package, whose pins carry T3C, TXD0, SDA0 and SS0 twice, with the
 // given entries enabled and no oscillator that needs crystal pins.
 inline std::unique_ptr<CDev_TQ8B80x> TwicePinsDevice(std::initializer_list<const char*> enabled)
 {
@@ -50,6 +60,16 @@ inline void UseOnEveryPin(CDev_Parent& dev, const std::string& function)
 {
     for (int pin = dev.FindPinByFunc(function, 0); pin > 0; pin = dev.FindPinByFunc(function, pin))
         dev.SelectPinFunc(pin, function);
+}
+
+// The check messages of the kinds, without the clock's own.
+inline std::vector<std::string> KindMessages(const std::vector<std::string>& messages)
+{
+    std::vector<std::string> kept;
+    for (const std::string& m : messages)
+        if (m.rfind("Clock : ", 0) != 0)
+            kept.push_back(m);
+    return kept;
 }
 
 inline int BlameOf(const CDev_Parent& dev, const std::string& entry)

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <memory>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -162,6 +163,29 @@ inline bool Edit(CDev_Parent& dev, PropertyGrid& grid, const std::string& group,
     dev.RunChecks();
     dev.RefreshPeriGrid(&grid);
     return true;
+}
+
+struct ItemEdit {
+    const char* group;
+    const char* item;
+    const char* value;
+};
+
+// Selects `entry` and makes each edit as the shell does; fails at the first item the page lacks
+// or refuses.
+inline ::testing::AssertionResult EditPage(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry,
+                                           std::span<const ItemEdit> edits)
+{
+    Select(dev, grid, entry);
+    for (const ItemEdit& e : edits)
+        if (!Edit(dev, grid, e.group, e.item, e.value))
+            return ::testing::AssertionFailure() << entry << ": no item " << e.group << " / " << e.item;
+    return ::testing::AssertionSuccess();
+}
+inline ::testing::AssertionResult EditPage(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry,
+                                           std::initializer_list<ItemEdit> edits)
+{
+    return EditPage(dev, grid, entry, std::span<const ItemEdit>(edits.begin(), edits.size()));
 }
 
 inline std::vector<std::string> TopLevelNames(const PropertyGrid& grid)

@@ -19,7 +19,7 @@ std::string Generated(const TempDir& dir, const std::string& name)
     return dir.path() + "/Source/Main/" + name;
 }
 
-struct ItemEdit {
+struct EntryItemEdit {
     const char* entry;
     const char* group;
     const char* item;
@@ -29,7 +29,7 @@ struct ItemEdit {
 struct GoldenCase {
     const char* family;
     std::vector<std::string> ticked;
-    std::vector<ItemEdit> edits;
+    std::vector<EntryItemEdit> edits;
     const char* newPeriC;  // the family's new-project Peri.c, up to the end of Init_GPIO
     const char* kinds;     // prefix of the kinds' golden parts
 };
@@ -133,7 +133,7 @@ TEST(TableDrivenKindsGenerate, InitFunctionsOfNewAndConfiguredProjects)
         auto dev = SmallDevice(c.family);
         for (const std::string& entry : c.ticked)
             Tick(*dev, entry);
-        for (const ItemEdit& e : c.edits) {
+        for (const EntryItemEdit& e : c.edits) {
             Select(*dev, ctx.grid, e.entry);
             ASSERT_TRUE(Edit(*dev, ctx.grid, e.group, e.item, e.value)) << label << " " << e.entry << " " << e.item;
         }

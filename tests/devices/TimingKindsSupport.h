@@ -74,24 +74,6 @@ inline void Mclk32MHz(TableDrivenFamily& f)
     SetClock(f, td::kMclksel, f.isTQ8D406() ? 1 : 2);
 }
 
-struct ItemEdit {
-    const char* group;
-    const char* item;
-    const char* value;
-};
-
-// Selects `entry` and makes each edit as the shell does; fails at the first item the page lacks
-// or refuses.
-inline ::testing::AssertionResult EditPage(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry,
-                                           std::initializer_list<ItemEdit> edits)
-{
-    Select(dev, grid, entry);
-    for (const ItemEdit& e : edits)
-        if (!Edit(dev, grid, e.group, e.item, e.value))
-            return ::testing::AssertionFailure() << entry << ": no item " << e.group << " / " << e.item;
-    return ::testing::AssertionSuccess();
-}
-
 // One page edit of a fresh small device and the word it must leave in the edited block.
 struct StoredWord {
     const char* family;

@@ -54,20 +54,6 @@ std::unique_ptr<Tq6b50Family> B50() { return Device(); }
 std::unique_ptr<Tq6b50Family> B40() { return Tq6b40Device(); }
 std::unique_ptr<Tq6b50Family> E55() { return E55Device(); }
 
-// The colour in force where `text` is drawn, "" when it is not drawn.
-std::string ColourOf(const std::vector<std::string>& calls, const std::string& text)
-{
-    std::string colour = "0,0,0";
-    for (const std::string& c : calls) {
-        if (c.rfind("setTextColour ", 0) == 0)
-            colour = c.substr(14);
-        else if (c.rfind("textOut ", 0) == 0 && c.size() >= text.size() &&
-                 c.compare(c.size() - text.size(), text.size(), text) == 0)
-            return colour;
-    }
-    return "";
-}
-
 }  // namespace
 
 TEST(Tq6b50ClockView, ControlsShowTheNewProject)

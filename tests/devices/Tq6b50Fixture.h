@@ -185,4 +185,19 @@ inline std::string GeneratedFunction(CDev_Parent& dev, const std::string& name)
     return Section(GeneratePeri(dev, dir), name);
 }
 
+// The colour in force where a recorded drawing draws a text ending in `text`, "" when it draws
+// none.
+inline std::string ColourOf(const std::vector<std::string>& calls, const std::string& text)
+{
+    std::string colour = "0,0,0";
+    for (const std::string& c : calls) {
+        if (c.rfind("setTextColour ", 0) == 0)
+            colour = c.substr(14);
+        else if (c.rfind("textOut ", 0) == 0 && c.size() >= text.size() &&
+                 c.compare(c.size() - text.size(), text.size(), text) == 0)
+            return colour;
+    }
+    return "";
+}
+
 }  // namespace b50test

@@ -145,12 +145,6 @@ TEST(Tq6b75xFamily, PagesFollowTheSelectedEntry)
     dev->SelectPinFunc(16, "CLKO");
     dev->RefreshPeriGrid(&grid);
     EXPECT_EQ(Value(grid, "#16  : PF0/CLKO/XIN", "Function"), "CLKO");
-
-    // A kind whose tables are not there yet shows an empty page.
-    for (const char* entry : {"WDT", "TIMER10", "COMP0/1", "OPTION"}) {
-        Select(*dev, grid, entry);
-        EXPECT_EQ(grid.topLevelCount(), 0) << entry;
-    }
 }
 
 TEST(Tq6b75xFamily, RecordsInFileOrderWithTheComparator)
@@ -234,30 +228,6 @@ constexpr PropDesc kTestFields[] = {
 };
 constexpr CodeLine kTestBody[] = {Write("TEST$i->CR = 1;"), EndOfCode()};
 constexpr CodeLine kTestHandler[] = {Write("NVIC_EnableIRQ(TEST$i_IRQn);"), EndOfCode()};
-
-// The three files written while `write` runs, each read back whole.
-struct Written {
-    std::string init, peri, header;
-};
-
-template <class F>
-Written Capture(CDev_Parent& dev, F write)
-{
-    std::FILE* files[3] = {std::tmpfile(), std::tmpfile(), std::tmpfile()};
-    dev.initFile = files[0];
-    dev.periFile = files[1];
-    dev.periHeaderFile = files[2];
-    write();
-    std::string text[3];
-    for (int i = 0; i < 3; ++i) {
-        std::rewind(files[i]);
-        for (int c; (c = std::fgetc(files[i])) != EOF;)
-            text[i] += static_cast<char>(c);
-        std::fclose(files[i]);
-    }
-    dev.initFile = dev.periFile = dev.periHeaderFile = nullptr;
-    return {text[0], text[1], text[2]};
-}
 
 const std::string kHead = "//" + std::string(54, '-') + "\nvoid Init_TEST1(void)\n{\n\tTEST1->CR = 1;\n}\n\n";
 

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
+#include <initializer_list>
 #include <memory>
 #include <string>
 
@@ -62,6 +64,54 @@ inline void Enable(CDev_Parent& dev, const std::string& entry)
     const int i = dev.FindPeri(entry);
     ASSERT_GE(i, 0) << entry;
     dev.peris[static_cast<std::size_t>(i)].enabled = true;
+}
+
+// One edit of a page: the group, the item and the text it gets.
+struct PageEditRow {
+    const char* group;
+    const char* item;
+    const char* value;
+};
+
+// Selects the entry's page as the shell does and makes each edit through it.
+inline void Configure(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry,
+                      std::initializer_list<PageEditRow> edits)
+{
+    Select(dev, grid, entry);
+    ASSERT_GT(grid.topLevelCount(), 0) << entry;
+    for (const PageEditRow& e : edits)
+        ASSERT_TRUE(Edit(dev, grid, e.group, e.item, e.value)) << entry << ": " << e.group << " / " << e.item;
+}
+
+// The three files written while `write` runs, each read back whole.
+struct Written {
+    std::string init, peri, header;
+};
+
+template <class F>
+Written Capture(CDev_Parent& dev, F write)
+{
+    std::FILE* files[3] = {std::tmpfile(), std::tmpfile(), std::tmpfile()};
+    dev.initFile = files[0];
+    dev.periFile = files[1];
+    dev.periHeaderFile = files[2];
+    write();
+    std::string text[3];
+    for (int i = 0; i < 3; ++i) {
+        std::rewind(files[i]);
+        for (int c; (c = std::fgetc(files[i])) != EOF;)
+            text[i] += static_cast<char>(c);
+        std::fclose(files[i]);
+    }
+    dev.initFile = dev.periFile = dev.periHeaderFile = nullptr;
+    return {text[0], text[1], text[2]};
+}
+
+// The Init_ function of one instance of a block kind, written on its own.
+inline Written GenerateOne(CDev_TQ6B75x& dev, const std::string& blocks, int instance)
+{
+    const BlockSpec* spec = dev.SpecOf(blocks);
+    return Capture(dev, [&] { spec->kind->generate(dev, *dev.Block(blocks, instance), instance); });
 }
 
 inline int ErrTarget(const CDev_Parent& dev, const std::string& entry)

@@ -5,7 +5,6 @@
 #include <functional>
 
 #include "Tq6b75xFixture.h"
-#include "frame/TableRows.h"
 #include "kinds/adc_tq6b75/AdcTq6b75.h"
 #include "kinds/spi_tq6b75/SpiTq6b75.h"
 #include "kinds/timer_tq6b75/TimerTq6b75.h"
@@ -14,33 +13,6 @@
 
 using namespace b75test;
 using namespace tq6b75;
-using namespace rows;
-
-namespace {
-
-// The one field of the ADC and SPI tables their clocks read, where the tables will have it.
-constexpr PropDesc kAdcClkdivOnly[] = {
-    Group("Prescaler reg."),
-    Number(kAdcClkdiv, "CLKDIV", kFieldInt, {2, 8, 7}, {0, 127}, "%d", "%d", ""),
-    EndOfTable(),
-};
-constexpr PropDesc kSpiBrOnly[] = {
-    Group("Baudrate"),
-    Number(kSpiBrData, "BR Data", kFieldInt, {4, 0, 16}, {2, 65534}, "%d", "%d", ""),
-    EndOfTable(),
-};
-
-// Runs a kind's derived step as if its record held `fields`.
-void DeriveWithFields(CDev_TQ6B75x& dev, const char* id, const Kind& kind, const PropDesc* fields)
-{
-    Kind withFields = kind;
-    withFields.fields = fields;
-    BlockSpec blockSpec = *dev.SpecOf(id);
-    blockSpec.kind = &withFields;
-    withFields.derive(dev, blockSpec);
-}
-
-}  // namespace
 
 TEST(Tq6b75xKinds, AdcClockFromClkdiv)
 {
@@ -52,7 +24,7 @@ TEST(Tq6b75xKinds, AdcClockFromClkdiv)
     for (const auto& [clkdiv, hz] : cases) {
         RegImage& adc = *dev->Block("ADC", 0);
         adc.word[2] = clkdiv << 8;
-        DeriveWithFields(*dev, "ADC", kAdcTq6b75, kAdcClkdivOnly);
+        dev->RecalcDerived();
         EXPECT_DOUBLE_EQ(adc.value[kAdcClockValue], hz) << clkdiv;
     }
 }
@@ -67,7 +39,7 @@ TEST(Tq6b75xKinds, SpiSpeedFromBrData)
     for (const auto& [br, kbps] : cases) {
         RegImage& spi = *dev->Block("SPI", 1);
         spi.word[4] = br;
-        DeriveWithFields(*dev, "SPI", kSpiTq6b75, kSpiBrOnly);
+        dev->RecalcDerived();
         EXPECT_DOUBLE_EQ(spi.value[kSpiSpeedValue], kbps) << br;
     }
 }

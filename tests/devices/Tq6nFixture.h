@@ -1,10 +1,13 @@
 // Test helpers of the TQ6N family tests: devices of the small fixture and of the sample
-// folders, and the frame and blocks of a device.
+// folders, the frame and blocks of a device, and its clock settings.
 #pragma once
 
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
 
 #include "TableDrivenFixture.h"
 #include "settings_block/CDev_TQ6N50x.h"
@@ -41,6 +44,44 @@ inline RegImage& BlockOf(CDev_Parent& dev, const std::string& id, int instance)
     if (!block)
         throw std::runtime_error("no block " + id + " " + std::to_string(instance));
     return *block;
+}
+
+// A golden file of these families, written by hand.
+inline std::string Golden(const std::string& name)
+{
+    return TestsDir() + "/devices/golden/tq6n/" + name;
+}
+
+// Every text of `present` is in `text`, none of `absent`.
+inline void ExpectTexts(const std::string& text, const std::vector<std::string>& present,
+                        const std::vector<std::string>& absent)
+{
+    for (const std::string& p : present)
+        EXPECT_NE(text.find(p), std::string::npos) << p << "\nin\n" << text;
+    for (const std::string& a : absent)
+        EXPECT_EQ(text.find(a), std::string::npos) << a << "\nin\n" << text;
+}
+
+// The clock settings of a device: its "Clock" block through its clock kind's table.
+inline const PropDesc* ClockFields(CDev_Parent& dev)
+{
+    return Frame(dev).SpecOf("Clock")->kind->fields;
+}
+
+inline void SetClock(CDev_Parent& dev, int id, std::uint32_t value)
+{
+    CDev_Parent::SetFieldValue(BlockOf(dev, "Clock", 0), ClockFields(dev), id, value);
+}
+
+inline std::uint32_t HeldClockField(CDev_Parent& dev, int id)
+{
+    return CDev_Parent::GetFieldValue(BlockOf(dev, "Clock", 0), ClockFields(dev), id);
+}
+
+// The double of the clock table's record `id` (XTAL(MHz) and the computed items).
+inline double ClockValue(CDev_Parent& dev, int id)
+{
+    return BlockOf(dev, "Clock", 0).value[CDev_Parent::FindField(ClockFields(dev), id)->word];
 }
 
 }  // namespace tq6ntest

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Tq6nFixture.h"
@@ -11,11 +12,6 @@ using namespace tdtest;
 using namespace tq6ntest;
 
 namespace {
-
-std::string Golden(const std::string& name)
-{
-    return TestsDir() + "/devices/golden/tq6n/" + name;
-}
 
 struct OptionEdit {
     const char* group;
@@ -125,13 +121,20 @@ TEST(Tq6nGenerate, ANewProjectOfEachFamily)
         dev->RecalcDerived();
         ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path())) << family;
         EXPECT_FALSE(dev->AnyCodeFileOpen()) << family;
-        for (const char* file : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
-            EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(file))) << family;
+        const std::pair<const char*, std::string> files[] = {
+            {"Init.c", "Init_new.c"},
+            {"Peri.c", std::string("Peri_") + family + "_new.c"},
+            {"Peri.h", "Peri_new.h"},
+            {"SystemClock.c", "SystemClock_new.c"},
+        };
+        for (const auto& [file, golden] : files)
+            EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(golden))) << family;
     }
 }
 
-// Options, pins on alternate functions with an interrupt, and every entry enabled: the define
-// list goes into the Keil project; the kinds of these families write no Init_ functions yet.
+// Options and pins on alternate functions with an interrupt: the define list goes into the Keil
+// project, Init_GPIO sets the pins up. Only OPTION is ticked, which writes no Init_ function; the
+// kinds' functions have tests of their own.
 TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
 {
     HeadlessContext ctx;
@@ -141,9 +144,7 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     MakeCurrentDevice(*dev);
     UsePin(*dev, "TXD10", 0x01, 0);
     UsePin(*dev, "RXD10", 0x04, 4);
-    for (std::size_t i = 0; i < dev->peris.size(); ++i)
-        if (!dev->peris[i].enabled)
-            dev->TogglePeri(static_cast<int>(i));
+    dev->TogglePeri(dev->FindPeri("OPTION"));
     Select(*dev, ctx.grid, "OPTION");
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Message", "Enable"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, kDebug, "Debug Port", "USART10"));
@@ -152,8 +153,14 @@ TEST(Tq6nGenerate, AConfiguredProjectPutsItsDefinesIntoTheIdeProject)
     ASSERT_TRUE(dev->CopyIdeProjectFiles(kIdeKeil, dev.get(), dir.path(), ""));
     EXPECT_TRUE(ctx.messageTexts().empty());
     EXPECT_TRUE(FileMatchesGolden(dir / "KEIL_proj.uvprojx", Golden("KEIL_proj_TQ6N50x_options.uvprojx")));
-    for (const char* file : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
-        EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(file))) << file;
+    const std::pair<const char*, const char*> files[] = {
+        {"Init.c", "Init_new.c"},
+        {"Peri.c", "Peri_TQ6N50x_options.c"},
+        {"Peri.h", "Peri_TQ6N50x_options.h"},
+        {"SystemClock.c", "SystemClock_new.c"},
+    };
+    for (const auto& [file, golden] : files)
+        EXPECT_TRUE(FileMatchesGolden(dir / (std::string("Source/Main/") + file), Golden(golden))) << file;
 }
 
 TEST(Tq6nGenerate, AFolderThatCannotBeMadeStopsTheGeneration)

@@ -371,8 +371,8 @@ TEST(TzClock, EditsOfTheClockPage)
         auto dev = SampleTz(c.sample);
         TzFamily& tz = Tz(*dev);
         // A running crystal into the PLL, so the search keeps an edited request in range.
-        const bool tz70 = c.sample.family == k4472.family;
-        tz.oscEnables = tz70 ? 0x11 : c.sample.family == k2072.family ? 0x05 : 0x11;
+        const bool tz70 = std::string(c.sample.family) == k4472.family;
+        tz.oscEnables = tz70 ? 0x11 : std::string(c.sample.family) == k2072.family ? 0x05 : 0x11;
         tz.pllInput = 1;
         UsePin(*dev, "XIN");
         UsePin(*dev, "XOUT");

@@ -158,7 +158,7 @@ TEST(TzFamilies, TheFirstRecomputationOfANewProject)
         EXPECT_DOUBLE_EQ(ItemOf(*dev, kTimerClock).freq, c.timerItem);
         EXPECT_DOUBLE_EQ(ItemOf(*dev, kPortAClock).freq, c.timerItem);
         // The SysTick item of the TZ73D2072 and TZ70 has divisor 0: undivided.
-        EXPECT_DOUBLE_EQ(ItemOf(*dev, kSysTickClock).freq, c.sample.family == k6136.family ? 1e6 : c.mclk);
+        EXPECT_DOUBLE_EQ(ItemOf(*dev, kSysTickClock).freq, std::string(c.sample.family) == k6136.family ? 1e6 : c.mclk);
         EXPECT_TRUE(dev->defines.empty());
     }
 }
@@ -175,7 +175,7 @@ TEST(TzFamilies, ClocksOfThePeripheralKinds)
         ItemOf(*dev, kTimerClock).freq = 3e6;
         ItemOf(*dev, kWdtClock).freq = 5e6;
         ItemOf(*dev, kMpwm0Clock).freq = 7e6;
-        const bool tz70 = sample.family == k4472.family;
+        const bool tz70 = std::string(sample.family) == k4472.family;
         if (tz70)
             ItemOf(*dev, kUartClock).freq = 8e6;
 
@@ -231,11 +231,7 @@ TEST(TzFamilies, PagesByEntryName)
         auto dev = SampleTz(c.sample);
         Select(*dev, ctx.grid, "clock");
         EXPECT_EQ(TopLevelNames(ctx.grid), c.clockGroups);
-        // Kinds without a page yet show none; a port shows the register-style page, a group per pin.
-        for (const char* entry : {"TIMER1", "OPTION"}) {
-            Select(*dev, ctx.grid, entry);
-            EXPECT_EQ(ctx.grid.topLevelCount(), 0) << entry;
-        }
+        // A port shows the register-style page, a group per pin.
         Select(*dev, ctx.grid, "GPIO-A");
         ASSERT_GT(ctx.grid.topLevelCount(), 0);
         EXPECT_EQ(ctx.grid.topLevel(0)->name().substr(0, 1), "#");
@@ -247,7 +243,7 @@ TEST(TzFamilies, PagesByEntryName)
         auto group = Property::MakeGroup("External OSC");
         Property* item = group->addSubItem(Property::MakeText("XIN (MHz)", "5", ""));
         EXPECT_TRUE(dev->OnPeriPropChanged(item));
-        EXPECT_DOUBLE_EQ(Tz(*dev).xinHz, c.sample.family == k4472.family ? 4e6 : 8e6);
+        EXPECT_DOUBLE_EQ(Tz(*dev).xinHz, std::string(c.sample.family) == k4472.family ? 4e6 : 8e6);
         g_nSelPeri = 0;
     }
 }
@@ -469,7 +465,7 @@ TEST(TzDataFile, DamagedClockLinesKeepOrHoldTheirFields)
         auto dev = SampleTz(c.sample);
         DataFile file(dir, *dev);
         TzFamily& tz = Tz(*dev);
-        const bool tz70 = c.sample.family == k4472.family;
+        const bool tz70 = std::string(c.sample.family) == k4472.family;
         tz.oscEnables = 0x11;
         tz.xinHz = 6e6;
         tz.mclkSel = tz70 ? 6 : 2;

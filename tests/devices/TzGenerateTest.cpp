@@ -21,12 +21,13 @@ std::string MainFile(const TempDir& dir, const std::string& name)
     return dir.path() + "/Source/Main/" + name;
 }
 
-void ExpectGolden(const TempDir& dir, const std::string& systemClock)
+// The files of `part` in case "new" or "set": Init.c and Peri.h the same in both.
+void ExpectGolden(const TempDir& dir, const std::string& part, const std::string& which)
 {
-    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "Init.c"), Golden("Init_new.c")));
-    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "Peri.c"), Golden("Peri_new.c")));
-    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "Peri.h"), Golden("Peri_new.h")));
-    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "SystemClock.c"), Golden(systemClock)));
+    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "Init.c"), Golden("Init_" + part + ".c")));
+    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "Peri.c"), Golden("Peri_" + which + "_" + part + ".c")));
+    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "Peri.h"), Golden("Peri_" + part + ".h")));
+    EXPECT_TRUE(FileMatchesGolden(MainFile(dir, "SystemClock.c"), Golden("SystemClock_" + which + "_" + part + ".c")));
 }
 
 // Edits the selected Clock page as the shell does; fails when the page lacks the item.
@@ -39,7 +40,6 @@ struct GenCase {
     Sample sample;
     const char* part;
     std::function<void(CDev_Parent&, PropertyGrid&)> configure;  // nullptr: a new project
-    const char* systemClock;
 };
 
 // MainOSC into the PLL at 72 MHz as MCLK, IOSC halved, ROSC off; four items changed.
@@ -105,20 +105,18 @@ void Configure4472(CDev_Parent& dev, PropertyGrid& grid)
 
 }  // namespace
 
-// A new project and a configured clock of each family. Entries whose kinds write nothing yet,
-// and OPTION, add no function.
+// A new project and a configured clock of each family: Init_GPIO with the ports as the package
+// sets them (and the crystal pins the clock takes), the enabled UART1 and I2C at their defaults.
+// Entries whose kinds write nothing yet, and OPTION, add no function.
 TEST(TzGenerate, NewAndConfiguredProjects)
 {
     const GenCase cases[] = {
-        {k6136, "TZ73D6136", nullptr, "SystemClock_new_TZ73D6136.c"},
-        {k2072, "TZ73D2072", nullptr, "SystemClock_new_TZ73D2072.c"},
-        {k4472, "TZ70D4472", nullptr, "SystemClock_new_TZ70D4472.c"},
-        {k6136, "TZ73D6136", Configure6136, "SystemClock_set_TZ73D6136.c"},
-        {k2072, "TZ73D2072", Configure2072, "SystemClock_set_TZ73D2072.c"},
-        {k4472, "TZ70D4472", Configure4472, "SystemClock_set_TZ70D4472.c"},
+        {k6136, "TZ73D6136", nullptr},       {k2072, "TZ73D2072", nullptr},       {k4472, "TZ70D4472", nullptr},
+        {k6136, "TZ73D6136", Configure6136}, {k2072, "TZ73D2072", Configure2072}, {k4472, "TZ70D4472", Configure4472},
     };
     for (const GenCase& c : cases) {
-        SCOPED_TRACE(c.systemClock);
+        const std::string which = c.configure ? "set" : "new";
+        SCOPED_TRACE(which + " " + c.part);
         HeadlessContext ctx;
         TempDir dir;
         auto dev = SampleTz(c.sample);
@@ -128,13 +126,13 @@ TEST(TzGenerate, NewAndConfiguredProjects)
             c.configure(*dev, ctx.grid);
             EXPECT_TRUE(Messages(ctx).empty()) << Messages(ctx).front();
         }
-        for (const char* entry : {"OPTION", "WDT", "I2C", "I2C0", "UART1"})
+        for (const char* entry : {"OPTION", "I2C", "I2C0", "UART1"})
             if (dev->FindPeri(entry) >= 0)
                 Enable(*dev, entry);
         dev->RecalcDerived();
         ASSERT_TRUE(dev->GenerateCode(dev.get(), dir.path()));
         EXPECT_FALSE(dev->AnyCodeFileOpen());
-        ExpectGolden(dir, c.systemClock);
+        ExpectGolden(dir, c.part, which);
     }
 }
 

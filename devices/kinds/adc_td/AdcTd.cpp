@@ -78,20 +78,7 @@ constexpr TextCode kLevels[] = {
 
 // ---- Runs of eight rows: one per conversion of a sequence ------------------------------------
 
-constexpr const char* kSeqChNames[8] = {"SEQ0CH", "SEQ1CH", "SEQ2CH", "SEQ3CH", "SEQ4CH", "SEQ5CH", "SEQ6CH", "SEQ7CH"};
-constexpr const char* kSeqTrgNames[8] = {"SEQTRG0", "SEQTRG1", "SEQTRG2", "SEQTRG3",
-                                         "SEQTRG4", "SEQTRG5", "SEQTRG6", "SEQTRG7"};
 constexpr const char* kStChNames[8] = {"ST0CH", "ST1CH", "ST2CH", "ST3CH", "ST4CH", "ST5CH", "ST6CH", "ST7CH"};
-constexpr const char* kChannelHelp[8] = {
-    "1st conversion sequence channel", "2nd conversion sequence channel", "3rd conversion sequence channel",
-    "4th conversion sequence channel", "5th conversion sequence channel", "6th conversion sequence channel",
-    "7th conversion sequence channel", "8th conversion sequence channel",
-};
-constexpr const char* kTriggerHelp[8] = {
-    "1st sequence trigger source", "2nd sequence trigger source", "3rd sequence trigger source",
-    "4th sequence trigger source", "5th sequence trigger source", "6th sequence trigger source",
-    "7th sequence trigger source", "8th sequence trigger source",
-};
 constexpr const char* kSamplingHelp[8] = {
     "1st conversion sequence channel sampling time", "2nd conversion sequence channel sampling time",
     "3rd conversion sequence channel sampling time", "4th conversion sequence channel sampling time",
@@ -99,19 +86,6 @@ constexpr const char* kSamplingHelp[8] = {
     "7th conversion sequence channel sampling time", "8th conversion sequence channel sampling time",
 };
 
-// SEQkCH: five bits at 0, 8, 16 and 25 of words 4 and 5.
-constexpr PropDesc SeqChannel(int firstId, int k, std::uint32_t count)
-{
-    constexpr int kShifts[4] = {0, 8, 16, 25};
-    return Number(firstId + k, kSeqChNames[k], kFieldInt, {4 + k / 4, kShifts[k % 4], 5}, {0, count}, "%d", "%d",
-                  kChannelHelp[k]);
-}
-// SEQTRGk: four bits at 4k of word 3.
-template <std::size_t N>
-constexpr PropDesc SeqTrigger(int firstId, int kind, int k, std::uint32_t count, const TextCode (&list)[N])
-{
-    return Choice(firstId + k, kSeqTrgNames[k], kind, {3, 4 * k, 4}, {0, count}, list, kTriggerHelp[k]);
-}
 // STkCH: four bits at 0, 8, 16 and 24 of words 22 and 23.
 constexpr PropDesc SamplingTime(int k)
 {

@@ -1,7 +1,8 @@
 // The ADC page of the TQ6B50x variant as every family that shares it runs it, with its divisor
 // held to the family's largest: the page, its edit and refresh, the ADC clock (the blocks' clock
-// divided) and the zero-clock check. Block: word 0 bits 11-13 the trigger source, bit 5 the
-// interrupt enable; word 2 the divisor minus 1; value[2] the ADC clock in Hz.
+// divided), the zero-clock check and Init_ADC in the words of each family's driver. Block: word 0
+// bits 11-13 the trigger source, bit 5 the interrupt enable; word 2 the divisor minus 1; value[2]
+// the ADC clock in Hz.
 #pragma once
 
 #include <cstdint>
@@ -14,12 +15,14 @@ constexpr int kCtrl = 0, kPrescaler = 2;
 constexpr int kClock = 2;
 constexpr int kIrqBit = 5, kTriggerShift = 11;
 
-// The trigger choice; a stored value past the five choices counts as the first.
-std::uint32_t Trigger(const RegImage& block);
+// The trigger choice; a stored value past the first `triggers` of the five choices ("ADST",
+// "Timer10 A-Match" to "Timer12 A-Match", "Timer30") counts as the first.
+std::uint32_t Trigger(const RegImage& block, std::uint32_t triggers = 5);
 // The divisor 1 .. maxDivisor; a larger stored one counts as the largest.
 std::uint32_t Divisor(const RegImage& block, std::uint32_t maxDivisor);
 
-bool BuildAdcPage(PropertyGrid* grid, const RegImage& block);
+// The page offers the first `triggers` trigger choices.
+bool BuildAdcPage(PropertyGrid* grid, const RegImage& block, std::uint32_t triggers);
 // A divisor below 1, or a text that is not a number, keeps the old one.
 void ApplyAdcEdit(RegImage& block, const PageEdit& edit, std::uint32_t maxDivisor);
 bool RefreshAdcPage(PropertyGrid* grid, const RegImage& block, std::uint32_t maxDivisor);
@@ -29,10 +32,52 @@ bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec);
 // The same test on `pclkHz`, for an ADC whose blocks are bound to a clock of their own.
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz);
 
-// The kind with this page, the divisor held to MaxDivisor, and a generator of its own.
-template <std::uint32_t MaxDivisor>
+// What a family's Init_ADC says in its driver's words.
+struct AdcInitForm {
+    const char* avrefPin;               // the port pin whose AVREF function selects that reference
+    const char* reference[2];           // the reference: VDD, AVREF
+    const char* const* triggers;        // the trigger line's text after "= ", by the trigger field
+    std::uint32_t triggerCount;         // a trigger field past these takes the first
+    const char* const* clockLines;      // written before the reference (ended by nullptr); nullptr: none
+    const char* initCall;               // "HAL_ADC_Init(ADC, &AD_config);"
+    const char* const* interruptLines;  // after an empty line when the interrupt is on (ended by nullptr)
+    const char* handler;                // the handler written after the function then
+};
+
+// The trigger texts of the HAL drivers, "ADST" to "Timer30".
+inline constexpr const char* kAdcTriggerCodes[] = {"ADC_TRIGGER_DISABLE;", "ADC_TRIGGER_TIMER10;",
+                                                   "ADC_TRIGGER_TIMER11;", "ADC_TRIGGER_TIMER12;",
+                                                   "ADC_TRIGGER_TIMER30;"};
+
+// The handler of the HAL drivers with its head line and the test of its status.
+#define ADC_HAL_HANDLER(head, statusTest)     \
+    head "\n"                                 \
+    "{\n"                                     \
+    "\tuint16_t    status;\n"                 \
+    "\n"                                      \
+    "\tstatus = HAL_ADC_GetStatus(ADC);\n"    \
+    "\tif (" statusTest ")\n"                 \
+    "\t{\n"                                   \
+    "\t\tHAL_ADC_ClearStatus(ADC);\n"         \
+    "\t\t//TO DO: Add your code from here.\n" \
+    "\n"                                      \
+    "\t}\n"                                   \
+    "}\n"
+
+// Init_ADC: the configuration of the reference, the trigger and the divisor, the init call, and
+// with the interrupt its lines and the handler.
+void WriteAdcInit(FamilyFrame& family, const RegImage& block, std::uint32_t maxDivisor, const AdcInitForm& form);
+template <std::uint32_t MaxDivisor, const AdcInitForm& Form>
+void GenerateAdc(FamilyFrame& family, const RegImage& block, int)
+{
+    WriteAdcInit(family, block, MaxDivisor, Form);
+}
+
+// The kind with this page, the divisor held to MaxDivisor, the first Triggers trigger choices,
+// and a generator of its own.
+template <std::uint32_t MaxDivisor, std::uint32_t Triggers>
 struct AdcParts {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildAdcPage(grid, b); }
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildAdcPage(grid, b, Triggers); }
     static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
     {
         ApplyAdcEdit(b, e, MaxDivisor);
@@ -41,10 +86,10 @@ struct AdcParts {
     static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return RefreshAdcPage(grid, b, MaxDivisor); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveAdcClocks(family, blockSpec, MaxDivisor); }
 };
-template <std::uint32_t MaxDivisor>
+template <std::uint32_t MaxDivisor, std::uint32_t Triggers = 5>
 constexpr Kind AdcKind(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
-    using P = AdcParts<MaxDivisor>;
+    using P = AdcParts<MaxDivisor, Triggers>;
     Kind k{};
     k.build = P::Build;
     k.change = P::Change;

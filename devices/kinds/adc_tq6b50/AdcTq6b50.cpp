@@ -2,66 +2,32 @@
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
 
 #include "kinds/adc_tq6b50/AdcPage.h"
-#include "frame/PageParts.h"
-
-using namespace pages;
-
-namespace {
 
 using namespace adc_tq6b50;
 
+namespace {
+
 constexpr std::uint32_t kMaxDivisor = 32;
 
-constexpr const char* kHandler =
-    "void ADC_Handler( void )\n"
-    "{\n"
-    "\tuint16_t    status;\n"
-    "\n"
-    "\tstatus = HAL_ADC_GetStatus(ADC);\n"
-    "\tif (status & ADC_STAT_END)\n"
-    "\t{\n"
-    "\t\tHAL_ADC_ClearStatus(ADC);\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t}\n"
-    "}\n";
+constexpr const char* kTq6w90Triggers[] = {"0; /* ADC_TRIGGER_DISABLE */", "1; /* ADC_TRIGGER_TIMER10 */",
+                                           "2; /* ADC_TRIGGER_TIMER11 */", "3; /* ADC_TRIGGER_TIMER12 */"};
 
-constexpr const char* kTriggerNames[8] = {"ADC_TRIGGER_DISABLE", "ADC_TRIGGER_TIMER10", "ADC_TRIGGER_TIMER11",
-                                          "ADC_TRIGGER_TIMER12", "ADC_TRIGGER_TIMER30", "ADC_TRIGGER_DISABLE",
-                                          "ADC_TRIGGER_DISABLE", "ADC_TRIGGER_DISABLE"};
+constexpr const char* kInterruptLines[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
+                                           "NVIC_EnableIRQ(ADC_IRQn);", "HAL_INT_EInt_MaskDisable(MSK_ADC);", nullptr};
 
-// The reference is AVREF when the port pin that carries it has AVREF selected.
-const char* Reference(const FamilyFrame& family, const char* avrefPortPin)
-{
-    const int pin = family.FindPinByFunc(avrefPortPin, 0);
-    const bool avref = pin >= 1 && EqualsNoCase(family.GetPinSelFunc(pin), "AVREF");
-    return avref ? "ADC_REF_AVREF" : "ADC_REF_VDD";
-}
+constexpr const char* kTq6b50Handler = ADC_HAL_HANDLER("void ADC_Handler( void )", "status & ADC_STAT_END");
+constexpr const char* kTq6w90Handler = ADC_HAL_HANDLER("void ADC_Handler( void )", "status");
 
-void GenerateWith(FamilyFrame& family, const RegImage& b, const char* avrefPortPin)
-{
-    family.BeginInitFunction("Init_ADC");
-    family.WritePeriLine("ADC_CFG_Type AD_config;");
-    family.WritePeriLine("");
-    family.WritePeriLine("AD_config.RefSel = %s;", Reference(family, avrefPortPin));
-    family.WritePeriLine("AD_config.TrgSel = %s;", kTriggerNames[Field(b.word[kCtrl], kTriggerShift, 3)]);
-    family.WritePeriLine("AD_config.InClkDiv = %d;", Divisor(b, kMaxDivisor));
-    family.WritePeriLine("HAL_ADC_Init(ADC, &AD_config);");
-    if (!Bit(b.word[kCtrl], kIrqBit)) {
-        family.EndInitFunction("");
-        return;
-    }
-    family.WritePeriLine("");
-    family.WritePeriLine("HAL_ADC_ConfigInterrupt(ADC, ENABLE);");
-    WriteNvicLines(family, "ADC", 3);
-    family.EndInitFunction("");
-    family.WriteHandlerTemplate(kHandler, 0);
-}
-
-void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateWith(family, b, "PA7"); }
-void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateWith(family, b, "PA0"); }
+// The reference pin: PA7 on TQ6B50x, TQ6B40x and TQ6W90x, PA0 on TQ6E55x.
+constexpr AdcInitForm kTq6b50{"PA7", {"ADC_REF_VDD", "ADC_REF_AVREF"}, kAdcTriggerCodes, 5, nullptr,
+                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kTq6b50Handler};
+constexpr AdcInitForm kTq6e55{"PA0", {"ADC_REF_VDD", "ADC_REF_AVREF"}, kAdcTriggerCodes, 5, nullptr,
+                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kTq6b50Handler};
+constexpr AdcInitForm kTq6w90{"PA7", {"REFSEL_Vdd", "REFSEL_AVref"}, kTq6w90Triggers, 4, nullptr,
+                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kTq6w90Handler};
 
 }  // namespace
 
-const Kind kAdcTq6b50 = AdcKind<kMaxDivisor>(GenerateTq6b50);
-const Kind kAdcTq6e55 = AdcKind<kMaxDivisor>(GenerateTq6e55);
+const Kind kAdcTq6b50 = AdcKind<kMaxDivisor>(GenerateAdc<kMaxDivisor, kTq6b50>);
+const Kind kAdcTq6e55 = AdcKind<kMaxDivisor>(GenerateAdc<kMaxDivisor, kTq6e55>);
+const Kind kAdcTq6w90 = AdcKind<kMaxDivisor, 4>(GenerateAdc<kMaxDivisor, kTq6w90>);

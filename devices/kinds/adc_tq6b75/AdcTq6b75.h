@@ -1,4 +1,4 @@
-// The ADC of TQ6B75x: its clock and check. Its page and Init_ADC come with its tables.
+// The ADC of TQ6B75x: its page, clock, check and Init_ADC.
 #pragma once
 
 #include "frame/Kind.h"

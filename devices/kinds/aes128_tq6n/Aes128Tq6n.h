@@ -1,6 +1,7 @@
-// AES-128 of TQ6N60x: not built yet.
+// AES-128 of TQ6N60x: its page and edits through the field engine and Init_AES from a
+// code-template table. It has no check of its own (nothing to report) and no handler.
 #pragma once
 
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kAes128Tq6n = kKindNotBuilt;
+extern const Kind kAes128Tq6n;

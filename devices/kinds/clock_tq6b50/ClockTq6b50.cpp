@@ -2,6 +2,8 @@
 // SystemClock_Config.
 #include "kinds/clock_tq6b50/ClockTq6b50.h"
 
+#include <cmath>
+
 #include "kinds/clock_tq6b50/ClockTq6b50Parts.h"
 #include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
 
@@ -26,6 +28,24 @@ double ClockTq6b50::RunningHz(ClockRef clock) const
     }
 }
 
+double ClockTq6b50::SlotHz(int place) const
+{
+    switch (place) {
+    case 1: return nominal.hirc;
+    case 2: return nominal.xmosc;
+    case 3: return nominal.xsosc;
+    case 4: return nominal.wdtrc;
+    case 7: return current.hirc;
+    case 8: return current.xmosc;
+    case 9: return current.xsosc;
+    case 10: return current.wdtrc;
+    case 12: return mclkHz;
+    case 13: return hclkHz;
+    case 14: return pclkHz;
+    default: return 0.0;
+    }
+}
+
 ClockTq6b50Block ClockTq6b50Block::Of(FamilyFrame& family)
 {
     const BlockSpec* blockSpec = family.SpecOf("Clock");
@@ -44,8 +64,11 @@ void CalcClockTree(ClockTq6b50& state, RegImage& clock, const PropDesc* t)
     Oscillators& nominal = state.nominal;
 
     current.hirc = field(kHircen) ? nominal.hirc / static_cast<double>(1u << field(kHircsel)) : 0.0;
+    // A crystal setting that gives no positive finite frequency (a negative number typed, a value
+    // of a damaged file) leaves XMOSC stopped, so no bus clock is ever negative or infinite.
     const PropDesc* xtal = CDev_Parent::FindField(t, kXtal);
-    nominal.xmosc = xtal ? clock.value[xtal->word] * 1000000.0 : 0.0;
+    const double xtalHz = xtal ? clock.value[xtal->word] * 1000000.0 : 0.0;
+    nominal.xmosc = xtalHz > 0 && std::isfinite(xtalHz) ? xtalHz : 0.0;
     current.xmosc = field(kXmoscen) ? nominal.xmosc : 0.0;
     current.xsosc = field(kXsoscen) ? nominal.xsosc : 0.0;
     current.wdtrc = field(kWdtrcen) ? nominal.wdtrc : 0.0;
@@ -98,7 +121,7 @@ bool CheckClockTq6b50(FamilyFrame& family, const BlockSpec& blocks)
     auto requirePin = [&](const char* function, const char* message) {
         if (family.FindLastPinUsing(function) < 1) {
             family.LogMessage("%s", message);
-            blame = family.FindPeri("GPIO-F");
+            blame = family.FindPeri(state.ClockDesc().pinEntry);
         }
     };
     if (field(kXmoscen)) {
@@ -119,6 +142,8 @@ bool CheckClockTq6b50(FamilyFrame& family, const BlockSpec& blocks)
 
 const Kind kClockTq6b50 = ClockTq6b50Kind(kClockFieldsTq6b50, kClockCodeTq6b50);
 const Kind kClockTq6e55 = ClockTq6b50Kind(kClockFieldsTq6e55, kClockCodeTq6b50);
+const Kind kClockTq6n = ClockTq6b50Kind(kClockFieldsTq6n, kClockCodeTq6n);
+const Kind kClockTq6w90 = ClockTq6b50Kind(kClockFieldsTq6w90, kClockCodeTq6w90);
 
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int)
 {

@@ -1,7 +1,8 @@
-// The clock of the TQ6B50x design (TQ6B50x, TQ6B40x, TQ6E55x; the TQ6N families run the same
-// clock with their own texts, frequencies and tables): the "Clock" settings block with its
-// descriptor and SystemClock_Config tables, the computation of the oscillator and bus clocks,
-// the clock check, the clock page and the clock configurator.
+// The clock of the TQ6B50x design (TQ6B50x, TQ6B40x, TQ6E55x; the TQ6N families TQ6N50x,
+// TQ6N60x, TQ6N65x and TQ6W90x run the same clock with their own texts, frequencies and
+// tables): the "Clock" settings block with its descriptor and SystemClock_Config tables, the
+// computation of the oscillator and bus clocks, the clock check, the clock page and the clock
+// configurator.
 //
 // A family that runs it derives from ClockTq6b50 (its description of the clock and the
 // frequencies of the last computation), lists one of the Kind records below for its "Clock"
@@ -39,6 +40,7 @@ struct ClockTq6b50ViewStyle {
 struct ClockTq6b50Desc {
     Oscillators nominal;        // HIRC is also every bus clock before the first computation
     const char* pinMessages[4]; // the check's texts for XIN, XOUT, SXIN and SXOUT
+    const char* pinEntry = "GPIO-F";  // the port entry the check blames for a missing crystal pin
     const ClockTq6b50ViewStyle* view = nullptr;  // nullptr: the view draws nothing
 };
 
@@ -62,6 +64,11 @@ public:
     // 0 for any other name.
     double RunningHz(ClockRef clock) const;
 
+    // The frequencies by the places the families' constructions give them: 1 to 4 the nominal
+    // HIRC, XMOSC, XSOSC and WDTRC, 7 to 10 their current values, 12 MCLK, 13 HCLK, 14 PCLK;
+    // 0 at any other place.
+    double SlotHz(int place) const;
+
 private:
     const ClockTq6b50Desc& clockDesc_;
 };
@@ -79,11 +86,12 @@ constexpr Kind ClockTq6b50Kind(const PropDesc* fields, const CodeLine* code)
                 .body = code};
 }
 
-// TQ6B50x and TQ6B40x; TQ6E55x with the 32 MHz texts of HIRCSEL.
+// TQ6B50x and TQ6B40x; TQ6E55x with the 32 MHz texts of HIRCSEL; TQ6N50x, TQ6N60x and TQ6N65x;
+// TQ6W90x.
 extern const Kind kClockTq6b50;
 extern const Kind kClockTq6e55;
-// The clock of the TQ6N families: not built yet.
-inline constexpr const Kind& kClockTq6n = kKindNotBuilt;
+extern const Kind kClockTq6n;
+extern const Kind kClockTq6w90;
 
 // The page of the entry "Clock": the field engine over the "Clock" block and its kind's table.
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int index);

@@ -1,4 +1,4 @@
-// Clock tables of TQ6B50x, row for row.
+// Clock tables of TQ6B50x, row for row, and of the variants made from them.
 #include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
 
 #include "frame/TableRows.h"
@@ -84,7 +84,7 @@ constexpr PropDesc kClockFieldsTq6b50[] = {
     EndOfTable(),
 };
 
-const CodeLine kClockCodeTq6b50[] = {
+constexpr CodeLine kClockCodeTq6b50[] = {
     Write("uint32_t\ti;"),
     Write(""),
     Write("// All Clock Source Enable"),
@@ -129,18 +129,57 @@ const CodeLine kClockCodeTq6b50[] = {
 
 namespace {
 
-// TQ6E55x: the internal oscillator runs at 32 MHz; the code strings stay.
-constexpr RowEdit<PropDesc> kTq6e55Edits[] = {
-    Replace(ById(kHircsel), Choice(kHircsel, "HIRCSEL", kFieldChoice, {1, 12, 2}, {0, 4},
-                                   {{"32MHz HIRC", "HIRCSEL_HIRC1"}, {"16MHz HIRC", "HIRCSEL_HIRC2"},
-                                    {"8MHz HIRC", "HIRCSEL_HIRC4"}, {"4MHz HIRC", "HIRCSEL_HIRC8"}},
-                                   "HIRC Frequency Selection bits")),
-};
+// The 32 MHz internal oscillator of TQ6E55x and the TQ6N families: other texts, the same code
+// strings.
+constexpr PropDesc kHircsel32 =
+    Choice(kHircsel, "HIRCSEL", kFieldChoice, {1, 12, 2}, {0, 4},
+           {{"32MHz HIRC", "HIRCSEL_HIRC1"}, {"16MHz HIRC", "HIRCSEL_HIRC2"}, {"8MHz HIRC", "HIRCSEL_HIRC4"},
+            {"4MHz HIRC", "HIRCSEL_HIRC8"}},
+           "HIRC Frequency Selection bits");
+
+constexpr RowEdit<PropDesc> kTq6e55Edits[] = {Replace(ById(kHircsel), kHircsel32)};
 constexpr auto kTq6e55Fields =
     Edited<EditedSize(kClockFieldsTq6b50, kTq6e55Edits)>(kClockFieldsTq6b50, kTq6e55Edits);
+
+// TQ6N50x, TQ6N60x, TQ6N65x: the 32 MHz HIRCSEL texts and no crystal range item.
+constexpr RowEdit<PropDesc> kTq6nEdits[] = {Replace(ById(kHircsel), kHircsel32), Drop<PropDesc>(ById(kXmfrng))};
+constexpr auto kTq6nFields = Edited<EditedSize(kClockFieldsTq6b50, kTq6nEdits)>(kClockFieldsTq6b50, kTq6nEdits);
+
+// TQ6W90x: the help texts of CLKO(MHz) and SysTickIn(MHz) name other units.
+constexpr RowEdit<PropDesc> kTq6w90Edits[] = {
+    Replace(ById(kClkoMhz), Number(kClkoMhz, "CLKO(MHz)", kFieldDoubleGrey, {10, 0, 0}, {0, 40000000}, "%.3lf", "%lf",
+                                   "Clock output(Hz)")),
+    Replace(ById(kSysTickMhz), Number(kSysTickMhz, "SysTickIn(MHz)", kFieldDoubleGrey, {12, 0, 0}, {0, 40000000},
+                                      "%.3lf", "%lf", "SysTick ClockK(kHz)")),
+};
+constexpr auto kTq6w90Fields =
+    Edited<EditedSize(kClockFieldsTq6b50, kTq6w90Edits)>(kClockFieldsTq6b50, kTq6w90Edits);
+
+// SystemClock_Config of the TQ6N families: HCLK and PCLK with six decimals (rows 38 and 39);
+// TQ6N50x, TQ6N60x and TQ6N65x also configure the crystal pins without a range (row 5, written
+// when XMOSCEN is 1) and the CLKO pin on port C (row 33).
+constexpr CodeLine kCoreClock6 = DoubleLine(kHclkMhz, "SystemCoreClock = %lfe6;");
+constexpr CodeLine kPeriClock6 = DoubleLine(kPclkMhz, "SystemPeriClock = %lfe6;");
+constexpr RowEdit<CodeLine> kTq6w90CodeEdits[] = {
+    Replace(ByRow(38), kCoreClock6),
+    Replace(ByRow(39), kPeriClock6),
+};
+constexpr RowEdit<CodeLine> kTq6nCodeEdits[] = {
+    Replace(ByRow(5), WriteIf(kXmoscen, 1, 1, "HAL_SCU_MainXtal_PinConfig();")),
+    Replace(ByRow(33), Write("HAL_SCU_CLKO_PinConfig((Pn_Type*)PC, 0);")),
+    Replace(ByRow(38), kCoreClock6),
+    Replace(ByRow(39), kPeriClock6),
+};
+constexpr auto kTq6w90Code =
+    Edited<EditedSize(kClockCodeTq6b50, kTq6w90CodeEdits)>(kClockCodeTq6b50, kTq6w90CodeEdits);
+constexpr auto kTq6nCode = Edited<EditedSize(kClockCodeTq6b50, kTq6nCodeEdits)>(kClockCodeTq6b50, kTq6nCodeEdits);
 
 }  // namespace
 
 const PropDesc* const kClockFieldsTq6e55 = kTq6e55Fields.data();
+const PropDesc* const kClockFieldsTq6n = kTq6nFields.data();
+const PropDesc* const kClockFieldsTq6w90 = kTq6w90Fields.data();
+const CodeLine* const kClockCodeTq6n = kTq6nCode.data();
+const CodeLine* const kClockCodeTq6w90 = kTq6w90Code.data();
 
 }  // namespace tq6b50clock

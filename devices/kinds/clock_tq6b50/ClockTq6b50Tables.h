@@ -1,5 +1,6 @@
 // The clock descriptor table and the SystemClock_Config code table of TQ6B50x (which TQ6B40x
-// uses unchanged, and TQ6E55x with other HIRCSEL texts), with the ids of the clock fields.
+// uses unchanged, TQ6E55x with other HIRCSEL texts), the tables of the TQ6N families made from
+// them, and the ids of the clock fields.
 #pragma once
 
 #include "Records.h"
@@ -19,5 +20,13 @@ extern const CodeLine kClockCodeTq6b50[];
 // The TQ6B50x descriptor table with the 32 MHz texts of HIRCSEL; TQ6E55x writes
 // SystemClock_Config from kClockCodeTq6b50.
 extern const PropDesc* const kClockFieldsTq6e55;
+// TQ6N50x, TQ6N60x, TQ6N65x: the 32 MHz texts of HIRCSEL and no XMFRNG item; their
+// SystemClock_Config configures the crystal pins without a range and prints the bus clocks with
+// six decimals.
+extern const PropDesc* const kClockFieldsTq6n;
+extern const CodeLine* const kClockCodeTq6n;
+// TQ6W90x: the TQ6B50x tables with other units in two help texts and six decimals.
+extern const PropDesc* const kClockFieldsTq6w90;
+extern const CodeLine* const kClockCodeTq6w90;
 
 }  // namespace tq6b50clock

@@ -41,7 +41,8 @@ std::string BaseCountText(const FamilyFrame& family) { return Sprintf("0x%04X", 
 
 }  // namespace
 
-std::uint32_t Input(const RegImage& b) { return FirstOfThree(Field(b.word[kControl], 0, 2)); }
+std::uint32_t Input(const RegImage& b) { return FirstOfThree(InputField(b)); }
+std::uint32_t InputField(const RegImage& b) { return Field(b.word[kControl], 0, 2); }
 std::uint32_t Reference(const RegImage& b) { return FirstOfThree(Field(b.word[kControl], 4, 2)); }
 std::uint32_t Shift(const RegImage& b) { return Field(b.word[kDebounce], 0, 4); }
 std::uint32_t Detection(const RegImage& b) { return Field(b.word[kInterruptCtrl], 0, 2); }
@@ -61,6 +62,48 @@ std::uint32_t BaseCount(const FamilyFrame& family)
 bool ComparatorEnabled(const FamilyFrame& family, int instance)
 {
     return family.EnabledEntry("Comparator" + std::to_string(instance)) >= 0;
+}
+
+void GenInitComparators(FamilyFrame& family, ComparatorsWriter write)
+{
+    EnabledComparators blocks{};
+    for (int n = 0; n < kComparators; ++n)
+        if (ComparatorEnabled(family, n))
+            blocks[n] = family.Block(kComparatorBlocks, n);
+    if (!blocks[0] && !blocks[1])
+        return;
+    family.BeginInitFunction("Init_Comparator");
+    write(family, blocks);
+}
+
+std::string ComparatorHandler(const char* getStatus, const char* clearStatus, const char* const (&names)[kComparators])
+{
+    std::string text = "void CMP_CRC_IRQHandler(void)\n{\n";
+    for (int n = 0; n < kComparators; ++n)
+        text += Sprintf("\tif (%s(%s))\t//COMP%d Interrupt\n"
+                        "\t{\n"
+                        "\t\t%s(%s);\n"
+                        "\t\t\n"
+                        "\t\t//TO DO: Add your code from here.\n"
+                        "\t\t\n"
+                        "\t}\n",
+                        getStatus, names[n], n, clearStatus, names[n]);
+    return text + "}\n";
+}
+
+bool WriteEachComparator(const EnabledComparators& blocks,
+                         const std::function<void(const RegImage& block, int instance, bool first)>& write)
+{
+    bool interrupt = false;
+    bool first = true;
+    for (int n = 0; n < kComparators; ++n) {
+        if (!blocks[n])
+            continue;
+        write(*blocks[n], n, first);
+        first = false;
+        interrupt = interrupt || InterruptEnabled(*blocks[n]);
+    }
+    return interrupt;
 }
 
 bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b, int instance, const CmpInputs& inputs)
@@ -128,7 +171,7 @@ bool CheckComparators(FamilyFrame& family, const BlockSpec& blockSpec, const Cmp
         bool ok = true;
         if (Field(control, 4, 2) == 0)
             ok = selected(kReferencePins[n], "%s : pin %s is not selected as reference") && ok;
-        if (const std::uint32_t input = Field(control, 0, 2); input < 3)
+        if (const std::uint32_t input = InputField(b); input < 3)
             ok = selected(inputs.pins[n][input], "%s : pin %s is not selected as input") && ok;
         return ok;
     });

@@ -1,14 +1,18 @@
 // The comparator pair of the PLL families (TQ6B65x, TQ6B70x): the page, its edit and refresh and
-// the pin check, which the families share with their own input names; each family writes its
-// own Init_Comparator. Block (one per comparator): word 0 bits 0-1 the input, bits 4-5 the
-// reference (0 the CREF<n> pin, 1 the 1 V band gap, 2 the DAC output), bit 12 the comparator
-// on, bit 16 the hysteresis voltage (5 mV, 20 mV), bit 20 the hysteresis; word 2 bits 0-3 the
-// debounce shift, and in Comparator0's block bits 16-31 the debounce base count both
-// comparators share; word 3 bits 0-1 the detection, bit 8 the interrupt polarity (1 low),
-// bit 12 the trigger output inverted; word 4 bit 0 the interrupt.
+// the pin check, which the families share with their own input names, and the generation step
+// that writes one Init_Comparator for both in each family's own words. Block (one per
+// comparator): word 0 bits 0-1 the input, bits 4-5 the reference (0 the CREF<n> pin, 1 the 1 V
+// band gap, 2 the DAC output), bit 12 the comparator on, bit 16 the hysteresis voltage (5 mV,
+// 20 mV), bit 20 the hysteresis; word 2 bits 0-3 the debounce shift, and in Comparator0's block
+// bits 16-31 the debounce base count both comparators share; word 3 bits 0-1 the detection,
+// bit 8 the interrupt polarity (1 low), bit 12 the trigger output inverted; word 4 bit 0 the
+// interrupt.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "frame/Kind.h"
 
@@ -25,6 +29,8 @@ struct CmpInputs {
 
 // The input and the reference; a stored 3 counts as the first choice.
 std::uint32_t Input(const RegImage& block);
+// The input field as stored.
+std::uint32_t InputField(const RegImage& block);
 std::uint32_t Reference(const RegImage& block);
 std::uint32_t Shift(const RegImage& block);
 std::uint32_t Detection(const RegImage& block);
@@ -49,6 +55,21 @@ void RefreshCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& blo
 // selected as reference" unless a pin has CREF<n>; with an input below 3, "%s : pin %s is not
 // selected as input" unless a pin has that input. A failure blames the entry itself.
 bool CheckComparators(FamilyFrame& family, const BlockSpec& blockSpec, const CmpInputs& inputs);
+
+// The blocks of the comparators whose entries are listed and enabled, nullptr for the others.
+using EnabledComparators = std::array<const RegImage*, kComparators>;
+using ComparatorsWriter = void (*)(FamilyFrame& family, const EnabledComparators& blocks);
+// Init_Comparator, once for both comparators: when either entry is enabled, the function begins
+// and `write` writes its body and ends it.
+void GenInitComparators(FamilyFrame& family, ComparatorsWriter write);
+// `write` with each enabled comparator's block, its number and whether it is the first written;
+// whether either has its interrupt on.
+bool WriteEachComparator(const EnabledComparators& blocks,
+                         const std::function<void(const RegImage& block, int instance, bool first)>& write);
+
+// The handler CMP_CRC_IRQHandler both comparators share: each one's status tested and cleared
+// with the family's calls and comparator names.
+std::string ComparatorHandler(const char* getStatus, const char* clearStatus, const char* const (&names)[kComparators]);
 
 // The page, edit, refresh and check of a family with these input names; the family's
 // Init_Comparator is a generation step of its own, once for both comparators.

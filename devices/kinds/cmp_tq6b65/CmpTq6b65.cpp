@@ -13,25 +13,6 @@ constexpr const char* kNames[kComparators] = {"CMP_0", "CMP_1"};
 constexpr const char* kDetections[4] = {"CMP_INTERRUPT_MODE_LEVEL", "CMP_INTERRUPT_MODE_RISING_EDGE",
                                         "CMP_INTERRUPT_MODE_FALLING_EDGE", "CMP_INTERRUPT_MODE_BOTH_EDGE"};
 
-constexpr const char* kHandler =
-    "void CMP_CRC_IRQHandler(void)\n"
-    "{\n"
-    "\tif (HAL_CMP_GetInterruptStatus(CMP_0))\t//COMP0 Interrupt\n"
-    "\t{\n"
-    "\t\tHAL_CMP_ClearInterruptStatus(CMP_0);\n"
-    "\t\t\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t}\n"
-    "\tif (HAL_CMP_GetInterruptStatus(CMP_1))\t//COMP1 Interrupt\n"
-    "\t{\n"
-    "\t\tHAL_CMP_ClearInterruptStatus(CMP_1);\n"
-    "\t\t\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t}\n"
-    "}\n";
-
 const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 // The lines of one comparator; the debounce counter line goes with the first one written.
@@ -55,28 +36,13 @@ void WriteComparator(FamilyFrame& family, const RegImage& b, int n, bool first)
     family.WritePeriLine("HAL_CMP_EnableInterrupt(%s, ENABLE);", name);
 }
 
-}  // namespace
-
-const Kind kCmpTq6b65 = CmpKind<kInputs>();
-
-void GenInitComparatorTq6b65(FamilyFrame& family)
+// HAL_CMP_Init, both comparators' lines, their interrupt and start lines.
+void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
 {
-    const RegImage* blocks[kComparators] = {};
-    for (int n = 0; n < kComparators; ++n)
-        if (ComparatorEnabled(family, n))
-            blocks[n] = family.Block(kComparatorBlocks, n);
-    if (!blocks[0] && !blocks[1])
-        return;
-    family.BeginInitFunction("Init_Comparator");
-    bool interrupt = false;
-    for (int n = 0; n < kComparators; ++n) {
-        if (!blocks[n])
-            continue;
-        const bool first = n == 0 || !blocks[0];
+    const bool interrupt = WriteEachComparator(blocks, [&](const RegImage& b, int n, bool first) {
         family.WritePeriLine(first ? "HAL_CMP_Init();\n" : "");
-        WriteComparator(family, *blocks[n], n, first);
-        interrupt = interrupt || InterruptEnabled(*blocks[n]);
-    }
+        WriteComparator(family, b, n, first);
+    });
     if (interrupt) {
         family.WritePeriLine("");
         family.WritePeriLine("NVIC_SetPriority(CMP_CRC_IRQn, 0);");
@@ -87,5 +53,15 @@ void GenInitComparatorTq6b65(FamilyFrame& family)
             family.WritePeriLine("HAL_CMP_Start(%s);", kNames[n]);
     family.EndInitFunction("");
     if (interrupt)
-        family.WriteHandlerTemplate(kHandler, 0);
+        family.WriteHandlerTemplate(
+            ComparatorHandler("HAL_CMP_GetInterruptStatus", "HAL_CMP_ClearInterruptStatus", kNames).c_str(), 0);
+}
+
+}  // namespace
+
+const Kind kCmpTq6b65 = CmpKind<kInputs>();
+
+void GenInitComparatorTq6b65(FamilyFrame& family)
+{
+    GenInitComparators(family, WriteComparators);
 }

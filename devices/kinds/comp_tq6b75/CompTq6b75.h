@@ -1,4 +1,4 @@
-// The comparator pair COMP0/1 of TQ6B75x. Its page and Init_COMP come with its tables.
+// The comparator pair COMP0/1 of TQ6B75x: its page and Init_COMP.
 #pragma once
 
 #include "frame/Kind.h"

@@ -20,9 +20,6 @@ constexpr const char* kReloads[] = {"Always", "TIMER10 match", "TIMER11 match", 
 constexpr const char* kReloadSignals[3] = {"DAC_RELOAD_SIGNAL_ALWAYS", "DAC_RELOAD_SIGNAL_TIMER10",
                                            "DAC_RELOAD_SIGNAL_TIMER11"};
 
-constexpr const char* kHandler =
-    "void DAC_IRQHandler(void)\n{\n\tuint32_t temp;\n\t\n\ttemp = DAC->CR;\n\ttemp &= ~(1 << 6);\n\t\n\tDAC->CR = temp;\n}\n";
-
 constexpr EditRow kEdits[] = {
     {"Control reg.", "DACEN", EditAction::Flag, kControl, kEnableBit},
     {"Control reg.", "DAC_BUF_EN", EditAction::Flag, kControl, kBufferBit},
@@ -108,7 +105,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WritePeriLine("HAL_DAC_Start(DAC);");
     family.EndInitFunction("");
     if (dmaDone || underrun)
-        family.WriteHandlerTemplate(kHandler, 0);
+        family.WriteHandlerTemplate(kDacIrqHandler, 0);
 }
 
 }  // namespace

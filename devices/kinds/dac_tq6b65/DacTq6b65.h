@@ -6,3 +6,7 @@
 #include "frame/Kind.h"
 
 extern const Kind kDacTq6b65;
+
+// The DAC handler of TQ6B65x and TQ6B70x: the interrupt flag (control bit 6) cleared.
+inline constexpr const char* kDacIrqHandler =
+    "void DAC_IRQHandler(void)\n{\n\tuint32_t temp;\n\t\n\ttemp = DAC->CR;\n\ttemp &= ~(1 << 6);\n\t\n\tDAC->CR = temp;\n}\n";

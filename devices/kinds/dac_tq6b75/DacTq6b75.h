@@ -1,4 +1,4 @@
-// The DAC of TQ6B75x. Its page and Init_DAC come with its tables.
+// The DAC of TQ6B75x: its page and Init_DAC.
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,4 +1,4 @@
-// The external bus interface of TQ6B75x. Its page and Init_EBI come with its tables.
+// The external bus interface of TQ6B75x: its page of four banks and Init_EBI.
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,7 +1,7 @@
-// I2C of TQ6B70x on the TQ6B50x-variant descriptor, its blocks all zero in a new project: not
-// built yet.
+// I2C of TQ6B70x: the TQ6B50x-variant descriptor row for row, its own code and handler tables
+// in the older driver names, its blocks all zero in a new project.
 #pragma once
 
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kI2cTq6b70 = kKindNotBuilt;
+extern const Kind kI2cTq6b70;

@@ -1,5 +1,6 @@
-// The I2C ports of TQ6B75x: own addresses 0x10 and 0x20 at 100 kHz in a new project, the pin
-// pair and SCL frequency checks, and the Init_ functions with their interrupt code.
+// The I2C ports of TQ6B75x: the TQ6B50x-variant page, own addresses 0x10 and 0x20 at 100 kHz in a
+// new project, the pin pair and SCL frequency checks, and the Init_ functions with their handler
+// written from a table (into Peri.c only).
 //
 // The pair is counted under both spellings of the pins, "SCL0"/"SDA0" and the
 // "I2C0_SCL"/"I2C0_SDA" of the peripheral list and the alternate-function map: with only the
@@ -9,6 +10,7 @@
 #include <cstdint>
 
 #include "frame/KindSteps.h"
+#include "kinds/i2c_tq6b75/I2cCode.h"
 
 using namespace tq6b75;
 
@@ -54,7 +56,10 @@ void Generate(FamilyFrame& family, const RegImage& block, int n)
 }  // namespace
 
 const Kind kI2cTq6b75{
+    .fields = i2c_tq6b50::kI2cFields,
     .reset = Reset,
     .check = Check,
     .generate = Generate,
+    .body = kI2cCode,
+    .handler = kI2cHandler,
 };

@@ -1,5 +1,4 @@
-// The I2C ports of TQ6B75x: their defaults and check. Their pages and Init_ functions come with
-// their tables.
+// The I2C ports of TQ6B75x: their page, defaults, check and Init_ functions.
 #pragma once
 
 #include "frame/Kind.h"

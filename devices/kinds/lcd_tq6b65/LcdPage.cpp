@@ -46,6 +46,7 @@ const LcdPageForm kLcdFormPll{kPllClockSources, true};
 const LcdPageForm kLcdFormTq6n50{kTq6n50ClockSources, false};
 
 std::uint32_t ClockSource(const RegImage& b) { return b.word[kClockSource] <= 2 ? b.word[kClockSource] : 0; }
+bool DisplayOn(const RegImage& b) { return Bit(b.word[kControl], 0); }
 std::uint32_t ClockDivisor(const RegImage& b) { return Field(b.word[kControl], 1, 2); }
 std::uint32_t DutyBias(const RegImage& b)
 {

@@ -25,6 +25,7 @@ extern const LcdPageForm kLcdFormPll;
 extern const LcdPageForm kLcdFormTq6n50;
 
 std::uint32_t ClockSource(const RegImage& block);
+bool DisplayOn(const RegImage& block);
 std::uint32_t ClockDivisor(const RegImage& block);
 std::uint32_t DutyBias(const RegImage& block);
 std::uint32_t BiasResistor(const RegImage& block);

@@ -1,9 +1,11 @@
 // The LCD of TQ6B65x (kLcdTq6b65): the shared LCD page (LcdPage.h) in the form of the PLL
-// families with TQ6B65x's Init_LCD. TQ6N50x's LCD takes the same page in its own form
-// (kLcdFormTq6n50) with a generator of its own; not built yet.
+// families with TQ6B65x's Init_LCD. TQ6B70x's (kLcdTq6b70) takes the same form with its own
+// Init_LCD in the older driver names; TQ6N50x's (kLcdTq6n50) its own form (kLcdFormTq6n50) and
+// a generator of its own.
 #pragma once
 
 #include "frame/Kind.h"
 
 extern const Kind kLcdTq6b65;
-inline constexpr const Kind& kLcdTq6n50 = kKindNotBuilt;
+extern const Kind kLcdTq6n50;
+extern const Kind kLcdTq6b70;

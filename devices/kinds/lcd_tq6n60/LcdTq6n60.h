@@ -1,6 +1,6 @@
-// The LCD of TQ6N60x: not built yet.
+// The LCD of TQ6N60x: its descriptor table and page, and Init_LCD.
 #pragma once
 
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kLcdTq6n60 = kKindNotBuilt;
+extern const Kind kLcdTq6n60;

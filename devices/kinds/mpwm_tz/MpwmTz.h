@@ -1,6 +1,36 @@
-// Motor PWM of the TZ families. So far the block defaults of a new project: a period of 1 ms.
+// Motor PWM of the TZ families: one kind for the three classes, a record per class. kMpwmTz is
+// CDev_TZ73D6136's (two instances, its own block layout and page, the 32-bit status keys);
+// kMpwmTz73d2072 and kMpwmTz70d4472 share the other layout and page (the protection groups named
+// "PRTIN0"/"OVIN0" on TZ73D2072) and differ in Init_MPWM: TZ70D4472 names no instance ("MP->",
+// "Init_MPWM") and clears its protection status in another form. Each record takes the family's
+// status-write keys; the family binds the "MPWM clock (MCCR2)" items (MPWM0 and MPWM1 on
+// TZ73D6136, consecutive selectors) to the blocks.
+//
+// Block: words 0 to 26 the MPWM registers as Init_MPWM writes them (word 3 PRD, words 4 to 9 the
+// duty counts of UH, VH, WH, UL, VL, WL, word 13 IER, words 16 and 18 the protection and
+// over-voltage controls, then ATR1 to ATR6); value 3 the period (ms), values 4 to 9 the duties
+// (%), the trigger times (ms) beside the ATR words and the frequency (kHz) after them, each
+// entry below 0 while no clock can give it.
 #pragma once
 
-#include "frame/Kind.h"
+#include "frame/PageParts.h"
+#include "kinds/mpwm_tz/MpwmStatusKeys.h"
+#include "kinds/mpwm_tz/MpwmTzForm.h"
 
-extern const Kind kMpwmTz;
+namespace mpwm_tz {
+
+template <const Design& D, const MpwmStatusKeys& K>
+constexpr Kind MakeKind()
+{
+    using O = Ops<D, K>;
+    return pages::CodeBuiltKind({O::Build, O::Change, O::Refresh, O::Check, O::Derive, O::Generate, ResetMpwm});
+}
+
+}  // namespace mpwm_tz
+
+template <const MpwmStatusKeys& Keys>
+inline constexpr Kind kMpwmTz = mpwm_tz::MakeKind<mpwm_tz::kDesign6136, Keys>();
+template <const MpwmStatusKeys& Keys>
+inline constexpr Kind kMpwmTz73d2072 = mpwm_tz::MakeKind<mpwm_tz::kDesign2072, Keys>();
+template <const MpwmStatusKeys& Keys>
+inline constexpr Kind kMpwmTz70d4472 = mpwm_tz::MakeKind<mpwm_tz::kDesign4472, Keys>();

@@ -7,43 +7,12 @@
 #include <iterator>
 
 #include "frame/TableRows.h"
+#include "kinds/option_tq6b50/OptionFields.h"
 
 namespace {
 
 using namespace rows;
-
-enum OptionField { kDebugMessage = 1, kDebugPort = 2, kLedBlinky = 3, kUsartEcho = 4, kUartEcho = 5 };
-
-constexpr const char* kUsartEchoHelp =
-    "USART character echo back demo enable. This option requires that the corresponding USART port must be "
-    "configured with activation.";
-constexpr const char* kUartEchoHelp =
-    "UART character echo back demo enable. This option requires that the corresponding UART port must be "
-    "configured with activation.";
-
-constexpr PropDesc kTq6b50Fields[] = {
-    Group("Debug Message Option"),
-    Choice(kDebugMessage, "Debug Message", kFieldChoice, {0, 0, 1}, {0, 2}, {{"Disable", ""}, {"Enable", "_DEBUG_MSG"}},
-           "_DEBUG_MSG enable/disable"),
-    Choice(kDebugPort, "Debug Port", kFieldChoice, {1, 1, 3}, {0, 6},
-           {{"NONE", ""},
-            {"USART10", "USED_UART_DEBUG_PORT=10"},
-            {"USART11", "USED_UART_DEBUG_PORT=11"},
-            {"USART12", "USED_UART_DEBUG_PORT=12"},
-            {"USART13", "USED_UART_DEBUG_PORT=13"},
-            {"UART1", "USED_UART_DEBUG_PORT=1"}},
-           "Debug message port selection"),
-    Group("Starter Kit example"),
-    Choice(kLedBlinky, "GPIO LED Blinky", kFieldChoice, {2, 0, 1}, {0, 2},
-           {{"Disable", ""}, {"Enable", "_DEMO_LED_BLINKY"}}, "GPIO LED Blink demo enable"),
-    Group("USART Echo example"),
-    Choice(kUsartEcho, "USART Echo", kFieldChoice, {3, 0, 1}, {0, 2}, {{"Disable", ""}, {"Enable", "_DEMO_USART_ECHO"}},
-           kUsartEchoHelp),
-    Group("UART Echo example"),
-    Choice(kUartEcho, "UART Echo", kFieldChoice, {4, 0, 1}, {0, 2}, {{"Disable", ""}, {"Enable", "_DEMO_UART_ECHO"}},
-           kUartEchoHelp),
-    EndOfTable(),
-};
+using namespace option_tq6b50;
 
 // The table with "Debug Port" offering `ports` among `count` values.
 template <std::size_t N>
@@ -78,6 +47,24 @@ constexpr TextCode kTq6n65Ports[] = {{"NONE", ""},
                                      {"UART0", "USED_UART_DEBUG_PORT=0"},
                                      {"LPUART0", "USED_UART_DEBUG_PORT=20"}};
 
+// TQ6B65x: the TQ6N50x ports, the interrupt mode of the debug port, the echo demos by port.
+constexpr RowEdit<PropDesc> kTq6b65Edits[] = {
+    Replace(ById(kDebugPort),
+            Choice(kDebugPort, "Debug Port", kFieldChoice, {1, 1, 3}, {0, 6}, kTq6n50Ports, "Debug message port selection")),
+    InsertAfter(ById(kDebugPort), Choice(3, "Use Interrupt", kFieldChoice, {2, 2, 1}, {0, 2},
+                                         {{"Polling mode", ""}, {"Interrupt mode", "DEBUG_INTERRUPT"}},
+                                         "UART Interrupt supports")),
+    Replace(ById(kLedBlinky), Choice(4, "GPIO LED Blinky", kFieldChoice, {3, 0, 1}, {0, 2},
+                                     {{"Disable", ""}, {"Enable", "_DEMO_LED_BLINKY"}}, "GPIO LED Blink demo enable")),
+    Replace(ById(kUsartEcho),
+            Choice(5, "USART Echo", kFieldChoice, {4, 0, 2}, {0, 3},
+                   {{"Disable", ""}, {"USART10", "_DEMO_USART_ECHO=10"}, {"USART11", "_DEMO_USART_ECHO=11"}},
+                   kUsartEchoHelp)),
+    Replace(ById(kUartEcho), Choice(6, "UART Echo", kFieldChoice, {5, 0, 1}, {0, 2},
+                                    {{"Disable", ""}, {"UART1", "_DEMO_UART_ECHO=1"}}, kUartEchoHelp)),
+};
+constexpr auto kTq6b65Fields = Edited<EditedSize(kTq6b50Fields, kTq6b65Edits)>(kTq6b50Fields, kTq6b65Edits);
+
 constexpr auto kTq6e55Fields = WithPorts(kTq6e55Ports);
 constexpr auto kTq6n50Fields = WithPorts(kTq6n50Ports);
 constexpr auto kTq6n60Fields = WithPorts(kTq6n60Ports);
@@ -97,3 +84,4 @@ const Kind kOptionTq6e55 = MakeOption(kTq6e55Fields.data());
 const Kind kOptionTq6n50 = MakeOption(kTq6n50Fields.data());
 const Kind kOptionTq6n60 = MakeOption(kTq6n60Fields.data());
 const Kind kOptionTq6n65 = MakeOption(kTq6n65Fields.data());
+const Kind kOptionTq6b65 = MakeOption(kTq6b65Fields.data());

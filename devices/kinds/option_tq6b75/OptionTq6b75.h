@@ -1,6 +1,6 @@
-// The OPTION page of TQ6B75x, which acts through the define list: not built yet.
+// The OPTION page of TQ6B75x: project options that act through the define list.
 #pragma once
 
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kOptionTq6b75 = kKindNotBuilt;
+extern const Kind kOptionTq6b75;

@@ -1,4 +1,4 @@
-// The real-time clock of TQ6B75x: its pin check. Its page and Init_RTC come with its tables.
+// The real-time clock of TQ6B75x: its page, pin check and Init_RTC.
 #pragma once
 
 #include "frame/Kind.h"

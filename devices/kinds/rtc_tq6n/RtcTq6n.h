@@ -1,6 +1,7 @@
-// The RTC of TQ6N50x, TQ6N60x and TQ6N65x: not built yet.
+// The RTC of TQ6N50x, TQ6N60x and TQ6N65x: its descriptor table and page, the check of the
+// sub-oscillator pins and Init_RTCC.
 #pragma once
 
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kRtcTq6n = kKindNotBuilt;
+extern const Kind kRtcTq6n;

@@ -1,6 +1,8 @@
-// The smart-card interface of TQ6N50x and TQ6N60x: not built yet.
+// The smart-card interface of TQ6N50x (SC0, SC1) and TQ6N60x (SC0): its page and edits through
+// the field engine, the seven-pin and baud-rate check, and Init_SC<n> with the handler of its
+// mode (UART or smart card) when an interrupt is set.
 #pragma once
 
 #include "frame/Kind.h"
 
-inline constexpr const Kind& kScTq6n = kKindNotBuilt;
+extern const Kind kScTq6n;

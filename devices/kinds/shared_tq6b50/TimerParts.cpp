@@ -1,7 +1,9 @@
 // What TIMER1n and TIMER2n of the TQ6B50x variant share.
 #include "kinds/shared_tq6b50/TimerParts.h"
 
-#include "TextUtil.h"
+#include "CDev_Parent.h"
+#include "frame/KindSteps.h"
+#include "frame/TimerFit.h"
 
 namespace tq6b50 {
 
@@ -35,6 +37,11 @@ void AddTimerModeItems(PageBuilder& page, std::uint32_t ctrl)
 void AddTimerOutputItems(PageBuilder& page, std::uint32_t ctrl)
 {
     page.TwoState("Initial output", kPairLowHigh, !Bit(ctrl, kTimerStartLowBit));
+    AddTimerCaptureItems(page, ctrl);
+}
+
+void AddTimerCaptureItems(PageBuilder& page, std::uint32_t ctrl)
+{
     page.Choice("Capture polarity", kCaptureEdges, Field(ctrl, 6, 2), "Select Ext.(ECn) edge");
     page.TwoState("Match INT.", kPairDisableEnable, Bit(ctrl, kTimerMatchIrqBit));
     page.TwoState("Capture INT.", kPairDisableEnable, Bit(ctrl, kTimerCaptureIrqBit));
@@ -54,23 +61,39 @@ void AddTimerDivisorItems(PageBuilder& page, const char* name, const std::string
     page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
 }
 
-void RefreshTimerPrescaler(PropertyGrid* grid, const RegImage& b, int divisorItem)
-{
-    SetGroupItem(grid, "Prescaler reg.", divisorItem, Sprintf("%d", static_cast<std::int32_t>(b.word[kTimerDivisor])));
-    SetGroupItem(grid, "Prescaler reg.", divisorItem + 1, FreqText(b.value[kTimerClock]));
-}
-
-void RefreshTimerTimes(PropertyGrid* grid, const RegImage& b)
+void RefreshTimerTimes(PropertyGrid* grid, const RegImage& b, const TimerSlots& s)
 {
     const bool external = Bit(b.word[kTimerCtrl], kTimerExtClockBit);
-    SetGroupItem(grid, "Data A reg.", 0, external ? "-" : TimeText(b.value[kTimerPeriod]));
-    SetGroupItem(grid, "Data B reg.", 0, external ? "-" : TimeText(b.value[kTimerDuty]));
+    SetGroupItem(grid, "Data A reg.", 0, external ? "-" : TimeText(b.value[s.period]));
+    SetGroupItem(grid, "Data B reg.", 0, external ? "-" : TimeText(b.value[s.duty]));
 }
 
-bool TimerTimesWrong(const RegImage& b)
+void RefreshTimerPage(PropertyGrid* grid, const RegImage& b, int divisorWord, int first, const TimerSlots& s)
 {
-    return !Bit(b.word[kTimerCtrl], kTimerExtClockBit) &&
-           (b.value[kTimerPeriod] < 0 || b.value[kTimerDuty] < 0 || b.value[kTimerClock] < 0);
+    RefreshTimerTimes(grid, b, s);
+    SetGroupItem(grid, "Prescaler reg.", first,
+                 CDev_Parent::FormatLine("%d", static_cast<std::int32_t>(b.word[divisorWord])));
+    SetGroupItem(grid, "Prescaler reg.", first + 1, FreqText(b.value[s.clock]));
+}
+
+bool TimerTimesWrong(const RegImage& b) { return TimerSlotsWrong(b, {}); }
+
+bool TimerSlotsWrong(const RegImage& b, const TimerSlots& s)
+{
+    return !Bit(b.word[kTimerCtrl], kTimerExtClockBit) && AnyTimeMarked(b, {s.period, s.duty, s.clock});
+}
+
+double PrescaledClock(double clock, std::uint32_t divisorWord)
+{
+    const auto divisor = static_cast<std::int32_t>(divisorWord);
+    return divisor < 1 ? 0.0 : DividedClock(clock, static_cast<std::uint32_t>(divisor));
+}
+
+void FitTimerTimes(RegImage& b, int width, const TimerSlots& s, double clock)
+{
+    for (const int i : {s.period, s.duty})
+        if (!KeptWithoutClock(clock, b.value[i]))
+            FitTimerPeriod(b, width, i, 0, clock);
 }
 
 }  // namespace tq6b50

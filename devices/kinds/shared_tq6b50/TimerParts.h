@@ -1,7 +1,9 @@
-// What TIMER1n and TIMER2n of the TQ6B50x variant share: the layout of their control word
-// (bit 14 external clock, 12-13 mode, 11 ECn edge, 8 start low, 6-7 capture edge, 5 match and
-// 4 capture interrupt), their period and duty (value[1], value[2]) and clock (value[4]), and
-// the page items, edits, refresh and time check that read them.
+// What TIMER1n and TIMER2n of the TQ6B50x variant share, and the TQ6N timers with them: the
+// layout of their control word (bit 14 external clock, 12-13 mode, 11 ECn edge, 8 start low,
+// 6-7 capture edge, 5 match and 4 capture interrupt), their period and duty (value[1],
+// value[2], fitted to counts in the words of the same numbers) and clock (value[4]), and the
+// page items, edits, refresh, fit and time check that read them. TIMER4n of the TQ6N families
+// keeps its times and clock elsewhere (TimerSlots).
 #pragma once
 
 #include <cstdint>
@@ -22,18 +24,35 @@ constexpr int kTimerExtClockBit = 14, kTimerStartLowBit = 8, kTimerMatchIrqBit =
 void AddTimerModeItems(PageBuilder& page, std::uint32_t ctrl);
 // "Initial output", "Capture polarity", "Match INT." and "Capture INT.".
 void AddTimerOutputItems(PageBuilder& page, std::uint32_t ctrl);
+// "Capture polarity", "Match INT." and "Capture INT.".
+void AddTimerCaptureItems(PageBuilder& page, std::uint32_t ctrl);
 // The groups "Data A reg." and "Data B reg." with the period and duty.
 void AddTimerTimeGroups(PageBuilder& page);
 // The divisor item with its text and help, and the greyed "Freq. (MHz)" after it.
 void AddTimerDivisorItems(PageBuilder& page, const char* name, const std::string& text, const char* help);
 // The edits of the items above.
 extern const std::span<const EditRow> kTimerEdits;
+// Where a timer keeps its period, its duty (value and count of the same number) and its clock.
+struct TimerSlots {
+    int period = kTimerPeriod;
+    int duty = kTimerDuty;
+    int clock = kTimerClock;
+};
+
 // The period and duty, or "-" while an external clock counts.
-void RefreshTimerTimes(PropertyGrid* grid, const RegImage& block);
-// The divisor (word 4) into item `divisorItem` of "Prescaler reg." and the timer clock
-// (value[4]) into the item after it.
-void RefreshTimerPrescaler(PropertyGrid* grid, const RegImage& block, int divisorItem);
+void RefreshTimerTimes(PropertyGrid* grid, const RegImage& block, const TimerSlots& slots = {});
+// The times, then in items `first` and `first + 1` of "Prescaler reg." the divisor word
+// (signed) and the clock in MHz ("Stop" without one).
+void RefreshTimerPage(PropertyGrid* grid, const RegImage& block, int divisorWord, int first = 0,
+                      const TimerSlots& slots = {});
 // An internal clock that could not realise a time (marked negative by the fit).
 bool TimerTimesWrong(const RegImage& block);
+bool TimerSlotsWrong(const RegImage& block, const TimerSlots& slots);
+// `clock` divided by the divisor word taken as a signed number; 0 (no clock) for a divisor
+// below 1, as in a block never edited.
+double PrescaledClock(double clock, std::uint32_t divisorWord);
+// The period and duty fitted to `width`-bit counts of `clock`; without a clock they are kept
+// negated and the counts stay.
+void FitTimerTimes(RegImage& block, int width, const TimerSlots& slots, double clock);
 
 }  // namespace tq6b50

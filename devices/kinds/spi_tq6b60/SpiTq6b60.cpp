@@ -1,14 +1,124 @@
-// SPI of the PLL families.
+// SPI of the PLL families: the descriptor and code tables, the defaults, the baud divider and
+// the checks, Init_SPI2<n>.
 #include "kinds/spi_tq6b60/SpiTq6b60.h"
 
 #include <cstdint>
+#include <iterator>
 
 #include "frame/KindSteps.h"
+#include "frame/TableRows.h"
 
 namespace {
 
+using namespace rows;
+
 constexpr int kBrWord = 4, kDelayWord = 6, kRateWord = 7;
 constexpr int kAchieved = 8;
+
+enum SpiField {
+    kBitsz = 1, kCpol = 2, kCpha = 3, kMsbf = 4, kMs = 5, kSspol = 6, kSsmo = 7, kSsmask = 8, kLbe = 9, kSsout = 10,
+    kSsmod = 11, kRxie = 21, kTxie = 22, kSscie = 23, kRxdie = 24, kTxdie = 25, kStl = 31, kBtl = 32, kSpl = 33,
+    kBaudDivider = 41, kBaudrate = 42, kActualRate = 43,
+};
+
+constexpr TextCode kInterruptOnOff[] = {{"Disable", "DISABLE"}, {"Enable", "ENABLE"}};
+
+constexpr PropDesc kFields[] = {
+    Group("Control reg."),
+    Choice(kBitsz, "BITSZ", kFieldChoice, {2, 0, 2}, {0, 4},
+           {{"8", "SPI_DS_8BITS"}, {"9", "SPI_DS_9BITS"}, {"16", "SPI_DS_16BITS"}, {"17", "SPI_DS_17BITS"}},
+           "Transmit/Receive Data Bits select bit"),
+    Choice(kCpol, "CPOL", kFieldChoice, {2, 2, 1}, {0, 2},
+           {{"Active-low clocks selected", "SPI_CPOL_LO"}, {"Active-high clocks selected", "SPI_CPOL_HI"}},
+           "SPI Clock Polarity bit"),
+    Choice(kCpha, "CPHA", kFieldChoice, {2, 3, 1}, {0, 2},
+           {{"Sampling of data occurs at odd edges (1, 3, 5,…, 15)", "SPI_CPHA_LO"},
+            {"Sampling of data occurs at even edges (2, 4, 6,…, 16)", "SPI_CPHA_HI"}},
+           "SPI Clock Phase bit"),
+    Choice(kMsbf, "MSBF", kFieldChoice, {2, 4, 1}, {0, 2},
+           {{"LSB is transferred first", "SPI_LSB_FIRST"}, {"MSB is transferred first", "SPI_MSB_FIRST"}},
+           "MSB/LSB Transmit select bit"),
+    Choice(kMs, "MS", kFieldChoice, {2, 5, 1}, {0, 2},
+           {{"SPI is in Slave mode", "SPI_SLAVE_MODE"}, {"SPI is in Master mode", "SPI_MASTER_MODE"}},
+           "Master/Slave select bit"),
+    Choice(kSspol, "SSPOL", kFieldChoice, {2, 8, 1}, {0, 2},
+           {{"SS signal is Active-Low", "SPI_SSOUT_LO"}, {"SS signal is Active-High", "SPI_SSOUT_HI"}},
+           "SS signal Polarity select bit"),
+    Choice(kSsmo, "SSMO", kFieldChoice, {2, 9, 1}, {0, 2},
+           {{"SS output signal is disabled", "SPI_SSMOD_AUTO"}, {"SS output signal is enabled", "SPI_SSMOD_MANUAL"}},
+           "SS output signal select bit"),
+    Choice(kSsmask, "SSMASK", kFieldChoice, {2, 10, 1}, {0, 2},
+           {{"SS signal masking is disabled", "(0<<10)"}, {"SS signal masking is enabled", "(1<<10)"}},
+           "SS signal masking bit in slave mode"),
+    Choice(kLbe, "LBE", kFieldChoice, {2, 11, 1}, {0, 2},
+           {{"Loop-back mode is disabled", "0"}, {"Loop-back mode is enabled", "SPI_LBM_EN"}},
+           "Loop-back mode select bit in master mode"),
+    Choice(kSsout, "SSOUT", kFieldChoice, {2, 12, 1}, {0, 2},
+           {{"SS output is 'L'", "SPI_SSOUT_LO"}, {"SS output is 'H'", "SPI_SSOUT_HI"}}, "SS output signal select bit"),
+    Choice(kSsmod, "SSMOD", kFieldChoice, {2, 13, 1}, {0, 2},
+           {{"SS output is not set by SSOUT", "SPI_SSMOD_AUTO"},
+            {"SS output signal is set by SSOUT", "SPI_SSMOD_MANUAL"}},
+           "SS Auto/Manual output select bit"),
+    Group("Interrupt enable"),
+    Choice(kRxie, "RXIE", kFieldChoiceIrq, {2, 14, 1}, {0, 2}, kInterruptOnOff, "Receive Interrupt Enable"),
+    Choice(kTxie, "TXIE", kFieldChoiceIrq, {2, 15, 1}, {0, 2}, kInterruptOnOff, "Transmit Interrupt Enable"),
+    Choice(kSscie, "SSCIE", kFieldChoiceIrq, {2, 16, 1}, {0, 2}, kInterruptOnOff, "SS Edge Change Interrupt Enable"),
+    Choice(kRxdie, "RXDIE", kFieldChoiceIrq, {2, 17, 1}, {0, 2}, kInterruptOnOff, "DMA Rx Done Interrupt Enable"),
+    Choice(kTxdie, "TXDIE", kFieldChoiceIrq, {2, 18, 1}, {0, 2}, kInterruptOnOff, "DMA Tx Done Interrupt Enable"),
+    Group("Delay length reg."),
+    Number(kStl, "STL", kFieldInt, {6, 0, 8}, {0, 255}, "%d", "%d", "STart Length value"),
+    Number(kBtl, "BTL", kFieldInt, {6, 8, 8}, {0, 255}, "%d", "%d", "BursTLength value"),
+    Number(kSpl, "SPL", kFieldInt, {6, 16, 8}, {0, 255}, "%d", "%d", "StoPLength value"),
+    Group("Baudrate reg."),
+    Number(kBaudrate, "Baudrate(bps)", kFieldInt, {kRateWord, 0, 0}, {1, 1000000}, "%d", "%d",
+           "Target Baudrate value in bps"),
+    Number(kActualRate, "Actual BPS(bps)", kFieldDoubleGrey, {kAchieved, 0, 0}, {0, 0}, "%.2f", "%f",
+           "Actual Baudrate value in bps"),
+    Number(kBaudDivider, "Baudrate Div.", kFieldIntGrey, {kBrWord, 0, 16}, {2, 65534}, "%d", "%d",
+           "Specifies baudrate\nPCLK / (BR + 1)"),
+    EndOfTable(),
+};
+
+constexpr CodeLine WriteWithIrq(const char* text) { return Line(kCodeWriteIrq, 0, 99, 0, text); }
+constexpr CodeLine InterruptLine(int id, const char* text) { return Line(kCodeStringIrq, 0, 0, id, text); }
+
+// Row numbers count from 1, as rows::ByRow finds them.
+constexpr CodeLine kCodeTq6b60[] = {
+    Write("SPI_CFG_Type SPI_config;"),
+    Write(""),
+    Write("memset((void*)&SPI_config, 0, sizeof(SPI_config));"),
+    ChoiceLine(kBitsz, "SPI_config.Databit = %s;"),
+    ChoiceLine(kCpha, "SPI_config.CPHA = %s;"),                                                         // 5
+    ChoiceLine(kCpol, "SPI_config.CPOL = %s;"),
+    ChoiceLine(kMsbf, "SPI_config.DataDir = %s;"),
+    ChoiceLine(kMs, "SPI_config.Mode = %s;"),
+    IntLine(kBaudDivider, "SPI_config.BaudRate = %d;"),
+    Write("HAL_SPI_Init(SPI2$i, &SPI_config);"),                                                        // 10
+    WriteWithIrq(""),
+    WriteWithIrq("// SPI0 rx interrupt enable"),
+    InterruptLine(kRxie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_RXIE, %s);"),         // 13
+    InterruptLine(kTxie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_TXIE, %s);"),
+    InterruptLine(kSscie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_SSCIE, %s);"),
+    InterruptLine(kRxdie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_RXDIE, %s);"),
+    InterruptLine(kTxdie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_TXDIE, %s);"),       // 17
+    Write("// SPI0 enable"),
+    Write("HAL_SPI_Enable(SPI2$i, ENABLE); "),                                                          // 19
+    WriteWithIrq(""),
+    WriteWithIrq("NVIC_SetPriority(SPI2$i_IRQn, 3);"),
+    WriteWithIrq("NVIC_EnableIRQ(SPI2$i_IRQn); "),
+    WriteWithIrq(""),
+    EndOfCode(),
+};
+
+constexpr RowEdit<CodeLine> kCodeEditsTq6b65[] = {
+    Replace(ByRow(13), InterruptLine(kRxie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_RXIE, %s);")),
+    Replace(ByRow(14), InterruptLine(kTxie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_TXIE, %s);")),
+    Replace(ByRow(15), InterruptLine(kSscie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_SSCIE, %s);")),
+    Replace(ByRow(16), InterruptLine(kRxdie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_RXDIE, %s);")),
+    Replace(ByRow(17), InterruptLine(kTxdie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_TXDIE, %s);")),
+    Replace(ByRow(19), Write("HAL_SPI_Cmd(SPI2$i, ENABLE); ")),
+};
+constexpr auto kCodeTq6b65 = Edited<EditedSize(kCodeTq6b60, kCodeEditsTq6b65)>(kCodeTq6b60, kCodeEditsTq6b65);
 
 // Divider 2 and the three delays at 1.
 void Reset(RegImage& spi, int)
@@ -33,17 +143,51 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A divider BR of 2 or less is beyond what the SPI runs at.
-bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
+std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
+{
+    const std::string digits = FamilyFrame::InstanceName(blockSpec, n).substr(3);
+    return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
+}
+
+// TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at.
+bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckPinsAndRate(
-        family, blockSpec, [&](const RegImage&, int n) {
-            const std::string digits = FamilyFrame::InstanceName(blockSpec, n).substr(3);
-            return std::vector<std::string>{"MISO" + digits, "MOSI" + digits, "SCK" + digits};
-        },
+        family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); },
         [](const RegImage& spi) { return (spi.word[kBrWord] & 0xFFFFu) <= 2; });
+}
+
+// TQ6B65x: the pins only.
+bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckPinsAndRate(family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); }, {});
+}
+
+// SPI21's interrupt has another name on these parts; the define goes before its function. With
+// an interrupt the function closes on an empty handler.
+template <const Kind& Self>
+void Generate(FamilyFrame& family, const RegImage& block, int n)
+{
+    if (n == 1)
+        family.PutPeriText("#define SPI21_IRQn\tUSART12_13_SPI21_IRQn\n\n");
+    WriteInit(family, block, n, Self, {"Init_SPI2%d", InitTail::StubWhenIrq, "SPI2$i_IRQHandler(void)"});
 }
 
 }  // namespace
 
-const Kind kSpiTq6b60{.reset = Reset, .check = Check, .derive = Derive};
+const Kind kSpiTq6b60{
+    .fields = kFields,
+    .reset = Reset,
+    .check = CheckTq6b60,
+    .derive = Derive,
+    .generate = Generate<kSpiTq6b60>,
+    .body = kCodeTq6b60,
+};
+const Kind kSpiTq6b65{
+    .fields = kFields,
+    .reset = Reset,
+    .check = CheckTq6b65,
+    .derive = Derive,
+    .generate = Generate<kSpiTq6b65>,
+    .body = kCodeTq6b65.data(),
+};

@@ -1,5 +1,4 @@
-// The SPI ports of TQ6B75x: their speed and check. Their pages and Init_ functions come with
-// their tables.
+// The SPI ports of TQ6B75x: their pages, speed, check and Init_ functions.
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,22 +1,22 @@
-// SPI of the TQ6N families: block defaults and the TQ6N65x edit.
+// SPI of the TQ6N families: the forms of the SPI body per class.
 #include "kinds/spi_tq6n/SpiTq6n.h"
 
-#include "kinds/spi_tq6n65/SpiPage.h"
+#include "kinds/spi_tq6e55/SpiBody.h"
+
+using namespace spi_tq6e55;
 
 namespace {
 
-// Word 4 bits 0-9: the baud-rate register, the divisor minus 1 (recomputed from the rate).
-void Reset(RegImage& block, int)
-{
-    block.word[4] = 2;
-}
+constexpr int kEnableBit = 7;
+constexpr const char* kIrqNamesTq6n60[] = {"0_1", "0_1", "2_3", "2_3"};
 
-bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
-{
-    return OnSpiPropChanged(block, edit.group, edit.item, edit.value, edit.choice);
-}
+constexpr SpiForm kTq6n50{.achieved = 4, .driver = "SPIn_", .slaveSelectLine = true, .nvicBit = kEnableBit, .irqNames = {}};
+constexpr SpiForm kTq6n60{
+    .achieved = 6, .driver = "HAL_SPI_", .slaveSelectLine = false, .nvicBit = kEnableBit, .irqNames = kIrqNamesTq6n60};
+constexpr SpiForm kTq6n65{.achieved = 6, .driver = "HAL_SPI_", .slaveSelectLine = false, .nvicBit = kEnableBit, .irqNames = {}};
 
 }  // namespace
 
-const Kind kSpiTq6n60{.reset = Reset};
-const Kind kSpiTq6n65{.change = Change, .reset = Reset};
+const Kind kSpiTq6n50 = SpiKind<&kTq6n50>(false);
+const Kind kSpiTq6n60 = SpiKind<&kTq6n60>();
+const Kind kSpiTq6n65 = SpiKind<&kTq6n65>();

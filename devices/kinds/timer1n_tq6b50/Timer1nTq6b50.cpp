@@ -19,6 +19,14 @@ constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
 
 constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
 
+// What the families' timers differ in.
+struct Timer1nForm {
+    const char* divisorHelp;
+    const char* handler;
+    void (*fit)(RegImage&, int, int, int, double);
+};
+
+template <const Timer1nForm* F>
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
     const std::uint32_t w = b.word[kCtrl];
@@ -29,7 +37,7 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     AddTimerOutputItems(page, w);
     AddTimerTimeGroups(page);
     page.Group("Prescaler reg.");
-    AddTimerDivisorItems(page, "PCLK divisor", "0", "Input divisor data(1~4096)");
+    AddTimerDivisorItems(page, "PCLK divisor", "0", F->divisorHelp);
     return true;
 }
 
@@ -47,14 +55,13 @@ bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 
 bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    RefreshTimerTimes(grid, b);
-    RefreshTimerPrescaler(grid, b, 0);
+    RefreshTimerPage(grid, b, kDivisor);
     return true;
 }
 
 // An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
 // no clock rather than a division by zero, so its times show "Error" until it is set.
-template <void (*Fit)(RegImage&, int, int, int, double)>
+template <const Timer1nForm* F>
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
@@ -64,56 +71,103 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
             b.value[kTimerClock] = f;
         }
-        Fit(b, 16, kTimerPeriodCount, 0, f);
-        Fit(b, 16, kTimerDutyCount, 0, f);
+        F->fit(b, 16, kTimerPeriodCount, 0, f);
+        F->fit(b, 16, kTimerDutyCount, 0, f);
     }
 }
 
-constexpr const char* kHandler =
-    "void TIMER1$i_Handler(void)\n"
-    "{\n"
-    "\tTIMER1n_Type *p = (TIMER1n_Type*)TIMER1$i;\n"
-    "\tint32_t    status;\n"
-    "\t\n"
-    "\tstatus = T1nMaInt_GetFg(p);\n"
-    "\tif (status == 1)\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tT1nMaInt_ClrFg(p);\n"
-    "\t}\n"
-    "}";
+// TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define TIMER1N_HANDLER                                                     \
+    "void TIMER1$i_Handler(void)\n"                                     \
+    "{\n"                                                               \
+    "\tTIMER1n_Type *p = (TIMER1n_Type*)TIMER1$i;\n"                    \
+    "\tint32_t    status;\n"                                            \
+    "\t\n"                                                              \
+    "\tstatus = T1nMaInt_GetFg(p);\n"                                   \
+    "\tif (status == 1)\n"                                              \
+    "\t{\n"                                                             \
+    "\t\t//TO DO: Add your code from here.\n"                           \
+    "\t\t\n"                                                            \
+    "\t\tT1nMaInt_ClrFg(p);\n"                                          \
+    "\t}\n"                                                             \
+    "}"
+constexpr const char* kHandler = TIMER1N_HANDLER;
+constexpr const char* kHandlerTq6w90 = TIMER1N_HANDLER "\n";
+#undef TIMER1N_HANDLER
 
-constexpr const char* kConfigTypes[] = {"TIMER1n_PERIODICCFG_Type", "TIMER1n_CAPTURECFG_Type",
-                                        "TIMER1n_ONESHOTCFG_Type", "TIMER1n_PWMCFG_Type"};
-constexpr const char* kModeNames[] = {"TIMER1n_PERIODIC_MODE", "TIMER1n_CAPTURE_MODE", "TIMER1n_ONESHOT_MODE",
-                                      "TIMER1n_PWM_MODE"};
 constexpr const char* kCaptureEdgeNames[] = {"TIMER1n_FALLING_EGDE", "TIMER1n_RISING_EGDE", "TIMER1n_BOTH_EGDE",
                                              "TIMER1n_FALLING_EGDE"};
 
+const char* GetTimer1ClockName(const RegImage& b)
+{
+    return Bit(b.word[kCtrl], kTimerExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK";
+}
+
+const char* StartLevel(const RegImage& b)
+{
+    return Bit(b.word[kCtrl], kTimerStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
+}
+
+// The lines every mode's configuration begins with.
+void EmitHead(FamilyFrame& f, const RegImage& b, const char* type)
+{
+    f.WritePeriLine("%s TIMER1n_Config;", type);
+    f.WritePeriLine("");
+    f.WritePeriLine("memset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));");
+    f.WritePeriLine("TIMER1n_Config.CkSel = %s;", GetTimer1ClockName(b));
+    f.WritePeriLine("TIMER1n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
+    f.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kTimerPeriodCount]));
+}
+
+void EmitInit(FamilyFrame& f, int n, const char* mode)
+{
+    f.WritePeriLine("HAL_TIMER1n_Init((TIMER1n_Type *)TIMER1%d, %s, &TIMER1n_Config);", n, mode);
+}
+
+void EmitTimer1Periodic(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER1n_PERIODICCFG_Type");
+    f.WritePeriLine("TIMER1n_Config.StartLevel = %s;", StartLevel(b));
+    EmitInit(f, n, "TIMER1n_PERIODIC_MODE");
+}
+
+void EmitTimer1Capture(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER1n_CAPTURECFG_Type");
+    f.WritePeriLine("TIMER1n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(b.word[kCtrl], 6, 2)]);
+    EmitInit(f, n, "TIMER1n_CAPTURE_MODE");
+    f.WritePeriLine("T1nCapInt_ClrFg(TIMER1%d);", n);
+}
+
+// One-shot and PWM: the B data and the start level.
+void EmitPulse(FamilyFrame& f, const RegImage& b, int n, const char* type, const char* mode)
+{
+    EmitHead(f, b, type);
+    f.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kTimerDutyCount]));
+    f.WritePeriLine("TIMER1n_Config.StartLevel = %s;", StartLevel(b));
+    EmitInit(f, n, mode);
+}
+
+void EmitTimer1OneShot(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitPulse(f, b, n, "TIMER1n_ONESHOTCFG_Type", "TIMER1n_ONESHOT_MODE");
+}
+
+void EmitTimer1Pwm(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitPulse(f, b, n, "TIMER1n_PWMCFG_Type", "TIMER1n_PWM_MODE");
+}
+
+// By timer mode.
+constexpr void (*kEmitters[])(FamilyFrame&, const RegImage&, int) = {EmitTimer1Periodic, EmitTimer1Capture,
+                                                                     EmitTimer1OneShot, EmitTimer1Pwm};
+
+template <const Timer1nForm* F>
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
-    const std::uint32_t mode = Field(w, 12, 2);
-    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER1n_START_LOW" : "TIMER1n_START_HIGH";
     family.BeginInitFunction("Init_TIMER1%d", n);
-    family.WritePeriLine("%s TIMER1n_Config;", kConfigTypes[mode]);
-    family.WritePeriLine("");
-    family.WritePeriLine("memset((void*)&TIMER1n_Config, 0, sizeof(TIMER1n_Config));");
-    family.WritePeriLine("TIMER1n_Config.CkSel = %s;", Bit(w, kTimerExtClockBit) ? "TIMER1n_ECn" : "TIMER1n_PCLK");
-    family.WritePeriLine("TIMER1n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
-    family.WritePeriLine("TIMER1n_Config.ADR = %d;", static_cast<std::int32_t>(b.word[kTimerPeriodCount]));
-    if (mode == 0) {
-        family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
-    } else if (mode == 1) {
-        family.WritePeriLine("TIMER1n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
-    } else {
-        family.WritePeriLine("TIMER1n_Config.BDR = %d;", static_cast<std::int32_t>(b.word[kTimerDutyCount]));
-        family.WritePeriLine("TIMER1n_Config.StartLevel = %s;", startLevel);
-    }
-    family.WritePeriLine("HAL_TIMER1n_Init((TIMER1n_Type *)TIMER1%d, %s, &TIMER1n_Config);", n, kModeNames[mode]);
-    if (mode == 1)
-        family.WritePeriLine("T1nCapInt_ClrFg(TIMER1%d);", n);
+    kEmitters[Field(w, 12, 2)](family, b, n);
 
     const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
     if (match || capture) {
@@ -128,15 +182,22 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("HAL_TIMER1n_Cmd((TIMER1n_Type *)TIMER1%d, ENABLE);", n);
     family.EndInitFunction("");
     if (match || capture)
-        family.WriteHandlerTemplate(kHandler, n);
+        family.WriteHandlerTemplate(F->handler, n);
 }
 
-constexpr Kind MakeTimer1n(void (*derive)(FamilyFrame&, const BlockSpec&))
+template <const Timer1nForm* F>
+constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, derive, Generate});
+    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive<F>, Generate<F>});
 }
+
+constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";
+constexpr Timer1nForm kTq6b50{kDivisorHelp, kHandler, FitTimerPeriod};
+constexpr Timer1nForm kTq6e55{kDivisorHelp, kHandler, FitTimerPeriodFromZero};
+constexpr Timer1nForm kTq6w90{"Input divisor data", kHandlerTq6w90, FitTimerPeriod};
 
 }  // namespace
 
-const Kind kTimer1nTq6b50 = MakeTimer1n(Derive<FitTimerPeriod>);
-const Kind kTimer1nTq6e55 = MakeTimer1n(Derive<FitTimerPeriodFromZero>);
+const Kind kTimer1nTq6b50 = MakeTimer1n<&kTq6b50>();
+const Kind kTimer1nTq6e55 = MakeTimer1n<&kTq6e55>();
+const Kind kTimer1nTq6w90 = MakeTimer1n<&kTq6w90>();

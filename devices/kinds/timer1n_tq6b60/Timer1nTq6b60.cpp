@@ -5,7 +5,6 @@
 #include "kinds/timer1n_tq6b60/Timer1nTq6b60.h"
 
 #include "frame/FamilyFrame.h"
-#include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/shared_tq6b60/TimerCode.h"
 
@@ -77,8 +76,7 @@ bool Change(FamilyFrame& family, RegImage& b, const PageEdit& e, int)
 
 bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    RefreshTimerTimes(grid, b);
-    RefreshTimerPrescaler(grid, b, 0);
+    RefreshTimerPage(grid, b, kTimerDivisor);
     return true;
 }
 
@@ -92,13 +90,12 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kTimerCtrl], kTimerExtClockBit)) {
-            f = DividedClock(ClockSourceOf(b) == 0 ? selector : pclk, b.word[kTimerDivisor]);
+            f = PrescaledClock(ClockSourceOf(b) == 0 ? selector : pclk, b.word[kTimerDivisor]);
             b.value[kTimerClock] = f;
         } else if (F.externalClearsClock) {
             b.value[kTimerClock] = 0;
         }
-        FitTimerPeriod(b, 16, kTimerPeriodCount, 0, f);
-        FitTimerPeriod(b, 16, kTimerDutyCount, 0, f);
+        FitTimerTimes(b, 16, {}, f);
     }
 }
 

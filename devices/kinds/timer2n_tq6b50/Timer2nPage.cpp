@@ -2,7 +2,6 @@
 #include "kinds/timer2n_tq6b50/Timer2nPage.h"
 
 #include "TextUtil.h"
-#include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
 
 using namespace pages;
@@ -50,21 +49,16 @@ void ApplyTimer2nEdit(RegImage& b, const PageEdit& e, int n)
         SetField(b.word[kTimerCtrl], kTimerExtClockBit, 1, n == 0 ? e.choice >= 2 : (e.choice & 1) != 0);
 }
 
-void RefreshTimer2nPage(PropertyGrid* grid, const RegImage& b)
-{
-    RefreshTimerTimes(grid, b);
-    RefreshTimerPrescaler(grid, b, 1);
-}
+void RefreshTimer2nPage(PropertyGrid* grid, const RegImage& b) { RefreshTimerPage(grid, b, kTimerDivisor, 1); }
 
 void DeriveTimer2n(std::span<RegImage> blocks, const std::function<double(int n, const RegImage& block)>& source)
 {
     for (std::size_t n = 0; n < blocks.size(); ++n) {
         RegImage& b = blocks[n];
         const bool external = Bit(b.word[kTimerCtrl], kTimerExtClockBit);
-        const double f = external ? 0.0 : DividedClock(source(static_cast<int>(n), b), b.word[kTimerDivisor]);
+        const double f = external ? 0.0 : PrescaledClock(source(static_cast<int>(n), b), b.word[kTimerDivisor]);
         b.value[kTimerClock] = f;
-        FitTimerPeriod(b, 32, kTimerPeriodCount, 0, f);
-        FitTimerPeriod(b, 32, kTimerDutyCount, 0, f);
+        FitTimerTimes(b, 32, {}, f);
     }
 }
 

@@ -34,71 +34,130 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
                   [pclk](int n, const RegImage& b) { return n == 0 && b.word[kSource] == 0 ? kXsoscHz : pclk; });
 }
 
-constexpr const char* kHandler =
-    "void TIMER2$i_Handler(void)\n"
-    "{\n"
-    "\tTIMER2n_Type *p = (TIMER2n_Type*)TIMER2$i;\tuint32_t status = HAL_TIMER2n_GetStatus(p);\n"
-    "\t\n"
-    "\tif (status & TIMER2n_CR_MATCH_FLAG)\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_MATCH_FLAG);\n"
-    "\t}\n"
-    "\tif (status & TIMER2n_CR_CAPTURE_FLAG)\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_CAPTURE_FLAG);\n"
-    "\t}\n"
-    "}";
+// TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define TIMER2N_HANDLER                                                     \
+    "void TIMER2$i_Handler(void)\n"                                         \
+    "{\n"                                                                   \
+    "\tTIMER2n_Type *p = (TIMER2n_Type*)TIMER2$i;\tuint32_t status = HAL_TIMER2n_GetStatus(p);\n"\
+    "\t\n"                                                                  \
+    "\tif (status & TIMER2n_CR_MATCH_FLAG)\n"                               \
+    "\t{\n"                                                                 \
+    "\t\t//TO DO: Add your code from here.\n"                               \
+    "\t\t\n"                                                                \
+    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_MATCH_FLAG);\n"              \
+    "\t}\n"                                                                 \
+    "\tif (status & TIMER2n_CR_CAPTURE_FLAG)\n"                             \
+    "\t{\n"                                                                 \
+    "\t\t//TO DO: Add your code from here.\n"                               \
+    "\t\t\n"                                                                \
+    "\t\tHAL_TIMER2n_ClearStatus(p, TIMER2n_CR_CAPTURE_FLAG);\n"            \
+    "\t}\n"                                                                 \
+    "}"
+constexpr const char* kHandler = TIMER2N_HANDLER;
+constexpr const char* kHandlerTq6w90 = TIMER2N_HANDLER "\n";
+#undef TIMER2N_HANDLER
 
-constexpr const char* kConfigTypes[] = {"TIMER2n_PERIODICCFG_Type", "TIMER2n_CAPTURECFG_Type",
-                                        "TIMER2n_ONESHOTCFG_Type", "TIMER2n_PWMCFG_Type"};
-constexpr const char* kModeNames[] = {"TIMER2n_PERIODIC_MODE", "TIMER2n_CAPTURE_MODE", "TIMER2n_ONESHOT_MODE",
-                                      "TIMER2n_PWM_MODE"};
 constexpr const char* kCaptureEdgeNames[] = {"TIMER2n_FALLING_EGDE", "TIMER2n_RISING_EGDE", "TIMER2n_BOTH_EGDE",
                                              "TIMER2n_FALLING_EGDE"};
 constexpr const char* kCaptureClockNames[] = {"TIMER2n_CAP_EXTERNAL_CLK", "TIMER2n_CAP_XSOSC_CLK",
                                               "TIMER2n_CAP_WDTRC_CLK", "TIMER2n_CAP_EXTERNAL_CLK"};
 
-// The mode lines between the prescaler line and the init line, in the order of each mode.
-void WriteModeLines(FamilyFrame& family, const RegImage& b, int n, std::uint32_t mode)
+const char* GetTimer2ClockName(const RegImage& b)
 {
-    const std::uint32_t w = b.word[kCtrl];
-    const auto adr = static_cast<std::int32_t>(b.word[kTimerPeriodCount]);
-    const auto bdr = static_cast<std::int32_t>(b.word[kTimerDutyCount]);
-    const char* startLevel = Bit(w, kTimerStartLowBit) ? "TIMER2n_START_LOW" : "TIMER2n_START_HIGH";
-    const char* timerClock = b.word[kSource] == 0 ? "TIMER2n_XSOSC_CLK" : "TIMER2n_PCLK_CLK";
-    if (mode == 1) {
-        family.WritePeriLine("TIMER2n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
-        if (n == 0)
-            family.WritePeriLine("TIMER2n_Config.CAPCkSel = %s;", kCaptureClockNames[Field(w, 9, 2)]);
-    } else {
-        family.WritePeriLine("TIMER2n_Config.ADR = %d;", adr);
-        if (mode != 0)
-            family.WritePeriLine("TIMER2n_Config.BDR = %d;", bdr);
-        family.WritePeriLine("TIMER2n_Config.StartLevel = %s;", startLevel);
-    }
-    if (n == 0)
-        family.WritePeriLine("TIMER2n_Config.TCLK_SEL = %s;", timerClock);
-    if (mode <= 1)
-        family.WritePeriLine("HAL_TIMER2n_ClearStatus((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_CAPTURE_FLAG);", n);
+    return Bit(b.word[kCtrl], kTimerExtClockBit) ? "TIMER2n_EXTERNAL_CLK" : "TIMER2n_INTERNAL_CLK";
 }
 
+// Also with EC20 chosen, when TIMER20 counts no internal clock.
+const char* GetTimer2SourceName(const RegImage& b)
+{
+    return b.word[kSource] != 0 ? "TIMER2n_PCLK_CLK" : "TIMER2n_XSOSC_CLK";
+}
+
+// The lines every mode's configuration begins with.
+void EmitHead(FamilyFrame& f, const RegImage& b, const char* type)
+{
+    f.WritePeriLine("%s TIMER2n_Config;", type);
+    f.WritePeriLine("");
+    f.WritePeriLine("memset((void*)&TIMER2n_Config, 0, sizeof(TIMER2n_Config));");
+    f.WritePeriLine("TIMER2n_Config.CkSel = %s;", GetTimer2ClockName(b));
+    f.WritePeriLine("TIMER2n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
+}
+
+// The A data (and the B data of the pulse modes), a 32-bit count written unsigned, and the
+// start level.
+void EmitData(FamilyFrame& f, const RegImage& b, bool withB)
+{
+    f.WritePeriLine("TIMER2n_Config.ADR = %u;", b.word[kTimerPeriodCount]);
+    if (withB)
+        f.WritePeriLine("TIMER2n_Config.BDR = %u;", b.word[kTimerDutyCount]);
+    f.WritePeriLine("TIMER2n_Config.StartLevel = %s;",
+                    Bit(b.word[kCtrl], kTimerStartLowBit) ? "TIMER2n_START_LOW" : "TIMER2n_START_HIGH");
+}
+
+// TIMER20 alone selects its timer clock.
+void EmitSource(FamilyFrame& f, const RegImage& b, int n)
+{
+    if (n == 0)
+        f.WritePeriLine("TIMER2n_Config.TCLK_SEL = %s;", GetTimer2SourceName(b));
+}
+
+void EmitClearCapture(FamilyFrame& f, int n)
+{
+    f.WritePeriLine("HAL_TIMER2n_ClearStatus((TIMER2n_Type *)TIMER2%d, TIMER2n_CR_CAPTURE_FLAG);", n);
+}
+
+void EmitInit(FamilyFrame& f, int n, const char* mode)
+{
+    f.WritePeriLine("HAL_TIMER2n_Init((TIMER2n_Type *)TIMER2%d, %s, &TIMER2n_Config);", n, mode);
+}
+
+void EmitTimer2Periodic(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER2n_PERIODICCFG_Type");
+    EmitData(f, b, false);
+    EmitSource(f, b, n);
+    EmitClearCapture(f, n);
+    EmitInit(f, n, "TIMER2n_PERIODIC_MODE");
+}
+
+void EmitTimer2Capture(FamilyFrame& f, const RegImage& b, int n)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    EmitHead(f, b, "TIMER2n_CAPTURECFG_Type");
+    f.WritePeriLine("TIMER2n_Config.ClrMode = %s;", kCaptureEdgeNames[Field(w, 6, 2)]);
+    if (n == 0)
+        f.WritePeriLine("TIMER2n_Config.CAPCkSel = %s;", kCaptureClockNames[Field(w, 9, 2)]);
+    EmitSource(f, b, n);
+    EmitClearCapture(f, n);
+    EmitInit(f, n, "TIMER2n_CAPTURE_MODE");
+}
+
+void EmitTimer2OneShot(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER2n_ONESHOTCFG_Type");
+    EmitData(f, b, true);
+    EmitSource(f, b, n);
+    EmitInit(f, n, "TIMER2n_ONESHOT_MODE");
+}
+
+void EmitTimer2Pwm(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitHead(f, b, "TIMER2n_PWMCFG_Type");
+    EmitData(f, b, true);
+    EmitSource(f, b, n);
+    EmitInit(f, n, "TIMER2n_PWM_MODE");
+}
+
+// By timer mode.
+constexpr void (*kEmitters[])(FamilyFrame&, const RegImage&, int) = {EmitTimer2Periodic, EmitTimer2Capture,
+                                                                     EmitTimer2OneShot, EmitTimer2Pwm};
+
+template <const char* const* Handler>
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
-    const std::uint32_t mode = Field(w, 12, 2);
     family.BeginInitFunction("Init_TIMER2%d", n);
-    family.WritePeriLine("%s TIMER2n_Config;", kConfigTypes[mode]);
-    family.WritePeriLine("");
-    family.WritePeriLine("memset((void*)&TIMER2n_Config, 0, sizeof(TIMER2n_Config));");
-    family.WritePeriLine("TIMER2n_Config.CkSel = %s;",
-                         Bit(w, kTimerExtClockBit) ? "TIMER2n_EXTERNAL_CLK" : "TIMER2n_INTERNAL_CLK");
-    family.WritePeriLine("TIMER2n_Config.Prescaler = %d - 1;", static_cast<std::int32_t>(b.word[kDivisor]));
-    WriteModeLines(family, b, n, mode);
-    family.WritePeriLine("HAL_TIMER2n_Init((TIMER2n_Type *)TIMER2%d, %s, &TIMER2n_Config);", n, kModeNames[mode]);
+    kEmitters[Field(w, 12, 2)](family, b, n);
 
     const bool match = Bit(w, kTimerMatchIrqBit), capture = Bit(w, kTimerCaptureIrqBit);
     if (match || capture) {
@@ -114,9 +173,16 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("HAL_TIMER2n_Cmd((TIMER2n_Type *)TIMER2%d, ENABLE);", n);
     family.EndInitFunction("");
     if (match || capture)
-        family.WriteHandlerTemplate(kHandler, n);
+        family.WriteHandlerTemplate(*Handler, n);
+}
+
+template <const char* const* Handler>
+constexpr Kind MakeTimer2n()
+{
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate<Handler>});
 }
 
 }  // namespace
 
-const Kind kTimer2nTq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});
+const Kind kTimer2nTq6b50 = MakeTimer2n<&kHandler>();
+const Kind kTimer2nTq6w90 = MakeTimer2n<&kHandlerTq6w90>();

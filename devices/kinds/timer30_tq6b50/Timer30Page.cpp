@@ -8,6 +8,7 @@
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 
 using namespace pages;
 
@@ -128,8 +129,8 @@ bool BuildTimer30Page(PropertyGrid* grid, const RegImage& b, const char* const* 
     page.Number("C duty (ms)", "Specifies PWM C duty (ms)");
     page.Group("Prescaler reg.");
     page.Choice("Clock source", sources, Field(b.word[kSource], 0, 2), "Select Timer clock source");
-    page.Text("divisor(1~4096)", Sprintf("%d", static_cast<std::int32_t>(b.word[kDivisor])), "Specifies Prescaler");
-    page.Number("Freq. (MHz)", "Selected PCLK/divisor frequency", false);
+    tq6b50::AddTimerDivisorItems(page, "divisor(1~4096)", Sprintf("%d", static_cast<std::int32_t>(b.word[kDivisor])),
+                                 "Specifies Prescaler");
     page.Group("Output control reg.");
     AddBitItems(page, kOutputItems, b.word[kOutput], kPairLowHigh);
     page.Group("Output delay reg.");

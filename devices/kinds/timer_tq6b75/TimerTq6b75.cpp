@@ -1,8 +1,10 @@
-// The timers of TQ6B75x: input clock, divided clock, period and duty of every block (listed
-// or not), the TIMER30 time check and the Init_ functions.
+// The timers of TQ6B75x: their pages, input clock, divided clock, period and duty of every
+// block (listed or not), the TIMER30 time check and the Init_ functions with their handlers.
 #include "kinds/timer_tq6b75/TimerTq6b75.h"
 
 #include "frame/KindSteps.h"
+#include "kinds/timer_tq6b75/Timer30Tables.h"
+#include "kinds/timer_tq6b75/TimerTables.h"
 
 using namespace tq6b75;
 
@@ -90,7 +92,14 @@ void GenerateTimer4(FamilyFrame& family, const RegImage& block, int n)
 
 }  // namespace
 
-const Kind kTimer1Tq6b75{.derive = DeriveTimer1, .generate = GenerateTimer1};
-const Kind kTimer2Tq6b75{.derive = DeriveTimer2, .generate = GenerateTimer2};
-const Kind kTimer3Tq6b75{.check = CheckTimer3, .generate = GenerateTimer3};
-const Kind kTimer4Tq6b75{.derive = DeriveTimer4, .generate = GenerateTimer4};
+using namespace timer_tables;
+using namespace timer30_tables;
+
+const Kind kTimer1Tq6b75{.fields = kTimer1FieldRows.data(), .derive = DeriveTimer1, .generate = GenerateTimer1,
+                         .body = kTimer1Code, .callback = kTimer1Handler};
+const Kind kTimer2Tq6b75{.fields = kTimer2FieldRows.data(), .derive = DeriveTimer2, .generate = GenerateTimer2,
+                         .body = kTimer2Code, .callback = kTimer2Handler};
+const Kind kTimer3Tq6b75{.fields = kTimer3Fields, .check = CheckTimer3, .generate = GenerateTimer3,
+                         .body = kTimer3Code, .callback = kTimer3Handler};
+const Kind kTimer4Tq6b75{.fields = kTimer4FieldRows.data(), .derive = DeriveTimer4, .generate = GenerateTimer4,
+                         .body = kTimer4Code, .callback = kTimer4Handler};

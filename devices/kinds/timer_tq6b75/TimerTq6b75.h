@@ -1,5 +1,5 @@
-// The timers of TQ6B75x: TIMER1n, TIMER2n, TIMER30 and TIMER4n. Their clocks, the TIMER30
-// check and their Init_ functions; their pages come with their tables.
+// The timers of TQ6B75x: TIMER1n, TIMER2n, TIMER30 and TIMER4n, with their pages, clocks, the
+// TIMER30 check and their Init_ functions.
 #pragma once
 
 #include "frame/Kind.h"

@@ -1,8 +1,10 @@
-// The UART page of the TQ6B50x variant: page, edits, refresh, divisor and check.
+// The UART page of the TQ6B50x variant: page, edits, refresh, divisor and check, in the
+// layouts of UartLayout.
 #include "kinds/uart_tq6b50/UartPage.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "TextUtil.h"
 #include "frame/KindSteps.h"
@@ -18,25 +20,84 @@ constexpr const char* kParities[] = {"None", "Odd", "Even", "Force 1", "Force 0"
 constexpr const char* kStopBits[] = {"1bit", "1.5bit, 2bit", nullptr};
 constexpr const char* kDataBits[] = {"5bit", "6bit", "7bit", "8bit", nullptr};
 constexpr const char* kWaits[] = {"0", "1", "2", "3", "4", "5", "6", "7", nullptr};
+constexpr const char* kOddWaits[] = {"1", "3", "5", "7", nullptr};
 constexpr std::uint32_t kParityCodes[] = {0, 1, 3, 5, 7};
 constexpr int kPairNoYes = 1, kPairNormalInvert = 8;
+constexpr int kLoopBackBit = 4;
+constexpr const char* kIrqGroup = "INT. enable reg.";
+constexpr const char* kRateGroup = "Baudrate, Time";
+constexpr const char* kBufferGroup = "Tx/Rx Buffer";
 
 constexpr EditRow kEdits[] = {
-    {"INT. enable reg.", "Tx empty INT.", EditAction::Flag, kIrqWord, 3},
-    {"INT. enable reg.", "Rx line INT.", EditAction::Flag, kIrqWord, 2},
-    {"INT. enable reg.", "Tx hold empty INT.", EditAction::Flag, kIrqWord, 1},
-    {"INT. enable reg.", "Data receive INT.", EditAction::Flag, kIrqWord, 0},
     {"Line control reg.", "Stop bit", EditAction::Field, kLineWord, 2, 1},
     {"Line control reg.", "Data bit", EditAction::Field, kLineWord, 0, 2},
-    {"Data control reg.", "Use Loop back", EditAction::Flag, kDataWord, 4},
     {"Data control reg.", "Rx input", EditAction::Flag, kDataWord, kRxInvertBit},
     {"Data control reg.", "Tx output", EditAction::Flag, kDataWord, kTxInvertBit},
-    {"Baudrate, Time", "Wait value", EditAction::Field, kWaitWord, 0, 3},
 };
+constexpr EditRow kLoopBackEdit[] = {
+    {"Data control reg.", "Use Loop back", EditAction::Flag, kDataWord, kLoopBackBit},
+};
+
+constexpr UartFlag kTq6b50Interrupts[] = {
+    {"Tx empty INT.", 3}, {"Rx line INT.", 2}, {"Tx hold empty INT.", 1}, {"Data receive INT.", 0},
+};
+
+std::uint32_t ShownWait(const UartLayout& l, const RegImage& b)
+{
+    return l.oddWaits ? Field(b.word[l.waitWord], 1, 2) : Field(b.word[l.waitWord], 0, 3);
+}
+
+void ApplyWait(const UartLayout& l, RegImage& b, int choice)
+{
+    if (l.oddWaits)
+        SetField(b.word[l.waitWord], 0, 3, 2 * static_cast<std::uint32_t>(std::clamp(choice, 0, 3)) + 1);
+    else
+        SetField(b.word[l.waitWord], 0, 3, static_cast<std::uint32_t>(choice));
+}
+
+std::string BufferText(const RegImage& b, int word) { return Sprintf("%d", static_cast<std::int32_t>(b.word[word])); }
+
+bool ApplyBufferSize(const UartLayout& l, RegImage& b, const PageEdit& e)
+{
+    const int word = EqualsNoCase(e.item, "TxBufferSize")   ? l.txBufferWord
+                     : EqualsNoCase(e.item, "RxBufferSize") ? l.rxBufferWord
+                                                            : -1;
+    int size = 0;
+    if (word >= 0 && ScanDecimalInt(e.value, size) && size >= 0 && size <= kUartBufferMax)
+        b.word[word] = static_cast<std::uint32_t>(size);
+    return word >= 0;
+}
 
 }  // namespace
 
-std::int32_t RequestedRate(const UartRateWords& w, const RegImage& b) { return static_cast<std::int32_t>(b.word[w.rate]); }
+const UartLayout kUartLayoutTq6b50{
+    .interrupts = kTq6b50Interrupts, .loopBack = true,
+    .divisorWord = 7, .fractionWord = 8, .achievedRate = 11, .waitWord = 9, .oddWaits = false, .rateWord = 10,
+    .integerRateText = false, .clockDivider = 32.0, .keepDivisorWithoutClock = false,
+    .pins = {.reportDuplicate = false, .blame = FamilyFrame::Blame::Self}, .pinBlame = {},
+};
+
+const UartLayout kUartLayoutTq6b65 = [] {
+    UartLayout l = kUartLayoutTq6b50;
+    l.rateWord = 12;
+    l.achievedRate = 13;
+    l.txBufferWord = 10;
+    l.rxBufferWord = 11;
+    return l;
+}();
+
+// Without a clock nothing is divided: the divisor stays and the achieved rate is 0.
+const UartLayout kUartLayoutTq6n = [] {
+    UartLayout l = kUartLayoutTq6b50;
+    l.integerRateText = true;
+    l.keepDivisorWithoutClock = true;
+    return l;
+}();
+
+std::int32_t RequestedRate(const UartLayout& l, const RegImage& b)
+{
+    return static_cast<std::int32_t>(b.word[l.rateWord]);
+}
 
 int ParityChoice(const RegImage& b)
 {
@@ -44,108 +105,118 @@ int ParityChoice(const RegImage& b)
     return (code & 1) ? static_cast<int>(code >> 1) + 1 : 0;
 }
 
-bool BuildUartPage(const UartRateWords& w, PropertyGrid* grid, const RegImage& b)
+bool BuildUartPage(const UartLayout& l, PropertyGrid* grid, const RegImage& b)
 {
     const std::uint32_t irq = b.word[kIrqWord], line = b.word[kLineWord], data = b.word[kDataWord];
     PageBuilder page(grid);
-    page.Group("INT. enable reg.");
-    page.TwoState("Tx empty INT.", kPairDisableEnable, Bit(irq, 3));
-    page.TwoState("Rx line INT.", kPairDisableEnable, Bit(irq, 2));
-    page.TwoState("Tx hold empty INT.", kPairDisableEnable, Bit(irq, 1));
-    page.TwoState("Data receive INT.", kPairDisableEnable, Bit(irq, 0));
+    page.Group(kIrqGroup);
+    for (const UartFlag& f : l.interrupts)
+        page.TwoState(f.item, kPairDisableEnable, Bit(irq, f.bit));
     page.Group("Line control reg.");
     page.Choice("Parity", kParities, static_cast<std::uint32_t>(ParityChoice(b)), "Select parity");
     page.Choice("Stop bit", kStopBits, Field(line, 2, 1), "Select Stop bit count");
     page.Choice("Data bit", kDataBits, Field(line, 0, 2), "Select Data bit count");
     page.Group("Data control reg.");
-    page.TwoState("Use Loop back", kPairNoYes, Bit(data, 4));
+    if (l.loopBack)
+        page.TwoState("Use Loop back", kPairNoYes, Bit(data, kLoopBackBit));
     page.TwoState("Rx input", kPairNormalInvert, Bit(data, kRxInvertBit));
     page.TwoState("Tx output", kPairNormalInvert, Bit(data, kTxInvertBit));
-    page.Group("Baudrate, Time");
-    page.Number("Baudrate", "Specifies baudrate");
-    page.Choice("Wait value", kWaits, Field(b.word[kWaitWord], 0, 3), "Select Wait value");
-    if (w.txBuffer >= 0) {
-        page.Group("Tx/Rx Buffer");
-        page.Text("TxBufferSize", Sprintf("%d", static_cast<std::int32_t>(b.word[w.txBuffer])), "UART Tx Buffer Size.");
-        page.Text("RxBufferSize", Sprintf("%d", static_cast<std::int32_t>(b.word[w.rxBuffer])), "UART Rx Buffer Size.");
+    page.Group(kRateGroup);
+    if (l.integerRateText)
+        page.Text("Baudrate", Sprintf("%ld", 0L), "Specifies baudrate");
+    else
+        page.Number("Baudrate", "Specifies baudrate");
+    page.Choice("Wait value", l.oddWaits ? kOddWaits : kWaits, ShownWait(l, b), "Select Wait value");
+    if (l.txBufferWord >= 0) {
+        page.Group(kBufferGroup);
+        page.Text("TxBufferSize", BufferText(b, l.txBufferWord), "UART Tx Buffer Size.");
+        page.Text("RxBufferSize", BufferText(b, l.rxBufferWord), "UART Rx Buffer Size.");
     }
     return true;
 }
 
-// A rate that is not a number, 0 or negative keeps the old one; so does a buffer size that is
-// not a number or lies outside 0 to 1024.
-bool ApplyUartEdit(const UartRateWords& w, RegImage& b, const PageEdit& e)
+bool ApplyUartEdit(const UartLayout& l, RegImage& b, const PageEdit& e)
 {
-    if (ApplyEditRows(kEdits, b, e))
+    if (EqualsNoCase(e.group, kIrqGroup)) {
+        for (const UartFlag& f : l.interrupts) {
+            if (EqualsNoCase(e.item, f.item)) {
+                SetField(b.word[kIrqWord], f.bit, 1, e.choice != 0);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (ApplyEditRows(kEdits, b, e) || (l.loopBack && ApplyEditRows(kLoopBackEdit, b, e)))
         return true;
     if (EqualsNoCase(e.group, "Line control reg.") && EqualsNoCase(e.item, "Parity")) {
         const int choice = std::clamp(e.choice, 0, 4);
         SetField(b.word[kLineWord], 3, 3, kParityCodes[choice]);
         return true;
     }
-    if (EqualsNoCase(e.group, "Baudrate, Time") && EqualsNoCase(e.item, "Baudrate")) {
-        int rate = 0;
-        if (ScanDecimalInt(e.value, rate) && rate > 0)
-            b.word[w.rate] = static_cast<std::uint32_t>(rate);
+    if (l.txBufferWord >= 0 && EqualsNoCase(e.group, kBufferGroup))
+        return ApplyBufferSize(l, b, e);
+    if (!EqualsNoCase(e.group, kRateGroup))
+        return false;
+    if (EqualsNoCase(e.item, "Wait value")) {
+        ApplyWait(l, b, e.choice);
         return true;
     }
-    if (w.txBuffer >= 0 && EqualsNoCase(e.group, "Tx/Rx Buffer")) {
-        const int word = EqualsNoCase(e.item, "TxBufferSize") ? w.txBuffer
-                         : EqualsNoCase(e.item, "RxBufferSize") ? w.rxBuffer
-                                                                : -1;
-        int size = 0;
-        if (word >= 0 && ScanDecimalInt(e.value, size) && size >= 0 && size <= kUartBufferMax)
-            b.word[word] = static_cast<std::uint32_t>(size);
-        return word >= 0;
+    if (EqualsNoCase(e.item, "Baudrate")) {
+        int rate = 0;
+        if (ScanDecimalInt(e.value, rate) && rate > 0)
+            b.word[l.rateWord] = static_cast<std::uint32_t>(rate);
+        return true;
     }
     return false;
 }
 
 // The buffer sizes too, so that a size the edit refused shows the one kept.
-void RefreshUartPage(const UartRateWords& w, PropertyGrid* grid, const RegImage& b)
+void RefreshUartPage(const UartLayout& l, PropertyGrid* grid, const RegImage& b)
 {
-    SetGroupItem(grid, "Baudrate, Time", 0, Sprintf("%ld", static_cast<long>(RequestedRate(w, b))));
-    if (w.txBuffer >= 0) {
-        SetGroupItem(grid, "Tx/Rx Buffer", 0, Sprintf("%d", static_cast<std::int32_t>(b.word[w.txBuffer])));
-        SetGroupItem(grid, "Tx/Rx Buffer", 1, Sprintf("%d", static_cast<std::int32_t>(b.word[w.rxBuffer])));
+    SetGroupItem(grid, kRateGroup, 0, Sprintf("%ld", static_cast<long>(RequestedRate(l, b))));
+    if (l.txBufferWord >= 0) {
+        SetGroupItem(grid, kBufferGroup, 0, BufferText(b, l.txBufferWord));
+        SetGroupItem(grid, kBufferGroup, 1, BufferText(b, l.rxBufferWord));
     }
 }
 
-void ResetUart(const UartRateWords& w, RegImage& b)
+void ResetUart(const UartLayout& l, RegImage& b)
 {
-    b.word[w.rate] = 9600;
+    b.word[l.rateWord] = 9600;
     b.word[kLineWord] = 3;
 }
 
-void DeriveUarts(const UartRateWords& w, FamilyFrame& family, const BlockSpec& blockSpec)
+void DeriveUarts(const UartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
-        DeriveUartDivisor(w, b, clock);
+        DeriveUartDivisor(l, b, clock);
 }
 
-void DeriveUartDivisor(const UartRateWords& w, RegImage& b, double clockHz)
+void DeriveUartDivisor(const UartLayout& l, RegImage& b, double clockHz)
 {
-    const double r = RequestedRate(w, b);
+    const double r = RequestedRate(l, b);
     if (r < 0)
         return;
-    const FractionalDivisor d = FractionalBaudDivisor(clockHz * 0.03125, r);
-    SetField(b.word[kDivisorWord], 0, 16, d.whole);
-    SetField(b.word[kFractionWord], 0, 8, d.fraction);
-    b.value[w.achieved] = d.achieved;
+    const FractionalDivisor d = FractionalBaudDivisor(clockHz / l.clockDivider, r);
+    b.value[l.achievedRate] = d.achieved;
+    if (d.whole == 0 && l.keepDivisorWithoutClock)
+        return;
+    SetField(b.word[l.divisorWord], 0, 16, d.whole);
+    SetField(b.word[l.fractionWord], 0, 8, d.fraction);
 }
 
-bool RateAboveZero(const UartRateWords& w, FamilyFrame& family, const std::string& entry, const RegImage& b, int& blame)
+bool CheckUarts(const UartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return RequestedRate(w, b) > 0 || TimeSettingWrong(family, entry, blame);
-}
-
-bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec, InstanceTest rateTest)
-{
-    FamilyFrame::PinRule rule;
-    rule.reportDuplicate = false;
-    rule.blame = FamilyFrame::Blame::Self;
-    return CheckInstances(family, blockSpec, rule, rateTest);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
+        FamilyFrame::PinRule rule = l.pins;
+        if (static_cast<std::size_t>(n) < l.pinBlame.size())
+            rule.fixedEntry = l.pinBlame[static_cast<std::size_t>(n)];
+        bool good = family.CheckEntryPins(entry, rule, blame);
+        if (RequestedRate(l, b) <= 0)
+            good = TimeSettingWrong(family, entry, blame);
+        return good;
+    });
 }
 
 }  // namespace uart_tq6b50

@@ -1,81 +1,98 @@
-// The UART page of the TQ6B50x variant as a family of another group reuses it with a
-// generator of its own: the page, its edits and refresh, the baud divisor from a clock, and
-// the pin and rate check. Block: word 2 bits 0-3 the interrupt enables (receive data,
-// transmit holding empty, receive line, transmit empty), word 4 the line control (bits 0-1
-// data length, bit 2 stop bits, bits 3-5 parity code), word 5 bits 2-4 the data control
-// (Tx inverted, Rx inverted, loop-back), word 7 bits 0-15 and word 8 bits 0-7 the divisor and
-// its fraction, word 9 bits 0-2 the wait value, the requested rate (signed) and the achieved
-// rate where the family keeps them (UartRateWords: word 10 and value[11], or word 12 and
-// value[13] on TQ6B65x, which keeps its transmit and receive buffer sizes in words 10 and 11).
+// The UART page of the TQ6B50x variant, which families of other groups run with a layout of
+// their own and a generator of their own (UartCode.h): the page, its edits and refresh, the
+// baud divisor from a clock, and the pin and rate check. Block: word 2 the interrupt enables
+// (the layout's items), word 4 the line control (bits 0-1 data length, bit 2 stop bits, bits
+// 3-5 parity code), word 5 bits 2-4 the data control (Tx inverted, Rx inverted, loop-back), and
+// by layout the divisor (bits 0-15) and its fraction (bits 0-7), the wait value, the requested
+// rate (signed), the achieved rate and the sizes of a "Tx/Rx Buffer" group. TQ6B50x: divisor
+// word 7, fraction word 8, wait word 9, rate word 10, achieved rate value[11].
 #pragma once
 
 #include <cstdint>
-#include <string>
+#include <span>
 
-#include "frame/KindSteps.h"
+#include "frame/FamilyFrame.h"
+#include "frame/Kind.h"
 
 namespace uart_tq6b50 {
 
-constexpr int kIrqWord = 2, kLineWord = 4, kDataWord = 5, kDivisorWord = 7, kFractionWord = 8, kWaitWord = 9;
+constexpr int kIrqWord = 2, kLineWord = 4, kDataWord = 5;
 constexpr int kRxInvertBit = 3, kTxInvertBit = 2;
 
-// Where a family keeps the requested rate (a word, read as signed) and the achieved rate (a
-// value), and the words of the buffer sizes of its "Tx/Rx Buffer" group where it has one.
-struct UartRateWords {
-    int rate;
-    int achieved;
-    int txBuffer = -1;  // -1: no buffer group
-    int rxBuffer = -1;
+// A two-state item of "INT. enable reg." and its bit of word 2.
+struct UartFlag {
+    const char* item;
+    int bit;
 };
-inline constexpr UartRateWords kUartRateWords{10, 11};        // TQ6B50x, TQ6E55x, TQ6B60x, TQ6B70x
-inline constexpr UartRateWords kUartRateWordsTq6b65{12, 13, 10, 11};
 
-// The largest buffer size the "Tx/Rx Buffer" group takes.
+struct UartLayout {
+    std::span<const UartFlag> interrupts;   // in page order
+    bool loopBack;                          // "Use Loop back" (word 5 bit 4) on the page
+    int divisorWord;
+    int fractionWord;
+    int achievedRate;                       // value index
+    int waitWord;                           // "Wait value" in bits 0-2
+    bool oddWaits;                          // "1", "3", "5", "7": shown from bits 1-2, stored as 2 x index + 1
+    int rateWord;
+    bool integerRateText;                   // the page starts "Baudrate" as "%ld" of 0, else "%.6lf"
+    double clockDivider;                    // the divisor counts the bound clock / this
+    bool keepDivisorWithoutClock;           // no clock: the divisor words stay (else they become 0)
+    FamilyFrame::PinRule pins;              // the check's pin test
+    std::span<const char* const> pinBlame;  // per instance, the entry a pin problem blames (FixedEntry)
+    int txBufferWord = -1;                  // the "Tx/Rx Buffer" sizes; -1: no such group
+    int rxBufferWord = -1;
+};
+
+// The largest size the "Tx/Rx Buffer" group takes.
 constexpr int kUartBufferMax = 1024;
 
-// The requested rate, read as a signed number.
-std::int32_t RequestedRate(const UartRateWords& words, const RegImage& block);
-// The page's parity choice (0 none, 1 odd, 2 even, 3 forced 1, 4 forced 0) of the parity code.
+extern const UartLayout kUartLayoutTq6b50;  // also TQ6E55x, TQ6B60x, TQ6B70x
+// TQ6B65x: the requested rate in word 12, the achieved rate in value[13], the transmit and
+// receive buffer sizes in words 10 and 11.
+extern const UartLayout kUartLayoutTq6b65;
+// The TQ6N families: the rate shown as an integer, the divisor words kept without a clock.
+extern const UartLayout kUartLayoutTq6n;
+
+// The requested rate, the rate word read as a signed number.
+std::int32_t RequestedRate(const UartLayout& layout, const RegImage& block);
+// The page's parity choice (0 none, 1 odd, 2 even, 3 forced 1, 4 forced 0) of the parity code;
+// a code with its low bit clear is none.
 int ParityChoice(const RegImage& block);
 
-bool BuildUartPage(const UartRateWords& words, PropertyGrid* grid, const RegImage& block);
-// True when the edit named an item of the page.
-bool ApplyUartEdit(const UartRateWords& words, RegImage& block, const PageEdit& edit);
-void RefreshUartPage(const UartRateWords& words, PropertyGrid* grid, const RegImage& block);
+bool BuildUartPage(const UartLayout& layout, PropertyGrid* grid, const RegImage& block);
+// True when the edit named an item of the page. A rate that is no number, 0 or negative keeps
+// the old one; so does a buffer size that is no number or lies outside 0 to 1024.
+bool ApplyUartEdit(const UartLayout& layout, RegImage& block, const PageEdit& edit);
+void RefreshUartPage(const UartLayout& layout, PropertyGrid* grid, const RegImage& block);
 // 9600 bit/s and 8 data bits.
-void ResetUart(const UartRateWords& words, RegImage& block);
-// The divisor and fraction of the requested rate at clock/32 and the rate they give; without
-// a clock they and the rate become 0. A negative request leaves them as they are.
-void DeriveUartDivisor(const UartRateWords& words, RegImage& block, double clockHz);
+void ResetUart(const UartLayout& layout, RegImage& block);
+// The divisor and fraction of the requested rate at clock / clockDivider and the rate they
+// give; without a clock the rate becomes 0 and the divisor 0 or, by layout, what it was. A
+// negative request leaves them as they are.
+void DeriveUartDivisor(const UartLayout& layout, RegImage& block, double clockHz);
 // DeriveUartDivisor of every block on the clock the family binds them to.
-void DeriveUarts(const UartRateWords& words, FamilyFrame& family, const BlockSpec& blockSpec);
-// "Time setting is wrong" (blaming "Clock") for a requested rate of 0 or less.
-bool RateAboveZero(const UartRateWords& words, FamilyFrame& family, const std::string& entry, const RegImage& block,
-                   int& blame);
-// Every listed and enabled instance: its TXD<n> and RXD<n> pins, then `rateTest`.
-bool CheckUarts(FamilyFrame& family, const BlockSpec& blockSpec, InstanceTest rateTest);
+void DeriveUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+// Every listed and enabled instance: the pins of its entry by the layout's rule, then a rate
+// above 0 ("Time setting is wrong", blaming "Clock").
+bool CheckUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
 
-// The steps of a kind record whose rates sit in `Words`.
-template <const UartRateWords& Words>
-struct UartSteps {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildUartPage(Words, grid, block); }
-    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+// The page operations of a layout as a kind runs them.
+template <const UartLayout* L>
+struct UartOps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(*L, grid, b); }
+    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
     {
-        ApplyUartEdit(Words, block, edit);
+        ApplyUartEdit(*L, b, e);
         return true;
     }
-    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     {
-        RefreshUartPage(Words, grid, block);
+        RefreshUartPage(*L, grid, b);
         return true;
     }
-    static void Reset(RegImage& block, int) { ResetUart(Words, block); }
-    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(Words, family, blockSpec); }
-    static bool RateTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
-    {
-        return RateAboveZero(Words, family, entry, block, blame);
-    }
-    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUarts(family, blockSpec, RateTest); }
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUarts(*L, family, blockSpec); }
+    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(*L, family, blockSpec); }
+    static void Reset(RegImage& b, int) { ResetUart(*L, b); }
 };
 
 }  // namespace uart_tq6b50

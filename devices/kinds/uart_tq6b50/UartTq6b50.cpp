@@ -1,12 +1,8 @@
-// UART of the TQ6B50x variant: the kind record on the page pieces, and the texts of Init_UART<n>.
+// UART of the TQ6B50x variant: the kind record on the page pieces, and Init_UART<n>.
 #include "kinds/uart_tq6b50/UartTq6b50.h"
 
-#include "frame/FamilyFrame.h"
-#include "frame/PageParts.h"
 #include "kinds/uart_tq6b50/UartCode.h"
-#include "kinds/uart_tq6b50/UartPage.h"
 
-using namespace pages;
 using namespace uart_tq6b50;
 
 namespace {
@@ -54,26 +50,8 @@ constexpr const char* kHandler =
     "\t}\n"
     "}\n";
 
-const UartCode kCode{
-    .words = kUartRateWords,
-    .declaration = "UARTn_CFG_Type UARTConfigStruct;",
-    .memset = nullptr,
-    .rate = "UARTConfigStruct.Baudrate = %d;",
-    .dataBits = "UARTConfigStruct.Databits = UARTn_DATA_BIT_%d;",
-    .parity = "UARTConfigStruct.Parity = UARTn_PARITY_BIT_%s;",
-    .stopBits = "UARTConfigStruct.Stopbits = UARTn_STOP_BIT_%d;",
-    .init = "HAL_UART_Init((UARTn_Type *)UART%d, &UARTConfigStruct);",
-    .dataControl = "HAL_UART_DataControlConfig((UARTn_Type *)UART%d, UARTn_DATA_CONTROL_%s, ENABLE);",
-    .interrupt = "HAL_UART_ConfigInterrupt((UARTn_Type *)UART%d, UARTn_INTCFG_%s, ENABLE);",
-    .receiveIrq = "RBR",
-    .nvic = WriteNvicLines,
-    .handler = kHandler,
-};
-
-void Generate(FamilyFrame& family, const RegImage& b, int n) { WriteUartInit(family, b, n, kCode); }
-
-using Steps = UartSteps<kUartRateWords>;
+constexpr UartCode kCode{&kUartLayoutTq6b50, &kUartnTexts, kHandler, true};
 
 }  // namespace
 
-const Kind kUartTq6b50 = CodeBuiltKind({Steps::Build, Steps::Change, Steps::Refresh, Steps::Check, Steps::Derive, Generate, Steps::Reset});
+const Kind kUartTq6b50 = UartKind<&kCode>();

@@ -1,15 +1,8 @@
 // UART of the PLL families: the records on the TQ6B50x-variant body and their Init_UART<n>.
 #include "kinds/uart_tq6b50/UartTq6b60.h"
 
-#include <string>
-
-#include "frame/FamilyFrame.h"
-#include "frame/PageParts.h"
-#include "kinds/shared_tq6b60/PllCode.h"
 #include "kinds/uart_tq6b50/UartCode.h"
-#include "kinds/uart_tq6b50/UartPage.h"
 
-using namespace pages;
 using namespace uart_tq6b50;
 
 namespace {
@@ -37,52 +30,44 @@ namespace {
     .parity = "UARTConfigStruct.Parity = UART_PARITY_%s;",                 \
     .stopBits = "UARTConfigStruct.Stopbits = UART_STOPBIT_%d;"
 
-const UartCode kCodeTq6b60{
-    .words = kUartRateWords, PLL_UART_FRAME,
+constexpr UartTexts kTextsTq6b60{
+    PLL_UART_FRAME,
     .init = "HAL_UART_Init((UART_Type *)UART%d, &UARTConfigStruct);",
     .dataControl = "HAL_UART_DataControlConfig((UART_Type *)UART%d, UART_DATA_CONTROL_%s, ENABLE);",
     .interrupt = "HAL_UART_ConfigInterrupt((UART_Type *)UART%d, UART_INTCFG_%s, ENABLE);",
-    .receiveIrq = "RBR", .nvic = pll_code::WriteNvicLines,
-    .handler = UART_HANDLER("HAL_UART_ReceiveByte", "HAL_UART_TransmitByte"),
+    .receiveIrq = "RBR",
 };
 // TQ6B65x clears the structure and names its ring buffer.
-const UartCode kCodeTq6b65{
-    .words = kUartRateWordsTq6b65, .declaration = kCodeTq6b60.declaration,
+constexpr UartTexts kTextsTq6b65{
+    .declaration = kTextsTq6b60.declaration,
     .memset = "memset((void*)&UARTConfigStruct, 0, sizeof(UARTConfigStruct));",
-    .rate = kCodeTq6b60.rate, .dataBits = kCodeTq6b60.dataBits, .parity = kCodeTq6b60.parity,
-    .stopBits = kCodeTq6b60.stopBits, .init = kCodeTq6b60.init, .dataControl = kCodeTq6b60.dataControl,
-    .interrupt = kCodeTq6b60.interrupt, .receiveIrq = "DR", .nvic = pll_code::WriteNvicLines,
-    .handler = "void UART$i_IRQHandler(void)\n{\n\tUART_Type\t*p = (UART_Type*)UART$i;\n\tUART_Handler(p);\n}\n",
+    .rate = kTextsTq6b60.rate, .dataBits = kTextsTq6b60.dataBits, .parity = kTextsTq6b60.parity,
+    .stopBits = kTextsTq6b60.stopBits, .init = kTextsTq6b60.init, .dataControl = kTextsTq6b60.dataControl,
+    .interrupt = kTextsTq6b60.interrupt, .receiveIrq = "DR",
 };
-const UartCode kCodeTq6b70{
-    .words = kUartRateWords, PLL_UART_FRAME,
+constexpr UartTexts kTextsTq6b70{
+    PLL_UART_FRAME,
     .init = "UART_Init(UART%d, &UARTConfigStruct);",
     .dataControl = "UART_DataControlConfig(UART%d, UART_DATA_CONTROL_%s, ENABLE);",
     .interrupt = "UART_IntConfig(UART%d, UART_INTCFG_%s, ENABLE);",
-    .receiveIrq = "RBR", .nvic = pll_code::WriteNvicLines,
-    .handler = UART_HANDLER("UART_ReceiveByte", "UART_SendByte"),
+    .receiveIrq = "RBR",
 };
 
 #undef PLL_UART_FRAME
 
+// The PLL families write no mask line after the NVIC lines.
+constexpr UartCode kCodeTq6b60{&kUartLayoutTq6b50, &kTextsTq6b60,
+                               UART_HANDLER("HAL_UART_ReceiveByte", "HAL_UART_TransmitByte"), false};
+constexpr UartCode kCodeTq6b65{
+    &kUartLayoutTq6b65, &kTextsTq6b65,
+    "void UART$i_IRQHandler(void)\n{\n\tUART_Type\t*p = (UART_Type*)UART$i;\n\tUART_Handler(p);\n}\n", false};
+constexpr UartCode kCodeTq6b70{&kUartLayoutTq6b50, &kTextsTq6b70, UART_HANDLER("UART_ReceiveByte", "UART_SendByte"),
+                               false};
+
 #undef UART_HANDLER
-
-template <const UartCode& C>
-void Generate(FamilyFrame& family, const RegImage& b, int n)
-{
-    WriteUartInit(family, b, n, C);
-}
-
-template <const UartRateWords& Words, const UartCode& C>
-constexpr Kind PllUart()
-{
-    using Steps = UartSteps<Words>;
-    return CodeBuiltKind({Steps::Build, Steps::Change, Steps::Refresh, Steps::Check, Steps::Derive, Generate<C>,
-                          Steps::Reset});
-}
 
 }  // namespace
 
-const Kind kUartTq6b60 = PllUart<kUartRateWords, kCodeTq6b60>();
-const Kind kUartTq6b65 = PllUart<kUartRateWordsTq6b65, kCodeTq6b65>();
-const Kind kUartTq6b70 = PllUart<kUartRateWords, kCodeTq6b70>();
+const Kind kUartTq6b60 = UartKind<&kCodeTq6b60>();
+const Kind kUartTq6b65 = UartKind<&kCodeTq6b65>();
+const Kind kUartTq6b70 = UartKind<&kCodeTq6b70>();

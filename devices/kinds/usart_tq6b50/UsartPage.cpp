@@ -43,8 +43,6 @@ constexpr EditRow kEdits[] = {
     {"Control #1 reg.", "Tx empty INT.", EditAction::Flag, kCtrl1, 5},
     {"Control #1 reg.", "Tx complete INT.", EditAction::Flag, kCtrl1, 4},
     {"Control #1 reg.", "Rx complete INT.", EditAction::Flag, kCtrl1, 3},
-    {"Control #1 reg.", "Enable TX", EditAction::Flag, kCtrl1, 1},
-    {"Control #1 reg.", "Enable RX", EditAction::Flag, kCtrl1, 0},
     {"Control #2 reg.", "UART x2 speed", EditAction::Flag, kCtrl2, 8},
     {"Control #2 reg.", "Master", EditAction::Flag, kCtrl2, 7},
     {"Control #2 reg.", "Loop back", EditAction::Flag, kCtrl2, 6},
@@ -53,21 +51,25 @@ constexpr EditRow kEdits[] = {
     {"Control #2 reg.", "Stop bit count", EditAction::Field, kCtrl2, 2, 1},
 };
 constexpr EditRow kWakeupEdit[] = {{"Control #1 reg.", "Wakeup INT.", EditAction::Flag, kCtrl1, 2}};
+constexpr EditRow kTxRxEdits[] = {
+    {"Control #1 reg.", "Enable TX", EditAction::Flag, kCtrl1, 1},
+    {"Control #1 reg.", "Enable RX", EditAction::Flag, kCtrl1, 0},
+};
 constexpr EditRow kNinthBitEdits[] = {
     {"Control #2 reg.", "TX 9th bit", EditAction::Field, kCtrl2, 1, 1},
     {"Control #2 reg.", "RX 9th bit", EditAction::Field, kCtrl2, 0, 1},
 };
-constexpr EditRow kControl3Edits[] = {
-    {"Control #3 reg.", "Rx Break Field Detection INT. (LIN)", EditAction::Flag, kCtrl3, 21},
-    {"Control #3 reg.", "Tx Break Field Completion INT. (LIN)", EditAction::Flag, kCtrl3, 20},
-    {"Control #3 reg.", "Auto Baudrate Detection", EditAction::Flag, kCtrl3, 16},
-    {"Control #3 reg.", "Auto Baudrate Detection Mode", EditAction::Field, kCtrl3, 15, 1},
-    {"Control #3 reg.", "Auto Baudrate Detection INT.", EditAction::Flag, kCtrl3, 14},
-    {"Control #3 reg.", "Rx Character Detection", EditAction::Flag, kCtrl3, 10},
-    {"Control #3 reg.", "Rx Character Detection INT.", EditAction::Flag, kCtrl3, 7},
-    {"Control #3 reg.", "Receive Time Out", EditAction::Flag, kCtrl3, 9},
-    {"Control #3 reg.", "Receive Time Out INT.", EditAction::Flag, kCtrl3, 6},
-    {"Control #3 reg.", "Baud Rate Clock Divider for RTO", EditAction::Field, kCtrl3, 0, 2},
+constexpr UsartItem kControl3Tq6e55[] = {
+    {"Rx Break Field Detection INT. (LIN)", kPairNoYes, nullptr, nullptr, 21},
+    {"Tx Break Field Completion INT. (LIN)", kPairNoYes, nullptr, nullptr, 20},
+    {"Auto Baudrate Detection", kPairNoYes, nullptr, nullptr, 16},
+    {"Auto Baudrate Detection Mode", 0, kAutoBaudModes, kAutoBaudModeHelp, 15},
+    {"Auto Baudrate Detection INT.", kPairNoYes, nullptr, nullptr, 14},
+    {"Rx Character Detection", kPairNoYes, nullptr, nullptr, 10},
+    {"Rx Character Detection INT.", kPairNoYes, nullptr, nullptr, 7},
+    {"Receive Time Out", kPairNoYes, nullptr, nullptr, 9},
+    {"Receive Time Out INT.", kPairNoYes, nullptr, nullptr, 6},
+    {"Baud Rate Clock Divider for RTO", 0, kTimeoutDividers, "f_BR/Divider", 0, 2},
 };
 
 // A shown choice outside `count` choices is the first.
@@ -90,8 +92,10 @@ void AddControl1(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
     page.TwoState("Rx complete INT.", kPairDisableEnable, Bit(w, 3));
     if (l.wakeupItem)
         page.TwoState("Wakeup INT.", kPairDisableEnable, Bit(w, 2));
-    page.TwoState("Enable TX", kPairNoYes, Bit(w, 1));
-    page.TwoState("Enable RX", kPairNoYes, Bit(w, 0));
+    if (l.txRxEnables) {
+        page.TwoState("Enable TX", kPairNoYes, Bit(w, 1));
+        page.TwoState("Enable RX", kPairNoYes, Bit(w, 0));
+    }
 }
 
 void AddControl2(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
@@ -110,19 +114,32 @@ void AddControl2(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
     }
 }
 
-void AddControl3(PageBuilder& page, std::uint32_t w)
+void AddControl3(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
 {
     page.Group("Control #3 reg.");
-    page.TwoState("Rx Break Field Detection INT. (LIN)", kPairNoYes, Bit(w, 21));
-    page.TwoState("Tx Break Field Completion INT. (LIN)", kPairNoYes, Bit(w, 20));
-    page.TwoState("Auto Baudrate Detection", kPairNoYes, Bit(w, 16));
-    page.Choice("Auto Baudrate Detection Mode", kAutoBaudModes, Field(w, 15, 1), kAutoBaudModeHelp);
-    page.TwoState("Auto Baudrate Detection INT.", kPairNoYes, Bit(w, 14));
-    page.TwoState("Rx Character Detection", kPairNoYes, Bit(w, 10));
-    page.TwoState("Rx Character Detection INT.", kPairNoYes, Bit(w, 7));
-    page.TwoState("Receive Time Out", kPairNoYes, Bit(w, 9));
-    page.TwoState("Receive Time Out INT.", kPairNoYes, Bit(w, 6));
-    page.Choice("Baud Rate Clock Divider for RTO", kTimeoutDividers, Field(w, 0, 2), "f_BR/Divider");
+    for (const UsartItem& item : l.control3) {
+        if (item.choices)
+            page.Choice(item.name, item.choices, Field(w, item.shift, item.width), item.help);
+        else
+            page.TwoState(item.name, item.pair, Bit(w, item.shift));
+    }
+}
+
+// A two-state item sets its bit for any choice but the first; a choice list stores the choice.
+bool ApplyControl3Edit(const UsartLayout& l, RegImage& b, const PageEdit& e)
+{
+    if (!EqualsNoCase(e.group, "Control #3 reg."))
+        return false;
+    for (const UsartItem& item : l.control3) {
+        if (!EqualsNoCase(e.item, item.name))
+            continue;
+        if (item.choices)
+            SetField(b.word[kCtrl3], item.shift, item.width, static_cast<std::uint32_t>(e.choice));
+        else
+            SetField(b.word[kCtrl3], item.shift, 1, e.choice != 0);
+        return true;
+    }
+    return false;
 }
 
 std::string DataText(const char* format, const RegImage& b, int word)
@@ -170,11 +187,32 @@ bool RateWrong(const UsartLayout& l, const RegImage& b)
 
 }  // namespace
 
-const UsartLayout kUsartLayoutTq6b50{kModes3, 0b1100, 0b1100, -1, true, false, true, "MOSI <-> MISO", false, 3, 3};
-const UsartLayout kUsartLayoutTq6e55{kModes4, 0b1000, 0b1000, 2, false, true, true, "MOSI <-> MISO", false, 4, 4};
-const UsartLayout kUsartLayoutIntegerRate{kModes3, 0b1100, 0b0100, -1, true, false, true, "MISO <-> MISO", true, 10, 3, 11};
-const UsartLayout kUsartLayoutTq6b65{kModes3, 0b1100, 0b0100, -1, true, false, false, "MOSI <-> MISO", true, 10, 3, 11};
-const UsartLayout kUsartLayoutTq6b70{kModes3, 0b1100, 0b0100, -1, true, false, true, "MOSI <-> MISO", true, 10, 3, 11};
+const UsartLayout kUsartLayoutTq6b50{
+    .modes = kModes3, .spiModes = 0b1100, .spiPinModes = 0b1100, .linMode = -1, .txRxEnables = true,
+    .ninthBits = true, .control3 = {}, .control3Data = false, .exchangeItem = "MOSI <-> MISO",
+    .integerRate = false, .rate = 3, .divisorWord = 3,
+};
+const UsartLayout kUsartLayoutTq6e55{
+    .modes = kModes4, .spiModes = 0b1000, .spiPinModes = 0b1000, .linMode = 2, .txRxEnables = true,
+    .ninthBits = false, .control3 = kControl3Tq6e55, .control3Data = true, .exchangeItem = "MOSI <-> MISO",
+    .integerRate = false, .rate = 4, .divisorWord = 4,
+};
+const UsartLayout kUsartLayoutIntegerRate{
+    .modes = kModes3, .spiModes = 0b1100, .spiPinModes = 0b0100, .linMode = -1, .txRxEnables = true,
+    .ninthBits = true, .control3 = {}, .control3Data = false, .exchangeItem = "MISO <-> MISO",
+    .integerRate = true, .rate = 10, .divisorWord = 3, .achieved = 11,
+};
+const UsartLayout kUsartLayoutTq6b65 = [] {
+    UsartLayout l = kUsartLayoutIntegerRate;
+    l.exchangeItem = "MOSI <-> MISO";
+    l.wakeupItem = false;
+    return l;
+}();
+const UsartLayout kUsartLayoutTq6b70 = [] {
+    UsartLayout l = kUsartLayoutIntegerRate;
+    l.exchangeItem = "MOSI <-> MISO";
+    return l;
+}();
 
 std::uint32_t Mode(const RegImage& b) { return Field(b.word[kCtrl1], 14, 2); }
 
@@ -190,11 +228,11 @@ bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
     PageBuilder page(grid);
     AddControl1(l, page, b.word[kCtrl1]);
     AddControl2(l, page, b.word[kCtrl2]);
-    if (l.control3)
-        AddControl3(page, b.word[kCtrl3]);
+    if (!l.control3.empty())
+        AddControl3(l, page, b.word[kCtrl3]);
     page.Group("Baudrate reg.");
     page.Text("Baudrate", l.integerRate ? Sprintf("%d", 0) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
-    if (l.control3) {
+    if (l.control3Data) {
         page.Group("RTO Data reg.");
         page.Text("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
         page.Group("Rx Character Detection reg.");
@@ -206,7 +244,8 @@ bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
 bool ApplyUsartEdit(const UsartLayout& l, RegImage& b, const PageEdit& e)
 {
     if (ApplyEditRows(kEdits, b, e) || (l.wakeupItem && ApplyEditRows(kWakeupEdit, b, e)) ||
-        (l.ninthBits && ApplyEditRows(kNinthBitEdits, b, e)) || (l.control3 && ApplyEditRows(kControl3Edits, b, e)))
+        (l.txRxEnables && ApplyEditRows(kTxRxEdits, b, e)) ||
+        (l.ninthBits && ApplyEditRows(kNinthBitEdits, b, e)) || ApplyControl3Edit(l, b, e))
         return true;
     if (EqualsNoCase(e.group, "Control #2 reg.") && EqualsNoCase(e.item, l.exchangeItem)) {
         SetField(b.word[kCtrl2], 3, 1, e.choice != 0);
@@ -214,7 +253,7 @@ bool ApplyUsartEdit(const UsartLayout& l, RegImage& b, const PageEdit& e)
     }
     if (EqualsNoCase(e.group, "Baudrate reg.") && EqualsNoCase(e.item, "Baudrate"))
         return ApplyRate(l, b, e.value);
-    if (!l.control3)
+    if (!l.control3Data)
         return false;
     if (EqualsNoCase(e.group, "RTO Data reg.") && EqualsNoCase(e.item, "RTO Data (Hex)")) {
         ApplyDataByte(b, kTimeoutData, e.value);
@@ -234,7 +273,7 @@ void RefreshUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& 
         SetGroupItem(grid, "Baudrate reg.", 0, Sprintf("%ld", static_cast<long>(static_cast<std::int32_t>(b.word[l.rate]))));
     else
         SetGroupItem(grid, "Baudrate reg.", 0, CDev_Parent::FormatValue3(false, nullptr, b.value[l.rate]));
-    if (l.control3) {
+    if (l.control3Data) {
         SetGroupItem(grid, "RTO Data reg.", 0, DataText("0x%02X", b, kTimeoutData));
         SetGroupItem(grid, "Rx Character Detection Reg.", 0, DataText("0x%02X", b, kDetectData));
     }
@@ -259,7 +298,7 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
     const bool clocked = f > 0 && std::isfinite(f);
     if (l.integerRate) {
         const auto requested = static_cast<std::int32_t>(b.word[l.rate]);
-        if (requested < 0)
+        if (requested < 0 || (!clocked && l.keepWithoutClock))
             return;
         const double n = clocked ? BaudCount(f, requested, k) : 1.0;
         b.word[l.divisorWord] = static_cast<std::uint32_t>(n) - 1;
@@ -283,6 +322,15 @@ void DeriveUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& bl
     const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
         DeriveUsartRate(l, b, clock);
+}
+
+void ResetUsart(const UsartLayout& l, RegImage& b)
+{
+    b.word[kCtrl1] = 0x600;
+    if (l.integerRate)
+        b.word[l.rate] = 9600;
+    else
+        b.value[l.rate] = 9600.0;
 }
 
 bool CheckUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)

@@ -2,7 +2,7 @@
 // the ninth-bit items, the rate as a double in value[3]), TQ6E55x (a LIN mode, control
 // register 3 with receive time-out, character detection and automatic baud rate, the rate in
 // value[4]) and the form a family of another group keeps with a generator of its own (the
-// requested rate as an integer in word 10). Block: word 0 control 1 (bits 0-1 receiver and
+// requested rate as an integer in word 10); the generators are in UsartCode.h. Block: word 0 control 1 (bits 0-1 receiver and
 // transmitter, 2-5 interrupts, 6-8 SPI edge, polarity and order, 9-11 data length, 12-13
 // parity, 14-15 mode), word 1 control 2 (0-1 ninth bits, 2 stop bits, 3 MOSI/MISO exchange,
 // 4 slave select, 5 clock during a frame only, 6 loop-back, 7 master, 8 double speed), word 2
@@ -12,23 +12,38 @@
 #include <cstdint>
 #include <span>
 
+#include "frame/FamilyFrame.h"
 #include "frame/Kind.h"
 
 namespace usart_tq6b50 {
 
+// An item of "Control #3 reg." and its bits of word 2: a two-state pair, or a choice among
+// `choices` (ended by nullptr) stored in `width` bits.
+struct UsartItem {
+    const char* name;
+    int pair;
+    const char* const* choices = nullptr;
+    const char* help = nullptr;
+    int shift = 0;
+    int width = 1;
+};
+
 struct UsartLayout {
     std::span<const char* const> modes;  // the "Mode" choices
-    unsigned spiModes;                   // bit m: mode m runs as SPI (its baud clock)
+    unsigned spiModes;                   // bit m: mode m runs as SPI (rate and data control)
     unsigned spiPinModes;                // bit m: the check asks mode m for the SPI pins
     int linMode;                         // -1: none
+    bool txRxEnables;                    // "Enable TX" and "Enable RX"
     bool ninthBits;                      // "TX 9th bit" and "RX 9th bit"
-    bool control3;                       // "Control #3 reg." with its data registers
-    bool wakeupItem;                     // "Wakeup INT."
+    std::span<const UsartItem> control3; // "Control #3 reg." when not empty
+    bool control3Data;                   // the time-out and detection data groups
     const char* exchangeItem;            // the item of word 1 bit 3
     bool integerRate;                    // the requested rate in word `rate` (signed), never replaced
     int rate;                            // value index of the double rate, or the word of the integer
     int divisorWord;                     // N - 1 of the derived rate
     int achieved = -1;                   // integer form: value index of the rate N gives
+    bool keepWithoutClock = false;       // integer form: no clock leaves the derived fields
+    bool wakeupItem = true;              // "Wakeup INT."
 };
 
 extern const UsartLayout kUsartLayoutTq6b50;
@@ -54,31 +69,39 @@ void RefreshUsartPage(const UsartLayout& layout, PropertyGrid* grid, const RegIm
 // The rate nearest the request that the baud clock (PCLK / 16, / 8 at double speed, / 2 in
 // SPI modes) gives, and its divisor; without a clock a positive rate is kept negated. The
 // integer form keeps its request (a negative one leaves everything) and stores the rate N
-// gives, 0 with N - 1 = 0 without a clock.
+// gives; without a clock 0 with N - 1 = 0, or, by layout, nothing.
 void DeriveUsartRate(const UsartLayout& layout, RegImage& block, double pclkHz);
-// DeriveUsartRate of every block on the clock the family binds them to.
-void DeriveUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
 // Every listed and enabled instance: the pins of its mode ("TXD1", "RXD1", "SCK1", "MOSI1",
 // "MISO1" with the instance number), then its rate (negative; for an integer rate, not above 0).
 bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+// 8 data bits and 9600 bit/s.
+void ResetUsart(const UsartLayout& layout, RegImage& block);
 
-// The page, its edit and refresh, the check and the derived rate on the clock the family binds,
-// in the form of a Kind record's steps.
-template <const UsartLayout& L>
-struct UsartSteps {
-    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildUsartPage(L, grid, block); }
-    static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
+// The page operations, derived rate, check and defaults of a layout as a kind runs them.
+template <const UsartLayout* L>
+struct UsartOps {
+    static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUsartPage(*L, grid, b); }
+    static bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
     {
-        ApplyUsartEdit(L, block, edit);
+        ApplyUsartEdit(*L, b, e);
         return true;
     }
-    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
+    static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     {
-        RefreshUsartPage(L, grid, block);
+        RefreshUsartPage(*L, grid, b);
         return true;
     }
-    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(L, family, blockSpec); }
-    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUsarts(L, family, blockSpec); }
+    static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(*L, family, blockSpec); }
+    static void Derive(FamilyFrame& family, const BlockSpec& blockSpec);
+    static void Reset(RegImage& b, int) { ResetUsart(*L, b); }
 };
+
+// Every block on the clock the family binds them to.
+void DeriveUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+template <const UsartLayout* L>
+void UsartOps<L>::Derive(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    DeriveUsarts(*L, family, blockSpec);
+}
 
 }  // namespace usart_tq6b50

@@ -1,5 +1,4 @@
-// The USARTs of TQ6B75x: their defaults, actual rate and check. Their pages and Init_ functions
-// come with their tables.
+// The USARTs of TQ6B75x: their pages, defaults, actual rate, check and Init_ functions.
 #pragma once
 
 #include "frame/Kind.h"

@@ -77,6 +77,8 @@ constexpr const char* kHandler =
     "\t}\n"
     "}";
 
+// TQ6W90x's handler text ends with a line end: an empty line follows it.
+template <bool HandlerLineEnd>
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
     const bool irq = Bit(b.word[kCtrl], kIrqBit);
@@ -90,11 +92,16 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     }
     family.WritePeriLine("SCUCC_ReloadWut(); // start counter");
     family.EndInitFunction("");
-    if (irq)
-        family.WriteHandlerTemplate(kHandler, 0);
+    if (!irq)
+        return;
+    family.WriteHandlerTemplate(kHandler, 0);
+    if (HandlerLineEnd)
+        family.PutPeriText("\n");
 }
 
 }  // namespace
 
-const Kind kWakeupTimerTq6b50 = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate, Reset});
-const Kind kWakeupTimerTq6w90{.reset = Reset};
+const Kind kWakeupTimerTq6b50 =
+    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<false>, Reset});
+const Kind kWakeupTimerTq6w90 =
+    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<true>, Reset});

@@ -25,12 +25,12 @@ std::string DataText(const RegImage& b) { return Sprintf("0x%03X", b.word[kWtDat
 
 }  // namespace
 
-bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& b, const char* const* sources)
+bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& b, const char* const* sources, std::uint32_t source)
 {
     const std::uint32_t w = b.word[kWtCtrl];
     PageBuilder page(grid);
     page.Group("Clock");
-    page.Choice("Clock source", sources, b.word[kWtSource], "One of clock list");
+    page.Choice("Clock source", sources, source, "One of clock list");
     page.Group("Control reg.");
     page.TwoState("Interrupt", kPairDisableEnable, Bit(w, kWtIrqBit));
     page.Choice("Interval", kIntervals, Field(w, 4, 2), "One of interval list");

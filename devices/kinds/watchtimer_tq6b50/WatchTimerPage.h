@@ -5,6 +5,8 @@
 // interval in ms, value[4] the watch-timer clock in Hz.
 #pragma once
 
+#include <cstdint>
+
 #include "frame/Kind.h"
 
 class FamilyFrame;
@@ -16,16 +18,20 @@ constexpr int kWtCtrl = 0, kWtData = 2, kWtSource = 4;
 constexpr int kWtInterval = 2, kWtClock = 4;
 constexpr int kWtIrqBit = 3;
 
-// `sources`: the "Clock source" choices; a stored source past them shows the first.
-bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& block, const char* const* sources);
+// The clock source as stored in word 4.
+inline std::uint32_t StoredWatchSource(const RegImage& block) { return block.word[kWtSource]; }
+
+// `sources`: the "Clock source" choices; `source`: the one shown (a value past them shows the first).
+bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& block, const char* const* sources, std::uint32_t source);
 void ApplyWatchTimerEdit(RegImage& block, const PageEdit& edit);
 void RefreshWatchTimerPage(PropertyGrid* grid, const RegImage& block);
-// The page's steps in the form of a Kind record, with the family's clock choices.
-template <const char* const* Sources>
+// The page's steps in the form of a Kind record, with the family's clock choices and the source
+// it shows for a block.
+template <const char* const* Sources, std::uint32_t (*SourceOf)(const RegImage&) = StoredWatchSource>
 struct WatchTimerPageSteps {
     static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int)
     {
-        return BuildWatchTimerPage(grid, block, Sources);
+        return BuildWatchTimerPage(grid, block, Sources, SourceOf(block));
     }
     static bool Change(FamilyFrame&, RegImage& block, const PageEdit& edit, int)
     {

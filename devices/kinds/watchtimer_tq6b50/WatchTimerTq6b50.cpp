@@ -4,6 +4,8 @@
 // the watch-timer clock in Hz.
 #include "kinds/watchtimer_tq6b50/WatchTimerTq6b50.h"
 
+#include <algorithm>
+
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
 #include "kinds/watchtimer_tq6b50/WatchTimerPage.h"
@@ -16,15 +18,18 @@ namespace {
 constexpr int kCtrl = kWtCtrl, kData = kWtData, kSource = kWtSource;
 constexpr int kInterval = kWtInterval;
 constexpr int kIrqBit = kWtIrqBit;
-constexpr std::uint32_t kSourceXsosc = 5;  // 6: WDTRC
+constexpr std::uint32_t kSourceXsosc = 5, kSourceWdtrc = 6;
 
 constexpr const char* kSources[] = {"MCLK/64", "MCLK/128", "MCLK/256", "MCLK/512", "MCLK/1024", "XSOSC", "WDTRC",
                                     nullptr};
 
-using Page = WatchTimerPageSteps<kSources>;
+// A stored source past the list (a hand-edited file) is WDTRC on the page, in the interval and
+// in the generated selection alike.
+std::uint32_t Source(const RegImage& b) { return std::min(b.word[kSource], kSourceWdtrc); }
 
-// XSOSC and WDTRC count at their fixed rates, whatever the family's oscillator settings; a
-// source past the list is taken as WDTRC, as the generator names it.
+using Page = WatchTimerPageSteps<kSources, Source>;
+
+// XSOSC and WDTRC count at their fixed rates, whatever the family's oscillator settings.
 double WatchClock(std::uint32_t source, double mclk)
 {
     if (source < kSourceXsosc)
@@ -37,7 +42,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
-        DeriveWatchInterval(b, WatchClock(b.word[kSource], mclk));
+        DeriveWatchInterval(b, WatchClock(Source(b), mclk));
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
@@ -60,9 +65,11 @@ constexpr const char* kHandler =
 struct Variant {
     const char* dataMultiplied;  // division text of the fourth interval
     bool spaced;                 // empty lines after the clock selection, inside the interrupt lines and before the start
+    bool handlerLineEnd = false;  // the handler text ends with a line end: an empty line follows it
 };
 constexpr Variant kTq6b50{"WT_DIV_2_14_MUL_WT_DR", false};
 constexpr Variant kTq6e55{"WT_DIV_2_14_MUL_DR", true};
+constexpr Variant kTq6w90{"WT_DIV_2_14_MUL_WT_DR", false, true};
 
 const char* ClockText(std::uint32_t source)
 {
@@ -73,7 +80,7 @@ const char* ClockText(std::uint32_t source)
 
 void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
 {
-    const std::uint32_t source = b.word[kSource];
+    const std::uint32_t source = Source(b);
     const bool irq = Bit(b.word[kCtrl], kIrqBit);
     const char* divisions[4] = {"WT_DIV_2_7", "WT_DIV_2_13", "WT_DIV_2_14", v.dataMultiplied};
     family.BeginInitFunction("Init_WatchTimer");
@@ -104,12 +111,16 @@ void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
         family.WritePeriLine("");
     family.WritePeriLine("HAL_WT_Start(ENABLE);");
     family.EndInitFunction("");
-    if (irq)
-        family.WriteHandlerTemplate(kHandler, 0);
+    if (!irq)
+        return;
+    family.WriteHandlerTemplate(kHandler, 0);
+    if (v.handlerLineEnd)
+        family.PutPeriText("\n");
 }
 
 void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6b50); }
 void GenerateTq6e55(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6e55); }
+void GenerateTq6w90(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6w90); }
 
 constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
@@ -120,3 +131,4 @@ constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, in
 
 const Kind kWatchTimerTq6b50 = MakeWatchTimer(GenerateTq6b50);
 const Kind kWatchTimerTq6e55 = MakeWatchTimer(GenerateTq6e55);
+const Kind kWatchTimerTq6w90 = MakeWatchTimer(GenerateTq6w90);

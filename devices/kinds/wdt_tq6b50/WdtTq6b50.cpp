@@ -1,7 +1,8 @@
 // Watchdog of the TQ6B50x variant. Block: word 0 bits 0-1 the divisor code (4, 16, 64, 256),
 // bit 2 underflow and bit 3 match interrupt, bit 10 reset; word 2 the counter constant
 // (count - 1); word 6 the clock source (0 WDTRC, 1 PCLK); value[2] the period in ms, value[6]
-// the watchdog clock in Hz.
+// the watchdog clock in Hz. The TQ6N families count WDTRC at their own fixed rate and write
+// Init_WDT without the empty lines around the interrupt set-up.
 #include "kinds/wdt_tq6b50/WdtTq6b50.h"
 
 #include "frame/FamilyFrame.h"
@@ -16,18 +17,27 @@ namespace {
 constexpr int kCtrl = kWdtCtrl, kCounter = kWdtCounter, kSource = kWdtSource;
 constexpr int kPeriod = kWdtPeriod;
 constexpr int kUnderflowIrqBit = kWdtUnderflowIrqBit, kMatchIrqBit = kWdtMatchIrqBit, kResetBit = kWdtResetBit;
-// The watchdog oscillator at its fixed rate, whatever the family's WDTRC setting.
-constexpr double kWdtrcHz = 40000.0;
+
+// Where the families differ.
+struct Variant {
+    double wdtrcHz;       // the watchdog oscillator at its fixed rate, whatever the family's WDTRC setting
+    bool spaced;          // an empty line before the NVIC lines and before the start call
+    bool handlerLineEnd;  // the handler text ends with a line end: an empty line follows it
+};
+constexpr Variant kTq6b50{40000.0, true, false};
+constexpr Variant kTq6n{32000.0, false, true};
+constexpr Variant kTq6w90{40000.0, false, true};
 
 constexpr const char* kSources[] = {"WDTRC", "PCLK", nullptr};
 
 using Page = WdtPageSteps<kSources>;
 
+template <const Variant& V>
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
-        FitWdtPeriod(b, WdtClock(b, b.word[kSource] == 0 ? kWdtrcHz : pclk));
+        FitWdtPeriod(b, WdtClock(b, b.word[kSource] == 0 ? V.wdtrcHz : pclk));
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
@@ -55,6 +65,7 @@ constexpr const char* kHandler =
 
 constexpr const char* kDivisorNames[4] = {"WDT_DIV_4", "WDT_DIV_16", "WDT_DIV_64", "WDT_DIV_256"};
 
+template <const Variant& V>
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
     const std::uint32_t w = b.word[kCtrl];
@@ -78,16 +89,29 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     if (match)
         family.WritePeriLine("HAL_WDT_ConfigInterrupt(WDT_INTCFG_WINMIEN, ENABLE);");
     if (underflow || match) {
-        family.WritePeriLine("");
+        if (V.spaced)
+            family.WritePeriLine("");
         WriteNvicLines(family, "WDT", 3);
     }
-    family.WritePeriLine("");
+    if (V.spaced)
+        family.WritePeriLine("");
     family.WritePeriLine("HAL_WDT_Start(ENABLE);");
     family.EndInitFunction("");
-    if (underflow || match)
-        family.WriteHandlerTemplate(kHandler, 0);
+    if (!(underflow || match))
+        return;
+    family.WriteHandlerTemplate(kHandler, 0);
+    if (V.handlerLineEnd)
+        family.PutPeriText("\n");
+}
+
+template <const Variant& V>
+constexpr Kind MakeWdt()
+{
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive<V>, Generate<V>});
 }
 
 }  // namespace
 
-const Kind kWdtTq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, Generate});
+const Kind kWdtTq6b50 = MakeWdt<kTq6b50>();
+const Kind kWdtTq6n = MakeWdt<kTq6n>();
+const Kind kWdtTq6w90 = MakeWdt<kTq6w90>();

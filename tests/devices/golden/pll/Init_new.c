@@ -22,6 +22,7 @@
 void Init(void)
 {
 
+	Init_GPIO();
 
 	/* Initialize System Clock */
 	SystemClock_Config();

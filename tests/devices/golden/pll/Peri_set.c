@@ -24,6 +24,153 @@ void Error_Handler(void);
 
 
 //------------------------------------------------------
+void Init_GPIO(void)
+{
+	SCU->PER1 |= 0x3F00;	// Enable ports
+	SCU->PCER1 |= 0x3F00;	// Enable port clocks
+	PORT_ACCESS_EN();
+	
+	// GPIO-A --------------
+	SCU->PER1 |= (1 << 8);
+	SCU->PCER1 |= (1 << 8);
+	PA->MOD = 0xFFFF0020;
+	PA->TYP = 0x00000000;
+	PA->AFSR1 = 0x00000300;
+	PA->PUPD = 0x00000001;
+	PA->DBCR = 0x00000000;
+	PA->IER = 0x00000003;
+	PA->ICR = 0x00000003;
+	PCU->KEYR = 0x5A5A0001;
+	PCU->SEGR = 0x00000001;
+	PCU->KEYR = 0x5A5A0002;
+	PCU->COMR = 0x00000002;
+	PCU->KEYR = 0x00000000;
+	
+	// GPIO-B --------------
+	SCU->PER1 |= (1 << 9);
+	SCU->PCER1 |= (1 << 9);
+	PB->MOD = 0xFFFF0000;
+	PB->TYP = 0x00000000;
+	PB->AFSR1 = 0x00000000;
+	PB->PUPD = 0x00008000;
+	PB->DBCR = 0x00000000;
+	PCU->KEYR = 0x5A5A0001;
+	PCU->SEGR = 0x00000001;
+	PCU->KEYR = 0x5A5A0002;
+	PCU->COMR = 0x00000002;
+	PCU->KEYR = 0x00000000;
+	
+	// GPIO-C --------------
+	SCU->PER1 |= (1 << 10);
+	SCU->PCER1 |= (1 << 10);
+	PC->MOD = 0xFFFFFC04;
+	PC->TYP = 0x00000002;
+	PC->AFSR1 = 0x00000000;
+	PC->PUPD = 0x00000000;
+	PC->DBCR = 0x00000002;
+	PC->IER = 0x00000004;
+	PC->ICR = 0x00000004;
+	PCU->KEYR = 0x5A5A0001;
+	PCU->SEGR = 0x00000001;
+	PCU->KEYR = 0x5A5A0002;
+	PCU->COMR = 0x00000002;
+	PCU->KEYR = 0x00000000;
+	
+	// GPIO-D --------------
+	SCU->PER1 |= (1 << 11);
+	SCU->PCER1 |= (1 << 11);
+	PD->MOD = 0xFFFFF002;
+	PD->TYP = 0x00000000;
+	PD->AFSR1 = 0x00000004;
+	PD->PUPD = 0x00000000;
+	PD->DBCR = 0x00000000;
+	PCU->KEYR = 0x5A5A0001;
+	PCU->SEGR = 0x00000001;
+	PCU->KEYR = 0x5A5A0002;
+	PCU->COMR = 0x00000002;
+	PCU->KEYR = 0x00000000;
+	
+	// GPIO-E --------------
+	SCU->PER1 |= (1 << 12);
+	SCU->PCER1 |= (1 << 12);
+	PE->MOD = 0xFFFF0020;
+	PE->TYP = 0x00000000;
+	PE->AFSR1 = 0x00000400;
+	PE->PUPD = 0x00000000;
+	PE->DBCR = 0x00000000;
+	PCU->KEYR = 0x5A5A0001;
+	PCU->SEGR = 0x00000001;
+	PCU->KEYR = 0x5A5A0002;
+	PCU->COMR = 0x00000002;
+	PCU->KEYR = 0x00000000;
+	
+	// GPIO-F --------------
+	SCU->PER1 |= (1 << 13);
+	SCU->PCER1 |= (1 << 13);
+	PF->MOD = 0xFFFF02AA;
+	PF->TYP = 0x00000000;
+	PF->AFSR1 = 0x00013333;
+	PF->PUPD = 0x00000000;
+	PF->DBCR = 0x00000000;
+	//PF->PLSR = 0x??;	// TODO : Port F level
+	PCU->KEYR = 0x5A5A0001;
+	PCU->SEGR = 0x00000001;
+	PCU->KEYR = 0x5A5A0002;
+	PCU->COMR = 0x00000002;
+	PCU->KEYR = 0x00000000;
+	
+	NVIC_SetPriority(GPIOAB_IRQn, 3);
+	NVIC_EnableIRQ(GPIOAB_IRQn);
+	NVIC_SetPriority(GPIOCD_IRQn, 3);
+	NVIC_EnableIRQ(GPIOCD_IRQn);
+	//PORT_ACCESS_DIS();
+}
+
+void GPIOAB_IRQHandler(void)
+{
+	uint32_t    status;
+	
+	/* GPIOA interrupt */
+	status = HAL_GPIO_EXTI_GetState(PA);
+	if (status)
+	{
+		//TO DO: Add your code from here.
+		
+		HAL_GPIO_EXTI_ClearPin(PA, status);
+	}
+	/* GPIOB interrupt */
+	status = HAL_GPIO_EXTI_GetState(PB);
+	if (status)
+	{
+		//TO DO: Add your code from here.
+		
+		HAL_GPIO_EXTI_ClearPin(PB, status);
+	}
+}
+
+void GPIOCD_IRQHandler(void)
+{
+	uint32_t    status;
+	
+	/* GPIOC interrupt */
+	status = HAL_GPIO_EXTI_GetState(PC);
+	if (status)
+	{
+		//TO DO: Add your code from here.
+		
+		HAL_GPIO_EXTI_ClearPin(PC, status);
+	}
+	/* GPIOD interrupt */
+	status = HAL_GPIO_EXTI_GetState(PD);
+	if (status)
+	{
+		//TO DO: Add your code from here.
+		
+		HAL_GPIO_EXTI_ClearPin(PD, status);
+	}
+}
+
+//------------------------------------------------------
 void Init_ADC(void)
 {
 	ADC_CFG_Type AD_config;

@@ -18,5 +18,8 @@
 //======================================================
 
 
+void Init_GPIO(void);
+void GPIOAB_IRQHandler(void);
+void GPIOCD_IRQHandler(void);
 void Init_ADC(void);
 void ADC_IRQHandler( void );

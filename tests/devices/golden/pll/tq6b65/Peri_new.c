@@ -24,6 +24,76 @@ void Error_Handler(void);
 
 
 //------------------------------------------------------
+void Init_GPIO(void)
+{
+	SCU->PER1 |= 0x3F00;	// Enable ports
+	SCU->PCER1 |= 0x3F00;	// Enable port clocks
+	PORT_ACCESS_EN();
+	
+	// GPIO-A --------------
+	SCU->PER1 |= (1 << 8);
+	SCU->PCER1 |= (1 << 8);
+	PA->MOD = 0xFF000000;
+	PA->TYP = 0x00000000;
+	PA->AFSR1 = 0x00000000;
+	PA->AFSR2 = 0x00000000;
+	PA->PUPD = 0x00000000;
+	PA->DBCR = 0x00000000;
+	
+	// GPIO-B --------------
+	SCU->PER1 |= (1 << 9);
+	SCU->PCER1 |= (1 << 9);
+	PB->MOD = 0x00000000;
+	PB->TYP = 0x00000000;
+	PB->AFSR1 = 0x00000000;
+	PB->AFSR2 = 0x00000000;
+	PB->PUPD = 0x00000000;
+	PB->DBCR = 0x00000000;
+	
+	// GPIO-C --------------
+	SCU->PER1 |= (1 << 10);
+	SCU->PCER1 |= (1 << 10);
+	PC->MOD = 0xFC000000;
+	PC->TYP = 0x00000000;
+	PC->AFSR1 = 0x00000000;
+	PC->AFSR2 = 0x00000000;
+	PC->PUPD = 0x00000000;
+	PC->DBCR = 0x00000000;
+	
+	// GPIO-D --------------
+	SCU->PER1 |= (1 << 11);
+	SCU->PCER1 |= (1 << 11);
+	PD->MOD = 0xFFFFF000;
+	PD->TYP = 0x00000000;
+	PD->AFSR1 = 0x00000000;
+	PD->AFSR2 = 0x00000000;
+	PD->PUPD = 0x00000000;
+	PD->DBCR = 0x00000000;
+	
+	// GPIO-E --------------
+	SCU->PER1 |= (1 << 12);
+	SCU->PCER1 |= (1 << 12);
+	PE->MOD = 0x00000000;
+	PE->TYP = 0x00000000;
+	PE->AFSR1 = 0x00000000;
+	PE->AFSR2 = 0x00000000;
+	PE->PUPD = 0x00000000;
+	PE->DBCR = 0x00000000;
+	
+	// GPIO-F --------------
+	SCU->PER1 |= (1 << 13);
+	SCU->PCER1 |= (1 << 13);
+	PF->MOD = 0xFF000000;
+	PF->TYP = 0x00000000;
+	PF->AFSR1 = 0x00000000;
+	PF->AFSR2 = 0x00000000;
+	PF->PUPD = 0x00000000;
+	PF->DBCR = 0x00000000;
+	//PF->PLSR = 0x??;	// TODO : Port F level
+	//PORT_ACCESS_DIS();
+}
+
+//------------------------------------------------------
 void Init_DAC(void)
 {
 	DAC_CFG_Type DAC_config;

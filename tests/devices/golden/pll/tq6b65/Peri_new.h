@@ -18,6 +18,7 @@
 //======================================================
 
 
+void Init_GPIO(void);
 void Init_DAC(void);
 void Init_Comparator(void);
 void Init_LCD(void);

@@ -18,6 +18,9 @@
 //======================================================
 
 
+void Init_GPIO(void);
+void GPIOAB_IRQHandler(void);
+void GPIOCD_IRQHandler(void);
 void Init_DAC(void);
 void DAC_IRQHandler(void);
 void Init_Comparator(void);

@@ -40,6 +40,7 @@ typedef enum {
     UART1_IRQn = 22,
     TIMER13_IRQn = 23,
     SPI20_IRQn = 25,
+    USART12_13_SPI21_IRQn = 26,  /* the name SPI21's interrupt goes by in the drivers */
     SPI21_IRQn = 26
 } IRQn_Type;
 
@@ -145,6 +146,72 @@ typedef struct {
 #define UART1 ((UART_Type*)0x40004100UL)
 #define USART10 ((USART_Type*)0x40003800UL)
 #define USART11 ((USART_Type*)0x40003900UL)
+/* ---- Ports, port control, I2C and SPI -------------------------------------------------------- */
+
+/* A port: mode, output type, alternate functions (pins 0-7, 8-15), pulls, data, debounce,
+ * interrupt enable, status and control, and port F's level select. */
+typedef struct {
+    __IO uint32_t MOD;
+    __IO uint32_t TYP;
+    __IO uint32_t AFSR1;
+    __IO uint32_t AFSR2;
+    __IO uint32_t PUPD;
+    __I  uint32_t INDR;
+    __IO uint32_t OUTDR;
+    __IO uint32_t DBCR;
+    __IO uint32_t IER;
+    __IO uint32_t ISR;
+    __IO uint32_t ICR;
+    __IO uint32_t PLSR;
+} PORT_Type;
+
+/* Port control: the write key of SEGR and COMR, the LCD segment and common pin selects, and the
+ * access to the port registers. */
+typedef struct {
+    __IO uint32_t KEYR;
+    __IO uint32_t SEGR;
+    __IO uint32_t COMR;
+    __IO uint32_t PORTEN;
+} PCU_Type;
+
+/* I2C: control, status, the two own addresses, data and the SCL timing. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ST;
+    __IO uint32_t SAR1;
+    __IO uint32_t SAR2;
+    __IO uint32_t DR;
+    __IO uint32_t SCLL;
+    __IO uint32_t SCLH;
+    __IO uint32_t SDH;
+} I2C_Type;
+
+/* SPI: data, control, status, the baud divider and the delays. */
+typedef struct {
+    __IO uint32_t TDR;
+    __I  uint32_t RDR;
+    __IO uint32_t CR;
+    __IO uint32_t SR;
+    __IO uint32_t BR;
+    __IO uint32_t EN;
+    __IO uint32_t LR;
+} SPI_Type;
+
+#define PA   ((PORT_Type*)0x40001000UL)
+#define PB   ((PORT_Type*)0x40001100UL)
+#define PC   ((PORT_Type*)0x40001200UL)
+#define PD   ((PORT_Type*)0x40001300UL)
+#define PE   ((PORT_Type*)0x40001400UL)
+#define PF   ((PORT_Type*)0x40001500UL)
+#define PCU  ((PCU_Type*)0x40001800UL)
+#define I2C0 ((I2C_Type*)0x40004800UL)
+#define I2C1 ((I2C_Type*)0x40004900UL)
+#define SPI20 ((SPI_Type*)0x40004A00UL)
+#define SPI21 ((SPI_Type*)0x40004B00UL)
+
+/* The port registers take writes between these two. */
+#define PORT_ACCESS_EN()  (PCU->PORTEN = 0x15u, PCU->PORTEN = 0x51u)
+#define PORT_ACCESS_DIS() (PCU->PORTEN = 0x00u)
 
 #include "cortex_nvic.h"
 

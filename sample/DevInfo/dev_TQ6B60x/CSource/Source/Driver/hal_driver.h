@@ -14,5 +14,8 @@
 #include "hal_usart.h"
 #include "hal_wdt.h"
 #include "hal_wt.h"
+#include "hal_gpio.h"
+#include "hal_i2c.h"
+#include "hal_spi.h"
 
 #endif

@@ -43,7 +43,9 @@ typedef enum {
     TIMER13_IRQn = 23,
     TIMER14_IRQn = 24,
     SPI20_IRQn = 25,
+    I2C2_SPI20_IRQn = 25,        /* I2C2 shares SPI20's interrupt */
     SPI21_IRQn = 26,
+    USART12_13_SPI21_IRQn = 26,  /* the name SPI21's interrupt goes by in the drivers */
     TIMER15_IRQn = 27,
     TIMER16_IRQn = 28,
     I2C2_IRQn = 29,
@@ -177,9 +179,85 @@ typedef struct {
 #define USART11 ((USART_Type*)0x40003900UL)
 #define USART12 ((USART_Type*)0x40003A00UL)
 #define USART13 ((USART_Type*)0x40003B00UL)
+/* ---- Ports, port access, ADC, I2C and SPI ----------------------------------------------------- */
 
-/* The vector USART12 and USART13 share with SPI21. */
-#define USART12_13_SPI21_IRQn USART12_IRQn
+/* A port: mode, output type, alternate functions (pins 0-7, 8-15), pulls, data, debounce,
+ * interrupt enable, status and control, and port F's level select. */
+typedef struct {
+    __IO uint32_t MOD;
+    __IO uint32_t TYP;
+    __IO uint32_t AFSR1;
+    __IO uint32_t AFSR2;
+    __IO uint32_t PUPD;
+    __I  uint32_t INDR;
+    __IO uint32_t OUTDR;
+    __IO uint32_t DBCR;
+    __IO uint32_t IER;
+    __IO uint32_t ISR;
+    __IO uint32_t ICR;
+    __IO uint32_t PLSR;
+} PORT_Type;
+
+/* Port control: the access to the port registers. */
+typedef struct {
+    __IO uint32_t PORTEN;
+} PCU_Type;
+
+/* ADC: mode, clock control, triggers and channels of the sequence, interrupt enable, status,
+ * the DMA channel and the interrupt priority. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t SR;
+    __IO uint32_t CCR;
+    __IO uint32_t TRG;
+    __IO uint32_t CHSEL[2];
+    __I  uint32_t DR[8];
+    __IO uint32_t IER;
+} ADC_Type;
+
+/* I2C: control, status (the SCL low time-out flag among it), the two own addresses, data, the
+ * SCL timing and the time-out. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ST;
+    __IO uint32_t SAR1;
+    __IO uint32_t SAR2;
+    __IO uint32_t DR;
+    __IO uint32_t SCLL;
+    __IO uint32_t SCLH;
+    __IO uint32_t SDH;
+    __IO uint32_t SLTCR;
+    __IO uint32_t SLTPDR;
+} I2C_Type;
+
+/* SPI: data, control, status, the baud divider and the delays. */
+typedef struct {
+    __IO uint32_t TDR;
+    __I  uint32_t RDR;
+    __IO uint32_t CR;
+    __IO uint32_t SR;
+    __IO uint32_t BR;
+    __IO uint32_t EN;
+    __IO uint32_t LR;
+} SPI_Type;
+
+#define PA   ((PORT_Type*)0x40001000UL)
+#define PB   ((PORT_Type*)0x40001100UL)
+#define PC   ((PORT_Type*)0x40001200UL)
+#define PD   ((PORT_Type*)0x40001300UL)
+#define PE   ((PORT_Type*)0x40001400UL)
+#define PF   ((PORT_Type*)0x40001500UL)
+#define PCU  ((PCU_Type*)0x40001800UL)
+#define ADC  ((ADC_Type*)0x40003000UL)
+#define I2C0 ((I2C_Type*)0x40004800UL)
+#define I2C1 ((I2C_Type*)0x40004900UL)
+#define I2C2 ((I2C_Type*)0x40004C00UL)
+#define SPI20 ((SPI_Type*)0x40004A00UL)
+#define SPI21 ((SPI_Type*)0x40004B00UL)
+
+/* The port registers take writes between these two. */
+#define PORT_ACCESS_EN()  (PCU->PORTEN = 0x15u, PCU->PORTEN = 0x51u)
+#define PORT_ACCESS_DIS() (PCU->PORTEN = 0x00u)
 
 #include "cortex_nvic.h"
 

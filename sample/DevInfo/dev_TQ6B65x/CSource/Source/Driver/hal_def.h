@@ -11,6 +11,11 @@ typedef enum {
 } FunctionalState;
 
 typedef enum {
+    FALSE = 0,
+    TRUE = !FALSE
+} Bool;
+
+typedef enum {
     HAL_OK = 0,
     HAL_ERROR,
     HAL_INVALID_PARAM

@@ -16,5 +16,9 @@
 #include "hal_usart.h"
 #include "hal_wdt.h"
 #include "hal_wt.h"
+#include "hal_adc.h"
+#include "hal_gpio.h"
+#include "hal_i2c.h"
+#include "hal_spi.h"
 
 #endif

@@ -149,6 +149,93 @@ typedef struct {
 #define USART11 ((USART_Type*)0x40003900UL)
 #define USART12 ((USART_Type*)0x40003A00UL)
 #define USART13 ((USART_Type*)0x40003B00UL)
+/* ---- Ports, port access, ADC, comparators, DAC, I2C and LCD ------------------------------------- */
+
+/* A port: mode, output type, alternate functions (pins 0-7, 8-15), pulls, data, debounce,
+ * interrupt enable, status and control, and port F's level select. */
+typedef struct {
+    __IO uint32_t MOD;
+    __IO uint32_t TYP;
+    __IO uint32_t AFSR1;
+    __IO uint32_t AFSR2;
+    __IO uint32_t PUPD;
+    __I  uint32_t INDR;
+    __IO uint32_t OUTDR;
+    __IO uint32_t DBCR;
+    __IO uint32_t IER;
+    __IO uint32_t ISR;
+    __IO uint32_t ICR;
+    __IO uint32_t PLSR;
+} PORT_Type;
+
+/* Port control: the access to the port registers. */
+typedef struct {
+    __IO uint32_t PORTEN;
+} PCU_Type;
+
+/* ADC: mode, conversion result, interrupt status and the prescaler. */
+typedef struct {
+    __IO uint32_t CR;
+    __I  uint32_t DR;
+    __IO uint32_t SR;
+    __IO uint32_t PREDR;
+} ADC_Type;
+
+/* One comparator: control, debounce, interrupt control and status. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t DBNC;
+    __IO uint32_t ICR;
+    __IO uint32_t SR;
+} CMP_Type;
+
+/* DAC: control (the interrupt flag in bit 6), gain, offset and data. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t PGSR;
+    __IO uint32_t OFSR;
+    __IO uint32_t DR;
+} DAC_Type;
+
+/* I2C: control, status, the two own addresses, data and the SCL timing. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t ST;
+    __IO uint32_t SAR1;
+    __IO uint32_t SAR2;
+    __IO uint32_t DR;
+    __IO uint32_t SCLL;
+    __IO uint32_t SCLH;
+    __IO uint32_t SDH;
+} I2C_Type;
+
+/* LCD driver: control, bias and contrast control, bias source, display memory. */
+typedef struct {
+    __IO uint32_t CR;
+    __IO uint32_t BCCR;
+    __IO uint32_t BSSR;
+    __IO uint32_t DR[44];
+} LCD_Type;
+
+#define PA   ((PORT_Type*)0x40001000UL)
+#define PB   ((PORT_Type*)0x40001100UL)
+#define PC   ((PORT_Type*)0x40001200UL)
+#define PD   ((PORT_Type*)0x40001300UL)
+#define PE   ((PORT_Type*)0x40001400UL)
+#define PF   ((PORT_Type*)0x40001500UL)
+#define PCU  ((PCU_Type*)0x40001800UL)
+#define ADC  ((ADC_Type*)0x40003000UL)
+#define DAC  ((DAC_Type*)0x40003400UL)
+#define CMP0 ((CMP_Type*)0x40003800UL)
+#define CMP1 ((CMP_Type*)0x40003810UL)
+#define I2C0 ((I2C_Type*)0x40004800UL)
+#define I2C1 ((I2C_Type*)0x40004900UL)
+#define I2C2 ((I2C_Type*)0x40004C00UL)
+#define LCD  ((LCD_Type*)0x40005000UL)
+
+/* The port registers take writes between these two. */
+#define PORT_ACCESS_EN()  (PCU->PORTEN = 0x15u, PCU->PORTEN = 0x51u)
+#define PORT_ACCESS_DIS() (PCU->PORTEN = 0x00u)
 
 #include "cortex_nvic.h"
 

@@ -12,6 +12,11 @@ typedef enum {
 } FunctionalState;
 
 typedef enum {
+    FALSE = 0,
+    TRUE = !FALSE
+} Bool;
+
+typedef enum {
     ERROR = 0,
     SUCCESS = !ERROR
 } Status;

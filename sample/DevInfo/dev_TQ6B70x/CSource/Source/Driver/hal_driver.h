@@ -13,5 +13,11 @@
 #include "hal_usart.h"
 #include "hal_wdt.h"
 #include "hal_wt.h"
+#include "hal_adc.h"
+#include "hal_cmp.h"
+#include "hal_dac.h"
+#include "hal_gpio.h"
+#include "hal_i2c.h"
+#include "hal_lcd.h"
 
 #endif

@@ -7,6 +7,7 @@
 
 typedef enum {
     SUCCESS = 0,
+    HAL_OK = 0,
     ERROR = 1
 } HAL_Status_Type;
 

@@ -49,4 +49,18 @@ HAL_Status_Type HAL_SCU_PLL_ClockConfig(FunctionalState enable, uint32_t bypass,
                                         uint32_t postdiv1, uint32_t postdiv2, uint32_t outdiv);
 void HAL_SCU_SystemClockChange(SCU_SystemClock_Type source);
 
+/* Miscellaneous clocks of the peripherals: the TIMER1n clock from a source and a divider. */
+#define TIMER1N_TYPE 1
+typedef enum {
+    LSI_MISC_CLOCK = 0, LSE_MISC_CLOCK = 3, MCLK_MISC_CLOCK = 4, HSI_MISC_CLOCK = 5, HSE_MISC_CLOCK = 6,
+    PLL_MISC_CLOCK = 7
+} SCU_MiscClock_Type;
+void HAL_SCU_MiscClockConfig(uint32_t group, uint32_t peripheral, SCU_MiscClock_Type source, uint32_t divider);
+
+/* The watchdog clock: the 40 kHz LSI output or the MCCR3 selector. */
+typedef enum {
+    WDTCLK_LSI40kHz = 0, WDTCLK_MCCR3
+} SCU_WDTCLK_Type;
+void HAL_SCU_WDT_ClockConfig(SCU_WDTCLK_Type source);
+
 #endif

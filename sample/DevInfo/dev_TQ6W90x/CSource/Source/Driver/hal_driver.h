@@ -4,5 +4,17 @@
 
 #include "TQ6W90x.h"
 #include "system_device.h"
+#include "hal_scu.h"
+#include "hal_int.h"
+#include "hal_def.h"
+#include "hal_int.h"
+#include "hal_i2c.h"
+#include "hal_wdt.h"
+#include "hal_adc.h"
+#include "hal_wt.h"
+#include "hal_uart.h"
+#include "hal_usart.h"
+#include "hal_timer1n.h"
+#include "hal_timer2n.h"
 
 #endif

@@ -37,7 +37,20 @@ typedef enum {
     UART0_IRQn = 34,
     UART1_IRQn = 35,
     UART2_IRQn = 36,
-    UART3_IRQn = 37
+    UART3_IRQn = 37,
+    WDT_IRQn = 0,
+    FRT_IRQn = 3,
+    ADC_IRQn = 38,
+    PWM0_IRQn = 39,
+    PWM1_IRQn = 40,
+    PWM2_IRQn = 41,
+    PWM3_IRQn = 42,
+    PWM4_IRQn = 43,
+    PWM5_IRQn = 44,
+    PWM6_IRQn = 45,
+    PWM7_IRQn = 46,
+    SPI0_IRQn = 47,
+    SPI1_IRQn = 48
 } IRQn_Type;
 
 #define NVIC_PRIO_BITS 3u
@@ -125,6 +138,44 @@ typedef struct {
     volatile uint32_t SDH;
 } I2C_Type;
 
+/* ADC: mode (bits 0-7 the clock divider minus 1, 8-10 trigger, 11 start source, 12 interrupt,
+ * 15 enable), control, data. */
+typedef struct {
+    volatile uint32_t MR;
+    volatile uint32_t CR;
+    volatile uint32_t DR;
+} ADC_Type;
+
+/* Free-run timer: control (mode, interrupts, divisor, clock source), period, counter. */
+typedef struct {
+    volatile uint32_t CON;
+    volatile uint32_t PRD;
+    volatile uint32_t CNT;
+} FRT_Type;
+
+/* PWM prescaler of a group of four channels: bits 0-14 the divider minus 1, 15 the clock enable. */
+typedef struct {
+    volatile uint32_t PRSn;
+} PWMPRS_Type;
+
+/* PWM channel: control (sync, output, clock select, interrupt), period, compare, counter. */
+typedef struct {
+    volatile uint32_t CTRL;
+    volatile uint32_t PER;
+    volatile uint32_t CMP;
+    volatile uint32_t CNT;
+} PWM_Type;
+
+/* SPI: data, control, status, baud divider, delay lengths (start, burst, stop), enable. */
+typedef struct {
+    volatile uint32_t TDR_RDR;
+    volatile uint32_t CR;
+    volatile uint32_t SR;
+    volatile uint32_t BR;
+    volatile uint32_t EN;
+    volatile uint32_t LR;
+} SPI_Type;
+
 #define PMU_BASE 0x40000000UL
 #define PMULEGACY_BASE 0x40000100UL
 #define WDT_BASE 0x40000200UL
@@ -142,6 +193,12 @@ typedef struct {
 #define UART1_BASE 0x40005100UL
 #define UART2_BASE 0x40005200UL
 #define UART3_BASE 0x40005300UL
+#define ADC_BASE 0x40006000UL
+#define FRT_BASE 0x40000400UL
+#define PWMPRS0_BASE 0x40007000UL  /* PWMPRS1 at PWMPRS0_BASE + 0x80 */
+#define PWM0_BASE 0x40007100UL     /* PWMn at PWM0_BASE + n * 0x20 */
+#define SPI0_BASE 0x40008000UL
+#define SPI1_BASE 0x40008100UL
 
 #define PMU ((PMU_Type*)PMU_BASE)
 #define PMULEGACY ((PMULEGACY_Type*)PMULEGACY_BASE)
@@ -159,6 +216,9 @@ typedef struct {
 #define UART1 ((UART_Type*)UART1_BASE)
 #define UART2 ((UART_Type*)UART2_BASE)
 #define UART3 ((UART_Type*)UART3_BASE)
+#define FRT ((FRT_Type*)FRT_BASE)
+#define SPI0 ((SPI_Type*)SPI0_BASE)
+#define SPI1 ((SPI_Type*)SPI1_BASE)
 
 /* ---- Register fields ----------------------------------------------------------------------- */
 

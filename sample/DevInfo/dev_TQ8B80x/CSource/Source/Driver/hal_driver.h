@@ -11,5 +11,10 @@
 #include "hal_timer.h"
 #include "hal_uart.h"
 #include "hal_i2c.h"
+#include "hal_adc.h"
+#include "hal_frt.h"
+#include "hal_wdt.h"
+#include "hal_pwm.h"
+#include "hal_spi.h"
 
 #endif

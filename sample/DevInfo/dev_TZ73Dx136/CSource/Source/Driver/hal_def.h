@@ -16,4 +16,11 @@ typedef enum {
     HAL_INVALID_PARAM
 } HAL_Status_Type;
 
+#ifndef TRUE
+#define TRUE 1
+#endif
+#ifndef FALSE
+#define FALSE 0
+#endif
+
 #endif

@@ -6,5 +6,12 @@
 #include "system_device.h"
 #include "hal_def.h"
 #include "scu.h"
+#include "gpio.h"
+#include "uart.h"
+#include "i2c.h"
+#include "timer.h"
+#include "wdt.h"
+#include "spi.h"
+#include "adc.h"
 
 #endif

@@ -1,0 +1,32 @@
+void Init_LPUART(void)
+{
+	LPUART_CFG_Type LPUART_Config;
+	
+	HAL_SCU_Peripheral_ClockSelection( PPCLKSR_LPUTCLK, PPCLKSR_LPUTCLK);
+	
+	HAL_LPUART_ConfigStructInit( &LPUART_Config );
+	
+	LPUART_Config.BaseClock = SystemPeriClock;
+	LPUART_Config.Baudrate = 9600;
+	LPUART_Config.DataBit = LPUART_DATA_BIT_8;
+	LPUART_Config.ParityBit = LPUART_PARITY_BIT_NONE;
+	LPUART_Config.StopBit = LPUART_STOP_BIT_1;
+	LPUART_Config.OverSampling = LPUART_OVRS_16;
+	HAL_LPUART_Init(&LPUART_Config);
+	
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_HDCOM, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_TXE, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_RXE, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_WAKEN, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_LPUEN, DISABLE );
+	
+	LPUART->CR2 &= ~( (0x1f << 16) | (0x1f << 8) );			// Clear DEALST and DEALFT
+	LPUART->CR2 |= 0x00 << 16;								// Set DEALST
+	LPUART->CR2 |= 0x00 << 8;								// Set DEALFT
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_DEPOL, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_DEPEN, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_RCDEN, DISABLE );
+	HAL_LPUART_DataControlConfig(LPUART_CONTROL_RTOEN, DISABLE );
+	HAL_LPUART_Enable(ENABLE);
+}
+

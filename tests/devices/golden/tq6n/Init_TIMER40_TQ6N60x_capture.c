@@ -1,0 +1,15 @@
+void Init_TIMER40(void)
+{
+	TIMER4n_CAPTURECFG_Type TIMER4n_Config;
+	
+	TIMER4n_Config.CkSel = TIMER4n_PCLK;
+	TIMER4n_Config.Prescaler = 1 - 1;
+	TIMER4n_Config.PDR = 500;
+	TIMER4n_Config.ClrMode = TIMER4n_BOTH_EGDE;
+	TIMER4n_Config.ECE = TIMER4n_FALLING_EGDE;
+	HAL_TIMER4n_Init((TIMER4n_Type *)TIMER40, TIMER4n_CAPTURE_MODE, &TIMER4n_Config);
+	
+	TIMER4n_ClrCnt(TIMER40);
+	HAL_TIMER4n_Cmd((TIMER4n_Type *)TIMER40, ENABLE);
+}
+

@@ -1,0 +1,11 @@
+void init_WDT(void);
+void WDT_Handler(void);
+void init_FRT(void);
+void FRT_Handler(void);
+void init_ADC(void);
+void ADC_Handler(void);
+void init_PWM0(void);
+void PWM0_Handler(void);
+void init_PWM5(void);
+void init_SPI1(void);
+void SPI1_Handler(void);

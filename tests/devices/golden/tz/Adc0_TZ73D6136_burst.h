@@ -1,0 +1,2 @@
+void Init_ADC0(void);
+void ADC0_IRQHandler(void);

@@ -1,0 +1,1 @@
+void Init_ADC0(void);

@@ -1,0 +1,2 @@
+void Init_ADC1(void);
+void ADC1_IRQHandler(void);

@@ -1,0 +1,2 @@
+void Init_FRT(void);
+void FRT_IRQHandler(void);

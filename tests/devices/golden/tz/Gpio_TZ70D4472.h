@@ -1,0 +1,4 @@
+void Init_GPIO(void);
+void GPIOAE_IRQHandler(void);
+void GPIOCE_IRQHandler(void);
+void GPIOCO_IRQHandler(void);

@@ -1,0 +1,1 @@
+void Init_I2C0(void);

@@ -1,0 +1,1 @@
+void Init_MPWM0(void);

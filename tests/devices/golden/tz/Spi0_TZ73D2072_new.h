@@ -1,0 +1,1 @@
+void Init_SPI0(void);

@@ -1,0 +1,2 @@
+void Init_SPI(void);
+void SPI0_IRQHandler(void);

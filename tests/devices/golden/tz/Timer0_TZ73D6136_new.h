@@ -1,0 +1,1 @@
+void Init_TIMER0(void);

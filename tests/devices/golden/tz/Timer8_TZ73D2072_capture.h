@@ -1,0 +1,2 @@
+void Init_TIMER8(void);
+void TIMER8_IRQHandler(void);

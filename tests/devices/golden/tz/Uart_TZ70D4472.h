@@ -1,0 +1,2 @@
+void Init_UART0(void);
+void UART0_IRQHandler(void);

@@ -1,0 +1,61 @@
+//------------------------------------------------------
+void Init_UART0(void)
+{
+	UART_CFG_Type UARTConfigStruct;
+	
+	UARTConfigStruct.Baud_rate = 19200;
+	UARTConfigStruct.Databits = UART_DATABIT_8;
+	UARTConfigStruct.Parity = UART_PARITY_ODD;
+	UARTConfigStruct.Stopbits = UART_STOPBIT_1;
+	HAL_UART_Init(U0, &UARTConfigStruct);
+	HAL_UART_DataControlConfig(U0, UART_DATA_CONTROL_RXINV, ENABLE);
+	
+	HAL_UART_ConfigInterrupt(U0, UART_INTCFG_DTX, ENABLE);
+	HAL_UART_ConfigInterrupt(U0, UART_INTCFG_DRX, ENABLE);
+	HAL_UART_ConfigInterrupt(U0, UART_INTCFG_TXE, ENABLE);
+	HAL_UART_ConfigInterrupt(U0, UART_INTCFG_RLS, ENABLE);
+	HAL_UART_ConfigInterrupt(U0, UART_INTCFG_THRE, ENABLE);
+	HAL_UART_ConfigInterrupt(U0, UART_INTCFG_RBR, ENABLE);
+	NVIC_SetPriority(UART0_IRQn, ((0x01 << 1) | 0x01));
+	NVIC_EnableIRQ(UART0_IRQn);
+}
+
+void UART0_IRQHandler(void)
+{
+	UART_Type *p = (UART_Type*)U0;
+	uint32_t intsrc, iir, lsr;
+	
+	/* Determine the interrupt source */
+	intsrc = p->IIR;
+	iir = intsrc & UART_IIR_INTID_MASK;
+
+	// Receive Line Status
+	if (iir == UART_IIR_INTID_RLS)
+	{
+		// Check line status
+		lsr = p->LSR;
+		// Mask out the Receive Ready and Transmit Holding empty status
+		lsr &= (UART_LSR_OE | UART_LSR_PE | UART_LSR_FE | UART_LSR_BI);
+		// If any error exist
+		if (lsr)
+		{
+			//TO DO: Add your code from here. for error processing
+			
+		}
+	}
+	
+	// Receive Data Available or Character time-out
+	if (iir == UART_IIR_INTID_RDA)
+	{
+		//TO DO: Add your code from here. for Receiving
+		
+	}
+	
+	// Transmit Holding Empty
+	if (iir == UART_IIR_INTID_THRE)
+	{
+		//TO DO: Add your code from here. for Sending
+		
+	}
+}
+

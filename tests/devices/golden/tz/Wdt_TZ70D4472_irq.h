@@ -1,0 +1,2 @@
+void Init_WDT(void);
+void WDT_IRQHandler(void);
