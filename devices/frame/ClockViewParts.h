@@ -102,3 +102,20 @@ protected:
 inline constexpr Rgb kClockBlack{0, 0, 0};
 inline constexpr Rgb kClockRed{255, 0, 0};
 inline constexpr Rgb kClockWhite{255, 255, 255};
+
+// The clock tree three groups draw alike: HSE, LSE, LSI and HSI, the MCLK selector fed by LSI,
+// LSE and the PLL side, the PLL with its source selector, and the AHB, APB and CLKO outputs.
+// What differs is described here.
+struct PllTreeLook {
+    const char* lsiNote;            // under the LSI box, "(500kHz)"
+    const char* hsiNote;            // under the HSI box, "(32MHz)"
+    const char* const* mclkInputs;  // the four MCLK selector labels
+    const char* const* pllInputs;   // the two PLL source labels
+    const char* mclkFormat = "MCLK=%2.3lf%cHz";
+    const char* pclkFormat = "PCLK=%2.3lf%cHz";
+    const char* clkoFormat = "CLKO=%2.3lf%cHz";
+    double redBelowHz = 1.0;         // an output is red below this (or when it is no number) ...
+    double redAboveHz = 48000000.0;  // ... or above this
+    double shownUnitHz = 1.0;        // the view's output frequencies count in this unit
+};
+void DrawPllStyleTree(IClockView& view, IDrawContext& dc, const PllTreeLook& look, double hseHz);

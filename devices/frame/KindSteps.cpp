@@ -116,6 +116,16 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
     return false;
 }
 
+bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
+               int& blame)
+{
+    if (hz > 0)
+        return true;
+    family.LogMessage("%s : %s frequency is 0Hz", entry, clock);
+    blame = family.FindPeri(blamed);
+    return false;
+}
+
 bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int, int& blame) {

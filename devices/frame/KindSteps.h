@@ -92,6 +92,11 @@ bool KeptWithoutClock(double hz, double& time);
 
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
+// A clock an entry needs: true while `hz` runs (above 0); else "<entry> : <clock> frequency is
+// 0Hz" is logged, the blame goes to the entry `blamed` ("Clock" or the entry itself) and the
+// result is false.
+bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
+               int& blame);
 // `clock` divided by `divisor`; 0 for a divisor below 1 or a clock that is 0, negative or not
 // finite, so that a block still at its reset values shows "Error" instead of an unbounded rate.
 double DividedClock(double clock, std::uint32_t divisor);

@@ -21,17 +21,9 @@ int IrqMode(const pinStruct& pin) { return pin.irqMode >= 0 && pin.irqMode <= 6 
 
 void WritePortRegisters(FamilyFrame& family, const PortInitDesc& desc, char letter, int port, bool secondAfsr)
 {
-    const PortWords r = BuildPortWords(family, letter, 1);
-    const std::uint64_t afsr = PortAfsr(family, desc, port);
     family.WritePeriLine("");
     family.WritePeriLine("// GPIO-%c --------------", letter);
-    family.WritePeriLine("P%c->MOD = 0x%08X;", letter, r.mod);
-    family.WritePeriLine("P%c->TYP = 0x%08X;", letter, r.typ);
-    family.WritePeriLine("P%c->AFSR1 = 0x%08X;", letter, static_cast<std::uint32_t>(afsr));
-    if (secondAfsr)
-        family.WritePeriLine("P%c->AFSR2 = 0x%08X;", letter, static_cast<std::uint32_t>(afsr >> 32));
-    family.WritePeriLine("P%c->PUPD = 0x%08X;", letter, r.pupd);
-    family.WritePeriLine("P%c->DBCR = 0x%08X;", letter, r.dbcr);
+    WritePortWordLines(family, letter, BuildPortWords(family, letter, 1), PortAfsr(family, desc, port), secondAfsr);
     family.WritePeriLine("//P%c->DBCR |= 0x??;\t// bit18~16=Debounce finter", letter);
 }
 
@@ -120,6 +112,17 @@ PortWords BuildPortWords(const CDev_Parent& dev, char letter, std::uint32_t abse
         r.dbcr |= ((p->attr & kDebounceBit) ? 1u : 0u) << i;
     }
     return r;
+}
+
+void WritePortWordLines(CDev_Parent& dev, char letter, const PortWords& words, std::uint64_t afsr, bool secondAfsr)
+{
+    dev.WritePeriLine("P%c->MOD = 0x%08X;", letter, words.mod);
+    dev.WritePeriLine("P%c->TYP = 0x%08X;", letter, words.typ);
+    dev.WritePeriLine("P%c->AFSR1 = 0x%08X;", letter, static_cast<std::uint32_t>(afsr));
+    if (secondAfsr)
+        dev.WritePeriLine("P%c->AFSR2 = 0x%08X;", letter, static_cast<std::uint32_t>(afsr >> 32));
+    dev.WritePeriLine("P%c->PUPD = 0x%08X;", letter, words.pupd);
+    dev.WritePeriLine("P%c->DBCR = 0x%08X;", letter, words.dbcr);
 }
 
 std::uint64_t PortAfsr(const CDev_Parent& dev, const PortInitDesc& desc, int port)

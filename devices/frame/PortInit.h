@@ -25,6 +25,10 @@ struct PortWords {
 // pin for reads `absentMode` in MOD (1 or 3, as the family's Part says) and 0 elsewhere.
 PortWords BuildPortWords(const CDev_Parent& dev, char letter, std::uint32_t absentMode);
 
+// The register lines of one port: MOD, TYP, AFSR1, AFSR2 (when `secondAfsr`), PUPD and DBCR, from
+// its words and its alternate-function value (AFSR2:AFSR1).
+void WritePortWordLines(CDev_Parent& dev, char letter, const PortWords& words, std::uint64_t afsr, bool secondAfsr);
+
 // What a family's Init_GPIO of the TQ6B50x design differs in.
 struct PortInitDesc {
     const AltFuncEntry* const* altFuncLists = nullptr;    // ports A to F; nullptr: no alternate functions

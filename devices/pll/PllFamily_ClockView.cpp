@@ -48,12 +48,6 @@ constexpr int kPllInputHsi = 0;
 constexpr int kPllInputHsiHalf = 1;
 constexpr int kMclkFromPllOut = 7;
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr int kCrystalBitmap = 327;
-constexpr double kOutputRedAboveHz = 48000000.0;
-
 // The unit of the frequencies the view shows, 1 Hz unless the family counts in another.
 double ShownUnitHz(const PllViewStyle& style)
 {
@@ -144,107 +138,23 @@ void PllFamily::ClockDlgToModel(IClockView* view)
 
 // ---- Drawing -----------------------------------------------------------------------------------
 
-namespace {
-
-class PllTreePainter {
-public:
-    PllTreePainter(IClockView& view, IDrawContext& dc, const PllViewStyle& style, double xinHz)
-        : view_(view), dc_(dc), style_(style), xinHz_(xinHz)
-    {
-    }
-
-    void Paint()
-    {
-        const Pen previous = dc_.pen();
-        dc_.setPen({2, kBlack});
-        view_.DrawLine(&dc_, 200, 100, 200, 900);
-        dc_.setPen({1, kBlack});
-        Oscillators();
-        Selectors();
-        Outputs();
-        dc_.setPen(previous);
-    }
-
-private:
-    void Box(int left, int top, int right, int bottom) { dc_.rectangle(left, top, right, bottom); }
-    void Text(int x, int y, const std::string& text) { dc_.textOut(x, y, text); }
-
-    // An oscillator box with its name and its frequency or note.
-    void OscBox(int top, const char* name, const std::string& note)
-    {
-        Box(220, top, 300, top + 60);
-        Text(230, top + 10, name);
-        Text(230, top + 30, note);
-    }
-
-    void Oscillators()
-    {
-        dc_.drawBitmap(kCrystalBitmap, 157, 500, kWhite);
-        dc_.drawBitmap(kCrystalBitmap, 157, 300, kWhite);
-        Text(120, 460, "MainOSC");
-        Text(165, 480, "MHz");
-        Text(120, 260, "SubOSC");
-        Text(120, 280, "32kHz");
-        OscBox(500, "HSE", Sprintf("%.3fMHz", xinHz_ / 1000000.0));
-        OscBox(300, "LSE", "(32kHz)");
-        OscBox(200, "LSI", "(500kHz)");
-        OscBox(400, "HSI", style_.hsiNote);
-    }
-
-    void Selectors()
-    {
-        static constexpr const char* kMclkMux[] = {"LSI", "LSE", "HSI/HSE", "PLL"};
-        static constexpr const char* kPllMux[] = {"HSI", "HSE"};
-        view_.DrawMux(&dc_, 800, 220, 4, kMclkMux);
-        view_.DrawRouteLine(&dc_, 300, 230, 500, 250, 800, 250);
-        view_.DrawRouteLine(&dc_, 300, 330, 500, 280, 800, 280);
-        view_.DrawMux(&dc_, 500, 400, 2, kPllMux);
-        view_.DrawLine(&dc_, 300, 430, 500, 430);
-        view_.DrawRouteLine(&dc_, 300, 530, 470, 460, 500, 460);
-        view_.DrawRouteLine(&dc_, 580, 445, 600, 310, 800, 310);
-        view_.DrawRouteLine(&dc_, 580, 445, 750, 340, 800, 340);
-        Box(630, 415, 730, 475);
-        Text(640, 425, "PLL");
-        Text(690, 445, "MHz");
-        view_.DrawLine(&dc_, 880, 295, 1200, 295);
-        view_.DrawCornerLine(&dc_, 990, 295, 1200, 370);
-        view_.DrawCornerLine(&dc_, 990, 295, 1200, 445);
-    }
-
-    void Outputs()
-    {
-        dc_.setTextColour(kBlack);
-        dc_.setPen({2, kBlack});
-        Box(1200, 280, 1320, 310);
-        Text(1210, 285, "AHB CLOCK");
-        Box(1200, 355, 1320, 385);
-        Text(1210, 360, "APB CLOCK");
-        Box(1200, 430, 1320, 460);
-        Text(1210, 435, "CLKO Output");
-        Frequency(1200, 310, style_.mclkFormat, view_.mclkHz);
-        Frequency(1200, 385, style_.pclkFormat, view_.pclkHz);
-        Frequency(1200, 460, style_.clkoFormat, view_.clkoHz);
-    }
-
-    // Red outside what the chip runs at.
-    void Frequency(int x, int y, const char* format, double shown)
-    {
-        const double hz = shown * ShownUnitHz(style_);
-        const bool red = !(hz >= style_.redBelowHz) || hz > kOutputRedAboveHz;
-        dc_.setTextColour(red ? kRed : kBlack);
-        Text(x, y, CDev_Parent::FormatFreq(format, hz));
-    }
-
-    IClockView& view_;
-    IDrawContext& dc_;
-    const PllViewStyle& style_;
-    const double xinHz_;
-};
-
-}  // namespace
-
 void PllFamily::DrawClockTree(IClockView* view, IDrawContext* dc)
 {
-    if (view && dc && clock_.view)
-        PllTreePainter(*view, *dc, *clock_.view, xinHz).Paint();
+    static constexpr const char* kMclkMux[] = {"LSI", "LSE", "HSI/HSE", "PLL"};
+    static constexpr const char* kPllMux[] = {"HSI", "HSE"};
+    if (!view || !dc || !clock_.view)
+        return;
+    const PllViewStyle& style = *clock_.view;
+    const PllTreeLook look{
+        .lsiNote = "(500kHz)",
+        .hsiNote = style.hsiNote,
+        .mclkInputs = kMclkMux,
+        .pllInputs = kPllMux,
+        .mclkFormat = style.mclkFormat,
+        .pclkFormat = style.pclkFormat,
+        .clkoFormat = style.clkoFormat,
+        .redBelowHz = style.redBelowHz,
+        .shownUnitHz = ShownUnitHz(style),
+    };
+    DrawPllStyleTree(*view, *dc, look, xinHz);
 }

@@ -89,15 +89,7 @@ bool PllFamily::PutPortBlock(int port)
     WritePeriLine("// GPIO-%c --------------", c);
     WritePeriLine("SCU->PER1 |= (1 << %d);", 8 + port);
     WritePeriLine("SCU->PCER1 |= (1 << %d);", 8 + port);
-    const PortWords words = BuildPortWords(*this, c, kAbsentPinMode);
-    const std::uint64_t afsr = AltFuncMap(port);
-    WritePeriLine("P%c->MOD = 0x%08X;", c, words.mod);
-    WritePeriLine("P%c->TYP = 0x%08X;", c, words.typ);
-    WritePeriLine("P%c->AFSR1 = 0x%08X;", c, static_cast<std::uint32_t>(afsr));
-    if (gpio_->secondAfsr)
-        WritePeriLine("P%c->AFSR2 = 0x%08X;", c, static_cast<std::uint32_t>(afsr >> 32));
-    WritePeriLine("P%c->PUPD = 0x%08X;", c, words.pupd);
-    WritePeriLine("P%c->DBCR = 0x%08X;", c, words.dbcr);
+    WritePortWordLines(*this, c, BuildPortWords(*this, c, kAbsentPinMode), AltFuncMap(port), gpio_->secondAfsr);
     // A trigger choice outside the seven of the port page counts as disabled.
     const std::uint32_t enable = BuildPortIntReg(*this, 0, port);
     if (enable != 0) {

@@ -48,12 +48,6 @@ constexpr ClockComboField kOscillatorCombos[] = {
 constexpr ClockComboField kMclkSelector[] = {{kMclkCombo, kMclksel}};
 constexpr ClockOutputCombo kClkoDivider{kClkoCombo, kClkoen, kClkodiv};
 
-constexpr Rgb kBlack{0, 0, 0};
-constexpr Rgb kRed{255, 0, 0};
-constexpr Rgb kWhite{255, 255, 255};
-constexpr Pen kPen1{1, kBlack};
-constexpr Pen kPen2{2, kBlack};
-constexpr int kCrystalBitmap = 327;
 constexpr double kMHz = 1000000.0;
 
 }  // namespace
@@ -103,91 +97,11 @@ void CDev_TQ6B75x::ClockDlgToModel(IClockView* view)
 
 namespace {
 
-class TreePainter {
-public:
-    TreePainter(IClockView& view, IDrawContext& dc, double xtalHz) : view_(view), dc_(dc), xtalHz_(xtalHz) {}
-
-    void Paint()
-    {
-        const Pen previous = dc_.pen();
-        dc_.setPen(kPen2);
-        view_.DrawLine(&dc_, 200, 100, 200, 900);
-        dc_.setPen(kPen1);
-        Oscillators();
-        Selectors();
-        Outputs();
-        dc_.setPen(previous);
-    }
-
-private:
-    void Box(int left, int top, int right, int bottom) { dc_.rectangle(left, top, right, bottom); }
-    void Text(int x, int y, const std::string& text) { dc_.textOut(x, y, text); }
-
-    void Oscillators()
-    {
-        dc_.drawBitmap(kCrystalBitmap, 157, 500, kWhite);
-        dc_.drawBitmap(kCrystalBitmap, 157, 300, kWhite);
-        Text(120, 460, "MainOSC");
-        Text(165, 480, "MHz");
-        Text(120, 260, "SubOSC");
-        Text(120, 280, "32kHz");
-        Box(220, 500, 300, 560);
-        Text(230, 510, "HSE");
-        Text(230, 530, Sprintf("%.3fMHz", xtalHz_ / kMHz));
-        Box(220, 300, 300, 360);
-        Text(230, 310, "LSE");
-        Text(230, 330, "(32kHz)");
-        Box(220, 200, 300, 260);
-        Text(230, 210, "LSI");
-        Text(230, 230, "(750kHz)");
-        Box(220, 400, 300, 460);
-        Text(230, 410, "HSI");
-        Text(230, 430, "(48MHz)");
-    }
-
-    void Selectors()
-    {
-        view_.DrawMux(&dc_, 800, 220, 4, kMclk);
-        view_.DrawRouteLine(&dc_, 300, 230, 500, 250, 800, 250);
-        view_.DrawRouteLine(&dc_, 300, 330, 500, 280, 800, 280);
-        view_.DrawMux(&dc_, 500, 400, 2, kPllSrc);
-        view_.DrawLine(&dc_, 300, 430, 500, 430);
-        view_.DrawRouteLine(&dc_, 300, 530, 470, 460, 500, 460);
-        view_.DrawRouteLine(&dc_, 580, 445, 600, 310, 800, 310);
-        view_.DrawRouteLine(&dc_, 580, 445, 750, 340, 800, 340);
-        Box(630, 415, 730, 475);
-        Text(640, 425, "PLL");
-        Text(690, 445, "MHz");
-    }
-
-    // A shown frequency, red outside 1 Hz to 48 MHz.
-    void Frequency(int x, int y, const char* format, double hz)
-    {
-        dc_.setTextColour(hz < 1 || hz > 48000000.0 ? kRed : kBlack);
-        Text(x, y, CDev_Parent::FormatFreq(format, hz));
-    }
-
-    void Outputs()
-    {
-        view_.DrawLine(&dc_, 880, 295, 1200, 295);
-        view_.DrawCornerLine(&dc_, 990, 295, 1200, 370);
-        view_.DrawCornerLine(&dc_, 990, 295, 1200, 445);
-        dc_.setTextColour(kBlack);
-        dc_.setPen(kPen2);
-        Box(1200, 280, 1320, 310);
-        Text(1210, 285, "AHB CLOCK");
-        Box(1200, 355, 1320, 385);
-        Text(1210, 360, "APB CLOCK");
-        Box(1200, 430, 1320, 460);
-        Text(1210, 435, "CLKO Output");
-        Frequency(1200, 310, "MCLK=%2.3lf%cHz", view_.mclkHz);
-        Frequency(1200, 385, "PCLK=%2.3lf%cHz", view_.pclkHz);
-        Frequency(1200, 460, "CLKO=%2.3lf%cHz", view_.clkoHz);
-    }
-
-    IClockView& view_;
-    IDrawContext& dc_;
-    const double xtalHz_;
+const PllTreeLook kTreeLook{
+    .lsiNote = "(750kHz)",
+    .hsiNote = "(48MHz)",
+    .mclkInputs = kMclk,
+    .pllInputs = kPllSrc,
 };
 
 }  // namespace
@@ -195,5 +109,5 @@ private:
 void CDev_TQ6B75x::DrawClockTree(IClockView* view, IDrawContext* dc)
 {
     if (view && dc)
-        TreePainter(*view, *dc, xtalFreq).Paint();
+        DrawPllStyleTree(*view, *dc, kTreeLook, xtalFreq);
 }

@@ -136,16 +136,9 @@ void CDev_TQ6B75x::GenInitGpio()
         const char x = static_cast<char>('A' + port);
         if (EnabledEntry(std::string("GPIO-") + x) < 0)
             continue;
-        const PortWords r = BuildPortWords(*this, x, 3);
-        const std::uint64_t afsr = AltFuncMap(port);
         WritePeriLine("%s", "");
         WritePeriLine("// GPIO-%c --------------", x);
-        WritePeriLine("P%c->MOD = 0x%08X;", x, r.mod);
-        WritePeriLine("P%c->TYP = 0x%08X;", x, r.typ);
-        WritePeriLine("P%c->AFSR1 = 0x%08X;", x, static_cast<std::uint32_t>(afsr));
-        WritePeriLine("P%c->AFSR2 = 0x%08X;", x, static_cast<std::uint32_t>(afsr >> 32));
-        WritePeriLine("P%c->PUPD = 0x%08X;", x, r.pupd);
-        WritePeriLine("P%c->DBCR = 0x%08X;", x, r.dbcr);
+        WritePortWordLines(*this, x, BuildPortWords(*this, x, 3), AltFuncMap(port), true);
         WritePeriLine("//P%c->DBCR |= 0x??;\t// bit18~16=Debounce finter", x);
     }
     PutPeriLine("//PORT_ACCESS_DIS();  // dnable writing permittion of ALL PCU register");

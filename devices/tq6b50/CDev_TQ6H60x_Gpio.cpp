@@ -135,14 +135,7 @@ void CDev_TQ6H60x::GenInitGpio()
         WritePeriLine("SCU->PER1 |= (1 << %d);", port + 8);
         WritePeriLine("SCU->PCER1 |= (1 << %d);", port + 8);
         // A bit without a pin reads 3 in MOD.
-        const PortWords r = BuildPortWords(*this, x, 3);
-        const std::uint64_t afsr = AltFuncMap(port);
-        WritePeriLine("P%c->MOD = 0x%08X;", x, r.mod);
-        WritePeriLine("P%c->TYP = 0x%08X;", x, r.typ);
-        WritePeriLine("P%c->AFSR1 = 0x%08X;", x, static_cast<std::uint32_t>(afsr));
-        WritePeriLine("P%c->AFSR2 = 0x%08X;", x, static_cast<std::uint32_t>(afsr >> 32));
-        WritePeriLine("P%c->PUPD = 0x%08X;", x, r.pupd);
-        WritePeriLine("P%c->DBCR = 0x%08X;", x, r.dbcr);
+        WritePortWordLines(*this, x, BuildPortWords(*this, x, 3), AltFuncMap(port), true);
         for (int n = 0; n < kIrqPins; ++n) {
             const pinStruct* p = PortBitPin(*this, x, n);
             const int choice = p ? IrqChoice(*p) : 0;

@@ -1,6 +1,6 @@
 // The steps every group's kinds share: the fractional baud divisor with the worked examples of
 // four groups and its edge handling, the nearest-rate divider, and one UART body counting the
-// clock each family binds to its blocks.
+// clock each family binds to its blocks; the stopped-clock check.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -96,6 +96,41 @@ TEST(UartKind, CountsTheClockItsFamilyBindsToTheBlocks)
     EXPECT_EQ(b60Uart.word[7] & 0xFFFF, 104u);
     EXPECT_EQ(b60Uart.word[8] & 0xFF, 42u);
     EXPECT_DOUBLE_EQ(b60Uart.value[11], 1e6 / 104.1640625);
+}
+
+TEST(ClockRuns, LogsTheStoppedClockAndBlamesTheNamedEntry)
+{
+    struct Case {
+        const char* what;
+        double hz;
+        const char* blamed;
+        bool runs;
+    };
+    const Case cases[] = {
+        {"running", 1.0, "UART0", true},
+        {"stopped, the entry itself blamed", 0.0, "UART0", false},
+        {"stopped, the clock page blamed", 0.0, "Clock", false},
+        {"negative", -1.0, "UART0", false},
+        {"not a number", kNaN, "UART0", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        auto dev = plltest::SmallDevice();
+        PllFamily& f = plltest::Pll(*dev);
+        ctx.output.lines.clear();
+        int blame = -7;
+        EXPECT_EQ(ClockRuns(f, c.hz, "UART0", "PCLK", c.blamed, blame), c.runs);
+        if (c.runs) {
+            EXPECT_EQ(blame, -7);
+            EXPECT_TRUE(ctx.output.lines.empty());
+        } else {
+            EXPECT_EQ(blame, f.FindPeri(c.blamed));
+            EXPECT_GE(blame, 0);
+            EXPECT_EQ(ctx.output.lines,
+                      (std::vector<std::string>{"Message count is 1", "    UART0 : PCLK frequency is 0Hz"}));
+        }
+    }
 }
 
 }  // namespace

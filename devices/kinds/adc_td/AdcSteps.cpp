@@ -17,11 +17,7 @@ constexpr FamilyFrame::PinRule kNoPinProblems{false, false, false, FamilyFrame::
 
 bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
-    if (family.ClockHz({Clock::Mclk}) != 0)
-        return true;
-    family.LogMessage("%s : MCLK frequency is 0Hz", entry);
-    blame = family.FindPeri(entry);
-    return false;
+    return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "MCLK", entry, blame);
 }
 
 // With "External Clock(MCCR)" chosen the MCCR4 item is the ADC's clock, else MCLK.
@@ -31,11 +27,7 @@ bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegI
     const PropDesc* extclk = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, kExtclk) : nullptr;
     if (!extclk || CDev_Parent::RawValue(block, *extclk) == 0)
         return MclkTest(family, entry, block, blame);
-    if (family.ClockHz({Clock::Selector, kMccr4ClockItem}) != 0)
-        return true;
-    family.LogMessage("%s : MCCR4 frequency is 0Hz", entry);
-    blame = family.FindPeri("Clock");
-    return false;
+    return ClockRuns(family, family.ClockHz({Clock::Selector, kMccr4ClockItem}), entry, "MCCR4", "Clock", blame);
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)

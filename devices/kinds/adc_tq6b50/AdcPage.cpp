@@ -105,13 +105,8 @@ bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz)
 {
-    const bool running = pclkHz > 0;
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
-        if (running)
-            return true;
-        family.LogMessage("%s : PCLK frequency is 0Hz", entry);
-        blame = family.FindPeri(entry);
-        return false;
+        return ClockRuns(family, pclkHz, entry, "PCLK", entry, blame);
     });
 }
 

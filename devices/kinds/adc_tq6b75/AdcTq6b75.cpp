@@ -212,11 +212,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool MclkRuns(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
-    if (family.ClockHz({Clock::Mclk}) != 0)
-        return true;
-    family.LogMessage("%s : PCLK frequency is 0Hz", entry);
-    blame = family.FindPeri(entry);
-    return false;
+    // The message names PCLK, the clock of this family's ADC is MCLK.
+    return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "PCLK", entry, blame);
 }
 
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)

@@ -268,18 +268,9 @@ bool RefreshAdc(const AdcForm& form, FamilyFrame& family, PropertyGrid* grid, co
 bool CheckAdc(const AdcForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
-        if (Bit(b.word[kClockWord], kClockSourceBit)) {
-            if (family.BlockClockHz(blockSpec) != 0)
-                return true;
-            family.LogMessage("%s : %s frequency is 0Hz", entry, form.externalClock);
-            blame = family.FindPeri("Clock");
-            return false;
-        }
-        if (family.ClockHz({Clock::Mclk}) != 0)
-            return true;
-        family.LogMessage("%s : MCLK frequency is 0Hz", entry);
-        blame = family.FindPeri(entry);
-        return false;
+        if (Bit(b.word[kClockWord], kClockSourceBit))
+            return ClockRuns(family, family.BlockClockHz(blockSpec), entry, form.externalClock, "Clock", blame);
+        return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "MCLK", entry, blame);
     });
 }
 
