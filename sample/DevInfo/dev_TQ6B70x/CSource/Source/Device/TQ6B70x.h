@@ -145,10 +145,10 @@ typedef struct {
 #define TIMER30 ((TIMER3n_Type*)0x40002400UL)
 #define UART0 ((UART_Type*)0x40004000UL)
 #define UART1 ((UART_Type*)0x40004100UL)
-#define USART10 ((USART_Type*)0x40003800UL)
-#define USART11 ((USART_Type*)0x40003900UL)
-#define USART12 ((USART_Type*)0x40003A00UL)
-#define USART13 ((USART_Type*)0x40003B00UL)
+#define USART10 ((USART_Type*)0x40003C00UL)
+#define USART11 ((USART_Type*)0x40003D00UL)
+#define USART12 ((USART_Type*)0x40003E00UL)
+#define USART13 ((USART_Type*)0x40003F00UL)
 /* ---- Ports, port access, ADC, comparators, DAC, I2C and LCD ------------------------------------- */
 
 /* A port: mode, output type, alternate functions (pins 0-7, 8-15), pulls, data, debounce,
