@@ -73,11 +73,6 @@ struct Kind {
     const char* callback = nullptr;
 };
 
-// The record of a kind not built yet: its blocks are zeroed, saved and loaded, and its entry shows
-// an empty page, checks nothing and generates nothing. A kind's own folder names it
-// (`inline constexpr const Kind& kTimer1nTq6b60 = kKindNotBuilt;`) until the kind is built there.
-inline constexpr Kind kKindNotBuilt{};
-
 // The settings blocks of one kind in a family.
 struct BlockSpec {
     const char* id;           // the family's name for these blocks ("UART", "TIMER1", "WDT")

@@ -1,0 +1,47 @@
+// Every device of the sample database, whatever its family: each entry of its peripheral list
+// opens a page with items, and a project with every entry enabled recomputes and checks.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "TableDrivenFixture.h"
+
+using namespace tdtest;
+
+namespace {
+
+std::vector<std::string> SamplePackages()
+{
+    std::vector<std::string> files;
+    for (const auto& folder : std::filesystem::directory_iterator(SampleDevInfoDir())) {
+        const auto package = folder.path() / "Package.txt";
+        if (folder.is_directory() && std::filesystem::exists(package))
+            files.push_back(package.string());
+    }
+    return files;
+}
+
+}  // namespace
+
+TEST(EveryFamily, EachEntryOfEachSampleDeviceOpensAPageWithItems)
+{
+    HeadlessContext ctx;
+    const std::vector<std::string> packages = SamplePackages();
+    ASSERT_FALSE(packages.empty());
+    for (const std::string& package : packages) {
+        for (auto& dev : LoadDevices(package)) {
+            ASSERT_NE(dev, nullptr) << package;
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            ASSERT_FALSE(dev->peris.empty()) << dev->partName;
+            for (peri_pin_struct& entry : dev->peris)
+                entry.enabled = true;
+            for (const peri_pin_struct& entry : dev->peris) {
+                Select(*dev, ctx.grid, entry.name);
+                EXPECT_GT(ctx.grid.topLevelCount(), 0) << dev->partName << " " << entry.name;
+            }
+        }
+    }
+}
