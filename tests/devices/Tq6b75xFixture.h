@@ -110,8 +110,8 @@ Written Capture(CDev_Parent& dev, F write)
 // The Init_ function of one instance of a block kind, written on its own.
 inline Written GenerateOne(CDev_TQ6B75x& dev, const std::string& blocks, int instance)
 {
-    const BlockSpec* spec = dev.SpecOf(blocks);
-    return Capture(dev, [&] { spec->kind->generate(dev, *dev.Block(blocks, instance), instance); });
+    const BlockSpec* row = dev.SpecOf(blocks);
+    return Capture(dev, [&] { row->kind->generate(dev, *dev.Block(blocks, instance), instance); });
 }
 
 inline int ErrTarget(const CDev_Parent& dev, const std::string& entry)

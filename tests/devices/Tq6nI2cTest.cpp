@@ -161,7 +161,7 @@ TEST(Tq6nI2c, RangeRulesAndTheRateMessages)
     UsePin(*dev, "SCL0");
     UsePin(*dev, "SDA0");
     FamilyFrame& frame = Frame(*dev);
-    const BlockSpec& spec = *frame.SpecOf("I2C");
+    const BlockSpec& row = *frame.SpecOf("I2C");
     const std::pair<std::uint32_t, const char*> rates[] = {
         {0, "I2C0 : SCL clock frequency is too low."},  // the TQ6N default
         {5000, "I2C0 : SCL clock frequency is too high."},
@@ -173,6 +173,6 @@ TEST(Tq6nI2c, RangeRulesAndTheRateMessages)
         EXPECT_EQ(MessagesOf(ctx, "I2C0"), message ? std::vector<std::string>{message} : std::vector<std::string>{})
             << rate;
         EXPECT_EQ(Blame(*dev, "I2C0"), -1) << rate;
-        EXPECT_TRUE(spec.kind->check(frame, spec)) << rate;
+        EXPECT_TRUE(row.kind->check(frame, row)) << rate;
     }
 }

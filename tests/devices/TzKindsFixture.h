@@ -55,9 +55,9 @@ inline std::unique_ptr<CDev_Parent> Selected(HeadlessContext& ctx, const Sample&
 // The recalculation step of the kind of blocks `id`, alone.
 inline void Derive(CDev_Parent& dev, const std::string& id)
 {
-    const BlockSpec* spec = Tz(dev).SpecOf(id);
-    ASSERT_NE(spec, nullptr) << id;
-    spec->kind->derive(Tz(dev), *spec);
+    const BlockSpec* row = Tz(dev).SpecOf(id);
+    ASSERT_NE(row, nullptr) << id;
+    row->kind->derive(Tz(dev), *row);
 }
 
 // The messages of a check run, without the clock's.

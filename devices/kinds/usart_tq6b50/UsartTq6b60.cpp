@@ -69,11 +69,11 @@ constexpr UsartForm kFormTq6b70{kUsartLayoutTq6b70, kTextsTq6b70, USART_HANDLER(
 void GenerateTq6b70(FamilyFrame& family, const RegImage& b, int n)
 {
     WriteUsartInit(family, kFormTq6b70, b, n);
-    const BlockSpec* spec = family.SpecOf(kUsartBlocks);
-    if (!spec || n < 2)
+    const BlockSpec* row = family.SpecOf(kUsartBlocks);
+    if (!row || n < 2)
         return;
-    const bool last = n == 3 || family.EnabledEntry(FamilyFrame::InstanceName(*spec, 3)) < 0;
-    const unsigned flags = UsartIrqFlags(family, *spec);
+    const bool last = n == 3 || family.EnabledEntry(FamilyFrame::InstanceName(*row, 3)) < 0;
+    const unsigned flags = UsartIrqFlags(family, *row);
     if (!last || (flags & 0b1100u) == 0)
         return;
     std::string handler = "void USART12_13_IRQHandler(void)\n{\n";
