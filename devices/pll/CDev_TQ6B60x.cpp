@@ -52,14 +52,6 @@ const char* const CDev_TQ6B60x::PeriDefinitions[] = {
 
 namespace {
 
-// Selectors of the clock tree the timers, the watchdog and the watch timer take their clocks from
-// (the timers also PCLK, by their pages' choice).
-constexpr int kTimer1nSelector = 1;
-constexpr int kTimer2nSelector = 2;
-constexpr int kTimer30Selector = 3;
-constexpr int kWdtSelector = 4;
-constexpr int kWtSelector = 5;
-
 // In the order of the project data file. MCLK clocks every peripheral but the timers, the
 // watchdog and the watch timer, which have selectors of their own.
 constexpr BlockSpec kBlocks[] = {

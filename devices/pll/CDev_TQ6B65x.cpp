@@ -66,14 +66,7 @@ const char* const CDev_TQ6B65x::PeriDefinitions[] = {
 
 namespace {
 
-// Selectors of the clock tree: the timers' (TIMER1n MCCR1, TIMER2n and TIMER30 MCCR2; PCLK by
-// their pages' choice), the watchdog and the watch timer share MCCR3, the ADC's external clock
-// is the upper half of MCCR7.
-constexpr int kTimer1nSelector = 1;
-constexpr int kTimer2nSelector = 2;
-constexpr int kTimer30Selector = 3;
-constexpr int kWdtSelector = 4;
-constexpr int kWtSelector = 5;
+// The ADC's external clock is the upper half of MCCR7.
 constexpr int kAdcSelector = 13;
 
 // In the order of the project data file. PCLK (MCLK) clocks the serial channels; the ADC's

@@ -61,13 +61,6 @@ const char* const CDev_TQ6B70x::PeriDefinitions[] = {
 
 namespace {
 
-// The selectors of the clock tree the timers, the watchdog and the watch timer count with.
-constexpr int kTimer1nSelector = 1;
-constexpr int kTimer2nSelector = 2;
-constexpr int kTimer30Selector = 3;
-constexpr int kWdtSelector = 4;
-constexpr int kWtSelector = 5;
-
 // In the order of the project data file; OPTION is saved last. MCLK is the peripheral clock.
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 1, "ADC", 'A', &kAdcTq6b70, {Clock::Mclk}},

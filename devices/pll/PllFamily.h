@@ -21,6 +21,14 @@ class PropertyGrid;
 
 inline constexpr int kMaxPllSelectors = 14;
 
+// The selectors of the PLL clock tree the timers (PCLK too, by their pages' choice), the watchdog
+// and the watch timer count with; the same numbers on every PLL family.
+inline constexpr int kTimer1nSelector = 1;
+inline constexpr int kTimer2nSelector = 2;
+inline constexpr int kTimer30Selector = 3;
+inline constexpr int kWdtSelector = 4;
+inline constexpr int kWtSelector = 5;
+
 // The names the Clock page gives its items and choices.
 struct PllPageTexts {
     const char* hsiItem;            // "HSI(32MHz)"
