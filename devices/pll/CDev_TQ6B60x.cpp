@@ -89,15 +89,11 @@ constexpr GenStep kGeneration[] = {
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"SPI"}, {"WatchTimer"}, {"WDT"},
 };
 
-constexpr RecordStep kRecords[] = {
-    kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kPllClockRecords, kBlockRecords,
-};
-
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B60x::PeriDefinitions, .maxDefinitions = INT_MAX,
     .clockPage = kPllClockPage, .lastPort = 'F', .portPage = kPllPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
-    .generation = kGeneration, .records = kRecords,
+    .generation = kGeneration, .records = kPllRecords,
 };
 
 }  // namespace
@@ -105,12 +101,6 @@ constexpr FamilyDesc kFrame{
 CDev_TQ6B60x::CDev_TQ6B60x() : PllFamily(kFrame, kPllClockTq6b60, &kPllGpioTq6b60)
 {
     ResetDefaults();
-}
-
-void CDev_TQ6B60x::ResetDefaults()
-{
-    ResetClock();
-    FamilyFrame::ResetDefaults();
 }
 
 bool CDev_TQ6B60x::BuildGpioGrid(PropertyGrid* grid, int port)

@@ -15,8 +15,6 @@ public:
 
     static const char* const PeriDefinitions[];
 
-    // The clock fields and the blocks of a new project.
-    void ResetDefaults() override;
     // The shared port page, in the form without the interrupt-line item.
     bool BuildGpioGrid(PropertyGrid* grid, int port);
     bool OnGpioPropChanged(const std::string& group, const std::string& item, const std::string& value,

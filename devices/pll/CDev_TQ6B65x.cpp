@@ -111,15 +111,11 @@ constexpr GenStep kGeneration[] = {
     {"USART"}, {"UART"}, {"SPI"}, {"I2C"}, {"LCD"},
 };
 
-constexpr RecordStep kRecords[] = {
-    kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kPllClockRecords, kBlockRecords,
-};
-
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B65x::PeriDefinitions, .maxDefinitions = INT_MAX,
     .clockPage = kPllClockPage, .lastPort = 'F', .portPage = kPllPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
-    .generation = kGeneration, .records = kRecords,
+    .generation = kGeneration, .records = kPllRecords,
 };
 
 }  // namespace
@@ -127,10 +123,4 @@ constexpr FamilyDesc kFrame{
 CDev_TQ6B65x::CDev_TQ6B65x() : PllFamily(kFrame, kPllClockTq6b65, &kPllGpioTq6b65)
 {
     ResetDefaults();
-}
-
-void CDev_TQ6B65x::ResetDefaults()
-{
-    ResetClock();
-    FamilyFrame::ResetDefaults();
 }

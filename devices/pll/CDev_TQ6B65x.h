@@ -9,7 +9,4 @@ public:
     CDev_TQ6B65x();
 
     static const char* const PeriDefinitions[];
-
-    // The clock fields and the blocks of a new project.
-    void ResetDefaults() override;
 };

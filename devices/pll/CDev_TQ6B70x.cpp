@@ -102,15 +102,11 @@ constexpr GenStep kGeneration[] = {
     {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"USART"}, {"UART"}, {"I2C"}, {"LCD"},
 };
 
-constexpr RecordStep kRecords[] = {
-    kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kPllClockRecords, kBlockRecords,
-};
-
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B70x::PeriDefinitions, .maxDefinitions = INT_MAX,
     .clockPage = kPllClockPage, .lastPort = 'F', .portPage = kPllPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
-    .generation = kGeneration, .records = kRecords,
+    .generation = kGeneration, .records = kPllRecords,
 };
 
 }  // namespace
@@ -118,10 +114,4 @@ constexpr FamilyDesc kFrame{
 CDev_TQ6B70x::CDev_TQ6B70x() : PllFamily(kFrame, kPllClockTq6b70, &kPllGpioTq6b70)
 {
     ResetDefaults();
-}
-
-void CDev_TQ6B70x::ResetDefaults()
-{
-    ResetClock();
-    FamilyFrame::ResetDefaults();
 }

@@ -11,8 +11,6 @@ public:
 
     static const char* const PeriDefinitions[];
 
-    // The clock fields and the blocks of a new project.
-    void ResetDefaults() override;
     // SystemClock_Config in the family's older driver names.
     void GenSystemClockConfig() override;
 };

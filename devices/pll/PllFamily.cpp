@@ -101,6 +101,12 @@ PllFamily::PllFamily(const FamilyDesc& frame, const PllClockDesc& clock, const P
     hasClockView = true;
 }
 
+void PllFamily::ResetDefaults()
+{
+    ResetClock();
+    FamilyFrame::ResetDefaults();
+}
+
 void PllFamily::ResetClock()
 {
     xinHz = pllInHz = pllOutHz = mclkHz = clkoHz = 0;

@@ -141,6 +141,9 @@ public:
     std::array<int, kMaxPllSelectors> mccrDiv{};
     std::array<double, kMaxPllSelectors> mccrHz{};
 
+    // The clock fields and the blocks of a new project.
+    void ResetDefaults() override;
+
     // ---- Clock tree ---------------------------------------------------------------------------
     // Every clock field 0, then LSI alone, XIN 8 MHz, selectors from LSI undivided.
     void ResetClock();
@@ -240,3 +243,7 @@ inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
 inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};
+// The project data file of a PLL family: paths, enables, pins, the clock lines, then the blocks.
+inline constexpr RecordStep kPllRecords[] = {
+    kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kPllClockRecords, kBlockRecords,
+};
