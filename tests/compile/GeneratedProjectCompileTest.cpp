@@ -18,11 +18,13 @@ namespace fs = std::filesystem;
 namespace {
 
 // One row per sample device: its script in tests/compile/scripts and its core. A family added
-// to the sample database adds its row here.
+// to the sample database adds its row here. A device whose family is another's under a new name
+// runs that family's script with its own "new" line in place of the script's.
 struct SampleDevice {
     const char* name;
     const char* script;
     const char* cpu;
+    const char* newLine = nullptr;
 };
 
 const SampleDevice kSampleDevices[] = {
@@ -41,6 +43,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6N651", "TQ6N651.session", "cortex-m0plus"},
     {"TQ6W901", "TQ6W901.session", "cortex-m0plus"},
     {"TQ8B807", "TQ8B807.session", "cortex-m3"},
+    {"TQ8B859", "TQ8B807.session", "cortex-m3", "new TQ8B85x TQ8B859 LQFP 100 compile"},
     {"TQ6B402", "TQ6B402.session", "cortex-m0plus"},
     {"TQ6E552", "TQ6E552.session", "cortex-m0plus"},
     {"TZ73D6136", "TZ73D6136.session", "cortex-m3"},
@@ -124,6 +127,12 @@ TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
     const std::string scriptDir = TestsDir() + "/compile/scripts";
     std::vector<std::string> script = Lines(ReadFileBytes(scriptDir + "/" + device.script));
     ASSERT_FALSE(script.empty()) << "no script " << device.script;
+    if (device.newLine) {
+        const auto newLine = std::find_if(script.begin(), script.end(),
+                                          [](const std::string& line) { return line.rfind("new ", 0) == 0; });
+        ASSERT_NE(newLine, script.end()) << device.script << " has no new line";
+        *newLine = device.newLine;
+    }
     script.push_back(std::string("generate ") + layout.generate + " $TMP project");
     script.push_back("list");
 
