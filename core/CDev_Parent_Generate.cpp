@@ -313,7 +313,7 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
     if (IsProjectFile(item)) {
         if (WriteProjectFile(source, destination, PlaceholderText(item, dev->defines)))
             return true;
-        // The Part's text, then the file and the system's reason when there is one.
+        // The message, then the file and the system's reason when there is one.
         const FileFailure& failure = LastFileFailure();
         std::string text = "Project file creation error!!";
         if (!failure.path.empty())

@@ -22,7 +22,7 @@ struct PortWords {
 // Per pin i of 0 to 15: MOD two bits at 2i, 2 on an alternate function (selected index above 0),
 // else 0 as input and 1 as output; TYP bit i the open-drain bit; PUPD two bits at 2i, 2 with
 // pull-down, else 1 with pull-up, else 0; DBCR bit i the debounce bit. A bit the package has no
-// pin for reads `absentMode` in MOD (1 or 3, as the family's Part says) and 0 elsewhere.
+// pin for reads `absentMode` in MOD (1 or 3, as the family sets it) and 0 elsewhere.
 PortWords BuildPortWords(const CDev_Parent& dev, char letter, std::uint32_t absentMode);
 
 // The register lines of one port: MOD, TYP, AFSR1, AFSR2 (when `secondAfsr`), PUPD and DBCR, from

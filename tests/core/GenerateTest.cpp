@@ -166,7 +166,7 @@ TEST_F(GenerateTest, EveryFailureIsReportedWithThePath)
     } cases[] = {
         {"generated file", kIdeKeil, nullptr, "Source/Main/Peri.h", {"Could not create '{P}/Source/Main/Peri.h'.\nIs a directory"}},
         {"common item", kIdeKeil, "Source/Main", nullptr, {"Could not create '{P}/Source/Main'.\nNot a directory"}},
-        // One message each: the Part's text or "Could not create", the file and the reason; the
+        // One message each: the message or "Could not create", the file and the reason; the
         // toolchain's message does not follow a failure told with its reason.
         {"project file", kIdeKeil, nullptr, "KEIL_proj.uvprojx",
          {"Project file creation error!!\n{P}/KEIL_proj.uvprojx\nIs a directory"}},

@@ -1,6 +1,6 @@
 // TQ6N timers: TIMER4n and TIMER5n of TQ6N50x/60x/65x, TIMER1n and TIMER2n of TQ6W90x on the
 // TQ6B50x-variant bodies, and the table-driven TIMER1n and TIMER6n of TQ6N60x/65x: pages, edits
-// and the values they refuse, the fitted counts with the Parts' worked examples and without a
+// and the values they refuse, the fitted counts with worked examples and without a
 // clock, the time checks, and the Init_ functions against golden files written by hand.
 #include <gtest/gtest.h>
 
