@@ -105,7 +105,10 @@ void AddPinInterruptProp(Property* group, const pinStruct& pin)
 
 std::unique_ptr<Property> MakePinCommentProp(const pinStruct& pin)
 {
-    return Property::MakeText("Comment", pin.comment, "User comment for this port");
+    auto prop = Property::MakeText("Comment", pin.comment, "User comment for this port");
+    // Free text: a comment that reads as a number must not make the item refuse words.
+    prop->setAcceptance([](const std::string&) { return std::string(); });
+    return prop;
 }
 
 std::unique_ptr<Property> MakeFourModePinGroup(const CDev_Parent& dev, int n)

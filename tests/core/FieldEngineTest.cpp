@@ -12,6 +12,7 @@
 
 #include "CDev_Parent.h"
 #include "EditAcceptance.h"
+#include "GpioPage.h"
 #include "PropertyGrid.h"
 
 namespace {
@@ -499,6 +500,16 @@ TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeRefusesAText)
     EXPECT_EQ(EditRefusal(*number, "many"), "Divisor (1~255) takes a number.");
     EXPECT_EQ(EditRefusal(*comment, "many"), "");
     EXPECT_EQ(EditRefusal(*choice, "many"), "");
+}
+
+// A pin comment is free text even when it reads as a number.
+TEST(FieldAcceptance, APinCommentThatIsANumberTakesWords)
+{
+    pinStruct pin{};
+    pin.comment = "42";
+    const auto comment = MakePinCommentProp(pin);
+    EXPECT_EQ(EditRefusal(*comment, "LED"), "");
+    EXPECT_EQ(EditRefusal(*comment, ""), "");
 }
 
 // ---- Refresh ----------------------------------------------------------------------------
