@@ -47,11 +47,8 @@ void PageBuilder::TwoState(const char* name, int pair, bool on)
 
 void PageBuilder::Text(const char* name, const std::string& value, const char* description, bool enabled)
 {
-    if (!group_)
-        return;
-    auto item = Property::MakeText(name, value, description);
-    item->enable(enabled);
-    group_->addSubItem(std::move(item));
+    if (group_)
+        AddText(group_.get(), name, value, description, enabled);
 }
 
 void PageBuilder::Number(const char* name, const char* description, bool enabled)
@@ -94,7 +91,7 @@ void ApplyRow(const EditRow& row, RegImage& b, const PageEdit& e)
     case EditAction::Divisor: {
         int n = 0;
         if (ScanDecimalInt(e.value, n))
-            b.word[row.word] = static_cast<std::uint32_t>(std::clamp(n, 1, 4096));
+            b.word[row.word] = static_cast<std::uint32_t>(std::clamp(n, 1, row.max));
         break;
     }
     case EditAction::Hex12: {
@@ -147,8 +144,7 @@ void SetGroupItem(PropertyGrid* grid, const char* group, int index, const std::s
     for (int g = 0; g < grid->topLevelCount(); ++g) {
         Property* top = grid->topLevel(g);
         if (EqualsNoCase(top->name(), group))
-            if (Property* item = top->subItem(index))
-                item->setValueText(text);
+            SetItem(top, index, text);
     }
 }
 
@@ -161,11 +157,12 @@ void WriteIntervalComment(FamilyFrame& family, double ms)
     family.WritePeriLine("// Interval %s(ms)", CDev_Parent::FormatValue("%.3lf", false, nullptr, ms));
 }
 
-void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority)
+void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority, bool maskLine)
 {
     family.WritePeriLine("NVIC_SetPriority(%s_IRQn, %d);", irq, priority);
     family.WritePeriLine("NVIC_EnableIRQ(%s_IRQn);", irq);
-    family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
+    if (maskLine)
+        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
 }
 
 }  // namespace pages

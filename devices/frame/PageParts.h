@@ -52,7 +52,7 @@ enum class EditAction {
     LowFlag,   // bit `shift` set by the first choice ("Low"), cleared by any other
     Whole,     // the whole word takes the choice index
     Time,      // value[word] takes the number read ("%lf") when it is greater than 0
-    Divisor,   // the whole word takes the number read ("%d") held to 1 .. 4096
+    Divisor,   // the whole word takes the number read ("%d") held to 1 .. max
     Hex12,     // the whole word takes the low 12 bits of the number read as hexadecimal
 };
 
@@ -63,6 +63,7 @@ struct EditRow {
     int word;
     int shift = 0;
     int width = 1;
+    int max = 4096;  // the largest divisor of a Divisor row
 };
 
 // Applies the edit through the first row whose group and item match (no regard to case);
@@ -87,8 +88,9 @@ std::string TimeText(double ms);
 std::string FreqText(double hz);
 // The first line of the watchdog, watch-timer and wake-up-timer functions.
 void WriteIntervalComment(FamilyFrame& family, double ms);
-// The NVIC priority, enable and mask lines of interrupt `irq` ("TIMER12", "WDT").
-void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority);
+// The NVIC priority and enable lines of interrupt `irq` ("TIMER12", "WDT"), then its mask line
+// when `maskLine` (the TQ6B50x variant; the PLL families have none).
+void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority, bool maskLine = true);
 
 // A kind whose page is built in code.
 struct CodeBuiltParts {

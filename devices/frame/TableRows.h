@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <span>
 
 #include "Records.h"
@@ -132,6 +133,12 @@ constexpr CodeLine ChoiceLine(int id, const char* text) { return Line(kCodeStrin
 constexpr CodeLine IntLine(int id, const char* text) { return Line(kCodeInt, 0, 0, id, text); }
 // "double F": kind 16 with the field's double.
 constexpr CodeLine DoubleLine(int id, const char* text) { return Line(kCodeDouble, 0, 0, id, text); }
+// The same rows written only when an interrupt item of the page is set: kind 5 over 0..99 on
+// the instance, kind 5 on the instance within lo..hi, kind 8 and kind 13.
+constexpr CodeLine IrqWrite(const char* text) { return Line(kCodeWriteIrq, 0, 99, 0, text); }
+constexpr CodeLine IrqWriteIf(int lo, int hi, const char* text) { return Line(kCodeWriteIrq, lo, hi, 0, text); }
+constexpr CodeLine IrqChoiceLine(int id, const char* text) { return Line(kCodeStringIrq, 0, 0, id, text); }
+constexpr CodeLine IrqIntLine(int id, const char* text) { return Line(kCodeIntIrq, 0, 0, id, text); }
 constexpr CodeLine EndOfCode() { return Line(kCodeEnd, 0, 0, 0, nullptr); }
 // A code row that takes its strings from its own list (at most 32) instead of the field's code
 // strings.
@@ -140,6 +147,10 @@ constexpr CodeLine WithOwnStrings(CodeLine row, std::span<const char* const> str
     for (std::size_t i = 0; i < strings.size() && i < static_cast<std::size_t>(kTableTexts); ++i)
         row.arg[i] = strings[i];
     return row;
+}
+constexpr CodeLine WithOwnStrings(CodeLine row, std::initializer_list<const char*> strings)
+{
+    return WithOwnStrings(row, std::span<const char* const>(strings.begin(), strings.size()));
 }
 
 // ---- Tables made of pieces -------------------------------------------------------------------

@@ -185,7 +185,7 @@ const CodeLine kClockCode[] = {
     Write(""),
     Write(""),
     ChoiceLine(kPllclksel, "HAL_SCU_SystemClockFinClock(%s);\t\t// Set PLL Input Clock"),
-    Line(kCodeWriteIrq, 0, 99, 0, ""),
+    IrqWrite(""),
     Write("/************************************************************************************************"),
     Write(" * PLL setting"),
     Write(" * FIN=PLLINCLK/(R+1)                                 \t\t\t// R: Pre Divider"),

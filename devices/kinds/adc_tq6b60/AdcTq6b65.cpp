@@ -92,8 +92,6 @@ constexpr auto kTriggerLines =
 constexpr auto kChannelLines = Sequence("HAL_ADC_ConfigureOneSequence(ADC, ADC_SEQUENCE_0, ADC_CHANNEL_%d);",
                                         "ADC_SEQUENCE_0");
 
-constexpr CodeLine WriteWithIrq(const char* text) { return Line(kCodeWriteIrq, 0, 99, 0, text); }
-
 constexpr CodeRows Body()
 {
     CodeRows t;
@@ -115,10 +113,10 @@ constexpr CodeRows Body()
     AddSequence(t, kTriggerLines, {kCodeString, kSeqtrg0, kSeqcnt, {}, true});
     t << Write("");
     AddSequence(t, kChannelLines, {kCodeInt, kSeq0ch, kSeqcnt, {}, true});
-    t << WriteWithIrq("") << WriteWithIrq("// Enable Interrupt for ADC channel ")                         // 57
-      << Line(kCodeIntIrq, 0, 0, kIrqPriority, "NVIC_SetPriority(ADC_IRQn, %d);")
-      << WriteWithIrq("NVIC_EnableIRQ(ADC_IRQn); ") << Write("") << WriteWithIrq("//HAL_ADC_Start(ADC);")  // 62
-      << WriteWithIrq("");
+    t << IrqWrite("") << IrqWrite("// Enable Interrupt for ADC channel ")                         // 57
+      << IrqIntLine(kIrqPriority, "NVIC_SetPriority(ADC_IRQn, %d);")
+      << IrqWrite("NVIC_EnableIRQ(ADC_IRQn); ") << Write("") << IrqWrite("//HAL_ADC_Start(ADC);")  // 62
+      << IrqWrite("");
     return t;
 }
 constexpr CodeRows kBody = Body();

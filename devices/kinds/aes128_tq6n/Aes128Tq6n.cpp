@@ -69,7 +69,7 @@ constexpr CodeLine kCode[] = {
     /* 12 */ Write("\t\t\t/* Initialization Error */"),
     /* 13 */ Write("\t\t\tError_Handler();"),
     /* 14 */ Write("\t\t}"),
-    /* 15 */ Line(kCodeStringIrq, 0, 0, kAesien, "\t\tHAL_AES_ConfigInterrupt( AES_INTCFG_AESIEN, %s );"),
+    /* 15 */ IrqChoiceLine(kAesien, "\t\tHAL_AES_ConfigInterrupt( AES_INTCFG_AESIEN, %s );"),
     /* 16 */ Write("\t\tHAL_AES_ClearStatus( AES_STATUS_AESIFLAG );"),
     /* 17 */ Write("\t}"),
     /* 18 */ Write(""),

@@ -74,10 +74,10 @@ constexpr CodeLine kBody[] = {
     ChoiceLine(kPolarity, "HAL_COMP_ConfigInterruptPolarity( (CMPn_Type*)CMP$i, %s );"),
     Write(""),
     Write("HAL_COMP_Enable( (CMPn_Type*)CMP$i );"),
-    Line(kCodeWriteIrq, 0, 99, 0, ""),
-    Line(kCodeWriteIrq, 0, 99, 0, "NVIC_SetPriority(CMPn_IRQn, 3);"),
-    Line(kCodeWriteIrq, 0, 99, 0, "NVIC_EnableIRQ(CMPn_IRQn); "),
-    Line(kCodeWriteIrq, 0, 99, 0, "HAL_INT_EInt_MaskDisable(MSK_CMPn);"),
+    IrqWrite(""),
+    IrqWrite("NVIC_SetPriority(CMPn_IRQn, 3);"),
+    IrqWrite("NVIC_EnableIRQ(CMPn_IRQn); "),
+    IrqWrite("HAL_INT_EInt_MaskDisable(MSK_CMPn);"),
     EndOfCode(),
 };
 

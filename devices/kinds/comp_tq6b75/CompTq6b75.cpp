@@ -142,7 +142,7 @@ constexpr CodeLine kBody[] = {
     Write("HAL_COMP_ClearStatusAll_IT();"),
     IrqWrite(""),
     IrqWrite("/* NVIC Initialization */"),
-    Own(IrqChoiceLine(kPriority, "NVIC_SetPriority(COMP_IRQn, %s);"), {"0", "1", "2", "3"}),
+    WithOwnStrings(IrqChoiceLine(kPriority, "NVIC_SetPriority(COMP_IRQn, %s);"), {"0", "1", "2", "3"}),
     IrqWrite("NVIC_EnableIRQ(COMP_IRQn);"),
     EndOfCode(),
 };

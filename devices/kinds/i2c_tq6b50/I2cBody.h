@@ -32,12 +32,12 @@ inline constexpr CodeLine kI2cInit[] = {
     rows::Write(""),
     rows::Write("/* Set Interrupt enable or disable */"),
     rows::WithOwnStrings(rows::ChoiceLine(kInten, "HAL_I2C_ConfigInterrupt((I2Cn_Type *)I2C$i, %s);"), kI2cInterrupt),
-    rows::Line(kCodeWriteIrq, 0, 99, 0, ""),
-    rows::Line(kCodeWriteIrq, 0, 99, 0, "// Set NVIC Interrupt Priority"),
-    rows::Line(kCodeWriteIrq, 0, 1, 0, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
-    rows::Line(kCodeWriteIrq, 2, 99, 0, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
-    rows::WithOwnStrings(rows::Line(kCodeStringIrq, 0, 0, kPriority, "+%s);\n"), kI2cPriorities),
-    rows::Line(kCodeWriteIrq, 0, 99, 0, "HAL_INT_EInt_MaskDisable(MSK_I2C$i);"),
+    rows::IrqWrite(""),
+    rows::IrqWrite("// Set NVIC Interrupt Priority"),
+    rows::IrqWriteIf(0, 1, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
+    rows::IrqWriteIf(2, 99, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
+    rows::WithOwnStrings(rows::IrqChoiceLine(kPriority, "+%s);\n"), kI2cPriorities),
+    rows::IrqWrite("HAL_INT_EInt_MaskDisable(MSK_I2C$i);"),
     rows::EndOfCode(),
 };
 

@@ -13,13 +13,6 @@ namespace {
 
 enum SclTimeoutField { kSlten = 31, kSltint = 32, kSclTimeout = 33 };
 
-// A code row with its own choice strings.
-template <std::size_t N>
-constexpr CodeLine Own(CodeLine row, const char* const (&strings)[N])
-{
-    return WithOwnStrings(row, strings);
-}
-
 // The rows of the code table each family words its own way: the init call, the two own
 // addresses and the interrupt switch.
 constexpr RowEdit<CodeLine> InitCall(const char* text) { return Replace(ByRow(2), IntLine(kBaudrate, text)); }
@@ -27,7 +20,7 @@ constexpr RowEdit<CodeLine> OwnAddress0(const char* text) { return Replace(ByRow
 constexpr RowEdit<CodeLine> OwnAddress1(const char* text) { return Replace(ByRow(9), IntLine(kSar2, text)); }
 constexpr RowEdit<CodeLine> InterruptSwitch(const char* text)
 {
-    return Replace(ByRow(14), Own(ChoiceLine(kInten, text), kI2cInterrupt));
+    return Replace(ByRow(14), WithOwnStrings(ChoiceLine(kInten, text), kI2cInterrupt));
 }
 
 // The handler table with the family's master and slave texts.
@@ -80,11 +73,11 @@ constexpr RowEdit<CodeLine> kCodeEditsTq6b65[] = {
     OwnAddress1("+\tHAL_I2C_SetOwnSlaveAddr1(I2C$i, 0x%02x, "),
     InterruptSwitch("HAL_I2C_IntCmd(I2C$i, %s);"),
     InsertAfter(ByRow(14), Write("")),
-    InsertAfter(ByRow(14), Own(ChoiceLine(kSlten, "+\tHAL_I2C_SetSclLowTimeout(I2C$i, %s, "), kI2cGeneralCall)),
-    InsertAfter(ByRow(14), Own(ChoiceLine(kSltint, "+%s, "), kI2cGeneralCall)),
+    InsertAfter(ByRow(14), WithOwnStrings(ChoiceLine(kSlten, "+\tHAL_I2C_SetSclLowTimeout(I2C$i, %s, "), kI2cGeneralCall)),
+    InsertAfter(ByRow(14), WithOwnStrings(ChoiceLine(kSltint, "+%s, "), kI2cGeneralCall)),
     InsertAfter(ByRow(14), IntLine(kSclTimeout, "+%d);\n")),
     // I2C2 shares its interrupt with SPI20.
-    Replace(ByRow(18), Line(kCodeWriteIrq, 2, 2, 0, "+\tNVIC_SetPriority(I2C2_SPI20_IRQn, ")),
+    Replace(ByRow(18), IrqWriteIf(2, 2, "+\tNVIC_SetPriority(I2C2_SPI20_IRQn, ")),
     Drop<CodeLine>(ByRow(20)),
 };
 constexpr auto kCodeTq6b65 = Edited<EditedSize(kI2cInit, kCodeEditsTq6b65)>(kI2cInit, kCodeEditsTq6b65);

@@ -10,22 +10,22 @@ namespace tq6b75 {
 
 // Init_I2C<n>: the own addresses in slave mode only, the NVIC priority with an interrupt.
 inline constexpr CodeLine kI2cCode[] = {
-    Own(rows::ChoiceLine(i2c_tq6b50::kMode, "// Initialize I2C peripheral - %s mode"), {"Slave", "Master"}),
+    WithOwnStrings(rows::ChoiceLine(i2c_tq6b50::kMode, "// Initialize I2C peripheral - %s mode"), {"Slave", "Master"}),
     rows::IntLine(i2c_tq6b50::kBaudrate, "+\tHAL_I2C_Init(I2C$i, %d000);"),
     rows::IntLine(i2c_tq6b50::kBaudrate, "+\t\t// %dkbps\n"),
     rows::Open(i2c_tq6b50::kMode, 0, 0),
     rows::Write(""),
     rows::Write("// Set Own slave address for I2C device"),
     rows::IntLine(i2c_tq6b50::kSar1, "+\tHAL_I2C_Slave_SetAddress0(I2C$i, 0x%02x, "),
-    Own(rows::ChoiceLine(i2c_tq6b50::kGcen1, "+%s);\n"), {"DISABLE", "ENABLE"}),
+    WithOwnStrings(rows::ChoiceLine(i2c_tq6b50::kGcen1, "+%s);\n"), {"DISABLE", "ENABLE"}),
     rows::IntLine(i2c_tq6b50::kSar2, "+\tHAL_I2C_Slave_SetAddress1(I2C$i, 0x%02x, "),
-    Own(rows::ChoiceLine(i2c_tq6b50::kGcen2, "+%s);\n"), {"DISABLE", "ENABLE"}),
+    WithOwnStrings(rows::ChoiceLine(i2c_tq6b50::kGcen2, "+%s);\n"), {"DISABLE", "ENABLE"}),
     rows::Close(),
     IrqWrite(""),
     IrqWrite("// Set NVIC Interrupt Priority"),
     IrqWriteIf(0, 1, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
     IrqWriteIf(2, 99, "+\tNVIC_SetPriority(I2C$i_IRQn, "),
-    Own(IrqChoiceLine(i2c_tq6b50::kPriority, "+%s);\n"), {"0", "1", "2", "3"}),
+    WithOwnStrings(IrqChoiceLine(i2c_tq6b50::kPriority, "+%s);\n"), {"0", "1", "2", "3"}),
     rows::EndOfCode(),
 };
 

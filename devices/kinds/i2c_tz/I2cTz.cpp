@@ -47,10 +47,10 @@ constexpr CodeLine kInit6136[] = {
     IntLine(kSar1, "+\tI2C_SetOwnSlaveAddr(IC$i, 0x%02x, "),
     WithOwnStrings(ChoiceLine(kGcen1, "+%s);\n"), kDisableEnable),
     Line(kCodeCloseA, 0, 0, 0, ""),
-    Line(kCodeWriteIrq, 0, 99, 0, ""),
-    Line(kCodeWriteIrq, 0, 99, 0, "// Set NVIC Interrupt Priority"),
-    Line(kCodeWriteIrq, 0, 1, 0, "+\tNVIC_SetPriority(IIC$i_IRQn, "),
-    WithOwnStrings(Line(kCodeStringIrq, 0, 0, kPriority, "+%s);\n"), kLevels),
+    IrqWrite(""),
+    IrqWrite("// Set NVIC Interrupt Priority"),
+    IrqWriteIf(0, 1, "+\tNVIC_SetPriority(IIC$i_IRQn, "),
+    WithOwnStrings(IrqChoiceLine(kPriority, "+%s);\n"), kLevels),
     EndOfCode(),
 };
 
@@ -82,7 +82,7 @@ constexpr auto HalInit(const char* init, const char* address, RowEdit<CodeLine> 
 // TZ73D2072: a second priority row for instances 2 on.
 constexpr auto kInit2072 = HalInit<std::size(kInit6136) - 2>(
     "+\tHAL_I2C_Init(IC$i, %d000);", "+\tHAL_I2C_Slave_SetAddress(IC$i, 0x%02x, ",
-    InsertAfter(ByRow(15), Line(kCodeWriteIrq, 2, 99, 0, "+\tNVIC_SetPriority(IIC$i_IRQn, ")));
+    InsertAfter(ByRow(15), IrqWriteIf(2, 99, "+\tNVIC_SetPriority(IIC$i_IRQn, ")));
 
 constexpr RowEdit<CodeLine> kHandler2072Edits[] = {
     Replace(ByRow(3), WriteIf(kMode, 1, 1,
@@ -97,7 +97,7 @@ constexpr auto kHandler2072 = Edited<std::size(kHandler6136)>(kHandler6136, kHan
 // TZ70D4472: its one I2C is named without a number.
 constexpr auto kInit4472 = HalInit<std::size(kInit6136) - 3>(
     "+\tHAL_I2C_Init(IC, %d000);", "+\tHAL_I2C_Slave_SetAddress(IC, 0x%02x, ",
-    Replace(ByRow(15), Line(kCodeWriteIrq, 0, 1, 0, "+\tNVIC_SetPriority(IIC_IRQn, ")));
+    Replace(ByRow(15), IrqWriteIf(0, 1, "+\tNVIC_SetPriority(IIC_IRQn, ")));
 
 constexpr RowEdit<CodeLine> kHandler4472Edits[] = {
     Replace(ByRow(1), Line(kCodeWrite, 0, 1, 0, "-void\tI2C_IRQHandler(void)\n{")),

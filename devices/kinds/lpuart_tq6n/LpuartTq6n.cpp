@@ -79,9 +79,6 @@ constexpr RowEdit<PropDesc> kTq6n50FieldEdits[] = {
 };
 constexpr auto kTq6n50Fields = Edited<EditedSize(kFields, kTq6n50FieldEdits)>(kFields, kTq6n50FieldEdits);
 
-constexpr CodeLine IrqWrite(const char* text) { return Line(kCodeWriteIrq, 0, 99, 0, text); }
-constexpr CodeLine IrqChoice(int id, const char* text) { return Line(kCodeStringIrq, 0, 0, id, text); }
-
 // The numbered instances (TQ6N60x, TQ6N65x); the interrupt lines run when an interrupt item is set.
 constexpr CodeLine kCode[] = {
     /*  1 */ Write("LPUARTn_Type *p = (LPUARTn_Type*)LPUART$i;"),
@@ -113,11 +110,11 @@ constexpr CodeLine kCode[] = {
     /* 27 */ ChoiceLine(kRxCharDet, "HAL_LPUART_DataControlConfig(p, LPUARTn_CONTROL_RCDEN, %s );"),
     /* 28 */ ChoiceLine(kRxTimeout, "HAL_LPUART_DataControlConfig(p, LPUARTn_CONTROL_RTOEN, %s );"),
     /* 29 */ IrqWrite(""),
-    /* 30 */ IrqChoice(kRxCompleteInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_RXCIEN, %s);"),
-    /* 31 */ IrqChoice(kTxCompleteInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_TXCIEN, %s);"),
-    /* 32 */ IrqChoice(kStartBitInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_SBDIEN, %s);"),
-    /* 33 */ IrqChoice(kRxCharDetInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_RCDIEN, %s);"),
-    /* 34 */ IrqChoice(kRxTimeoutInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_RTOIEN, %s);"),
+    /* 30 */ IrqChoiceLine(kRxCompleteInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_RXCIEN, %s);"),
+    /* 31 */ IrqChoiceLine(kTxCompleteInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_TXCIEN, %s);"),
+    /* 32 */ IrqChoiceLine(kStartBitInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_SBDIEN, %s);"),
+    /* 33 */ IrqChoiceLine(kRxCharDetInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_RCDIEN, %s);"),
+    /* 34 */ IrqChoiceLine(kRxTimeoutInt, "HAL_LPUART_ConfigInterrupt(p, LPUARTn_INTCFG_RTOIEN, %s);"),
     /* 35 */ IrqWrite(""),
     /* 36 */ IrqWrite("NVIC_SetPriority(LPUART$i_IRQn, 3);"),
     /* 37 */ IrqWrite("NVIC_EnableIRQ(LPUART$i_IRQn); "),

@@ -116,9 +116,6 @@ constexpr PropDesc kFields[] = {
     EndOfTable(),
 };
 
-constexpr CodeLine IrqWrite(const char* text) { return Line(kCodeWriteIrq, 0, 99, 0, text); }
-constexpr CodeLine IrqChoice(int id, const char* text) { return Line(kCodeStringIrq, 0, 0, id, text); }
-
 constexpr CodeLine kCode[] = {
     /*  1 */ Write("SCn_CFG_Type SCn_Config;"),
     /*  2 */ IntLine(kBaudrate, "int bps = %d;"),
@@ -147,17 +144,17 @@ constexpr CodeLine kCode[] = {
     /* 25 */ ChoiceLine(kRstLevel, "HAL_SC_SetLevel( (SCn_Type*)SC$i, SCn_CR2_RSTLV, %s );"),
     /* 26 */ ChoiceLine(kPwrLevel, "HAL_SC_SetLevel( (SCn_Type*)SC$i, SCn_CR2_PWRLV, %s );"),
     /* 27 */ IrqWrite(""),
-    /* 28 */ IrqChoice(30, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_RXC, %s);"),
-    /* 29 */ IrqChoice(31, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_TXC, %s);"),
-    /* 30 */ IrqChoice(32, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_RTO, %s);"),
-    /* 31 */ IrqChoice(33, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_BLED, %s);"),
-    /* 32 */ IrqChoice(34, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_SCIN, %s);"),
-    /* 33 */ IrqChoice(35, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_TRYER, %s);"),
-    /* 34 */ IrqChoice(36, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_CONED, %s);"),
-    /* 35 */ IrqChoice(37, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_CONER, %s);"),
-    /* 36 */ IrqChoice(38, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_SED, %s);"),
-    /* 37 */ IrqChoice(39, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_SER, %s);"),
-    /* 38 */ IrqChoice(40, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_RSTA, %s);"),
+    /* 28 */ IrqChoiceLine(30, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_RXC, %s);"),
+    /* 29 */ IrqChoiceLine(31, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_TXC, %s);"),
+    /* 30 */ IrqChoiceLine(32, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_RTO, %s);"),
+    /* 31 */ IrqChoiceLine(33, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_BLED, %s);"),
+    /* 32 */ IrqChoiceLine(34, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_SCIN, %s);"),
+    /* 33 */ IrqChoiceLine(35, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_TRYER, %s);"),
+    /* 34 */ IrqChoiceLine(36, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_CONED, %s);"),
+    /* 35 */ IrqChoiceLine(37, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_CONER, %s);"),
+    /* 36 */ IrqChoiceLine(38, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_SED, %s);"),
+    /* 37 */ IrqChoiceLine(39, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_SER, %s);"),
+    /* 38 */ IrqChoiceLine(40, "HAL_SC_ConfigInterrupt( (SCn_Type*)SC$i, SCn_INTCFG_RSTA, %s);"),
     /* 39 */ IrqWrite(""),
     /* 40 */ Write("HAL_SC_Enable( (SCn_Type*)SC$i, ENABLE);"),
     /* 41 */ Write("HAL_SC_AutoAct( (SCn_Type*)SC$i );"),

@@ -1,6 +1,5 @@
-// Pieces the Init_ functions of the PLL families' kinds share: the two NVIC lines (no mask
-// line, unlike the TQ6B50x variant), the names of a field by its value, and words written
-// unsigned.
+// Pieces the Init_ functions of the PLL families' kinds share: the names of a field by its
+// value, and words written unsigned.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,6 @@
 class FamilyFrame;
 
 namespace pll_code {
-
-// "NVIC_SetPriority(<irq>_IRQn, <priority>);" and "NVIC_EnableIRQ(<irq>_IRQn);".
-void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority);
 
 // A register word as "%d" writes it: unsigned, so counts of 2^31 and more keep their value.
 inline std::uint64_t Unsigned(std::uint32_t word) { return word; }

@@ -5,6 +5,7 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
 
@@ -64,7 +65,7 @@ public:
                 f_.WritePeriLine(c_.interrupts[0], n_);
             if (capture)
                 f_.WritePeriLine(c_.interrupts[1], n_);
-            pll_code::WriteNvicLines(f_, Sprintf(c_.irq, n_), c_.priority);
+            pages::WriteNvicLines(f_, Sprintf(c_.irq, n_), c_.priority, false);
         }
         f_.WritePeriLine(c_.clearCounter, n_);
         f_.WritePeriLine(c_.start, n_);

@@ -79,9 +79,6 @@ constexpr PropDesc kFields[] = {
     EndOfTable(),
 };
 
-constexpr CodeLine WriteWithIrq(const char* text) { return Line(kCodeWriteIrq, 0, 99, 0, text); }
-constexpr CodeLine InterruptLine(int id, const char* text) { return Line(kCodeStringIrq, 0, 0, id, text); }
-
 // Row numbers count from 1, as rows::ByRow finds them.
 constexpr CodeLine kCodeTq6b60[] = {
     Write("SPI_CFG_Type SPI_config;"),
@@ -94,28 +91,28 @@ constexpr CodeLine kCodeTq6b60[] = {
     ChoiceLine(kMs, "SPI_config.Mode = %s;"),
     IntLine(kBaudDivider, "SPI_config.BaudRate = %d;"),
     Write("HAL_SPI_Init(SPI2$i, &SPI_config);"),                                                        // 10
-    WriteWithIrq(""),
-    WriteWithIrq("// SPI0 rx interrupt enable"),
-    InterruptLine(kRxie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_RXIE, %s);"),         // 13
-    InterruptLine(kTxie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_TXIE, %s);"),
-    InterruptLine(kSscie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_SSCIE, %s);"),
-    InterruptLine(kRxdie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_RXDIE, %s);"),
-    InterruptLine(kTxdie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_TXDIE, %s);"),       // 17
+    IrqWrite(""),
+    IrqWrite("// SPI0 rx interrupt enable"),
+    IrqChoiceLine(kRxie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_RXIE, %s);"),         // 13
+    IrqChoiceLine(kTxie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_TXIE, %s);"),
+    IrqChoiceLine(kSscie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_SSCIE, %s);"),
+    IrqChoiceLine(kRxdie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_RXDIE, %s);"),
+    IrqChoiceLine(kTxdie, "HAL_SPI_ConfigInterrupt((SPI_Type *)SPI2$i, SPI_INTCFG_TXDIE, %s);"),       // 17
     Write("// SPI0 enable"),
     Write("HAL_SPI_Enable(SPI2$i, ENABLE); "),                                                          // 19
-    WriteWithIrq(""),
-    WriteWithIrq("NVIC_SetPriority(SPI2$i_IRQn, 3);"),
-    WriteWithIrq("NVIC_EnableIRQ(SPI2$i_IRQn); "),
-    WriteWithIrq(""),
+    IrqWrite(""),
+    IrqWrite("NVIC_SetPriority(SPI2$i_IRQn, 3);"),
+    IrqWrite("NVIC_EnableIRQ(SPI2$i_IRQn); "),
+    IrqWrite(""),
     EndOfCode(),
 };
 
 constexpr RowEdit<CodeLine> kCodeEditsTq6b65[] = {
-    Replace(ByRow(13), InterruptLine(kRxie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_RXIE, %s);")),
-    Replace(ByRow(14), InterruptLine(kTxie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_TXIE, %s);")),
-    Replace(ByRow(15), InterruptLine(kSscie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_SSCIE, %s);")),
-    Replace(ByRow(16), InterruptLine(kRxdie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_RXDIE, %s);")),
-    Replace(ByRow(17), InterruptLine(kTxdie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_TXDIE, %s);")),
+    Replace(ByRow(13), IrqChoiceLine(kRxie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_RXIE, %s);")),
+    Replace(ByRow(14), IrqChoiceLine(kTxie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_TXIE, %s);")),
+    Replace(ByRow(15), IrqChoiceLine(kSscie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_SSCIE, %s);")),
+    Replace(ByRow(16), IrqChoiceLine(kRxdie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_RXDIE, %s);")),
+    Replace(ByRow(17), IrqChoiceLine(kTxdie, "HAL_SPI_IntConfig((SPI_Type *)SPI2$i, SPI_INTCFG_TXDIE, %s);")),
     Replace(ByRow(19), Write("HAL_SPI_Cmd(SPI2$i, ENABLE); ")),
 };
 constexpr auto kCodeTq6b65 = Edited<EditedSize(kCodeTq6b60, kCodeEditsTq6b65)>(kCodeTq6b60, kCodeEditsTq6b65);

@@ -5,6 +5,7 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
 #include "kinds/shared_tq6b60/TimerCode.h"
@@ -174,7 +175,7 @@ void GenerateTq6b65(FamilyFrame& family, const RegImage& b, int n)
     WriteTimer2Config(family, b, n);
     if (irq) {
         family.WritePeriLine("");
-        pll_code::WriteNvicLines(family, Sprintf("TIMER2%d", n), 7);
+        pages::WriteNvicLines(family, Sprintf("TIMER2%d", n), 7, false);
     }
     family.WritePeriLine("HAL_TIMER2n_ClearCounter((TIMER2n_Type *)TIMER2%d);", n);
     family.WritePeriLine("HAL_TIMER2n_Start((TIMER2n_Type *)TIMER2%d);", n);

@@ -167,21 +167,21 @@ constexpr CodeLine kTq8d406Body[] = {
     ChoiceLine(kStopBit, "cfg.stop_bit = %s;"),                                      // 5
     ChoiceLine(kIntrPriority, "cfg.irq_prio = %s;"),
     Write("HAL_UART_Init(UART_ID_$i, &cfg, app_uart$i_irq_handler, NULL);"),
-    Line(kCodeWriteIrq, 0, 99, 0, ""),
-    Line(kCodeWriteIrq, 0, 99, 0, "/* Enable/Disable Interrupt */"),
-    Line(kCodeStringIrq, 0, 0, kDrie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_RX_AVAIL, %s);"),       // 10
-    Line(kCodeStringIrq, 0, 0, kThreie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_TX_EMPTY, %s);"),
-    Line(kCodeStringIrq, 0, 0, kRlsie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_LINE_STATUS, %s);"),
-    Line(kCodeStringIrq, 0, 0, kTxeie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_TX_EXIT, %s);"),
+    IrqWrite(""),
+    IrqWrite("/* Enable/Disable Interrupt */"),
+    IrqChoiceLine(kDrie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_RX_AVAIL, %s);"),       // 10
+    IrqChoiceLine(kThreie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_TX_EMPTY, %s);"),
+    IrqChoiceLine(kRlsie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_LINE_STATUS, %s);"),
+    IrqChoiceLine(kTxeie, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_TX_EXIT, %s);"),
     Open(kTxDmaMode, 1, 8),
     Write(""),                                                                       // 15
     Write("/* Enable Tx DMA */"),
-    Line(kCodeStringIrq, 0, 0, kDtxien, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_TX_DMA_DONE, %s);"),
+    IrqChoiceLine(kDtxien, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_TX_DMA_DONE, %s);"),
     ChoiceLine(kTxDmaMode, "HAL_UART_SetTransmitDMA(UART_ID_$i, DMA_ID_%s, 1);"),
     Open(kRxDmaMode, 1, 8),
     Write(""),                                                                       // 20
     Write("/* Enable Rx DMA */"),
-    Line(kCodeStringIrq, 0, 0, kDrxien, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_RX_DMA_DONE, %s);"),
+    IrqChoiceLine(kDrxien, "HAL_UART_SetIRQ(UART_ID_$i, UART_IRQ_RX_DMA_DONE, %s);"),
     ChoiceLine(kRxDmaMode, "HAL_UART_SetReceiveDMA(UART_ID_$i, DMA_ID_%s, 1);"),
     Close(),
     Write(""),                                                                       // 25

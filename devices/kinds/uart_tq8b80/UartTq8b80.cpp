@@ -75,16 +75,16 @@ constexpr PropDesc kUartFields[] = {
 // Rows 13 and 14 write one line: "\tUART$i->FCR |= 0x", the trigger digit, "1" or "7", ";".
 constexpr CodeLine kUartBody[] = {
     Write("UART_CFG_Type UART_InitStruct;"),                                                  // 0
-    Line(kCodeWriteIrq, 0, 99, 0, "NVIC_IntrConfig nvic_config;"),
+    IrqWrite("NVIC_IntrConfig nvic_config;"),
     Write(""),
     Write("memset(&UART_InitStruct, 0, sizeof(UART_InitStruct));"),
     IntLine(kBaudrate, "UART_InitStruct.Baud_rate = %d;"),
     WithOwnStrings(ChoiceLine(kDataSize, "UART_InitStruct.Databits =  UART_DATABIT_%s;"), kDataBits),  // 5
     WithOwnStrings(ChoiceLine(kParity, "UART_InitStruct.Parity = %s;"), kParities),
     WithOwnStrings(ChoiceLine(kStopBit, "UART_InitStruct.Stopbits = %s;"), kStopBits),
-    Line(kCodeWriteIrq, 0, 99, 0, "UART_InitStruct.RxTxBuffer = UART$i_Buffer;"),
-    Line(kCodeIntIrq, 0, 0, kBufferSize, "UART_InitStruct.RxBufferSize = %d;"),
-    Line(kCodeIntIrq, 0, 0, kBufferSize, "UART_InitStruct.TxBufferSize = %d;"),              // 10
+    IrqWrite("UART_InitStruct.RxTxBuffer = UART$i_Buffer;"),
+    IrqIntLine(kBufferSize, "UART_InitStruct.RxBufferSize = %d;"),
+    IrqIntLine(kBufferSize, "UART_InitStruct.TxBufferSize = %d;"),              // 10
     Write("UART_Init((UART_Type*)UART$i, &UART_InitStruct);"),
     Write(""),
     WithOwnStrings(ChoiceLine(kFifoLevel, "+\tUART$i->FCR |= 0x%s"), kTriggerDigits),
@@ -95,18 +95,18 @@ constexpr CodeLine kUartBody[] = {
     Open(kSms, 1, 1, "UART$i->DTR |= 0x80;\t//SMS = 1:\t\tStart bit multisampling is enabled"),
     Open(kDms, 1, 1, "UART$i->DTR |= 0x40;\t//DMS = 1:\t\tData multisampling is enabled"),
     Close(),                                                                                  // 20
-    Line(kCodeWriteIrq, 0, 99, 0, ""),
-    WithOwnStrings(Line(kCodeStringIrq, 0, 0, kRlsie, "UART_IntConfig((UART_Type*)UART$i, UART_INTCFG_RLS, %s);"),
+    IrqWrite(""),
+    WithOwnStrings(IrqChoiceLine(kRlsie, "UART_IntConfig((UART_Type*)UART$i, UART_INTCFG_RLS, %s);"),
                    kOnOff),
-    WithOwnStrings(Line(kCodeStringIrq, 0, 0, kTxeie, "UART_IntConfig((UART_Type*)UART$i, UART_INTCFG_TXE, %s);"),
+    WithOwnStrings(IrqChoiceLine(kTxeie, "UART_IntConfig((UART_Type*)UART$i, UART_INTCFG_TXE, %s);"),
                    kOnOff),
-    Line(kCodeWriteIrq, 0, 99, 0, ""),
-    Line(kCodeWriteIrq, 0, 99, 0, "nvic_config.nIRQ_Number = UART$i_IRQn;"),                 // 25
-    Line(kCodeWriteIrq, 0, 99, 0, "nvic_config.Preemption_Priority= PRIO_UART$i_PREEMPTION;"),
-    Line(kCodeWriteIrq, 0, 99, 0, "nvic_config.Subpriority= PRIO_UART$i_SUBPRIORITY;"),
-    Line(kCodeWriteIrq, 0, 99, 0, "nvic_config.IntrEnable = INTR_ENABLE;"),
-    Line(kCodeWriteIrq, 0, 99, 0, "NVIC_ConfigureInterrupt(NVIC, &nvic_config);"),
-    WithOwnStrings(Line(kCodeStringIrq, 0, 0, kPriority, "NVIC_SetPriority(UART$i_IRQn, %s);"), kPriorities),  // 30
+    IrqWrite(""),
+    IrqWrite("nvic_config.nIRQ_Number = UART$i_IRQn;"),                 // 25
+    IrqWrite("nvic_config.Preemption_Priority= PRIO_UART$i_PREEMPTION;"),
+    IrqWrite("nvic_config.Subpriority= PRIO_UART$i_SUBPRIORITY;"),
+    IrqWrite("nvic_config.IntrEnable = INTR_ENABLE;"),
+    IrqWrite("NVIC_ConfigureInterrupt(NVIC, &nvic_config);"),
+    WithOwnStrings(IrqChoiceLine(kPriority, "NVIC_SetPriority(UART$i_IRQn, %s);"), kPriorities),  // 30
     EndOfCode(),
 };
 

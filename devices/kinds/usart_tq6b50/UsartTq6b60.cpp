@@ -156,7 +156,7 @@ void GenerateTq6b65(FamilyFrame& f, const RegImage& b, int n)
         if (Bit(w0, bit))
             f.WritePeriLine("HAL_USART_ConfigInterrupt((USART_Type *)USART1%d, USART_INTCFG_%s, ENABLE);", n, source);
     f.WritePeriLine("");
-    pll_code::WriteNvicLines(f, n >= 2 ? std::string("USART12_13_SPI21") : "USART1" + std::to_string(n), 3);
+    pages::WriteNvicLines(f, n >= 2 ? std::string("USART12_13_SPI21") : "USART1" + std::to_string(n), 3, false);
     f.WritePeriLine("");
     f.WritePeriLine("HAL_USART_Enable((USART_Type *)USART1%d, ENABLE);", n);
     f.EndInitFunction("");

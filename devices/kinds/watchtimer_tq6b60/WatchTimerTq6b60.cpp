@@ -68,7 +68,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     if (irq) {
         family.WritePeriLine("");
         family.WritePeriLine("%s", C.interrupt);
-        pll_code::WriteNvicLines(family, "WT", 3);
+        pages::WriteNvicLines(family, "WT", 3, false);
     }
     family.WritePeriLine("%s", C.start);
     family.EndInitFunction("");

@@ -76,7 +76,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
             family.WritePeriLine("%s", C.match);
     }
     if (underflow || match)
-        pll_code::WriteNvicLines(family, "WDT", 3);
+        pages::WriteNvicLines(family, "WDT", 3, false);
     family.WritePeriLine("%s", C.start);
     family.EndInitFunction("");
     if (underflow || match)
