@@ -6,6 +6,7 @@
 
 #include "CDev_Parent.h"
 #include "TextUtil.h"
+#include "frame/PageParts.h"
 
 // ---- The check loop ---------------------------------------------------------------------------
 
@@ -197,6 +198,20 @@ std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minD
     if (n < maxDivider && std::fabs(t - clockHz / n) >= std::fabs(t - clockHz / (n + 1)))
         return static_cast<std::uint32_t>(n) + 1;
     return static_cast<std::uint32_t>(n);
+}
+
+void FitRateDivider(RegImage& b, int index, int width, double clockHz, std::uint32_t minDivider,
+                    std::uint32_t maxDivider)
+{
+    double& rate = b.value[index];
+    if (KeptWithoutClock(clockHz, rate))
+        return;
+    const double asked = std::isnan(rate) ? 0.0 : std::fabs(rate);
+    const std::uint32_t q = NearestRateDivider(clockHz, asked, minDivider, maxDivider);
+    if (q == 0)
+        return;
+    pages::SetField(b.word[index], 0, width, q - 1);
+    rate = clockHz / q;
 }
 
 // ---- Init_ functions ------------------------------------------------------------------------------

@@ -120,6 +120,15 @@ FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
 // not finite) or a rate that is not a number.
 std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider);
 
+// Fits the rate value[index] (Hz) to the divider q in [minDivider, maxDivider] whose
+// clockHz / q is nearest (NearestRateDivider: a tie takes the larger divider; the rate is held
+// to the rates those give first, so 0 gives the slowest); the low `width` bits of word[index]
+// take q - 1 and value[index] the rate q gives. A negative rate is fitted by its magnitude, one
+// that is no number as 0. Without a clock (0, negative or not finite) a positive rate is kept
+// negated and the word left alone.
+void FitRateDivider(RegImage& block, int index, int width, double clockHz, std::uint32_t minDivider,
+                    std::uint32_t maxDivider);
+
 // ---- Init_ functions ------------------------------------------------------------------------------
 
 // What follows an Init_ function.

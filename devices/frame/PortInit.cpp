@@ -19,14 +19,6 @@ constexpr int kVectors = 4;
 // A trigger choice outside the seven of the port page counts as disabled.
 int IrqMode(const pinStruct& pin) { return pin.irqMode >= 0 && pin.irqMode <= 6 ? pin.irqMode : 0; }
 
-void WritePortRegisters(FamilyFrame& family, const PortInitDesc& desc, char letter, int port, bool secondAfsr)
-{
-    family.WritePeriLine("");
-    family.WritePeriLine("// GPIO-%c --------------", letter);
-    WritePortWordLines(family, letter, BuildPortWords(family, letter, 1), PortAfsr(family, desc, port), secondAfsr);
-    family.WritePeriLine("//P%c->DBCR |= 0x??;\t// bit18~16=Debounce finter", letter);
-}
-
 struct EintState {
     unsigned usedVectors = 0;  // bit j: vector EINTj configured
     bool headerWritten = false;
@@ -133,6 +125,16 @@ std::uint64_t PortAfsr(const CDev_Parent& dev, const PortInitDesc& desc, int por
     return desc.altFuncAliases ? value | BuildPortAfsr(dev, port, desc.altFuncAliases[port]) : value;
 }
 
+void WritePortBlock(FamilyFrame& family, const PortInitDesc& desc, int port, bool secondAfsr)
+{
+    const char letter = static_cast<char>('A' + port);
+    family.WritePeriLine("");
+    family.WritePeriLine("// GPIO-%c --------------", letter);
+    WritePortWordLines(family, letter, BuildPortWords(family, letter, desc.absentMode), PortAfsr(family, desc, port),
+                       secondAfsr);
+    family.WritePeriLine("//P%c->DBCR |= 0x??;\t// bit18~16=Debounce finter", letter);
+}
+
 void WritePortInit(FamilyFrame& family, const PortInitDesc& desc)
 {
     const bool secondAfsr = desc.secondAfsr && (!desc.secondAfsrFamily || family.family == desc.secondAfsrFamily);
@@ -141,7 +143,7 @@ void WritePortInit(FamilyFrame& family, const PortInitDesc& desc)
     for (int port = 0; port < kPorts; ++port) {
         const char letter = static_cast<char>('A' + port);
         if (family.EnabledEntry(std::string("GPIO-") + letter) >= 0)
-            WritePortRegisters(family, desc, letter, port, secondAfsr);
+            WritePortBlock(family, desc, port, secondAfsr);
     }
     if (desc.blankAfterPorts)
         family.WritePeriLine("");

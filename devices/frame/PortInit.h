@@ -40,11 +40,16 @@ struct PortInitDesc {
     const char* levelBothControl = "Reserved";  // control text of a level trigger on both levels
     const char* eintConfigFormat = "HAL_INT_EIntCfg(EINT%d, CONFx_P%c, %d);";
     const char* handlerPorts = "BCE";      // the ports each EINT handler tests, in order
+    std::uint32_t absentMode = 1;          // MOD of a bit the package has no pin for
 };
 
 // The port's alternate-function value (AFSR2:AFSR1) from the description's lists; 0 for a port
 // outside A to F.
 std::uint64_t PortAfsr(const CDev_Parent& dev, const PortInitDesc& desc, int port);
+
+// The register block of one port: an empty line, the "// GPIO-<letter>" head, its word lines
+// and the commented debounce line.
+void WritePortBlock(FamilyFrame& family, const PortInitDesc& desc, int port, bool secondAfsr);
 
 // Init_GPIO: the clock enable of every port, a register block per enabled entry "GPIO-A" to
 // "GPIO-F", then the external interrupts of the pins 0 to 11 of the interrupt ports with their

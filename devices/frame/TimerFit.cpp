@@ -26,11 +26,8 @@ void FitTimerPeriod(RegImage& block, int width, int index, int offset, double cl
     const double base = offset * tick;
     t = std::max(t, base + tick);
     t = std::min(t, base + max * tick);
-    const double u = t - base;
-    double c = std::clamp(std::trunc(u / tick), 0.0, max);
-    if (c != max && (u - c * tick) >= ((c + 1) * tick - u))
-        c += 1;
-    block.word[index] = static_cast<std::uint32_t>(c);
+    const std::uint32_t c = NearestCount(t - base, tick, 0, max);
+    block.word[index] = c;
     block.value[index] = c * tick + base;
 }
 

@@ -97,6 +97,8 @@ constexpr AltFuncEntry kPortF[] = {
 };
 
 constexpr const AltFuncEntry* kAltFunctions[] = {kPortA, kPortB, kPortC, kNone, kNone, kPortF};
+// A bit the package has no pin for is 3 in MOD.
+constexpr PortInitDesc kPortInit{.altFuncLists = kAltFunctions, .absentMode = 3};
 constexpr int kPorts = 6;
 
 // Written before the ports whatever the package has: the clocks of the four ports on.
@@ -123,23 +125,18 @@ constexpr const char* kPreamble[] = {
 
 std::uint64_t CDev_TQ6B75x::AltFuncMap(int port) const
 {
-    return port >= 0 && port < kPorts ? BuildPortAfsr(*this, port, kAltFunctions[port]) : 0;
+    return PortAfsr(*this, kPortInit, port);
 }
 
-// The registers of each enabled port: a bit the package has no pin for is 3 in MOD.
+// The registers of each enabled port.
 void CDev_TQ6B75x::GenInitGpio()
 {
     PutBeginInitFunction("Init_GPIO");
     for (const char* line : kPreamble)
         PutPeriLine(line);
     for (int port = 0; port < kPorts; ++port) {
-        const char x = static_cast<char>('A' + port);
-        if (EnabledEntry(std::string("GPIO-") + x) < 0)
-            continue;
-        WritePeriLine("%s", "");
-        WritePeriLine("// GPIO-%c --------------", x);
-        WritePortWordLines(*this, x, BuildPortWords(*this, x, 3), AltFuncMap(port), true);
-        WritePeriLine("//P%c->DBCR |= 0x??;\t// bit18~16=Debounce finter", x);
+        if (EnabledEntry(std::string("GPIO-") + static_cast<char>('A' + port)) >= 0)
+            WritePortBlock(*this, kPortInit, port, true);
     }
     PutPeriLine("//PORT_ACCESS_DIS();  // dnable writing permittion of ALL PCU register");
     PutEndInitFunction("");

@@ -158,7 +158,7 @@ void GenInitPwm(FamilyFrame& family, const RegImage& b, int n)
 
 void FitPrescaler(RegImage& prescaler, double pclk)
 {
-    shared_tq8b80::FitRateDivider(prescaler, kPrescalerHz, 15, pclk, 1, 32768);
+    FitRateDivider(prescaler, kPrescalerHz, 15, pclk, 1, 32768);
 }
 
 double ChannelClockHz(const RegImage& channel, double prescalerHz)

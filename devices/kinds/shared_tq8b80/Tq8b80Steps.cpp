@@ -12,21 +12,6 @@ namespace shared_tq8b80 {
 
 using pages::SetField;
 
-void FitRateDivider(RegImage& b, int index, int width, double clockHz, std::uint32_t minDivider,
-                    std::uint32_t maxDivider)
-{
-    double& rate = b.value[index];
-    if (KeptWithoutClock(clockHz, rate))
-        return;
-    const double asked = std::isnan(rate) ? 0.0 : std::fabs(rate);
-    const std::uint32_t q = NearestRateDivider(clockHz, asked, minDivider, maxDivider);
-    if (q == 0)
-        return;
-    SetField(b.word[index], 0, width, q - 1);
-    rate = clockHz / q;
-}
-
-
 // Counted from the first tick, so that the register value n - 1 stays within 32 bits where n
 // reaches 2^32.
 std::optional<std::uint32_t> FitTicks(double& t, double hz, double minTicks, double maxTicks)

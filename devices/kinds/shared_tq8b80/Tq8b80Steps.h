@@ -14,15 +14,6 @@ class FamilyFrame;
 
 namespace shared_tq8b80 {
 
-// Fits the rate value[index] (Hz) to the divider q in [minDivider, maxDivider] whose
-// clockHz / q is nearest (NearestRateDivider: a tie takes the larger divider; the rate is held
-// to the rates those give first, so 0 gives the slowest); the low `width` bits of word[index]
-// take q - 1 and value[index] the rate q gives. A negative rate is fitted by its magnitude, one
-// that is no number as 0. Without a clock (0, negative or not finite) a positive rate is kept
-// negated and the word left alone.
-void FitRateDivider(RegImage& block, int index, int width, double clockHz, std::uint32_t minDivider,
-                    std::uint32_t maxDivider);
-
 // Fits the time `t` (ms) to n ticks of `hz`: the count nearest to t after t is held to
 // [minTicks, maxTicks] ticks (a tie takes the larger; minTicks at least 1, maxTicks at most
 // 2^32). t becomes the time of n ticks and the result is n - 1, the value of the counter

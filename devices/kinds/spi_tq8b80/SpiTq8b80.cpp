@@ -166,7 +166,7 @@ void GenInitSpi(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-void FitSpiBaud(RegImage& b, double pclk) { shared_tq8b80::FitRateDivider(b, kBaud, 16, pclk, 3, 256); }
+void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, 3, 256); }
 
 bool ReadDelayLength(const std::string& text, std::uint32_t& length)
 {
