@@ -192,15 +192,12 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-bool MclkRuns(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
-{
-    // The message names PCLK, the clock of this family's ADC is MCLK.
-    return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "PCLK", entry, blame);
-}
-
+// The message names PCLK, the clock the family binds to its ADC is MCLK.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kNoPinTest, MclkRuns);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
+        return ClockRuns(family, family.BlockClockHz(blockSpec), entry, "PCLK", entry, blame);
+    });
 }
 
 // The handler follows the function whether or not an interrupt is enabled.
