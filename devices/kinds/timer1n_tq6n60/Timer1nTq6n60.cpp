@@ -126,9 +126,8 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 // Nothing to test: the check only clears the blame of each enabled timer.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckEachInstance(family, blockSpec, [](const std::string&, const RegImage&, int, int&) { return true; });
+    return CheckInstances(family, blockSpec, kNoPinTest, nullptr);
 }
-
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
