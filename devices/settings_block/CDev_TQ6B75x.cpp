@@ -114,7 +114,8 @@ constexpr BlockSpec kBlocks[] = {
 // RecalcDerived: the clock first, then every kind's derived values, the define list last.
 constexpr FamilyStep kRecompute[] = {
     {nullptr, CalcClockStep},
-    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER4"}, {"USART"}, {"SPI"}, {"WDT"}, {"OPTION"},
+    {"ADC"}, {"TIMER1"}, {"TIMER2"}, {"TIMER4"}, {"USART"}, {"SPI"}, {"WDT"},
+    {nullptr, FamilyFrame::OptionDefinesStep},
 };
 
 // RunChecks: every check runs whatever the earlier ones found.

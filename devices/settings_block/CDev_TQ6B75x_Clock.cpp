@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "frame/KindSteps.h"
+#include "kinds/shared_tq6b75/ClockSources.h"
 #include "settings_block/CDev_TQ6B75x.h"
 #include "settings_block/Tq6b75ClockTables.h"
 
@@ -27,27 +28,22 @@ double Scaled(const double (&scale)[N], std::uint32_t held, double nominal)
 
 double CDev_TQ6B75x::GetClockSourceFreq(std::uint32_t index) const
 {
-    switch (index) {
-    case 0: return lsiFreq;
-    case 1: return lseFreq;
-    case 2: return mclkFreq;
-    case 3: return hsiFreq;
-    case 4: return hseFreq;
-    case 5: return pllOutFreq;
-    default: return 0.0;
-    }
+    return index < std::size(kClockSources) ? ClockHz({kClockSources[index]}) : 0.0;
 }
 
 double CDev_TQ6B75x::ClockHz(ClockRef clock) const
 {
-    static constexpr Clock kSources[] = {Clock::Lsi, Clock::Lse, Clock::Mclk, Clock::Hsi, Clock::Hse, Clock::Pll};
-    for (std::uint32_t i = 0; i < std::size(kSources); ++i)
-        if (clock.name == kSources[i])
-            return GetClockSourceFreq(i);
-    if (clock.name == Clock::Pclk)
-        return pclkFreq;
-    if (clock.name != Clock::Selector)
-        return 0.0;
+    switch (clock.name) {
+    case Clock::Lsi: return lsiFreq;
+    case Clock::Lse: return lseFreq;
+    case Clock::Mclk: return mclkFreq;
+    case Clock::Hsi: return hsiFreq;
+    case Clock::Hse: return hseFreq;
+    case Clock::Pll: return pllOutFreq;
+    case Clock::Pclk: return pclkFreq;
+    case Clock::Selector: break;
+    default: return 0.0;
+    }
     switch (clock.index) {
     case 0: return timer20ClkFreq;
     case 1: return timer21ClkFreq;

@@ -6,7 +6,7 @@
 
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
 #include "kinds/clock_tq6b50/ClockTq6b50.h"
-#include "kinds/i2c_tq6n/I2cTq6n.h"
+#include "kinds/i2c_tq6b50/I2cTq6b50.h"
 #include "kinds/option_tq6b50/OptionTq6b50.h"
 #include "kinds/timer1n_tq6b50/Timer1nTq6b50.h"
 #include "kinds/timer2n_tq6b50/Timer2nTq6b50.h"
@@ -53,7 +53,7 @@ namespace {
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6w90},
     {"ADC", 1, "ADC", 'A', &kAdcTq6w90, {Clock::Pclk}},
-    {"I2C", 2, "I2C%d", 'B', &kI2cTq6w90},
+    {"I2C", 2, "I2C%d", 'B', &kI2cTq6b50},
     {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6w90, {Clock::Pclk}},
     {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6w90, {Clock::Pclk}},
     {"UART", 2, "UART%d", 'F', &kUartTq6w90, {Clock::Pclk}},

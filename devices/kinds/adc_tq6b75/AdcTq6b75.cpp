@@ -11,6 +11,7 @@
 #include <array>
 
 #include "frame/KindSteps.h"
+#include "kinds/adc_td/AdcRows.h"
 #include "kinds/shared_tq6b75/CodeRows.h"
 #include "kinds/shared_tq6b75/PageRefresh.h"
 
@@ -31,39 +32,20 @@ enum AdcField {
 
 constexpr std::uint32_t kChannels = 16;
 
-constexpr const char* kSeqChNames[8] = {"SEQ0CH", "SEQ1CH", "SEQ2CH", "SEQ3CH", "SEQ4CH", "SEQ5CH", "SEQ6CH", "SEQ7CH"};
-constexpr const char* kSeqChHelp[8] = {
-    "1st conversion sequence channel", "2nd conversion sequence channel", "3rd conversion sequence channel",
-    "4th conversion sequence channel", "5th conversion sequence channel", "6th conversion sequence channel",
-    "7th conversion sequence channel", "8th conversion sequence channel",
-};
-constexpr const char* kSeqTrgNames[8] = {"SEQTRG0", "SEQTRG1", "SEQTRG2", "SEQTRG3",
-                                         "SEQTRG4", "SEQTRG5", "SEQTRG6", "SEQTRG7"};
-constexpr const char* kSeqTrgHelp[8] = {
-    "1st sequence trigger source", "2nd sequence trigger source", "3rd sequence trigger source",
-    "4th sequence trigger source", "5th sequence trigger source", "6th sequence trigger source",
-    "7th sequence trigger source", "8th sequence trigger source",
-};
 constexpr TextCode kTriggerSources[] = {
     {"TIMER10/TIMER30", "0"}, {"TIMER11", "1"}, {"TIMER12", "2"}, {"TIMER13", "3"},
     {"TIMER14", "4"},         {"TIMER15", "5"}, {"TIMER16", "6"}, {"ASTART", "F"},
 };
-// Words 4 and 5 hold four channels each, at bits 0, 8, 16 and 25.
-constexpr int kChannelShift[4] = {0, 8, 16, 25};
 
 // Sequence channel t (1 to 8) of a "Channel Select" group whose ids follow `base`.
 template <int Base>
 constexpr auto ChannelRows()
 {
-    return PerChannel<8>([](int t) {
-        return std::array{Number(Base + t, kSeqChNames[t - 1], kFieldInt, {4 + (t - 1) / 4, kChannelShift[(t - 1) % 4], 5},
-                                 {0, kChannels}, "%d", "%d", kSeqChHelp[t - 1])};
-    });
+    return PerChannel<8>([](int t) { return std::array{adc_td::SeqChannel(Base + 1, t - 1, kChannels)}; });
 }
 
 constexpr auto kTriggerRows = PerChannel<8>([](int t) {
-    return std::array{Choice(kSeqTrg + t, kSeqTrgNames[t - 1], kFieldChoice, {3, 4 * (t - 1), 4}, {0, 16},
-                             kTriggerSources, kSeqTrgHelp[t - 1])};
+    return std::array{adc_td::SeqTrigger(kSeqTrg + 1, kFieldChoice, t - 1, 16, kTriggerSources)};
 });
 
 constexpr PropDesc kModeRows[] = {
@@ -210,15 +192,12 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-bool MclkRuns(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
-{
-    // The message names PCLK, the clock of this family's ADC is MCLK.
-    return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "PCLK", entry, blame);
-}
-
+// The message names PCLK, the clock the family binds to its ADC is MCLK.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kNoPinTest, MclkRuns);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
+        return ClockRuns(family, family.BlockClockHz(blockSpec), entry, "PCLK", entry, blame);
+    });
 }
 
 // The handler follows the function whether or not an interrupt is enabled.

@@ -166,60 +166,33 @@ constexpr RowEdit<CodeLine> kTq6n50CodeEdits[] = {
 };
 constexpr auto kTq6n50Code = Edited<EditedSize(kCode, kTq6n50CodeEdits)>(kCode, kTq6n50CodeEdits);
 
-constexpr std::array<const char*, 21> kHandlerLines = {
-    "void LPUART$i_Handler(void)",
-    "{",
-    "   uint32_t    intsrc;",
-    "",
-    "   // get interrupt flag",
-    "   intsrc = HAL_LPUART_GetStatus((LPUARTn_Type*)LPUART$i);",
-    "",
-    "   // if Receive Complete Interrupt",
-    "   if (intsrc & LPUARTn_IFSR_RXCIFLAG_Msk)",
-    "   {",
-    "\t  //TO DO: IntReceive();",
-    "",
-    "   }",
-    "",
-    "   // if Transmit Complete Interrupt",
-    "   if (intsrc & LPUARTn_IFSR_TXCIFLAG_Msk)",
-    "   {",
-    "\t  //TO DO: IntTransmit();",
-    "",
-    "   }",
-    "}",
-};
-
-constexpr std::array<const char*, 21> kTq6n50HandlerLines = [] {
-    auto lines = kHandlerLines;
-    lines[0] = "void LPUART_Handler(void)";
-    lines[5] = "   intsrc = HAL_LPUART_GetStatus();";
-    lines[8] = "   if (intsrc & LPUART_IFSR_RXCIFLAG_Msk)";
-    lines[15] = "   if (intsrc & LPUART_IFSR_TXCIFLAG_Msk)";
-    return lines;
-}();
-
-// The handler template: its lines joined, the writer adding the last line end.
-template <std::size_t N>
-std::string Joined(const std::array<const char*, N>& lines)
-{
-    std::string text;
-    for (const char* line : lines)
-        text += (text.empty() ? "" : "\n") + std::string(line);
-    return text;
-}
-
-const std::string& Handler()
-{
-    static const std::string text = Joined(kHandlerLines);
-    return text;
-}
-
-const std::string& Tq6n50Handler()
-{
-    static const std::string text = Joined(kTq6n50HandlerLines);
-    return text;
-}
+// The handler template (the writer adds the last line end): the function's name, the status
+// read's argument and the prefix of the flag masks differ between the forms.
+#define LPUART_HANDLER(name, status, flags)                 \
+    "void " name "_Handler(void)\n"                         \
+    "{\n"                                                   \
+    "   uint32_t    intsrc;\n"                              \
+    "\n"                                                    \
+    "   // get interrupt flag\n"                            \
+    "   intsrc = HAL_LPUART_GetStatus(" status ");\n"       \
+    "\n"                                                    \
+    "   // if Receive Complete Interrupt\n"                 \
+    "   if (intsrc & " flags "_IFSR_RXCIFLAG_Msk)\n"        \
+    "   {\n"                                                \
+    "\t  //TO DO: IntReceive();\n"                          \
+    "\n"                                                    \
+    "   }\n"                                                \
+    "\n"                                                    \
+    "   // if Transmit Complete Interrupt\n"                \
+    "   if (intsrc & " flags "_IFSR_TXCIFLAG_Msk)\n"        \
+    "   {\n"                                                \
+    "\t  //TO DO: IntTransmit();\n"                         \
+    "\n"                                                    \
+    "   }\n"                                                \
+    "}"
+constexpr const char* kHandler = LPUART_HANDLER("LPUART$i", "(LPUARTn_Type*)LPUART$i", "LPUARTn");
+constexpr const char* kTq6n50Handler = LPUART_HANDLER("LPUART", "", "LPUART");
+#undef LPUART_HANDLER
 
 // Word 0 bits 9 and 10: data length 8 bits; word 11: the baud rate.
 void Reset(RegImage& block, int)
@@ -249,13 +222,13 @@ bool CheckTq6n50(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void Generate(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInit(family, block, n, InitTables{kFields, kCode, nullptr, Handler().c_str()},
+    WriteInit(family, block, n, InitTables{kFields, kCode, nullptr, kHandler},
               {"Init_LPUART%d", InitTail::TemplateWhenIrq});
 }
 
 void GenerateTq6n50(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInit(family, block, n, InitTables{kTq6n50Fields.data(), kTq6n50Code.data(), nullptr, Tq6n50Handler().c_str()},
+    WriteInit(family, block, n, InitTables{kTq6n50Fields.data(), kTq6n50Code.data(), nullptr, kTq6n50Handler},
               {"Init_LPUART", InitTail::TemplateWhenIrq});
 }
 

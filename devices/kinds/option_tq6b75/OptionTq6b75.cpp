@@ -1,11 +1,9 @@
 // The OPTION page of TQ6B75x: the TQ6B50x-variant table with the four USARTs as debug ports
-// and the USB echo example in place of the UART one. Its define list is rebuilt by every
-// recompute: the code string of each option's held value, in table order.
+// and the USB echo example in place of the UART one.
 #include "kinds/option_tq6b75/OptionTq6b75.h"
 
 #include <iterator>
 
-#include "frame/KindSteps.h"
 #include "frame/TableRows.h"
 #include "kinds/option_tq6b50/OptionFields.h"
 
@@ -34,15 +32,8 @@ constexpr RowEdit<PropDesc> kEdits[] = {
 };
 constexpr auto kFields = Edited<std::size(kTq6b50Fields)>(kTq6b50Fields, kEdits);
 
-void BuildDefineList(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    const RegImage* option = family.Block(blockSpec.id, 0);
-    family.defines = option ? OptionDefineList("", blockSpec.kind->fields, *option) : "";
-}
-
 }  // namespace
 
 const Kind kOptionTq6b75{
     .fields = kFields.data(),
-    .derive = BuildDefineList,
 };

@@ -7,6 +7,7 @@
 #include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "frame/TableRows.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 
 using namespace rows;
 
@@ -103,8 +104,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double f = External(b) ? 0.0 : pclk;
-        const auto divisor = static_cast<std::int32_t>(b.word[kDivisorWord]);
-        const double g = divisor < 1 ? 0.0 : DividedClock(f, static_cast<std::uint32_t>(divisor));
+        const double g = tq6b50::PrescaledClock(f, b.word[kDivisorWord]);
         b.value[kInputMhz] = f / 1000000.0;
         b.value[kDividedMhz] = g / 1000000.0;
         b.value[kPeriodMs] = CountsToMs(b.word[kAdrWord], g);
@@ -126,9 +126,8 @@ bool Refresh(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int)
 // Nothing to test: the check only clears the blame of each enabled timer.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckEachInstance(family, blockSpec, [](const std::string&, const RegImage&, int, int&) { return true; });
+    return CheckInstances(family, blockSpec, kNoPinTest, nullptr);
 }
-
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {

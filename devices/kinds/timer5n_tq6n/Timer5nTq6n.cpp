@@ -116,6 +116,7 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
     f.BeginInitFunction("Init_TIMER5%d", n);
     f.WritePeriLine("TIMER5n_CFG_Type TIMER5n_Config;");
     f.WritePeriLine("");
+    // Twice on purpose: the expected Init_TIMER5n clears the structure two times.
     f.WritePeriLine("memset((void*)&TIMER5n_Config, 0, sizeof(TIMER5n_Config));");
     f.WritePeriLine("memset((void*)&TIMER5n_Config, 0, sizeof(TIMER5n_Config));");
     f.WritePeriLine("TIMER5n_Config.T5nMS = %s;", kModeNames[Field(w, 12, 2)]);

@@ -2,8 +2,6 @@
 // handler texts.
 #include "kinds/timer6n_tq6n60/Timer6nTq6n60.h"
 
-#include <string>
-
 #include "frame/FamilyFrame.h"
 #include "frame/KindSteps.h"
 #include "frame/PageParts.h"
@@ -78,7 +76,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 // Nothing to test: the check only clears the blame of the enabled timer.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckEachInstance(family, blockSpec, [](const std::string&, const RegImage&, int, int&) { return true; });
+    return CheckInstances(family, blockSpec, kNoPinTest, nullptr);
 }
 
 template <const char* const* Handler>

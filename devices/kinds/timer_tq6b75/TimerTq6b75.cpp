@@ -3,6 +3,7 @@
 #include "kinds/timer_tq6b75/TimerTq6b75.h"
 
 #include "frame/KindSteps.h"
+#include "kinds/shared_tq6b75/ClockSources.h"
 #include "kinds/timer_tq6b75/Timer30Tables.h"
 #include "kinds/timer_tq6b75/TimerTables.h"
 
@@ -24,15 +25,13 @@ void SetTimerValues(RegImage& timer, double input)
     timer.value[kTimerDutyValue] = CountsToMs(timer.word[3], divided);
 }
 
-// The clock sources a timer's own TEXT1CSEL picks; any other value is no clock.
-constexpr Clock kTimerSources[] = {Clock::Lsi, Clock::Lse, Clock::Mclk, Clock::Hsi, Clock::Hse, Clock::Pll};
-
-// TIMER1n: the source of word 7 divided by word 8 (the block's own TEXT1CSEL and TEXT1DIV).
+// TIMER1n: the source of word 7 divided by word 8 (the block's own TEXT1CSEL and TEXT1DIV);
+// a value past the sources is no clock.
 void DeriveTimer1(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& timer : family.Blocks(blockSpec.id)) {
         const std::uint32_t source = timer.word[7];
-        const double hz = source < std::size(kTimerSources) ? family.ClockHz({kTimerSources[source]}) : 0.0;
+        const double hz = source < std::size(kClockSources) ? family.ClockHz({kClockSources[source]}) : 0.0;
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : DividedClock(hz, timer.word[8]));
     }
 }
