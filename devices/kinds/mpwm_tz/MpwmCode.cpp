@@ -5,7 +5,7 @@
 #include "TextUtil.h"
 #include "frame/PageParts.h"
 #include "kinds/mpwm_tz/MpwmTz.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 
