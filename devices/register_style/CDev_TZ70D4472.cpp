@@ -239,7 +239,7 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 1, "ADC", 'a', &kAdcTz70d4472, {Clock::Selector, kAdcClock}},
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz70d4472},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz70d4472<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz70d4472, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 1, "SPI", 's', &kSpiTz70d4472, {Clock::Mclk}},
     {"TIMER", 4, "TIMER%d", 't', &kTimerTz70d4472, {Clock::Selector, kTimerClock}},
     {"UART", 2, "UART%d", 'u', &kUartTz70d4472, {Clock::Selector, kUartClock}},

@@ -234,7 +234,7 @@ constexpr TzGpioDesc kGpio{
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 2, "ADC%d", 'a', &kAdcTz73d2072, {Clock::Selector, kAdcClock}},
     {"I2C", 1, "I2C", 'i', &kI2cTz73d2072},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz73d2072<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz73d2072, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 1, "SPI", 's', &kSpiTz73d2072, {Clock::Mclk}},
     {"TIMER", 6, nullptr, 't', &kTimerTz73d2072, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 2, "UART%d", 'u', &kUartTz73d2072, {Clock::Mclk}},

@@ -260,7 +260,7 @@ constexpr TzGpioDesc kGpio{
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 3, "ADC%d", 'a', &kAdcTz, {Clock::Selector, kAdcClock}},
     {"I2C", 2, "I2C%d", 'i', &kI2cTz73d6136},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 2, "SPI%d", 's', &kSpiTz, {Clock::Mclk}},
     {"TIMER", 6, nullptr, 't', &kTimerTz, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz73d6136, {Clock::Mclk}},

@@ -13,7 +13,6 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/mpwm_tz/MpwmStatusKeys.h"
 #include "register_style/RegisterStylePorts.h"
 
 class Property;
@@ -263,11 +262,6 @@ inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily
 // devices'; A bit 2 and B bit 3 are our own choice, placeholders like the write keys until the
 // maker's values are known.
 inline constexpr std::uint32_t kTzPortEnable[4] = {0x00000004, 0x00000008, 0x00000001, 0x00000002};
-
-// The MPWM status-write keys the generated protection and over-voltage handlers write (PSR and
-// OVSR of TZ73D6136, PSR0 and PSR1 of the other two): our own placeholders too, until the maker's
-// values are known.
-inline constexpr MpwmStatusKeys kTzMpwmStatusKeys{.psr = 0x0000CAFF, .ovsr = 0x0000CBFF, .psr0 = 0xCA, .psr1 = 0xCB};
 
 // The TZ73 timer instances 0 to 5.
 inline constexpr const char* kTz73TimerNames[] = {"TIMER0", "TIMER1", "TIMER2", "TIMER3", "TIMER8", "TIMER9"};
