@@ -163,7 +163,6 @@ constexpr TzClockDesc kClock{
     .resetPllHz = 0.0,
     .pinTests = kPinTests,
     .zeroClockMessage = "Clock : System clock frequency is 0Hz",
-    .uartClockItem = true,
     .systemClock = &kSystemClock,
 };
 
@@ -227,7 +226,6 @@ constexpr AltFuncEntry kPortD[] = {
 
 constexpr TzGpioDesc kGpio{
     .altFunctions = {kPortA, kPortB, kPortC, kPortD},
-    .portEnable = kTzPortEnable,
     .statusCall = "HAL_GPIO_GetInterruptStatus",
     .clearLines = "\t\t\n\t\tHAL_GPIO_EXTI_ClearPin(PC$c, status);\n",
 };

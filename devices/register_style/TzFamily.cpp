@@ -221,31 +221,6 @@ double TzFamily::ItemHz(TzClock clock) const
     return item ? UsableHz(item->freq) : 0.0;
 }
 
-double TzFamily::TimerClockHz(int clockSelect) const
-{
-    static constexpr double kMclkDividers[] = {2, 4, 16, 64};
-    if (clockSelect >= 0 && clockSelect < 4)
-        return UsableHz(mclkHz) / kMclkDividers[clockSelect];
-    if (clockSelect == 4 || clockSelect == 5)
-        return ItemHz(kTimerClock);
-    return 0.0;
-}
-
-double TzFamily::UartDivisorClockHz() const
-{
-    return clock_.uartClockItem ? ItemHz(kUartClock) / 16 : UsableHz(mclkHz) / 32;
-}
-
-double TzFamily::WdtClockHz(bool itemClock) const
-{
-    return itemClock ? ItemHz(kWdtClock) : UsableHz(mclkHz);
-}
-
-double TzFamily::MpwmClockHz(int instance) const
-{
-    return instance == 0 || instance == 1 ? ItemHz(static_cast<TzClock>(kMpwm0Clock + instance)) : 0.0;
-}
-
 // ---- Clock check -------------------------------------------------------------------------------------
 
 bool TzFamily::CheckClock()
