@@ -253,8 +253,8 @@ inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily
 // ---- What the families' descriptions share --------------------------------------------------------
 
 // The enable bit of ports A to D in SCU->PER1 and SCU->PCER1. C bit 0 and D bit 1 are the
-// devices'; A bit 2 and B bit 3 are our own choice, placeholders like the write keys until the
-// maker's values are known.
+// devices'; A bit 2 and B bit 3 are our own choice, placeholders like the MPWM status-write keys
+// until the maker's values are known.
 inline constexpr std::uint32_t kTzPortEnable[4] = {0x00000004, 0x00000008, 0x00000001, 0x00000002};
 
 // The TZ73 timer instances 0 to 5.
