@@ -4,7 +4,6 @@
 #include "register_style/CDev_TQ8B80x.h"
 
 #include <climits>
-#include <cmath>
 
 #include "GpioPage.h"
 #include "frame/KindSteps.h"
@@ -20,6 +19,7 @@
 #include "kinds/wdt_tq8b80/WdtTq8b80.h"
 #include "register_style/RegisterStylePorts.h"
 #include "register_style/Tq8b80ClockTables.h"
+#include "register_style/UsableHz.h"
 
 using namespace tq8b80;
 
@@ -174,8 +174,7 @@ double CDev_TQ8B80x::ClockHz(ClockRef clock) const
     case Clock::External: {
         if (clock.index < 0 || clock.index >= kExtClocks)
             return 0.0;
-        const double hz = extClock[clock.index].freq;
-        return std::isfinite(hz) && hz > 0 ? hz : 0.0;
+        return register_style::UsableHz(extClock[clock.index].freq);
     }
     default: return 0.0;
     }

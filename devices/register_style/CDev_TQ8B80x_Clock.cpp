@@ -1,9 +1,8 @@
 // CDev_TQ8B80x: the clock tree from the clock block, the clock check, the clock page and
 // SystemClock_Config.
-#include <cmath>
-
 #include "register_style/CDev_TQ8B80x.h"
 #include "register_style/Tq8b80ClockTables.h"
+#include "register_style/UsableHz.h"
 
 using namespace tq8b80;
 
@@ -11,9 +10,6 @@ namespace {
 
 constexpr double kMHz = 1000000.0;
 constexpr double kXtalHz[] = {4000000.0, 8000000.0, 10000000.0};  // by "Main XTAL(MHz)"
-
-// A clock that is not a finite positive frequency (a damaged project, an absurd entry) is no clock.
-double Usable(double hz) { return std::isfinite(hz) && hz > 0 ? hz : 0.0; }
 
 }  // namespace
 
@@ -43,7 +39,7 @@ void CDev_TQ8B80x::CalcClockTree()
 
     pllInHz = ClockField(kPllInput) == 0 ? iosc16Hz : xtalHz;
     // The PLL gives what was entered: no search, no range, and PLLEN plays no part.
-    pllOutHz = Usable(ClockValue(kPllOutMHz) * kMHz);
+    pllOutHz = register_style::UsableHz(ClockValue(kPllOutMHz) * kMHz);
     const double mclkSources[] = {roscHz, sxoscHz, pllOutHz, pllInHz};
     mclkHz = mclkSources[ClockField(kMclksel)];
     hclkHz = mclkHz / static_cast<double>(1u << ClockField(kHclkdiv));

@@ -163,7 +163,6 @@ constexpr TzClockDesc kClock{
     .resetPllHz = 0.0,
     .pinTests = kPinTests,
     .zeroClockMessage = "Clock : System clock frequency is 0Hz",
-    .uartClockItem = true,
     .systemClock = &kSystemClock,
 };
 
@@ -227,7 +226,6 @@ constexpr AltFuncEntry kPortD[] = {
 
 constexpr TzGpioDesc kGpio{
     .altFunctions = {kPortA, kPortB, kPortC, kPortD},
-    .portEnable = kTzPortEnable,
     .statusCall = "HAL_GPIO_GetInterruptStatus",
     .clearLines = "\t\t\n\t\tHAL_GPIO_EXTI_ClearPin(PC$c, status);\n",
 };
@@ -239,7 +237,7 @@ constexpr BlockSpec kBlocks[] = {
     {"ADC", 1, "ADC", 'a', &kAdcTz70d4472, {Clock::Selector, kAdcClock}},
     {"FRT", 1, "FreeRunTimer", 'f', &kFrtTz},
     {"I2C", 1, "I2C", 'i', &kI2cTz70d4472},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz70d4472<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz70d4472, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 1, "SPI", 's', &kSpiTz70d4472, {Clock::Mclk}},
     {"TIMER", 4, "TIMER%d", 't', &kTimerTz70d4472, {Clock::Selector, kTimerClock}},
     {"UART", 2, "UART%d", 'u', &kUartTz70d4472, {Clock::Selector, kUartClock}},

@@ -5,9 +5,6 @@
 // of its port interrupt handlers.
 #include "register_style/CDev_TZ73D2072.h"
 
-#include <climits>
-
-#include "frame/PinOps.h"
 #include "kinds/adc_tz/AdcTz.h"
 #include "kinds/i2c_tz/I2cTz.h"
 #include "kinds/mpwm_tz/MpwmTz.h"
@@ -158,7 +155,6 @@ constexpr TzClockDesc kClock{
     .resetPllHz = 72000000.0,
     .pinTests = kPinTests,
     .zeroClockMessage = "Clock : PLL clock output frequency is 0Hz",
-    .uartClockItem = false,
     .systemClock = &kSystemClock,
 };
 
@@ -223,7 +219,6 @@ constexpr AltFuncEntry kPortD[] = {
 
 constexpr TzGpioDesc kGpio{
     .altFunctions = {kPortA, kPortB, kPortC, kPortD},
-    .portEnable = kTzPortEnable,
     .statusCall = "HAL_GPIO_EXTI_GetStatus",
     .clearLines = "\t\t\n\t\tHAL_GPIO_EXTI_ClearPin(PC$c, status);\n",
 };
@@ -234,7 +229,7 @@ constexpr TzGpioDesc kGpio{
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 2, "ADC%d", 'a', &kAdcTz73d2072, {Clock::Selector, kAdcClock}},
     {"I2C", 1, "I2C", 'i', &kI2cTz73d2072},
-    {"MPWM", 1, "MPWM", 'm', &kMpwmTz73d2072<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"MPWM", 1, "MPWM", 'm', &kMpwmTz73d2072, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 1, "SPI", 's', &kSpiTz73d2072, {Clock::Mclk}},
     {"TIMER", 6, nullptr, 't', &kTimerTz73d2072, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 2, "UART%d", 'u', &kUartTz73d2072, {Clock::Mclk}},
@@ -242,21 +237,11 @@ constexpr BlockSpec kBlocks[] = {
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
-constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TZ73D2072::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = kTzClockPage, .lastPort = 'D', .portPage = kTzPortPage,
-    .blocks = kBlocks, .recompute = kTz73Recompute, .checks = kTz73Checks,
-    .generation = kTz73Generation, .records = kTzRecords,
-};
+constexpr FamilyDesc kFrame = Tz73Frame(CDev_TZ73D2072::PeriDefinitions, kBlocks);
 
 }  // namespace
 
 CDev_TZ73D2072::CDev_TZ73D2072() : TzFamily(kFrame, kClock, kGpio)
 {
     ResetDefaults();
-}
-
-void CDev_TZ73D2072::InitPinCaps(int pin)
-{
-    InitPinCapsAnalog(*this, pin);
 }

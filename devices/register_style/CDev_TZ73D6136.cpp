@@ -5,9 +5,6 @@
 // of its port interrupt handlers.
 #include "register_style/CDev_TZ73D6136.h"
 
-#include <climits>
-
-#include "frame/PinOps.h"
 #include "kinds/adc_tz/AdcTz.h"
 #include "kinds/i2c_tz/I2cTz.h"
 #include "kinds/mpwm_tz/MpwmTz.h"
@@ -163,7 +160,6 @@ constexpr TzClockDesc kClock{
     .resetPllHz = 72000000.0,
     .pinTests = kPinTests,
     .zeroClockMessage = "Clock : PLL clock output frequency is 0Hz",
-    .uartClockItem = false,
     .systemClock = &kSystemClock,
 };
 
@@ -249,7 +245,6 @@ constexpr AltFuncEntry kPortD[] = {
 
 constexpr TzGpioDesc kGpio{
     .altFunctions = {kPortA, kPortB, kPortC, kPortD},
-    .portEnable = kTzPortEnable,
     .statusCall = "GPIO_GetIntStatus",
     .clearLines = "\t\t\n\t\t\nGPIO_ClearInt(PC$c, status);\n",
 };
@@ -260,7 +255,7 @@ constexpr TzGpioDesc kGpio{
 constexpr BlockSpec kBlocks[] = {
     {"ADC", 3, "ADC%d", 'a', &kAdcTz, {Clock::Selector, kAdcClock}},
     {"I2C", 2, "I2C%d", 'i', &kI2cTz73d6136},
-    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz<kTzMpwmStatusKeys>, {Clock::Selector, kMpwm0Clock}},
+    {"MPWM", 2, "MPWM%d", 'm', &kMpwmTz, {Clock::Selector, kMpwm0Clock}},
     {"SPI", 2, "SPI%d", 's', &kSpiTz, {Clock::Mclk}},
     {"TIMER", 6, nullptr, 't', &kTimerTz, {Clock::Selector, kTimerClock}, kTz73TimerNames},
     {"UART", 4, "UART%d", 'u', &kUartTz73d6136, {Clock::Mclk}},
@@ -268,21 +263,11 @@ constexpr BlockSpec kBlocks[] = {
     {"OPTION", 1, "OPTION", '+', &kOptionTz},
 };
 
-constexpr FamilyDesc kFrame{
-    .periDefinitions = CDev_TZ73D6136::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = kTzClockPage, .lastPort = 'D', .portPage = kTzPortPage,
-    .blocks = kBlocks, .recompute = kTz73Recompute, .checks = kTz73Checks,
-    .generation = kTz73Generation, .records = kTzRecords,
-};
+constexpr FamilyDesc kFrame = Tz73Frame(CDev_TZ73D6136::PeriDefinitions, kBlocks);
 
 }  // namespace
 
 CDev_TZ73D6136::CDev_TZ73D6136() : TzFamily(kFrame, kClock, kGpio)
 {
     ResetDefaults();
-}
-
-void CDev_TZ73D6136::InitPinCaps(int pin)
-{
-    InitPinCapsAnalog(*this, pin);
 }

@@ -10,7 +10,4 @@ public:
     CDev_TZ73D6136();
 
     static const char* const PeriDefinitions[];
-
-    // Port pins offer the four modes; the reset mode depends on the pin.
-    void InitPinCaps(int pin) override;
 };

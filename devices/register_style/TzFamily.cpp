@@ -6,6 +6,9 @@
 #include <cmath>
 
 #include "frame/KindSteps.h"
+#include "register_style/UsableHz.h"
+
+using register_style::UsableHz;
 
 namespace {
 
@@ -13,12 +16,6 @@ constexpr double kPllMinHz = 8000000.0;
 constexpr int kPllPreDividers[] = {2, 1};
 constexpr int kPllOutputDividers[] = {1, 2, 3, 4, 6, 8, 16};
 constexpr int kMaxDivisor = 255;
-
-// A clock that is no usable frequency (negative, NaN, infinite) counts as stopped.
-double Usable(double hz)
-{
-    return std::isfinite(hz) && hz > 0 ? hz : 0.0;
-}
 
 template <class T>
 bool InList(int index, std::span<const T> list)
@@ -113,7 +110,7 @@ double TzFamily::OscHz(TzSource osc) const
     for (const TzOscField& field : clock_.oscillators) {
         if (field.osc != osc)
             continue;
-        const double hz = Usable(field.hz > 0 ? field.hz : xinHz);
+        const double hz = UsableHz(field.hz > 0 ? field.hz : xinHz);
         const int value = OscField(field.shift);
         if (!field.halves)
             return value != 0 ? hz : 0.0;
@@ -139,11 +136,11 @@ double TzFamily::SourceHz(TzSource source) const
 {
     switch (source) {
     case TzSource::Pll:
-        return PllUsed() ? Usable(pllHz) : 0.0;
+        return PllUsed() ? UsableHz(pllHz) : 0.0;
     case TzSource::PllInput:
         return HasPll() && (pllInput == 0 || pllInput == 1) ? OscHz(clock_.pll.inputs[pllInput]) : 0.0;
     case TzSource::Mclk:
-        return Usable(mclkHz);
+        return UsableHz(mclkHz);
     default:
         return OscHz(source);
     }
@@ -161,7 +158,7 @@ void TzFamily::SearchPll()
         return;
     }
     const double maxHz = clock_.pll.maxHz;
-    const double target = std::clamp(Usable(pllHz), kPllMinHz, maxHz);
+    const double target = std::clamp(UsableHz(pllHz), kPllMinHz, maxHz);
     pllHz = target;
     // Only a candidate closer than the target's own value is taken; the first of equals wins.
     double best = target;
@@ -207,7 +204,7 @@ void TzFamily::CalcClock()
 double TzFamily::ClockHz(ClockRef clock) const
 {
     switch (clock.name) {
-    case Clock::Mclk: return Usable(mclkHz);
+    case Clock::Mclk: return UsableHz(mclkHz);
     case Clock::Lsi: return OscHz(TzSource::Ring);
     case Clock::Hsi: return OscHz(TzSource::Internal);
     case Clock::Hse: return OscHz(TzSource::Main);
@@ -221,32 +218,7 @@ double TzFamily::ClockHz(ClockRef clock) const
 double TzFamily::ItemHz(TzClock clock) const
 {
     const ClockItem* item = Item(clock);
-    return item ? Usable(item->freq) : 0.0;
-}
-
-double TzFamily::TimerClockHz(int clockSelect) const
-{
-    static constexpr double kMclkDividers[] = {2, 4, 16, 64};
-    if (clockSelect >= 0 && clockSelect < 4)
-        return Usable(mclkHz) / kMclkDividers[clockSelect];
-    if (clockSelect == 4 || clockSelect == 5)
-        return ItemHz(kTimerClock);
-    return 0.0;
-}
-
-double TzFamily::UartDivisorClockHz() const
-{
-    return clock_.uartClockItem ? ItemHz(kUartClock) / 16 : Usable(mclkHz) / 32;
-}
-
-double TzFamily::WdtClockHz(bool itemClock) const
-{
-    return itemClock ? ItemHz(kWdtClock) : Usable(mclkHz);
-}
-
-double TzFamily::MpwmClockHz(int instance) const
-{
-    return instance == 0 || instance == 1 ? ItemHz(static_cast<TzClock>(kMpwm0Clock + instance)) : 0.0;
+    return item ? UsableHz(item->freq) : 0.0;
 }
 
 // ---- Clock check -------------------------------------------------------------------------------------

@@ -7,13 +7,13 @@
 // (ClockHz).
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <cstdio>
 #include <span>
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/mpwm_tz/MpwmStatusKeys.h"
 #include "register_style/RegisterStylePorts.h"
 
 class Property;
@@ -129,16 +129,13 @@ struct TzClockDesc {
     double resetPllHz;
     std::span<const TzPinTest> pinTests;
     const char* zeroClockMessage;            // PLL output at 0 Hz while used, or MCLK at 0 Hz without a PLL
-    bool uartClockItem;                      // UART divisor clock: the UART item / 16, else MCLK / 32
     const TzSystemClockStyle* systemClock;
 };
 
 // The ports of one family in Init_GPIO: the alternate-function list of each port A to D (ended
-// by a negative pin), the enable mask of each port in SCU->PER1 and SCU->PCER1, and the two
-// points where its port interrupt handlers differ.
+// by a negative pin) and the two points where its port interrupt handlers differ.
 struct TzGpioDesc {
     const AltFuncEntry* altFunctions[4];
-    std::span<const std::uint32_t, 4> portEnable;
     const char* statusCall;  // reads the port's interrupt status ("GPIO_GetIntStatus")
     const char* clearLines;  // the lines between the "TO DO" line and the closing "\t}"
 };
@@ -194,14 +191,10 @@ public:
     // XIN, Lse the sub-oscillator), the PLL output, and Selector k the clock item of TzClock k.
     double ClockHz(ClockRef clock) const override;
     double ItemHz(TzClock clock) const;
-    // Timer clock select 0..3: MCLK / 2, 4, 16, 64; 4 or 5: the timer item; 6, 7 and others: 0.
-    double TimerClockHz(int clockSelect) const;
-    double UartDivisorClockHz() const;
-    double WdtClockHz(bool itemClock) const;
-    double SpiClockHz() const { return mclkHz; }
-    double MpwmClockHz(int instance) const;
 
     // ---- Ports ----------------------------------------------------------------------------------------
+    // Port pins offer the four modes; the reset mode depends on the pin (InitPinCapsAnalog).
+    void InitPinCaps(int pin) override;
     // The mode register value of port 0 .. 3 from the family's alternate functions; 0 for others.
     std::uint32_t AltFuncMap(int port) const;
     // Whether a pin on a bit of that parity (first 0 even, 1 odd) of the port has an interrupt.
@@ -260,14 +253,9 @@ inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily
 // ---- What the families' descriptions share --------------------------------------------------------
 
 // The enable bit of ports A to D in SCU->PER1 and SCU->PCER1. C bit 0 and D bit 1 are the
-// devices'; A bit 2 and B bit 3 are our own choice, placeholders like the write keys until the
-// maker's values are known.
+// devices'; A bit 2 and B bit 3 are our own choice, placeholders like the MPWM status-write keys
+// until the maker's values are known.
 inline constexpr std::uint32_t kTzPortEnable[4] = {0x00000004, 0x00000008, 0x00000001, 0x00000002};
-
-// The MPWM status-write keys the generated protection and over-voltage handlers write (PSR and
-// OVSR of TZ73D6136, PSR0 and PSR1 of the other two): our own placeholders too, until the maker's
-// values are known.
-inline constexpr MpwmStatusKeys kTzMpwmStatusKeys{.psr = 0x0000CAFF, .ovsr = 0x0000CBFF, .psr0 = 0xCA, .psr1 = 0xCB};
 
 // The TZ73 timer instances 0 to 5.
 inline constexpr const char* kTz73TimerNames[] = {"TIMER0", "TIMER1", "TIMER2", "TIMER3", "TIMER8", "TIMER9"};
@@ -290,3 +278,15 @@ inline constexpr GenStep kTz73Generation[] = {
 inline constexpr RecordStep kTzRecords[] = {
     kProjectPathsRecord, kPeriEnablesRecord, kPinLinesRecord, kTzClockRecords, kBlockRecords,
 };
+
+// The description of a TZ73 family: its peripheral list and blocks on the pages, orders and
+// records the two share.
+constexpr FamilyDesc Tz73Frame(const char* const* periDefinitions, std::span<const BlockSpec> blocks)
+{
+    return FamilyDesc{
+        .periDefinitions = periDefinitions, .maxDefinitions = INT_MAX,
+        .clockPage = kTzClockPage, .lastPort = 'D', .portPage = kTzPortPage,
+        .blocks = blocks, .recompute = kTz73Recompute, .checks = kTz73Checks,
+        .generation = kTz73Generation, .records = kTzRecords,
+    };
+}

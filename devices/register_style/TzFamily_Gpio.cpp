@@ -1,6 +1,7 @@
 // TzFamily: Init_GPIO and the port interrupt handlers, from the family's alternate functions
 // and handler wording; the register values are the register-style ports' own.
 #include "frame/PinOps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 #include "register_style/TzFamily.h"
 
 namespace {
@@ -12,6 +13,11 @@ constexpr int kLastIrqChoice = 6;  // "edge Both"
 bool ValidPort(int port) { return port >= 0 && port < kPorts; }
 
 }  // namespace
+
+void TzFamily::InitPinCaps(int pin)
+{
+    InitPinCapsAnalog(*this, pin);
+}
 
 std::uint32_t TzFamily::AltFuncMap(int port) const
 {
@@ -47,16 +53,16 @@ void TzFamily::GenInitGpio()
 {
     BeginInitFunction("%s", "Init_GPIO");
     WritePeriLine("%s", "PORT_ACCESS_EN();");
-    bool listed[kPorts] = {};
+    // The even and odd interrupt lines of each listed port.
+    bool irqLines[kPorts][2] = {};
     for (int p = 0; p < kPorts; ++p) {
         const char letter = static_cast<char>('A' + p);
-        listed[p] = EnabledEntry(Sprintf("GPIO-%c", letter)) >= 0;
-        if (!listed[p])
+        if (EnabledEntry(Sprintf("GPIO-%c", letter)) < 0)
             continue;
         WritePeriLine("%s", "");
         WritePeriLine("// GPIO-%c --------------", letter);
-        WritePeriLine("SCU->PER1 |= 0x%08X;", gpio_.portEnable[p]);
-        WritePeriLine("SCU->PCER1 |= 0x%08X;", gpio_.portEnable[p]);
+        WritePeriLine("SCU->PER1 |= 0x%08X;", kTzPortEnable[p]);
+        WritePeriLine("SCU->PCER1 |= 0x%08X;", kTzPortEnable[p]);
         WritePeriLine("%s", "");
         WritePeriLine("PC%c->MR = 0x%08X;", letter, AltFuncMap(p));
         WritePeriLine("PC%c->CR = 0x%08X;", letter, BuildPortCtrlReg(*this, p));
@@ -64,21 +70,21 @@ void TzFamily::GenInitGpio()
         WritePeriLine("PC%c->DER = 0x%08X;", letter, BuildPortFlagReg(*this, 1, p));
         WritePeriLine("PC%c->IER = 0x%08X;", letter, BuildPortIntReg(*this, 0, p));
         WritePeriLine("PC%c->ICR = 0x%08X;", letter, BuildPortIntReg(*this, 1, p));
-        for (const char line : {'E', 'O'}) {
-            if (!PortHasIrqPins(p, line == 'O' ? 1 : 0))
+        for (const int odd : {0, 1}) {
+            irqLines[p][odd] = PortHasIrqPins(p, odd);
+            if (!irqLines[p][odd])
                 continue;
             WritePeriLine("%s", "");
-            WritePeriLine("NVIC_SetPriority(GPIO%c%c_IRQn, ((0x01 << 1) | 0x01));", letter, line);
-            WritePeriLine("NVIC_EnableIRQ(GPIO%c%c_IRQn);", letter, line);
+            tz::WriteNvicLines(*this, Sprintf("GPIO%c%c", letter, odd ? 'O' : 'E'));
         }
     }
     WritePeriLine("%s", "");
     WritePeriLine("%s", "//PORT_ACCESS_DIS();");
     EndInitFunction("%s", "");
     for (int p = 0; p < kPorts; ++p) {
-        for (const bool odd : {false, true})
-            if (listed[p] && PortHasIrqPins(p, odd ? 1 : 0))
-                WriteHandlerTemplate(PortHandlerTemplate(odd).c_str(), p);
+        for (const int odd : {0, 1})
+            if (irqLines[p][odd])
+                WriteHandlerTemplate(PortHandlerTemplate(odd != 0).c_str(), p);
     }
 }
 

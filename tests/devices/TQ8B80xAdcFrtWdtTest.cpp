@@ -10,6 +10,7 @@
 #include "TQ8B80xKindsSupport.h"
 #include "kinds/adc_tq8b80/AdcTq8b80.h"
 #include "kinds/frt_tq8b80/FrtTq8b80.h"
+#include "kinds/shared_tq8b80/CounterParts.h"
 #include "kinds/wdt_tq8b80/WdtTq8b80.h"
 
 using namespace tq8b80test;
@@ -142,14 +143,14 @@ TEST(TQ8B80xAdcFrtWdt, PeriodFits)
 {
     struct Case {
         const char* what;
-        const frt_tq8b80::CounterClock* clock;
+        const shared_tq8b80::CounterClock* clock;
         double hz;
         double t;
         std::uint32_t word;  // word 0 after the fit, 0xDEAD0000 before
         double time;
     };
-    const frt_tq8b80::CounterClock& frt = frt_tq8b80::kFrtClock;
-    const frt_tq8b80::CounterClock wdt{3, 0, 4, 65536.0};
+    const shared_tq8b80::CounterClock& frt = frt_tq8b80::kFrtClock;
+    const shared_tq8b80::CounterClock wdt{3, 0, 4, 65536.0};
     const double tick = 1.0 / 1024;  // 1.024 MHz: a tick of 1/1024 ms, exact
     const Case cases[] = {
         {"FRT at 32 MHz, 1 ms: 32000 ticks", &frt, 32e6, 1.0, 0x7CFF, 1.0},
@@ -167,11 +168,11 @@ TEST(TQ8B80xAdcFrtWdt, PeriodFits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RegImage b{};
-        b.word[frt_tq8b80::kCount] = 0xDEAD0000;
-        b.value[frt_tq8b80::kPeriod] = c.t;
-        frt_tq8b80::FitCounterPeriod(b, c.hz, *c.clock);
-        EXPECT_EQ(b.word[frt_tq8b80::kCount], c.word);
-        EXPECT_DOUBLE_EQ(b.value[frt_tq8b80::kPeriod], c.time);
+        b.word[shared_tq8b80::kCount] = 0xDEAD0000;
+        b.value[shared_tq8b80::kPeriod] = c.t;
+        shared_tq8b80::FitCounterPeriod(b, c.hz, *c.clock);
+        EXPECT_EQ(b.word[shared_tq8b80::kCount], c.word);
+        EXPECT_DOUBLE_EQ(b.value[shared_tq8b80::kPeriod], c.time);
     }
 }
 
@@ -253,7 +254,7 @@ TEST(TQ8B80xAdcFrtWdt, CounterEdits)
     RegImage frt{};
     EXPECT_TRUE(kFrtTq8b80.change(*Session().dev, frt, PageEdit{"Load reg.", "Period (ms)", "7", 0}, 0));
     EXPECT_TRUE(kWdtTq8b80.change(*Session().dev, frt, PageEdit{"Period reg.", "Enable INT.", "Yes", 1}, 0));
-    EXPECT_EQ(frt.value[frt_tq8b80::kPeriod], 0.0);
+    EXPECT_EQ(frt.value[shared_tq8b80::kPeriod], 0.0);
     EXPECT_EQ(frt.word[2], 0u);
 }
 

@@ -163,7 +163,8 @@ TEST(TzFamilies, TheFirstRecomputationOfANewProject)
     }
 }
 
-// The clocks the peripheral kinds take from the family.
+// The clocks the peripheral kinds take from the family, the timer's and the UART's as their
+// derived values show them.
 TEST(TzFamilies, ClocksOfThePeripheralKinds)
 {
     HeadlessContext ctx;
@@ -176,32 +177,50 @@ TEST(TzFamilies, ClocksOfThePeripheralKinds)
         ItemOf(*dev, kWdtClock).freq = 5e6;
         ItemOf(*dev, kMpwm0Clock).freq = 7e6;
         const bool tz70 = std::string(sample.family) == k4472.family;
+        const bool tz73d2072 = std::string(sample.family) == k2072.family;
         if (tz70)
             ItemOf(*dev, kUartClock).freq = 8e6;
 
+        // Clock source codes 0 to 7 at divisor 1: the ticks of a 1 ms period; the pin (6, 7)
+        // gives no clock and the period is marked.
         const double timer[8] = {32e6, 16e6, 4e6, 1e6, 3e6, 3e6, 0, 0};
-        for (int select = 0; select < 8; ++select)
-            EXPECT_DOUBLE_EQ(tz.TimerClockHz(select), timer[select]) << select;
-        EXPECT_DOUBLE_EQ(tz.TimerClockHz(-1), 0.0);
-        EXPECT_DOUBLE_EQ(tz.UartDivisorClockHz(), tz70 ? 500000.0 : 2e6);
-        EXPECT_DOUBLE_EQ(tz.WdtClockHz(true), 5e6);
-        EXPECT_DOUBLE_EQ(tz.WdtClockHz(false), 64e6);
-        EXPECT_DOUBLE_EQ(tz.SpiClockHz(), 64e6);
-        EXPECT_DOUBLE_EQ(tz.MpwmClockHz(0), 7e6);
-        EXPECT_DOUBLE_EQ(tz.MpwmClockHz(2), 0.0);
+        const BlockSpec& timers = *tz.SpecOf("TIMER");
+        RegImage& t = BlockOf(*dev, "TIMER");
+        for (std::uint32_t code = 0; code < 8; ++code) {
+            t.word[0] = code << 4;
+            t.word[2] = 1;
+            t.value[3] = 1.0;
+            timers.kind->derive(tz, timers);
+            if (timer[code] > 0)
+                EXPECT_EQ(t.word[3] & 0xFFFF, timer[code] / 1000) << code;
+            else
+                EXPECT_LT(t.value[3], 0.0) << code;
+        }
+
+        // A rate above the divisor clock takes divisor 1: the achieved rate is that clock.
+        const BlockSpec& uarts = *tz.SpecOf("UART");
+        RegImage& u = BlockOf(*dev, "UART");
+        u.word[tz73d2072 ? 11 : 10] = 0x7FFFFFFF;
+        uarts.kind->derive(tz, uarts);
+        EXPECT_DOUBLE_EQ(u.value[tz73d2072 ? 12 : 11], tz70 ? 500000.0 : 2e6);
+
+        EXPECT_DOUBLE_EQ(tz.BlockClockHz(*tz.SpecOf("WDT")), 5e6);
+        EXPECT_DOUBLE_EQ(tz.ClockHz({Clock::Mclk}), 64e6);
+        EXPECT_DOUBLE_EQ(tz.BlockClockHz(*tz.SpecOf("SPI")), 64e6);
+        EXPECT_DOUBLE_EQ(tz.InstanceClockHz(*tz.SpecOf("MPWM"), 0), 7e6);
     }
     // The second MPWM clock of TZ73D6136; none elsewhere.
     auto dev = SampleTz(k6136);
     ItemOf(*dev, kMpwm1Clock).freq = 9e6;
-    EXPECT_DOUBLE_EQ(Tz(*dev).MpwmClockHz(1), 9e6);
-    EXPECT_DOUBLE_EQ(Tz(*SampleTz(k2072)).MpwmClockHz(1), 0.0);
+    EXPECT_DOUBLE_EQ(Tz(*dev).InstanceClockHz(*Tz(*dev).SpecOf("MPWM"), 1), 9e6);
+    EXPECT_DOUBLE_EQ(Tz(*SampleTz(k2072)).ClockHz({Clock::Selector, kMpwm1Clock}), 0.0);
 
     // A clock that is no frequency reaches the kinds as 0.
     Tz(*dev).mclkHz = std::numeric_limits<double>::quiet_NaN();
     ItemOf(*dev, kWdtClock).freq = -5.0;
-    EXPECT_EQ(Tz(*dev).TimerClockHz(0), 0.0);
-    EXPECT_EQ(Tz(*dev).WdtClockHz(true), 0.0);
-    EXPECT_EQ(Tz(*dev).UartDivisorClockHz(), 0.0);
+    EXPECT_EQ(Tz(*dev).ClockHz({Clock::Mclk}), 0.0);
+    EXPECT_EQ(Tz(*dev).BlockClockHz(*Tz(*dev).SpecOf("WDT")), 0.0);
+    EXPECT_EQ(Tz(*dev).BlockClockHz(*Tz(*dev).SpecOf("UART")), 0.0);
 }
 
 TEST(TzFamilies, PagesByEntryName)

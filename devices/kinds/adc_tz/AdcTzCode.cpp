@@ -5,7 +5,7 @@
 #include "TextUtil.h"
 #include "frame/PageParts.h"
 #include "kinds/adc_tz/AdcTzForm.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 

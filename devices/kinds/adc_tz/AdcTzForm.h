@@ -4,7 +4,7 @@
 #include <span>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/mpwm_tz/ItemRows.h"
+#include "kinds/shared_tz/ItemRows.h"
 
 namespace adc_tz {
 

@@ -1,5 +1,5 @@
 // Free-run timer of the TQ8B80x variant: page, edit, refresh, the period fit, the check and
-// init_FRT; the counter parts the watchdog shares.
+// init_FRT.
 #include "kinds/frt_tq8b80/FrtTq8b80.h"
 
 #include "frame/FamilyFrame.h"
@@ -8,12 +8,10 @@
 namespace frt_tq8b80 {
 
 using namespace pages;
+using namespace shared_tq8b80;
 
 namespace {
 
-constexpr std::uint32_t kDivisors[] = {1, 4, 8, 16, 32, 64, 128, 256};
-constexpr const char* kDivisorTexts[] = {"1", "4", "8", "16", "32", "64", "128", "256", nullptr};
-constexpr const char* kSources[] = {"PCLK", "EXT.(PMUPCSR)", nullptr};
 constexpr int kModeBit = 1, kOverflowIrqBit = 2, kMatchIrqBit = 3;
 
 void Reset(RegImage& b, int) { b.value[kPeriod] = 1.0; }
@@ -90,66 +88,6 @@ void GenInitFrt(FamilyFrame& family, const RegImage& b, int)
 }
 
 }  // namespace
-
-// ---- Counter parts -------------------------------------------------------------------------
-
-double CounterClockHz(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
-                      const CounterClock& clock)
-{
-    const std::uint32_t c = b.word[kCtrl];
-    const double input = Bit(c, clock.sourceBit) ? family.ClockHz({Clock::External, clock.external})
-                                                  : family.BlockClockHz(blockSpec);
-    return DividedClock(input, kDivisors[Field(c, clock.divisorShift, 3)]);
-}
-
-void FitCounterPeriod(RegImage& b, double hz, const CounterClock& clock)
-{
-    if (const auto count = shared_tq8b80::FitTicks(b.value[kPeriod], hz, 2, clock.maxTicks))
-        b.word[kCount] = *count;
-}
-
-void FitCounterPeriods(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock)
-{
-    for (RegImage& b : family.Blocks(blockSpec.id))
-        FitCounterPeriod(b, CounterClockHz(family, blockSpec, b, clock), clock);
-}
-
-void AddClockItems(PageBuilder& page, std::uint32_t ctrl, const CounterClock& clock, const char* sourceHelp)
-{
-    page.Choice("Clock source", kSources, Field(ctrl, clock.sourceBit, 1), sourceHelp);
-    page.Choice("Clock divisor", kDivisorTexts, Field(ctrl, clock.divisorShift, 3), "Specifies divisor value");
-}
-
-bool ApplyClockEdit(RegImage& b, const PageEdit& e, const CounterClock& clock)
-{
-    const EditRow rows[] = {
-        {"Control reg.", "Clock source", EditAction::Field, kCtrl, clock.sourceBit, 1},
-        {"Control reg.", "Clock divisor", EditAction::Field, kCtrl, clock.divisorShift, 3},
-    };
-    return ApplyEditRows(rows, b, e);
-}
-
-void AddPeriodGroup(PageBuilder& page, const char* group, const char* periodHelp)
-{
-    page.Group(group);
-    page.Number("Period (ms)", periodHelp);
-}
-
-bool ApplyPeriodEdit(RegImage& b, const PageEdit& e, const char* group)
-{
-    const EditRow rows[] = {{group, "Period (ms)", EditAction::Time, kPeriod}};
-    return ApplyEditRows(rows, b, e);
-}
-
-void RefreshPeriod(PropertyGrid* grid, const RegImage& b, const char* group)
-{
-    SetGroupItem(grid, group, 0, TimeText(b.value[kPeriod]));
-}
-
-bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    return shared_tq8b80::CheckTimeMark(family, blockSpec, kPeriod);
-}
 
 }  // namespace frt_tq8b80
 

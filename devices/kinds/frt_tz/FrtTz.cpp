@@ -2,7 +2,7 @@
 #include "kinds/frt_tz/FrtTz.h"
 
 #include "frame/PageParts.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 
@@ -74,10 +74,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double hz = TimerClock(family, Source(b));
-        double& t = b.value[kPeriod];
-        if (KeptWithoutClock(CountingClock(hz), t))
-            continue;
-        b.word[kPeriodReg] = tz::FitTicks(t, hz, kMaxCount, Tie::Down) - 1;
+        if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down, false))
+            b.word[kPeriodReg] = count - 1;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "CDev_Parent.h"
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
+#include "kinds/i2c_tq6b50/I2cBody.h"
 
 namespace i2c_tq8b80 {
 
@@ -100,14 +101,6 @@ std::uint32_t FitI2cScl(double mclkHz, std::int32_t rateKHz)
 
 namespace {
 
-// Own address 0x10 without general call, 100 kHz; word 3 has no page item.
-void ResetI2c(RegImage& block, int)
-{
-    block.word[2] = 0x10 << 1;
-    block.word[3] = 64;
-    block.word[kRateWord] = 100;
-}
-
 void FitI2cSclSteps(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = family.BlockClockHz(blockSpec);
@@ -151,7 +144,7 @@ using namespace i2c_tq8b80;
 
 const Kind kI2cTq8b80{
     .fields = kI2cFields,
-    .reset = ResetI2c,
+    .reset = i2c_tq6b50::ResetI2c,  // word 3 has no page item
     .check = CheckI2c,
     .derive = FitI2cSclSteps,
     .generate = GenInitI2c,

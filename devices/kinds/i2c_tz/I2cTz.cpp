@@ -7,6 +7,7 @@
 
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
+#include "kinds/i2c_tq6b50/I2cBody.h"
 #include "kinds/i2c_tq6b50/I2cFields.h"
 
 namespace {
@@ -127,14 +128,6 @@ constexpr I2cTzForm kForm2072{{kOneAddressFields.data(), kInit2072.data(), kHand
 constexpr I2cTzForm kForm4472{{kOneAddressFields.data(), kInit4472.data(), kHandler4472.data()}, "Init_I2C",
                               kSelfBlame, {}};
 
-// Own addresses 0x10 and 0x20 without general call, 100 kHz.
-void Reset(RegImage& b, int)
-{
-    b.word[2] = 32;
-    b.word[3] = 64;
-    b.word[8] = 100;
-}
-
 // The pins of the entry, then the rate, whose messages neither fail nor blame.
 bool CheckI2c(const I2cTzForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
@@ -153,7 +146,7 @@ constexpr Kind I2cKind()
 {
     Kind k{};
     k.fields = F->tables.fields;
-    k.reset = Reset;
+    k.reset = i2c_tq6b50::ResetI2c;
     k.check = [](FamilyFrame& family, const BlockSpec& blockSpec) { return CheckI2c(*F, family, blockSpec); };
     k.generate = [](FamilyFrame& family, const RegImage& b, int n) {
         WriteInit(family, b, n, F->tables, InitForm{F->function, InitTail::TableWhenIrq});

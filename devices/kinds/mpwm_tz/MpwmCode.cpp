@@ -5,7 +5,7 @@
 #include "TextUtil.h"
 #include "frame/PageParts.h"
 #include "kinds/mpwm_tz/MpwmTz.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 
@@ -31,9 +31,10 @@ std::string PeriodHandler(const Code& code, const std::string& mp)
     return text + "}\n";
 }
 
-// A protection or over-voltage handler clearing its status register with `key`.
-std::string StatusHandlerText(const Code& code, const StatusHandler& h, const std::string& mp, std::uint32_t key)
+// A protection or over-voltage handler clearing its status register with its key.
+std::string StatusHandlerText(const Code& code, const StatusHandler& h, const std::string& mp)
 {
+    const std::uint32_t key = h.key;
     const std::string reg = mp + "->" + h.reg;
     std::string text = std::string(h.head) + "\n{\n\tuint32_t\tsts = " + reg + ";\n\n";
     switch (code.clear) {
@@ -54,8 +55,7 @@ std::string StatusHandlerText(const Code& code, const StatusHandler& h, const st
 
 }  // namespace
 
-void GenerateMpwm(const Design& design, const MpwmStatusKeys& keys, FamilyFrame& family, const RegImage& b,
-                  int instance)
+void GenerateMpwm(const Design& design, FamilyFrame& family, const RegImage& b, int instance)
 {
     const Code& code = design.code;
     // The one-instance classes write instance 0 wherever a number is written.
@@ -89,15 +89,12 @@ void GenerateMpwm(const Design& design, const MpwmStatusKeys& keys, FamilyFrame&
 
     // The handlers name the register block with "$i" where the class numbers it.
     const std::string handlerMp = code.numbered ? "MP$i" : "MP";
-    const bool key32 = code.clear == StatusClear::Key32;
     if (periodIrq)
         family.WriteHandlerTemplate(PeriodHandler(code, handlerMp).c_str(), n);
     if (protectionIrq)
-        family.WriteHandlerTemplate(
-            StatusHandlerText(code, code.protection, handlerMp, key32 ? keys.psr : keys.psr0).c_str(), n);
+        family.WriteHandlerTemplate(StatusHandlerText(code, code.protection, handlerMp).c_str(), n);
     if (overVoltageIrq)
-        family.WriteHandlerTemplate(
-            StatusHandlerText(code, code.overVoltage, handlerMp, key32 ? keys.ovsr : keys.psr1).c_str(), n);
+        family.WriteHandlerTemplate(StatusHandlerText(code, code.overVoltage, handlerMp).c_str(), n);
 }
 
 }  // namespace mpwm_tz

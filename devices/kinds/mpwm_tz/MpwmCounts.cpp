@@ -7,7 +7,7 @@
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
 #include "kinds/mpwm_tz/MpwmTzForm.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 

@@ -257,25 +257,33 @@ constexpr StatusFlag kOverVoltageFlags4472[] = {
 
 // ---- Designs -------------------------------------------------------------------------------------
 
+// The status-write keys the generated protection and over-voltage handlers write (PSR and OVSR
+// of TZ73D6136, PSR0 and PSR1 of the other two): our own placeholders, until the maker's values
+// are known.
+constexpr std::uint32_t kPsrKey = 0x0000CAFF;
+constexpr std::uint32_t kOvsrKey = 0x0000CBFF;
+constexpr std::uint32_t kPsr0Key = 0xCA;
+constexpr std::uint32_t kPsr1Key = 0xCB;
+
 constexpr Design kDesign6136{
     .layout = {.frequency = 27, .firstTrigger = kAtr1, .statusIrqBit = 23},
     .page = kPage6136,
     .code = {.registers = kRegisters6136, .numbered = true, .periodVar = "sr", .clear = StatusClear::Key32,
-             .protection = {kProtectionHead, "PSR", {}}, .overVoltage = {kOverVoltageHead, "OVSR", {}}},
+             .protection = {kProtectionHead, "PSR", {}, kPsrKey}, .overVoltage = {kOverVoltageHead, "OVSR", {}, kOvsrKey}},
 };
 constexpr Design kDesign2072{
     .layout = {.frequency = 26, .firstTrigger = kAtr1Of2072, .statusIrqBit = 7},
     .page = kPage2072,
     .code = {.registers = kRegisters, .numbered = true, .periodVar = "irq", .clear = StatusClear::KeyAndFlag,
-             .protection = {kProtectionHead, "PSR0", kProtectionFlags2072},
-             .overVoltage = {kOverVoltageHead, "PSR1", kOverVoltageFlags2072}},
+             .protection = {kProtectionHead, "PSR0", kProtectionFlags2072, kPsr0Key},
+             .overVoltage = {kOverVoltageHead, "PSR1", kOverVoltageFlags2072, kPsr1Key}},
 };
 constexpr Design kDesign4472{
     .layout = {.frequency = 26, .firstTrigger = kAtr1Of2072, .statusIrqBit = 7},
     .page = kPage4472,
     .code = {.registers = kRegisters, .numbered = false, .periodVar = "sr", .clear = StatusClear::KeyAndStatus,
-             .protection = {kProtectionHead, "PSR0", kProtectionFlags4472},
-             .overVoltage = {kOverVoltageHead, "PSR1", kOverVoltageFlags4472}},
+             .protection = {kProtectionHead, "PSR0", kProtectionFlags4472, kPsr0Key},
+             .overVoltage = {kOverVoltageHead, "PSR1", kOverVoltageFlags4472, kPsr1Key}},
 };
 
 void ResetMpwm(RegImage& block, int)

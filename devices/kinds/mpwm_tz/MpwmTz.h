@@ -2,7 +2,7 @@
 // CDev_TZ73D6136's (two instances, its own block layout and page, the 32-bit status keys);
 // kMpwmTz73d2072 and kMpwmTz70d4472 share the other layout and page (the protection groups named
 // "PRTIN0"/"OVIN0" on TZ73D2072) and differ in Init_MPWM: TZ70D4472 names no instance ("MP->",
-// "Init_MPWM") and clears its protection status in another form. Each record takes the family's
+// "Init_MPWM") and clears its protection status in another form. Each design holds its
 // status-write keys; the family binds the "MPWM clock (MCCR2)" items (MPWM0 and MPWM1 on
 // TZ73D6136, consecutive selectors) to the blocks.
 //
@@ -14,23 +14,19 @@
 #pragma once
 
 #include "frame/PageParts.h"
-#include "kinds/mpwm_tz/MpwmStatusKeys.h"
 #include "kinds/mpwm_tz/MpwmTzForm.h"
 
 namespace mpwm_tz {
 
-template <const Design& D, const MpwmStatusKeys& K>
+template <const Design& D>
 constexpr Kind MakeKind()
 {
-    using O = Ops<D, K>;
+    using O = Ops<D>;
     return pages::CodeBuiltKind({O::Build, O::Change, O::Refresh, O::Check, O::Derive, O::Generate, ResetMpwm});
 }
 
 }  // namespace mpwm_tz
 
-template <const MpwmStatusKeys& Keys>
-inline constexpr Kind kMpwmTz = mpwm_tz::MakeKind<mpwm_tz::kDesign6136, Keys>();
-template <const MpwmStatusKeys& Keys>
-inline constexpr Kind kMpwmTz73d2072 = mpwm_tz::MakeKind<mpwm_tz::kDesign2072, Keys>();
-template <const MpwmStatusKeys& Keys>
-inline constexpr Kind kMpwmTz70d4472 = mpwm_tz::MakeKind<mpwm_tz::kDesign4472, Keys>();
+inline constexpr Kind kMpwmTz = mpwm_tz::MakeKind<mpwm_tz::kDesign6136>();
+inline constexpr Kind kMpwmTz73d2072 = mpwm_tz::MakeKind<mpwm_tz::kDesign2072>();
+inline constexpr Kind kMpwmTz70d4472 = mpwm_tz::MakeKind<mpwm_tz::kDesign4472>();

@@ -6,9 +6,7 @@
 #include <span>
 
 #include "frame/FamilyFrame.h"
-#include "kinds/mpwm_tz/ItemRows.h"
-
-struct MpwmStatusKeys;
+#include "kinds/shared_tz/ItemRows.h"
 
 namespace mpwm_tz {
 
@@ -45,6 +43,7 @@ struct StatusHandler {
     const char* head;    // the first line, "$i" the instance
     const char* reg;     // the status register ("PSR", "OVSR", "PSR0", "PSR1")
     std::span<const StatusFlag> flags;
+    std::uint32_t key;   // the status-write key (8 bits but for Key32)
 };
 
 struct Code {
@@ -72,14 +71,13 @@ void CalcMpwmCounts(const Layout& layout, RegImage& block, double hz);
 // CheckMpwm: the pins of every listed and enabled instance blamed on "GPIO-B", then its times.
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
 // GenInitMpwm: Init_MPWM of one instance and the handlers its interrupts ask for.
-void GenerateMpwm(const Design& design, const MpwmStatusKeys& keys, FamilyFrame& family, const RegImage& block,
-                  int instance);
+void GenerateMpwm(const Design& design, FamilyFrame& family, const RegImage& block, int instance);
 
 // The period of a new project, 1 ms.
 void ResetMpwm(RegImage& block, int instance);
 
-// The record of a design with the family's status-write keys.
-template <const Design& D, const MpwmStatusKeys& K>
+// The record of a design.
+template <const Design& D>
 struct Ops {
     static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     {
@@ -98,7 +96,7 @@ struct Ops {
     }
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckMpwm(D.layout, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveMpwm(D.layout, family, blockSpec); }
-    static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateMpwm(D, K, family, b, n); }
+    static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateMpwm(D, family, b, n); }
 };
 
 }  // namespace mpwm_tz

@@ -1,5 +1,5 @@
 // OPTION of the TQ8B80x variant (TQ8B80x, TQ8B85x): debug and demo options whose choices become
-// the define list (CDev_TQ8B80x::AddOptionDefines). No check, no derived value and no Init_
+// the define list (FamilyFrame::OptionDefinesStep). No check, no derived value and no Init_
 // function belong to it; its edits go through ApplyFieldEdit.
 #pragma once
 

@@ -3,14 +3,13 @@
 #include "kinds/spi_tz/SpiTz.h"
 
 #include <algorithm>
-#include <cmath>
 #include <span>
 #include <string>
 
 #include "CDev_Parent.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 
@@ -179,15 +178,9 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        double& rate = b.value[kRate];
-        if (tz::MarkedWithoutClock(clock, rate))
-            continue;
-        const double request = std::isnan(rate) ? 0.0 : std::fabs(rate);
-        const std::uint32_t divider = NearestRateDivider(clock, request, kMinDivider, kMaxDivider);
-        if (divider == 0)
-            continue;
-        SetField(b.word[kBr], 0, 16, divider - 1);
-        rate = clock / divider;
+        // The rate and BR share index 4.
+        if (!tz::MarkedWithoutClock(clock, b.value[kRate]))
+            FitRateDivider(b, kRate, 16, clock, kMinDivider, kMaxDivider);
     }
 }
 
@@ -292,15 +285,8 @@ void GenerateSpi(const SpiForm& form, FamilyFrame& family, const RegImage& b, in
                          CDev_Parent::FormatValue("%.3lf", false, nullptr, b.value[kRate]));
     family.WritePeriLine("%s(%s, &SP_config);", form.init, port);
     // Only the interrupts the class's page offers count.
-    bool irq = false;
-    for (const IrqLine& line : kIrqLines) {
-        if (!Bit(w, line.bit) || !HasItem(form, line.bit))
-            continue;
-        if (!irq)
-            family.WritePeriLine("");
-        irq = true;
-        family.WritePeriLine("%s(%s, %s, ENABLE);", form.intConfig, port, line.code);
-    }
+    const bool irq = tz::WriteIrqEnables(family, form.intConfig, port, kIrqLines,
+                                         [&](const IrqLine& line) { return Bit(w, line.bit) && HasItem(form, line.bit); });
     family.WritePeriLine("%s(%s, 0x%02X, 0x%02X, 0x%02X);", form.delay, port, Field(b.word[kDelays], 0, 8),
                          Field(b.word[kDelays], 8, 8), Field(b.word[kDelays], 16, 8));
     if (Bit(b.word[kEnable], 0))

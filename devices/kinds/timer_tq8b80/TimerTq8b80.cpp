@@ -1,28 +1,26 @@
 // Timers of the TQ8B80x variant: page, edit, refresh, the count fit, the check and init_TIMER.
 #include "kinds/timer_tq8b80/TimerTq8b80.h"
 
-#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
 
 #include "TextUtil.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq8b80/TimerSource.h"
+#include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
 namespace timer_tq8b80 {
 
 using namespace pages;
+using namespace shared_tq8b80;
 
 namespace {
 
-constexpr int kSourceShift = 4, kSourceWidth = 3;
 constexpr int kMatch0IrqBit = 8, kMatch1IrqBit = 9, kOverflowIrqBit = 10, kInitialOutputBit = 7;
-constexpr std::uint32_t kFirstPinSource = 6;  // codes 6 and 7: the timer's pin
-constexpr std::uint32_t kExternalSource = 4;  // codes 4 and 5: the group's external clock
 constexpr double kTclkShares[] = {0.5, 0.25, 0.0625, 0.015625};
 
-std::uint32_t SourceOf(const RegImage& b) { return Field(b.word[kCtrl], kSourceShift, kSourceWidth); }
-bool PinClock(const RegImage& b) { return SourceOf(b) >= kFirstPinSource; }
 std::int32_t PrescalerOf(const RegImage& b) { return static_cast<std::int32_t>(b.word[kPrescaler]); }
 std::string PinOf(int n) { return Sprintf("T%dC", n); }
 
@@ -30,12 +28,6 @@ std::string PinOf(int n) { return Sprintf("T%dC", n); }
 
 constexpr const char* kEdges[] = {"Rising edge", "Falling edge", nullptr};
 constexpr const char* kModes[] = {"Periodic", "PWM", "One shot", "Capture", nullptr};
-
-// Codes 4 and 5 show the fifth choice, 6 and 7 the sixth.
-std::uint32_t SourceChoice(std::uint32_t code)
-{
-    return code < kExternalSource ? code : code < kFirstPinSource ? 4 : 5;
-}
 
 bool BuildTimerGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
 {
@@ -48,7 +40,7 @@ bool BuildTimerGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
     page.TwoState("Match1 INT.", kPairDisableEnable, Bit(w, kMatch1IrqBit));
     page.TwoState("Overflow INT.", kPairDisableEnable, Bit(w, kOverflowIrqBit));
     page.TwoState("Initial output", kPairLowHigh, Bit(w, kInitialOutputBit));
-    page.Choice("Clock source", sources, SourceChoice(SourceOf(b)), "Select Timer clock source");
+    page.Choice("Clock source", sources, TimerSourceChoice(TimerSource(b)), "Select Timer clock source");
     page.Choice("Clear capture at", kEdges, Field(w, 3, 1), "Select Capture clear at");
     page.Choice("Timer mode", kModes, Field(w, 0, 2), "Select Timer operating mode");
     page.Group("Prescaler reg.");
@@ -69,6 +61,7 @@ constexpr EditRow kEdits[] = {
     {"Control reg.", "Timer mode", EditAction::Field, kCtrl, 0, 2},
     {"General A reg.", "Period (ms)", EditAction::Time, kPeriod},
     {"General B reg.", "PWM duty (ms)", EditAction::Time, kDuty},
+    {"Prescaler reg.", "divisor(1~1024)", EditAction::Divisor, kPrescaler, 0, 1, 1024},
 };
 
 // The sixth clock choice (the pin) stores code 6; the prescaler is held to 1 .. 1024.
@@ -76,15 +69,8 @@ bool OnTimerPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    if (EqualsNoCase(e.group, "Control reg.") && EqualsNoCase(e.item, "Clock source")) {
-        if (e.choice >= 0 && e.choice <= 5)
-            SetField(b.word[kCtrl], kSourceShift, kSourceWidth,
-                     e.choice == 5 ? kFirstPinSource : static_cast<std::uint32_t>(e.choice));
-    } else if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "divisor(1~1024)")) {
-        int prescaler = 0;
-        if (ScanDecimalInt(e.value, prescaler))
-            b.word[kPrescaler] = static_cast<std::uint32_t>(std::clamp(prescaler, 1, 1024));
-    }
+    if (EqualsNoCase(e.group, "Control reg.") && EqualsNoCase(e.item, "Clock source"))
+        SetTimerSource(b, e.choice);
     return true;
 }
 
@@ -92,8 +78,8 @@ bool OnTimerPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 bool RefreshTimerGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
     SetGroupItem(grid, "Prescaler reg.", 0, Sprintf("%d", PrescalerOf(b)));
-    SetGroupItem(grid, "General A reg.", 0, PinClock(b) ? "-" : TimeText(b.value[kPeriod]));
-    SetGroupItem(grid, "General B reg.", 0, PinClock(b) ? "-" : TimeText(b.value[kDuty]));
+    ShowTimerTimes(grid, "General A reg.", b, std::array{kPeriod});
+    ShowTimerTimes(grid, "General B reg.", b, std::array{kDuty});
     return true;
 }
 
@@ -121,7 +107,7 @@ bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         const std::string pin = PinOf(n);
-        if (PinClock(b) && !PinsSelected(family, entry, {pin}, blame))
+        if (TimerPinClock(b) && !PinsSelected(family, entry, {pin}, blame))
             return false;
         bool ok = true;
         if (family.CountPinsUsing(pin) > 1) {
@@ -129,7 +115,7 @@ bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
             blame = family.FindPeri(entry);
             ok = false;
         }
-        if (!PinClock(b) && AnyTimeMarked(b, {kPeriod, kDuty}))
+        if (!TimerPinClock(b) && AnyTimeMarked(b, {kPeriod, kDuty}))
             ok = TimeSettingWrong(family, entry, blame);
         return ok;
     });
@@ -166,11 +152,7 @@ void GenInitTimer(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("timer_type->GRB = 0x%08X;", b.word[kGeneralB]);
     if (irq) {
         family.WritePeriLine("");
-        family.WritePeriLine("nvic_config.nIRQ_Number = IRQ_TIMER%d;", n);
-        family.WritePeriLine("nvic_config.Preemption_Priority= PRIO_TIMER%d_PREEMPTION;", n);
-        family.WritePeriLine("nvic_config.Subpriority= PRIO_TIMER%d_SUBPRIORITY;", n);
-        family.WritePeriLine("nvic_config.IntrEnable = INTR_ENABLE;");
-        family.WritePeriLine("NVIC_ConfigureInterrupt(NVIC, &nvic_config);");
+        WriteNvicConfig(family, Sprintf("IRQ_TIMER%d", n), Sprintf("TIMER%d", n));
         family.WritePeriLine("");
     }
     family.WritePeriLine("timer_type->CMD = 0x00000002;\t// Clear counter");
@@ -186,8 +168,8 @@ int ExternalClockOf(int timer) { return timer < 2 ? 0 : timer < 6 ? 1 : 2; }
 
 double TimerClockHz(const RegImage& b, double pclkHz, double externalHz)
 {
-    const std::uint32_t code = SourceOf(b);
-    if (code >= kFirstPinSource)
+    const std::uint32_t code = TimerSource(b);
+    if (code >= kPinSource)
         return 0.0;
     if (code >= kExternalSource)
         return externalHz;

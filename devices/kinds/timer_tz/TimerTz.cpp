@@ -2,16 +2,17 @@
 // the times to counts and the check.
 #include "kinds/timer_tz/TimerTz.h"
 
-#include <algorithm>
 #include <array>
 
 #include "TextUtil.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq8b80/TimerSource.h"
 #include "kinds/timer_tz/TimerTzForm.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 using namespace timer_tz;
+using namespace shared_tq8b80;
 
 namespace {
 
@@ -113,9 +114,6 @@ constexpr TimeItem kTimeItemsB[] = {
     {"OneShot stop (ms)", "Specifies One shot stop (ms)"},
 };
 
-// Codes 4 and 5 show as "T-EXT.0", 6 and 7 as the timer pin.
-std::uint32_t SourceChoice(std::uint32_t code) { return code >= kPinSource ? 5 : code >= 4 ? 4 : code; }
-
 std::string DivisorText(const RegImage& b) { return Sprintf("%d", static_cast<std::int32_t>(b.word[kDivisor])); }
 
 bool BuildTimer(const TimerForm& form, PropertyGrid* grid, const RegImage& b, int n)
@@ -133,7 +131,7 @@ bool BuildTimer(const TimerForm& form, PropertyGrid* grid, const RegImage& b, in
     page.TwoState("Initial output value", kPairLowHigh, Bit(w, 7));
     const std::string pin = PinName(form, n);
     const char* sources[] = {"PCLK/2", "PCLK/4", "PCLK/16", "PCLK/64", "T-EXT.0", pin.c_str(), nullptr};
-    page.Choice("Clock source", sources, SourceChoice(Source(b)), "Select Timer clock source");
+    page.Choice("Clock source", sources, TimerSourceChoice(TimerSource(b)), "Select Timer clock source");
     page.Choice("Clear capture at", kClearTexts, Field(w, 2, 2), "Select Capture clearing source");
     page.Choice("Timer mode", kModeTexts, Field(w, 0, 2), "Select Timer operating mode");
     page.Group(kPrescaler);
@@ -162,6 +160,7 @@ constexpr EditRow kEdits[] = {
     {kGeneralA, "OneShot delay (ms)", EditAction::Time, 5},
     {kGeneralB, "PWM interval (ms)", EditAction::Time, 8},
     {kGeneralB, "OneShot stop (ms)", EditAction::Time, 9},
+    {kPrescaler, kDivisorItem, EditAction::Divisor, kDivisor, 0, 1, kMaxDivisor},
 };
 constexpr EditRow kSyncEdits[] = {
     {kControl, "Sync. Start", EditAction::Field, kCtrl, 15},
@@ -175,13 +174,7 @@ bool ChangeTimer(const TimerForm& form, RegImage& b, const PageEdit& e)
     if (ApplyEditRows(kEdits, b, e) || (form.syncItems && ApplyEditRows(kSyncEdits, b, e)))
         return true;
     if (EqualsNoCase(e.group, kControl) && EqualsNoCase(e.item, "Clock source")) {
-        // The sixth choice, the timer pin, is code 6.
-        if (e.choice >= 0 && e.choice <= 5)
-            SetField(b.word[kCtrl], 4, 3, e.choice == 5 ? kPinSource : static_cast<std::uint32_t>(e.choice));
-    } else if (EqualsNoCase(e.group, kPrescaler) && EqualsNoCase(e.item, kDivisorItem)) {
-        int divisor = 0;
-        if (ScanDecimalInt(e.value, divisor))
-            b.word[kDivisor] = static_cast<std::uint32_t>(std::clamp(divisor, 1, kMaxDivisor));
+        SetTimerSource(b, e.choice);
     } else if (EqualsNoCase(e.group, kInterrupts)) {
         for (const IrqItem& irq : form.irqs)
             if (EqualsNoCase(e.item, irq.item))
@@ -196,11 +189,8 @@ bool ChangeTimer(const TimerForm& form, RegImage& b, const PageEdit& e)
 bool RefreshTimer(PropertyGrid* grid, const RegImage& b)
 {
     SetGroupItem(grid, kPrescaler, 0, DivisorText(b));
-    const bool pinClock = Source(b) >= kPinSource;
-    for (int i = 0; i < 3; ++i)
-        SetGroupItem(grid, kGeneralA, i, pinClock ? "-" : TimeText(b.value[kTimesA[i]]));
-    for (int i = 0; i < 2; ++i)
-        SetGroupItem(grid, kGeneralB, i, pinClock ? "-" : TimeText(b.value[kTimesB[i]]));
+    ShowTimerTimes(grid, kGeneralA, b, kTimesA);
+    ShowTimerTimes(grid, kGeneralB, b, kTimesB);
     return true;
 }
 
@@ -218,7 +208,7 @@ double InputClock(FamilyFrame& family, const BlockSpec& blockSpec, std::uint32_t
 void DeriveTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const double input = InputClock(family, blockSpec, Source(b));
+        const double input = InputClock(family, blockSpec, TimerSource(b));
         const auto divisor = static_cast<std::int32_t>(b.word[kDivisor]);
         if (divisor >= 1) {
             for (int i : kTimes)
@@ -244,7 +234,7 @@ bool CheckTimers(const TimerForm& form, FamilyFrame& family, const BlockSpec& bl
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         const std::string pin = PinName(form, n);
         const int used = family.CountPinsUsing(pin);
-        const bool pinClock = Source(b) >= kPinSource;
+        const bool pinClock = TimerPinClock(b);
         bool good = true;
         if (pinClock && used == 0) {
             family.LogMessage("%s : %s is not selected", entry, pin);
@@ -280,8 +270,6 @@ struct Ops {
 
 namespace timer_tz {
 
-std::uint32_t Source(const RegImage& block) { return Field(block.word[kCtrl], 4, 3); }
-
 std::string PinName(const TimerForm& form, int instance) { return Sprintf(form.pin, TimerNumber(instance)); }
 
 void TimeToCount(RegImage& block, int index, double hz)
@@ -294,7 +282,7 @@ const char* TimerClockName(const RegImage& block)
 {
     static constexpr std::array<const char*, 8> kNames = {"PCLK_2", "PCLK_4", "PCLK_16", "PCLK_64",
                                                           "EXT",    "Error",  "TnC",     "Error"};
-    return kNames[Source(block)];
+    return kNames[TimerSource(block)];
 }
 
 }  // namespace timer_tz

@@ -4,7 +4,7 @@
 #include "frame/PageParts.h"
 #include "kinds/timer_tz/TimerTz.h"
 #include "kinds/timer_tz/TimerTzForm.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 
@@ -79,15 +79,8 @@ void GenerateTimer(const TimerForm& form, FamilyFrame& family, const RegImage& b
     family.BeginInitFunction("Init_TIMER%d", t);
     WriteModeLines(form, family, b, t);
     // Only the interrupts the class's page offers count.
-    bool irq = false;
-    for (const IrqItem& item : form.irqs) {
-        if (!Bit(b.word[kIrq], item.bit))
-            continue;
-        if (!irq)
-            family.WritePeriLine("");
-        irq = true;
-        family.WritePeriLine("%s(T%d, %s, ENABLE);", form.intConfig, t, item.code);
-    }
+    const bool irq = tz::WriteIrqEnables(family, form.intConfig, Sprintf("T%d", t), form.irqs,
+                                         [&](const IrqItem& item) { return Bit(b.word[kIrq], item.bit); });
     family.WritePeriLine("%s(T%d, ENABLE);\t// timer start", form.cmd, t);
     if (irq) {
         family.WritePeriLine("");

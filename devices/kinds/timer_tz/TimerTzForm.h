@@ -10,8 +10,6 @@
 namespace timer_tz {
 
 constexpr int kCtrl = 0, kDivisor = 2, kIrq = 13;
-// Codes 6 and 7 of the clock source take the clock from the timer pin.
-constexpr std::uint32_t kPinSource = 6;
 
 // An interrupt item of the page and its line in Init_TIMER.
 struct IrqItem {
@@ -33,7 +31,6 @@ struct TimerForm {
     const char* handler;           // template, "$i" the timer number
 };
 
-std::uint32_t Source(const RegImage& block);
 std::string PinName(const TimerForm& form, int instance);
 
 void GenerateTimer(const TimerForm& form, FamilyFrame& family, const RegImage& block, int instance);

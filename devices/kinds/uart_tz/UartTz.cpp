@@ -6,6 +6,7 @@
 #include <span>
 
 #include "frame/PageParts.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 #include "kinds/uart_tq6b50/UartPage.h"
 
 using namespace pages;
@@ -143,8 +144,7 @@ void WriteUartInit(FamilyFrame& f, const UartTzCode& c, const RegImage& b, int n
     for (const IrqSource& s : kIrqSources)
         if (Bit(irq, s.bit))
             f.WritePeriLine(c.interrupt, n, s.name);
-    f.WritePeriLine("NVIC_SetPriority(UART%d_IRQn, ((0x01 << 1) | 0x01));", n);
-    f.WritePeriLine("NVIC_EnableIRQ(UART%d_IRQn);", n);
+    tz::WriteNvicLines(f, Sprintf("UART%d", n));
     f.EndInitFunction("%s", "");
     f.WriteHandlerTemplate(c.handler, n);
 }

@@ -2,13 +2,13 @@
 #include "kinds/wdt_tq8b80/WdtTq8b80.h"
 
 #include "frame/FamilyFrame.h"
-#include "kinds/frt_tq8b80/FrtTq8b80.h"
+#include "kinds/shared_tq8b80/CounterParts.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
 namespace {
 
 using namespace pages;
-using namespace frt_tq8b80;
+using namespace shared_tq8b80;
 
 constexpr CounterClock kWdtClock{3, 0, 4, 65536.0};
 constexpr int kCounterEnableBit = 5, kResetBit = 6, kIrqBit = 7;

@@ -3,7 +3,7 @@
 #include "kinds/wdt_tz/WdtTz.h"
 
 #include "frame/PageParts.h"
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;
 

@@ -1,5 +1,5 @@
 // Steps the TZ kinds share.
-#include "kinds/timer_tz/TzTimeSteps.h"
+#include "kinds/shared_tz/TzTimeSteps.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,9 +22,9 @@ bool MarkedWithoutClock(double hz, double& value)
 }
 
 
-std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie)
+std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie, bool markZero)
 {
-    if (MarkedWithoutClock(hz, ms))
+    if (markZero ? MarkedWithoutClock(hz, ms) : KeptWithoutClock(CountingClock(hz), ms))
         return 0;
     const double tick = 1000.0 / hz;
     const double magnitude = std::fabs(ms);

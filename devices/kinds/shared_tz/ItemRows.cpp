@@ -1,5 +1,5 @@
 // Pages of the TZ motor PWM and ADC given as rows of items.
-#include "kinds/mpwm_tz/ItemRows.h"
+#include "kinds/shared_tz/ItemRows.h"
 
 #include <algorithm>
 #include <string>
