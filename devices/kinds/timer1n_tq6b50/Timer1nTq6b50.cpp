@@ -90,7 +90,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     "\t}\n"                                                             \
     "}"
 constexpr const char* kHandler = TIMER1N_HANDLER;
-constexpr const char* kHandlerTq6w90 = TIMER1N_HANDLER "\n";
+constexpr const char* kHandlerLineEnd = TIMER1N_HANDLER "\n";
 #undef TIMER1N_HANDLER
 
 constexpr const char* kCaptureEdgeNames[] = {"TIMER1n_FALLING_EGDE", "TIMER1n_RISING_EGDE", "TIMER1n_BOTH_EGDE",
@@ -191,7 +191,7 @@ constexpr Kind MakeTimer1n()
 
 constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";
 constexpr Timer1nForm kTq6b50{kDivisorHelp, kHandler};
-constexpr Timer1nForm kTq6w90{"Input divisor data", kHandlerTq6w90};
+constexpr Timer1nForm kTq6w90{"Input divisor data", kHandlerLineEnd};
 
 }  // namespace
 

@@ -54,7 +54,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     "\t}\n"                                                                 \
     "}"
 constexpr const char* kHandler = TIMER2N_HANDLER;
-constexpr const char* kHandlerTq6w90 = TIMER2N_HANDLER "\n";
+constexpr const char* kHandlerLineEnd = TIMER2N_HANDLER "\n";
 #undef TIMER2N_HANDLER
 
 constexpr const char* kCaptureEdgeNames[] = {"TIMER2n_FALLING_EGDE", "TIMER2n_RISING_EGDE", "TIMER2n_BOTH_EGDE",
@@ -185,4 +185,4 @@ constexpr Kind MakeTimer2n()
 }  // namespace
 
 const Kind kTimer2nTq6b50 = MakeTimer2n<&kHandler>();
-const Kind kTimer2nTq6w90 = MakeTimer2n<&kHandlerTq6w90>();
+const Kind kTimer2nTq6w90 = MakeTimer2n<&kHandlerLineEnd>();
