@@ -31,11 +31,6 @@ void FitTimerPeriod(RegImage& block, int width, int index, int offset, double cl
     block.value[index] = c * tick + base;
 }
 
-void FitTimerPeriodFromZero(RegImage& block, int width, int index, int, double clockHz)
-{
-    FitTimerPeriod(block, width, index, 0, clockHz);
-}
-
 std::uint32_t NearestCount(double ms, double tickMs, double minTicks, double maxTicks, Tie tie)
 {
     if (std::isnan(ms))

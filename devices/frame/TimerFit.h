@@ -7,9 +7,6 @@
 
 // Fits the requested period value[index] (ms) to a count in word[index] and stores the achieved period.
 void FitTimerPeriod(RegImage& block, int width, int index, int offset, double clockHz);
-// FitTimerPeriod with base 0 whatever the offset: the period is clamped to [tick, max·tick] and the
-// achieved value is count·tick.
-void FitTimerPeriodFromZero(RegImage& block, int width, int index, int offset, double clockHz);
 
 // Which of two counts as near a fit takes.
 enum class Tie { Up, Down };

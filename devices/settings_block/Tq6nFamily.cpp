@@ -1,5 +1,5 @@
-// Tq6nFamily: construction, the clock view and Init_GPIO through the shared bodies, the GPIO
-// port pages, the define list and the settings-block records shared by the four TQ6N classes.
+// Tq6nFamily: construction, the GPIO port pages and the settings-block records shared by the
+// four TQ6N classes.
 #include "settings_block/Tq6nFamily.h"
 
 #include "GpioPage.h"
@@ -13,37 +13,16 @@ Tq6nFamily& Self(FamilyFrame& family) { return HostOf<Tq6nFamily>(family); }
 }  // namespace
 
 Tq6nFamily::Tq6nFamily(const FamilyDesc& frame, const Tq6nDesc& desc)
-    : FamilyFrame(frame), ClockTq6b50(desc.clock), desc_(desc)
+    : ClockTq6b50Family(frame, desc.clock, desc.gpio), desc_(desc)
 {
-    hasClockView = true;
 }
-
-void Tq6nFamily::CreateClockControls(IClockView* view) { CreateClockTq6b50Controls(*this, view); }
-void Tq6nFamily::ModelToClockDlg(IClockView* view) { ClockTq6b50ToView(*this, view); }
-void Tq6nFamily::ClockDlgToModel(IClockView* view) { ClockTq6b50FromView(*this, view); }
-void Tq6nFamily::DrawClockTree(IClockView* view, IDrawContext* dc) { DrawClockTq6b50(*this, view, dc); }
 
 void Tq6nFamily::InitPinCaps(int pin)
 {
     InitPinCapsAll(*this, pin);
 }
 
-void Tq6nFamily::SetClockDouble(int id, double value)
-{
-    const BlockSpec* blockSpec = SpecOf("Clock");
-    if (RegImage* clock = Block("Clock", 0); clock && blockSpec && blockSpec->kind)
-        SetFieldDouble(*clock, blockSpec->kind->fields, id, value);
-}
-
-
-std::uint64_t Tq6nFamily::AltFuncMap(int port) const { return PortAfsr(*this, desc_.gpio, port); }
-
-void Tq6nFamily::GenInitGpio() { WritePortInit(*this, desc_.gpio); }
-
-// ---- Steps --------------------------------------------------------------------------------
-
-
-void Tq6nFamily::InitGpioStep(FamilyFrame& family) { Self(family).GenInitGpio(); }
+// ---- Pages ----------------------------------------------------------------------------------
 
 bool Tq6nFamily::BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port)
 {

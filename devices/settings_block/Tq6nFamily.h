@@ -1,25 +1,20 @@
 // Tq6nFamily: the frame of the four families of the TQ6N design (CDev_TQ6N50x, CDev_TQ6N60x,
 // CDev_TQ6N65x, CDev_TQ6W90x). They differ in their peripheral lists, settings blocks, record
-// keys and kinds, which each class gives as its description; this frame holds what they share:
-// the clock (the TQ6B50x clock kind, kinds/clock_tq6b50, on their "Clock" block) and its view,
-// the class define text, the GPIO port pages, the per-pin capabilities, Init_GPIO with the port
-// set-up of frame/PortInit, the define list from the OPTION block and the settings-block records
-// of the project data file. The TQ6N kinds ask it for their clocks.
+// keys and kinds, which each class gives as its description; this frame holds what they share
+// beyond the clock frame (kinds/clock_tq6b50/ClockTq6b50Family: the clock and its view, Init_GPIO):
+// the GPIO port pages, the per-pin capabilities and the settings-block records of the project
+// data file. The TQ6N kinds ask it for their clocks.
 #pragma once
 
-#include <cstdint>
 #include <cstdio>
 #include <span>
-#include <string>
 
-#include "frame/FamilyFrame.h"
-#include "frame/PortInit.h"
-#include "kinds/clock_tq6b50/ClockTq6b50.h"
+#include "kinds/clock_tq6b50/ClockTq6b50Family.h"
 
 class PropertyGrid;
 
-// Places of the clock frequencies (Hz) in Tq6nFamily::clockHz: the four oscillators as nominal
-// and as current values, then the three system clocks. The places between them are unused.
+// Places of the clock frequencies (Hz) in clockHz: the four oscillators as nominal and as
+// current values, then the three system clocks. The places between them are unused.
 enum Tq6nClock : int {
     kHircNominal = 1, kXmoscNominal = 2, kXsoscNominal = 3, kWdtrcNominal = 4,
     kHircFreq = 7, kXmoscFreq = 8, kXsoscFreq = 9, kWdtrcFreq = 10,
@@ -42,47 +37,16 @@ struct Tq6nDesc {
     std::span<const Tq6nRecord> records;  // in the order of the project data file
 };
 
-class Tq6nFamily : public FamilyFrame, public ClockTq6b50 {
+class Tq6nFamily : public ClockTq6b50Family {
 public:
     Tq6nFamily(const FamilyDesc& frame, const Tq6nDesc& desc);
 
     const Tq6nDesc& tq6n() const { return desc_; }
 
-    // The eleven clock frequencies in Hz at their places (Tq6nClock), as the last computation
-    // left them; before the first, the nominal oscillators and the HIRC as every system clock.
-    class ClockSlots {
-    public:
-        explicit ClockSlots(const Tq6nFamily& family) : family_(family) {}
-        double operator[](int place) const { return family_.SlotHz(place); }
-
-    private:
-        const Tq6nFamily& family_;
-    };
-    const ClockSlots clockHz{*this};
-
-    // Mclk, Hclk, Pclk and the oscillators as running: Hsi HIRC, Hse XMOSC, Lse XSOSC, Lsi WDTRC.
-    double ClockHz(ClockRef clock) const override { return RunningHz(clock); }
-
-    // ---- Clock view -------------------------------------------------------------------------
-    void CreateClockControls(IClockView* view) override;
-    void ModelToClockDlg(IClockView* view) override;
-    void ClockDlgToModel(IClockView* view) override;
-    void DrawClockTree(IClockView* view, IDrawContext* dc) override;
-
-    // ---- Operations -----------------------------------------------------------------------
     // Port pins offer every mode and start as inputs.
     void InitPinCaps(int pin) override;
-    // Stores `value` into the clock block's double of the clock table's record `id`; an id the
-    // table lacks changes nothing.
-    void SetClockDouble(int id, double value);
-    // The port's alternate-function value (AFSR2:AFSR1) from the class's maps; 0 for a port
-    // without a map.
-    std::uint64_t AltFuncMap(int port) const;
-    // Init_GPIO from the pins, with the external interrupts and their handlers.
-    void GenInitGpio();
 
-    // ---- Steps and pages the four descriptions share (kTq6n* below) ------------------------
-    static void InitGpioStep(FamilyFrame& family);
+    // ---- Pages and records the four descriptions share (kTq6n* below) ---------------------
     static bool BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port);
     static bool ChangePortPage(FamilyFrame& family, const PageEdit& edit, int port);
     static bool SaveBlockRecords(FamilyFrame& family, std::FILE* file);

@@ -132,9 +132,6 @@ constexpr FamilyDesc kFrame{
 constexpr TdClockDrawing kDrawing{
     .hsiNote = "(32MHz)",
     .hsiStub = "HSI (32MHz)",
-    .hseRangeRed = true,
-    .pllRangeRed = false,
-    .busRedLimitHz = 140e6,
 };
 
 const TdFamilyDesc kFamily{

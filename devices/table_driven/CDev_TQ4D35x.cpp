@@ -144,9 +144,6 @@ constexpr FamilyDesc kFrame{
 constexpr TdClockDrawing kDrawing{
     .hsiNote = "(8MHz)",
     .hsiStub = "HSI (8MHz)",
-    .hseRangeRed = true,
-    .pllRangeRed = true,
-    .busRedLimitHz = 140e6,
 };
 
 const TdFamilyDesc kFamily{

@@ -141,9 +141,6 @@ constexpr FamilyDesc kFrame{
 constexpr TdClockDrawing kDrawing{
     .hsiNote = "(32MHz)",
     .hsiStub = "HSI (32MHz)",
-    .hseRangeRed = false,
-    .pllRangeRed = false,
-    .busRedLimitHz = 96e6,
 };
 
 const TdFamilyDesc kFamily{

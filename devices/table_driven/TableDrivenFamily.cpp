@@ -128,6 +128,3 @@ double TableDrivenFamily::PwmClockHz() const
     const double divider = GetFieldValue(clock, desc_.clockFields, td::kHclkdiv) + 1.0;
     return freq[kHclk] / divider;
 }
-
-// ---- Define list -----------------------------------------------------------------------------
-

@@ -27,15 +27,18 @@ struct TdItemKey {
     int item;
 };
 
-// How a family's clock-tree drawing differs from CDev_TQ4D35x's; CDev_TQ8D406's smaller tree
-// (no LSE, a PLL input divider) follows from its clock.
+// How a family's clock-tree drawing differs from CDev_TQ4D35x's beyond what its clock check
+// holds (the crystal and PLL ranges and the MCLK limit, drawn red when broken); CDev_TQ8D406's
+// smaller tree (no LSE, a PLL input divider) follows from its clock.
 struct TdClockDrawing {
-    const char* hsiNote;   // under the HSI box
-    const char* hsiStub;   // label of the CLKO selector's HSI input
-    bool hseRangeRed;      // the crystal frequency red outside 4 to 16 MHz
-    bool pllRangeRed;      // the PLL labels red outside 8 to 140 MHz
-    double busRedLimitHz;  // HCLK and PCLK red above this
+    const char* hsiNote;  // under the HSI box
+    const char* hsiStub;  // label of the CLKO selector's HSI input
 };
+
+// The crystal range (4 to 16 MHz) and the PLL output range (8 to 140 MHz) of the families that
+// check them.
+constexpr bool TdHseOutOfRange(double hz) { return hz < 4e6 || hz > 16e6; }
+constexpr bool TdPllOutOfRange(double hz) { return hz < 8e6 || hz > 140e6; }
 
 // What the table-driven families differ in beyond their frame description.
 struct TdFamilyDesc {
@@ -45,10 +48,10 @@ struct TdFamilyDesc {
     std::span<const TdClockItemSpec> clockItems{};
     std::span<const TdItemKey> itemKeys{};
     int uartClockItem = -1;              // CDev_TQ8D406's clock computation sets it to MCLK / 2
-    double mclkLimitHz{};
+    double mclkLimitHz{};                // also HCLK and PCLK are drawn red above it
     const char* mclkMessage{};
-    bool hseRangeCheck{};
-    bool pllRangeCheck{};
+    bool hseRangeCheck{};                // also the crystal frequency is drawn red outside its range
+    bool pllRangeCheck{};                // also the PLL labels are drawn red outside its range
     const TdClockDrawing* drawing{};
 };
 

@@ -145,11 +145,11 @@ bool TableDrivenFamily::CheckClock()
         TestOscPin(*this, kSxout, "GPIO-D", blame);
     }
     const double hse = freq[kActHse];
-    if (desc_.hseRangeCheck && (hse < 4e6 || hse > 16e6) && (field(kMclksel) == 3 || field(kPllclksel) == 1)) {
+    if (desc_.hseRangeCheck && TdHseOutOfRange(hse) && (field(kMclksel) == 3 || field(kPllclksel) == 1)) {
         LogMessage("%s", "Clock : HSE range over - must be set 4MHz ~ 16MHz");
         blame = clockEntry;
     }
-    if (desc_.pllRangeCheck && (freq[kPllOut] < 8e6 || freq[kPllOut] > 140e6)) {
+    if (desc_.pllRangeCheck && TdPllOutOfRange(freq[kPllOut])) {
         LogMessage("%s", "Clock : PLL clock output frequency range over - must be between 8MHz and 140MHz ");
         blame = clockEntry;
     }

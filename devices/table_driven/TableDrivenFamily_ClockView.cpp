@@ -147,7 +147,8 @@ namespace {
 class TreePainter : ClockPainter {
 public:
     TreePainter(IClockView& view, IDrawContext& dc, const TableDrivenFamily& family)
-        : ClockPainter(view, dc), family_(family), tq8_(family.isTQ8D406()), drawing_(*family.desc().drawing)
+        : ClockPainter(view, dc), family_(family), tq8_(family.isTQ8D406()), desc_(family.desc()),
+          drawing_(*desc_.drawing)
     {
     }
 
@@ -200,7 +201,7 @@ private:
         }
         Box(220, 500, 300, 560);
         Text(230, 510, "HSE");
-        const bool hseRed = drawing_.hseRangeRed && (hse < 4e6 || hse > 16e6);
+        const bool hseRed = desc_.hseRangeCheck && TdHseOutOfRange(hse);
         Coloured(230, 530, Sprintf(tq8_ ? "%.3lfMHz" : "%.3fMHz", hse / 1000000.0), hseRed ? kRed : kBlack);
         dc_.setTextColour(kBlack);
         if (!tq8_) {
@@ -240,7 +241,7 @@ private:
         view_.DrawRouteLine(&dc_, 580, 645, 780, mclkInput, 800, mclkInput);
         Box(680, 615, 760, 675);
         const double pll = family_.freq[kPllOut];
-        const Rgb pllColour = drawing_.pllRangeRed && (pll < 8e6 || pll > 140e6) ? kRed : kBlack;
+        const Rgb pllColour = desc_.pllRangeCheck && TdPllOutOfRange(pll) ? kRed : kBlack;
         dc_.setTextColour(pllColour);
         Text(690, 625, "PLL");
         Text(725, 645, "MHz");
@@ -266,7 +267,7 @@ private:
     // A bus frequency, red when it is 0 or less or over the family's limit.
     void BusText(int x, int y, const char* format, double hz)
     {
-        const bool red = hz <= 0 || hz > drawing_.busRedLimitHz;
+        const bool red = hz <= 0 || hz > desc_.mclkLimitHz;
         Coloured(x, y, CDev_Parent::FormatFreq(format, hz), red ? kRed : kBlack);
     }
 
@@ -312,6 +313,7 @@ private:
 
     const TableDrivenFamily& family_;
     const bool tq8_;
+    const TdFamilyDesc& desc_;
     const TdClockDrawing& drawing_;
 };
 

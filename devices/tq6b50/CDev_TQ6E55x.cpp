@@ -157,21 +157,3 @@ void CDev_TQ6E55x::GenInitCrc(int n)
     if (const RegImage* crc = Block("CRC", n))
         WriteInit(*this, *crc, 0, {kCrcTq6e55.fields, kCrcTq6e55.body, nullptr, nullptr}, {"Init_CRC", InitTail::None});
 }
-
-double CDev_TQ6E55x::ClockSlots::operator[](int index) const
-{
-    switch (index) {
-    case 1: return dev_.nominal.hirc;
-    case 2: return dev_.nominal.xmosc;
-    case 3: return dev_.nominal.xsosc;
-    case 4: return dev_.nominal.wdtrc;
-    case 7: return dev_.current.hirc;
-    case 8: return dev_.current.xmosc;
-    case 9: return dev_.current.xsosc;
-    case 10: return dev_.current.wdtrc;
-    case 12: return dev_.mclkHz;
-    case 13: return dev_.hclkHz;
-    case 14: return dev_.pclkHz;
-    default: return 0.0;
-    }
-}

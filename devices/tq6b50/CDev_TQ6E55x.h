@@ -22,16 +22,4 @@ public:
     bool BuildGpioGrid(PropertyGrid* grid, int port);
     // Init_CRC, the class's own virtual operation.
     virtual void GenInitCrc(int n);
-
-    // The fifteen clock frequencies in Hz, in the order the construction gives them: 0, the
-    // nominal HIRC, XMOSC, XSOSC and WDTRC, 0, 0, their current values, 0, MCLK, HCLK, PCLK.
-    class ClockSlots {
-    public:
-        explicit ClockSlots(const CDev_TQ6E55x& dev) : dev_(dev) {}
-        double operator[](int index) const;
-
-    private:
-        const CDev_TQ6E55x& dev_;
-    };
-    const ClockSlots clockHz{*this};
 };

@@ -214,6 +214,3 @@ bool CDev_TQ6H60x::CheckClock()
     SetBlame(FindPeri("Clock"), blame);
     return blame < 0;
 }
-
-// ---- Define list -------------------------------------------------------------------------------
-

@@ -51,7 +51,6 @@ double CDev_TQ6H60x::GetSourceFreq(int source) const
     }
 }
 
-// A divisor of 0 gives no clock; so does a negative one, which only a damaged project file holds.
 double CDev_TQ6H60x::ClockHz(ClockRef clock) const
 {
     switch (clock.name) {
@@ -65,6 +64,7 @@ double CDev_TQ6H60x::ClockHz(ClockRef clock) const
     }
 }
 
+// A divisor of 0 gives no clock; so does a negative one, which only a damaged project file holds.
 double CDev_TQ6H60x::SelectorHz(int index) const
 {
     if (index < 0 || index >= kSelectors)

@@ -64,7 +64,7 @@ TEST(Tq6b50Clock, FrequenciesFromTheSettings)
         auto dev = Device();
         for (const auto& [id, value] : c.fields)
             SetClock(*dev, id, value);
-        dev->SetClockDouble(c.xtalMhz, kXtal);
+        dev->SetClockDouble(kXtal, c.xtalMhz);
         Select(*dev, ctx.grid, "Clock");
         EXPECT_DOUBLE_EQ(dev->MclkHz(), c.mclk) << c.name;
         EXPECT_DOUBLE_EQ(dev->HclkHz(), c.hclk) << c.name;

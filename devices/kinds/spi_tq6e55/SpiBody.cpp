@@ -30,16 +30,17 @@ bool HandlerWrittenBefore(FamilyFrame& family, const SpiForm& form, const RegIma
 {
     if (n <= 0 || static_cast<std::size_t>(n) >= form.irqNames.size())
         return false;
-    for (const BlockSpec& row : family.Desc().blocks) {
-        const std::span<RegImage> blocks = family.Blocks(row.id);
-        if (static_cast<std::size_t>(n) >= blocks.size() || &blocks[static_cast<std::size_t>(n)] != &block)
-            continue;
-        for (int m = 0; m < n; ++m) {
-            const auto i = static_cast<std::size_t>(m);
-            if (std::string_view(form.irqNames[i]) == form.irqNames[static_cast<std::size_t>(n)] &&
-                family.EnabledEntry(FamilyFrame::InstanceName(row, m)) >= 0 && Bit(blocks[i].word[kCtrl], form.nvicBit))
-                return true;
-        }
+    const BlockSpec* row = family.SpecOf("SPI");
+    if (!row)
+        return false;
+    const std::span<RegImage> blocks = family.Blocks(row->id);
+    if (static_cast<std::size_t>(n) >= blocks.size() || &blocks[static_cast<std::size_t>(n)] != &block)
+        return false;
+    for (int m = 0; m < n; ++m) {
+        const auto i = static_cast<std::size_t>(m);
+        if (std::string_view(form.irqNames[i]) == form.irqNames[static_cast<std::size_t>(n)] &&
+            family.EnabledEntry(FamilyFrame::InstanceName(*row, m)) >= 0 && Bit(blocks[i].word[kCtrl], form.nvicBit))
+            return true;
     }
     return false;
 }

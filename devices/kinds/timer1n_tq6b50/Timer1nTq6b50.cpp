@@ -23,7 +23,6 @@ constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
 struct Timer1nForm {
     const char* divisorHelp;
     const char* handler;
-    void (*fit)(RegImage&, int, int, int, double);
 };
 
 template <const Timer1nForm* F>
@@ -61,7 +60,6 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 // An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
 // no clock rather than a division by zero, so its times show "Error" until it is set.
-template <const Timer1nForm* F>
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
@@ -71,8 +69,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
             b.value[kTimerClock] = f;
         }
-        F->fit(b, 16, kTimerPeriodCount, 0, f);
-        F->fit(b, 16, kTimerDutyCount, 0, f);
+        FitTimerPeriod(b, 16, kTimerPeriodCount, 0, f);
+        FitTimerPeriod(b, 16, kTimerDutyCount, 0, f);
     }
 }
 
@@ -92,7 +90,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     "\t}\n"                                                             \
     "}"
 constexpr const char* kHandler = TIMER1N_HANDLER;
-constexpr const char* kHandlerTq6w90 = TIMER1N_HANDLER "\n";
+constexpr const char* kHandlerLineEnd = TIMER1N_HANDLER "\n";
 #undef TIMER1N_HANDLER
 
 constexpr const char* kCaptureEdgeNames[] = {"TIMER1n_FALLING_EGDE", "TIMER1n_RISING_EGDE", "TIMER1n_BOTH_EGDE",
@@ -188,16 +186,14 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 template <const Timer1nForm* F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive<F>, Generate<F>});
+    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate<F>});
 }
 
 constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";
-constexpr Timer1nForm kTq6b50{kDivisorHelp, kHandler, FitTimerPeriod};
-constexpr Timer1nForm kTq6e55{kDivisorHelp, kHandler, FitTimerPeriodFromZero};
-constexpr Timer1nForm kTq6w90{"Input divisor data", kHandlerTq6w90, FitTimerPeriod};
+constexpr Timer1nForm kTq6b50{kDivisorHelp, kHandler};
+constexpr Timer1nForm kTq6w90{"Input divisor data", kHandlerLineEnd};
 
 }  // namespace
 
 const Kind kTimer1nTq6b50 = MakeTimer1n<&kTq6b50>();
-const Kind kTimer1nTq6e55 = MakeTimer1n<&kTq6e55>();
 const Kind kTimer1nTq6w90 = MakeTimer1n<&kTq6w90>();

@@ -8,6 +8,7 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "frame/KindSteps.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 
 namespace {
 
@@ -139,14 +140,6 @@ const Timer2nTables& Tables2n()
     return tables;
 }
 
-bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    // A timer on its internal clock (word 0 bit 14 clear) with a time marked wrong.
-    return CheckTimes(family, blockSpec, [](const RegImage& b) {
-        return !(b.word[0] & (1u << 14)) && AnyTimeMarked(b, {1, 2, 4});
-    });
-}
-
 void Generate1n(FamilyFrame& family, const RegImage& b, int n)
 {
     WriteInit(family, b, n, {kTimer1nFields, kTimer1nBody, nullptr, kTimer1nCallback}, {"Init_TIMER1$i", InitTail::TemplateWhenIrq});
@@ -162,7 +155,8 @@ Kind MakeTimer(const PropDesc* fields, void (*generate)(FamilyFrame&, const RegI
 {
     Kind k{};
     k.fields = fields;
-    k.check = CheckTimers;
+    // A timer on its internal clock (word 0 bit 14 clear) with a time marked wrong.
+    k.check = CheckTimes<tq6b50::TimerTimesWrong>;
     k.generate = generate;
     return k;
 }

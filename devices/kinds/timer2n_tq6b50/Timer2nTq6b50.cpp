@@ -54,7 +54,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     "\t}\n"                                                                 \
     "}"
 constexpr const char* kHandler = TIMER2N_HANDLER;
-constexpr const char* kHandlerTq6w90 = TIMER2N_HANDLER "\n";
+constexpr const char* kHandlerLineEnd = TIMER2N_HANDLER "\n";
 #undef TIMER2N_HANDLER
 
 constexpr const char* kCaptureEdgeNames[] = {"TIMER2n_FALLING_EGDE", "TIMER2n_RISING_EGDE", "TIMER2n_BOTH_EGDE",
@@ -132,20 +132,23 @@ void EmitTimer2Capture(FamilyFrame& f, const RegImage& b, int n)
     EmitInit(f, n, "TIMER2n_CAPTURE_MODE");
 }
 
-void EmitTimer2OneShot(FamilyFrame& f, const RegImage& b, int n)
+// One-shot and PWM: the A and B data, the start level and TIMER20's clock.
+void EmitPulse(FamilyFrame& f, const RegImage& b, int n, const char* type, const char* mode)
 {
-    EmitHead(f, b, "TIMER2n_ONESHOTCFG_Type");
+    EmitHead(f, b, type);
     EmitData(f, b, true);
     EmitSource(f, b, n);
-    EmitInit(f, n, "TIMER2n_ONESHOT_MODE");
+    EmitInit(f, n, mode);
+}
+
+void EmitTimer2OneShot(FamilyFrame& f, const RegImage& b, int n)
+{
+    EmitPulse(f, b, n, "TIMER2n_ONESHOTCFG_Type", "TIMER2n_ONESHOT_MODE");
 }
 
 void EmitTimer2Pwm(FamilyFrame& f, const RegImage& b, int n)
 {
-    EmitHead(f, b, "TIMER2n_PWMCFG_Type");
-    EmitData(f, b, true);
-    EmitSource(f, b, n);
-    EmitInit(f, n, "TIMER2n_PWM_MODE");
+    EmitPulse(f, b, n, "TIMER2n_PWMCFG_Type", "TIMER2n_PWM_MODE");
 }
 
 // By timer mode.
@@ -185,4 +188,4 @@ constexpr Kind MakeTimer2n()
 }  // namespace
 
 const Kind kTimer2nTq6b50 = MakeTimer2n<&kHandler>();
-const Kind kTimer2nTq6w90 = MakeTimer2n<&kHandlerTq6w90>();
+const Kind kTimer2nTq6w90 = MakeTimer2n<&kHandlerLineEnd>();

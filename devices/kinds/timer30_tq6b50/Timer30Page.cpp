@@ -2,6 +2,7 @@
 // output-control value.
 #include "kinds/timer30_tq6b50/Timer30Page.h"
 
+#include <span>
 #include <string>
 
 #include "TextUtil.h"
@@ -27,29 +28,38 @@ constexpr const char* kCaptureEdges[] = {"Falling", "Rising", "Both", nullptr};
 constexpr const char* kIntPeriods[] = {"every match", "2 match", "3 match", "4 match",
                                        "5 match",     "6 match", "7 match", " 8 match", nullptr};
 
-// A two-state item of one bit, in page order.
-struct BitItem {
-    const char* name;
-    int bit;
+// The two-state items of one bit, in page order.
+constexpr EditRow kOutputItems[] = {
+    {"Output control reg.", "B) Initial output", EditAction::Flag, kOutput, 15},
+    {"Output control reg.", "A) Initial output", EditAction::Flag, kOutput, 14},
+    {"Output control reg.", "AB) disabled output", EditAction::Flag, kOutput, 6},
+    {"Output control reg.", "BB) disabled output", EditAction::Flag, kOutput, 5},
+    {"Output control reg.", "CB) disabled output", EditAction::Flag, kOutput, 4},
+    {"Output control reg.", "AA) disabled output", EditAction::Flag, kOutput, 2},
+    {"Output control reg.", "BA) disabled output", EditAction::Flag, kOutput, 1},
+    {"Output control reg.", "CA) disabled output", EditAction::Flag, kOutput, 0},
+};
+constexpr EditRow kIrqItems[] = {
+    {"Interrupt reg.", "Hi-Z INT.", EditAction::Flag, kIrq, 6},
+    {"Interrupt reg.", "Capture INT.", EditAction::Flag, kIrq, 5},
+    {"Interrupt reg.", "Bottom INT.", EditAction::Flag, kIrq, 4},
+    {"Interrupt reg.", "Period INT.", EditAction::Flag, kIrq, 3},
+    {"Interrupt reg.", "A-CH. INT.", EditAction::Flag, kIrq, 2},
+    {"Interrupt reg.", "B-CH. INT.", EditAction::Flag, kIrq, 1},
+    {"Interrupt reg.", "C-CH. INT.", EditAction::Flag, kIrq, 0},
+};
+constexpr EditRow kTriggerItems[] = {
+    {"Trigger control reg.", "Bottom TRG.", EditAction::Flag, kTrigger, 4},
+    {"Trigger control reg.", "Period TRG.", EditAction::Flag, kTrigger, 3},
+    {"Trigger control reg.", "A-CH. TRG.", EditAction::Flag, kTrigger, 2},
+    {"Trigger control reg.", "B-CH. TRG.", EditAction::Flag, kTrigger, 1},
+    {"Trigger control reg.", "C-CH. TRG.", EditAction::Flag, kTrigger, 0},
 };
 
-constexpr BitItem kOutputItems[] = {
-    {"B) Initial output", 15},  {"A) Initial output", 14},   {"AB) disabled output", 6}, {"BB) disabled output", 5},
-    {"CB) disabled output", 4}, {"AA) disabled output", 2}, {"BA) disabled output", 1}, {"CA) disabled output", 0},
-};
-constexpr BitItem kIrqItems[] = {
-    {"Hi-Z INT.", 6}, {"Capture INT.", 5}, {"Bottom INT.", 4}, {"Period INT.", 3},
-    {"A-CH. INT.", 2}, {"B-CH. INT.", 1}, {"C-CH. INT.", 0},
-};
-constexpr BitItem kTriggerItems[] = {
-    {"Bottom TRG.", 4}, {"Period TRG.", 3}, {"A-CH. TRG.", 2}, {"B-CH. TRG.", 1}, {"C-CH. TRG.", 0},
-};
-
-template <std::size_t N>
-void AddBitItems(PageBuilder& page, const BitItem (&items)[N], std::uint32_t word, int pair)
+void AddFlagItems(PageBuilder& page, std::span<const EditRow> rows, const RegImage& b, int pair)
 {
-    for (const BitItem& item : items)
-        page.TwoState(item.name, pair, Bit(word, item.bit));
+    for (const EditRow& row : rows)
+        page.TwoState(row.item, pair, Bit(b.word[row.word], row.shift));
 }
 
 constexpr EditRow kEdits[] = {
@@ -69,20 +79,6 @@ constexpr EditRow kEdits[] = {
     {"Output delay reg.", "Delay (ms)", EditAction::Time, kDelay},
     {"Trigger Generator reg.", "Trigger (ms)", EditAction::Time, kTriggerTime},
 };
-
-template <std::size_t N>
-bool ApplyBitItems(const char* group, const BitItem (&items)[N], std::uint32_t& word, const PageEdit& e)
-{
-    if (!EqualsNoCase(e.group, group))
-        return false;
-    for (const BitItem& item : items) {
-        if (EqualsNoCase(e.item, item.name)) {
-            SetField(word, item.bit, 1, e.choice != 0);
-            return true;
-        }
-    }
-    return false;
-}
 
 // The output-enable bit of each PWM output whose port pin has that function selected.
 struct PwmOutput {
@@ -132,13 +128,13 @@ bool BuildTimer30Page(PropertyGrid* grid, const RegImage& b, const char* const* 
     tq6b50::AddTimerDivisorItems(page, "divisor(1~4096)", Sprintf("%d", static_cast<std::int32_t>(b.word[kDivisor])),
                                  "Specifies Prescaler");
     page.Group("Output control reg.");
-    AddBitItems(page, kOutputItems, b.word[kOutput], kPairLowHigh);
+    AddFlagItems(page, kOutputItems, b, kPairLowHigh);
     page.Group("Output delay reg.");
     page.Number("Delay (ms)", "Specifies output delay (ms)");
     page.Group("Interrupt reg.");
-    AddBitItems(page, kIrqItems, b.word[kIrq], kPairDisableEnable);
+    AddFlagItems(page, kIrqItems, b, kPairDisableEnable);
     page.Group("Trigger control reg.");
-    AddBitItems(page, kTriggerItems, b.word[kTrigger], kPairDisableEnable);
+    AddFlagItems(page, kTriggerItems, b, kPairDisableEnable);
     page.Group("Trigger Generator reg.");
     page.Number("Trigger (ms)", "Specifies trigger generator (ms)");
     return true;
@@ -146,9 +142,7 @@ bool BuildTimer30Page(PropertyGrid* grid, const RegImage& b, const char* const* 
 
 void ApplyTimer30Edit(RegImage& b, const PageEdit& e)
 {
-    if (ApplyBitItems("Output control reg.", kOutputItems, b.word[kOutput], e) ||
-        ApplyBitItems("Interrupt reg.", kIrqItems, b.word[kIrq], e) ||
-        ApplyBitItems("Trigger control reg.", kTriggerItems, b.word[kTrigger], e))
+    if (ApplyEditRows(kOutputItems, b, e) || ApplyEditRows(kIrqItems, b, e) || ApplyEditRows(kTriggerItems, b, e))
         return;
     ApplyEditRows(kEdits, b, e);
     if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "Clock source"))

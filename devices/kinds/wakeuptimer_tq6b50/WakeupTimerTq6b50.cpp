@@ -63,22 +63,25 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
 
-constexpr const char* kHandler =
-    "void WUT_Handler(void)\n"
-    "{\n"
-    "\tint32_t status;\n"
-    "\n"
-    "\tstatus = SCUCC->WUTCR;\n"
-    "\tif( status & 0x01 )     // Match Interrupt\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t\tSCUCC->WUTCR |= 0x01;\n"
-    "\t}\n"
-    "}";
+// TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define WUT_HANDLER                                     \
+    "void WUT_Handler(void)\n"                          \
+    "{\n"                                               \
+    "\tint32_t status;\n"                               \
+    "\n"                                                \
+    "\tstatus = SCUCC->WUTCR;\n"                        \
+    "\tif( status & 0x01 )     // Match Interrupt\n"    \
+    "\t{\n"                                             \
+    "\t\t//TO DO: Add your code from here.\n"           \
+    "\n"                                                \
+    "\t\tSCUCC->WUTCR |= 0x01;\n"                       \
+    "\t}\n"                                             \
+    "}"
+constexpr const char* kHandler = WUT_HANDLER;
+constexpr const char* kHandlerLineEnd = WUT_HANDLER "\n";
+#undef WUT_HANDLER
 
-// TQ6W90x's handler text ends with a line end: an empty line follows it.
-template <bool HandlerLineEnd>
+template <const char* const* Handler>
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
     const bool irq = Bit(b.word[kCtrl], kIrqBit);
@@ -94,14 +97,12 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.EndInitFunction("");
     if (!irq)
         return;
-    family.WriteHandlerTemplate(kHandler, 0);
-    if (HandlerLineEnd)
-        family.PutPeriText("\n");
+    family.WriteHandlerTemplate(*Handler, 0);
 }
 
 }  // namespace
 
 const Kind kWakeupTimerTq6b50 =
-    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<false>, Reset});
+    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandler>, Reset});
 const Kind kWakeupTimerTq6w90 =
-    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<true>, Reset});
+    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandlerLineEnd>, Reset});

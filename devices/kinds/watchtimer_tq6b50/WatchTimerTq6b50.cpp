@@ -47,29 +47,33 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
 
-constexpr const char* kHandler =
-    "void WT_Handler(void)\n"
-    "{\n"
-    "\tint32_t status;\n"
-    "\n"
-    "\tstatus = HAL_WT_GetStatus();\n"
-    "\tif( status & 0x02 )     // Match Interrupt\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\n"
-    "\t\tHAL_WT_ClearStatus();\n"
-    "\t}\n"
-    "}";
+// TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define WT_HANDLER                                      \
+    "void WT_Handler(void)\n"                           \
+    "{\n"                                               \
+    "\tint32_t status;\n"                               \
+    "\n"                                                \
+    "\tstatus = HAL_WT_GetStatus();\n"                  \
+    "\tif( status & 0x02 )     // Match Interrupt\n"    \
+    "\t{\n"                                             \
+    "\t\t//TO DO: Add your code from here.\n"           \
+    "\n"                                                \
+    "\t\tHAL_WT_ClearStatus();\n"                       \
+    "\t}\n"                                             \
+    "}"
+constexpr const char* kHandler = WT_HANDLER;
+constexpr const char* kHandlerLineEnd = WT_HANDLER "\n";
+#undef WT_HANDLER
 
 // Where the generators of the two families differ.
 struct Variant {
     const char* dataMultiplied;  // division text of the fourth interval
     bool spaced;                 // empty lines after the clock selection, inside the interrupt lines and before the start
-    bool handlerLineEnd = false;  // the handler text ends with a line end: an empty line follows it
+    const char* handler;         // kHandler, or kHandlerLineEnd
 };
-constexpr Variant kTq6b50{"WT_DIV_2_14_MUL_WT_DR", false};
-constexpr Variant kTq6e55{"WT_DIV_2_14_MUL_DR", true};
-constexpr Variant kTq6w90{"WT_DIV_2_14_MUL_WT_DR", false, true};
+constexpr Variant kTq6b50{"WT_DIV_2_14_MUL_WT_DR", false, kHandler};
+constexpr Variant kTq6e55{"WT_DIV_2_14_MUL_DR", true, kHandler};
+constexpr Variant kTq6w90{"WT_DIV_2_14_MUL_WT_DR", false, kHandlerLineEnd};
 
 const char* ClockText(std::uint32_t source)
 {
@@ -113,9 +117,7 @@ void GenerateVariant(FamilyFrame& family, const RegImage& b, const Variant& v)
     family.EndInitFunction("");
     if (!irq)
         return;
-    family.WriteHandlerTemplate(kHandler, 0);
-    if (v.handlerLineEnd)
-        family.PutPeriText("\n");
+    family.WriteHandlerTemplate(v.handler, 0);
 }
 
 void GenerateTq6b50(FamilyFrame& family, const RegImage& b, int) { GenerateVariant(family, b, kTq6b50); }

@@ -22,11 +22,8 @@ constexpr int kUnderflowIrqBit = kWdtUnderflowIrqBit, kMatchIrqBit = kWdtMatchIr
 struct Variant {
     double wdtrcHz;       // the watchdog oscillator at its fixed rate, whatever the family's WDTRC setting
     bool spaced;          // an empty line before the NVIC lines and before the start call
-    bool handlerLineEnd;  // the handler text ends with a line end: an empty line follows it
+    const char* handler;  // kHandler, or kHandlerLineEnd
 };
-constexpr Variant kTq6b50{40000.0, true, false};
-constexpr Variant kTq6n{32000.0, false, true};
-constexpr Variant kTq6w90{40000.0, false, true};
 
 constexpr const char* kSources[] = {"WDTRC", "PCLK", nullptr};
 
@@ -42,26 +39,34 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
 
-constexpr const char* kHandler =
-    "void WDT_Handler(void)\n"
-    "{\n"
-    "\tint32_t status;\n"
-    "\t\n"
-    "\tstatus = HAL_WDT_GetStatus();\n"
-    "\tif ( status & 0x01 )     // Match Interrupt\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tHAL_WDT_ClearStatus( 1 );\n"
-    "\t}\n"
-    "\tif ( status & 0x02 )     // Window Interrupt\n"
-    "\t{\n"
-    "\t\t//TO DO: Add your code from here.\n"
-    "\t\t\n"
-    "\t\tHAL_WDT_ClearStatus( 2 );\n"
-    "\t\tHAL_WDT_ReloadTimeCounter();\n"
-    "\t}\n"
-    "}";
+// TQ6N's and TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
+#define WDT_HANDLER                                       \
+    "void WDT_Handler(void)\n"                            \
+    "{\n"                                                 \
+    "\tint32_t status;\n"                                 \
+    "\t\n"                                                \
+    "\tstatus = HAL_WDT_GetStatus();\n"                   \
+    "\tif ( status & 0x01 )     // Match Interrupt\n"     \
+    "\t{\n"                                               \
+    "\t\t//TO DO: Add your code from here.\n"             \
+    "\t\t\n"                                              \
+    "\t\tHAL_WDT_ClearStatus( 1 );\n"                     \
+    "\t}\n"                                               \
+    "\tif ( status & 0x02 )     // Window Interrupt\n"    \
+    "\t{\n"                                               \
+    "\t\t//TO DO: Add your code from here.\n"             \
+    "\t\t\n"                                              \
+    "\t\tHAL_WDT_ClearStatus( 2 );\n"                     \
+    "\t\tHAL_WDT_ReloadTimeCounter();\n"                  \
+    "\t}\n"                                               \
+    "}"
+constexpr const char* kHandler = WDT_HANDLER;
+constexpr const char* kHandlerLineEnd = WDT_HANDLER "\n";
+#undef WDT_HANDLER
+
+constexpr Variant kTq6b50{40000.0, true, kHandler};
+constexpr Variant kTq6n{32000.0, false, kHandlerLineEnd};
+constexpr Variant kTq6w90{40000.0, false, kHandlerLineEnd};
 
 constexpr const char* kDivisorNames[4] = {"WDT_DIV_4", "WDT_DIV_16", "WDT_DIV_64", "WDT_DIV_256"};
 
@@ -99,9 +104,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.EndInitFunction("");
     if (!(underflow || match))
         return;
-    family.WriteHandlerTemplate(kHandler, 0);
-    if (V.handlerLineEnd)
-        family.PutPeriText("\n");
+    family.WriteHandlerTemplate(V.handler, 0);
 }
 
 template <const Variant& V>
