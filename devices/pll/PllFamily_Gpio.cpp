@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TextUtil.h"
+#include "frame/PageParts.h"
 #include "frame/PinOps.h"
 #include "frame/PortInit.h"
 #include "pll/PllDeviceKeys.h"
@@ -72,8 +73,7 @@ void PllFamily::GenInitGpio()
         if (!any)
             WritePeriLine("");
         any = true;
-        WritePeriLine("NVIC_SetPriority(GPIO%s_IRQn, 3);", g.name);
-        WritePeriLine("NVIC_EnableIRQ(GPIO%s_IRQn);", g.name);
+        pages::WriteNvicLines(*this, std::string("GPIO") + g.name, 3, false);
     }
     WritePeriLine("//PORT_ACCESS_DIS();");
     EndInitFunction("");

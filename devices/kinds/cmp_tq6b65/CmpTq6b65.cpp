@@ -1,6 +1,8 @@
 // The comparators of TQ6B65x: the kind record and Init_Comparator.
 #include "kinds/cmp_tq6b65/CmpTq6b65.h"
 
+#include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
 #include "kinds/cmp_tq6b65/CmpPage.h"
 
 using namespace cmp_tq6b65;
@@ -45,8 +47,7 @@ void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
     });
     if (interrupt) {
         family.WritePeriLine("");
-        family.WritePeriLine("NVIC_SetPriority(CMP_CRC_IRQn, 0);");
-        family.WritePeriLine("NVIC_EnableIRQ(CMP_CRC_IRQn);");
+        pages::WriteNvicLines(family, "CMP_CRC", 0, false);
     }
     for (int n = 0; n < kComparators; ++n)
         if (blocks[n] && IsOn(*blocks[n]))

@@ -1,6 +1,8 @@
 // The comparators of TQ6B70x: the kind record and Init_Comparator.
 #include "kinds/cmp_tq6b65/CmpTq6b70.h"
 
+#include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
 #include "kinds/cmp_tq6b65/CmpPage.h"
 
 using namespace cmp_tq6b65;
@@ -53,8 +55,7 @@ void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
     }
     family.WritePeriLine("");
     family.WritePeriLine("CMP_ClearIntAll();");
-    family.WritePeriLine("NVIC_SetPriority(COMP_CRC_IRQn, 0);");
-    family.WritePeriLine("NVIC_EnableIRQ(COMP_CRC_IRQn);");
+    pages::WriteNvicLines(family, "COMP_CRC", 0, false);
     family.EndInitFunction("");
     family.WriteHandlerTemplate(ComparatorHandler("CMP_GetIntStatusSelect", "CMP_ClearIntSelect", kNames).c_str(), 0);
 }

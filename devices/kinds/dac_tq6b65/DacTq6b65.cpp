@@ -98,8 +98,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WritePeriLine("HAL_DAC_DmaInterrupt(DAC, %s, %s);",
                              underrun ? "DAC_DMA_UNDERRUN_INTR_ENABLE" : "DAC_DMA_UNDERRUN_INTR_DISABLE",
                              dmaDone ? "DAC_DMA_RX_INTR_ENABLE" : "DAC_DMA_RX_INTR_DISABLE");
-        family.WritePeriLine("NVIC_SetPriority(DAC_IRQn, 7);");
-        family.WritePeriLine("NVIC_EnableIRQ(DAC_IRQn);");
+        WriteNvicLines(family, "DAC", 7, false);
     }
     if (Bit(control, kEnableBit))
         family.WritePeriLine("HAL_DAC_Start(DAC);");

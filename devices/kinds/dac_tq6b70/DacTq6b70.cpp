@@ -107,8 +107,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.EndInitFunction("");
         return;
     }
-    family.WritePeriLine("NVIC_SetPriority(DAC_IRQn, 7);");
-    family.WritePeriLine("NVIC_EnableIRQ(DAC_IRQn);");
+    WriteNvicLines(family, "DAC", 7, false);
     family.WritePeriLine("DAC_StartCmd(DAC, ENABLE);");
     family.EndInitFunction("");
     family.WriteHandlerTemplate(kDacIrqHandler, 0);

@@ -230,10 +230,7 @@ private:
     void NvicLines()
     {
         const std::string irq = form_.sharedIrq && n_ >= 2 ? std::string(form_.sharedIrq) : "USART1" + std::to_string(n_);
-        Line("NVIC_SetPriority(%s_IRQn, 3);", irq);
-        Line("NVIC_EnableIRQ(%s_IRQn);", irq);
-        if (form_.maskLine)
-            Line("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
+        WriteNvicLines(f_, irq, 3, form_.maskLine);
     }
 
     // Control 1's interrupts; on TQ6E55x outside SPI also the time-out and auto-baud
