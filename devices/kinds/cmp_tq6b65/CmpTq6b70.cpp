@@ -4,8 +4,10 @@
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
 #include "kinds/cmp_tq6b65/CmpPage.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace cmp_tq6b65;
+using pll_code::OnOff;
 
 namespace {
 
@@ -18,8 +20,6 @@ constexpr const char* kReferences[3] = {"CMP_REF_CREF", "CMP_REF_BGR1V", "CMP_RE
 constexpr const char* kDetections[4] = {"ICON_LEVEL", "ICON_RISING_EDGE_INT", "ICON_FALLING_EDGE_INT",
                                         "ICON_BOTH_EDGE_INT"};
 
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
-
 // The lines of one comparator. An input field beyond its three choices makes the reference the
 // CREF pin.
 void WriteComparator(FamilyFrame& family, const RegImage& b, int n)
@@ -27,9 +27,9 @@ void WriteComparator(FamilyFrame& family, const RegImage& b, int n)
     const char* name = kNames[n];
     const std::uint32_t reference = InputField(b) > 2 ? 0 : Reference(b);
     family.WritePeriLine("CMP_HysterisisConfigure(%s, %s, %s);", name,
-                         HysteresisIs20mV(b) ? "CMP_HYSSEL_20MV" : "CMP_HYSSEL_5MV", Enabled(HasHysteresis(b)));
+                         HysteresisIs20mV(b) ? "CMP_HYSSEL_20MV" : "CMP_HYSSEL_5MV", OnOff(HasHysteresis(b)));
     family.WritePeriLine("CMP_ConfigureFunction(%s, %s, %s);", name, kReferences[reference], kInputCodes[n][Input(b)]);
-    family.WritePeriLine("CMP_Cmd(%s, %s);", name, Enabled(IsOn(b)));
+    family.WritePeriLine("CMP_Cmd(%s, %s);", name, OnOff(IsOn(b)));
     family.WritePeriLine("CMP_Debounce(%s, %d, %d);", name, Shift(b), BaseCount(family));
     if (!InterruptEnabled(b))
         return;

@@ -6,8 +6,10 @@
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace pages;
+using pll_code::OnOff;
 
 namespace {
 
@@ -37,8 +39,6 @@ std::uint32_t Reload(const RegImage& b)
 }
 
 std::string DataText(const RegImage& b) { return Sprintf("0x%04X", Field(b.word[kData], 0, 16)); }
-
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
@@ -88,8 +88,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("DAC_CFG_Type DAC_config;");
     family.WritePeriLine("");
     family.WritePeriLine("DAC_config.Stanby = %s;", "DISABLE");
-    family.WritePeriLine("DAC_config.DAC_Out0 = %s;", Enabled(Bit(control, kOutputBit)));
-    family.WritePeriLine("DAC_config.OutBuffer = %s;", Enabled(Bit(control, kBufferBit)));
+    family.WritePeriLine("DAC_config.DAC_Out0 = %s;", OnOff(Bit(control, kOutputBit)));
+    family.WritePeriLine("DAC_config.OutBuffer = %s;", OnOff(Bit(control, kBufferBit)));
     family.WritePeriLine("DAC_config.ReloadSignal = %s;", kReloadSignals[Reload(b)]);
     family.WritePeriLine("HAL_DAC_Init(DAC, &DAC_config);");
     family.WritePeriLine("HAL_DAC_SetData(DAC, 0x%04X);", Field(b.word[kData], 0, 16));

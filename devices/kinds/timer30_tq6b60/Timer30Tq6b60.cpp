@@ -9,6 +9,7 @@
 using namespace pages;
 using namespace timer30_tq6b50;
 using pll_code::NameOf;
+using pll_code::OnOff;
 using pll_code::Unsigned;
 using timer30_tq6b60::kOutcrWriteKey;
 
@@ -67,7 +68,6 @@ void ConfigureRegisters(FamilyFrame& family, const RegImage& b)
     WriteTimer30Registers(family, b);
 }
 
-constexpr const char* kOnOff[] = {"DISABLE", "ENABLE"};
 constexpr const char* kModeNames[] = {"TIMER3n_MODE_INTERVAL", "TIMER3n_MODE_CAPTURE", "TIMER3n_MODE_BACKTOBACK"};
 constexpr const char* kEdgeNames[] = {"TIMER3n_EXT_CLOCK_EDGE_FALLING", "TIMER3n_EXT_CLOCK_EDGE_RISING"};
 constexpr const char* kOutputModeNames[] = {"TIMER3n_OUTPUT_MODE_6_CHANNEL", "TIMER3n_OUTPUT_MODE_FORCE_A_CHANNEL"};
@@ -87,11 +87,11 @@ void ConfigureStructure(FamilyFrame& family, const RegImage& b)
     WriteClockSelection(family, b);
     family.WritePeriLine("");
     family.WritePeriLine("memset((void*)&TIMER30_Config, 0, sizeof(TIMER30_Config));");
-    family.WritePeriLine("TIMER30_Config.ExtClock = %s;", kOnOff[Bit(w, kExtClockBit)]);
+    family.WritePeriLine("TIMER30_Config.ExtClock = %s;", OnOff(Bit(w, kExtClockBit)));
     family.WritePeriLine("TIMER30_Config.Mode = %s;", NameOf(kModeNames, Field(w, 12, 2)));
     family.WritePeriLine("TIMER30_Config.ExtClockEdge = %s;", kEdgeNames[Bit(w, 11)]);
     family.WritePeriLine("TIMER30_Config.OutputMode = %s;", kOutputModeNames[Bit(w, 10)]);
-    family.WritePeriLine("TIMER30_Config.DelayInsertion = %s;", kOnOff[Bit(w, 9)]);
+    family.WritePeriLine("TIMER30_Config.DelayInsertion = %s;", OnOff(Bit(w, 9)));
     family.WritePeriLine("TIMER30_Config.DelayPosition = %s;", kPositionNames[Bit(w, 8)]);
     family.WritePeriLine("TIMER30_Config.CapturePolarity = %s;", NameOf(kCaptureEdgeNames, Field(w, 6, 2)));
     family.WritePeriLine("TIMER30_Config.ReloadTime = %s;", NameOf(kReloadNames, Field(w, 4, 2)));

@@ -6,8 +6,10 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace pages;
+using pll_code::OnOff;
 
 namespace usart_tq6b50 {
 
@@ -37,7 +39,6 @@ namespace {
 constexpr const char* kDataBits[8] = {"5", "6", "7", "8", "9", "5", "5", "5"};
 constexpr const char* kParities[4] = {"NONE", "EVEN", "ODD", "NONE"};
 
-const char* OnOff(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 class UsartWriter {
 public:
