@@ -1,6 +1,8 @@
 // TIMER30 of the PLL families: the records on the TQ6B50x-variant page and their Init_TIMER30.
 #include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
 
+#include <cstdint>
+
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
@@ -11,12 +13,14 @@ using namespace timer30_tq6b50;
 using pll_code::NameOf;
 using pll_code::OnOff;
 using pll_code::Unsigned;
-using timer30_tq6b60::kOutcrWriteKey;
 
 namespace {
 
 constexpr const char* kSources[] = {"MCCR2", "PCLK", "EC30", nullptr};
 constexpr std::uint32_t kSourcePclk = 1, kSourceEc30 = 2;
+
+// OUTCR takes this key in bits 31-16 with every value (TQ6B60x, TQ6B65x, TQ6B70x).
+constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
 
 // A stored source past the three choices, which no page sets, is the first: shown, counted,
 // written and checked as MCCR2.
