@@ -249,10 +249,16 @@ private:
     void ReadSelectorLine(const std::string& line);
     int StoredChoice(int value, int count) const;
     int SelectorOfGroup(const std::string& group) const;
+    // The SEG and COM masks of the selected functions.
+    struct PcuMasks {
+        std::uint32_t seg = 0;
+        std::uint32_t com = 0;
+    };
+    PcuMasks SelectedPcuMasks() const;
     // The registers of one enabled port; whether a pin of it interrupts.
-    bool PutPortBlock(int port);
-    // The SEG and COM masks of the selected functions behind their keys, then the lock.
-    void PutPcuKeyLines();
+    bool PutPortBlock(int port, const PcuMasks& pcu);
+    // The SEG and COM masks behind their keys, then the lock.
+    void PutPcuKeyLines(const PcuMasks& pcu);
 
     const PllClockDesc& clock_;
     const PllGpioDesc* gpio_;
