@@ -123,12 +123,8 @@ constexpr TimerCode kCodeTq6b70{
 
 #undef TIMER2N_HANDLER
 
-void GenerateTq6b60(FamilyFrame& family, const RegImage& b, int n) { WriteTimerInit(family, b, n, kCodeTq6b60); }
-void GenerateTq6b70(FamilyFrame& family, const RegImage& b, int n) { WriteTimerInit(family, b, n, kCodeTq6b70); }
-
 // ---- Init_TIMER2<n> of TQ6B65x: every field of one configuration type ------------------------
 
-constexpr const char* kOnOff[] = {"DISABLE", "ENABLE"};
 constexpr const char* kModeNames[] = {"TIMER2n_MODE_PERIODIC", "TIMER2n_MODE_CAPTURE", "TIMER2n_MODE_ONESHOT",
                                       "TIMER2n_MODE_PWM"};
 constexpr const char* kEdgeNames[] = {"TIMER2n_EXT_CLOCK_EDGE_FALLING", "TIMER2n_EXT_CLOCK_EDGE_RISING"};
@@ -190,6 +186,6 @@ constexpr Timer2nPageTexts kPageShownFirst{kSources20, kCaptureSources};        
 
 }  // namespace
 
-const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTq6b60>();
+const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTimerInit<kCodeTq6b60>>();
 const Kind kTimer2nTq6b65 = MakeTimer2n<kPageShownEmpty, GenerateTq6b65>();
-const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTq6b70>();
+const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTimerInit<kCodeTq6b70>>();
