@@ -47,9 +47,7 @@ std::string Handler(const PllGpioDesc& gpio, const PortGroup& group)
 
 std::uint64_t PllFamily::AltFuncMap(int port) const
 {
-    if (!gpio_ || port < 0 || port >= kPorts)
-        return 0;
-    return BuildPortAfsr(*this, port, gpio_->altFuncLists[port]);
+    return gpio_ ? PortAfsr(*this, PortInitDesc{.altFuncLists = gpio_->altFuncLists}, port) : 0;
 }
 
 void PllFamily::GenInitGpio()
