@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "kinds/adc_tq6b60/AdcTq6b60.h"
+#include "kinds/cmp_tq6b65/CmpPage.h"
 #include "kinds/cmp_tq6b65/CmpTq6b70.h"
 #include "kinds/dac_tq6b70/DacTq6b70.h"
 #include "kinds/i2c_tq6b50/I2cTq6b70.h"
@@ -72,7 +73,7 @@ constexpr BlockSpec kBlocks[] = {
     {usart_tq6b50::kUsartBlocks, 4, "USART1%d", 'G', &kUsartTq6b70, {Clock::Mclk}},
     {"WatchTimer", 1, "WatchTimer", 'I', &kWatchTimerTq6b70, {Clock::Selector, kWtSelector}},
     {"WDT", 1, "WDT", 'J', &kWdtTq6b70, {Clock::Selector, kWdtSelector}},
-    {"Comparator", 2, "Comparator%d", 'K', &kCmpTq6b70},
+    {cmp_tq6b65::kComparatorBlocks, 2, "Comparator%d", 'K', &kCmpTq6b70},
     {"DAC", 1, "DAC", 'L', &kDacTq6b70},
     {"LCD", 1, "LCD", 'M', &kLcdTq6b70},
     {"OPTION", 1, "OPTION", '+', &kOptionTq6b50},
@@ -90,7 +91,7 @@ constexpr FamilyStep kRecompute[] = {
 constexpr FamilyStep kChecks[] = {
     {nullptr, PllFamily::CheckClockStep},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"WatchTimer"}, {"WDT"},
-    {"Comparator"},
+    {cmp_tq6b65::kComparatorBlocks},
 };
 
 // Init_GPIO, the clock lines of Init.c and SystemClock_Config, then the Init_ functions, one

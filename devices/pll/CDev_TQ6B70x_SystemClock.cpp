@@ -1,8 +1,6 @@
 // CDev_TQ6B70x: SystemClock_Config in the family's older driver names: the oscillators with their
 // start-up waits, the PLL input divider, the PLL set by one driver call, the MCLK source, the six
 // MCCR registers, the clock output and the clock variables.
-#include <algorithm>
-
 #include "TextUtil.h"
 #include "pll/CDev_TQ6B70x.h"
 
@@ -12,33 +10,20 @@ namespace {
 constexpr int kSourceCodes[6] = {0, 3, 4, 5, 6, 7};
 constexpr int kMccrRegisters = 6;
 
-// The lines an oscillator's enable bit writes; "" is an empty line.
-struct OscillatorLines {
-    int bit;
-    const char* lines[3];
-};
-constexpr OscillatorLines kOscillators[] = {
-    {PllFamily::kLsiOn, {"SCU_SetLSIOSC(LSIOSC_EN);\t// enable LSI"}},
-    {PllFamily::kSubOscOn, {"SCU_SetSOSC(EXSOSC_EN);\t// enable SXIN", "SCU_WaitForSOSCStartUp();", ""}},
-    {PllFamily::kHsiOn, {"SCU_SetHSIOSC(HSIOSC_EN);\t// enable HSI"}},
-    {PllFamily::kMainOscOn, {"SCU_SetMOSC(EXOSC_EN);\t// enable XIN", "SCU_WaitForMOSCStartUp();", ""}},
+// The lines of LSI, SubOSC, HSI and MainOSC when enabled; "" is an empty line.
+constexpr const char* kOscillatorLines[4][3] = {
+    {"SCU_SetLSIOSC(LSIOSC_EN);\t// enable LSI"},
+    {"SCU_SetSOSC(EXSOSC_EN);\t// enable SXIN", "SCU_WaitForSOSCStartUp();", ""},
+    {"SCU_SetHSIOSC(HSIOSC_EN);\t// enable HSI"},
+    {"SCU_SetMOSC(EXOSC_EN);\t// enable XIN", "SCU_WaitForMOSCStartUp();", ""},
 };
 
 }  // namespace
 
 void CDev_TQ6B70x::GenSystemClockConfig()
 {
-    PutClockLine("+void\tSystemClock_Config(void)\n{\n");
-    PutClockLine("__IO uint32_t cnt = 0, status;");
-    PutClockLine("");
-    PutClockLine("SCU->CMR &= ~(1<<7);\t// disable MCLK monitoring");
-    for (const OscillatorLines& osc : kOscillators) {
-        if (!(oscEnable & osc.bit))
-            continue;
-        for (const char* line : osc.lines)
-            if (line)
-                PutClockLine(line);
-    }
+    PutClockHeadLines();
+    PutOscillatorLines(kOscillatorLines);
 
     PutPllInputDividerLine();
     if (oscEnable & kPllOn) {
@@ -55,11 +40,7 @@ void CDev_TQ6B70x::GenSystemClockConfig()
     PutClockLine("");
 
     PutMccrLines(kMccrRegisters, kSourceCodes);
-    if (ClkoOnItsPin()) {
-        PutClockLine("");
-        PutClockLine(Sprintf("SCU_SetCOR(%d, %s);\t// enable CLKO", std::clamp(clkoDiv, 0, 15),
-                             clkoEnable != 0 ? "ENABLE" : "DISABLE"));
-    }
+    PutClkoLines("SCU_SetCOR(%d, %s);\t// enable CLKO", true);
     PutClockLine("");
     PutClockVariableLines();
 }

@@ -1,8 +1,6 @@
 // The write keys of the PLL families' guarded registers, as the devices require them; Init_GPIO
-// and SystemClock_Config write them as they stand, Init_TIMER30 with each OUTCR value.
+// and SystemClock_Config write them as they stand.
 #pragma once
-
-#include <cstdint>
 
 namespace pll_keys {
 
@@ -15,9 +13,5 @@ inline constexpr const char* kSccr = "0x570A0000";
 inline constexpr const char* kPcuSegment = "0x5A5A0001";
 inline constexpr const char* kPcuCommon = "0x5A5A0002";
 inline constexpr const char* kPcuLock = "0x00000000";
-
-// TIMER30's OUTCR takes this key in bits 31-16 with every value (TQ6B60x, TQ6B65x, TQ6B70x);
-// the TIMER30 kind writes it as timer30_tq6b60::kOutcrWriteKey.
-inline constexpr std::uint32_t kTimer30Outcr = 0x76A1;
 
 }  // namespace pll_keys

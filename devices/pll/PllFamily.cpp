@@ -9,10 +9,6 @@
 #include "GpioPage.h"
 #include "frame/KindSteps.h"
 #include "frame/PinOps.h"
-#include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
-#include "pll/PllDeviceKeys.h"
-
-const std::uint32_t timer30_tq6b60::kOutcrWriteKey = pll_keys::kTimer30Outcr;
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -210,6 +211,22 @@ protected:
     // ---- Lines of SystemClock_Config every PLL family writes alike --------------------------------
     // A choice outside its list is written as the nearest entry.
 
+    // The function's head: its opening, the declarations and MCLK monitoring switched off.
+    void PutClockHeadLines();
+    // The lines of each enabled oscillator, in the order LSI, SubOSC, HSI, MainOSC; nullptr is
+    // no line.
+    template <std::size_t N>
+    void PutOscillatorLines(const char* const (&lines)[4][N])
+    {
+        static constexpr int kBits[4] = {kLsiOn, kSubOscOn, kHsiOn, kMainOscOn};
+        for (int i = 0; i < 4; ++i) {
+            if (!(oscEnable & kBits[i]))
+                continue;
+            for (const char* line : lines[i])
+                if (line)
+                    PutClockLine(line);
+        }
+    }
     // The PLL input divider: CSCR bits 4-6 for an input from HSI, bits 0-2 for one from XIN.
     void PutPllInputDividerLine();
     // The PLL's source in SCCR bit 2 (1: XIN).
@@ -221,18 +238,27 @@ protected:
     void PutMccrLines(int registers, const int (&sourceCode)[6]);
     // SystemCoreClock and SystemPeriClock: MCLK in whole Hz.
     void PutClockVariableLines();
-    // Whether the first pin carrying PF4 has CLKO selected.
-    bool ClkoOnItsPin() const;
+    // With CLKO on its pin, an empty line and `format` with the divider held to 0-15 and, when
+    // `byEnable`, ENABLE or DISABLE by clkoEnable.
+    void PutClkoLines(const char* format, bool byEnable);
 
 private:
+    // Whether the first pin carrying PF4 has CLKO selected.
+    bool ClkoOnItsPin() const;
     void ReadClockLine(const std::string& line);
     void ReadSelectorLine(const std::string& line);
     int StoredChoice(int value, int count) const;
     int SelectorOfGroup(const std::string& group) const;
+    // The SEG and COM masks of the selected functions.
+    struct PcuMasks {
+        std::uint32_t seg = 0;
+        std::uint32_t com = 0;
+    };
+    PcuMasks SelectedPcuMasks() const;
     // The registers of one enabled port; whether a pin of it interrupts.
-    bool PutPortBlock(int port);
-    // The SEG and COM masks of the selected functions behind their keys, then the lock.
-    void PutPcuKeyLines();
+    bool PutPortBlock(int port, const PcuMasks& pcu);
+    // The SEG and COM masks behind their keys, then the lock.
+    void PutPcuKeyLines(const PcuMasks& pcu);
 
     const PllClockDesc& clock_;
     const PllGpioDesc* gpio_;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "TextUtil.h"
+#include "frame/PageParts.h"
 #include "frame/PinOps.h"
 #include "frame/PortInit.h"
 #include "pll/PllDeviceKeys.h"
@@ -46,9 +47,7 @@ std::string Handler(const PllGpioDesc& gpio, const PortGroup& group)
 
 std::uint64_t PllFamily::AltFuncMap(int port) const
 {
-    if (!gpio_ || port < 0 || port >= kPorts)
-        return 0;
-    return BuildPortAfsr(*this, port, gpio_->altFuncLists[port]);
+    return gpio_ ? PortAfsr(*this, PortInitDesc{.altFuncLists = gpio_->altFuncLists}, port) : 0;
 }
 
 void PllFamily::GenInitGpio()
@@ -59,10 +58,11 @@ void PllFamily::GenInitGpio()
     WritePeriLine("SCU->PER1 |= 0x3F00;\t// Enable ports");
     WritePeriLine("SCU->PCER1 |= 0x3F00;\t// Enable port clocks");
     WritePeriLine("PORT_ACCESS_EN();");
+    const PcuMasks pcu = gpio_->pcuKeyLines ? SelectedPcuMasks() : PcuMasks{};
     bool interrupts[kPorts] = {};
     for (int port = 0; port < kPorts; ++port)
         if (EnabledEntry(Sprintf("GPIO-%c", static_cast<char>('A' + port))) >= 0)
-            interrupts[port] = PutPortBlock(port);
+            interrupts[port] = PutPortBlock(port, pcu);
 
     auto groupInterrupts = [&](const PortGroup& g) { return interrupts[g.first] || interrupts[g.last]; };
     bool any = false;
@@ -72,8 +72,7 @@ void PllFamily::GenInitGpio()
         if (!any)
             WritePeriLine("");
         any = true;
-        WritePeriLine("NVIC_SetPriority(GPIO%s_IRQn, 3);", g.name);
-        WritePeriLine("NVIC_EnableIRQ(GPIO%s_IRQn);", g.name);
+        pages::WriteNvicLines(*this, std::string("GPIO") + g.name, 3, false);
     }
     WritePeriLine("//PORT_ACCESS_DIS();");
     EndInitFunction("");
@@ -82,7 +81,7 @@ void PllFamily::GenInitGpio()
             WriteHandlerTemplate(Handler(*gpio_, g).c_str(), 0);
 }
 
-bool PllFamily::PutPortBlock(int port)
+bool PllFamily::PutPortBlock(int port, const PcuMasks& pcu)
 {
     const char c = static_cast<char>('A' + port);
     WritePeriLine("");
@@ -99,11 +98,11 @@ bool PllFamily::PutPortBlock(int port)
     if (port == kPortF)
         WritePeriLine("//PF->PLSR = 0x??;\t// TODO : Port F level");
     if (gpio_->pcuKeyLines)
-        PutPcuKeyLines();
+        PutPcuKeyLines(pcu);
     return enable != 0;
 }
 
-void PllFamily::PutPcuKeyLines()
+PllFamily::PcuMasks PllFamily::SelectedPcuMasks() const
 {
     auto mask = [&](const char* name) {
         std::uint32_t bits = 0;
@@ -112,13 +111,18 @@ void PllFamily::PutPcuKeyLines()
                 bits |= 1u << j;
         return bits;
     };
-    if (const std::uint32_t seg = mask("SEG")) {
+    return {mask("SEG"), mask("COM")};
+}
+
+void PllFamily::PutPcuKeyLines(const PcuMasks& pcu)
+{
+    if (pcu.seg) {
         WritePeriLine("PCU->KEYR = %s;", pll_keys::kPcuSegment);
-        WritePeriLine("PCU->SEGR = 0x%08X;", seg);
+        WritePeriLine("PCU->SEGR = 0x%08X;", pcu.seg);
     }
-    if (const std::uint32_t com = mask("COM")) {
+    if (pcu.com) {
         WritePeriLine("PCU->KEYR = %s;", pll_keys::kPcuCommon);
-        WritePeriLine("PCU->COMR = 0x%08X;", com);
+        WritePeriLine("PCU->COMR = 0x%08X;", pcu.com);
     }
     WritePeriLine("PCU->KEYR = %s;", pll_keys::kPcuLock);
 }

@@ -36,19 +36,8 @@ void PllFamily::GenSystemClockConfig()
         if (style->blankLines)
             PutClockLine("");
     };
-    PutClockLine("+void\tSystemClock_Config(void)\n{\n");
-    PutClockLine("__IO uint32_t cnt = 0, status;");
-    PutClockLine("");
-    PutClockLine("SCU->CMR &= ~(1<<7);\t// disable MCLK monitoring");
-
-    const int oscillators[4] = {kLsiOn, kSubOscOn, kHsiOn, kMainOscOn};
-    for (int i = 0; i < 4; ++i) {
-        if (!(oscEnable & oscillators[i]))
-            continue;
-        for (const char* line : style->oscillatorLines[i])
-            if (line)
-                PutClockLine(line);
-    }
+    PutClockHeadLines();
+    PutOscillatorLines(style->oscillatorLines);
     blank();
 
     PutPllInputDividerLine();
@@ -76,15 +65,16 @@ void PllFamily::GenSystemClockConfig()
 
     PutMccrLines(style->mccrRegisters, style->sourceCode);
 
-    if (ClkoOnItsPin()) {
-        PutClockLine("");
-        const int divider = std::clamp(clkoDiv, 0, 15);
-        if (style->clkoByEnable)
-            PutClockLine(Sprintf(style->clkoLine, divider, clkoEnable != 0 ? "ENABLE" : "DISABLE"));
-        else
-            PutClockLine(Sprintf(style->clkoLine, divider));
-    }
+    PutClkoLines(style->clkoLine, style->clkoByEnable);
     PutClockLine("");
+}
+
+void PllFamily::PutClockHeadLines()
+{
+    PutClockLine("+void\tSystemClock_Config(void)\n{\n");
+    PutClockLine("__IO uint32_t cnt = 0, status;");
+    PutClockLine("");
+    PutClockLine("SCU->CMR &= ~(1<<7);\t// disable MCLK monitoring");
 }
 
 void PllFamily::PutPllInputDividerLine()
@@ -138,6 +128,18 @@ void PllFamily::PutClockVariableLines()
     const std::uint32_t mclk = Trunc32(mclkHz);
     PutClockLine(Sprintf("SystemCoreClock = %uuL;", mclk));
     PutClockLine(Sprintf("SystemPeriClock = %uuL;", mclk));
+}
+
+void PllFamily::PutClkoLines(const char* format, bool byEnable)
+{
+    if (!ClkoOnItsPin())
+        return;
+    PutClockLine("");
+    const int divider = std::clamp(clkoDiv, 0, 15);
+    if (byEnable)
+        PutClockLine(Sprintf(format, divider, clkoEnable != 0 ? "ENABLE" : "DISABLE"));
+    else
+        PutClockLine(Sprintf(format, divider));
 }
 
 bool PllFamily::ClkoOnItsPin() const

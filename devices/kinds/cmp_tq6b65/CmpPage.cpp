@@ -61,7 +61,8 @@ std::uint32_t BaseCount(const FamilyFrame& family)
 
 bool ComparatorEnabled(const FamilyFrame& family, int instance)
 {
-    return family.EnabledEntry("Comparator" + std::to_string(instance)) >= 0;
+    const BlockSpec* spec = family.SpecOf(kComparatorBlocks);
+    return spec && family.EnabledEntry(FamilyFrame::InstanceName(*spec, instance)) >= 0;
 }
 
 void GenInitComparators(FamilyFrame& family, ComparatorsWriter write)

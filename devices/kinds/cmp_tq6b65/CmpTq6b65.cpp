@@ -1,9 +1,13 @@
 // The comparators of TQ6B65x: the kind record and Init_Comparator.
 #include "kinds/cmp_tq6b65/CmpTq6b65.h"
 
+#include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
 #include "kinds/cmp_tq6b65/CmpPage.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace cmp_tq6b65;
+using pll_code::OnOff;
 
 namespace {
 
@@ -13,15 +17,13 @@ constexpr const char* kNames[kComparators] = {"CMP_0", "CMP_1"};
 constexpr const char* kDetections[4] = {"CMP_INTERRUPT_MODE_LEVEL", "CMP_INTERRUPT_MODE_RISING_EDGE",
                                         "CMP_INTERRUPT_MODE_FALLING_EDGE", "CMP_INTERRUPT_MODE_BOTH_EDGE"};
 
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
-
 // The lines of one comparator; the debounce counter line goes with the first one written.
 void WriteComparator(FamilyFrame& family, const RegImage& b, int n, bool first)
 {
     const char* name = kNames[n];
     family.WritePeriLine("HAL_CMP_ConfigureHysterisis(%s, %s, %s);", name,
                          HysteresisIs20mV(b) ? "CMP_HYSSEL_20_MILLIVOLTS" : "CMP_HYSSEL_5_MILLIVOLTS",
-                         Enabled(HasHysteresis(b)));
+                         OnOff(HasHysteresis(b)));
     family.WritePeriLine("HAL_CMP_ConfigureInput(%s, CMP_SOURCE_%d, CMP_REFERENCE_%d);", name, Input(b), Reference(b));
     if (first)
         family.WritePeriLine("HAL_CMP_ConfigureDBNCCounter(0x%04X);", BaseCount(family));
@@ -45,8 +47,7 @@ void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
     });
     if (interrupt) {
         family.WritePeriLine("");
-        family.WritePeriLine("NVIC_SetPriority(CMP_CRC_IRQn, 0);");
-        family.WritePeriLine("NVIC_EnableIRQ(CMP_CRC_IRQn);");
+        pages::WriteNvicLines(family, "CMP_CRC", 0, false);
     }
     for (int n = 0; n < kComparators; ++n)
         if (blocks[n] && IsOn(*blocks[n]))

@@ -1,9 +1,13 @@
 // The comparators of TQ6B70x: the kind record and Init_Comparator.
 #include "kinds/cmp_tq6b65/CmpTq6b70.h"
 
+#include "frame/FamilyFrame.h"
+#include "frame/PageParts.h"
 #include "kinds/cmp_tq6b65/CmpPage.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace cmp_tq6b65;
+using pll_code::OnOff;
 
 namespace {
 
@@ -16,8 +20,6 @@ constexpr const char* kReferences[3] = {"CMP_REF_CREF", "CMP_REF_BGR1V", "CMP_RE
 constexpr const char* kDetections[4] = {"ICON_LEVEL", "ICON_RISING_EDGE_INT", "ICON_FALLING_EDGE_INT",
                                         "ICON_BOTH_EDGE_INT"};
 
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
-
 // The lines of one comparator. An input field beyond its three choices makes the reference the
 // CREF pin.
 void WriteComparator(FamilyFrame& family, const RegImage& b, int n)
@@ -25,9 +27,9 @@ void WriteComparator(FamilyFrame& family, const RegImage& b, int n)
     const char* name = kNames[n];
     const std::uint32_t reference = InputField(b) > 2 ? 0 : Reference(b);
     family.WritePeriLine("CMP_HysterisisConfigure(%s, %s, %s);", name,
-                         HysteresisIs20mV(b) ? "CMP_HYSSEL_20MV" : "CMP_HYSSEL_5MV", Enabled(HasHysteresis(b)));
+                         HysteresisIs20mV(b) ? "CMP_HYSSEL_20MV" : "CMP_HYSSEL_5MV", OnOff(HasHysteresis(b)));
     family.WritePeriLine("CMP_ConfigureFunction(%s, %s, %s);", name, kReferences[reference], kInputCodes[n][Input(b)]);
-    family.WritePeriLine("CMP_Cmd(%s, %s);", name, Enabled(IsOn(b)));
+    family.WritePeriLine("CMP_Cmd(%s, %s);", name, OnOff(IsOn(b)));
     family.WritePeriLine("CMP_Debounce(%s, %d, %d);", name, Shift(b), BaseCount(family));
     if (!InterruptEnabled(b))
         return;
@@ -53,8 +55,7 @@ void WriteComparators(FamilyFrame& family, const EnabledComparators& blocks)
     }
     family.WritePeriLine("");
     family.WritePeriLine("CMP_ClearIntAll();");
-    family.WritePeriLine("NVIC_SetPriority(COMP_CRC_IRQn, 0);");
-    family.WritePeriLine("NVIC_EnableIRQ(COMP_CRC_IRQn);");
+    pages::WriteNvicLines(family, "COMP_CRC", 0, false);
     family.EndInitFunction("");
     family.WriteHandlerTemplate(ComparatorHandler("CMP_GetIntStatusSelect", "CMP_ClearIntSelect", kNames).c_str(), 0);
 }

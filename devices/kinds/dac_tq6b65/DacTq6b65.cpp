@@ -6,8 +6,10 @@
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace pages;
+using pll_code::OnOff;
 
 namespace {
 
@@ -37,8 +39,6 @@ std::uint32_t Reload(const RegImage& b)
 }
 
 std::string DataText(const RegImage& b) { return Sprintf("0x%04X", Field(b.word[kData], 0, 16)); }
-
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
@@ -88,8 +88,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("DAC_CFG_Type DAC_config;");
     family.WritePeriLine("");
     family.WritePeriLine("DAC_config.Stanby = %s;", "DISABLE");
-    family.WritePeriLine("DAC_config.DAC_Out0 = %s;", Enabled(Bit(control, kOutputBit)));
-    family.WritePeriLine("DAC_config.OutBuffer = %s;", Enabled(Bit(control, kBufferBit)));
+    family.WritePeriLine("DAC_config.DAC_Out0 = %s;", OnOff(Bit(control, kOutputBit)));
+    family.WritePeriLine("DAC_config.OutBuffer = %s;", OnOff(Bit(control, kBufferBit)));
     family.WritePeriLine("DAC_config.ReloadSignal = %s;", kReloadSignals[Reload(b)]);
     family.WritePeriLine("HAL_DAC_Init(DAC, &DAC_config);");
     family.WritePeriLine("HAL_DAC_SetData(DAC, 0x%04X);", Field(b.word[kData], 0, 16));
@@ -98,8 +98,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WritePeriLine("HAL_DAC_DmaInterrupt(DAC, %s, %s);",
                              underrun ? "DAC_DMA_UNDERRUN_INTR_ENABLE" : "DAC_DMA_UNDERRUN_INTR_DISABLE",
                              dmaDone ? "DAC_DMA_RX_INTR_ENABLE" : "DAC_DMA_RX_INTR_DISABLE");
-        family.WritePeriLine("NVIC_SetPriority(DAC_IRQn, 7);");
-        family.WritePeriLine("NVIC_EnableIRQ(DAC_IRQn);");
+        WriteNvicLines(family, "DAC", 7, false);
     }
     if (Bit(control, kEnableBit))
         family.WritePeriLine("HAL_DAC_Start(DAC);");

@@ -7,8 +7,10 @@
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
 #include "kinds/dac_tq6b65/DacTq6b65.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace pages;
+using pll_code::OnOff;
 
 namespace {
 
@@ -45,8 +47,6 @@ std::uint32_t Gain(const RegImage& b)
     return g <= 10 ? g : 0;
 }
 std::uint32_t OffsetValue(const RegImage& b) { return Field(b.word[kOffset], 0, 4); }
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
-
 bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
     const std::uint32_t control = b.word[kControl], offset = b.word[kOffset];
@@ -92,12 +92,12 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("");
     family.WritePeriLine("memset((void*)&DA_config, 0, sizeof(DA_config));");
     family.WritePeriLine("DA_config.RefSel = %s;", Bit(control, kReferenceBit) ? "DAC_REFAVREF" : "DAC_REFAVDD");
-    family.WritePeriLine("DA_config.IntSel = %s;", Enabled(Bit(control, kIrqBit)));
-    family.WritePeriLine("DA_config.SoftOnOff = %s;", Enabled(Bit(control, kSoftBit)));
-    family.WritePeriLine("DA_config.FetchSel = %s;", Enabled(Bit(control, kFetchBit)));
+    family.WritePeriLine("DA_config.IntSel = %s;", OnOff(Bit(control, kIrqBit)));
+    family.WritePeriLine("DA_config.SoftOnOff = %s;", OnOff(Bit(control, kSoftBit)));
+    family.WritePeriLine("DA_config.FetchSel = %s;", OnOff(Bit(control, kFetchBit)));
     family.WritePeriLine("DA_config.ReloadSel = %s;", kReloadCodes[Field(control, kReloadShift, 2)]);
     family.WritePeriLine("DA_config.PGASel = %s;", kGainCodes[Gain(b)]);
-    family.WritePeriLine("DA_config.OffsetSel = %s;", Enabled(Bit(offset, kOffsetOnBit)));
+    family.WritePeriLine("DA_config.OffsetSel = %s;", OnOff(Bit(offset, kOffsetOnBit)));
     family.WritePeriLine("DA_config.OffsetDIRSel = %s;",
                          Bit(offset, kDirectionBit) ? "DAC_OFFSETDIRp" : "DAC_OFFSETDIRn");
     family.WritePeriLine("DA_config.OffsetVal = %d;", OffsetValue(b));
@@ -107,8 +107,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.EndInitFunction("");
         return;
     }
-    family.WritePeriLine("NVIC_SetPriority(DAC_IRQn, 7);");
-    family.WritePeriLine("NVIC_EnableIRQ(DAC_IRQn);");
+    WriteNvicLines(family, "DAC", 7, false);
     family.WritePeriLine("DAC_StartCmd(DAC, ENABLE);");
     family.EndInitFunction("");
     family.WriteHandlerTemplate(kDacIrqHandler, 0);

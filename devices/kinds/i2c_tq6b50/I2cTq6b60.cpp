@@ -53,8 +53,6 @@ constexpr auto kHandlerTq6b60 = HandlerWith(
 
 // ---- TQ6B65x: the SCL low time-out --------------------------------------------------------------
 
-constexpr TextCode kDisableEnable[] = {{"Disable", nullptr}, {"Enable", nullptr}};
-
 constexpr RowEdit<PropDesc> kFieldEditsTq6b65[] = {
     InsertAfter(ById(kBaudrate), Choice(kSlten, "SLTEN", kFieldChoice, {10, 0, 1}, {0, 2}, kDisableEnable,
                                         "SCL low timeout enable bit.")),

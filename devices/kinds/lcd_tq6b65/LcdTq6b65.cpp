@@ -3,8 +3,10 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/lcd_tq6b65/LcdPage.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace lcd_tq6b65;
+using pll_code::OnOff;
 
 namespace {
 
@@ -17,8 +19,6 @@ constexpr const char* kClocks[4] = {"LCDCLK_128Hz", "LCDCLK_256Hz", "LCDCLK_512H
 // The pins of the port set-up the user completes, an empty line after each group.
 constexpr const char* kPortPinGroups[3][4] = {
     {"SEG1", "SEG2", "SEG3"}, {"COM0", "COM1", "COM2", "COM3"}, {"VLC0", "VLC1", "VLC2", "VLC3"}};
-
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
@@ -36,12 +36,12 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("lcdConfig.InternalBiasResistor = %s;", kBiasResistors[BiasResistor(b)]);
     family.WritePeriLine("lcdConfig.LcdDutyandBias = %s;", kDutyBias[DutyBias(b)]);
     family.WritePeriLine("lcdConfig.LcdClock = %s;", kClocks[ClockDivisor(b)]);
-    family.WritePeriLine("lcdConfig.LcdAutoBias = %s;", Enabled(HasAutomaticBias(b)));
+    family.WritePeriLine("lcdConfig.LcdAutoBias = %s;", OnOff(HasAutomaticBias(b)));
     family.WritePeriLine("lcdConfig.BiasModeClk = fLCD_%dCLK;", BiasModeTime(b) + 1);
-    family.WritePeriLine("lcdConfig.LcdContrast = %s;", Enabled(HasContrast(b)));
+    family.WritePeriLine("lcdConfig.LcdContrast = %s;", OnOff(HasContrast(b)));
     family.WritePeriLine("lcdConfig.VlcVoltage = VDD16_%d_STEP;", 31 - Vlc0Step(b));
-    family.WritePeriLine("lcdConfig.LcdExtBias = %s;", Enabled(HasExternalBiasRegister(b)));
-    family.WritePeriLine("lcdConfig.LcdExtBiasPath = %s;", Enabled(HasExternalBiasPath(b)));
+    family.WritePeriLine("lcdConfig.LcdExtBias = %s;", OnOff(HasExternalBiasRegister(b)));
+    family.WritePeriLine("lcdConfig.LcdExtBiasPath = %s;", OnOff(HasExternalBiasPath(b)));
     family.WritePeriLine("HAL_LCD_Configuration(&lcdConfig);");
     family.EndInitFunction("");
 }

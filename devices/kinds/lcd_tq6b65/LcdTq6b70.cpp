@@ -4,8 +4,10 @@
 
 #include "frame/FamilyFrame.h"
 #include "kinds/lcd_tq6b65/LcdPage.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace lcd_tq6b65;
+using pll_code::OnOff;
 
 namespace {
 
@@ -14,8 +16,6 @@ constexpr const char* kBiasResistors[4] = {"LCDCR_RLCD3", "LCDCR_RLCD1", "LCDCR_
 constexpr const char* kDutyBias[6] = {"LCDCR_Duty_div8_Bias_div4", "LCDCR_Duty_div6_Bias_div4",
                                       "LCDCR_Duty_div5_Bias_div3", "LCDCR_Duty_div4_Bias_div3",
                                       "LCDCR_Duty_div3_Bias_div3", "LCDCR_Duty_div3_Bias_div2"};
-
-const char* Enabled(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
@@ -30,10 +30,10 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("LCD_Config.LCDAutoBias = %s;",
                          HasAutomaticBias(b) ? "LCDBCCR_AUTOBIAS_ON" : "LCDBCCR_AUTOBIAS_OFF");
     family.WritePeriLine("LCD_Config.BiasModeSel = LCDBCCR_BMSEL_%dCLK;", BiasModeTime(b) + 1);
-    family.WritePeriLine("LCD_Config.LCTSel = %s;", Enabled(HasContrast(b)));
+    family.WritePeriLine("LCD_Config.LCTSel = %s;", OnOff(HasContrast(b)));
     family.WritePeriLine("LCD_Config.VLCDVal = LCDBCCR_VLCD_%dSTEP;", 31 - Vlc0Step(b));
     family.WritePeriLine("LCD_Config.LCDDRSel = %s;", HasExternalBiasRegister(b) ? "LCDCR_EXTBIAS" : "LCDCR_INTBIAS");
-    family.WritePeriLine("LCD_Config.externBiasEn = %s;", Enabled(HasExternalBiasPath(b)));
+    family.WritePeriLine("LCD_Config.externBiasEn = %s;", OnOff(HasExternalBiasPath(b)));
     family.WritePeriLine("LCD_Init(LCD, &LCD_Config);");
     family.EndInitFunction("");
 }

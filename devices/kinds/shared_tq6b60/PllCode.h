@@ -1,5 +1,5 @@
 // Pieces the Init_ functions of the PLL families' kinds share: the names of a field by its
-// value, and words written unsigned.
+// value, words written unsigned and the drivers' ENABLE or DISABLE.
 #pragma once
 
 #include <cstdint>
@@ -18,5 +18,8 @@ const char* NameOf(const char* const (&names)[N], std::uint32_t value)
 {
     return names[value < N ? value : 0];
 }
+
+// A switch as the drivers name it.
+inline const char* OnOff(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 }  // namespace pll_code

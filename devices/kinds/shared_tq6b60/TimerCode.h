@@ -83,4 +83,11 @@ inline constexpr TimerLine kPpg[] = {L::Declaration, L::Blank,  L::Clock,  L::Me
 // The function of instance `n`, then its handler when a match or capture interrupt is set.
 void WriteTimerInit(FamilyFrame& family, const RegImage& block, int n, const TimerCode& code);
 
+// WriteTimerInit with one family's texts, as a kind's generator.
+template <const TimerCode& C>
+void GenerateTimerInit(FamilyFrame& family, const RegImage& block, int n)
+{
+    WriteTimerInit(family, block, n, C);
+}
+
 }  // namespace pll_timers

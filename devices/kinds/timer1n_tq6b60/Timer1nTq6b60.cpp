@@ -100,15 +100,9 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 }
 
 template <const Timer1nForm& F>
-void Generate(FamilyFrame& family, const RegImage& b, int n)
-{
-    WriteTimerInit(family, b, n, F.code);
-}
-
-template <const Timer1nForm& F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive<F>, Generate<F>});
+    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive<F>, GenerateTimerInit<F.code>});
 }
 
 // ---- Init_TIMER1<n> of each family -----------------------------------------------------------

@@ -16,6 +16,7 @@ using namespace tq6b50;
 using namespace pll_timers;
 using namespace timer2n_tq6b50;
 using pll_code::NameOf;
+using pll_code::OnOff;
 using pll_code::Unsigned;
 
 namespace {
@@ -122,12 +123,8 @@ constexpr TimerCode kCodeTq6b70{
 
 #undef TIMER2N_HANDLER
 
-void GenerateTq6b60(FamilyFrame& family, const RegImage& b, int n) { WriteTimerInit(family, b, n, kCodeTq6b60); }
-void GenerateTq6b70(FamilyFrame& family, const RegImage& b, int n) { WriteTimerInit(family, b, n, kCodeTq6b70); }
-
 // ---- Init_TIMER2<n> of TQ6B65x: every field of one configuration type ------------------------
 
-constexpr const char* kOnOff[] = {"DISABLE", "ENABLE"};
 constexpr const char* kModeNames[] = {"TIMER2n_MODE_PERIODIC", "TIMER2n_MODE_CAPTURE", "TIMER2n_MODE_ONESHOT",
                                       "TIMER2n_MODE_PWM"};
 constexpr const char* kEdgeNames[] = {"TIMER2n_EXT_CLOCK_EDGE_FALLING", "TIMER2n_EXT_CLOCK_EDGE_RISING"};
@@ -150,14 +147,14 @@ void WriteTimer2Config(FamilyFrame& family, const RegImage& b, int n)
     family.WritePeriLine("TIMER2n_CFG_Type TIMER2n_Config;");
     family.WritePeriLine("");
     family.WritePeriLine("memset((void*)&TIMER2n_Config, 0, sizeof(TIMER2n_Config));");
-    family.WritePeriLine("TIMER2n_Config.ExtClock = %s;", kOnOff[Bit(w, kTimerExtClockBit)]);
+    family.WritePeriLine("TIMER2n_Config.ExtClock = %s;", OnOff(Bit(w, kTimerExtClockBit)));
     family.WritePeriLine("TIMER2n_Config.Mode = %s;", kModeNames[Field(w, 12, 2)]);
     family.WritePeriLine("TIMER2n_Config.ExtClockEdge = %s;", kEdgeNames[Bit(w, 11)]);
     family.WritePeriLine("TIMER2n_Config.CaptureSignal = %s;", NameOf(kSignalNames, Field(w, 9, 2)));
     family.WritePeriLine("TIMER2n_Config.OutputPolarity = %s;", kPolarityNames[Bit(w, kTimerStartLowBit)]);
     family.WritePeriLine("TIMER2n_Config.CapturePolarity = %s;", NameOf(kCaptureEdgeNames, Field(w, 6, 2)));
-    family.WritePeriLine("TIMER2n_Config.MatchInterrupt = %s;", kOnOff[Bit(w, kTimerMatchIrqBit)]);
-    family.WritePeriLine("TIMER2n_Config.CaptureInterrupt = %s;", kOnOff[Bit(w, kTimerCaptureIrqBit)]);
+    family.WritePeriLine("TIMER2n_Config.MatchInterrupt = %s;", OnOff(Bit(w, kTimerMatchIrqBit)));
+    family.WritePeriLine("TIMER2n_Config.CaptureInterrupt = %s;", OnOff(Bit(w, kTimerCaptureIrqBit)));
     family.WritePeriLine("TIMER2n_Config.AData = %d;", Unsigned(b.word[kTimerPeriodCount]));
     family.WritePeriLine("TIMER2n_Config.BData = %d;", Unsigned(b.word[kTimerDutyCount]));
     family.WritePeriLine("TIMER2n_Config.PrescalerData = %d - 1;", Unsigned(b.word[kTimerDivisor]));
@@ -189,6 +186,6 @@ constexpr Timer2nPageTexts kPageShownFirst{kSources20, kCaptureSources};        
 
 }  // namespace
 
-const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTq6b60>();
+const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTimerInit<kCodeTq6b60>>();
 const Kind kTimer2nTq6b65 = MakeTimer2n<kPageShownEmpty, GenerateTq6b65>();
-const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTq6b70>();
+const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTimerInit<kCodeTq6b70>>();

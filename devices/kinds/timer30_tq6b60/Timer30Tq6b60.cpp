@@ -1,6 +1,8 @@
 // TIMER30 of the PLL families: the records on the TQ6B50x-variant page and their Init_TIMER30.
 #include "kinds/timer30_tq6b60/Timer30Tq6b60.h"
 
+#include <cstdint>
+
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
@@ -9,13 +11,16 @@
 using namespace pages;
 using namespace timer30_tq6b50;
 using pll_code::NameOf;
+using pll_code::OnOff;
 using pll_code::Unsigned;
-using timer30_tq6b60::kOutcrWriteKey;
 
 namespace {
 
 constexpr const char* kSources[] = {"MCCR2", "PCLK", "EC30", nullptr};
 constexpr std::uint32_t kSourcePclk = 1, kSourceEc30 = 2;
+
+// OUTCR takes this key in bits 31-16 with every value (TQ6B60x, TQ6B65x, TQ6B70x).
+constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
 
 // A stored source past the three choices, which no page sets, is the first: shown, counted,
 // written and checked as MCCR2.
@@ -67,7 +72,6 @@ void ConfigureRegisters(FamilyFrame& family, const RegImage& b)
     WriteTimer30Registers(family, b);
 }
 
-constexpr const char* kOnOff[] = {"DISABLE", "ENABLE"};
 constexpr const char* kModeNames[] = {"TIMER3n_MODE_INTERVAL", "TIMER3n_MODE_CAPTURE", "TIMER3n_MODE_BACKTOBACK"};
 constexpr const char* kEdgeNames[] = {"TIMER3n_EXT_CLOCK_EDGE_FALLING", "TIMER3n_EXT_CLOCK_EDGE_RISING"};
 constexpr const char* kOutputModeNames[] = {"TIMER3n_OUTPUT_MODE_6_CHANNEL", "TIMER3n_OUTPUT_MODE_FORCE_A_CHANNEL"};
@@ -87,11 +91,11 @@ void ConfigureStructure(FamilyFrame& family, const RegImage& b)
     WriteClockSelection(family, b);
     family.WritePeriLine("");
     family.WritePeriLine("memset((void*)&TIMER30_Config, 0, sizeof(TIMER30_Config));");
-    family.WritePeriLine("TIMER30_Config.ExtClock = %s;", kOnOff[Bit(w, kExtClockBit)]);
+    family.WritePeriLine("TIMER30_Config.ExtClock = %s;", OnOff(Bit(w, kExtClockBit)));
     family.WritePeriLine("TIMER30_Config.Mode = %s;", NameOf(kModeNames, Field(w, 12, 2)));
     family.WritePeriLine("TIMER30_Config.ExtClockEdge = %s;", kEdgeNames[Bit(w, 11)]);
     family.WritePeriLine("TIMER30_Config.OutputMode = %s;", kOutputModeNames[Bit(w, 10)]);
-    family.WritePeriLine("TIMER30_Config.DelayInsertion = %s;", kOnOff[Bit(w, 9)]);
+    family.WritePeriLine("TIMER30_Config.DelayInsertion = %s;", OnOff(Bit(w, 9)));
     family.WritePeriLine("TIMER30_Config.DelayPosition = %s;", kPositionNames[Bit(w, 8)]);
     family.WritePeriLine("TIMER30_Config.CapturePolarity = %s;", NameOf(kCaptureEdgeNames, Field(w, 6, 2)));
     family.WritePeriLine("TIMER30_Config.ReloadTime = %s;", NameOf(kReloadNames, Field(w, 4, 2)));

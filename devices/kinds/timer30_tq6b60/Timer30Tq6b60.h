@@ -5,15 +5,7 @@
 // fills a configuration structure (TQ6B65x).
 #pragma once
 
-#include <cstdint>
-
 #include "frame/Kind.h"
-
-namespace timer30_tq6b60 {
-// The write key OUTCR takes in bits 31-16 with every value: a device constant of the PLL
-// families, defined with their other register keys.
-extern const std::uint32_t kOutcrWriteKey;
-}  // namespace timer30_tq6b60
 
 extern const Kind kTimer30Tq6b60;
 extern const Kind kTimer30Tq6b65;

@@ -2,6 +2,7 @@
 #include "kinds/uart_tq6b50/UartCode.h"
 
 #include <cstdint>
+#include <string>
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
@@ -93,10 +94,7 @@ void WriteUartInit(FamilyFrame& family, const UartCode& c, const RegImage& b, in
             family.WritePeriLine(t.interrupt, n, i.config);
     if (Bit(irq, 0))
         family.WritePeriLine(t.interrupt, n, t.receiveIrq);
-    family.WritePeriLine("NVIC_SetPriority(UART%d_IRQn, 3);", n);
-    family.WritePeriLine("NVIC_EnableIRQ(UART%d_IRQn);", n);
-    if (c.maskLine)
-        family.WritePeriLine("HAL_INT_EInt_MaskDisable(MSK_UART%d);", n);
+    WriteNvicLines(family, "UART" + std::to_string(n), 3, c.maskLine);
     family.EndInitFunction("");
     family.WriteHandlerTemplate(c.handler, n);
 }

@@ -139,10 +139,9 @@ bool ApplyUartEdit(const UartLayout& l, RegImage& b, const PageEdit& e)
 {
     if (EqualsNoCase(e.group, kIrqGroup)) {
         for (const UartFlag& f : l.interrupts) {
-            if (EqualsNoCase(e.item, f.item)) {
-                SetField(b.word[kIrqWord], f.bit, 1, e.choice != 0);
+            const EditRow row{kIrqGroup, f.item, EditAction::Flag, kIrqWord, f.bit};
+            if (ApplyEditRows({&row, 1}, b, e))
                 return true;
-            }
         }
         return false;
     }

@@ -6,8 +6,10 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b60/PllCode.h"
 
 using namespace pages;
+using pll_code::OnOff;
 
 namespace usart_tq6b50 {
 
@@ -37,7 +39,6 @@ namespace {
 constexpr const char* kDataBits[8] = {"5", "6", "7", "8", "9", "5", "5", "5"};
 constexpr const char* kParities[4] = {"NONE", "EVEN", "ODD", "NONE"};
 
-const char* OnOff(bool on) { return on ? "ENABLE" : "DISABLE"; }
 
 class UsartWriter {
 public:
@@ -230,10 +231,7 @@ private:
     void NvicLines()
     {
         const std::string irq = form_.sharedIrq && n_ >= 2 ? std::string(form_.sharedIrq) : "USART1" + std::to_string(n_);
-        Line("NVIC_SetPriority(%s_IRQn, 3);", irq);
-        Line("NVIC_EnableIRQ(%s_IRQn);", irq);
-        if (form_.maskLine)
-            Line("HAL_INT_EInt_MaskDisable(MSK_%s);", irq);
+        WriteNvicLines(f_, irq, 3, form_.maskLine);
     }
 
     // Control 1's interrupts; on TQ6E55x outside SPI also the time-out and auto-baud

@@ -125,19 +125,14 @@ void AddControl3(const UsartLayout& l, PageBuilder& page, std::uint32_t w)
     }
 }
 
-// A two-state item sets its bit for any choice but the first; a choice list stores the choice.
+// A two-state item is a flag of its bit; a choice list stores the choice in its field.
 bool ApplyControl3Edit(const UsartLayout& l, RegImage& b, const PageEdit& e)
 {
-    if (!EqualsNoCase(e.group, "Control #3 reg."))
-        return false;
     for (const UsartItem& item : l.control3) {
-        if (!EqualsNoCase(e.item, item.name))
-            continue;
-        if (item.choices)
-            SetField(b.word[kCtrl3], item.shift, item.width, static_cast<std::uint32_t>(e.choice));
-        else
-            SetField(b.word[kCtrl3], item.shift, 1, e.choice != 0);
-        return true;
+        const EditRow row{"Control #3 reg.", item.name, item.choices ? EditAction::Field : EditAction::Flag, kCtrl3,
+                          item.shift, item.width};
+        if (ApplyEditRows({&row, 1}, b, e))
+            return true;
     }
     return false;
 }

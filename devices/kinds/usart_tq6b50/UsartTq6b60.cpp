@@ -64,6 +64,19 @@ constexpr UsartForm kFormTq6b70{kUsartLayoutTq6b70, kTextsTq6b70, USART_HANDLER(
 
 #undef USART_HANDLER
 
+// Bit n set for each listed, enabled instance whose interrupts are on (word 0 bits 2-5); TQ6B70x,
+// the one family that asks, has four instances.
+unsigned UsartIrqFlags(const FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    unsigned flags = 0;
+    const auto blocks = family.Blocks(blockSpec.id);
+    for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n)
+        if (family.EnabledEntry(FamilyFrame::InstanceName(blockSpec, n)) >= 0 &&
+            UsesInterrupt(blocks[static_cast<std::size_t>(n)]))
+            flags |= 1u << n;
+    return flags;
+}
+
 // After the last enabled one of USART12 and USART13, the handler of their shared interrupt
 // calls the handler of each that uses it. It is no Init_ function: Init() does not call it.
 void GenerateTq6b70(FamilyFrame& family, const RegImage& b, int n)
@@ -164,21 +177,6 @@ void GenerateTq6b65(FamilyFrame& f, const RegImage& b, int n)
 }
 
 }  // namespace
-
-namespace usart_tq6b50 {
-
-unsigned UsartIrqFlags(const FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    unsigned flags = 0;
-    const auto blocks = family.Blocks(blockSpec.id);
-    for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()) && n < 32; ++n)
-        if (family.EnabledEntry(FamilyFrame::InstanceName(blockSpec, n)) >= 0 &&
-            UsesInterrupt(blocks[static_cast<std::size_t>(n)]))
-            flags |= 1u << n;
-    return flags;
-}
-
-}  // namespace usart_tq6b50
 
 const Kind kUsartTq6b60 = UsartKind<&kFormTq6b60>();
 const Kind kUsartTq6b65 = UsartLayoutKind<&kUsartLayoutTq6b65>(GenerateTq6b65);

@@ -11,13 +11,7 @@ extern const Kind kUsartTq6b60;
 extern const Kind kUsartTq6b65;
 extern const Kind kUsartTq6b70;
 
-class FamilyFrame;
-struct BlockSpec;
-
 namespace usart_tq6b50 {
 // The families' id of the USART blocks: TQ6B70x's shared handler looks at USART12 and USART13.
 inline constexpr const char* kUsartBlocks = "USART";
-// Bit n set for each listed, enabled instance whose interrupts are on (word 0 bits 2-5): the
-// instances whose handlers TQ6B70x's shared USART12_13_IRQHandler calls.
-unsigned UsartIrqFlags(const FamilyFrame& family, const BlockSpec& blockSpec);
 }  // namespace usart_tq6b50

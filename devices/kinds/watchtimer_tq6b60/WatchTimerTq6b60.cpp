@@ -6,15 +6,14 @@
 #include "frame/PageParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
 #include "kinds/watchtimer_tq6b50/WatchTimerPage.h"
+#include "kinds/watchtimer_tq6h60/WatchTimerTq6h60.h"
 
 using namespace pages;
 using namespace watchtimer_tq6b50;
 using pll_code::NameOf;
+using watchtimer_tq6h60::WatchClockHz;
 
 namespace {
-
-constexpr double kSubOscHz = 32768.0;
-constexpr double kWdtrcHz = 31250.0;  // LSI / 16
 
 constexpr const char* kSources[] = {"MCCR3", "XSOSC", "WDTRC", nullptr};
 // A source past the list shows, and is written, as the first.
@@ -22,20 +21,10 @@ constexpr const char* kClockNames[] = {"WTCLK_MCCR3", "WTCLK_SOSC", "WTCLK_WDTRC
 
 using Page = WatchTimerPageSteps<kSources>;
 
-double WatchClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& wt)
-{
-    switch (wt.word[kWtSource]) {
-    case 0: return family.BlockClockHz(blockSpec);
-    case 1: return family.ClockHz({Clock::Lse}) > 0 ? kSubOscHz : 0.0;
-    case 2: return family.ClockHz({Clock::Lsi}) > 0 ? kWdtrcHz : 0.0;
-    default: return 0.0;
-    }
-}
-
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& wt : family.Blocks(blockSpec.id))
-        DeriveWatchInterval(wt, WatchClock(family, blockSpec, wt));
+        DeriveWatchInterval(wt, WatchClockHz(family, blockSpec, wt.word[kWtSource]));
 }
 
 // A time kept negated, or no clock to count it with, is wrong.

@@ -7,6 +7,7 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "frame/KindSteps.h"
+#include "kinds/wdt_tq6h60/WdtTq6h60.h"
 
 namespace {
 
@@ -47,27 +48,13 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
-constexpr double kLseHz = 32768.0;
-constexpr double kWdtrcHz = 31250.0;
-
-// By word 4: 0 the blocks' own clock (the MCCLK selector), 1 the LSE and 2 the WDTRC (each only
-// while its oscillator runs); any other value gives no clock.
-double WatchClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b)
-{
-    switch (b.word[4]) {
-    case 0: return family.BlockClockHz(blockSpec);
-    case 1: return family.ClockHz({Clock::Lse}) != 0 ? kLseHz : 0.0;
-    case 2: return family.ClockHz({Clock::Lsi}) != 0 ? kWdtrcHz : 0.0;
-    default: return 0.0;
-    }
-}
-
 // Without a clock the interval is marked wrong (negated) and left; with one it follows WTINTV.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     static constexpr double kTicks[4] = {128, 8192, 16384, 16384};
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const double f = WatchClock(family, blockSpec, b);
+        // Word 4 is the source; source 0 is the MCCLK selector.
+        const double f = watchtimer_tq6h60::WatchClockHz(family, blockSpec, b.word[4]);
         b.value[4] = f;
         double& interval = b.value[7];
         if (!(f > 0) || !std::isfinite(f)) {
@@ -94,5 +81,16 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 }
 
 }  // namespace
+
+double watchtimer_tq6h60::WatchClockHz(const FamilyFrame& family, const BlockSpec& blockSpec, std::uint32_t source)
+{
+    constexpr double kLseHz = 32768.0;
+    switch (source) {
+    case 0: return family.BlockClockHz(blockSpec);
+    case 1: return family.ClockHz({Clock::Lse}) != 0 ? kLseHz : 0.0;
+    case 2: return wdt_tq6h60::WdtrcHz(family);
+    default: return 0.0;
+    }
+}
 
 const Kind kWatchTimerTq6h60{.fields = kFields, .check = Check, .derive = Derive, .generate = Generate};

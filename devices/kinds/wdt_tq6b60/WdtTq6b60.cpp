@@ -5,14 +5,12 @@
 #include "frame/PageParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
 #include "kinds/wdt_tq6b50/WdtPage.h"
+#include "kinds/wdt_tq6h60/WdtTq6h60.h"
 
 using namespace pages;
 using namespace wdt_tq6b50;
 
 namespace {
-
-// The WDTRC: LSI / 16.
-constexpr double kWdtrcHz = 31250.0;
 
 constexpr const char* kSources[] = {"WDTRC", "MCCR3", nullptr};
 
@@ -22,7 +20,7 @@ using Page = WdtPageSteps<kSources>;
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double selector = family.BlockClockHz(blockSpec);
-    const double wdtrc = family.ClockHz({Clock::Lsi}) > 0 ? kWdtrcHz : 0.0;
+    const double wdtrc = wdt_tq6h60::WdtrcHz(family);
     for (RegImage& b : family.Blocks(blockSpec.id))
         FitWdtPeriod(b, WdtClock(b, b.word[kWdtSource] != 0 ? selector : wdtrc));
 }

@@ -56,7 +56,6 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
-constexpr double kWdtrcHz = 31250.0;
 constexpr double kDividers[4] = {4, 16, 64, 256};
 constexpr std::uint32_t kExternalSource = 1u << 3;
 
@@ -65,7 +64,7 @@ constexpr std::uint32_t kExternalSource = 1u << 3;
 double CountClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b)
 {
     const bool external = b.word[6] != 0 || (b.word[0] & kExternalSource) != 0;
-    const double f = external ? family.BlockClockHz(blockSpec) : (family.ClockHz({Clock::Lsi}) != 0 ? kWdtrcHz : 0.0);
+    const double f = external ? family.BlockClockHz(blockSpec) : wdt_tq6h60::WdtrcHz(family);
     return f / kDividers[b.word[0] & 3u];
 }
 
@@ -104,5 +103,11 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 }
 
 }  // namespace
+
+double wdt_tq6h60::WdtrcHz(const FamilyFrame& family)
+{
+    constexpr double kWdtrcHz = 31250.0;
+    return family.ClockHz({Clock::Lsi}) != 0 ? kWdtrcHz : 0.0;
+}
 
 const Kind kWdtTq6h60{.fields = kFields, .check = Check, .derive = Derive, .generate = Generate};

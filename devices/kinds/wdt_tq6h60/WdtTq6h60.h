@@ -5,3 +5,10 @@
 #include "frame/Kind.h"
 
 extern const Kind kWdtTq6h60;
+
+namespace wdt_tq6h60 {
+
+// The WDTRC: LSI / 16 while LSI runs, else 0 Hz.
+double WdtrcHz(const FamilyFrame& family);
+
+}  // namespace wdt_tq6h60
