@@ -93,7 +93,8 @@ void WriteAdcInit(FamilyFrame& family, const RegImage& b, std::uint32_t maxDivis
         return;
     }
     family.WritePeriLine("");
-    WriteLines(family, form.interruptLines);
+    family.WritePeriLine("%s", form.interruptCall);
+    pages::WriteNvicLines(family, "ADC", 3, form.maskLine);
     family.EndInitFunction("");
     family.WriteHandlerTemplate(form.handler, 0);
 }

@@ -40,7 +40,8 @@ struct AdcInitForm {
     std::uint32_t triggerCount;         // a trigger field past these takes the first
     const char* const* clockLines;      // written before the reference (ended by nullptr); nullptr: none
     const char* initCall;               // "HAL_ADC_Init(ADC, &AD_config);"
-    const char* const* interruptLines;  // after an empty line when the interrupt is on (ended by nullptr)
+    const char* interruptCall;          // after an empty line when the interrupt is on, then the NVIC lines
+    bool maskLine;                      // the NVIC lines end with the interrupt's mask line
     const char* handler;                // the handler written after the function then
 };
 

@@ -12,19 +12,18 @@ constexpr std::uint32_t kMaxDivisor = 32;
 constexpr const char* kTq6w90Triggers[] = {"0; /* ADC_TRIGGER_DISABLE */", "1; /* ADC_TRIGGER_TIMER10 */",
                                            "2; /* ADC_TRIGGER_TIMER11 */", "3; /* ADC_TRIGGER_TIMER12 */"};
 
-constexpr const char* kInterruptLines[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
-                                           "NVIC_EnableIRQ(ADC_IRQn);", "HAL_INT_EInt_MaskDisable(MSK_ADC);", nullptr};
+constexpr const char* kInterruptCall = "HAL_ADC_ConfigInterrupt(ADC, ENABLE);";
 
 constexpr const char* kTq6b50Handler = ADC_HAL_HANDLER("void ADC_Handler( void )", "status & ADC_STAT_END");
 constexpr const char* kTq6w90Handler = ADC_HAL_HANDLER("void ADC_Handler( void )", "status");
 
 // The reference pin: PA7 on TQ6B50x, TQ6B40x and TQ6W90x, PA0 on TQ6E55x.
 constexpr AdcInitForm kTq6b50{"PA7", {"ADC_REF_VDD", "ADC_REF_AVREF"}, kAdcTriggerCodes, 5, nullptr,
-                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kTq6b50Handler};
+                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptCall, true, kTq6b50Handler};
 constexpr AdcInitForm kTq6e55{"PA0", {"ADC_REF_VDD", "ADC_REF_AVREF"}, kAdcTriggerCodes, 5, nullptr,
-                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kTq6b50Handler};
+                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptCall, true, kTq6b50Handler};
 constexpr AdcInitForm kTq6w90{"PA7", {"REFSEL_Vdd", "REFSEL_AVref"}, kTq6w90Triggers, 4, nullptr,
-                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptLines, kTq6w90Handler};
+                              "HAL_ADC_Init(ADC, &AD_config);", kInterruptCall, true, kTq6w90Handler};
 
 }  // namespace
 

@@ -13,12 +13,7 @@ constexpr std::uint32_t kMaxDivisor = 64;
 // The ADC's bus and clock are switched on first.
 constexpr const char* kClockLines[] = {"SCU->PER2 |= (1 << 20);", "SCU->PCER2 |= (1 << 20);", nullptr};
 
-constexpr const char* kInterruptLinesTq6b60[] = {"HAL_ADC_ConfigInterrupt(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
-                                                 "NVIC_EnableIRQ(ADC_IRQn);", nullptr};
-
 // TQ6B70x's driver names have no HAL_ prefix.
-constexpr const char* kInterruptLinesTq6b70[] = {"ADC_IntConfig(ADC, ENABLE);", "NVIC_SetPriority(ADC_IRQn, 3);",
-                                                 "NVIC_EnableIRQ(ADC_IRQn);", nullptr};
 constexpr const char* kHandlerTq6b70 =
     "void ADC_IRQHandler( void )\n"
     "{\n"
@@ -36,10 +31,11 @@ constexpr const char* kHandlerTq6b70 =
 constexpr const char* kReferences[2] = {"ADC_REF_VDD", "ADC_REF_AVREF"};
 
 constexpr AdcInitForm kFormTq6b60{"PA2", {kReferences[0], kReferences[1]}, kAdcTriggerCodes, 5, kClockLines,
-                                  "HAL_ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b60,
+                                  "HAL_ADC_Init(ADC, &AD_config);", "HAL_ADC_ConfigInterrupt(ADC, ENABLE);", false,
                                   ADC_HAL_HANDLER("void ADC_IRQHandler( void )", "status & ADC_STAT_END")};
 constexpr AdcInitForm kFormTq6b70{"PA2", {kReferences[0], kReferences[1]}, kAdcTriggerCodes, 5, kClockLines,
-                                  "ADC_Init(ADC, &AD_config);", kInterruptLinesTq6b70, kHandlerTq6b70};
+                                  "ADC_Init(ADC, &AD_config);", "ADC_IntConfig(ADC, ENABLE);", false,
+                                  kHandlerTq6b70};
 
 }  // namespace
 
