@@ -178,9 +178,9 @@ bool Timer30TimesWrong(const RegImage& b)
            (b.value[kPeriod] < 0 || b.value[kDutyA] < 0 || b.value[kDutyB] < 0 || b.value[kDutyC] < 0);
 }
 
-std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& b, std::uint32_t key)
+std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& b)
 {
-    std::uint32_t value = b.word[kOutput] | (key << 16);
+    std::uint32_t value = b.word[kOutput] | (kOutcrWriteKey << 16);
     for (const PwmOutput& out : kPwmOutputs) {
         const int pin = family.FindPinByFunc(out.portPin, 0);
         if (pin >= 1 && pin <= family.pinCount && EqualsNoCase(family.GetPinSelFunc(pin), out.function))

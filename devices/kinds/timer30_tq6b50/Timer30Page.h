@@ -50,9 +50,11 @@ void FitTimer30(RegImage& block, double clockHz);
 // A period or duty the internal clock could not give, while the clock source (word 15) is below
 // EC30; the delay and trigger are not checked.
 bool Timer30TimesWrong(const RegImage& block);
-// Word 8 with `key` in bits 31-16 and the output-enable bit of each PWM output selected on the
-// first pin carrying its port pin ("PWM30AB" on "PE1" sets bit 13).
-std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& block, std::uint32_t key);
+// Written into bits 31-16 of OUTCR with every value, as the register requires to accept it.
+inline constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
+// Word 8 with kOutcrWriteKey in bits 31-16 and the output-enable bit of each PWM output selected
+// on the first pin carrying its port pin ("PWM30AB" on "PE1" sets bit 13).
+std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& block);
 
 // The register lines from "TIMER30->CR" to "TIMER30->ADTDR", each with its word.
 void WriteTimer30Registers(FamilyFrame& family, const RegImage& block);

@@ -14,9 +14,6 @@ using namespace timer30_tq6b50;
 
 namespace {
 
-// Written into bits 31-16 of OUTCR with every value, as the register requires to accept it.
-constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
-
 constexpr const char* kSources[] = {"MCLK", "PCLK", "EC30", nullptr};
 
 using Page = Timer30PageSteps<kSources>;
@@ -53,7 +50,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     family.WritePeriLine("HAL_SCU_Peripheral_ClockSelection(PPCLKSR_T30CLK, %s);",
                          b.word[kSource] == 1 ? "T30CLK_PCLK" : "T30CLK_MCLK");
     WriteTimer30Registers(family, b);
-    family.WritePeriLine("TIMER30->OUTCR = 0x%08X;", Timer30OutputControl(family, b, kOutcrWriteKey));
+    family.WritePeriLine("TIMER30->OUTCR = 0x%08X;", Timer30OutputControl(family, b));
     if (b.word[kIrq] != 0) {
         family.WritePeriLine("");
         family.WritePeriLine("TIMER30->INTCR = 0x%08X;", b.word[kIrq]);

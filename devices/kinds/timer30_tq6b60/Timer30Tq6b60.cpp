@@ -19,9 +19,6 @@ namespace {
 constexpr const char* kSources[] = {"MCCR2", "PCLK", "EC30", nullptr};
 constexpr std::uint32_t kSourcePclk = 1, kSourceEc30 = 2;
 
-// OUTCR takes this key in bits 31-16 with every value (TQ6B60x, TQ6B65x, TQ6B70x).
-constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
-
 // A stored source past the three choices, which no page sets, is the first: shown, counted,
 // written and checked as MCCR2.
 std::uint32_t SourceOf(const RegImage& b) { return b.word[kSource] <= kSourceEc30 ? b.word[kSource] : 0; }
@@ -114,7 +111,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
     const bool irq = b.word[kIrq] != 0;
     family.BeginInitFunction("Init_TIMER30");
     C.configure(family, b);
-    family.WritePeriLine("TIMER30->OUTCR = 0x%08X;", Timer30OutputControl(family, b, kOutcrWriteKey));
+    family.WritePeriLine("TIMER30->OUTCR = 0x%08X;", Timer30OutputControl(family, b));
     if (irq) {
         family.WritePeriLine("");
         family.WritePeriLine("TIMER30->INTCR = 0x%08X;", b.word[kIrq]);
