@@ -233,8 +233,17 @@ std::string Listed(const std::vector<std::string>& names)
 
 std::string UnreadableCopyName(const std::string& path, int attempt) { return CopyName(path, ".unreadable", attempt); }
 std::string DamagedCopyName(const std::string& path, int attempt) { return CopyName(path, ".damaged", attempt); }
-std::string SessionCopyName(const std::string& path, int attempt) { return CopyName(path, ".session", attempt); }
-std::string RescuedCopyName(const std::string& path, int attempt) { return CopyName(path, ".rescued", attempt); }
+
+std::string FreeCopyName(const std::string& path, const char* suffix)
+{
+    for (int attempt = 1; attempt <= kMaxKeptCopies; ++attempt) {
+        const std::string name = CopyName(path, suffix, attempt);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0)
+            return name;
+    }
+    return {};
+}
 
 ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))
 {
@@ -371,11 +380,7 @@ ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
                 "No keeps it, and the settings of this session are saved beside it.",
                 path);
             if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes) {
-                for (int attempt = 1; attempt <= kMaxKeptCopies && state.sessionCopy.empty(); ++attempt) {
-                    struct stat st {};
-                    if (::lstat(SessionCopyName(path, attempt).c_str(), &st) != 0)
-                        state.sessionCopy = SessionCopyName(path, attempt);
-                }
+                state.sessionCopy = FreeCopyName(path, ".session");
                 if (state.sessionCopy.empty()) {
                     RecordFileFailure(path, "Changed on disk, and no copy beside it could be named");
                     return;

@@ -94,9 +94,9 @@ bool ProjectDataUnchangedOnDisk(const std::string& path);
 // The name a refused data file at `path` is kept under: the first of "<path>.unreadable",
 // "<path>.unreadable-2", ... that is free.
 std::string UnreadableCopyName(const std::string& path, int attempt);
-// The same for a damaged file's copy ("<path>.damaged", ...), a session's settings saved
-// beside a file that changed on disk ("<path>.session", ...) and those saved after an error
-// that stopped the program ("<path>.rescued", ...).
+// The same for a damaged file's copy ("<path>.damaged", ...).
 std::string DamagedCopyName(const std::string& path, int attempt);
-std::string SessionCopyName(const std::string& path, int attempt);
-std::string RescuedCopyName(const std::string& path, int attempt);
+// The first name of that form with `suffix` (".session": a session's settings saved beside a
+// file that changed on disk; ".rescued": those saved after an error that stopped the program)
+// where nothing stands, not even a link; "" when all are taken.
+std::string FreeCopyName(const std::string& path, const char* suffix);
