@@ -45,13 +45,12 @@ inline constexpr int kReleaseMonth = 1;
 inline constexpr int kReleaseDay = 10;
 inline constexpr int kReleaseDate = 20250110;
 
-// Device registry: slots 0 .. g_nDevices-1 hold the scan's devices. It starts with kMaxDevices
-// empty slots and grows past them when a database holds more devices: nothing stored depends
-// on the count.
+// The most devices a database is expected to hold; the registry does not depend on it.
 inline constexpr int kMaxDevices = 2000;
+// Device registry: slots 0 .. g_nDevices-1 hold the scan's devices. It starts empty and grows
+// as slots are asked for; a slot never written holds nullptr.
 class DeviceRegistry {
 public:
-    DeviceRegistry() : slots_(kMaxDevices, nullptr) {}
     // The slot at `index` (0 or more), made when the registry is shorter.
     CDev_Parent*& operator[](int index)
     {
@@ -62,8 +61,8 @@ public:
     int size() const { return static_cast<int>(slots_.size()); }
     CDev_Parent** begin() { return slots_.data(); }
     CDev_Parent** end() { return slots_.data() + slots_.size(); }
-    // Back to kMaxDevices empty slots.
-    void clear() { slots_.assign(kMaxDevices, nullptr); }
+    // Empty again.
+    void clear() { slots_.clear(); }
 
 private:
     std::vector<CDev_Parent*> slots_;

@@ -157,6 +157,12 @@ bool AtomicFileWriter::CreateTemporary()
     return true;
 }
 
+void AtomicFileWriter::setMode(mode_t mode)
+{
+    if (file_ && sink_)
+        ::fchmod(sink_->fd, mode);
+}
+
 bool AtomicFileWriter::finish()
 {
     if (!file_)

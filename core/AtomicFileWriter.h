@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <sys/types.h>
 
 // What a symbolic link standing at the path is to the writer.
 enum class LinkAtPath {
@@ -30,6 +31,9 @@ public:
     // The file the commit replaces (a link's target).
     const std::string& target() const { return path_; }
 
+    // Gives the temporary file `mode` (the replaced file's mode otherwise), so that the commit
+    // publishes it with that mode.
+    void setMode(mode_t mode);
     // Flushes, syncs and closes the temporary file; false (temporary removed) on any error.
     bool finish();
     // Renames the finished temporary over the target; false (old file kept) on any error.

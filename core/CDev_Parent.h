@@ -15,6 +15,7 @@
 #include "Records.h"
 #include "TextUtil.h"
 
+struct CopySources;
 class PropertyGrid;
 class Property;
 class IClockView;
@@ -154,6 +155,9 @@ public:
     bool CopyProjectItem(CDev_Parent* dev, const std::string& projectDir, const std::string& subFolder,
                          const std::string& item);
     bool CopyFolderTree(const std::string& source, const std::string& destination);
+    // What a generation may copy from: the device database (the DevInfo folder holding the
+    // device's folder) and the device's own folder.
+    CopySources TemplateSources() const;
     bool AnyCodeFileOpen() const { return initFile || periFile || periHeaderFile || clockFile; }
     // Drops the generated files of an unfinished generation; the files on disk stay as they were.
     void DiscardCodeFiles();

@@ -22,6 +22,7 @@ constexpr std::size_t kMaxRecordLine = 1498;
 constexpr std::size_t kMaxEnableName = 31;
 constexpr std::size_t kRegImageBytes = kRegWords * (sizeof(std::uint32_t) + sizeof(double));
 constexpr std::size_t kRegImageHexStart = 4;  // key, two instance digits, blank
+constexpr std::size_t kByteRecordHexStart = 2;  // key, blank
 constexpr int kPinFields = 7;
 
 const char kHexDigits[] = "0123456789ABCDEF";
@@ -34,6 +35,20 @@ int HexByteAt(std::string_view line, std::size_t pos)
     const int hi = HexDigitValue(line[pos]);
     const int lo = HexDigitValue(line[pos + 1]);
     return (hi < 0 || lo < 0) ? -1 : hi * 16 + lo;
+}
+
+// Reads up to `count` bytes written as hex pairs from `pos` on, into `out` when it is given;
+// how many were read before the line ended or held a non-hex digit.
+std::size_t DecodeHex(std::string_view line, std::size_t pos, unsigned char* out, std::size_t count)
+{
+    for (std::size_t i = 0; i < count; ++i) {
+        const int b = HexByteAt(line, pos + 2 * i);
+        if (b < 0)
+            return i;
+        if (out)
+            out[i] = static_cast<unsigned char>(b);
+    }
+    return count;
 }
 
 void AppendHex(std::string& out, const void* bytes, std::size_t count)
@@ -93,12 +108,8 @@ int BlockInstance(std::string_view line, char key)
 bool DecodeRegImage(std::string_view line, RegImage& image)
 {
     unsigned char bytes[kRegImageBytes];
-    for (std::size_t i = 0; i < kRegImageBytes; ++i) {
-        const int b = HexByteAt(line, kRegImageHexStart + 2 * i);
-        if (b < 0)
-            return false;
-        bytes[i] = static_cast<unsigned char>(b);
-    }
+    if (DecodeHex(line, kRegImageHexStart, bytes, kRegImageBytes) < kRegImageBytes)
+        return false;
     const unsigned char* p = bytes;
     for (int i = 0; i < kRegWords; ++i) {
         std::memcpy(&image.word[i], p, sizeof image.word[i]);
@@ -268,20 +279,17 @@ bool CDev_Parent::ReadWholeByteRecord(std::FILE* file, void* bytes, int count, c
 {
     if (!file || count < 0 || (count > 0 && !bytes))
         return false;
+    const auto n = static_cast<std::size_t>(count);
     bool whole = false;
     ForEachRecordLine(file, kMaxRecordLine, [&](const std::string& line) {
         if (line.empty() || line[0] != key)
             return false;
-        std::vector<unsigned char> read(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) {
-            const int b = HexByteAt(line, 2 + 2 * static_cast<std::size_t>(i));
-            if (b < 0) {
-                NoteUnreadableRecord(file, line);
-                return true;
-            }
-            read[static_cast<std::size_t>(i)] = static_cast<unsigned char>(b);
+        // Checked whole before any byte is stored.
+        if (DecodeHex(line, kByteRecordHexStart, nullptr, n) < n) {
+            NoteUnreadableRecord(file, line);
+            return true;
         }
-        std::memcpy(bytes, read.data(), read.size());
+        DecodeHex(line, kByteRecordHexStart, static_cast<unsigned char*>(bytes), n);
         whole = true;
         return true;
     });
@@ -292,18 +300,13 @@ bool CDev_Parent::ReadByteRecord(std::FILE* file, void* bytes, int count, char k
 {
     if (!file || (count > 0 && !bytes))
         return false;
-    auto* out = static_cast<unsigned char*>(bytes);
+    const std::size_t n = count > 0 ? static_cast<std::size_t>(count) : 0;
     ForEachRecordLine(file, kMaxRecordLine, [&](const std::string& line) {
         if (line.empty() || line[0] != key)
             return false;
-        for (int i = 0; i < count; ++i) {
-            const int b = HexByteAt(line, 2 + 2 * static_cast<std::size_t>(i));
-            if (b < 0) {
-                NoteUnreadableRecord(file, line);
-                break;
-            }
-            out[i] = static_cast<unsigned char>(b);
-        }
+        // The bytes before a damaged one are kept.
+        if (DecodeHex(line, kByteRecordHexStart, static_cast<unsigned char*>(bytes), n) < n)
+            NoteUnreadableRecord(file, line);
         return true;
     });
     return true;

@@ -96,12 +96,8 @@ void CloseGroup(PropertyGrid* grid, std::unique_ptr<Property>& group)
 // Writes an edited integer: a text that does not scan keeps the field; outside the range stores min.
 void ApplyIntEdit(RegImage& image, const PropDesc& rec, const std::string& text)
 {
-    std::uint32_t v = 0;
-    if (!rec.text[1] || !ScanInteger(text, rec.text[1], v))
-        return;
-    const bool inRange = rec.count == 0 ||
-                         (v >= rec.min && std::uint64_t{v} - rec.min < std::uint64_t{rec.count});
-    CDev_Parent::WriteField(image, rec, inRange ? v : rec.min);
+    if (const std::optional<IntFieldEdit> read = ReadIntField(rec, text))
+        CDev_Parent::WriteField(image, rec, read->inRange ? read->value : rec.min);
 }
 
 void ApplyDoubleEdit(RegImage& image, const PropDesc& rec, const std::string& text)

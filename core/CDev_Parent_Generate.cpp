@@ -255,16 +255,10 @@ void CDev_Parent::DiscardCodeFiles()
 
 // ---- IDE project ---------------------------------------------------------------------------
 
-namespace {
-
-// What a generation may copy from: the device database (the DevInfo folder holding the
-// device's folder) and the device's own folder.
-CopySources DatabaseOf(const CDev_Parent& dev)
+CopySources CDev_Parent::TemplateSources() const
 {
-    return CopySources{{Parent(dev.devFolder), dev.devFolder}};
+    return CopySources{{Parent(devFolder), devFolder}};
 }
-
-} // namespace
 
 bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::string& projectDir,
                                       const std::string& iarVersion)
@@ -298,7 +292,7 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
 {
     const std::string source = ResolveNoCase(Join(Join(dev->devFolder, subFolder), item));
     // An item that is a link out of the database is not taken, and not counted as failed.
-    if (Exists(source) && !DatabaseOf(*dev).Holds(source)) {
+    if (Exists(source) && !dev->TemplateSources().Holds(source)) {
         NoteSkippedLink(source, "a link that leads out of the device database");
         return true;
     }
@@ -337,7 +331,7 @@ bool CDev_Parent::CopyFolderTree(const std::string& source, const std::string& d
     const std::string target = contents ? destination : ResolveNoCase(Join(destination, name));
     bool ok = false;
     if (IsDirectory(from))
-        ok = CopyTree(from, target, &failed, DatabaseOf(*this));
+        ok = CopyTree(from, target, &failed, TemplateSources());
     else if (CopyOneFile(from, target, false) == CopyFileResult::Ok)
         ok = true;
     else

@@ -25,13 +25,12 @@ std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
 {
     const bool hex = IsHexFormat(rec.text[1]);
     const std::string kind = hex ? "a hexadecimal number" : "a whole number";
-    std::uint32_t value = 0;
-    const bool scanned = rec.text[1] && ScanInteger(text, rec.text[1], value);
-    if (rec.count == 0)
-        return scanned ? std::string() : Sprintf("%s takes %s.", rec.name ? rec.name : "", kind);
-    const std::uint64_t last = std::uint64_t{rec.min} + rec.count - 1;
-    if (scanned && value >= rec.min && value <= last)
+    const std::optional<IntFieldEdit> read = ReadIntField(rec, text);
+    if (read && read->inRange)
         return {};
+    if (rec.count == 0)
+        return Sprintf("%s takes %s.", rec.name ? rec.name : "", kind);
+    const std::uint64_t last = std::uint64_t{rec.min} + rec.count - 1;
     const char* bound = hex ? "%X" : "%u";
     return Sprintf("%s takes %s from %s to %s.", rec.name ? rec.name : "", kind, Sprintf(bound, rec.min),
                    Sprintf(bound, static_cast<std::uint32_t>(last)));
@@ -46,6 +45,14 @@ std::string DoubleRefusal(const PropDesc& rec, const std::string& text)
 }
 
 } // namespace
+
+std::optional<IntFieldEdit> ReadIntField(const PropDesc& rec, const std::string& text)
+{
+    std::uint32_t v = 0;
+    if (!rec.text[1] || !ScanInteger(text, rec.text[1], v))
+        return std::nullopt;
+    return IntFieldEdit{v, rec.count == 0 || (v >= rec.min && std::uint64_t{v} - rec.min < std::uint64_t{rec.count})};
+}
 
 std::string EditRefusal(const Property& property, const std::string& text)
 {

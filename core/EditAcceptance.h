@@ -3,6 +3,8 @@
 // also what they cannot hold. A refusal is a short message saying what the item takes.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "PropertyGrid.h"
@@ -15,3 +17,11 @@ std::string EditRefusal(const Property& property, const std::string& text);
 // The acceptance of a field engine item: a number in the field's base, inside the field's
 // range for an integer, above 0 for a double (the page shows "Error" for 0 and less).
 Property::Acceptance FieldAcceptance(const PropDesc& record);
+
+// What an integer field's edit reads: the value in the field's scan format, and whether it lies
+// in the field's range (always, for a field without a count). Empty when the text does not read.
+struct IntFieldEdit {
+    std::uint32_t value;
+    bool inRange;
+};
+std::optional<IntFieldEdit> ReadIntField(const PropDesc& record, const std::string& text);

@@ -270,14 +270,11 @@ CopyFileResult CopyOneFile(const std::string& source, const std::string& destina
         std::fwrite(buffer, 1, static_cast<std::size_t>(n), out.file());
     }
     ::close(in);
+    // The copy takes the source's permissions, as a plain file copy does.
+    if (ok)
+        out.setMode(st.st_mode & 0777);
     if (!ok || !out.commit())
         return CopyFileResult::OtherError;
-    // The copy takes the source's permissions, as a plain file copy does.
-    const int copied = ::open(destination.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (copied >= 0) {
-        ::fchmod(copied, st.st_mode & 0777);
-        ::close(copied);
-    }
     return CopyFileResult::Ok;
 }
 

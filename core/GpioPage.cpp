@@ -113,14 +113,14 @@ std::unique_ptr<Property> MakePinCommentProp(const pinStruct& pin)
 
 std::unique_ptr<Property> MakeFourModePinGroup(const CDev_Parent& dev, int n)
 {
-    constexpr int kPullUp = 1 << 4;
-    constexpr int kDebounce = 1 << 5;
+    // The four-mode pins keep their pull-up one bit higher.
+    constexpr int kFourModePullUp = 1 << 4;
     const pinStruct& pin = *dev.Pin(n);
     auto group = Property::MakeGroup(Sprintf("#%-3d : %s", n, pin.names));
     Property* g = group.get();
     g->addSubItem(MakePinFunctionProp(dev, n));
-    if (pin.caps & kPullUp)
-        CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (pin.attr & kPullUp) ? 1 : 0);
+    if (pin.caps & kFourModePullUp)
+        CDev_Parent::AddTwoStateProperty(g, "Pullup", 0, (pin.attr & kFourModePullUp) ? 1 : 0);
     if (pin.caps & kDebounce)
         CDev_Parent::AddTwoStateProperty(g, "Debounce", 0, (pin.attr & kDebounce) ? 1 : 0);
     AddPinModeProp4(g, pin);

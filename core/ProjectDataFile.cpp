@@ -201,7 +201,7 @@ void AddOnce(std::vector<std::string>& list, const std::string& name)
 std::string KeepDamagedCopy(const std::string& path, const std::string& text)
 {
     for (int attempt = 1; attempt <= kMaxKeptCopies; ++attempt) {
-        const std::string name = DamagedCopyName(path, attempt);
+        const std::string name = CopyName(path, ".damaged", attempt);
         struct stat st {};
         if (::lstat(name.c_str(), &st) == 0) {
             const InputFile earlier = ReadInputFile(name);
@@ -232,9 +232,17 @@ std::string Listed(const std::vector<std::string>& names)
 } // namespace
 
 std::string UnreadableCopyName(const std::string& path, int attempt) { return CopyName(path, ".unreadable", attempt); }
-std::string DamagedCopyName(const std::string& path, int attempt) { return CopyName(path, ".damaged", attempt); }
-std::string SessionCopyName(const std::string& path, int attempt) { return CopyName(path, ".session", attempt); }
-std::string RescuedCopyName(const std::string& path, int attempt) { return CopyName(path, ".rescued", attempt); }
+
+std::string FreeCopyName(const std::string& path, const char* suffix)
+{
+    for (int attempt = 1; attempt <= kMaxKeptCopies; ++attempt) {
+        const std::string name = CopyName(path, suffix, attempt);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0)
+            return name;
+    }
+    return {};
+}
 
 ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))
 {
@@ -244,14 +252,13 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
     state.text.clear();
     if (in_.status == InputStatus::Ok) {
         stream_ = std::make_unique<MemoryFile>(in_.text);
-        state.known = IdentityOf(path);
         state.text = in_.text;
         state.checkPending = true;
         CurrentLoad() = {stream_->file(), path};
-        return;
-    }
-    if (in_.status != InputStatus::Missing)
+    } else if (in_.status != InputStatus::Missing) {
         ReportRefusedLoad(path, in_.reason);
+    }
+    // Taken after a refused file was moved aside.
     state.known = IdentityOf(path);
 }
 
@@ -268,6 +275,12 @@ void NoteUnreadableRecord(std::FILE* file, const std::string& line)
         AddOnce(States()[loading.path].unreadable, RecordName(line));
 }
 
+namespace {
+
+// After `dev` loaded the data file at `path`: when that load read the file, the records it
+// could not read: a line cut short at the end of the file, lines a reader could not read, and
+// records the device writes that the file does not hold. Each is named by the line's first
+// word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
 std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path)
 {
     const auto found = States().find(path);
@@ -305,6 +318,8 @@ std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path
     return unread;
 }
 
+} // namespace
+
 bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
 {
     const std::vector<std::string> unread = UnreadRecords(dev, path);
@@ -335,6 +350,9 @@ bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path)
     return found == States().end() || capture.text() != found->second.text;
 }
 
+namespace {
+
+// Whether the data file at `path` is the one this program last read or wrote there.
 bool ProjectDataUnchangedOnDisk(const std::string& path)
 {
     const auto found = States().find(path);
@@ -343,6 +361,8 @@ bool ProjectDataUnchangedOnDisk(const std::string& path)
     const DiskIdentity now = IdentityOf(path);
     return !now.exists || now == found->second.known;
 }
+
+} // namespace
 
 ProjectDataCapture::ProjectDataCapture() { Capture() = this; }
 
@@ -371,11 +391,7 @@ ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
                 "No keeps it, and the settings of this session are saved beside it.",
                 path);
             if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes) {
-                for (int attempt = 1; attempt <= kMaxKeptCopies && state.sessionCopy.empty(); ++attempt) {
-                    struct stat st {};
-                    if (::lstat(SessionCopyName(path, attempt).c_str(), &st) != 0)
-                        state.sessionCopy = SessionCopyName(path, attempt);
-                }
+                state.sessionCopy = FreeCopyName(path, ".session");
                 if (state.sessionCopy.empty()) {
                     RecordFileFailure(path, "Changed on disk, and no copy beside it could be named");
                     return;

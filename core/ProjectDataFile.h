@@ -74,29 +74,22 @@ private:
 // Notes a record line that a reader recognised but could not read (during a load only).
 void NoteUnreadableRecord(std::FILE* file, const std::string& line);
 
-// After `dev` loaded the data file at `path`: when that load read the file (ProjectDataLoad),
-// the records it could not read: a line cut short at the end of the file, lines a reader
-// could not read, and records the device writes that the file does not hold. Each is named by
-// the line's first word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
-std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path);
-// The same check, told: when records could not be read, the file as it was is copied beside
-// it (DamagedCopyName) before any save can replace it, and the user is told which records and
-// where the copy is. True when the file was whole.
+// After `dev` loaded the data file at `path` (ProjectDataLoad), the records that load could not
+// read: a line cut short at the end of the file, lines a reader could not read, and records
+// the device writes that the file does not hold. When there are any, the file as it was is
+// copied beside it ("<path>.damaged", ...) before any save can replace it, and the user is
+// told which records (by the line's first word: "PORT012", "*UART0", "A03") and where the copy
+// is. True when the file was whole.
 bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path);
 
 // Whether a save of `dev` now would write something other than what the last load of `path`
 // read (true when nothing was read).
 bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path);
 
-// Whether the data file at `path` is the one this program last read or wrote there.
-bool ProjectDataUnchangedOnDisk(const std::string& path);
-
 // The name a refused data file at `path` is kept under: the first of "<path>.unreadable",
 // "<path>.unreadable-2", ... that is free.
 std::string UnreadableCopyName(const std::string& path, int attempt);
-// The same for a damaged file's copy ("<path>.damaged", ...), a session's settings saved
-// beside a file that changed on disk ("<path>.session", ...) and those saved after an error
-// that stopped the program ("<path>.rescued", ...).
-std::string DamagedCopyName(const std::string& path, int attempt);
-std::string SessionCopyName(const std::string& path, int attempt);
-std::string RescuedCopyName(const std::string& path, int attempt);
+// The first name of that form with `suffix` (".session": a session's settings saved beside a
+// file that changed on disk; ".rescued": those saved after an error that stopped the program)
+// where nothing stands, not even a link; "" when all are taken.
+std::string FreeCopyName(const std::string& path, const char* suffix);

@@ -158,11 +158,17 @@ int CPackageView::ZoomPackage(int level, unsigned keys, int delta)
     return level;
 }
 
+Point CPackageView::BodyOrigin(const CDev_Parent& dev, int cellWidth)
+{
+    return {cellWidth * (dev.MaxPinNameLen(kLeft) + 4), cellWidth * (dev.MaxPinNameLen(kTop) + 8)};
+}
+
 PackageMetrics CPackageView::MetricsAt(const CDev_Parent& dev, int level)
 {
     const int h = ZoomCellHeight(std::clamp(level, 0, kMaxZoomLevel));
     const int w = h / 2;
-    return {h, w, w * (dev.MaxPinNameLen(kLeft) + 4), w * (dev.MaxPinNameLen(kTop) + 8)};
+    const Point origin = BodyOrigin(dev, w);
+    return {h, w, origin.x, origin.y};
 }
 
 Size CPackageView::DrawingSize(const CDev_Parent& dev, int level)
@@ -237,8 +243,9 @@ void CPackageView::DrawPackage(IDrawContext* dc)
     CDev_Parent* dev = Device();
     if (!dev || !dc)
         return;
-    originX = cellWidth * (dev->MaxPinNameLen(kLeft) + 4);
-    originY = cellWidth * (dev->MaxPinNameLen(kTop) + 8);
+    const Point origin = BodyOrigin(*dev, cellWidth);
+    originX = origin.x;
+    originY = origin.y;
 
     const Font previous = dc->font();
     DrawTitle(dc, *dev);

@@ -61,6 +61,8 @@ public:
     static int ZoomPackage(int level, unsigned keys, int delta);
     // H for a zoom level (W is half of it).
     static int ZoomCellHeight(int level) { return 3 * level + 12; }
+    // The body's top-left corner for a cell width W: beyond the longest left and top names.
+    static Point BodyOrigin(const CDev_Parent& dev, int cellWidth);
     // The metrics of a zoom level with the body where the paint puts it.
     static PackageMetrics MetricsAt(const CDev_Parent& dev, int level);
     // The whole drawing at a zoom level: title, pins and their names (W per character).

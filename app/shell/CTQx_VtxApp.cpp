@@ -141,12 +141,7 @@ void CTQx_VtxApp::RescueAfterError(const std::string& what)
         return;
     }
     const std::string dataFile = g_strVdaPath;
-    std::string rescued;
-    for (int attempt = 1; attempt <= 99 && rescued.empty(); ++attempt) {
-        const std::string name = RescuedCopyName(dataFile, attempt);
-        if (!Exists(name) && !IsSymbolicLink(name))
-            rescued = name;
-    }
+    const std::string rescued = FreeCopyName(dataFile, ".rescued");
     bool saved = false;
     ClearFileFailure();
     try {

@@ -6,15 +6,12 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "FileFailure.h"
 #include "FileOps.h"
 #include "Shell.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -64,12 +61,6 @@ std::string BaseName(const std::string& path)
 {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
-std::string ParentOf(const std::string& path)
-{
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
 }
 
 // The copy's Windows code; a failure at the destination records its path and reason.
@@ -189,12 +180,9 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     if (!MakeTargetFolder(project))
         return false;
     ClearSkippedLinks();
-    ClearFileFailure();
     // A device without a source tree still gets its project; a copy that failed writing stops
     // the generation at its message.
-    const int copied = CopyFolderCode(source, project, CopySources{{ParentOf(dev->devFolder), dev->devFolder}});
-    if (copied != 0)
-        ShowCopyFailure(copied);
+    const int copied = CopyFolderShell(source, project, dev->TemplateSources());
     if (copied != 0 && copied != kCopyInvalidPath)
         return false;
     const bool done = dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
@@ -206,7 +194,7 @@ bool MakeTargetFolder(const std::string& path)
 {
     // A link standing where the project folder goes is replaced by a folder: the generation
     // writes inside the chosen folder only.
-    if (fs::is_symlink(fs::symlink_status(path)) && !RemoveFile(path)) {
+    if (IsSymbolicLink(path) && !RemoveFile(path)) {
         ShowMessage("Could not make target folder.\n" + path, MsgIcon::Stop);
         return false;
     }
@@ -219,10 +207,10 @@ bool MakeTargetFolder(const std::string& path)
     return false;
 }
 
-int CopyFolderShell(const std::string& source, const std::string& destinationParent)
+int CopyFolderShell(const std::string& source, const std::string& destinationParent, const CopySources& from)
 {
     ClearFileFailure();
-    const int code = CopyFolderCode(source, destinationParent, {});
+    const int code = CopyFolderCode(source, destinationParent, from);
     if (code != 0)
         ShowCopyFailure(code);
     return code;

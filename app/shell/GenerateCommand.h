@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CreateProjectDialogModel.h"
+#include "FileOps.h"
 
 class CDev_Parent;
 
@@ -33,9 +34,11 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
 // Makes the project folder (one level); false, after a stop message, when it is not a folder afterwards.
 bool MakeTargetFolder(const std::string& path);
 
-// Copies the folder `source` into `destinationParent` on the file system. 0 on success,
-// otherwise the Windows copy code of the failure (shown by ShowCopyFolderError first).
-int CopyFolderShell(const std::string& source, const std::string& destinationParent);
+// Copies the folder `source` into `destinationParent` on the file system, following links only
+// into `from` (empty: the copied tree). 0 on success, otherwise the Windows copy code of the
+// failure, after its message with the file that failed and the system's reason.
+int CopyFolderShell(const std::string& source, const std::string& destinationParent,
+                    const CopySources& from = {});
 // The message of a copy failure, and showing it.
 std::string CopyFolderErrorText(int code);
 void ShowCopyFolderError(int code);

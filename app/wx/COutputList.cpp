@@ -36,6 +36,7 @@ bool COutputList::SetFont(const wxFont& font)
     lineHeight_ = GetCharHeight() + 2 * kMargin;
     for (Line& l : lines_)
         l.width = GetTextExtent(l.text).x;
+    widest_ = Widest();
     changed();
     return set;
 }
@@ -48,19 +49,25 @@ COutputList::Line COutputList::make(const std::string& text) const
     return l;
 }
 
-void COutputList::changed()
+int COutputList::Widest() const
 {
     int widest = 0;
     for (const Line& l : lines_)
         widest = std::max(widest, l.width);
+    return widest;
+}
+
+void COutputList::changed()
+{
     SetScrollRate(10, std::max(lineHeight_, 1));
-    SetVirtualSize(widest + 2 * kMargin, static_cast<int>(lines_.size()) * lineHeight_);
+    SetVirtualSize(widest_ + 2 * kMargin, static_cast<int>(lines_.size()) * lineHeight_);
     Refresh(false);
 }
 
 void COutputList::clear()
 {
     lines_.clear();
+    widest_ = 0;
     selected_ = -1;
     changed();
 }
@@ -68,6 +75,7 @@ void COutputList::clear()
 int COutputList::add(const std::string& text)
 {
     lines_.push_back(make(text));
+    widest_ = std::max(widest_, lines_.back().width);
     changed();
     return count() - 1;
 }
@@ -76,7 +84,11 @@ void COutputList::deleteAt(int index)
 {
     if (index < 0 || index >= count())
         return;
+    const int width = lines_[static_cast<std::size_t>(index)].width;
     lines_.erase(lines_.begin() + index);
+    // Only the widest line's going can narrow the list.
+    if (width == widest_)
+        widest_ = Widest();
     if (selected_ == index)
         selected_ = -1;
     else if (selected_ > index)
@@ -87,7 +99,8 @@ void COutputList::deleteAt(int index)
 void COutputList::insertAt(int index, const std::string& text)
 {
     index = std::clamp(index, 0, count());
-    lines_.insert(lines_.begin() + index, make(text));
+    const auto at = lines_.insert(lines_.begin() + index, make(text));
+    widest_ = std::max(widest_, at->width);
     if (selected_ >= index)
         ++selected_;
     changed();

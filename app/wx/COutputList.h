@@ -45,10 +45,13 @@ private:
     void onLeftDown(wxMouseEvent& event);
     void onContextMenu(wxContextMenuEvent& event);
     Line make(const std::string& text) const;
+    // The widest line's text, measured over all lines.
+    int Widest() const;
     // Scroll range from the lines; the lines are then repainted.
     void changed();
 
     std::vector<Line> lines_;
     int lineHeight_ = 0;
+    int widest_ = 0;  // the widest line's text, kept as lines come and go
     int selected_ = -1;
 };

@@ -29,15 +29,6 @@ std::string Utf8(const wxString& text)
     return std::string(text.utf8_str());
 }
 
-// The widest of the texts in the control's font.
-int WidestText(wxWindow* control, const wxArrayString& texts)
-{
-    int widest = 0;
-    for (const wxString& text : texts)
-        widest = std::max(widest, control->GetTextExtent(text).x);
-    return widest;
-}
-
 // What a control adds to its text's width: the toolkit's margins and, for a drop-down list,
 // its button. Asked once, as the control is made (a shown entry answers less).
 int ControlMargin(wxControl* control)
@@ -56,11 +47,14 @@ public:
     void clear() override
     {
         box_->Clear();
+        widest_ = 0;
         fit();
     }
     int add(const std::string& text) override
     {
-        const int index = box_->Append(Text(text));
+        const wxString entry = Text(text);
+        const int index = box_->Append(entry);
+        widest_ = std::max(widest_, box_->GetTextExtent(entry).x);
         fit();
         return index;
     }
@@ -77,7 +71,7 @@ public:
 private:
     void fit()
     {
-        const int width = std::max(least_, WidestText(box_, box_->GetStrings()) + margin_);
+        const int width = std::max(least_, widest_ + margin_);
         if (width != box_->GetSize().x)
             box_->SetSize(wxSize(width, box_->GetSize().y));
     }
@@ -85,6 +79,7 @@ private:
     wxComboBox* box_;
     int least_;
     int margin_;
+    int widest_ = 0;  // the widest entry's text
 };
 
 // An edit box, as wide as a frequency ("000.000") or its text needs. It grows to the left:
@@ -92,7 +87,8 @@ private:
 class ClockViewWindow::Edit : public IEditControl {
 public:
     Edit(wxTextCtrl* edit, int leastWidth)
-        : edit_(edit), least_(leastWidth), margin_(ControlMargin(edit)), right_(edit->GetRect().GetRight())
+        : edit_(edit), least_(leastWidth), margin_(ControlMargin(edit)), right_(edit->GetRect().GetRight()),
+          frequency_(edit->GetTextExtent("000.000").x)
     {
         fit();
     }
@@ -108,10 +104,8 @@ public:
 private:
     void fit()
     {
-        wxArrayString texts;
-        texts.Add("000.000");
-        texts.Add(edit_->GetValue());
-        const int width = std::max(least_, WidestText(edit_, texts) + margin_);
+        const int text = std::max(frequency_, edit_->GetTextExtent(edit_->GetValue()).x);
+        const int width = std::max(least_, text + margin_);
         const wxRect now = edit_->GetRect();
         if (width != now.width)
             edit_->SetSize(right_ - width + 1, now.y, width, now.height);
@@ -121,6 +115,7 @@ private:
     int least_;
     int margin_;
     int right_;
+    int frequency_;  // the width of "000.000"
 };
 
 ClockViewWindow::ClockViewWindow(wxWindow* parent)

@@ -105,6 +105,25 @@ TEST(CopyOneFile, ReplacesALinkAtTheDestinationAndLeavesItsTargetAlone)
     EXPECT_EQ(ReadFileBytes(t / "dst.bin"), kBinary);
 }
 
+// The copy has the source's permissions, whatever the file it replaced had.
+TEST(CopyOneFile, TheCopyTakesTheSourcesPermissions)
+{
+    TempDir t;
+    const fs::perms rw = fs::perms::owner_read | fs::perms::owner_write;
+    const fs::perms script = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec;
+    const fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read;
+    for (const fs::perms mode : {script, readOnly}) {
+        WriteFileBytes(t / "src.sh", "#!/bin/sh\n");
+        fs::permissions(t / "src.sh", mode);
+        WriteFileBytes(t / "dst.sh", "old");
+        fs::permissions(t / "dst.sh", rw);
+        EXPECT_EQ(CopyOneFile(t / "src.sh", t / "dst.sh", false), CopyFileResult::Ok);
+        EXPECT_EQ(fs::status(t / "dst.sh").permissions() & fs::perms::all, mode);
+        EXPECT_EQ(ReadFileBytes(t / "dst.sh"), "#!/bin/sh\n");
+        fs::remove(t / "src.sh");
+    }
+}
+
 // A copy that cannot be finished (the file-size limit here) leaves the old file whole and no
 // temporary behind.
 TEST(CopyOneFile, AFailedCopyKeepsTheOldFileWhole)

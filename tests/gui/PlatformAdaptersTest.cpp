@@ -82,6 +82,27 @@ TEST_F(OutputListTest, StartsWithItsPlaceholderAndTakesTheChecksLines)
     EXPECT_EQ(list_->count(), 2);
 }
 
+// The scroll width is the widest line's: it narrows when that line goes, not when another does.
+TEST_F(OutputListTest, ScrollWidthFollowsTheWidestLine)
+{
+    const std::string shorter(150, 'x'), longer(300, 'x');
+    list_->clear();
+    list_->add(shorter);
+    const int shortWidth = list_->GetVirtualSize().x;
+    list_->insertAt(0, longer);
+    const int longWidth = list_->GetVirtualSize().x;
+    EXPECT_GT(longWidth, shortWidth);
+    list_->add(shorter);
+    list_->deleteAt(2);
+    EXPECT_EQ(list_->GetVirtualSize().x, longWidth);
+    list_->deleteAt(0);
+    EXPECT_EQ(list_->GetVirtualSize().x, shortWidth);
+    list_->add(longer);
+    list_->clear();
+    list_->add(shorter);
+    EXPECT_EQ(list_->GetVirtualSize().x, shortWidth);
+}
+
 TEST_F(OutputListTest, ContextMenuShowsItsMessagesAndHidesThePane)
 {
     std::unique_ptr<wxMenu> menu(COutputList::MakeContextMenu());

@@ -272,6 +272,28 @@ TEST_F(ViewsTest, PrintPreviewShowsThePackageScaledByFive)
         EXPECT_EQ(dynamic_cast<wxPreviewFrame*>(w), nullptr);
 }
 
+// A list grows with a wider entry, keeps that width for narrower ones, and is back at its
+// least width once cleared.
+TEST_F(ViewsTest, AClockViewListIsAsWideAsItsWidestEntry)
+{
+    device.hasClockView = true;
+    ASSERT_TRUE(ShowClockView(documents));
+    auto* view = dynamic_cast<ClockViewWindow*>(documents->GetPage(0));
+    ASSERT_NE(view, nullptr);
+    IComboControl* list = view->combo(2000);
+    auto* box = dynamic_cast<wxComboBox*>(view->controlWindow(2000));
+    ASSERT_TRUE(list && box);
+    const int least = box->GetSize().x;
+    list->add(std::string(60, 'W'));
+    const int grown = box->GetSize().x;
+    EXPECT_GT(grown, least);
+    list->add("x");
+    EXPECT_EQ(box->GetSize().x, grown);
+    list->clear();
+    list->add("x");
+    EXPECT_EQ(box->GetSize().x, least);
+}
+
 TEST_F(ViewsTest, ClockViewHostsTheDeviceControlsAndReadsThemBackOnCloseUp)
 {
     EXPECT_FALSE(ShowClockView(documents)) << "the sample device has no clock view yet";

@@ -363,4 +363,24 @@ TEST(CopyFolderShell, CopiesTheFolderIntoTheDestination)
     EXPECT_EQ(ctx.messages.shown.size(), 2u);
 }
 
+// A project folder inside a folder the user may not search is refused with the message, not
+// with an exception out of the command.
+TEST(MakeTargetFolder, AFolderThatCannotBeSearchedIsRefusedWithItsMessage)
+{
+    HeadlessContext ctx;
+    TempDir t;
+    const std::string closed = t / "closed";
+    fs::create_directory(closed);
+    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_write);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        const bool made = MakeTargetFolder(closed + "/proj");
+        const auto texts = ctx.messageTexts();
+        return std::string(made ? "made" : "refused") + " | " + (texts.empty() ? "" : texts.back());
+    });
+    fs::permissions(closed, fs::perms::owner_all);
+    EXPECT_EQ(report, "refused | Could not make target folder.\n" + closed + "/proj");
+}
+
 } // namespace
