@@ -142,6 +142,13 @@ public:
     void PutHandlerStub(const std::string& handlerHead);
     int PutLogMessage(const std::string& text);
 
+    // Entries whose settings give a value that cannot be computed (a rate or time with no
+    // clock, written into the generated code as the page shows it), as the last check run
+    // found them, in the order noted and each once; the generation names them.
+    void NoteNotComputable(const std::string& entry);
+    const std::vector<std::string>& NotComputable() const { return notComputable_; }
+    void ClearNotComputable() { notComputable_.clear(); }
+
     void WriteHandlerTemplate(const char* templateText, int instance);
     static std::string ExpandTemplate(const std::string& text, int instance);
     bool EmitCodeTable(const RegImage& image, int instance, const PropDesc* fields, const CodeLine* code,
@@ -197,6 +204,7 @@ public:
 
 private:
     FamilyContext* context_ = &ProgramContext();
+    std::vector<std::string> notComputable_;
 };
 
 // The folder of the project files, and the path of one of them (extension ".vpr", ".vda" or "").

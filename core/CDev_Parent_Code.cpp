@@ -125,6 +125,14 @@ int CDev_Parent::PutLogMessage(const std::string& text)
     return list->count() - 1;
 }
 
+void CDev_Parent::NoteNotComputable(const std::string& entry)
+{
+    for (const std::string& noted : notComputable_)
+        if (EqualsNoCase(noted, entry))
+            return;
+    notComputable_.push_back(entry);
+}
+
 // ---- Code-template engine ------------------------------------------------------------------
 
 namespace {

@@ -10,6 +10,7 @@
 
 bool FamilyFrame::RunChecks()
 {
+    ClearNotComputable();
     if (IOutputList* out = GetOutputList()) {
         out->clear();
         out->add("Message count is 0");
