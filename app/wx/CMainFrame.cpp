@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <dlfcn.h>
 #include <iterator>
 #include <vector>
 
@@ -108,6 +109,26 @@ wxBitmap Art(const wxArtID& id, int size)
     return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(size, size));
 }
 
+// GTK fades every change of a widget's state (focus, hover, press) over about 200 ms, and
+// each frame of a fade repaints the panes around the widget: opening the grid's editor and
+// committing a value cost the program three times their work. The fades only show what is
+// shown at once without them; the user's theme, fonts, cursor blink and every other setting
+// of the desktop stay as they are, and a desktop that turns animations off already has this.
+// The toolkit's settings are reached through the library wx has loaded.
+void TurnOffToolkitAnimations()
+{
+#ifdef __WXGTK__
+    using SettingsGetter = void* (*)();
+    using PropertySetter = void (*)(void*, const char*, ...);
+    const auto settings = reinterpret_cast<SettingsGetter>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<PropertySetter>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !set)
+        return;
+    if (void* gtk = settings())
+        set(gtk, "gtk-enable-animations", 0, nullptr);
+#endif
+}
+
 } // namespace
 
 const char* CMainFrame::kTitleFormat = "Vantrix - KIRO 32-bit MCU Source Code Generator V%s";
@@ -116,6 +137,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1280, 860)),
       app_(app), profile_(profile), createProjectDialog_(createProjectDialog)
 {
+    TurnOffToolkitAnimations();
     app_.m_nLook = static_cast<unsigned>(profile_ ? profile_->getInt(kLookKey, kDefaultLook) : kDefaultLook);
     // The title never names a document.
     SetTitle(wxString::FromUTF8(Sprintf(kTitleFormat, kProgramVersion)));
@@ -152,6 +174,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
 }
@@ -459,6 +482,20 @@ void CMainFrame::ApplyListFonts()
     output_->list()->Refresh();
     peri_->listBox()->SetFont(regular.Bold());
     peri_->listBox()->Refresh();
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event)
+{
+    // GTK also sends a size event of the same size whenever a control anywhere inside changed
+    // its font, as the grid's editor does when it opens and at every commit: laying out the
+    // whole window again would resize and repaint every pane for nothing.
+    const wxSize client = GetClientSize();
+    const wxSize needed = GetSizer() ? GetSizer()->CalcMin() : wxSize();
+    if (client == laidOutClient_ && needed == laidOutNeed_)
+        return;
+    laidOutClient_ = client;
+    laidOutNeed_ = needed;
+    event.Skip();
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event)

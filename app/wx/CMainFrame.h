@@ -88,6 +88,8 @@ private:
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // Lays the window out only when its size or what its rows need changed.
+    void OnSize(wxSizeEvent& event);
     void PrintActiveDocument(int command);
 
     CTQx_VtxApp& app_;
@@ -102,5 +104,7 @@ private:
     CPropertiesWnd* properties_ = nullptr;
     CPeriWnd* peri_ = nullptr;
     bool startupDone_ = false;
+    wxSize laidOutClient_;
+    wxSize laidOutNeed_;
     std::unique_ptr<SourceDocuments> sources_;
 };
