@@ -7,6 +7,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/scrolwin.h>
 
@@ -27,6 +29,7 @@ public:
     bool createEdit(int id, const Rect& rect, unsigned flags, const std::string& initialText) override;
     IComboControl* combo(int id) override;
     IEditControl* edit(int id) override;
+    // Repaints once the running action is over, and only when the drawing changed.
     void invalidate(bool erase = true) override;
 
     // A control reported a notification; a drop-down list of the clock range that closed, or
@@ -48,8 +51,12 @@ private:
     // Enter or focus lost in an edit box: a changed value goes to the device.
     void OnEditDone(int id);
     wxRect Placement(const Rect& rect) const;
+    // Repaints when the device's drawing differs from the one last asked for.
+    void RepaintIfChanged();
 
     std::map<int, std::unique_ptr<Combo>> combos_;
     std::map<int, std::unique_ptr<Edit>> edits_;
     int ppi_ = 96;  // screen resolution, asked once
+    std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
+    bool comparePending_ = false;
 };

@@ -13,6 +13,7 @@
 #include "CDev_Parent.h"
 #include "PinFuncDialog.h"
 #include "WxDrawContext.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -117,6 +118,18 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
     // Most of a large package lies outside the window: only what shows is drawn.
     context.setVisibleArea(wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
     view_.DrawPackage(&context);
+}
+
+void PackageViewWindow::RepaintWhenChanged()
+{
+    if (comparePending_)
+        return;
+    comparePending_ = true;
+    CallAfter([this] {
+        comparePending_ = false;
+        if (DrawingChanged(drawn_, [this](IDrawContext& dc) { view_.DrawPackage(&dc); }))
+            Refresh(true);
+    });
 }
 
 bool PackageViewWindow::DoubleClickAt(wxPoint client)

@@ -3,6 +3,9 @@
 // prints or previews the drawing.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
@@ -40,6 +43,10 @@ public:
     // does), shown from its top-left. A new view does this once it has a size.
     void FitToWindow();
 
+    // What the device shows may have changed: once the running action is over, the view is
+    // repainted if its drawing differs from the one last asked for.
+    void RepaintWhenChanged();
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
@@ -56,4 +63,6 @@ private:
     CPackageView::PinDialogRunner runner_;
     wxWeakRef<wxFrame> preview_;
     bool fitted_ = false;
+    std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
+    bool comparePending_ = false;
 };
