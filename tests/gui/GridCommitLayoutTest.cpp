@@ -1,0 +1,130 @@
+// A commit in the property grid, typed into its editor with the keyboard as the user does, lays
+// nothing out again: no window of the main window gets a size event for it (the frame may be
+// told of its unchanged size by the toolkit, and keeps its layout), while the page shows the
+// committed and the derived values at once.
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+#include <wx/uiaction.h>
+
+#include "CMainFrame.h"
+#include "CPropertiesWnd.h"
+#include "DesktopTestBase.h"
+#include "GuiSupport.h"
+#include "PropertyGrid.h"
+#include "VantrixDesktop.h"
+#include "WxPropertyGrid.h"
+
+namespace {
+
+// Counts the size events that reach any window but the frame and the grid's editor (which
+// may take the bold font of a changed value) while it lives.
+class SizeEventCounter : public wxEventFilter {
+public:
+    SizeEventCounter(wxWindow* frame, wxPropertyGrid& grid) : frame_(frame), grid_(grid)
+    {
+        wxEvtHandler::AddFilter(this);
+    }
+    ~SizeEventCounter() override { wxEvtHandler::RemoveFilter(this); }
+    SizeEventCounter(const SizeEventCounter&) = delete;
+    SizeEventCounter& operator=(const SizeEventCounter&) = delete;
+
+    int FilterEvent(wxEvent& event) override
+    {
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (event.GetEventType() != wxEVT_SIZE || !window || window == frame_)
+            return Event_Skip;
+        wxWindow* editor = grid_.GetEditorControl();
+        if (editor && (window == editor || editor->IsDescendant(window)))
+            return Event_Skip;
+        ++count;
+        resized += wxString(window->GetClassInfo()->GetClassName()).utf8_string() + " ";
+        return Event_Skip;
+    }
+
+    int count = 0;
+    std::string resized;
+
+private:
+    wxWindow* frame_;
+    wxPropertyGrid& grid_;
+};
+
+struct CommitCase {
+    const char* what;
+    const char* item;
+    // Keys after the editor has the focus: a number typed over the old one, or an arrow key.
+    const char* typed;
+    int key;
+    const char* committed;
+    // A value the page derives from the committed one, and what it becomes.
+    const char* derived;
+    const char* derivedValue;
+};
+
+const CommitCase kCommits[] = {
+    {"typed number", "XTAL(MHz)", "12", WXK_RETURN, "12.000", "XTAL(MHz)", "12.000"},
+    {"choice", "HCLKDIV", nullptr, WXK_DOWN, "MCLK/2", "HCLK(MHz)", "0.250"},
+};
+
+class GridCommitLayoutTest : public DesktopTestBase, public testing::WithParamInterface<CommitCase> {};
+
+TEST_P(GridCommitLayoutTest, ACommitLaysNothingOutAgain)
+{
+    const CommitCase& c = GetParam();
+    VantrixDesktop desktop(Options());
+    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "commit");
+    ASSERT_TRUE(desktop.Start());
+    CMainFrame* frame = desktop.frame();
+    ASSERT_NE(frame, nullptr);
+    frame->Raise();
+    PumpEvents(200);
+
+    PropertyGrid& page = *frame->GetPropertyGrid();
+    WxPropertyGrid& adapter = *frame->propertiesPane()->adapter();
+    wxPropertyGrid& grid = *frame->propertiesPane()->manager()->GetGrid();
+    Property* item = page.findItem("Clock source control", c.item);
+    ASSERT_NE(item, nullptr);
+    ASSERT_NE(item->valueText(), c.committed);
+
+    // The editor opened on the item, with the focus, as a click on its value leaves it.
+    grid.SetFocus();
+    grid.SelectProperty(adapter.widgetItem(item), true);
+    ASSERT_TRUE(PumpUntil([&] { return grid.GetEditorControl() != nullptr; }, 2000));
+    wxWindow* editor = grid.GetEditorControl();
+    editor->SetFocus();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == editor; }, 2000));
+    wxUIActionSimulator keys;
+    if (c.typed) {
+        keys.Char('a', wxMOD_CONTROL);
+        keys.Text(c.typed);
+        PumpEvents(100);
+    }
+
+    SizeEventCounter sizes(frame, grid);
+    keys.Char(c.key);
+    ASSERT_TRUE(PumpUntil([&] { return page.findItem("Clock source control", c.item)->valueText() == c.committed; },
+                          3000))
+        << c.what;
+    PumpEvents(300);
+    EXPECT_EQ(sizes.count, 0) << c.what << ": resized " << sizes.resized;
+
+    // The page shows what the model holds, the derived value included.
+    for (const char* name : {c.item, c.derived}) {
+        Property* shown = page.findItem("Clock source control", name);
+        ASSERT_NE(shown, nullptr) << name;
+        ASSERT_NE(adapter.widgetItem(shown), nullptr) << name;
+        EXPECT_EQ(adapter.widgetItem(shown)->GetValueAsString().utf8_string(), shown->valueText()) << name;
+    }
+    EXPECT_EQ(page.findItem("Clock source control", c.derived)->valueText(), c.derivedValue) << c.what;
+    desktop.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, GridCommitLayoutTest, testing::ValuesIn(kCommits),
+                         [](const testing::TestParamInfo<CommitCase>& param) {
+                             return std::string(param.param.typed ? "TypedNumber" : "Choice");
+                         });
+
+} // namespace
