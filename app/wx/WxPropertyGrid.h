@@ -21,10 +21,13 @@ class wxWindow;
 
 // wx's grid frees its editor and makes it again at every thaw; each new editor takes its
 // font, for which GTK lays the whole window out again. This grid keeps the editor when told
-// that no line moved while it was frozen.
+// that no line moved while it was frozen. It also never paints at once: wx's grid forces a
+// paint of the whole window for each line it changes (a selection, a focus change); its lines
+// are painted together with everything else at the toolkit's next frame.
 class EditorKeepingGrid : public wxPropertyGrid {
 public:
     void keepEditorAtThaw(bool keep) { keepEditor_ = keep; }
+    void Update() override {}
 
 protected:
     void DoThaw() override;
