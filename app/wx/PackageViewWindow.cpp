@@ -13,7 +13,7 @@
 #include "CDev_Parent.h"
 #include "PinFuncDialog.h"
 #include "WxDrawContext.h"
-#include "headless/Headless.h"
+#include "TextUtil.h"
 
 namespace {
 
@@ -115,10 +115,79 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
     dc.Clear();
     DoPrepareDC(dc);
     WxDrawContext context(dc, view_.screenDpi);
-    // Most of a large package lies outside the window: only what shows is drawn.
-    context.setVisibleArea(wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
+    // Most of a large package lies outside the window, and a change repaints only its pieces:
+    // only what is to be painted again is drawn.
+    const wxRect update = GetUpdateRegion().GetBox();
+    context.setVisibleArea(wxRect(CalcUnscrolledPosition(update.GetPosition()), update.GetSize()));
     view_.DrawPackage(&context);
 }
+
+namespace {
+
+// What a drawing shows, piece by piece, texts measured as the paint measures them.
+class DrawnPieces : public IDrawContext {
+public:
+    explicit DrawnPieces(wxDC& measure, int ppi) : measure_(measure, ppi) {}
+
+    std::vector<PackageViewWindow::DrawnPiece> pieces;
+
+    Pen pen() const override { return measure_.pen(); }
+    void setPen(const Pen& pen) override { measure_.setPen(pen); }
+    Rgb brush() const override { return measure_.brush(); }
+    void setBrush(Rgb fill) override { measure_.setBrush(fill); }
+    Font font() const override { return measure_.font(); }
+    void setFont(const Font& font) override { measure_.setFont(font); }
+    void setTextColour(Rgb colour) override { text_ = colour; }
+    void setTextAlign(TextAlign align) override
+    {
+        align_ = align;
+        measure_.setTextAlign(align);
+    }
+    void setBkTransparent() override { transparent_ = true; }
+    void moveTo(int x, int y) override { pos_ = {x, y}; }
+    void lineTo(int x, int y) override
+    {
+        add(Sprintf("line %d %d %d %d", pos_.x, pos_.y, x, y), wxRect(wxPoint(pos_.x, pos_.y), wxPoint(x, y)));
+        pos_ = {x, y};
+    }
+    Point currentPosition() const override { return pos_; }
+    void rectangle(int left, int top, int right, int bottom) override
+    {
+        add(Sprintf("rectangle %d %d %d %d", left, top, right, bottom), wxRect(wxPoint(left, top), wxPoint(right, bottom)));
+    }
+    void fillRect(const Rect& r, Rgb fill) override
+    {
+        add(Sprintf("fill %d %d %d %d %d %d %d", r.left, r.top, r.right, r.bottom, fill.r, fill.g, fill.b),
+            wxRect(wxPoint(r.left, r.top), wxPoint(r.right, r.bottom)));
+    }
+    void textOut(int x, int y, const std::string& text) override
+    {
+        const Font f = measure_.font();
+        add(Sprintf("text %d %d %s %d %d %d %s %d %d %d %d %d", x, y, f.face, f.height, f.width, f.escapement, text,
+                    text_.r, text_.g, text_.b, static_cast<int>(align_), transparent_ ? 1 : 0),
+            measure_.textBounds(x, y, text));
+    }
+    Size textExtent(const std::string& text) override { return measure_.textExtent(text); }
+    void drawBitmap(int resourceId, int x, int y, Rgb) override
+    {
+        // Of a size only the bitmap knows: the whole drawing is repainted when it changes.
+        add(Sprintf("bitmap %d %d %d", resourceId, x, y), wxRect());
+    }
+
+private:
+    void add(std::string what, const wxRect& area)
+    {
+        pieces.push_back({std::move(what), area.IsEmpty() ? area : wxRect(area).Inflate(2)});
+    }
+
+    WxDrawContext measure_;
+    Rgb text_{};
+    TextAlign align_ = TextAlign::Left;
+    bool transparent_ = false;
+    Point pos_{};
+};
+
+} // namespace
 
 void PackageViewWindow::RepaintWhenChanged()
 {
@@ -127,9 +196,35 @@ void PackageViewWindow::RepaintWhenChanged()
     comparePending_ = true;
     CallAfter([this] {
         comparePending_ = false;
-        if (DrawingChanged(drawn_, [this](IDrawContext& dc) { view_.DrawPackage(&dc); }))
-            Refresh(true);
+        RepaintChangedPieces();
     });
+}
+
+void PackageViewWindow::RepaintChangedPieces()
+{
+    wxClientDC measure(this);
+    DrawnPieces drawing(measure, view_.screenDpi);
+    view_.DrawPackage(&drawing);
+    std::vector<DrawnPiece>& before = drawn_;
+    const std::vector<DrawnPiece>& now = drawing.pieces;
+    // Another number of pieces (another device or zoom), or a changed piece of unknown area:
+    // the whole view.
+    bool whole = before.size() != now.size();
+    std::vector<wxRect> changed;
+    for (std::size_t i = 0; !whole && i < now.size(); ++i) {
+        if (before[i] == now[i])
+            continue;
+        whole = before[i].area.IsEmpty() || now[i].area.IsEmpty();
+        changed.push_back(before[i].area);
+        changed.push_back(now[i].area);
+    }
+    before = now;
+    if (whole) {
+        Refresh(true);
+        return;
+    }
+    for (const wxRect& area : changed)
+        RefreshRect(wxRect(CalcScrolledPosition(area.GetPosition()), area.GetSize()), true);
 }
 
 bool PackageViewWindow::DoubleClickAt(wxPoint client)

@@ -43,9 +43,17 @@ public:
     // does), shown from its top-left. A new view does this once it has a size.
     void FitToWindow();
 
-    // What the device shows may have changed: once the running action is over, the view is
-    // repainted if its drawing differs from the one last asked for.
+    // What the device shows may have changed: once the running action is over, the pieces of
+    // the drawing that differ from those last asked for are repainted.
     void RepaintWhenChanged();
+
+    // A piece of the drawing: what it shows (with the pen, brush, font and colours in force)
+    // and the area it covers in drawing coordinates (empty: not known).
+    struct DrawnPiece {
+        std::string what;
+        wxRect area;
+        friend bool operator==(const DrawnPiece&, const DrawnPiece&) = default;
+    };
 
 private:
     void OnPaint(wxPaintEvent& event);
@@ -62,7 +70,10 @@ private:
     CPackageView view_;
     CPackageView::PinDialogRunner runner_;
     wxWeakRef<wxFrame> preview_;
+    // Repaints the pieces of the drawing that differ from those last asked for.
+    void RepaintChangedPieces();
+
     bool fitted_ = false;
-    std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
+    std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last asked for
     bool comparePending_ = false;
 };
