@@ -109,6 +109,14 @@ wxBitmap Art(const wxArtID& id, int size)
     return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(size, size));
 }
 
+// A status bar that paints its changed texts with the rest of the window: wx's paints the
+// whole window at once for each text set (the property grid sets one at every selection).
+class StatusBar : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+    void Update() override {}
+};
+
 // GTK fades every change of a widget's state (focus, hover, press) over about 200 ms, and
 // each frame of a fade repaints the panes around the widget: opening the grid's editor and
 // committing a value cost the program three times their work. The fades only show what is
@@ -175,6 +183,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
+    dock_.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockRender, this);
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
 }
@@ -496,6 +505,29 @@ void CMainFrame::OnSize(wxSizeEvent& event)
     laidOutClient_ = client;
     laidOutNeed_ = needed;
     event.Skip();
+}
+
+void CMainFrame::OnDockRender(wxAuiManagerEvent& event)
+{
+    // The dock draws all its captions at every paint of the area under the panes, also when
+    // only the inside of a pane changed (a grid line, the package view): nothing of the dock
+    // shows there.
+    const wxRect update = dockSite_->GetUpdateRegion().GetBox();
+    if (!update.IsEmpty()) {
+        for (wxWindow* pane : {static_cast<wxWindow*>(documents_), static_cast<wxWindow*>(peri_),
+                               static_cast<wxWindow*>(output_), static_cast<wxWindow*>(properties_)}) {
+            if (pane->IsShown() && pane->GetRect().Contains(update))
+                return;
+        }
+    }
+    event.Skip();
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new StatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event)

@@ -90,6 +90,9 @@ private:
     void OnCharHook(wxKeyEvent& event);
     // Lays the window out only when its size or what its rows need changed.
     void OnSize(wxSizeEvent& event);
+    // Draws the dock's captions, borders and sashes unless a paint lies inside one pane.
+    void OnDockRender(wxAuiManagerEvent& event);
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
     void PrintActiveDocument(int command);
 
     CTQx_VtxApp& app_;

@@ -27,6 +27,12 @@ void EditorKeepingGrid::DoThaw()
     Refresh();
 }
 
+wxVisualAttributes EditorKeepingGrid::GetDefaultAttributes() const
+{
+    static const wxVisualAttributes attributes = wxPropertyGrid::GetDefaultAttributes();
+    return attributes;
+}
+
 WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWindow* eventSource)
     : model_(model), grid_(grid), events_(eventSource ? eventSource : &grid)
 {

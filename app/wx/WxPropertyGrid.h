@@ -28,6 +28,8 @@ class EditorKeepingGrid : public wxPropertyGrid {
 public:
     void keepEditorAtThaw(bool keep) { keepEditor_ = keep; }
     void Update() override {}
+    // The grid's look, asked of the toolkit once (wx asks it at every paint, making a widget).
+    wxVisualAttributes GetDefaultAttributes() const override;
 
 protected:
     void DoThaw() override;
