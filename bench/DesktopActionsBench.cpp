@@ -435,7 +435,7 @@ const UserEdit kUserEdits[] = {
     {kTQ6N605, "Clock", "External Oscillator", "HCLKDIV", {}},
     {kTQ6N605, "UART0", "Baudrate, Time", "Baudrate", {"19200", "9600"}},
     {kTQ6N605, "UART0", "Line control reg.", "Parity", {}},
-    {kTZ73D6136, "Clock", "External OSC", "XIN (MHz)", {"12", "8"}},
+    {kTZ73D6136, "Clock", "Trace clock (MCCR1)", "Clock divisor", {"8", "4"}},
     {kTZ73D6136, "Clock", "Trace clock (MCCR1)", "Clock input", {}},
     {kTZ73D6136, "UART0", "Baudrate, Time", "Baudrate", {"19200", "9600"}},
     {kTZ73D6136, "UART0", "Line control reg.", "Parity", {}},
