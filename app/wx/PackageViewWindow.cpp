@@ -2,6 +2,9 @@
 #include "PackageViewWindow.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
@@ -13,7 +16,6 @@
 #include "CDev_Parent.h"
 #include "PinFuncDialog.h"
 #include "WxDrawContext.h"
-#include "TextUtil.h"
 
 namespace {
 
@@ -124,67 +126,79 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
 
 namespace {
 
-// What a drawing shows, piece by piece, texts measured as the paint measures them.
+// What a drawing shows, piece by piece. Texts are measured as the paint measures them, each
+// once per font for the process.
 class DrawnPieces : public IDrawContext {
 public:
-    explicit DrawnPieces(wxDC& measure, int ppi) : measure_(measure, ppi) {}
+    using Piece = PackageViewWindow::DrawnPiece;
 
-    std::vector<PackageViewWindow::DrawnPiece> pieces;
+    DrawnPieces(wxDC& measure, int ppi) : measure_(measure, ppi) {}
 
-    Pen pen() const override { return measure_.pen(); }
-    void setPen(const Pen& pen) override { measure_.setPen(pen); }
-    Rgb brush() const override { return measure_.brush(); }
-    void setBrush(Rgb fill) override { measure_.setBrush(fill); }
-    Font font() const override { return measure_.font(); }
-    void setFont(const Font& font) override { measure_.setFont(font); }
+    std::vector<Piece> pieces;
+
+    Pen pen() const override { return pen_; }
+    void setPen(const Pen& pen) override { pen_ = pen; }
+    Rgb brush() const override { return brush_; }
+    void setBrush(Rgb fill) override { brush_ = fill; }
+    Font font() const override { return font_; }
+    void setFont(const Font& font) override { font_ = font; }
     void setTextColour(Rgb colour) override { text_ = colour; }
-    void setTextAlign(TextAlign align) override
-    {
-        align_ = align;
-        measure_.setTextAlign(align);
-    }
+    void setTextAlign(TextAlign align) override { align_ = align; }
     void setBkTransparent() override { transparent_ = true; }
     void moveTo(int x, int y) override { pos_ = {x, y}; }
     void lineTo(int x, int y) override
     {
-        add(Sprintf("line %d %d %d %d", pos_.x, pos_.y, x, y), wxRect(wxPoint(pos_.x, pos_.y), wxPoint(x, y)));
+        add(Piece::Line, {pos_.x, pos_.y, x, y}, brush_);
         pos_ = {x, y};
     }
     Point currentPosition() const override { return pos_; }
     void rectangle(int left, int top, int right, int bottom) override
     {
-        add(Sprintf("rectangle %d %d %d %d", left, top, right, bottom), wxRect(wxPoint(left, top), wxPoint(right, bottom)));
+        add(Piece::Outline, {left, top, right, bottom}, brush_);
     }
-    void fillRect(const Rect& r, Rgb fill) override
-    {
-        add(Sprintf("fill %d %d %d %d %d %d %d", r.left, r.top, r.right, r.bottom, fill.r, fill.g, fill.b),
-            wxRect(wxPoint(r.left, r.top), wxPoint(r.right, r.bottom)));
-    }
+    void fillRect(const Rect& r, Rgb fill) override { add(Piece::Fill, {r.left, r.top, r.right, r.bottom}, fill); }
     void textOut(int x, int y, const std::string& text) override
     {
-        const Font f = measure_.font();
-        add(Sprintf("text %d %d %s %d %d %d %s %d %d %d %d %d", x, y, f.face, f.height, f.width, f.escapement, text,
-                    text_.r, text_.g, text_.b, static_cast<int>(align_), transparent_ ? 1 : 0),
-            measure_.textBounds(x, y, text));
+        Piece& piece = add(Piece::Text, {x, y, 0, 0}, text_);
+        piece.font = font_;
+        piece.align = align_;
+        piece.transparent = transparent_;
+        piece.text = text;
     }
-    Size textExtent(const std::string& text) override { return measure_.textExtent(text); }
-    void drawBitmap(int resourceId, int x, int y, Rgb) override
+    Size textExtent(const std::string& text) override
     {
-        // Of a size only the bitmap knows: the whole drawing is repainted when it changes.
-        add(Sprintf("bitmap %d %d %d", resourceId, x, y), wxRect());
+        auto& extents = extents_[{font_.face, font_.height, font_.width}];
+        if (auto it = extents.find(text); it != extents.end())
+            return it->second;
+        measure_.setFont(font_);
+        return extents.emplace(text, measure_.textExtent(text)).first->second;
+    }
+    void drawBitmap(int resourceId, int x, int y, Rgb transparent) override
+    {
+        add(Piece::Bitmap, {resourceId, x, y, 0}, transparent);
     }
 
 private:
-    void add(std::string what, const wxRect& area)
+    Piece& add(Piece::Kind kind, std::array<int, 4> at, Rgb colour)
     {
-        pieces.push_back({std::move(what), area.IsEmpty() ? area : wxRect(area).Inflate(2)});
+        Piece& piece = pieces.emplace_back();
+        piece.kind = kind;
+        piece.at = at;
+        piece.pen = pen_;
+        piece.colour = colour;
+        return piece;
     }
 
     WxDrawContext measure_;
+    Pen pen_{1, {0, 0, 0}};
+    Rgb brush_{255, 255, 255};
+    Font font_{};
     Rgb text_{};
     TextAlign align_ = TextAlign::Left;
     bool transparent_ = false;
     Point pos_{};
+    // Rotation does not change a text's length: the escapement is not part of the key.
+    static inline std::map<std::tuple<std::string, int, int>, std::unordered_map<std::string, Size>> extents_;
 };
 
 } // namespace
@@ -205,26 +219,51 @@ void PackageViewWindow::RepaintChangedPieces()
     wxClientDC measure(this);
     DrawnPieces drawing(measure, view_.screenDpi);
     view_.DrawPackage(&drawing);
-    std::vector<DrawnPiece>& before = drawn_;
-    const std::vector<DrawnPiece>& now = drawing.pieces;
-    // Another number of pieces (another device or zoom), or a changed piece of unknown area:
-    // the whole view.
-    bool whole = before.size() != now.size();
-    std::vector<wxRect> changed;
-    for (std::size_t i = 0; !whole && i < now.size(); ++i) {
-        if (before[i] == now[i])
-            continue;
-        whole = before[i].area.IsEmpty() || now[i].area.IsEmpty();
-        changed.push_back(before[i].area);
-        changed.push_back(now[i].area);
-    }
-    before = now;
-    if (whole) {
+    std::vector<DrawnPiece> before = std::move(drawn_);
+    drawn_ = std::move(drawing.pieces);
+    // Another number of pieces (another device or zoom): the whole view.
+    if (before.size() != drawn_.size()) {
         Refresh(true);
         return;
     }
+    std::vector<wxRect> changed;
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (before[i] == drawn_[i])
+            continue;
+        for (const DrawnPiece* piece : {&before[i], &drawn_[i]}) {
+            const wxRect area = AreaOf(*piece, measure);
+            if (area.IsEmpty()) {
+                Refresh(true);
+                return;
+            }
+            changed.push_back(area);
+        }
+    }
     for (const wxRect& area : changed)
         RefreshRect(wxRect(CalcScrolledPosition(area.GetPosition()), area.GetSize()), true);
+}
+
+wxRect PackageViewWindow::AreaOf(const DrawnPiece& piece, wxDC& measure) const
+{
+    const auto& [a, b, c, d] = piece.at;
+    wxRect area;
+    switch (piece.kind) {
+    case DrawnPiece::Line:
+    case DrawnPiece::Outline:
+    case DrawnPiece::Fill:
+        area = wxRect(wxPoint(std::min(a, c), std::min(b, d)), wxPoint(std::max(a, c), std::max(b, d)));
+        break;
+    case DrawnPiece::Text: {
+        WxDrawContext context(measure, view_.screenDpi);
+        context.setFont(piece.font);
+        context.setTextAlign(piece.align);
+        area = context.textBounds(a, b, piece.text);
+        break;
+    }
+    case DrawnPiece::Bitmap:
+        return {};
+    }
+    return area.Inflate(piece.pen.width + 2);
 }
 
 bool PackageViewWindow::DoubleClickAt(wxPoint client)

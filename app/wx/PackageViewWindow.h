@@ -3,6 +3,7 @@
 // prints or previews the drawing.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -47,11 +48,17 @@ public:
     // the drawing that differ from those last asked for are repainted.
     void RepaintWhenChanged();
 
-    // A piece of the drawing: what it shows (with the pen, brush, font and colours in force)
-    // and the area it covers in drawing coordinates (empty: not known).
+    // A piece of the drawing as it is drawn: a line, a rectangle, a filled rectangle or a text,
+    // with the pen, brush, colour and font in force, in drawing coordinates.
     struct DrawnPiece {
-        std::string what;
-        wxRect area;
+        enum Kind { Line, Outline, Fill, Text, Bitmap } kind = Line;
+        std::array<int, 4> at{};
+        Pen pen{};
+        Rgb colour{};  // the brush, the fill or the text's colour
+        Font font{};
+        TextAlign align = TextAlign::Left;
+        bool transparent = false;
+        std::string text;
         friend bool operator==(const DrawnPiece&, const DrawnPiece&) = default;
     };
 
@@ -72,6 +79,8 @@ private:
     wxWeakRef<wxFrame> preview_;
     // Repaints the pieces of the drawing that differ from those last asked for.
     void RepaintChangedPieces();
+    // Where a piece lies on the drawing; empty when not known (a bitmap).
+    wxRect AreaOf(const DrawnPiece& piece, wxDC& measure) const;
 
     bool fitted_ = false;
     std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last asked for
