@@ -1,7 +1,8 @@
 // A commit in the property grid, typed into its editor with the keyboard as the user does, lays
 // nothing out again: no window of the main window gets a size event for it (the frame may be
 // told of its unchanged size by the toolkit, and keeps its layout), while the page shows the
-// committed and the derived values at once.
+// committed and the derived values at once. The clock view repaints only when its drawing
+// changed, the package view not at all.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -9,7 +10,13 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/uiaction.h>
 
+#include "AppContext.h"
+#include "CDev_Parent.h"
 #include "CMainFrame.h"
+#include "CPeriWnd.h"
+#include "ClockViewWindow.h"
+#include "PackageViewWindow.h"
+#include "PeriListBox.h"
 #include "CPropertiesWnd.h"
 #include "DesktopTestBase.h"
 #include "GuiSupport.h"
@@ -20,7 +27,7 @@
 namespace {
 
 // Counts the size events that reach any window but the frame and the grid's editor (which
-// may take the bold font of a changed value) while it lives.
+// may take the bold font of a changed value), and the paints of the two views, while it lives.
 class SizeEventCounter : public wxEventFilter {
 public:
     SizeEventCounter(wxWindow* frame, wxPropertyGrid& grid) : frame_(frame), grid_(grid)
@@ -34,6 +41,10 @@ public:
     int FilterEvent(wxEvent& event) override
     {
         auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        if (event.GetEventType() == wxEVT_PAINT) {
+            clockPaints += dynamic_cast<ClockViewWindow*>(window) ? 1 : 0;
+            packagePaints += dynamic_cast<PackageViewWindow*>(window) ? 1 : 0;
+        }
         if (event.GetEventType() != wxEVT_SIZE || !window || window == frame_)
             return Event_Skip;
         wxWindow* editor = grid_.GetEditorControl();
@@ -46,6 +57,8 @@ public:
 
     int count = 0;
     std::string resized;
+    int clockPaints = 0;
+    int packagePaints = 0;
 
 private:
     wxWindow* frame_;
@@ -54,6 +67,8 @@ private:
 
 struct CommitCase {
     const char* what;
+    const char* entry;  // the peripheral-list line of the page
+    const char* group;
     const char* item;
     // Keys after the editor has the focus: a number typed over the old one, or an arrow key.
     const char* typed;
@@ -62,11 +77,14 @@ struct CommitCase {
     // A value the page derives from the committed one, and what it becomes.
     const char* derived;
     const char* derivedValue;
+    bool clockDrawingChanges;
 };
 
 const CommitCase kCommits[] = {
-    {"typed number", "XTAL(MHz)", "12", WXK_RETURN, "12.000", "XTAL(MHz)", "12.000"},
-    {"choice", "HCLKDIV", nullptr, WXK_DOWN, "MCLK/2", "HCLK(MHz)", "0.250"},
+    {"typed number", "Clock", "Clock source control", "XTAL(MHz)", "12", WXK_RETURN, "12.000", "XTAL(MHz)", "12.000",
+     true},
+    {"choice", "Clock", "Clock source control", "HCLKDIV", nullptr, WXK_DOWN, "MCLK/2", "HCLK(MHz)", "0.250", true},
+    {"peripheral choice", "UART0", "Line Control reg.", "Parity", nullptr, WXK_DOWN, "Odd", "Parity", "Odd", false},
 };
 
 class GridCommitLayoutTest : public DesktopTestBase, public testing::WithParamInterface<CommitCase> {};
@@ -82,10 +100,19 @@ TEST_P(GridCommitLayoutTest, ACommitLaysNothingOutAgain)
     frame->Raise();
     PumpEvents(200);
 
+    PeriListBox& list = *frame->periPane()->listBox();
+    const int line = CurrentDevice()->FindPeri(c.entry);
+    ASSERT_GE(line, 0);
+    list.ScrollToRow(static_cast<size_t>(line));
+    PumpEvents(20);
+    const wxRect box = list.checkBoxRect(line);
+    list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
+    PumpEvents(200);
+
     PropertyGrid& page = *frame->GetPropertyGrid();
     WxPropertyGrid& adapter = *frame->propertiesPane()->adapter();
     wxPropertyGrid& grid = *frame->propertiesPane()->manager()->GetGrid();
-    Property* item = page.findItem("Clock source control", c.item);
+    Property* item = page.findItem(c.group, c.item);
     ASSERT_NE(item, nullptr);
     ASSERT_NE(item->valueText(), c.committed);
 
@@ -105,26 +132,34 @@ TEST_P(GridCommitLayoutTest, ACommitLaysNothingOutAgain)
 
     SizeEventCounter sizes(frame, grid);
     keys.Char(c.key);
-    ASSERT_TRUE(PumpUntil([&] { return page.findItem("Clock source control", c.item)->valueText() == c.committed; },
+    ASSERT_TRUE(PumpUntil([&] { return page.findItem(c.group, c.item)->valueText() == c.committed; },
                           3000))
         << c.what;
     PumpEvents(300);
     EXPECT_EQ(sizes.count, 0) << c.what << ": resized " << sizes.resized;
+    EXPECT_EQ(sizes.packagePaints, 0) << c.what;
+    if (c.clockDrawingChanges)
+        EXPECT_GT(sizes.clockPaints, 0) << c.what;
+    else
+        EXPECT_EQ(sizes.clockPaints, 0) << c.what;
 
     // The page shows what the model holds, the derived value included.
     for (const char* name : {c.item, c.derived}) {
-        Property* shown = page.findItem("Clock source control", name);
+        Property* shown = page.findItem(c.group, name);
         ASSERT_NE(shown, nullptr) << name;
         ASSERT_NE(adapter.widgetItem(shown), nullptr) << name;
         EXPECT_EQ(adapter.widgetItem(shown)->GetValueAsString().utf8_string(), shown->valueText()) << name;
     }
-    EXPECT_EQ(page.findItem("Clock source control", c.derived)->valueText(), c.derivedValue) << c.what;
+    EXPECT_EQ(page.findItem(c.group, c.derived)->valueText(), c.derivedValue) << c.what;
     desktop.Stop();
 }
 
-INSTANTIATE_TEST_SUITE_P(Commits, GridCommitLayoutTest, testing::ValuesIn(kCommits),
-                         [](const testing::TestParamInfo<CommitCase>& param) {
-                             return std::string(param.param.typed ? "TypedNumber" : "Choice");
-                         });
+std::string CaseName(const testing::TestParamInfo<CommitCase>& param)
+{
+    const char* const names[] = {"TypedNumber", "Choice", "PeripheralChoice"};
+    return names[param.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Commits, GridCommitLayoutTest, testing::ValuesIn(kCommits), CaseName);
 
 } // namespace
