@@ -93,20 +93,13 @@ TEST_P(GridCommitLayoutTest, ACommitLaysNothingOutAgain)
 {
     const CommitCase& c = GetParam();
     VantrixDesktop desktop(Options());
-    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "commit");
-    ASSERT_TRUE(desktop.Start());
-    CMainFrame* frame = desktop.frame();
+    CMainFrame* frame = StartNewTQ4D201(desktop, "commit");
     ASSERT_NE(frame, nullptr);
-    frame->Raise();
-    PumpEvents(200);
 
     PeriListBox& list = *frame->periPane()->listBox();
     const int line = CurrentDevice()->FindPeri(c.entry);
     ASSERT_GE(line, 0);
-    list.ScrollToRow(static_cast<size_t>(line));
-    PumpEvents(20);
-    const wxRect box = list.checkBoxRect(line);
-    list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
+    ClickLineText(list, line);
     PumpEvents(200);
 
     PropertyGrid& page = *frame->GetPropertyGrid();

@@ -50,12 +50,8 @@ class PackageColoursTest : public DesktopTestBase {};
 TEST_F(PackageColoursTest, EverySelectShowsThePinColoursOfItsLine)
 {
     VantrixDesktop desktop(Options());
-    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", "colours");
-    ASSERT_TRUE(desktop.Start());
-    CMainFrame* frame = desktop.frame();
+    CMainFrame* frame = StartNewTQ4D201(desktop, "colours");
     ASSERT_NE(frame, nullptr);
-    frame->Raise();
-    PumpEvents(300);
     PackageViewWindow* view = PackageViewOf(*frame);
     ASSERT_NE(view, nullptr);
     CDev_Parent* dev = CurrentDevice();
@@ -76,10 +72,7 @@ TEST_F(PackageColoursTest, EverySelectShowsThePinColoursOfItsLine)
     for (const std::string& entry : {ports[0], std::string("Clock"), ports[1], ports[0]}) {
         const int line = dev->FindPeri(entry);
         ASSERT_GE(line, 0) << entry;
-        list.ScrollToRow(static_cast<size_t>(line));
-        PumpEvents(20);
-        const wxRect box = list.checkBoxRect(line);
-        list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
+        ClickLineText(list, line);
         PumpEvents(300);
         ASSERT_EQ(g_nSelPeri, line) << entry;
 
