@@ -15,6 +15,8 @@
 #include "CMainFrame.h"
 #include "CPeriWnd.h"
 #include "ClockViewWindow.h"
+#include "CommandIds.h"
+#include "COutputWnd.h"
 #include "PackageViewWindow.h"
 #include "PeriListBox.h"
 #include "CPropertiesWnd.h"
@@ -144,6 +146,34 @@ TEST_P(GridCommitLayoutTest, ACommitLaysNothingOutAgain)
         EXPECT_EQ(adapter.widgetItem(shown)->GetValueAsString().utf8_string(), shown->valueText()) << name;
     }
     EXPECT_EQ(page.findItem(c.group, c.derived)->valueText(), c.derivedValue) << c.what;
+    EXPECT_FALSE(SaveScreenshot(frame->propertiesPane(), std::string("grid-after-commit-") + c.item + ".png").empty());
+    desktop.Stop();
+}
+
+// The window still lays itself out when the room for its panes changes: hiding the status bar
+// or the caption bar gives the panes that room.
+TEST_F(GridCommitLayoutTest, HiddenBarsGiveTheirRoomToThePanes)
+{
+    VantrixDesktop desktop(Options());
+    CMainFrame* frame = StartNewTQ4D201(desktop, "bars");
+    ASSERT_NE(frame, nullptr);
+    wxWindow* output = frame->outputPane();
+    wxWindow* properties = frame->propertiesPane();
+    const int bottom = output->GetScreenRect().GetBottom();
+    const int top = properties->GetScreenRect().GetTop();
+
+    frame->RunCommand(ID_VIEW_STATUS_BAR);
+    PumpEvents(200);
+    EXPECT_GT(output->GetScreenRect().GetBottom(), bottom);
+    frame->RunCommand(ID_VIEW_CAPTION_BAR);
+    PumpEvents(200);
+    EXPECT_LT(properties->GetScreenRect().GetTop(), top);
+
+    frame->RunCommand(ID_VIEW_STATUS_BAR);
+    frame->RunCommand(ID_VIEW_CAPTION_BAR);
+    PumpEvents(200);
+    EXPECT_EQ(output->GetScreenRect().GetBottom(), bottom);
+    EXPECT_EQ(properties->GetScreenRect().GetTop(), top);
     desktop.Stop();
 }
 
