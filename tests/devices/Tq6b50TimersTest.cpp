@@ -2,6 +2,9 @@
 // edits and refresh, the time check and the Init_ functions of each mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+
 #include "Tq6b50Fixture.h"
 
 using namespace b50test;
