@@ -48,6 +48,8 @@ TEST(Tq6nI2c, OnePairCheckOnATq6b50AndOnTq6nFamilies)
         {"I2C1", "I2C1 : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
         {"I2C2", "I2C2 : SDA2/SCL2 pair is not selected"},
     };
+    // TQ6W90x counts the pairs alike, but its message names only the SDA1/SCL1 of its own pins.
+    const std::map<std::string, std::string> tq6w90Messages = {{"I2C1", "I2C1 : SDA1/SCL1 pair is not selected"}};
     const auto make = [](const std::string& family) -> std::unique_ptr<CDev_Parent> {
         if (family == "TQ6B50x")
             return std::make_unique<CDev_TQ6B50x>();
@@ -65,8 +67,9 @@ TEST(Tq6nI2c, OnePairCheckOnATq6b50AndOnTq6nFamilies)
             for (int pin : r.pins)
                 dev->Pin(pin)->func = 1;
             dev->RunChecks();
+            const auto& own = std::string(family) == "TQ6W90x" ? tq6w90Messages : messages;
             const std::vector<std::string> expected =
-                r.passes ? std::vector<std::string>{} : std::vector<std::string>{messages.at(r.entry)};
+                r.passes ? std::vector<std::string>{} : std::vector<std::string>{own.at(r.entry)};
             EXPECT_EQ(MessagesOf(ctx, r.entry), expected) << family << " " << r.entry << " " << r.pins.size();
             EXPECT_EQ(Blame(*dev, r.entry), r.passes ? -1 : dev->FindPeri(r.entry)) << family << " " << r.entry;
         }
@@ -140,6 +143,40 @@ TEST(Tq6nI2c, ANewTq6w90ShowsAndWritesItsOwnAddressesAndRate)
     EXPECT_EQ(Value(ctx.grid, "Timing reg.", "Baudrate(kHz)"), "100");
     TempDir dir;
     EXPECT_TRUE(SectionMatchesGolden(GeneratePeri(*dev, dir), "Init_I2C1", "Init_I2C1_TQ6W90x_new.c"));
+}
+
+// On the TQ6W901 sample the I2C1 pair is PA0/PA1 or PF1/PF0, both named SDA1/SCL1: either place
+// passes, and the message names only pins the device has.
+TEST(Tq6nI2c, TheTq6w90MessageNamesThePinsOfItsMap)
+{
+    HeadlessContext ctx;
+    using Use = std::pair<const char*, const char*>;  // port pin, function
+    struct Row {
+        std::vector<Use> uses;
+        bool passes;
+    };
+    const Row rows[] = {
+        {{{"PA0", "SDA1"}, {"PA1", "SCL1"}}, true},
+        {{{"PF1", "SDA1"}, {"PF0", "SCL1"}}, true},
+        {{{"PA0", "SDA1"}}, false},
+        {{}, false},
+        {{{"PA0", "SDA1"}, {"PA1", "SCL1"}, {"PF1", "SDA1"}, {"PF0", "SCL1"}}, false},
+    };
+    for (const Row& r : rows) {
+        auto dev = SampleOf("TQ6W90x");
+        ASSERT_NE(dev, nullptr);
+        Enable(*dev, "I2C1");
+        for (const auto& [port, function] : r.uses) {
+            const int pin = dev->FindPinByFunc(port, 0);
+            ASSERT_GT(pin, 0) << port;
+            ASSERT_TRUE(dev->SelectPinFunc(pin, function)) << port << " " << function;
+        }
+        dev->RunChecks();
+        EXPECT_EQ(MessagesOf(ctx, "I2C1"), r.passes ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"I2C1 : SDA1/SCL1 pair is not selected"})
+            << r.uses.size() << " pins";
+        EXPECT_EQ(Blame(*dev, "I2C1"), r.passes ? -1 : dev->FindPeri("I2C1")) << r.uses.size() << " pins";
+    }
 }
 
 // Out-of-range edits store 0; the rate messages neither fail the check nor mark the entry.
