@@ -42,6 +42,23 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
 // and prints its path; returns the path ("" when it could not be saved).
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
 
+// Sends what the process writes to its standard error (the toolkit's warnings and criticals
+// among it) into a file while it lives; text() gives it back, once the stream is restored.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    // Restores the stream and returns what was written meanwhile.
+    std::string text();
+
+private:
+    void restore();
+    int saved_ = -1;
+    std::string path_;
+};
+
 // Sends a button click to a button as the user's click would.
 void ClickButton(wxWindow* button);
 // Sets a radio button and sends its click.
