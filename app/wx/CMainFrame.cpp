@@ -460,7 +460,10 @@ void CMainFrame::OnApplicationLook(int id)
     for (const LookEntry& entry : kStyleLooks)
         if (entry.id == id)
             primary = entry.primary;
-    ribbon_->GetArtProvider()->SetColourScheme(primary, wxColour(255, 223, 114), wxColour(0, 0, 0));
+    wxRibbonArtProvider* art = ribbon_->GetArtProvider();
+    art->SetColourScheme(primary, wxColour(255, 223, 114), wxColour(0, 0, 0));
+    // The scheme writes every label black: a disabled button's label is greyed like its image.
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     ribbon_->Refresh();
     ApplyListFonts();
     Refresh();

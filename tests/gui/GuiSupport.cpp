@@ -108,6 +108,16 @@ std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
     return path;
 }
 
+wxImage ReadScreenOf(wxWindow* window, const wxRect& rect)
+{
+    window->Raise();
+    window->Update();
+    PumpEvents(200);
+    const wxRect screen = wxRect(window->ClientToScreen(rect.GetPosition()), rect.GetSize())
+                              .Intersect(wxRect(wxGetDisplaySize()));
+    return screen.IsEmpty() ? wxImage() : ReadScreen(screen);
+}
+
 StderrCapture::StderrCapture()
 {
     std::fflush(stderr);

@@ -11,8 +11,10 @@
 class ClockViewWindow;
 class wxAuiNotebook;
 class wxComboBox;
+class wxImage;
 class wxWindow;
 class wxPoint;
+class wxRect;
 
 // Handles pending events, timers and idle work for about `ms` milliseconds.
 void PumpEvents(int ms = 50);
@@ -41,6 +43,9 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
 // Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
 // and prints its path; returns the path ("" when it could not be saved).
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
+
+// What the screen shows of a rectangle of the window's client area (invalid when nothing shows).
+wxImage ReadScreenOf(wxWindow* window, const wxRect& rect);
 
 // Sends what the process writes to its standard error (the toolkit's warnings and criticals
 // among it) into a file while it lives; text() gives it back, once the stream is restored.
