@@ -68,9 +68,8 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
     desktop.Stop();
 }
 
-// A project opens with its package fitted to the pane: as large as the pane allows, and
-// wholly inside the scrolled area when even the smallest zoom is larger than the pane (a
-// wider window shows TQ6N651's right-hand names at once).
+// A project opens with its package fitted to the pane: whole, as large as the pane allows
+// (also the packages whose names make them larger than the pane at H 12).
 TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
 {
     struct Case {
@@ -81,6 +80,7 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
     };
     const Case cases[] = {
         {"TQ6B75x", "TQ6B754", "64 LQFP", "package-fitted-tq6b754.png"},
+        {"TQ6N60x", "TQ6N605", "80 LQFP", "package-fitted-tq6n605.png"},
         {"TQ6N65x", "TQ6N651", "20 TSSOP", "package-fitted-tq6n651.png"},
         {"TQ4D20x", "TQ4D201", "128 LQFP", "package-fitted-tq4d201.png"},
     };
@@ -100,10 +100,8 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
         const int level = package->view().zoomLevel;
         const Size drawing = CPackageView::DrawingSize(*dev, level);
         EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << c.part;
-        if (level > 0) {
-            EXPECT_LE(drawing.width, client.x) << c.part;
-            EXPECT_LE(drawing.height, client.y) << c.part;
-        }
+        EXPECT_LE(drawing.width, client.x) << c.part;
+        EXPECT_LE(drawing.height, client.y) << c.part;
         const wxSize area = package->GetVirtualSize();
         EXPECT_GE(area.x, drawing.width) << c.part;
         EXPECT_GE(area.y, drawing.height) << c.part;
