@@ -23,6 +23,7 @@
 #include "Accelerators.h"
 #include "AppContext.h"
 #include "CAboutDlg.h"
+#include "CDev_Parent.h"
 #include "COutputList.h"
 #include "COutputWnd.h"
 #include "CPeriWnd.h"
@@ -168,6 +169,12 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    // A narrower documents area (a pane shown, the window made smaller) never hides a view
+    // behind its neighbour.
+    documents_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { KeepDocumentGroupsShown(documents_); });
+    });
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
 }
@@ -287,6 +294,8 @@ void CMainFrame::StartupTick()
     // Laid out now, while hidden: nothing waits for a size event to place the views.
     Layout();
     dock_.Update();
+    if (documentSplit_ > 0)
+        SetDocumentSplitWidth(documents_, documentSplit_);
     FitPackageView(documents_);
 }
 
@@ -313,8 +322,18 @@ void CMainFrame::RestoreLayout()
         if (display != wxNOT_FOUND) {
             const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
             SetSize(wxRect(wanted.GetPosition(), wxSize(std::min(width, area.width), std::min(height, area.height))));
+            // The frame's size above counts the desktop's frame as the toolkit guesses it
+            // before the window shows; the client size does not depend on that guess.
+            int clientWidth = 0;
+            int clientHeight = 0;
+            const std::string client = profile_->getString(kWindowClientSizeKey, "");
+            if (std::sscanf(client.c_str(), "%d %d", &clientWidth, &clientHeight) == 2 && clientWidth > 0 &&
+                clientHeight > 0 && clientWidth <= width && clientHeight <= height && width <= area.width &&
+                height <= area.height)
+                SetClientSize(clientWidth, clientHeight);
         }
     }
+    documentSplit_ = std::max(0, profile_->getInt(kDocumentSplitKey, 0));
     if (profile_->getInt(kWindowMaximizedKey, 0) != 0)
         Maximize(true);
     // A layout that names other panes, or is damaged, leaves the default one.
@@ -333,7 +352,11 @@ void CMainFrame::SaveLayout()
     if (!maximized && !IsIconized()) {
         const wxRect rect = GetRect();
         profile_->setString(kWindowRectKey, Sprintf("%d %d %d %d", rect.x, rect.y, rect.width, rect.height));
+        const wxSize client = GetClientSize();
+        profile_->setString(kWindowClientSizeKey, Sprintf("%d %d", client.x, client.y));
     }
+    if (const int split = DocumentSplitWidth(documents_); split > 0)
+        profile_->setInt(kDocumentSplitKey, split);
     profile_->setString(kPaneLayoutKey, std::string(dock_.SavePerspective().utf8_str()));
 }
 
@@ -405,6 +428,13 @@ void CMainFrame::RunCommand(int id)
     case ID_FILE_PRINT_PREVIEW:
         PrintActiveDocument(id);
         break;
+    case ID_VIEW_PACKAGE:
+        ShowPackageView(documents_);
+        KeepDocumentGroupsShown(documents_);
+        break;
+    case ID_VIEW_CLOCK:
+        RaiseOrOpenClockView(documents_);
+        break;
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         MoveToPane(*this, id == ID_NEXT_PANE);
@@ -424,6 +454,10 @@ bool CMainFrame::IsCommandEnabled(int id) const
     // A command without an action shows disabled.
     if (id == ID_BTN_newProject)
         return false;
+    if (id == ID_VIEW_CLOCK) {
+        const CDev_Parent* dev = CurrentDevice();
+        return dev && dev->hasClockView;
+    }
     return true;
 }
 
@@ -496,6 +530,11 @@ void CMainFrame::OnRibbonDropDown(wxRibbonButtonBarEvent& event)
     wxMenu menu;
     if (event.GetId() == ID_WINDOW_MANAGER) {
         sources_->FillViewerMenu(menu);
+        // The document views, to bring one back that was closed or lost.
+        menu.AppendSeparator();
+        menu.Append(ID_VIEW_PACKAGE, "&Package");
+        menu.Append(ID_VIEW_CLOCK, "&Clock Configurator");
+        menu.Enable(ID_VIEW_CLOCK, IsCommandEnabled(ID_VIEW_CLOCK));
     } else if (event.GetId() == ID_STYLE_MENU) {
         for (const LookEntry& entry : kStyleLooks)
             menu.AppendRadioItem(entry.id, entry.label);
