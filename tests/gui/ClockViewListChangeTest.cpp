@@ -12,7 +12,6 @@
 
 #include "AppContext.h"
 #include "ClockViewWindow.h"
-#include "FamilyFactory.h"
 #include "GuiSupport.h"
 #include "ShellSequences.h"
 #include "TestSupport.h"
@@ -90,17 +89,6 @@ bool ScrollDeliveredToWidget(wxWindow* window, bool down)
     freeEvent(event);
     PumpEvents(100);
     return true;
-}
-
-std::unique_ptr<CDev_Parent> MakeTq6b60x()
-{
-    std::unique_ptr<CDev_Parent> dev(MakeFamilyDevice("TQ6B60x"));
-    if (dev) {
-        dev->family = "TQ6B60x";
-        SetPinNames(*dev, {"PF1/SDA1/XIN", "PF0/SCL1/XOUT", "PF4/CLKO", "PA2/AN2/AVREF", "VDD"});
-        dev->BuildPeriList();
-    }
-    return dev;
 }
 
 class ClockViewListChange : public testing::Test {

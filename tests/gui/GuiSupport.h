@@ -4,10 +4,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/app.h>
 
+class CDev_Parent;
 class ClockViewWindow;
 class wxAuiNotebook;
 class wxComboBox;
@@ -71,6 +73,10 @@ void ClickRadio(wxWindow* radio);
 // Selects the item with this text in a choice or combo box and sends its selection event;
 // false when no item has that text.
 bool PickItem(wxWindow* control, const std::string& text);
+
+// A TQ6B60x device with a few pins (the crystal's among them) and its peripheral list: a PLL
+// family whose clock view has drop-down lists.
+std::unique_ptr<CDev_Parent> MakeTq6b60x();
 
 // A frame with the documents area and the clock view of the current device open in it, as the
 // main window shows them; the view, the document views and the frame go at the end of its scope.
