@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -398,8 +400,11 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
 
 bool StartDialogModel::TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner)
 {
-    if (owner.lock.Take(ProjectLockPath(base)) != ProjectLock::Result::HeldElsewhere)
-        return true;
+    switch (owner.lock.Take(ProjectLockPath(base))) {
+    case ProjectLock::Result::Taken: return true;
+    case ProjectLock::Result::Unavailable: return GoOnUnlocked(base, newProject, owner);
+    case ProjectLock::Result::HeldElsewhere: break;
+    }
     const std::string where = OpenElsewhereText(base);
     if (newProject) {
         ShowMessage(where + "\nIt cannot be made anew while it is open there.", MsgIcon::Stop);
@@ -410,6 +415,30 @@ bool StartDialogModel::TakeOwnership(const std::string& base, bool newProject, P
     if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
     owner.readOnly = true;
+    owner.readOnlyReason = "Opened read-only: the project is open in another Vantrix";
+    return true;
+}
+
+bool StartDialogModel::GoOnUnlocked(const std::string& base, bool newProject, ProjectOwnership& owner)
+{
+    // A folder that takes no new file cannot take a new project either: the descriptor's own
+    // failure tells that, with its reason.
+    if (newProject && ::faccessat(AT_FDCWD, GetListFolder().c_str(), W_OK, AT_EACCESS) != 0)
+        return true;
+    const std::string told =
+        Sprintf("The project \"%s\" could not be locked:\n%s\n(%s)\nAnother Vantrix could then open it too and "
+                "save over its settings.",
+                base, ProjectLockPath(base), owner.lock.failure());
+    if (newProject)
+        return ShowMessage(told + "\nMake it without a lock? (Y/N)", MsgIcon::Exclamation, MsgButtons::YesNo) ==
+               MsgAnswer::Yes;
+    const std::string question = told + "\nOpen it read-only? (Y/N)\n"
+                                        "Yes: its settings can be looked at and generated from, but not saved.\n"
+                                        "No: it opens without a lock, and its settings are saved.";
+    if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        owner.readOnly = true;
+        owner.readOnlyReason = "Opened read-only: the project could not be locked";
+    }
     return true;
 }
 

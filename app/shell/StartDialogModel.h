@@ -92,8 +92,12 @@ public:
 
 private:
     // Takes the project's lock into `owner`; when another program holds it, a loaded project
-    // may be opened read-only (the user is asked) and a new one is refused. False: not started.
+    // may be opened read-only (the user is asked) and a new one is refused. A lock that cannot
+    // be taken at all is told: a loaded project opens read-only unless the user opens it
+    // without a lock, a new one is made without a lock only when the user says so. False:
+    // not started.
     static bool TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner);
+    static bool GoOnUnlocked(const std::string& base, bool newProject, ProjectOwnership& owner);
     static std::string OpenElsewhereText(const std::string& base);
     void Changed();
     void SelectByPrefix(StartCombo& combo, const std::string& text);
