@@ -209,6 +209,7 @@ void StartDialogModel::FillProjectList()
     if (!projects.items.empty())
         projects.selection = 0;
     ShowProjectInfo(0);
+    UpdateDeleteEnabled();
 }
 
 void StartDialogModel::SetStartMode(StartMode mode)
@@ -222,8 +223,13 @@ void StartDialogModel::SetStartMode(StartMode mode)
         startButtonText = "Configure Project";
         dateText.clear();
     }
-    deleteEnabled = loadMode;
     listsEnabled = newMode;
+    UpdateDeleteEnabled();
+}
+
+void StartDialogModel::UpdateDeleteEnabled()
+{
+    deleteEnabled = loadMode && NamedProject() >= 0;
 }
 
 // The item found by a prefix search (no regard to case) that starts after the first item and
@@ -271,10 +277,13 @@ void StartDialogModel::ShowProjectInfo(int index)
 void StartDialogModel::OnProjectTextChange(const std::string& text)
 {
     projectText = text;
-    if (!loadMode) {
+    if (!loadMode)
         SetStartMode(StartMode::Load);
-        Changed();
-    }
+    // The date and the lists show the project the box names now, the date nothing while it
+    // names none.
+    ShowProjectInfo(NamedProject());
+    UpdateDeleteEnabled();
+    Changed();
 }
 
 int StartDialogModel::FindTypedProject(const std::string& typed) const
@@ -287,25 +296,40 @@ int StartDialogModel::FindTypedProject(const std::string& typed) const
     return -1;
 }
 
+std::string StartDialogModel::TypedProject() const
+{
+    const std::size_t first = projectText.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return projectText.substr(first, projectText.find_last_not_of(" \t") - first + 1);
+}
+
+int StartDialogModel::NamedProject() const
+{
+    const std::string typed = TypedProject();
+    if (typed.empty() || typed == projects.selectedText())
+        return projects.selectedText().empty() ? -1 : projects.selection;
+    return FindTypedProject(typed);
+}
+
+int StartDialogModel::NamedProjectOrTell() const
+{
+    const int index = NamedProject();
+    if (index < 0 && !TypedProject().empty())
+        ShowMessage(Sprintf("The project \"%s\" does not exist.", TypedProject()), MsgIcon::Stop);
+    return index;
+}
+
 void StartDialogModel::OnConfigDevice()
 {
     if (loadMode) {
         // A name typed into the project box opens that project, not the one selected before.
-        const std::size_t first = projectText.find_first_not_of(" \t");
-        const std::string typed =
-            first == std::string::npos ? std::string()
-                                       : projectText.substr(first, projectText.find_last_not_of(" \t") - first + 1);
-        if (!typed.empty() && typed != projects.selectedText()) {
-            const int index = FindTypedProject(typed);
-            if (index < 0) {
-                ShowMessage(Sprintf("The project \"%s\" does not exist.", typed), MsgIcon::Stop);
-                Changed();
-                return;
+        const int index = NamedProjectOrTell();
+        if (index >= 0) {
+            if (index != projects.selection) {
+                projects.selection = index;
+                ShowProjectInfo(index);
             }
-            projects.selection = index;
-            ShowProjectInfo(index);
-        }
-        if (projects.selection >= 0 && !projects.items.empty()) {
             const std::string entry = projects.selectedText();
             LoadProject(entry);
             projectName = entry;
@@ -483,9 +507,13 @@ int StartDialogModel::CheckNewProjectName(const std::string& name)
 
 void StartDialogModel::DeleteProject()
 {
-    if (projects.selection < 0 || projects.items.empty())
+    // The project the box names, typed or picked; a typed name no project has deletes nothing.
+    const int index = NamedProjectOrTell();
+    if (index < 0) {
+        Changed();
         return;
-    std::string name = projects.selectedText();
+    }
+    std::string name = projects.items[static_cast<std::size_t>(index)];
     name.resize(name.size() >= 4 ? name.size() - 4 : 0);
     if (GetListFilePath(name, ".vpr") == g_strVprPath) {
         ShowMessage("Could not delete current working project !", MsgIcon::Stop);
@@ -501,6 +529,8 @@ void StartDialogModel::DeleteProject()
     if (ShowMessage(question, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
         RemoveFile(GetListFilePath(name, ".vpr"));
         RemoveFile(GetListFilePath(name, ".vda"));
+        // The box shows the list again: the name it held is gone.
+        projectText.clear();
         FillProjectList();
     }
     Changed();
