@@ -1,6 +1,6 @@
 // The source viewer in the main window: a generated Peri.c opened by the open command,
-// coloured, changed on disk and reloaded after the question; a reload answered No; the
-// recent-file list; the keyboard accelerators; the print preview; screenshots of the viewer.
+// coloured, changed on disk and reloaded after the question; a reload answered No; a file
+// deleted under the viewer; the recent-file list; the keyboard accelerators; the print preview; screenshots of the viewer.
 #include <filesystem>
 #include <sys/stat.h>
 
@@ -251,6 +251,43 @@ TEST_F(SourceViewTest, AReloadAnsweredNoChangesNothingAndTheNextChangeAsksAgain)
     WriteFileBytes(home_ / "main.c", "int closed;\n");
     PumpEvents(300);
     EXPECT_EQ(context_.messages.shown.size(), 2u);
+}
+
+// A file deleted while the viewer shows it is told once; the text stays. Written again, it is a
+// change to reload; deleted again, it is told again.
+TEST_F(SourceViewTest, AFileDeletedUnderTheViewerIsToldOnceAndItsTextStays)
+{
+    const std::string path = home_ / "main.c";
+    CTextFileView* view = sources_->OpenDocumentFile(path);
+    ASSERT_NE(view, nullptr);
+    const std::string before = ViewText(*view);
+    const std::string told =
+        "The file '" + path + "' was deleted or moved away.\nThe viewer keeps showing the text it read.";
+
+    fs::remove(path);
+    ASSERT_TRUE(PumpUntil([&] { return context_.messages.shown.size() == 1; }, 3000));
+    EXPECT_EQ(context_.messages.shown[0].text, told);
+    EXPECT_EQ(context_.messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(context_.messages.shown[0].buttons, MsgButtons::Ok);
+    // Other files come and go beside it: told once only.
+    WriteFileBytes(home_ / "other.c", "int other;\n");
+    fs::remove(home_ / "other.c");
+    PumpEvents(500);
+    EXPECT_EQ(context_.messages.shown.size(), 1u);
+    EXPECT_EQ(ViewText(*view), before);
+    EXPECT_EQ(view->GetStyleAt(0), kStyleCKeyword);
+    SaveScreenshot(frame_, "source-view-file-deleted.png");
+
+    context_.messages.answers = {MsgAnswer::Yes};
+    WriteFileBytes(path, "int back;\n");
+    ASSERT_TRUE(PumpUntil([&] { return ViewText(*view) == "int back;\n"; }, 3000));
+    ASSERT_EQ(context_.messages.shown.size(), 2u);
+    EXPECT_EQ(context_.messages.shown[1].text, kReloadQuestion);
+
+    fs::remove(path);
+    ASSERT_TRUE(PumpUntil([&] { return context_.messages.shown.size() == 3; }, 3000));
+    EXPECT_EQ(context_.messages.shown[2].text, told);
+    EXPECT_EQ(ViewText(*view), "int back;\n");
 }
 
 TEST_F(SourceViewTest, AcceleratorsFollowTheTableAndLeaveTextFieldsTheirKeys)
