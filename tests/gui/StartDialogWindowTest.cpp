@@ -42,6 +42,20 @@ protected:
         FreeDeviceRegistry();
     }
 
+    // The projects "fan" (the newest, selected) and "pump", shown in the dialog.
+    void TwoProjects()
+    {
+        fs::create_directories(g_strProductDir + "/.list");
+        WriteFileBytes(g_strProductDir + "/.list/fan.vpr",
+                       "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
+        WriteFileBytes(g_strProductDir + "/.list/pump.vpr",
+                       "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D20x TQ4D201 LQFP 128\n");
+        fs::last_write_time(g_strProductDir + "/.list/pump.vpr",
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+        model_.FillProjectList();
+        dialog_->Render();
+    }
+
     std::vector<std::string> Items(wxControlWithItems* list) const
     {
         std::vector<std::string> items;
@@ -128,12 +142,7 @@ TEST_F(StartDialogWindowTest, TheProjectListIsReadWhenItDropsDownAndTheNameBoxCh
 
 TEST_F(StartDialogWindowTest, ANameTypedIntoTheProjectBoxOpensThatProject)
 {
-    fs::create_directories(g_strProductDir + "/.list");
-    WriteFileBytes(g_strProductDir + "/.list/fan.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
-    WriteFileBytes(g_strProductDir + "/.list/pump.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D20x TQ4D201 LQFP 128\n");
-    fs::last_write_time(g_strProductDir + "/.list/pump.vpr", fs::file_time_type::clock::now() - std::chrono::hours(1));
-    model_.FillProjectList();
-    dialog_->Render();
+    TwoProjects();
     ASSERT_EQ(dialog_->projectList()->GetStringSelection(), "fan.vpr");
 
     // A name no project has: told, the dialog stays, the typed text too.
@@ -157,12 +166,7 @@ TEST_F(StartDialogWindowTest, ANameTypedIntoTheProjectBoxOpensThatProject)
 // no project, and then deleting the typed project, not the one selected before.
 TEST_F(StartDialogWindowTest, DeleteFollowsTheNameTypedIntoTheProjectBox)
 {
-    fs::create_directories(g_strProductDir + "/.list");
-    WriteFileBytes(g_strProductDir + "/.list/fan.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
-    WriteFileBytes(g_strProductDir + "/.list/pump.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D20x TQ4D201 LQFP 128\n");
-    fs::last_write_time(g_strProductDir + "/.list/pump.vpr", fs::file_time_type::clock::now() - std::chrono::hours(1));
-    model_.FillProjectList();
-    dialog_->Render();
+    TwoProjects();
     ASSERT_EQ(dialog_->projectList()->GetStringSelection(), "fan.vpr");
     EXPECT_TRUE(dialog_->deleteButton()->IsEnabled());
 

@@ -171,6 +171,20 @@ protected:
         return true;
     }
 
+    // What leaving the program tells: its exit save.
+    Texts Leave()
+    {
+        ctx.messages.shown.clear();
+        app->SaveAtExit();
+        return ctx.messageTexts();
+    }
+    // The exit save's message when the session's changes are not saved, for that reason.
+    Texts Lost(const std::string& reason) const
+    {
+        return {"Could not save the project data file\n" + list + "/demo.vda\n(" + reason +
+                ")\n\nThe changes of this session are lost."};
+    }
+
     bool Ticked(const std::string& data, const std::string& entry)
     {
         return data.find("*" + entry + " 1\n") != std::string::npos;
@@ -208,12 +222,7 @@ TEST_F(OpenProjectTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtA
     // The first program quits and saves its tick; this one quits after it and is told that its
     // change is not saved, and the first program's work stays.
     EXPECT_EQ(first.Quit(), "saved");
-    ctx.messages.shown.clear();
-    app->SaveAtExit();
-    EXPECT_EQ(ctx.messageTexts(),
-              Texts{"Could not save the project data file\n" + list +
-                    "/demo.vda\n(Opened read-only: the project is open in another Vantrix)\n\nThe changes of this "
-                    "session are lost."});
+    EXPECT_EQ(Leave(), Lost("Opened read-only: the project is open in another Vantrix"));
     const std::string data = ReadFileBytes(list + "/demo.vda");
     EXPECT_TRUE(Ticked(data, "UART1"));
     EXPECT_FALSE(Ticked(data, "TIMER1"));
@@ -301,12 +310,7 @@ TEST_F(OpenProjectTest, ALockThatCannotBeTakenIsToldAndTheUserChoosesReadOnlyOrU
         EXPECT_FALSE(CurrentProjectOwnership().lock.held());
         CDev_Parent* dev = CurrentDevice();
         dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
-        ctx.messages.shown.clear();
-        app->SaveAtExit();
-        EXPECT_EQ(ctx.messageTexts(),
-                  Texts{"Could not save the project data file\n" + list +
-                        "/demo.vda\n(Opened read-only: the project could not be locked)\n\nThe changes of this "
-                        "session are lost."});
+        EXPECT_EQ(Leave(), Lost("Opened read-only: the project could not be locked"));
         EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
         Close();
 
