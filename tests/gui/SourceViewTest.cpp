@@ -2,6 +2,8 @@
 // coloured, changed on disk and reloaded after the question; a reload answered No; a file
 // deleted under the viewer; the recent-file list; the keyboard accelerators; the print preview; screenshots of the viewer.
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -288,6 +290,60 @@ TEST_F(SourceViewTest, AFileDeletedUnderTheViewerIsToldOnceAndItsTextStays)
     ASSERT_TRUE(PumpUntil([&] { return context_.messages.shown.size() == 3; }, 3000));
     EXPECT_EQ(context_.messages.shown[2].text, told);
     EXPECT_EQ(ViewText(*view), "int back;\n");
+}
+
+// A box of the desktop runs its own event loop: a watcher report can reach the view while the
+// view's own box is open. This box runs such a report while it is open, once, and notes how
+// deep boxes were nested.
+class BoxWithReport : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon, MsgButtons buttons) override
+    {
+        texts.push_back(text);
+        ++depth_;
+        deepest = std::max(deepest, depth_);
+        if (auto report = std::exchange(whileOpen, nullptr))
+            report();
+        --depth_;
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+
+    std::function<void()> whileOpen;
+    std::vector<std::string> texts;
+    int deepest = 0;
+
+private:
+    int depth_ = 0;
+};
+
+// A report that arrives while the view has a box open waits for it: no box opens on top of
+// another, and each report is still told.
+TEST_F(SourceViewTest, AReportWhileABoxIsOpenIsToldAfterIt)
+{
+    const std::string path = home_ / "main.c";
+    CTextFileView* view = sources_->OpenDocumentFile(path);
+    ASSERT_NE(view, nullptr);
+    const std::string before = ViewText(*view);
+    const std::string told =
+        "The file '" + path + "' was deleted or moved away.\nThe viewer keeps showing the text it read.";
+    BoxWithReport box;
+    IMessageBox* const recording = App().messageBox;
+    App().messageBox = &box;
+
+    // Deleted while the reload question is open: told after it, and nothing is reloaded.
+    WriteFileBytes(path, "int changed;\n");
+    box.whileOpen = [view] { view->OnFileDeleted(); };
+    EXPECT_FALSE(view->OnFileChanged());
+    EXPECT_EQ(box.texts, (std::vector<std::string>{kReloadQuestion, told}));
+    EXPECT_EQ(ViewText(*view), before);
+
+    // Back while the deleted notice is open: asked after it, and reloaded on Yes.
+    box.whileOpen = [view] { view->OnFileChanged(); };
+    view->OnFileDeleted();
+    EXPECT_EQ(box.texts, (std::vector<std::string>{kReloadQuestion, told, told, kReloadQuestion}));
+    EXPECT_EQ(ViewText(*view), "int changed;\n");
+    EXPECT_EQ(box.deepest, 1);
+    App().messageBox = recording;
 }
 
 TEST_F(SourceViewTest, AcceleratorsFollowTheTableAndLeaveTextFieldsTheirKeys)
