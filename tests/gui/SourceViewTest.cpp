@@ -38,6 +38,12 @@ namespace {
 
 constexpr const char* kReloadQuestion = "File changing is detected.\nReload it (Y/N)?";
 
+// What the viewer tells when the file it shows is gone.
+std::string DeletedNotice(const std::string& path)
+{
+    return "The file '" + path + "' was deleted or moved away.\nThe viewer keeps showing the text it read.";
+}
+
 std::string ViewText(CTextFileView& view)
 {
     const wxCharBuffer raw = view.GetTextRaw();
@@ -263,8 +269,7 @@ TEST_F(SourceViewTest, AFileDeletedUnderTheViewerIsToldOnceAndItsTextStays)
     CTextFileView* view = sources_->OpenDocumentFile(path);
     ASSERT_NE(view, nullptr);
     const std::string before = ViewText(*view);
-    const std::string told =
-        "The file '" + path + "' was deleted or moved away.\nThe viewer keeps showing the text it read.";
+    const std::string told = DeletedNotice(path);
 
     fs::remove(path);
     ASSERT_TRUE(PumpUntil([&] { return context_.messages.shown.size() == 1; }, 3000));
@@ -324,8 +329,7 @@ TEST_F(SourceViewTest, AReportWhileABoxIsOpenIsToldAfterIt)
     CTextFileView* view = sources_->OpenDocumentFile(path);
     ASSERT_NE(view, nullptr);
     const std::string before = ViewText(*view);
-    const std::string told =
-        "The file '" + path + "' was deleted or moved away.\nThe viewer keeps showing the text it read.";
+    const std::string told = DeletedNotice(path);
     BoxWithReport box;
     IMessageBox* const recording = App().messageBox;
     App().messageBox = &box;
