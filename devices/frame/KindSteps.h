@@ -68,16 +68,34 @@ void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t 
 
 // ---- Times ----------------------------------------------------------------------------------------
 
-// Logs "%s : Time setting is wrong" for the entry and blames the "Clock" entry; false.
+// Whether a rate or time that the generated code carries was computed: above 0 and finite. The
+// code writes any other as the page shows it ("Error").
+bool Computed(double value);
+// A divisor word that divides nothing: below 1 taken as a signed number, as in a timer never
+// edited, whose generated prescaler would read "0 - 1".
+bool DivisorUnset(std::uint32_t divisorWord);
+
+// A rate or time of the entry that its settings cannot give, so that the generated code carries
+// it as the page shows it: logs "%s : Time setting is wrong", blames the entry `blamed` ("Clock"
+// when no clock drives it, the entry itself when its own divisor divides nothing) and notes the
+// entry as not computable for the generation; false.
+bool NotComputable(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame);
+// NotComputable blaming the "Clock" entry.
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame);
 
-// For every listed and enabled instance: "Time setting is wrong" (blaming "Clock") when `wrong`
-// holds for its block. TRUE when nothing was logged.
-bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong);
-template <bool (*Wrong)(const RegImage&)>
+// For every listed and enabled instance: when `unset` holds for its block (a divisor of its
+// internal clock that divides nothing) "Time setting is wrong" blaming the instance itself, else
+// when `wrong` holds the same blaming "Clock"; both noted as not computable. TRUE when nothing
+// was logged.
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong,
+                const std::function<bool(const RegImage&)>& unset = {});
+template <bool (*Wrong)(const RegImage&), bool (*Unset)(const RegImage&) = nullptr>
 bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimes(family, blockSpec, Wrong);
+    if constexpr (Unset == nullptr)
+        return CheckTimes(family, blockSpec, Wrong);
+    else
+        return CheckTimes(family, blockSpec, Wrong, Unset);
 }
 
 // Whether one of the block's doubles `values` is marked wrong (below 0).

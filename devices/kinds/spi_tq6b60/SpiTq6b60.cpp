@@ -154,10 +154,12 @@ bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
         [](const RegImage& spi) { return (spi.word[kBrWord] & 0xFFFFu) <= 2; });
 }
 
-// TQ6B65x: the pins only.
+// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood).
 bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckPinsAndRate(family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); }, {});
+    return CheckPinsAndRate(
+        family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); },
+        [](const RegImage& spi) { return !Computed(spi.value[kAchieved]); });
 }
 
 // SPI21's interrupt has another name on these parts; the define goes before its function. With
