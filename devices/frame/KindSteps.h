@@ -1,6 +1,7 @@
 // The steps every group's kinds are made of: the check loop over a kind's instances with the pin,
-// pin-pair and time tests, the marks a time gets without a clock, the fractional baud divisor,
-// the clock divided by a register word, the Init_ writer with its tail, and the OPTION define list.
+// pin-pair and time tests, the note of a value the generated code cannot carry, the marks a time
+// gets without a clock, the fractional baud divisor, the clock divided by a register word, the
+// Init_ writer with its tail, and the OPTION define list.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +48,7 @@ std::vector<std::string> NumberedPins(std::initializer_list<const char*> pins, i
 
 // The check of kinds whose required pins follow their settings: for every listed and enabled
 // instance each function `pins` names for its block and number must be selected (blame: the
-// entry), then, when `rateWrong` holds, "%s : Time setting is wrong" (blame: "Clock").
+// entry), then, when `rateWrong` holds, TimeSettingWrong (blame: "Clock", the entry noted).
 bool CheckPinsAndRate(FamilyFrame& family, const BlockSpec& blockSpec,
                       const std::function<std::vector<std::string>(const RegImage& block, int instance)>& pins,
                       const std::function<bool(const RegImage& block)>& rateWrong);
