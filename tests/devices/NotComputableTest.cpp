@@ -133,105 +133,89 @@ TEST(NotComputable, ANewProjectOfEverySampleDeviceTellsWhatItsCodeCannotCarry)
     EXPECT_GT(marked, 0);
 }
 
-// The rates the code writes as "Error" without a clock (the USART and SPI of the families that
-// start at 0 Hz), and a rate TQ6B65x's SPI cannot give: told blaming "Clock" and noted; with a
-// clock, neither.
-TEST(NotComputable, RatesWithoutAClock)
+namespace {
+
+// An entry of a new project whose rate or interval needs a clock, without one and with one.
+struct ClockRow {
+    const char* family;
+    const char* entry;
+    const char* function;
+    std::function<void(CDev_Parent&)> set;   // the entry's setting, on the clock the row stops
+    std::function<void(CDev_Parent&)> stop;  // from a new project to no clock
+    std::function<void(CDev_Parent&)> run;   // from a new project to a running clock
+    const char* text;                        // what the code writes without a clock; nullptr: nothing of its own
+};
+
+// Without the clock the entry is told (blaming "Clock") and noted, and its function carries
+// `text`; with it, neither.
+void ExpectToldWithoutAClock(const ClockRow& r)
 {
-    struct Row {
-        const char* family;
-        const char* entry;
-        const char* function;
-        std::function<void(CDev_Parent&)> stop;  // from a new project to no clock
-        std::function<void(CDev_Parent&)> run;   // from a new project to a running clock
-        const char* errorLine;                   // the line the code writes without a clock; nullptr: none
-    };
-    const auto none = [](CDev_Parent&) {};
-    const auto hircB50 = [](CDev_Parent& d) { b50test::RunOnHirc(dynamic_cast<Tq6b50Family&>(d)); };
-    const auto hircTq6n = [](CDev_Parent& d) { tq6nkinds::RunOnHirc(d); };
-    const Row rows[] = {
-        {"TQ6B40x", "USART10", "Init_USART10", none, hircB50, "\tUSTConfigStruct.Baudrate = (int)Error;\n"},
-        {"TQ6B50x", "USART13", "Init_USART13", none, hircB50, "\tUSTConfigStruct.Baudrate = (int)Error;\n"},
-        {"TQ6E55x", "USART12", "Init_USART12", none, hircB50, "\tUSTConfigStruct.Baudrate = (int)Error;\n"},
-        {"TQ6E55x", "SPI1", "Init_SPI1", none, hircB50, "\tSPIn_Config.Baudrate = Error;\n"},
-        {"TQ6N50x", "SPI0", "Init_SPI0", none, hircTq6n, "\tSPIn_Config.Baudrate = Error;\n"},
-        {"TQ6N60x", "SPI2", "Init_SPI2", none, hircTq6n, "\tSPIn_Config.Baudrate = Error;\n"},
-        {"TQ6N65x", "SPI1", "Init_SPI1", none, hircTq6n, "\tSPIn_Config.Baudrate = Error;\n"},
-        {"TQ6B65x", "SPI20", "Init_SPI20", [](CDev_Parent& d) { dynamic_cast<PllFamily&>(d).mclkSel = 3; }, none,
-         nullptr},
-    };
-    for (const Row& r : rows) {
-        for (const bool clocked : {false, true}) {
-            SCOPED_TRACE(std::string(r.family) + " " + r.entry + (clocked ? " with a clock" : " without a clock"));
-            HeadlessContext ctx;
-            auto dev = NewProject(r.family);
-            ASSERT_NE(dev, nullptr);
-            Enable(*dev, r.entry);
-            (clocked ? r.run : r.stop)(*dev);
-            Checked(*dev);
-            EXPECT_EQ(Told(ctx, r.entry), !clocked);
-            EXPECT_EQ(Noted(*dev, r.entry), !clocked);
-            if (!clocked) {
-                EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri("Clock"));
-            }
-            const std::string function = GeneratedFunction(*dev, r.function);
-            ASSERT_FALSE(function.empty());
-            if (r.errorLine) {
-                EXPECT_EQ(function.find(r.errorLine) != std::string::npos, !clocked) << function;
-            }
+    for (const bool clocked : {false, true}) {
+        SCOPED_TRACE(std::string(r.family) + " " + r.entry + (clocked ? " with a clock" : " without a clock"));
+        HeadlessContext ctx;
+        auto dev = NewProject(r.family);
+        ASSERT_NE(dev, nullptr);
+        Enable(*dev, r.entry);
+        r.set(*dev);
+        (clocked ? r.run : r.stop)(*dev);
+        Checked(*dev);
+        EXPECT_EQ(Told(ctx, r.entry), !clocked);
+        EXPECT_EQ(Noted(*dev, r.entry), !clocked);
+        if (!clocked) {
+            EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri("Clock"));
+        }
+        const std::string function = GeneratedFunction(*dev, r.function);
+        ASSERT_FALSE(function.empty());
+        if (r.text) {
+            EXPECT_EQ(function.find(r.text) != std::string::npos, !clocked) << function;
         }
     }
 }
 
-// The intervals the code writes into its comment as "Error" without a clock (and the count of
-// TQ8B80x's free-run timer, written as it stood): told blaming "Clock" and noted; with a clock,
-// neither.
+const auto kNone = [](CDev_Parent&) {};
+const auto kHircTq6b50 = [](CDev_Parent& d) { b50test::RunOnHirc(dynamic_cast<Tq6b50Family&>(d)); };
+const auto kHircTq6n = [](CDev_Parent& d) { tq6nkinds::RunOnHirc(d); };
+
+}  // namespace
+
+// The rates the code writes as "Error" without a clock (the USART and SPI of the families that
+// start at 0 Hz), and a rate TQ6B65x's SPI cannot give.
+TEST(NotComputable, RatesWithoutAClock)
+{
+    const ClockRow rows[] = {
+        {"TQ6B40x", "USART10", "Init_USART10", kNone, kNone, kHircTq6b50, "\tUSTConfigStruct.Baudrate = (int)Error;\n"},
+        {"TQ6B50x", "USART13", "Init_USART13", kNone, kNone, kHircTq6b50, "\tUSTConfigStruct.Baudrate = (int)Error;\n"},
+        {"TQ6E55x", "USART12", "Init_USART12", kNone, kNone, kHircTq6b50, "\tUSTConfigStruct.Baudrate = (int)Error;\n"},
+        {"TQ6E55x", "SPI1", "Init_SPI1", kNone, kNone, kHircTq6b50, "\tSPIn_Config.Baudrate = Error;\n"},
+        {"TQ6N50x", "SPI0", "Init_SPI0", kNone, kNone, kHircTq6n, "\tSPIn_Config.Baudrate = Error;\n"},
+        {"TQ6N60x", "SPI2", "Init_SPI2", kNone, kNone, kHircTq6n, "\tSPIn_Config.Baudrate = Error;\n"},
+        {"TQ6N65x", "SPI1", "Init_SPI1", kNone, kNone, kHircTq6n, "\tSPIn_Config.Baudrate = Error;\n"},
+        {"TQ6B65x", "SPI20", "Init_SPI20", kNone, [](CDev_Parent& d) { dynamic_cast<PllFamily&>(d).mclkSel = 3; },
+         kNone, nullptr},
+    };
+    for (const ClockRow& r : rows)
+        ExpectToldWithoutAClock(r);
+}
+
+// The intervals the code writes into its comment as "Error" without a clock, and the count of
+// TQ8B80x's free-run timer, written as it stood.
 TEST(NotComputable, IntervalsWithoutAClock)
 {
-    struct Row {
-        const char* family;
-        const char* entry;
-        const char* function;
-        std::function<void(CDev_Parent&)> set;   // a new project's setting that counts the clock the rows stop
-        std::function<void(CDev_Parent&)> stop;
-        std::function<void(CDev_Parent&)> run;
-        bool comment = true;                     // the function opens with the interval comment
-    };
-    const auto none = [](CDev_Parent&) {};
-    const auto hircB50 = [](CDev_Parent& d) { b50test::RunOnHirc(dynamic_cast<Tq6b50Family&>(d)); };
     const auto wdtOnPclk = [](CDev_Parent& d) { dynamic_cast<FamilyFrame&>(d).Block("WDT", 0)->word[6] = 1; };
-    const auto tq8b80 = [](CDev_Parent& d) -> CDev_TQ8B80x& { return dynamic_cast<CDev_TQ8B80x&>(d); };
-    const Row rows[] = {
-        {"TQ6B50x", "WatchTimer", "Init_WatchTimer", none, none, hircB50},
-        {"TQ6E55x", "WatchTimer", "Init_WatchTimer", none, none, hircB50},
-        {"TQ6W90x", "WatchTimer", "Init_WatchTimer", none, none, [](CDev_Parent& d) { tq6nkinds::RunOnHirc(d); }},
-        {"TQ6B50x", "WakeupTimer", "Init_WakeupTimer", none, none, hircB50},
-        {"TQ6B40x", "WDT", "Init_WDT", wdtOnPclk, none, hircB50},
-        {"TQ6N50x", "WDT", "Init_WDT", wdtOnPclk, none, [](CDev_Parent& d) { tq6nkinds::RunOnHirc(d); }},
-        {"TQ8B80x", "WDT", "init_WDT", none, [&](CDev_Parent& d) { tq8b80test::StopPclk(tq8b80(d)); }, none},
-        {"TQ8B80x", "FreeRunTimer", "init_FRT", none, [&](CDev_Parent& d) { tq8b80test::StopPclk(tq8b80(d)); },
-         none, false},
+    const auto stopPclk = [](CDev_Parent& d) { tq8b80test::StopPclk(dynamic_cast<CDev_TQ8B80x&>(d)); };
+    const char* const comment = "\t// Interval Error(ms)\n";
+    const ClockRow rows[] = {
+        {"TQ6B50x", "WatchTimer", "Init_WatchTimer", kNone, kNone, kHircTq6b50, comment},
+        {"TQ6E55x", "WatchTimer", "Init_WatchTimer", kNone, kNone, kHircTq6b50, comment},
+        {"TQ6W90x", "WatchTimer", "Init_WatchTimer", kNone, kNone, kHircTq6n, comment},
+        {"TQ6B50x", "WakeupTimer", "Init_WakeupTimer", kNone, kNone, kHircTq6b50, comment},
+        {"TQ6B40x", "WDT", "Init_WDT", wdtOnPclk, kNone, kHircTq6b50, comment},
+        {"TQ6N50x", "WDT", "Init_WDT", wdtOnPclk, kNone, kHircTq6n, comment},
+        {"TQ8B80x", "WDT", "init_WDT", kNone, stopPclk, kNone, comment},
+        {"TQ8B80x", "FreeRunTimer", "init_FRT", kNone, stopPclk, kNone, nullptr},
     };
-    for (const Row& r : rows) {
-        for (const bool clocked : {false, true}) {
-            SCOPED_TRACE(std::string(r.family) + " " + r.entry + (clocked ? " with a clock" : " without a clock"));
-            HeadlessContext ctx;
-            auto dev = NewProject(r.family);
-            ASSERT_NE(dev, nullptr);
-            Enable(*dev, r.entry);
-            r.set(*dev);
-            (clocked ? r.run : r.stop)(*dev);
-            Checked(*dev);
-            EXPECT_EQ(Told(ctx, r.entry), !clocked);
-            EXPECT_EQ(Noted(*dev, r.entry), !clocked);
-            if (!clocked) {
-                EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri("Clock"));
-            }
-            const std::string function = GeneratedFunction(*dev, r.function);
-            ASSERT_FALSE(function.empty());
-            EXPECT_EQ(function.find("Error(ms)") != std::string::npos, r.comment && !clocked) << function;
-        }
-    }
+    for (const ClockRow& r : rows)
+        ExpectToldWithoutAClock(r);
 }
 
 // A timer whose divisor is 0 (never edited) on an internal clock: the code writes its prescaler

@@ -496,7 +496,8 @@ TEST(PllTimer30, TimeCheck)
             EXPECT_EQ(Messages(ctx), c.blamed ? std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"}
                                               : std::vector<std::string>{});
             EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.blamed ? dev->FindPeri(c.blamed) : -1);
-            EXPECT_EQ(dev->NotComputable(), c.blamed ? std::vector<std::string>{"TIMER30_PWM"} : std::vector<std::string>{});
+            EXPECT_EQ(dev->NotComputable(),
+                      c.blamed ? std::vector<std::string>{"TIMER30_PWM"} : std::vector<std::string>{});
         }
     }
 }
