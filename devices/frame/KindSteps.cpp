@@ -114,12 +114,17 @@ bool Computed(double value) { return value > 0 && std::isfinite(value); }
 
 bool DivisorUnset(std::uint32_t divisorWord) { return static_cast<std::int32_t>(divisorWord) < 1; }
 
-bool NotComputable(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame)
+bool TimeSettingMessage(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame)
 {
     family.LogMessage("%s : Time setting is wrong", entry);
     blame = family.FindPeri(blamed);
-    family.NoteNotComputable(entry);
     return false;
+}
+
+bool NotComputable(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame)
+{
+    family.NoteNotComputable(entry);
+    return TimeSettingMessage(family, entry, blamed, blame);
 }
 
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)

@@ -76,10 +76,13 @@ bool Computed(double value);
 // edited, whose generated prescaler would read "0 - 1".
 bool DivisorUnset(std::uint32_t divisorWord);
 
+// Logs "%s : Time setting is wrong" for the entry and blames the entry `blamed`; false. Alone, the
+// message of a rate the kind computed but warns of (held at its limit).
+bool TimeSettingMessage(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame);
 // A rate or time of the entry that its settings cannot give, so that the generated code carries
-// it as the page shows it: logs "%s : Time setting is wrong", blames the entry `blamed` ("Clock"
-// when no clock drives it, the entry itself when its own divisor divides nothing) and notes the
-// entry as not computable for the generation; false.
+// it as the page shows it: the time message blaming the entry `blamed` ("Clock" when no clock
+// drives it, the entry itself when its own divisor divides nothing), and the entry noted as not
+// computable for the generation; false.
 bool NotComputable(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame);
 // NotComputable blaming the "Clock" entry.
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame);
