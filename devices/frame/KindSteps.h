@@ -93,13 +93,15 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
 // was logged.
 bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong,
                 const std::function<bool(const RegImage&)>& unset = {});
-template <bool (*Wrong)(const RegImage&), bool (*Unset)(const RegImage&) = nullptr>
+template <bool (*Wrong)(const RegImage&)>
 bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    if constexpr (Unset == nullptr)
-        return CheckTimes(family, blockSpec, Wrong);
-    else
-        return CheckTimes(family, blockSpec, Wrong, Unset);
+    return CheckTimes(family, blockSpec, Wrong);
+}
+template <bool (*Wrong)(const RegImage&), bool (*Unset)(const RegImage&)>
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckTimes(family, blockSpec, Wrong, Unset);
 }
 
 // Whether one of the block's doubles `values` is marked wrong (below 0).
