@@ -100,6 +100,14 @@ bool PinPairSelected(const FamilyFrame& family, const PinPair& pair, const PinPa
     return OnlyPair(family, pair, alternative) || OnlyPair(family, alternative, pair);
 }
 
+bool PairOnPins(const FamilyFrame& family, const PinPair& pair)
+{
+    for (const char* name : {pair.scl, pair.sda, pair.sclAlias, pair.sdaAlias})
+        if (name && family.FindPinByFunc(name, 0) > 0)
+            return true;
+    return false;
+}
+
 void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t khz)
 {
     if (khz <= 0)

@@ -63,6 +63,9 @@ struct PinPair {
 // Exactly one pin for each signal of one of the pairs and none for the other (an alternative
 // without names is no pair). Two SCL pins and no SDA pin would leave the bus without its data line.
 bool PinPairSelected(const FamilyFrame& family, const PinPair& pair, const PinPair& alternative = {});
+// Whether a pin of the device can carry a signal of the pair under one of its spellings. A pair
+// message names an alternative pair only where the device has it.
+bool PairOnPins(const FamilyFrame& family, const PinPair& pair);
 // "%s : SCL clock frequency is too low." (0 kHz or less) or "... too high." (above 1000 kHz);
 // neither fails a check nor moves its blame.
 void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t khz);

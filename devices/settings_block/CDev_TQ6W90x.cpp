@@ -53,7 +53,7 @@ namespace {
 constexpr BlockSpec kBlocks[] = {
     {"Clock", 1, nullptr, 'c', &kClockTq6w90},
     {"ADC", 1, "ADC", 'A', &kAdcTq6w90, {Clock::Pclk}},
-    {"I2C", 2, "I2C%d", 'B', &kI2cTq6w90},
+    {"I2C", 2, "I2C%d", 'B', &kI2cTq6b50},
     {"TIMER1", 6, "TIMER1%d", 'C', &kTimer1nTq6w90, {Clock::Pclk}},
     {"TIMER2", 2, "TIMER2%d", 'D', &kTimer2nTq6w90, {Clock::Pclk}},
     {"UART", 2, "UART%d", 'F', &kUartTq6w90, {Clock::Pclk}},

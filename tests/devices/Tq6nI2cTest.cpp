@@ -48,8 +48,6 @@ TEST(Tq6nI2c, OnePairCheckOnATq6b50AndOnTq6nFamilies)
         {"I2C1", "I2C1 : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
         {"I2C2", "I2C2 : SDA2/SCL2 pair is not selected"},
     };
-    // TQ6W90x counts the pairs alike, but its message names only the SDA1/SCL1 of its own pins.
-    const std::map<std::string, std::string> tq6w90Messages = {{"I2C1", "I2C1 : SDA1/SCL1 pair is not selected"}};
     const auto make = [](const std::string& family) -> std::unique_ptr<CDev_Parent> {
         if (family == "TQ6B50x")
             return std::make_unique<CDev_TQ6B50x>();
@@ -67,9 +65,8 @@ TEST(Tq6nI2c, OnePairCheckOnATq6b50AndOnTq6nFamilies)
             for (int pin : r.pins)
                 dev->Pin(pin)->func = 1;
             dev->RunChecks();
-            const auto& own = std::string(family) == "TQ6W90x" ? tq6w90Messages : messages;
             const std::vector<std::string> expected =
-                r.passes ? std::vector<std::string>{} : std::vector<std::string>{own.at(r.entry)};
+                r.passes ? std::vector<std::string>{} : std::vector<std::string>{messages.at(r.entry)};
             EXPECT_EQ(MessagesOf(ctx, r.entry), expected) << family << " " << r.entry << " " << r.pins.size();
             EXPECT_EQ(Blame(*dev, r.entry), r.passes ? -1 : dev->FindPeri(r.entry)) << family << " " << r.entry;
         }
@@ -143,6 +140,31 @@ TEST(Tq6nI2c, ANewTq6w90ShowsAndWritesItsOwnAddressesAndRate)
     EXPECT_EQ(Value(ctx.grid, "Timing reg.", "Baudrate(kHz)"), "100");
     TempDir dir;
     EXPECT_TRUE(SectionMatchesGolden(GeneratePeri(*dev, dir), "Init_I2C1", "Init_I2C1_TQ6W90x_new.c"));
+}
+
+// The I2C1 message of each sample device with an I2C1 entry names the pair in parentheses only
+// where the device's pins have it.
+TEST(Tq6nI2c, TheI2c1MessageNamesOnlyPairsTheSampleDeviceHas)
+{
+    HeadlessContext ctx;
+    const std::pair<const char*, const char*> rows[] = {
+        {"TQ6B50x", "I2C1 : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
+        {"TQ6H60x", "I2C1 : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
+        {"TQ6N50x", "I2C1 : SDA1/SCL1 pair is not selected"},
+        {"TQ6N60x", "I2C1 : SDA1/SCL1 pair is not selected"},
+        {"TQ6W90x", "I2C1 : SDA1/SCL1 pair is not selected"},
+        {"TQ6B75x", "I2C1 : SDA1/SCL1 pair is not selected"},
+    };
+    for (const auto& [family, message] : rows) {
+        auto dev = SampleOf(family);
+        ASSERT_NE(dev, nullptr) << family;
+        Enable(*dev, "I2C1");
+        dev->RunChecks();
+        // The pair message first; a new TQ6N I2C has no rate yet, which is told after it.
+        const std::vector<std::string> shown = MessagesOf(ctx, "I2C1");
+        ASSERT_FALSE(shown.empty()) << family;
+        EXPECT_EQ(shown[0], message) << family;
+    }
 }
 
 // On the TQ6W901 sample the I2C1 pair is PA0/PA1 or PF1/PF0, both named SDA1/SCL1: either place

@@ -9,7 +9,5 @@
 #include "frame/Kind.h"
 
 extern const Kind kI2cTq6b50;
-// TQ6W90x: kI2cTq6b50 with an I2C1 message that names only the SDA1/SCL1 its pins carry.
-extern const Kind kI2cTq6w90;
 extern const Kind kI2cTq6b60;
 extern const Kind kI2cTq6b65;

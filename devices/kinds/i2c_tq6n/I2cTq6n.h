@@ -1,5 +1,5 @@
 // I2C of the TQ6N families: the TQ6B50x-variant body (descriptor, Init_I2C<n> template, pin-pair
-// and rate check) with the handler rows of each class. TQ6W90x takes kI2cTq6w90 (i2c_tq6b50).
+// and rate check) with the handler rows of each class. TQ6W90x takes kI2cTq6b50 as it is.
 #pragma once
 
 #include "frame/Kind.h"
