@@ -6,8 +6,12 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <limits>
 #include <stdio.h>
+
+#include <fmt/args.h>
+#include <fmt/printf.h>
 
 namespace {
 
@@ -281,4 +285,33 @@ bool ScanDouble(std::string_view text, double& value)
         return false;
     value = parsed;
     return true;
+}
+
+std::string SprintfArgs(const char* format, const PrintfArg* args, std::size_t count)
+{
+    using Type = PrintfArg::Type;
+    fmt::dynamic_format_arg_store<fmt::printf_context> store;
+    store.reserve(count, 0);
+    for (const PrintfArg* a = args; a != args + count; ++a) {
+        switch (a->type) {
+        case Type::Int: store.push_back(static_cast<int>(a->i)); break;
+        case Type::UInt: store.push_back(static_cast<unsigned>(a->u)); break;
+        case Type::LongLong: store.push_back(a->i); break;
+        case Type::ULongLong: store.push_back(a->u); break;
+        case Type::Bool: store.push_back(a->b); break;
+        case Type::Char: store.push_back(a->c); break;
+        case Type::Float: store.push_back(a->f); break;
+        case Type::Double: store.push_back(a->d); break;
+        case Type::LongDouble: store.push_back(a->ld); break;
+        case Type::CString: store.push_back(std::cref(a->s)); break;  // not copied: a null prints "(null)"
+        case Type::String: store.push_back(fmt::string_view(a->s, a->size)); break;
+        case Type::Pointer: store.push_back(a->p); break;
+        case Type::None: break;
+        }
+    }
+    try {
+        return fmt::vsprintf(fmt::string_view(format), store);
+    } catch (const std::exception&) {
+        return {};
+    }
 }

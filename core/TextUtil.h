@@ -3,13 +3,13 @@
 // the "C" locale whatever the desktop's locale is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
-
-#include <fmt/printf.h>
 
 // ASCII case folding; inline, since table look-ups by name call it for every row.
 inline bool EqualsNoCase(std::string_view a, std::string_view b)
@@ -51,16 +51,70 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to);
 // Returns false at the end of the file when nothing was read.
 bool ReadLine(std::FILE* file, std::string& line, bool* hadNewline = nullptr);
 
-// printf-style formatting through {fmt} (locale-independent, type-safe); a format error
-// gives the empty string.
+// One argument of Sprintf, kept as the C type printf formatting sees (a long as the integer
+// of its size, a char array as a C string, an enum as its underlying integer).
+class PrintfArg {
+public:
+    enum class Type : unsigned char {
+        None, Int, UInt, LongLong, ULongLong, Bool, Char, Float, Double, LongDouble, CString, String, Pointer
+    };
+
+    PrintfArg() = default;
+    template <class T> PrintfArg(const T& value) { Set(value); }
+
+    Type type = Type::None;
+    union {
+        long long i;
+        unsigned long long u;
+        bool b;
+        char c;
+        float f;
+        double d;
+        long double ld;
+        const char* s;
+        const void* p;
+    };
+    std::size_t size = 0;  // of a String
+
+private:
+    template <class T> void Set(const T& value)
+    {
+        if constexpr (std::is_enum_v<T>) {
+            Set(static_cast<std::underlying_type_t<T>>(value));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            type = Type::Bool, b = value;
+        } else if constexpr (std::is_same_v<T, char>) {
+            type = Type::Char, c = value;
+        } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+            type = sizeof(T) <= sizeof(int) ? Type::Int : Type::LongLong, i = value;
+        } else if constexpr (std::is_integral_v<T>) {
+            type = sizeof(T) <= sizeof(unsigned) ? Type::UInt : Type::ULongLong, u = value;
+        } else if constexpr (std::is_same_v<T, float>) {
+            type = Type::Float, f = value;
+        } else if constexpr (std::is_same_v<T, double>) {
+            type = Type::Double, d = value;
+        } else if constexpr (std::is_same_v<T, long double>) {
+            type = Type::LongDouble, ld = value;
+        } else if constexpr (std::is_convertible_v<const T&, const char*>) {
+            type = Type::CString, s = value;
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            const std::string_view view(value);
+            type = Type::String, s = view.data(), size = view.size();
+        } else {
+            static_assert(std::is_same_v<T, const void*> || std::is_same_v<T, void*>, "no printf type");
+            type = Type::Pointer, p = value;
+        }
+    }
+};
+
+// printf-style formatting through {fmt} (locale-independent, type-checked); a format error
+// gives the empty string. The formatting is compiled once, in TextUtil.cpp.
+std::string SprintfArgs(const char* format, const PrintfArg* args, std::size_t count);
 template <class... Args>
 std::string Sprintf(const char* format, const Args&... args)
 {
-    try {
-        return fmt::sprintf(format, args...);
-    } catch (const std::exception&) {
-        return {};
-    }
+    const PrintfArg list[] = {PrintfArg(args)..., PrintfArg()};
+    return SprintfArgs(format, list, sizeof...(Args));
 }
 
 // Reads an integer the way sscanf would with `scanFormat` ("%d", "%u", "%x", "%X", "%i",

@@ -15,7 +15,6 @@ namespace {
 enum Side { kTop = 0, kLeft = 1, kBottom = 2, kRight = 3 };
 
 constexpr Rect kNoRect{-1, -1, -1, -1};
-constexpr int kMaxZoomLevel = 4;
 // Only this many of a pin's names, and of an entry's pin functions, are compared.
 constexpr int kComparedPinNames = 10;
 
@@ -149,9 +148,9 @@ int CPackageView::PinFromPoint(const CDev_Parent* dev, const PackageMetrics& m, 
 
 int CPackageView::ZoomPackage(int level, unsigned keys, int delta)
 {
-    if (keys != kWheelCtrl)
+    if (!WheelZooms(keys))
         return level;
-    if (delta < 0 && level >= 1)
+    if (delta < 0 && level > kMinZoomLevel)
         return level - 1;
     if (delta > 0 && level <= kMaxZoomLevel - 1)
         return level + 1;
@@ -165,7 +164,7 @@ Point CPackageView::BodyOrigin(const CDev_Parent& dev, int cellWidth)
 
 PackageMetrics CPackageView::MetricsAt(const CDev_Parent& dev, int level)
 {
-    const int h = ZoomCellHeight(std::clamp(level, 0, kMaxZoomLevel));
+    const int h = ZoomCellHeight(std::clamp(level, kMinZoomLevel, kMaxZoomLevel));
     const int w = h / 2;
     const Point origin = BodyOrigin(dev, w);
     return {h, w, origin.x, origin.y};
@@ -185,12 +184,12 @@ Size CPackageView::DrawingSize(const CDev_Parent& dev, int level)
 
 int CPackageView::FitZoomLevel(const CDev_Parent& dev, Size pane)
 {
-    for (int level = kMaxZoomLevel; level > 0; --level) {
+    for (int level = kMaxZoomLevel; level > kMinZoomLevel; --level) {
         const Size drawing = DrawingSize(dev, level);
         if (drawing.width <= pane.width && drawing.height <= pane.height)
             return level;
     }
-    return 0;
+    return kMinZoomLevel;
 }
 
 Point CPackageView::ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to)
@@ -386,7 +385,7 @@ bool CPackageView::OnMouseWheel(unsigned keys, int delta)
 
 void CPackageView::SetZoomLevel(int level)
 {
-    zoomLevel = std::clamp(level, 0, kMaxZoomLevel);
+    zoomLevel = std::clamp(level, kMinZoomLevel, kMaxZoomLevel);
     zoomHeight = ZoomCellHeight(zoomLevel);
     zoomWidth = zoomHeight / 2;
     cellHeight = zoomHeight;

@@ -57,17 +57,24 @@ public:
     static Rgb PinColour(const CDev_Parent* dev, int selectedEntry, int n);
     // The pin whose square or name text holds the point (drawing coordinates), 0 for none.
     static int PinFromPoint(const CDev_Parent* dev, const PackageMetrics& m, Point p);
+    // Whether a wheel event zooms (exactly Ctrl held) rather than scrolls.
+    static bool WheelZooms(unsigned keys) { return keys == kWheelCtrl; }
     // The zoom level after a wheel event; unchanged unless exactly Ctrl is held.
     static int ZoomPackage(int level, unsigned keys, int delta);
+    // Levels 0 to 4 give H = 12 to 24 in steps of 3; the levels below 0 (H = 10, 8, 6, 4, 2)
+    // show a package that is larger than its pane whole.
+    static constexpr int kMinZoomLevel = -5;
+    static constexpr int kMaxZoomLevel = 4;
     // H for a zoom level (W is half of it).
-    static int ZoomCellHeight(int level) { return 3 * level + 12; }
+    static int ZoomCellHeight(int level) { return level >= 0 ? 3 * level + 12 : 2 * level + 12; }
     // The body's top-left corner for a cell width W: beyond the longest left and top names.
     static Point BodyOrigin(const CDev_Parent& dev, int cellWidth);
     // The metrics of a zoom level with the body where the paint puts it.
     static PackageMetrics MetricsAt(const CDev_Parent& dev, int level);
     // The whole drawing at a zoom level: title, pins and their names (W per character).
     static Size DrawingSize(const CDev_Parent& dev, int level);
-    // The largest zoom level whose drawing fits a pane of that size; 0 when none fits.
+    // The largest zoom level whose drawing fits a pane of that size; the smallest when none
+    // fits.
     static int FitZoomLevel(const CDev_Parent& dev, Size pane);
     // Where the point of the drawing at `p` (level `from`) lies at level `to`: the same spot of
     // the chip, measured from the body's corner.
@@ -93,7 +100,7 @@ public:
     bool OnPinDoubleClick(Point client, Point scroll, Point screenCorner, const PinDialogRunner& run);
     // A wheel event; true when the zoom changed (the view is then repainted).
     bool OnMouseWheel(unsigned keys, int delta);
-    // Sets a zoom level (0 to 4) and repaints.
+    // Sets a zoom level (kMinZoomLevel to kMaxZoomLevel) and repaints.
     void SetZoomLevel(int level);
 
     // Printing: scale by five, one page per page height of the scaled scroll range.

@@ -50,7 +50,7 @@ std::optional<FileFailure> SaveProject()
     if (CurrentProjectOwnership().readOnly) {
         if (!ProjectDataWouldChange(*dev, g_strVdaPath))
             return std::nullopt;
-        return FileFailure{g_strVdaPath, "Opened read-only: the project is open in another Vantrix"};
+        return FileFailure{g_strVdaPath, CurrentProjectOwnership().readOnlyReason};
     }
     ClearFileFailure();
     errno = 0;

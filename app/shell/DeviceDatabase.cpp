@@ -3,8 +3,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -73,6 +78,35 @@ bool ListFolder(const std::string& folder, std::vector<DirEntry>& entries)
                                             });
     });
     return true;
+}
+
+// Why the scan cannot list or enter a device folder, "" when it can.
+std::string FolderProblem(const std::string& folder)
+{
+    // Opening "<folder>/." needs both the right to enter the folder and to list it.
+    const int fd = ::open((folder + "/.").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return std::strerror(errno);
+    ::close(fd);
+    return {};
+}
+
+// Why a dev_ entry that is no folder is a device folder the scan cannot reach (a link to a
+// folder that is gone, or links in a loop); "" for anything else, which the scan passes by.
+std::string UnreachableFolderLink(const std::string& path)
+{
+    struct stat entry {};
+    if (::lstat(path.c_str(), &entry) != 0 || !S_ISLNK(entry.st_mode))
+        return {};
+    struct stat target {};
+    if (::stat(path.c_str(), &target) == 0)
+        return {};
+    return errno == ENOENT ? "Link to a folder that does not exist" : std::strerror(errno);
+}
+
+void TellUnreadableFolder(const std::string& folder, const std::string& reason)
+{
+    ShowMessage(Sprintf("Could not read the folder '%s'.\n%s", folder, reason), MsgIcon::Stop);
 }
 
 // The state of one Package.txt read: the open device, where its pin lines start, and whether a
@@ -144,7 +178,10 @@ public:
         App().messageBox = outer_;
         if (later_ == 0)
             return;
-        std::string text = Sprintf("The device database has %zu more problems; the first ones:", later_);
+        // Every gathered problem is listed up to kListed; only a longer list says it shows the first.
+        std::string text = later_ == 1 ? std::string("The device database has 1 more problem:")
+                                       : Sprintf("The device database has %zu more problems%s", later_,
+                                                 later_ > first_.size() ? "; the first ones:" : ":");
         for (const std::string& line : first_)
             text += "\n" + line;
         if (later_ > first_.size())
@@ -239,9 +276,15 @@ bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places)
     std::vector<DirEntry> folders;
     if (ListFolder(devInfoDir, folders)) {
         const GatheredMessages gathered;
-        for (const DirEntry& e : folders)
-            if (e.isDir && StartsWithNoCase(e.name, "dev_"))
-                ParsePackageFile(devInfoDir + "/" + e.name);
+        for (const DirEntry& e : folders) {
+            if (!StartsWithNoCase(e.name, "dev_"))
+                continue;
+            const std::string path = devInfoDir + "/" + e.name;
+            if (e.isDir)
+                ParsePackageFile(path);
+            else if (const std::string reason = UnreachableFolderLink(path); !reason.empty())
+                TellUnreadableFolder(path, reason);
+        }
     }
     if (g_nDevices == 0)
         ShowMessage("No device information !\n", MsgIcon::Stop);
@@ -252,10 +295,17 @@ bool ParsePackageFile(const std::string& devFolder)
 {
     const std::string path = ResolveNoCase(devFolder + "/Package.txt");
     const InputBytes list = ReadInputBytes(path);
-    // A missing or unreadable list is skipped silently; one that is no file or far too large
-    // for a device list is named, since it would otherwise vanish without a trace.
+    // A folder without a list contributes nothing, silently. Any list that cannot be read, and
+    // a folder that cannot be listed or entered, is named with the reason: its devices would
+    // otherwise vanish without a trace.
     if (list.status != InputStatus::Ok) {
-        if (list.status != InputStatus::Missing && list.status != InputStatus::Unreadable)
+        if (list.status == InputStatus::Missing || list.status == InputStatus::Unreadable) {
+            if (const std::string reason = FolderProblem(devFolder); !reason.empty()) {
+                TellUnreadableFolder(devFolder, reason);
+                return false;
+            }
+        }
+        if (list.status != InputStatus::Missing)
             ShowMessage(Sprintf("Could not read '%s'.\n%s", path, list.reason), MsgIcon::Stop);
         return false;
     }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -20,32 +21,35 @@ namespace {
 // reports once, when it is closed.
 constexpr std::uint32_t kFolderEvents =
     IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_ATTRIB | IN_ONLYDIR;
-// The events after which a watched file may hold new content: a file created empty is looked
-// at once it was written and closed.
-constexpr std::uint32_t kContentEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_ATTRIB;
+// The events after which a watched file may hold new content or be gone: a file created empty
+// is looked at once it was written and closed.
+constexpr std::uint32_t kFileEvents = IN_CLOSE_WRITE | IN_MOVED_TO | IN_ATTRIB | IN_DELETE | IN_MOVED_FROM;
 
 bool IsFolderPath(const std::string& path)
 {
     return !path.empty() && path.back() == '/';
 }
 
-// The file's last-write time in nanoseconds; false when it cannot be opened or read.
-bool LastWriteTime(const std::string& path, std::int64_t& time)
+enum class FileState { Present, Missing, Unreadable };
+
+// The file's last-write time in nanoseconds when it is present and opens.
+FileState LastWriteTime(const std::string& path, std::int64_t& time)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
-        return false;
+        return errno == ENOENT || errno == ENOTDIR ? FileState::Missing : FileState::Unreadable;
     struct stat info {};
     const bool ok = ::fstat(fd, &info) == 0;
     ::close(fd);
-    if (ok)
-        time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
-    return ok;
+    if (!ok)
+        return FileState::Unreadable;
+    time = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return FileState::Present;
 }
 
 } // namespace
 
-FileWatcher::FileWatcher(Notify notify) : notify_(std::move(notify))
+FileWatcher::FileWatcher(Notify notify, Notify deleted) : notify_(std::move(notify)), deleted_(std::move(deleted))
 {
     inotify_ = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     wake_ = ::eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
@@ -105,8 +109,10 @@ unsigned FileWatcher::AddFileWatch(const std::string& path)
     std::lock_guard control(control_);
     if (inotify_ < 0 || wake_ < 0)
         return 0;
-    Record record{path, SplitWatchFolder(path), 0};
-    if (!IsFolderPath(path) && !LastWriteTime(path, record.lastWrite))
+    Record record;
+    record.path = path;
+    record.folder = SplitWatchFolder(path);
+    if (!IsFolderPath(path) && LastWriteTime(path, record.lastWrite) != FileState::Present)
         return 0;
     unsigned id = 0;
     {
@@ -205,31 +211,72 @@ bool FileWatcher::Concerns(const std::vector<Event>& events, int wd, const std::
         return std::any_of(events.begin(), events.end(), [wd](const Event& e) { return e.wd == wd; });
     const std::string name = path.substr(path.rfind('/') + 1);
     return std::any_of(events.begin(), events.end(), [&](const Event& e) {
-        return e.wd == wd && (e.mask & kContentEvents) && e.name == name;
+        return e.wd == wd && (e.mask & kFileEvents) && e.name == name;
     });
 }
 
-std::vector<unsigned> FileWatcher::ChangedWatches(const std::vector<Event>& events, bool all)
+void FileWatcher::LookAtWatches(const std::vector<Event>& events, bool all, std::vector<unsigned>& changed,
+                                std::vector<unsigned>& deleted)
 {
-    std::vector<unsigned> changed;
+    const Clock::time_point now = Clock::now();
     for (auto& [id, record] : table_) {
         const int folder = FindWatchFolder(record.folder);
         if (folder < 0)
             continue;
         const int wd = folders_[static_cast<std::size_t>(folder)].wd;
-        if (!all && !Concerns(events, wd, record.path))
+        const bool due = record.missing && now - record.missingSince >= kGoneDelay;
+        if (!due && !all && !Concerns(events, wd, record.path))
             continue;
-        if (!IsFolderPath(record.path)) {
-            // A file that cannot be opened now (deleted, being replaced) keeps its old time, so
-            // the new file is reported once it is there.
-            std::int64_t time = 0;
-            if (!LastWriteTime(record.path, time) || time == record.lastWrite)
-                continue;
-            record.lastWrite = time;
-        }
-        changed.push_back(id);
+        if (IsFolderPath(record.path))
+            changed.push_back(id);
+        else
+            LookAtFile(id, record, now, changed, deleted);
     }
-    return changed;
+}
+
+void FileWatcher::LookAtFile(unsigned id, Record& record, Clock::time_point now, std::vector<unsigned>& changed,
+                             std::vector<unsigned>& deleted)
+{
+    std::int64_t time = 0;
+    const FileState state = LastWriteTime(record.path, time);
+    if (state == FileState::Missing) {
+        // Away: reported once it stayed away a while, and only once until it comes back.
+        if (record.gone)
+            return;
+        if (!record.missing) {
+            record.missing = true;
+            record.missingSince = now;
+        } else if (now - record.missingSince >= kGoneDelay) {
+            record.missing = false;
+            record.gone = true;
+            deleted.push_back(id);
+        }
+        return;
+    }
+    record.missing = false;
+    // A file that cannot be opened now (being replaced) keeps its old time, so the new file is
+    // reported once it is there. One that comes back after it was reported deleted is a change
+    // whatever its time.
+    if (state == FileState::Unreadable)
+        return;
+    if (!std::exchange(record.gone, false) && time == record.lastWrite)
+        return;
+    record.lastWrite = time;
+    changed.push_back(id);
+}
+
+int FileWatcher::NextDueMs() const
+{
+    int wait = -1;
+    const Clock::time_point now = Clock::now();
+    for (const auto& [id, record] : table_) {
+        if (!record.missing)
+            continue;
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(record.missingSince + kGoneDelay - now);
+        const int ms = static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
+        wait = wait < 0 ? ms : std::min(wait, ms);
+    }
+    return wait;
 }
 
 void FileWatcher::FileWatchThread()
@@ -237,11 +284,12 @@ void FileWatcher::FileWatchThread()
     // Watching must never compete with the window for the processor.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19);
     std::unique_lock guard(lock_);
-    bool overflow = false;
     while (!stop_) {
+        // A missing file wakes the thread when it is due, events or not.
+        const int timeout = NextDueMs();
         guard.unlock();
         pollfd fds[2] = {{wake_, POLLIN, 0}, {inotify_, POLLIN, 0}};
-        const int ready = ::poll(fds, 2, -1);
+        const int ready = ::poll(fds, 2, timeout);
         guard.lock();
         if (stop_)
             break;
@@ -251,15 +299,19 @@ void FileWatcher::FileWatchThread()
             std::uint64_t count = 0;
             [[maybe_unused]] const ssize_t got = ::read(wake_, &count, sizeof count);
         }
-        if (!(fds[1].revents & POLLIN))
-            continue;
-        overflow = false;
-        const std::vector<Event> events = ReadEvents(overflow);
-        const std::vector<unsigned> changed = ChangedWatches(events, overflow);
+        bool overflow = false;
+        std::vector<Event> events;
+        if (fds[1].revents & POLLIN)
+            events = ReadEvents(overflow);
+        std::vector<unsigned> changed, deleted;
+        LookAtWatches(events, overflow, changed, deleted);
         // Only ids leave the lock; the receiver queues them for its own thread.
         guard.unlock();
         for (unsigned id : changed)
             notify_(id);
+        if (deleted_)
+            for (unsigned id : deleted)
+                deleted_(id);
         guard.lock();
     }
 }

@@ -1,12 +1,15 @@
-// FileWatcher: tells open source documents that their file was written on disk. Each watched
-// folder has one inotify watch; one worker thread waits on them and, when a folder reports
-// that a watched file was written, replaced or touched, compares the file's last-write time
-// with the time it remembered. For each file that changed it hands only the watch id to the notify function;
-// the receiver looks the id up itself, so nothing of the watch table leaves the lock. Because
-// the folder is watched rather than the file, a file that is deleted and written again (as
-// editors save) stays watched. The thread runs from the first watch to the removal of the last.
+// FileWatcher: tells open source documents that their file was written on disk, or deleted.
+// Each watched folder has one inotify watch; one worker thread waits on them and, when a
+// folder reports that a watched file was written, replaced or touched, compares the file's
+// last-write time with the time it remembered. For each file that changed it hands only the
+// watch id to the notify function; the receiver looks the id up itself, so nothing of the
+// watch table leaves the lock. Because the folder is watched rather than the file, a file that
+// is deleted and written again (as editors save) stays watched. A file that stays away for a
+// moment is reported as deleted, once, to the deleted function; when it comes back, that is a
+// change. The thread runs from the first watch to the removal of the last.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -21,7 +24,8 @@ public:
     // queue the id for its own thread (it must not block or call back into the watcher).
     using Notify = std::function<void(unsigned id)>;
 
-    explicit FileWatcher(Notify notify);
+    // `deleted` (may be empty) hears of watched files that were deleted or moved away.
+    explicit FileWatcher(Notify notify, Notify deleted = nullptr);
     // Stops the thread; no notification follows.
     ~FileWatcher();
     FileWatcher(const FileWatcher&) = delete;
@@ -41,11 +45,19 @@ public:
     std::size_t watchCount() const;
     std::size_t folderCount() const;
 
+    // How long a watched file must stay away to count as deleted: an editor that replaces it
+    // by renaming puts the new one in place well within it.
+    static constexpr std::chrono::milliseconds kGoneDelay{200};
+
 private:
+    using Clock = std::chrono::steady_clock;
     struct Record {
         std::string path;
         std::string folder;
         std::int64_t lastWrite = 0;  // nanoseconds; 0 for a folder watch
+        bool missing = false;        // seen away since missingSince, not yet reported
+        Clock::time_point missingSince;
+        bool gone = false;           // reported as deleted, not back since
     };
     struct Folder {
         std::string path;
@@ -66,10 +78,18 @@ private:
     std::vector<Event> ReadEvents(bool& overflow);
     // Whether the events may have changed the watched path of folder watch `wd`.
     static bool Concerns(const std::vector<Event>& events, int wd, const std::string& path);
-    std::vector<unsigned> ChangedWatches(const std::vector<Event>& events, bool all);
+    // Looks at the watches the events concern (all of them when `all`) and at those whose file
+    // has been away long enough; collects the ids of changed and of deleted files.
+    void LookAtWatches(const std::vector<Event>& events, bool all, std::vector<unsigned>& changed,
+                       std::vector<unsigned>& deleted);
+    static void LookAtFile(unsigned id, Record& record, Clock::time_point now, std::vector<unsigned>& changed,
+                           std::vector<unsigned>& deleted);
+    // Milliseconds until a missing file is due to be reported, -1 when none is missing.
+    int NextDueMs() const;
     void Wake();
 
     Notify notify_;
+    Notify deleted_;
     int inotify_ = -1;
     int wake_ = -1;
 

@@ -3,6 +3,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -29,7 +30,7 @@ ProjectLock::~ProjectLock()
 }
 
 ProjectLock::ProjectLock(ProjectLock&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_))
+    : fd_(std::exchange(other.fd_, -1)), path_(std::move(other.path_)), failure_(std::move(other.failure_))
 {
 }
 
@@ -39,25 +40,40 @@ ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept
         Release();
         fd_ = std::exchange(other.fd_, -1);
         path_ = std::move(other.path_);
+        failure_ = std::move(other.failure_);
     }
     return *this;
+}
+
+ProjectLock::Result ProjectLock::Refused(int error)
+{
+    // A link at the lock's name is refused rather than followed; the system would call it a loop.
+    failure_ = error == ELOOP ? std::string("A symbolic link stands at its name") : std::strerror(error);
+    return Result::Unavailable;
 }
 
 ProjectLock::Result ProjectLock::Take(const std::string& lockPath)
 {
     Release();
+    failure_.clear();
     // The last holder removes the file while it still holds it; a lock taken on a file that is
     // no longer the one named is taken again on the new one.
     for (int attempt = 0; attempt < 8; ++attempt) {
         int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && (errno == EACCES || errno == EROFS))
+        if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+            // An existing lock file still locks when it can only be read; without one, the
+            // reason is that none could be made.
+            const int createError = errno;
             fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            if (fd < 0 && errno == ENOENT)
+                errno = createError;
+        }
         if (fd < 0)
-            return Result::Unavailable;
+            return Refused(errno);
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);
-            return error == EWOULDBLOCK ? Result::HeldElsewhere : Result::Unavailable;
+            return error == EWOULDBLOCK ? Result::HeldElsewhere : Refused(error);
         }
         if (!SameFile(fd, lockPath)) {
             ::close(fd);
@@ -72,6 +88,7 @@ ProjectLock::Result ProjectLock::Take(const std::string& lockPath)
         path_ = lockPath;
         return Result::Taken;
     }
+    failure_ = "The lock file was replaced again and again";
     return Result::Unavailable;
 }
 

@@ -10,7 +10,7 @@ public:
     enum class Result {
         Taken,          // this program owns the project now
         HeldElsewhere,  // another program owns it
-        Unavailable,    // no lock file can be had there (a read-only folder): nobody can own it
+        Unavailable,    // no lock can be had there (a read-only folder, a folder at its name): see failure()
     };
 
     ProjectLock() = default;
@@ -25,20 +25,26 @@ public:
     void Release();
     bool held() const { return fd_ >= 0; }
     const std::string& path() const { return path_; }
+    // Why the last Take gave Unavailable, in the system's words; "" after any other result.
+    const std::string& failure() const { return failure_; }
 
     // The process id the holder wrote into the lock file, 0 when it is not known.
     static int Holder(const std::string& lockPath);
 
 private:
+    Result Refused(int error);
+
     int fd_ = -1;
     std::string path_;
+    std::string failure_;
 };
 
 // The current project's owner state: its lock, and whether it was opened read-only because
-// another program owns it (nothing is then saved to it).
+// another program owns it or it could not be locked (nothing is then saved to it), and why.
 struct ProjectOwnership {
     ProjectLock lock;
     bool readOnly = false;
+    std::string readOnlyReason;
 };
 ProjectOwnership& CurrentProjectOwnership();
 

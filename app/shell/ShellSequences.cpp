@@ -74,7 +74,11 @@ bool ShellSequences::EditProperty(const std::string& group, const std::string& i
     PropertyGrid* grid = GetPropertyGrid();
     if (!grid)
         return false;
-    Property* prop = group.empty() ? grid->findItem(item) : grid->findItem(group, item);
+    return EditProperty(group.empty() ? grid->findItem(item) : grid->findItem(group, item), value);
+}
+
+bool ShellSequences::EditProperty(Property* prop, const std::string& value)
+{
     if (!prop || prop->kind() == PropertyKind::Group)
         return false;
     if (prop->kind() == PropertyKind::Choice && !prop->editable()) {

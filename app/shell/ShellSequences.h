@@ -23,6 +23,8 @@ public:
     // Sets the value text of item `item` of group `group` in the main grid, then runs
     // PropertyEdited; false when the grid has no such item.
     static bool EditProperty(const std::string& group, const std::string& item, const std::string& value);
+    // The same for an item the caller found (in the second of two groups of one name, say).
+    static bool EditProperty(Property* property, const std::string& value);
     // The user clicked an entry's check box: toggle, check, list refresh.
     static void EntryToggled(int index);
     // A pin function was chosen in the pin-function dialog (the pin already holds it):

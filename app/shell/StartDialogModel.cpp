@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -207,6 +209,7 @@ void StartDialogModel::FillProjectList()
     if (!projects.items.empty())
         projects.selection = 0;
     ShowProjectInfo(0);
+    UpdateDeleteEnabled();
 }
 
 void StartDialogModel::SetStartMode(StartMode mode)
@@ -220,8 +223,13 @@ void StartDialogModel::SetStartMode(StartMode mode)
         startButtonText = "Configure Project";
         dateText.clear();
     }
-    deleteEnabled = loadMode;
     listsEnabled = newMode;
+    UpdateDeleteEnabled();
+}
+
+void StartDialogModel::UpdateDeleteEnabled()
+{
+    deleteEnabled = loadMode && NamedProject() >= 0;
 }
 
 // The item found by a prefix search (no regard to case) that starts after the first item and
@@ -269,10 +277,13 @@ void StartDialogModel::ShowProjectInfo(int index)
 void StartDialogModel::OnProjectTextChange(const std::string& text)
 {
     projectText = text;
-    if (!loadMode) {
+    if (!loadMode)
         SetStartMode(StartMode::Load);
-        Changed();
-    }
+    // The date and the lists show the project the box names now, the date nothing while it
+    // names none.
+    ShowProjectInfo(NamedProject());
+    UpdateDeleteEnabled();
+    Changed();
 }
 
 int StartDialogModel::FindTypedProject(const std::string& typed) const
@@ -285,25 +296,40 @@ int StartDialogModel::FindTypedProject(const std::string& typed) const
     return -1;
 }
 
+std::string StartDialogModel::TypedProject() const
+{
+    const std::size_t first = projectText.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    return projectText.substr(first, projectText.find_last_not_of(" \t") - first + 1);
+}
+
+int StartDialogModel::NamedProject() const
+{
+    const std::string typed = TypedProject();
+    if (typed.empty() || typed == projects.selectedText())
+        return projects.selectedText().empty() ? -1 : projects.selection;
+    return FindTypedProject(typed);
+}
+
+int StartDialogModel::NamedProjectOrTell() const
+{
+    const int index = NamedProject();
+    if (index < 0 && !TypedProject().empty())
+        ShowMessage(Sprintf("The project \"%s\" does not exist.", TypedProject()), MsgIcon::Stop);
+    return index;
+}
+
 void StartDialogModel::OnConfigDevice()
 {
     if (loadMode) {
         // A name typed into the project box opens that project, not the one selected before.
-        const std::size_t first = projectText.find_first_not_of(" \t");
-        const std::string typed =
-            first == std::string::npos ? std::string()
-                                       : projectText.substr(first, projectText.find_last_not_of(" \t") - first + 1);
-        if (!typed.empty() && typed != projects.selectedText()) {
-            const int index = FindTypedProject(typed);
-            if (index < 0) {
-                ShowMessage(Sprintf("The project \"%s\" does not exist.", typed), MsgIcon::Stop);
-                Changed();
-                return;
+        const int index = NamedProjectOrTell();
+        if (index >= 0) {
+            if (index != projects.selection) {
+                projects.selection = index;
+                ShowProjectInfo(index);
             }
-            projects.selection = index;
-            ShowProjectInfo(index);
-        }
-        if (projects.selection >= 0 && !projects.items.empty()) {
             const std::string entry = projects.selectedText();
             LoadProject(entry);
             projectName = entry;
@@ -398,8 +424,11 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
 
 bool StartDialogModel::TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner)
 {
-    if (owner.lock.Take(ProjectLockPath(base)) != ProjectLock::Result::HeldElsewhere)
-        return true;
+    switch (owner.lock.Take(ProjectLockPath(base))) {
+    case ProjectLock::Result::Taken: return true;
+    case ProjectLock::Result::Unavailable: return GoOnUnlocked(base, newProject, owner);
+    case ProjectLock::Result::HeldElsewhere: break;
+    }
     const std::string where = OpenElsewhereText(base);
     if (newProject) {
         ShowMessage(where + "\nIt cannot be made anew while it is open there.", MsgIcon::Stop);
@@ -410,6 +439,30 @@ bool StartDialogModel::TakeOwnership(const std::string& base, bool newProject, P
     if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
     owner.readOnly = true;
+    owner.readOnlyReason = "Opened read-only: the project is open in another Vantrix";
+    return true;
+}
+
+bool StartDialogModel::GoOnUnlocked(const std::string& base, bool newProject, ProjectOwnership& owner)
+{
+    // A folder that takes no new file cannot take a new project either: the descriptor's own
+    // failure tells that, with its reason.
+    if (newProject && ::faccessat(AT_FDCWD, GetListFolder().c_str(), W_OK, AT_EACCESS) != 0)
+        return true;
+    const std::string told =
+        Sprintf("The project \"%s\" could not be locked:\n%s\n(%s)\nAnother Vantrix could then open it too and "
+                "save over its settings.",
+                base, ProjectLockPath(base), owner.lock.failure());
+    if (newProject)
+        return ShowMessage(told + "\nMake it without a lock? (Y/N)", MsgIcon::Exclamation, MsgButtons::YesNo) ==
+               MsgAnswer::Yes;
+    const std::string question = told + "\nOpen it read-only? (Y/N)\n"
+                                        "Yes: its settings can be looked at and generated from, but not saved.\n"
+                                        "No: it opens without a lock, and its settings are saved.";
+    if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        owner.readOnly = true;
+        owner.readOnlyReason = "Opened read-only: the project could not be locked";
+    }
     return true;
 }
 
@@ -454,9 +507,13 @@ int StartDialogModel::CheckNewProjectName(const std::string& name)
 
 void StartDialogModel::DeleteProject()
 {
-    if (projects.selection < 0 || projects.items.empty())
+    // The project the box names, typed or picked; a typed name no project has deletes nothing.
+    const int index = NamedProjectOrTell();
+    if (index < 0) {
+        Changed();
         return;
-    std::string name = projects.selectedText();
+    }
+    std::string name = projects.items[static_cast<std::size_t>(index)];
     name.resize(name.size() >= 4 ? name.size() - 4 : 0);
     if (GetListFilePath(name, ".vpr") == g_strVprPath) {
         ShowMessage("Could not delete current working project !", MsgIcon::Stop);
@@ -472,6 +529,8 @@ void StartDialogModel::DeleteProject()
     if (ShowMessage(question, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
         RemoveFile(GetListFilePath(name, ".vpr"));
         RemoveFile(GetListFilePath(name, ".vda"));
+        // The box shows the list again: the name it held is gone.
+        projectText.clear();
         FillProjectList();
     }
     Changed();

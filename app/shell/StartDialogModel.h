@@ -39,7 +39,8 @@ public:
     void OnPackageSelChange(int index);
     void OnProjectSelChange(int index);
     void OnProjectDropDown();
-    // Text typed into the project box (Load mode); the start button opens the project it names.
+    // Text typed into the project box (Load mode); the start button opens the project it names
+    // and "Delete project" deletes it.
     void OnProjectTextChange(const std::string& text);
     void OnLoadClicked() { SetStartMode(StartMode::Load); }
     void OnNewClicked() { SetStartMode(StartMode::New); }
@@ -79,7 +80,7 @@ public:
     std::string startButtonText;
     bool loadMode = true;
     bool newMode = false;
-    bool deleteEnabled = true;   // "Delete project", Load mode only
+    bool deleteEnabled = false;  // "Delete project": Load mode, while the project box names a project
     bool listsEnabled = false;   // series, device and package lists, New mode only
 
     // ---- Outcome ------------------------------------------------------------------------------
@@ -92,13 +93,24 @@ public:
 
 private:
     // Takes the project's lock into `owner`; when another program holds it, a loaded project
-    // may be opened read-only (the user is asked) and a new one is refused. False: not started.
+    // may be opened read-only (the user is asked) and a new one is refused. A lock that cannot
+    // be taken at all is told: a loaded project opens read-only unless the user opens it
+    // without a lock, a new one is made without a lock only when the user says so. False:
+    // not started.
     static bool TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner);
+    static bool GoOnUnlocked(const std::string& base, bool newProject, ProjectOwnership& owner);
     static std::string OpenElsewhereText(const std::string& base);
     void Changed();
     void SelectByPrefix(StartCombo& combo, const std::string& text);
     // The project-list entry named `typed`, with or without its ".vpr"; -1 when none.
     int FindTypedProject(const std::string& typed) const;
+    // The project box's typed text without its surrounding blanks.
+    std::string TypedProject() const;
+    // The entry the project box names: the typed project, else the selected one; -1 when none.
+    int NamedProject() const;
+    // The same, telling a typed name that no project has.
+    int NamedProjectOrTell() const;
+    void UpdateDeleteEnabled();
     void StartNewProject();
     void PreselectNewProjectPins();
 };

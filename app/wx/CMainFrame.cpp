@@ -11,6 +11,7 @@
 #include <wx/display.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
+#include <wx/propgrid/manager.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -23,6 +24,7 @@
 #include "Accelerators.h"
 #include "AppContext.h"
 #include "CAboutDlg.h"
+#include "CDev_Parent.h"
 #include "COutputList.h"
 #include "COutputWnd.h"
 #include "CPeriWnd.h"
@@ -102,6 +104,21 @@ bool IsPaneLayoutOfThisWindow(const std::string& layout)
         seen.push_back(name);
     }
     return seen.size() == std::size(kPaneNames);
+}
+
+// The grid manager lays its help box out at its first size event with a width it has not
+// taken yet (negative, which GTK refuses with a critical). Made without the box and given it
+// back before any size event, it lays the box out at the size it was made with; the box then
+// gets the height the manager would give it.
+void SettleHelpBox(wxPropertyGridManager* manager)
+{
+    constexpr int kHelpBoxHeight = 95;
+    const long style = manager->GetWindowStyleFlag();
+    if (!(style & wxPG_DESCRIPTION))
+        return;
+    manager->SetWindowStyleFlag(style & ~wxPG_DESCRIPTION);
+    manager->SetWindowStyleFlag(style);
+    manager->SetDescBoxHeight(kHelpBoxHeight, false);
 }
 
 wxBitmap Art(const wxArtID& id, int size)
@@ -184,6 +201,12 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
     Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
     dock_.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockRender, this);
+    // A narrower documents area (a pane shown, the window made smaller) never hides a view
+    // behind its neighbour.
+    documents_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
+        event.Skip();
+        CallAfter([this] { KeepDocumentGroupsShown(documents_); });
+    });
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
 }
@@ -261,6 +284,7 @@ void CMainFrame::CreateDockingWindows()
     peri_ = new CPeriWnd(dockSite_);
     output_ = new COutputWnd(dockSite_);
     properties_ = new CPropertiesWnd(dockSite_);
+    SettleHelpBox(properties_->manager());
 
     const auto pane = [](const char* name, const char* caption) {
         return wxAuiPaneInfo().Name(name).Caption(caption).CloseButton(true).MaximizeButton(false).PinButton(false);
@@ -302,6 +326,8 @@ void CMainFrame::StartupTick()
     // Laid out now, while hidden: nothing waits for a size event to place the views.
     Layout();
     dock_.Update();
+    if (documentSplit_ > 0)
+        SetDocumentSplitWidth(documents_, documentSplit_);
     FitPackageView(documents_);
 }
 
@@ -328,8 +354,18 @@ void CMainFrame::RestoreLayout()
         if (display != wxNOT_FOUND) {
             const wxRect area = wxDisplay(static_cast<unsigned>(display)).GetClientArea();
             SetSize(wxRect(wanted.GetPosition(), wxSize(std::min(width, area.width), std::min(height, area.height))));
+            // The frame's size above counts the desktop's frame as the toolkit guesses it
+            // before the window shows; the client size does not depend on that guess.
+            int clientWidth = 0;
+            int clientHeight = 0;
+            const std::string client = profile_->getString(kWindowClientSizeKey, "");
+            if (std::sscanf(client.c_str(), "%d %d", &clientWidth, &clientHeight) == 2 && clientWidth > 0 &&
+                clientHeight > 0 && clientWidth <= width && clientHeight <= height && width <= area.width &&
+                height <= area.height)
+                SetClientSize(clientWidth, clientHeight);
         }
     }
+    documentSplit_ = std::max(0, profile_->getInt(kDocumentSplitKey, 0));
     if (profile_->getInt(kWindowMaximizedKey, 0) != 0)
         Maximize(true);
     // A layout that names other panes, or is damaged, leaves the default one.
@@ -348,7 +384,11 @@ void CMainFrame::SaveLayout()
     if (!maximized && !IsIconized()) {
         const wxRect rect = GetRect();
         profile_->setString(kWindowRectKey, Sprintf("%d %d %d %d", rect.x, rect.y, rect.width, rect.height));
+        const wxSize client = GetClientSize();
+        profile_->setString(kWindowClientSizeKey, Sprintf("%d %d", client.x, client.y));
     }
+    if (const int split = DocumentSplitWidth(documents_); split > 0)
+        profile_->setInt(kDocumentSplitKey, split);
     profile_->setString(kPaneLayoutKey, std::string(dock_.SavePerspective().utf8_str()));
 }
 
@@ -420,6 +460,13 @@ void CMainFrame::RunCommand(int id)
     case ID_FILE_PRINT_PREVIEW:
         PrintActiveDocument(id);
         break;
+    case ID_VIEW_PACKAGE:
+        ShowPackageView(documents_);
+        KeepDocumentGroupsShown(documents_);
+        break;
+    case ID_VIEW_CLOCK:
+        RaiseOrOpenClockView(documents_);
+        break;
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         MoveToPane(*this, id == ID_NEXT_PANE);
@@ -439,6 +486,10 @@ bool CMainFrame::IsCommandEnabled(int id) const
     // A command without an action shows disabled.
     if (id == ID_BTN_newProject)
         return false;
+    if (id == ID_VIEW_CLOCK) {
+        const CDev_Parent* dev = CurrentDevice();
+        return dev && dev->hasClockView;
+    }
     return true;
 }
 
@@ -475,7 +526,10 @@ void CMainFrame::OnApplicationLook(int id)
     for (const LookEntry& entry : kStyleLooks)
         if (entry.id == id)
             primary = entry.primary;
-    ribbon_->GetArtProvider()->SetColourScheme(primary, wxColour(255, 223, 114), wxColour(0, 0, 0));
+    wxRibbonArtProvider* art = ribbon_->GetArtProvider();
+    art->SetColourScheme(primary, wxColour(255, 223, 114), wxColour(0, 0, 0));
+    // The scheme writes every label black: a disabled button's label is greyed like its image.
+    art->SetColour(wxRIBBON_ART_BUTTON_BAR_LABEL_DISABLED_COLOUR, wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
     ribbon_->Refresh();
     ApplyListFonts();
     Refresh();
@@ -545,6 +599,11 @@ void CMainFrame::OnRibbonDropDown(wxRibbonButtonBarEvent& event)
     wxMenu menu;
     if (event.GetId() == ID_WINDOW_MANAGER) {
         sources_->FillViewerMenu(menu);
+        // The document views, to bring one back that was closed or lost.
+        menu.AppendSeparator();
+        menu.Append(ID_VIEW_PACKAGE, "&Package");
+        menu.Append(ID_VIEW_CLOCK, "&Clock Configurator");
+        menu.Enable(ID_VIEW_CLOCK, IsCommandEnabled(ID_VIEW_CLOCK));
     } else if (event.GetId() == ID_STYLE_MENU) {
         for (const LookEntry& entry : kStyleLooks)
             menu.AppendRadioItem(entry.id, entry.label);

@@ -61,6 +61,11 @@ public:
     static constexpr const char* kWindowRectKey = "WindowRect";
     static constexpr const char* kWindowMaximizedKey = "WindowMaximized";
     static constexpr const char* kPaneLayoutKey = "PaneLayout";
+    // The client area's size: the window comes back at exactly that size, whatever frame the
+    // desktop draws around it.
+    static constexpr const char* kWindowClientSizeKey = "WindowClientSize";
+    // The width of the clock view's tab group beside the package view.
+    static constexpr const char* kDocumentSplitKey = "DocumentSplit";
 
     // Runs a command of the ribbon, a menu or a pane, as a click on it would.
     void RunCommand(int id);
@@ -109,5 +114,6 @@ private:
     bool startupDone_ = false;
     wxSize laidOutClient_;
     wxSize laidOutNeed_;
+    int documentSplit_ = 0;  // the stored width of the clock view's group, 0 for the default
     std::unique_ptr<SourceDocuments> sources_;
 };

@@ -203,7 +203,10 @@ void CSW_startDlg::OnCommand(wxCommandEvent& event)
     switch (event.GetId()) {
     case IDC_LOAD: model_.OnLoadClicked(); break;
     case IDC_NEW: model_.OnNewClicked(); break;
-    case IDC_DELETE: model_.OnDeleteClicked(); break;
+    case IDC_DELETE:
+        TakeTypedProject();
+        model_.OnDeleteClicked();
+        break;
     case IDC_SERIES: model_.OnSeriesSelChange(index); break;
     case IDC_DEVICE: model_.OnDeviceSelChange(index); break;
     case IDC_PACKAGE: model_.OnPackageSelChange(index); break;
@@ -216,8 +219,7 @@ void CSW_startDlg::OnCommand(wxCommandEvent& event)
     case IDC_START:
         // The typed names are the model's before the start.
         model_.nameText = name_->GetValue().utf8_string();
-        if (model_.loadMode && projects_->GetSelection() == wxNOT_FOUND)
-            model_.projectText = projects_->GetValue().utf8_string();
+        TakeTypedProject();
         model_.OnConfigDevice();
         break;
     default:
@@ -225,6 +227,13 @@ void CSW_startDlg::OnCommand(wxCommandEvent& event)
         return;
     }
     Render();
+}
+
+void CSW_startDlg::TakeTypedProject()
+{
+    // Start and delete act on the project box as it reads now.
+    if (model_.loadMode && projects_->GetSelection() == wxNOT_FOUND)
+        model_.projectText = projects_->GetValue().utf8_string();
 }
 
 void CSW_startDlg::OnNameFocus(wxFocusEvent& event)

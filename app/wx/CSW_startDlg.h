@@ -56,6 +56,7 @@ public:
 private:
     void CreateControls();
     void Finish();
+    void TakeTypedProject();
     void OnCommand(wxCommandEvent& event);
     void OnNameFocus(wxFocusEvent& event);
     void OnClose(wxCloseEvent& event);

@@ -2,12 +2,14 @@
 #include "CTextFileView.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <wx/menu.h>
 #include <wx/print.h>
 
 #include "AppContext.h"
 #include "SourceColouring.h"
+#include "TextUtil.h"
 
 namespace {
 
@@ -175,12 +177,22 @@ void CTextFileView::SetTabStops()
 
 bool CTextFileView::OnFileChanged()
 {
-    if (asking_)
+    // A change while the question is open is answered with it; one while the deleted notice is
+    // open (the file came back) is asked after it.
+    if (open_ != Open::Nothing) {
+        if (open_ == Open::DeletedNotice)
+            changedMeanwhile_ = true;
         return false;
-    asking_ = true;
+    }
+    open_ = Open::ReloadQuestion;
     const MsgAnswer answer =
         ShowMessage("File changing is detected.\nReload it (Y/N)?", MsgIcon::Question, MsgButtons::YesNo);
-    asking_ = false;
+    open_ = Open::Nothing;
+    // The file went while the question was open: nothing is left to reload.
+    if (std::exchange(deletedMeanwhile_, false)) {
+        TellDeleted();
+        return false;
+    }
     if (answer != MsgAnswer::Yes)
         return false;
     Hide();
@@ -196,6 +208,25 @@ bool CTextFileView::OnFileChanged()
     SetFirstVisibleLine(firstLine);
     Show();
     return true;
+}
+
+void CTextFileView::OnFileDeleted()
+{
+    if (open_ == Open::ReloadQuestion)
+        deletedMeanwhile_ = true;
+    else if (open_ == Open::Nothing)
+        TellDeleted();
+}
+
+void CTextFileView::TellDeleted()
+{
+    open_ = Open::DeletedNotice;
+    ShowMessage(Sprintf("The file '%s' was deleted or moved away.\nThe viewer keeps showing the text it read.",
+                        document_->pathName()),
+                MsgIcon::Exclamation);
+    open_ = Open::Nothing;
+    if (std::exchange(changedMeanwhile_, false))
+        OnFileChanged();
 }
 
 void CTextFileView::OnContextMenu(wxContextMenuEvent&)

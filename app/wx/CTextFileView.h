@@ -1,7 +1,8 @@
 // CTextFileView: the source viewer's window in the documents area, a read-only styled text
 // control showing its CTextFileDoc in a fixed-pitch font with C or assembler colouring. When
-// the file-change watcher reports the document's file, it asks whether to reload it. It
-// prints and previews the text with half-inch margins.
+// the file-change watcher reports the document's file, it asks whether to reload it; when it
+// reports the file deleted, it says so and keeps the text. It prints and previews the text
+// with half-inch margins.
 #pragma once
 
 #include <memory>
@@ -31,6 +32,9 @@ public:
     // The watcher reported the document's file: asks, and on Yes reads and colours the file
     // again. Returns whether it reloaded. A report while the question is open is dropped.
     bool OnFileChanged();
+    // The watcher reported the document's file deleted or moved away: tells it (after the
+    // reload question, when that is open); the text stays.
+    void OnFileDeleted();
 
     // Prints the text, with the print dialog when asked; false when nothing was printed.
     bool Print(bool withDialog);
@@ -42,9 +46,15 @@ private:
     void ShowText();
     void OnContextMenu(wxContextMenuEvent& event);
     void OnEditCommand(wxCommandEvent& event);
+    void TellDeleted();
+
+    // The box the view has open: a report that comes meanwhile waits for it to close.
+    enum class Open { Nothing, ReloadQuestion, DeletedNotice };
 
     std::unique_ptr<CTextFileDoc> document_;
     std::string title_;
-    bool asking_ = false;
+    Open open_ = Open::Nothing;
+    bool deletedMeanwhile_ = false;
+    bool changedMeanwhile_ = false;
     wxWeakRef<wxFrame> preview_;
 };

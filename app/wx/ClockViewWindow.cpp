@@ -130,6 +130,7 @@ ClockViewWindow::ClockViewWindow(wxWindow* parent)
         ppi_ = ppi;
     Bind(wxEVT_PAINT, &ClockViewWindow::OnPaint, this);
     Bind(wxEVT_COMBOBOX_CLOSEUP, &ClockViewWindow::OnCloseUp, this);
+    Bind(wxEVT_COMBOBOX, &ClockViewWindow::OnCloseUp, this);
 
     if (CDev_Parent* dev = CurrentDevice())
         dev->CreateClockControls(this);
@@ -156,6 +157,14 @@ bool ClockViewWindow::createCombo(int id, const Rect& rect)
     const wxRect place = Placement(rect);
     auto* box = new wxComboBox(this, id, wxString(), place.GetPosition(), wxSize(place.GetWidth(), -1), 0, nullptr,
                                wxCB_READONLY | wxCB_DROPDOWN | wxTAB_TRAVERSAL);
+    // The wheel over a closed list scrolls the view: it would change what the list shows
+    // while the user only meant to move the drawing.
+    box->Bind(wxEVT_MOUSEWHEEL, [this, box](wxMouseEvent& event) {
+        wxMouseEvent scroll(event);
+        scroll.SetEventObject(this);
+        scroll.SetPosition(ScreenToClient(box->ClientToScreen(event.GetPosition())));
+        ProcessWindowEvent(scroll);
+    });
     combos_[id] = std::make_unique<Combo>(box, place.GetWidth());
     return true;
 }
@@ -253,11 +262,19 @@ void ClockViewWindow::OnEditDone(int id)
 
 void ClockViewWindow::OnCloseUp(wxCommandEvent& event)
 {
-    // The toolkit may report the close before the picked entry is stored; read back once
-    // the pending events have run.
-    const int id = event.GetId();
-    CallAfter([this, id] { OnControlNotify(id, kComboCloseUp); });
     event.Skip();
+    // A list that closed, or a shown entry changed without one (the wheel over a closed list,
+    // the arrow keys): the device reads the controls, so what a list shows is the setting.
+    // The toolkit may report the close before the picked entry is stored; read back once the
+    // pending events have run, once for a pick that reports both.
+    if (readBackPending_)
+        return;
+    readBackPending_ = true;
+    const int id = event.GetId();
+    CallAfter([this, id] {
+        readBackPending_ = false;
+        OnControlNotify(id, kComboCloseUp);
+    });
 }
 
 void ClockViewWindow::OnPaint(wxPaintEvent&)

@@ -1,8 +1,9 @@
 // ClockViewWindow: the clock configurator view in the documents area. The current device
 // creates its clock controls on it, draws its clock tree on it, and reads the controls back
-// when one of its drop-down lists closes or a value typed into an edit box is done (Enter or
-// focus lost). Every control is as wide as its texts need. While the window exists it is
-// g_pClockView.
+// when one of its drop-down lists closes or shows another entry (keys) or a value typed into
+// an edit box is done (Enter or focus lost). The wheel over a closed list scrolls the view and
+// leaves the list as it is. Every control is as wide as its texts need. While the window
+// exists it is g_pClockView.
 #pragma once
 
 #include <map>
@@ -59,4 +60,5 @@ private:
     int ppi_ = 96;  // screen resolution, asked once
     std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
     bool comparePending_ = false;
+    bool readBackPending_ = false;  // a list's read-back is queued
 };

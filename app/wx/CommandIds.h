@@ -35,6 +35,9 @@ enum CommandId : int {
     ID_NEXT_PANE = 32005,
     ID_PREV_PANE = 32006,
     ID_FILE_PRINT_DIRECT = 32007,
+    // The "Viewer" menu's entries that bring a closed or hidden document view back.
+    ID_VIEW_PACKAGE = 32008,
+    ID_VIEW_CLOCK = 32009,
     ID_EDIT_CLEAR = wxID_CLEAR,
     ID_EDIT_COPY = wxID_COPY,
     ID_FILE_NEW = wxID_NEW,

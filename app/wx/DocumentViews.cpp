@@ -1,6 +1,10 @@
 // The document views the main window hosts in its tabbed documents area.
 #include "DocumentViews.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
 #include <wx/aui/auibook.h>
 
 #include "AppContext.h"
@@ -19,6 +23,47 @@ int FindPackagePage(wxAuiNotebook* documents)
         if (dynamic_cast<PackageViewWindow*>(documents->GetPage(i)))
             return static_cast<int>(i);
     return wxNOT_FOUND;
+}
+
+// The first clock view among the pages.
+int FindClockPage(wxAuiNotebook* documents)
+{
+    for (size_t i = 0; i < documents->GetPageCount(); ++i)
+        if (dynamic_cast<ClockViewWindow*>(documents->GetPage(i)))
+            return static_cast<int>(i);
+    return wxNOT_FOUND;
+}
+
+// The notebook lays its tab groups out with a dock manager of its own; a group split off to
+// the right is its dock of direction 2, written "dock_size(2,<layer>,<row>)=<width>" in the
+// manager's layout text.
+constexpr const char* kRightDock = "|dock_size(2,";
+
+struct DockSizeField {
+    size_t value = std::string::npos;  // where the width starts
+    size_t end = std::string::npos;
+};
+
+// The notebook hands its manager out read-only; laying its groups out anew changes no page.
+wxAuiManager& GroupsOf(wxAuiNotebook* documents)
+{
+    return const_cast<wxAuiManager&>(documents->GetAuiManager());
+}
+
+DockSizeField RightDockField(const std::string& layout)
+{
+    DockSizeField field;
+    const size_t at = layout.find(kRightDock);
+    if (at == std::string::npos)
+        return field;
+    const size_t equals = layout.find(")=", at);
+    if (equals == std::string::npos)
+        return field;
+    field.value = equals + 2;
+    field.end = layout.find('|', field.value);
+    if (field.end == std::string::npos)
+        field.end = layout.size();
+    return field;
 }
 
 } // namespace
@@ -56,6 +101,56 @@ bool ShowClockView(wxAuiNotebook* documents)
         return false;
     documents->AddPage(new ClockViewWindow(documents), ClockViewWindow::Title(), true);
     return true;
+}
+
+bool RaiseOrOpenClockView(wxAuiNotebook* documents)
+{
+    if (!documents)
+        return false;
+    const int page = FindClockPage(documents);
+    if (page != wxNOT_FOUND) {
+        documents->SetSelection(static_cast<size_t>(page));
+        return true;
+    }
+    if (!ShowClockView(documents))
+        return false;
+    if (documents->GetPageCount() > 1)
+        documents->Split(static_cast<size_t>(documents->GetSelection()), wxRIGHT);
+    return true;
+}
+
+int DocumentSplitWidth(wxAuiNotebook* documents)
+{
+    if (!documents)
+        return 0;
+    const std::string layout(GroupsOf(documents).SavePerspective().utf8_str());
+    const DockSizeField field = RightDockField(layout);
+    return field.value == std::string::npos ? 0 : std::atoi(layout.c_str() + field.value);
+}
+
+void SetDocumentSplitWidth(wxAuiNotebook* documents, int width)
+{
+    if (!documents)
+        return;
+    wxAuiManager& groups = GroupsOf(documents);
+    std::string layout(groups.SavePerspective().utf8_str());
+    const DockSizeField field = RightDockField(layout);
+    if (field.value == std::string::npos)
+        return;
+    const int room = documents->GetClientSize().x - kLeastDocumentGroupWidth;
+    width = std::max(std::min(width, room), kLeastDocumentGroupWidth);
+    if (width == std::atoi(layout.c_str() + field.value))
+        return;
+    layout.replace(field.value, field.end - field.value, std::to_string(width));
+    groups.LoadPerspective(wxString::FromUTF8(layout), true);
+}
+
+void KeepDocumentGroupsShown(wxAuiNotebook* documents)
+{
+    const int width = DocumentSplitWidth(documents);
+    const int client = documents ? documents->GetClientSize().x : 0;
+    if (width > 0 && client > 0 && width > client - kLeastDocumentGroupWidth)
+        SetDocumentSplitWidth(documents, std::max(client - kLeastDocumentGroupWidth, client / 2));
 }
 
 void InstallDocumentViews(wxAuiNotebook* documents)

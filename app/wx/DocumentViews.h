@@ -18,6 +18,20 @@ void RepaintPackageView(wxAuiNotebook* documents);
 // returns whether it opened one.
 bool ShowClockView(wxAuiNotebook* documents);
 
+// Brings the open clock view to the front, or opens it in a tab group beside the package
+// view; returns whether one is shown.
+bool RaiseOrOpenClockView(wxAuiNotebook* documents);
+
+// The width of the tab group split off to the right of the documents area (the clock view's,
+// beside the package view), 0 when there is none.
+int DocumentSplitWidth(wxAuiNotebook* documents);
+// Gives the right-hand tab group that width, leaving the other group at least its least width.
+void SetDocumentSplitWidth(wxAuiNotebook* documents, int width);
+// After the documents area was narrowed: the right-hand tab group gives way, so that the other
+// group keeps its least width (a view never vanishes behind its neighbour).
+void KeepDocumentGroupsShown(wxAuiNotebook* documents);
+inline constexpr int kLeastDocumentGroupWidth = 150;
+
 // Remembers the documents area and points App().invalidatePackageView at it; call once after
 // the notebook exists. RemoveDocumentViews undoes it before the notebook goes away.
 void InstallDocumentViews(wxAuiNotebook* documents);

@@ -280,13 +280,15 @@ void PackageViewWindow::OnDoubleClick(wxMouseEvent& event)
 
 void PackageViewWindow::OnWheel(wxMouseEvent& event)
 {
-    const int before = view_.zoomLevel;
-    if (event.GetWheelAxis() == wxMOUSE_WHEEL_VERTICAL && view_.OnMouseWheel(KeysOf(event), event.GetWheelRotation())) {
-        // Zoomed about the pointer; the wheel does not scroll the zoomed drawing as well.
-        KeepPointInView(event.GetPosition(), before);
+    const unsigned keys = KeysOf(event);
+    if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || !CPackageView::WheelZooms(keys)) {
+        event.Skip();
         return;
     }
-    event.Skip();
+    // A zoom never scrolls: past the smallest or largest level the drawing stays as it is.
+    const int before = view_.zoomLevel;
+    if (view_.OnMouseWheel(keys, event.GetWheelRotation()))
+        KeepPointInView(event.GetPosition(), before);
 }
 
 void PackageViewWindow::OnSize(wxSizeEvent& event)

@@ -34,7 +34,8 @@ SourceDocuments::SourceDocuments(wxAuiNotebook* documents, WxProfile* profile)
     : documents_(documents), profile_(profile)
 {
     // The watcher's thread only queues the id; the view is found on the GUI thread.
-    watcher_ = std::make_unique<FileWatcher>([this](unsigned id) { CallAfter([this, id] { OnWatchReport(id); }); });
+    watcher_ = std::make_unique<FileWatcher>([this](unsigned id) { CallAfter([this, id] { OnWatchReport(id); }); },
+                                             [this](unsigned id) { CallAfter([this, id] { OnWatchGone(id); }); });
 }
 
 SourceDocuments::~SourceDocuments()
@@ -137,4 +138,10 @@ void SourceDocuments::OnWatchReport(unsigned id)
 {
     if (CTextFileView* view = ViewOfWatch(id))
         view->OnFileChanged();
+}
+
+void SourceDocuments::OnWatchGone(unsigned id)
+{
+    if (CTextFileView* view = ViewOfWatch(id))
+        view->OnFileDeleted();
 }

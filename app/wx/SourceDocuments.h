@@ -1,8 +1,8 @@
 // SourceDocuments: the source viewer's documents in the main window's documents area. It
 // opens files into source views (the open command, the recent-file list) and empty ones (the
 // new-document command), keeps the recent-file list, and owns the file-change watcher, whose
-// reports reach it as watch ids queued to the GUI thread; an id is looked up among the open
-// views, so a report for a view closed meanwhile is dropped.
+// reports (a file changed, a file deleted) reach it as watch ids queued to the GUI thread; an
+// id is looked up among the open views, so a report for a view closed meanwhile is dropped.
 #pragma once
 
 #include <functional>
@@ -49,6 +49,7 @@ public:
 
 private:
     void OnWatchReport(unsigned id);
+    void OnWatchGone(unsigned id);
     std::string AskForFile() const;
 
     wxAuiNotebook* documents_;

@@ -100,6 +100,14 @@ bool PinPairSelected(const FamilyFrame& family, const PinPair& pair, const PinPa
     return OnlyPair(family, pair, alternative) || OnlyPair(family, alternative, pair);
 }
 
+bool PairOnPins(const FamilyFrame& family, const PinPair& pair)
+{
+    for (const char* name : {pair.scl, pair.sda, pair.sclAlias, pair.sdaAlias})
+        if (name && family.FindPinByFunc(name, 0) > 0)
+            return true;
+    return false;
+}
+
 void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t khz)
 {
     if (khz <= 0)
@@ -110,11 +118,26 @@ void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t 
 
 // ---- Times ----------------------------------------------------------------------------------------
 
-bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
+bool Computed(double value) { return value > 0 && std::isfinite(value); }
+
+bool DivisorUnset(std::uint32_t divisorWord) { return static_cast<std::int32_t>(divisorWord) < 1; }
+
+bool TimeSettingMessage(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame)
 {
     family.LogMessage("%s : Time setting is wrong", entry);
-    blame = family.FindPeri("Clock");
+    blame = family.FindPeri(blamed);
     return false;
+}
+
+bool NotComputable(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame)
+{
+    family.NoteNotComputable(entry);
+    return TimeSettingMessage(family, entry, blamed, blame);
+}
+
+bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
+{
+    return NotComputable(family, entry, "Clock", blame);
 }
 
 bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
@@ -127,9 +150,12 @@ bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const c
     return false;
 }
 
-bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong)
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong,
+                const std::function<bool(const RegImage&)>& unset)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int, int& blame) {
+        if (unset && unset(block))
+            return NotComputable(family, entry, entry, blame);
         return !wrong(block) || TimeSettingWrong(family, entry, blame);
     });
 }

@@ -1,6 +1,7 @@
 // The steps every group's kinds are made of: the check loop over a kind's instances with the pin,
-// pin-pair and time tests, the marks a time gets without a clock, the fractional baud divisor,
-// the clock divided by a register word, the Init_ writer with its tail, and the OPTION define list.
+// pin-pair and time tests, the note of a value the generated code cannot carry, the marks a time
+// gets without a clock, the fractional baud divisor, the clock divided by a register word, the
+// Init_ writer with its tail, and the OPTION define list.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +48,7 @@ std::vector<std::string> NumberedPins(std::initializer_list<const char*> pins, i
 
 // The check of kinds whose required pins follow their settings: for every listed and enabled
 // instance each function `pins` names for its block and number must be selected (blame: the
-// entry), then, when `rateWrong` holds, "%s : Time setting is wrong" (blame: "Clock").
+// entry), then, when `rateWrong` holds, TimeSettingWrong (blame: "Clock", the entry noted).
 bool CheckPinsAndRate(FamilyFrame& family, const BlockSpec& blockSpec,
                       const std::function<std::vector<std::string>(const RegImage& block, int instance)>& pins,
                       const std::function<bool(const RegImage& block)>& rateWrong);
@@ -62,22 +63,48 @@ struct PinPair {
 // Exactly one pin for each signal of one of the pairs and none for the other (an alternative
 // without names is no pair). Two SCL pins and no SDA pin would leave the bus without its data line.
 bool PinPairSelected(const FamilyFrame& family, const PinPair& pair, const PinPair& alternative = {});
+// Whether a pin of the device can carry a signal of the pair under one of its spellings. A pair
+// message names an alternative pair only where the device has it.
+bool PairOnPins(const FamilyFrame& family, const PinPair& pair);
 // "%s : SCL clock frequency is too low." (0 kHz or less) or "... too high." (above 1000 kHz);
 // neither fails a check nor moves its blame.
 void ReportI2cSpeed(FamilyFrame& family, const std::string& entry, std::int32_t khz);
 
 // ---- Times ----------------------------------------------------------------------------------------
 
-// Logs "%s : Time setting is wrong" for the entry and blames the "Clock" entry; false.
+// Whether a rate or time that the generated code carries was computed: above 0 and finite. The
+// code writes any other as the page shows it ("Error").
+bool Computed(double value);
+// A divisor word that divides nothing: below 1 taken as a signed number, as in a timer never
+// edited, whose generated prescaler would read "0 - 1".
+bool DivisorUnset(std::uint32_t divisorWord);
+
+// Logs "%s : Time setting is wrong" for the entry and blames the entry `blamed`; false. Alone, the
+// message of a rate the kind computed but warns of (held at its limit).
+bool TimeSettingMessage(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame);
+// A rate or time of the entry that its settings cannot give, so that the generated code carries
+// it as the page shows it: the time message blaming the entry `blamed` ("Clock" when no clock
+// drives it, the entry itself when its own divisor divides nothing), and the entry noted as not
+// computable for the generation; false.
+bool NotComputable(FamilyFrame& family, const std::string& entry, const std::string& blamed, int& blame);
+// NotComputable blaming the "Clock" entry.
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame);
 
-// For every listed and enabled instance: "Time setting is wrong" (blaming "Clock") when `wrong`
-// holds for its block. TRUE when nothing was logged.
-bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong);
+// For every listed and enabled instance: when `unset` holds for its block (a divisor of its
+// internal clock that divides nothing) "Time setting is wrong" blaming the instance itself, else
+// when `wrong` holds the same blaming "Clock"; both noted as not computable. TRUE when nothing
+// was logged.
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong,
+                const std::function<bool(const RegImage&)>& unset = {});
 template <bool (*Wrong)(const RegImage&)>
 bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckTimes(family, blockSpec, Wrong);
+}
+template <bool (*Wrong)(const RegImage&), bool (*Unset)(const RegImage&)>
+bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckTimes(family, blockSpec, Wrong, Unset);
 }
 
 // Whether one of the block's doubles `values` is marked wrong (below 0).

@@ -31,9 +31,15 @@ constexpr const char* kClkoSrc[] = {"PLL", "MCLK"};
 constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/6", "1/8", "1/10", "1/12", "1/14",
                                     "1/16", "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30"};
 
+// The crystal list and its name stand above the main crystal (drawn from y 500) and left of the
+// chip's edge (x 200): a closed list is as tall as the toolkit makes it, 30 pixels and more, and
+// as wide as "10MHz" with its button, so it starts 42 pixels above the crystal.
+constexpr Rect kXtalList{90, 458, 170, 478};
+constexpr int kXtalNameY = 438;
+
 // In creation order.
 const ClockControl kControls[] = {
-    {kXtalCombo, {120, 480, 200, 500}, kXtal},
+    {kXtalCombo, kXtalList, kXtal},
     {kMxoscCombo, clockrect::kMainOsc, kOffOn},
     {kSxoscCombo, clockrect::kSubOsc, kOffDiv},
     {kRoscCombo, clockrect::kLowOsc, kOffDiv},
@@ -166,7 +172,7 @@ private:
         dc_.drawBitmap(kCrystalBitmap, 157, 500, kWhite);
         dc_.drawBitmap(kCrystalBitmap, 157, 300, kWhite);
         dc_.setTextColour(kBlack);
-        Text(120, 460, "MainOSC");
+        Text(kXtalList.left, kXtalNameY, "MainOSC");
         Text(120, 260, "SubOSC");
         Text(120, 280, "(32kHz)");
         Box(220, 500, 300, 560, "MXOSC", Sprintf("%.0lfMHz", dev_.xtalHz / 1000000.0));

@@ -239,6 +239,9 @@ bool TzFamily::CheckClock()
     if (stopped) {
         PutLogMessage(clock_.zeroClockMessage);
         blame = FindPeri("Clock");
+        // SystemClock_Config then tells the PLL frequency as "Error".
+        if (HasPll())
+            NoteNotComputable("Clock");
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;

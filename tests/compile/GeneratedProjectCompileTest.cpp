@@ -96,6 +96,17 @@ std::vector<std::string> UntickedEntries(const std::string& print)
     return unticked;
 }
 
+// The notes of the print: commands that could not do what they named (an edit whose item the
+// page lacks or that does not take the value, a tick that did not hold).
+std::vector<std::string> Notes(const std::string& print)
+{
+    std::vector<std::string> notes;
+    for (const std::string& line : Lines(print))
+        if (line.rfind("  (", 0) == 0)
+            notes.push_back(line);
+    return notes;
+}
+
 std::vector<std::string> CFiles(const std::string& projectDir)
 {
     std::vector<std::string> files;
@@ -143,6 +154,8 @@ TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
         ASSERT_TRUE(session.Run(script)) << print.str();
     }
     EXPECT_EQ(print.str().find("message stop:"), std::string::npos) << print.str();
+    EXPECT_EQ(Notes(print.str()), std::vector<std::string>())
+        << device.script << " has commands that do not do what they name, so the project is not configured as it says";
     EXPECT_EQ(UntickedEntries(print.str()), std::vector<std::string>())
         << device.script << " leaves these peripheral-list entries unticked; tick them so that their code is "
         << "compiled too";

@@ -183,4 +183,37 @@ TEST(TextUtil, SprintfFormatsInTheCLocaleAndSurvivesBadFormats)
     EXPECT_EQ(Sprintf("%d", "text"), "");
 }
 
+// Each argument keeps the C type printf sees: a negative int in hex is its 32-bit pattern, a
+// long its 64 bits, a char array and a null pointer print as C strings do.
+TEST(TextUtil, SprintfKeepsEachArgumentsCType)
+{
+    enum Kind : std::uint8_t { Seven = 7 };
+    const char name[16] = "UART0";
+    const char* none = nullptr;
+    const std::string text = "Clock";
+    const std::int64_t big = -5000000000LL;
+    struct Case {
+        std::string got;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {Sprintf("%X", -1), "FFFFFFFF"},
+        {Sprintf("%lX", -1L), "FFFFFFFFFFFFFFFF"},
+        {Sprintf("%lld", big), "-5000000000"},
+        {Sprintf("%u", 4000000000u), "4000000000"},
+        {Sprintf("%zu", std::size_t{12}), "12"},
+        {Sprintf("%d", static_cast<std::int16_t>(-3)), "-3"},
+        {Sprintf("%d", static_cast<unsigned char>(200)), "200"},
+        {Sprintf("%c%c", 'O', 'K'), "OK"},
+        {Sprintf("%d", Seven), "7"},
+        {Sprintf("%s : %s", name, text), "UART0 : Clock"},
+        {Sprintf("[%s]", none), "[(null)]"},
+        {Sprintf("%5.1f|%-4s|", 2.3f, "ab"), "  2.3|ab  |"},
+        {Sprintf("%.1Lf", 2.5L), "2.5"},
+        {Sprintf("no arguments"), "no arguments"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.got, c.expected);
+}
+
 } // namespace

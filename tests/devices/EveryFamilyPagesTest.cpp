@@ -2,28 +2,12 @@
 // opens a page with items, and a project with every entry enabled recomputes and checks.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;
-
-namespace {
-
-std::vector<std::string> SamplePackages()
-{
-    std::vector<std::string> files;
-    for (const auto& folder : std::filesystem::directory_iterator(SampleDevInfoDir())) {
-        const auto package = folder.path() / "Package.txt";
-        if (folder.is_directory() && std::filesystem::exists(package))
-            files.push_back(package.string());
-    }
-    return files;
-}
-
-}  // namespace
 
 TEST(EveryFamily, EachEntryOfEachSampleDeviceOpensAPageWithItems)
 {

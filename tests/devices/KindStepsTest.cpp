@@ -1,6 +1,7 @@
 // The steps every group's kinds share: the fractional baud divisor with the worked examples of
 // four groups and its edge handling, the nearest-rate divider, and one UART body counting the
-// clock each family binds to its blocks; the stopped-clock check.
+// clock each family binds to its blocks; the stopped-clock check; the message of a value the
+// generated code cannot carry, its blame and the note the generation reads.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -130,6 +131,91 @@ TEST(ClockRuns, LogsTheStoppedClockAndBlamesTheNamedEntry)
             EXPECT_EQ(ctx.output.lines,
                       (std::vector<std::string>{"Message count is 1", "    UART0 : PCLK frequency is 0Hz"}));
         }
+    }
+}
+
+// What the generated code can carry as a number: a finite value above 0; anything else it writes
+// as the page shows it.
+TEST(Computed, OnlyAFiniteValueAboveZero)
+{
+    const std::pair<double, bool> cases[] = {{1.0, true}, {1e-300, true}, {0.0, false}, {-0.0, false},
+                                             {-1.0, false}, {kNaN, false}, {kInf, false}, {-kInf, false}};
+    for (const auto& [value, computed] : cases)
+        EXPECT_EQ(Computed(value), computed) << value;
+}
+
+// A divisor word read as a signed number: 0 (a timer never edited) and what a damaged file makes
+// negative divide nothing.
+TEST(DivisorUnset, BelowOneAsASignedWord)
+{
+    const std::pair<std::uint32_t, bool> cases[] = {{0u, true},          {1u, false},         {4096u, false},
+                                                    {0xFFFFFFFFu, true}, {0x80000000u, true}, {0x7FFFFFFFu, false}};
+    for (const auto& [word, unset] : cases)
+        EXPECT_EQ(DivisorUnset(word), unset) << word;
+}
+
+TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
+{
+    HeadlessContext ctx;
+    auto dev = plltest::SmallDevice();
+    PllFamily& f = plltest::Pll(*dev);
+    ctx.output.lines.clear();
+    int blame = -1;
+    EXPECT_FALSE(NotComputable(f, "TIMER10", "TIMER10", blame));
+    EXPECT_EQ(blame, f.FindPeri("TIMER10"));
+    EXPECT_FALSE(TimeSettingWrong(f, "UART0", blame));
+    EXPECT_EQ(blame, f.FindPeri("Clock"));
+    EXPECT_FALSE(NotComputable(f, "timer10", "Clock", blame)) << "a second message of an entry";
+    EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 3", "    TIMER10 : Time setting is wrong",
+                                                          "    UART0 : Time setting is wrong",
+                                                          "    timer10 : Time setting is wrong"}));
+    EXPECT_EQ(f.NotComputable(), (std::vector<std::string>{"TIMER10", "UART0"}));
+
+    // A stopped clock alone is no value of the code, nor a rate computed at its limit; the next
+    // check run starts a new list.
+    ClockRuns(f, 0.0, "ADC", "PCLK", "ADC", blame);
+    EXPECT_FALSE(TimeSettingMessage(f, "SPI20", "Clock", blame));
+    EXPECT_EQ(blame, f.FindPeri("Clock"));
+    EXPECT_EQ(ctx.output.lines.back(), "    SPI20 : Time setting is wrong");
+    EXPECT_EQ(f.NotComputable(), (std::vector<std::string>{"TIMER10", "UART0"}));
+    f.RunChecks();
+    EXPECT_TRUE(f.NotComputable().empty());
+}
+
+// The divisor is tested first and blames the timer itself; a time the clock cannot give blames
+// "Clock"; one message an instance, and only for listed and enabled instances.
+TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)
+{
+    struct Case {
+        const char* what;
+        bool enabled, unset, wrong;
+        const char* blamed;  // nullptr: no message
+    };
+    const Case cases[] = {
+        {"nothing wrong", true, false, false, nullptr},
+        {"a time only", true, false, true, "Clock"},
+        {"the divisor only", true, true, false, "TIMER10"},
+        {"both", true, true, true, "TIMER10"},
+        {"a disabled timer", false, true, true, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        auto dev = plltest::SmallDevice();
+        PllFamily& f = plltest::Pll(*dev);
+        if (c.enabled)
+            b50test::Enable(f, "TIMER10");
+        f.ClearNotComputable();
+        ctx.output.lines.clear();
+        const bool passed = CheckTimes(
+            f, *f.SpecOf("TIMER1"), [&](const RegImage& b) { return &b == f.Block("TIMER1", 0) && c.wrong; },
+            [&](const RegImage& b) { return &b == f.Block("TIMER1", 0) && c.unset; });
+        EXPECT_EQ(passed, c.blamed == nullptr);
+        const std::vector<std::string> message{"Message count is 1", "    TIMER10 : Time setting is wrong"};
+        EXPECT_EQ(ctx.output.lines, c.blamed ? message : std::vector<std::string>{});
+        EXPECT_EQ(f.peris[static_cast<std::size_t>(f.FindPeri("TIMER10"))].errTarget,
+                  c.blamed ? f.FindPeri(c.blamed) : -1);
+        EXPECT_EQ(f.NotComputable(), c.blamed ? std::vector<std::string>{"TIMER10"} : std::vector<std::string>{});
     }
 }
 

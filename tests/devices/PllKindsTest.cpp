@@ -422,35 +422,46 @@ TEST(PllSpi, Tq6b60DriverNames)
     EXPECT_EQ(peri.find("#define SPI21_IRQn"), std::string::npos);
 }
 
-// TQ6B65x tests the pins alone; TQ6B60x also finds a divider BR of 2 or less wrong.
+// TQ6B65x tests the pins and a rate no clock gives; TQ6B60x finds a divider BR of 2 or less
+// wrong, its fastest rate computed (not noted), or no rate without a clock (noted).
 TEST(PllSpi, Checks)
 {
     struct Case {
         const char* what;
         bool tq6b65;
+        bool clock;
         std::vector<const char*> pins;
         std::uint32_t rate;
         std::vector<std::string> messages;
         const char* blame;  // nullptr: none
+        bool noted;
     };
+    const std::vector<const char*> all{"MISO20", "MOSI20", "SCK20"};
     const Case cases[] = {
-        {"TQ6B65x without MOSI20", true, {"MISO20", "SCK20"}, 1000, {"    SPI20 : MOSI20 is not selected"}, "SPI20"},
-        {"TQ6B65x at its fastest", true, {"MISO20", "MOSI20", "SCK20"}, 20000000, {}, nullptr},
-        {"TQ6B60x at its fastest", false, {"MISO20", "MOSI20", "SCK20"}, 20000000,
-         {"    SPI20 : Time setting is wrong"}, "Clock"},
-        {"TQ6B60x at 1 Mbit/s", false, {"MISO20", "MOSI20", "SCK20"}, 1000000, {}, nullptr},
+        {"TQ6B65x without MOSI20", true, true, {"MISO20", "SCK20"}, 1000, {"    SPI20 : MOSI20 is not selected"},
+         "SPI20", false},
+        {"TQ6B65x at its fastest", true, true, all, 20000000, {}, nullptr, false},
+        {"TQ6B65x without a clock", true, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
+        {"TQ6B60x at its fastest", false, true, all, 20000000, {"    SPI20 : Time setting is wrong"}, "Clock", false},
+        {"TQ6B60x at 1 Mbit/s", false, true, all, 1000000, {}, nullptr, false},
+        {"TQ6B60x without a clock", false, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         auto dev = c.tq6b65 ? SamplePart() : SampleDevice();
         PllClock(Pll(*dev), 32);
+        if (!c.clock)
+            Pll(*dev).mclkSel = 3;  // the sub-oscillator, stopped
         Enable(*dev, "SPI20");
         for (const char* pin : c.pins)
             UsePin(*dev, pin);
         Block(*dev, "SPI").word[7] = c.rate;
-        EXPECT_EQ(Messages(*dev, ctx), c.messages);
+        std::vector<std::string> messages = Messages(*dev, ctx);
+        std::erase(messages, "    Clock : System clock frequency is 0Hz");
+        EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(BlameOf(*dev, "SPI20"), c.blame ? dev->FindPeri(c.blame) : -1);
+        EXPECT_EQ(dev->NotComputable(), c.noted ? std::vector<std::string>{"SPI20"} : std::vector<std::string>{});
     }
 }
 

@@ -148,8 +148,8 @@ TEST(PllTimer1n, EditsKeepWhatTheyCannotTake)
 }
 
 // A divisor of 0 (a timer never edited) gives no clock: the typed times are kept negated, the
-// page shows "Error" and "Stop", the check blames "Clock", and Init_TIMER1n still writes the
-// stored divisor.
+// page shows "Error" and "Stop", the check blames the timer itself and notes it as not
+// computable, and Init_TIMER1n still writes the stored divisor.
 TEST(PllTimer1n, NoDivisorIsNoClock)
 {
     for (Fam family : kFamilies) {
@@ -164,7 +164,8 @@ TEST(PllTimer1n, NoDivisorIsNoClock)
         EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "Error");
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER10 : Time setting is wrong"});
-        EXPECT_EQ(BlameOf(*dev, "TIMER10"), dev->FindPeri("Clock"));
+        EXPECT_EQ(BlameOf(*dev, "TIMER10"), dev->FindPeri("TIMER10"));
+        EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER10"});
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER10");
         EXPECT_TRUE(HasLineStarting(lines, "\t")) << "written";
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
@@ -176,6 +177,7 @@ TEST(PllTimer1n, NoDivisorIsNoClock)
         EXPECT_DOUBLE_EQ(Block(*dev, "TIMER1").value[1], 5.0);
         EXPECT_TRUE(Messages(ctx).empty());
         EXPECT_EQ(BlameOf(*dev, "TIMER10"), -1);
+        EXPECT_TRUE(dev->NotComputable().empty());
     }
 }
 
@@ -327,6 +329,7 @@ TEST(PllTimer2n, ExternalInputsAreNotCheckedAndShowDashes)
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "PCLK"));
         EXPECT_EQ(Block(*dev, "TIMER2", 1).word[0], 0u);
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER21 : Time setting is wrong"}) << "no divisor";
+        EXPECT_EQ(BlameOf(*dev, "TIMER21"), dev->FindPeri("TIMER21"));
 
         Select(*dev, ctx.grid, "TIMER20");
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "EC20"));
@@ -462,32 +465,39 @@ TEST(PllTimer30, DelayAndTriggerFits)
 }
 
 // The time check tests the period and the duties, not the delay or the trigger, and passes a
-// timer on EC30 by; a source of 3 from a project file counts and is checked as MCCR2.
+// timer on EC30 by; a source of 3 from a project file counts and is checked as MCCR2 (here on
+// the sub-oscillator, which a sample project leaves stopped). A divisor of 0 on an internal
+// clock divides nothing: the timer blames itself, whatever its times.
 TEST(PllTimer30, TimeCheck)
 {
     struct Case {
         const char* what;
         std::function<void(RegImage&)> set;
-        bool wrong;
+        const char* blamed;  // nullptr: no message
     };
     const Case cases[] = {
-        {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, true},
-        {"no divisor, a delay and a trigger only", [](RegImage& t) { t.value[9] = t.value[14] = 1; }, false},
-        {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, false},
-        {"source 3: MCCR2", [](RegImage& t) { t.word[15] = 3; t.value[1] = 1; }, true},
+        {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, "Clock"},
+        {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; }, nullptr},
+        {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, "TIMER30_PWM"},
+        {"no divisor, no time", [](RegImage&) {}, "TIMER30_PWM"},
+        {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, nullptr},
+        {"source 3: MCCR2", [](RegImage& t) { t.word[6] = 1; t.word[15] = 3; t.value[1] = 1; }, "Clock"},
     };
     for (Fam family : kFamilies) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(NameOf(family)) + " " + c.what);
             HeadlessContext ctx;
             auto dev = Sample(family);
+            Pll(*dev).mccrSrc[kTimer30Selector] = 1;
             Enable(*dev, "TIMER30_PWM");
             c.set(Block(*dev, "TIMER30"));
             dev->RecalcDerived();
             dev->RunChecks();
-            EXPECT_EQ(Messages(ctx), c.wrong ? std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"}
-                                             : std::vector<std::string>{});
-            EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.wrong ? dev->FindPeri("Clock") : -1);
+            EXPECT_EQ(Messages(ctx), c.blamed ? std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"}
+                                              : std::vector<std::string>{});
+            EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.blamed ? dev->FindPeri(c.blamed) : -1);
+            EXPECT_EQ(dev->NotComputable(),
+                      c.blamed ? std::vector<std::string>{"TIMER30_PWM"} : std::vector<std::string>{});
         }
     }
 }

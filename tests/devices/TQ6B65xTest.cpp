@@ -360,10 +360,10 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(ctx.output.lines,
-              (std::vector<std::string>{"Message count is 7", "    Clock : System clock frequency is 0Hz",
+              (std::vector<std::string>{"Message count is 8", "    Clock : System clock frequency is 0Hz",
                                         "    WatchTimer : Time setting is wrong", "    WDT : Time setting is wrong",
                                         "    ADC : PCLK frequency is 0Hz", "    SPI20 : MOSI20 is not selected",
-                                        "    USART10 : TXD10 is not selected",
+                                        "    SPI20 : Time setting is wrong", "    USART10 : TXD10 is not selected",
                                         "    Comparator1 : pin CP1B is not selected as input"}));
 }
 

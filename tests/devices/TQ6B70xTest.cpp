@@ -219,13 +219,14 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{
-                                    "Message count is 11",
+                                    "Message count is 12",
                                     "    Clock : Select XIN(PF1) port",
                                     "    Clock : Select XOUT(PF0) port",
                                     "    Clock : Select SXIN(PF2) port",
                                     "    Clock : Select SXOUT(PF3) port",
                                     "    I2C2 : SDA2/SCL2 pair is not selected",
                                     "    I2C2 : SCL clock frequency is too low.",
+                                    "    TIMER10 : Time setting is wrong",
                                     "    UART1 : TXD1 is not selected",
                                     "    UART1 : RXD1 is not selected",
                                     "    WatchTimer : Time setting is wrong",
@@ -236,6 +237,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     EXPECT_EQ(BlameOf(*dev, "I2C2"), dev->FindPeri("I2C2"));
     EXPECT_EQ(BlameOf(*dev, "Comparator0"), dev->FindPeri("Comparator0"));
     EXPECT_EQ(BlameOf(*dev, "UART1"), dev->FindPeri("UART1"));
+    EXPECT_EQ(BlameOf(*dev, "TIMER10"), dev->FindPeri("TIMER10")) << "its divisor is still 0";
     EXPECT_EQ(BlameOf(*dev, "WatchTimer"), dev->FindPeri("Clock"));
     EXPECT_EQ(BlameOf(*dev, "ADC"), -1);
     EXPECT_GT(ctx.periList.refreshes, 0);

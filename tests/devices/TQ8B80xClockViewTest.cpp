@@ -53,7 +53,7 @@ TEST(TQ8B80xClockView, ControlsOfANewProject)
         int selected;
     };
     const Control controls[] = {
-        {2019, {120, 480, 200, 500}, {"4MHz", "8MHz", "10MHz"}, 1},
+        {2019, {90, 458, 170, 478}, {"4MHz", "8MHz", "10MHz"}, 1},  // above the crystal, left of the edge
         {2000, {350, 520, 430, 540}, {"OFF", "ON"}, 1},
         {2001, {350, 320, 430, 340}, {"OFF", "1/1", "1/2"}, 1},
         {2002, {350, 220, 430, 240}, {"OFF", "1/1", "1/2"}, 1},
@@ -211,7 +211,7 @@ TEST(TQ8B80xClockView, DrawingOfANewProject)
         "setPen 2 0,0,0", "moveTo 200 100", "lineTo 200 900",
         // 2, 3: crystals and their names
         "setPen 1 0,0,0", "drawBitmap 327 157 500 255,255,255", "drawBitmap 327 157 300 255,255,255",
-        "setTextColour 0,0,0", "textOut 120 460 MainOSC", "textOut 120 260 SubOSC", "textOut 120 280 (32kHz)",
+        "setTextColour 0,0,0", "textOut 90 438 MainOSC", "textOut 120 260 SubOSC", "textOut 120 280 (32kHz)",
         // 4 to 7: oscillator boxes
         "rectangle 220 500 300 560", "textOut 230 510 MXOSC", "textOut 230 530 8MHz",
         "rectangle 220 300 300 360", "textOut 230 310 SXOSC", "textOut 230 330 (32kHz)",

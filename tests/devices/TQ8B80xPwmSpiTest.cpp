@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 
+#include "EditAcceptance.h"
 #include "TQ8B80xKindsSupport.h"
 #include "kinds/pwm_tq8b80/PwmTq8b80.h"
 #include "kinds/spi_tq8b80/SpiTq8b80.h"
@@ -217,6 +218,72 @@ TEST(TQ8B80xPwmSpi, PwmEdits)
         EXPECT_EQ(s.Value("Period, Duty", "Period (ms)"), c.period);
         EXPECT_EQ(s.Value("Period, Duty", "Duty (%)"), c.duty);
     }
+}
+
+// A number the fits would hold to an end of their range is refused with that range and why; the
+// value stays. Without a clock every number above 0 is taken, as the fits mark it.
+TEST(TQ8B80xPwmSpi, NumbersOutsideWhatTheTimerMakesAreRefused)
+{
+    enum class Pclk { Rosc1MHz, Pll32MHz, Stopped };
+    struct Case {
+        Pclk clock;
+        const char* item;
+        const char* typed;
+        const char* refusal;  // "" when taken
+    };
+    const char* const kFreq1 = "Freq. (MHz) takes a number from 0.000031 to 1: the prescaler divides PCLK (1 MHz) by 1 "
+                               "to 32768.";
+    const char* const kFreq32 = "Freq. (MHz) takes a number from 0.000977 to 32: the prescaler divides PCLK (32 MHz) "
+                                "by 1 to 32768.";
+    // At 32 MHz the prescaler runs at 1 MHz and the channel at 500 kHz: ticks of 0.002 ms.
+    const char* const kPeriod = "Period (ms) takes a number from 0.002 to 131.072: the channel counts 1 to 65536 ticks "
+                                "of 0.002 ms.";
+    const char* const kDuty = "Duty (%) takes a number above 0, up to 100.";
+    const Case cases[] = {
+        {Pclk::Rosc1MHz, "Freq. (MHz)", "3", kFreq1},
+        {Pclk::Rosc1MHz, "Freq. (MHz)", "1", ""},
+        {Pclk::Rosc1MHz, "Freq. (MHz)", "0.000031", ""},
+        {Pclk::Rosc1MHz, "Freq. (MHz)", "0.00003", kFreq1},
+        {Pclk::Rosc1MHz, "Freq. (MHz)", "0", kFreq1},
+        {Pclk::Rosc1MHz, "Freq. (MHz)", "fast", kFreq1},
+        {Pclk::Pll32MHz, "Freq. (MHz)", "3", ""},
+        {Pclk::Pll32MHz, "Freq. (MHz)", "32.5", kFreq32},
+        {Pclk::Stopped, "Freq. (MHz)", "3", ""},
+        {Pclk::Stopped, "Freq. (MHz)", "-3", "Freq. (MHz) takes a number above 0."},
+        {Pclk::Pll32MHz, "Period (ms)", "131.072", ""},
+        {Pclk::Pll32MHz, "Period (ms)", "0.002", ""},
+        {Pclk::Pll32MHz, "Period (ms)", "200", kPeriod},
+        {Pclk::Pll32MHz, "Period (ms)", "0.001", kPeriod},
+        {Pclk::Stopped, "Period (ms)", "200", ""},
+        {Pclk::Pll32MHz, "Duty (%)", "100", ""},
+        {Pclk::Pll32MHz, "Duty (%)", "150", kDuty},
+        {Pclk::Pll32MHz, "Duty (%)", "0", kDuty},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.typed);
+        Session s;
+        if (c.clock == Pclk::Pll32MHz) {
+            s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 1)->value[0] = 1e6;
+            Clocks32MHz(*s.dev);
+        } else if (c.clock == Pclk::Stopped) {
+            StopPclk(*s.dev);
+        }
+        ASSERT_TRUE(s.Select("PWM5"));
+        Property* item = s.ctx.grid.findItem(c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(EditRefusal(*item, c.typed), c.refusal);
+    }
+}
+
+// The channel without a clock (clock select "Disable") takes any period above 0.
+TEST(TQ8B80xPwmSpi, ADisabledChannelTakesAnyPeriod)
+{
+    Session s;
+    Clocks32MHz(*s.dev);
+    ASSERT_TRUE(s.Configure("PWM0", {{"Control", "Clock select", "Disable"}}));
+    EXPECT_EQ(EditRefusal(*s.ctx.grid.findItem("Period (ms)"), "200"), "");
+    ASSERT_TRUE(s.Edit("Control", "Clock select", "1/16"));
+    EXPECT_NE(EditRefusal(*s.ctx.grid.findItem("Period (ms)"), "1e9"), "");
 }
 
 // Clock selects 5 to 7 of a damaged block show the first choice and give no clock.

@@ -268,6 +268,7 @@ TEST(TQ8B80xSerial, I2cCheckAdvisesOnTheRateWithoutMarking)
     for (const char* f : {"SCL0", "SDA0", "TXD0", "RXD0", "T3C"})
         UseOnEveryPin(*dev, f);
     Clocks32MHz(*dev);
+    dev->Block("TIMER", 3)->word[4] = 1;  // a prescaler: the timer's only problem is its pin
     dev->RunChecks();
     EXPECT_EQ(CheckMessages(ctx), (std::vector<std::string>{"I2C0 : SDA0 is selected more than 1 pin",
                                                             "TIMER3 : T3C is selected more than 1 pin",

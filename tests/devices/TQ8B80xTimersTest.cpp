@@ -3,6 +3,7 @@
 // timer's prescaler 0, and the check.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -238,8 +239,9 @@ TEST(TQ8B80xTimers, DamagedExternalClockMarksTheTimes)
     }
 }
 
-// A reset timer has prescaler 0: count 1 (register 0), time 0 shown "Error", nothing reported,
-// and the generated prescaler line "0 - 1". The first prescaler entry ends it.
+// A reset timer has prescaler 0: count 1 (register 0), time 0 shown "Error" and the generated
+// prescaler line "0 - 1"; the check tells it, blaming the timer, and notes the timer as not
+// computable. The first prescaler entry ends it.
 TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
 {
     Session s;
@@ -253,7 +255,9 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(t.value[kPeriod], 0.0);
     EXPECT_EQ(t.value[kTclk], 0.0);
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(s.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(s.Messages(), std::vector<std::string>{"TIMER5 : Time setting is wrong"});
+    EXPECT_EQ(s.Blame("TIMER5"), s.dev->FindPeri("TIMER5"));
+    EXPECT_EQ(s.dev->NotComputable(), std::vector<std::string>{"TIMER5"});
     const KindsOutput out = GenerateKinds(*s.dev, dir);
     EXPECT_NE(out.peri.find("\ttimer_type->PRS = 0 - 1;\n\ttimer_type->GRA = 0x00000000;\n"), std::string::npos);
 
@@ -261,6 +265,8 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     // The request went with the prescaler 0: two ticks of 500 kHz.
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "0.004");
     EXPECT_EQ(t.word[kGeneralA], 1u);
+    EXPECT_EQ(s.Messages(), std::vector<std::string>{});
+    EXPECT_TRUE(s.dev->NotComputable().empty());
 }
 
 TEST(TQ8B80xTimers, CheckOfPinAndTimes)
@@ -268,20 +274,26 @@ TEST(TQ8B80xTimers, CheckOfPinAndTimes)
     struct Case {
         const char* what;
         std::uint32_t code;
+        std::uint32_t prescaler;
         int pins;          // pins selecting T3C (the small package has two)
         double period;     // value 2 before the check
         std::vector<std::string> messages;
         const char* blame;  // nullptr: none
     };
     const Case cases[] = {
-        {"pin clock without its pin", 6, 0, 1.0, {"TIMER3 : T3C is not selected"}, "TIMER3"},
-        {"pin clock with its pin", 7, 1, -1.0, {}, nullptr},  // a pin clock's times are not looked at
-        {"pin on two pins, any clock", 0, 2, 1.0, {"TIMER3 : T3C is selected more than 1 pin"}, "TIMER3"},
-        {"pin clock on two pins", 6, 2, 1.0, {"TIMER3 : T3C is selected more than 1 pin"}, "TIMER3"},
-        {"a marked time", 1, 0, -1.0, {"TIMER3 : Time setting is wrong"}, "Clock"},
-        {"two pins and a marked time", 1, 2, -1.0,
+        {"pin clock without its pin", 6, 1, 0, 1.0, {"TIMER3 : T3C is not selected"}, "TIMER3"},
+        {"pin clock with its pin", 7, 1, 1, -1.0, {}, nullptr},  // a pin clock's times are not looked at
+        {"pin on two pins, any clock", 0, 1, 2, 1.0, {"TIMER3 : T3C is selected more than 1 pin"}, "TIMER3"},
+        {"pin clock on two pins", 6, 1, 2, 1.0, {"TIMER3 : T3C is selected more than 1 pin"}, "TIMER3"},
+        {"a marked time", 1, 1, 0, -1.0, {"TIMER3 : Time setting is wrong"}, "Clock"},
+        {"two pins and a marked time", 1, 1, 2, -1.0,
          {"TIMER3 : T3C is selected more than 1 pin", "TIMER3 : Time setting is wrong"}, "Clock"},
-        {"nothing wrong", 2, 0, 1.0, {}, nullptr},
+        {"nothing wrong", 2, 1, 0, 1.0, {}, nullptr},
+        // The prescaler divides TCLK only: 0 there divides nothing, whatever the times.
+        {"TCLK/16 with prescaler 0", 2, 0, 0, 1.0, {"TIMER3 : Time setting is wrong"}, "TIMER3"},
+        {"prescaler 0 and a marked time", 0, 0, 0, -1.0, {"TIMER3 : Time setting is wrong"}, "TIMER3"},
+        {"the external clock with prescaler 0", 4, 0, 0, 1.0, {}, nullptr},
+        {"the pin clock with prescaler 0", 7, 0, 1, 1.0, {}, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -292,10 +304,14 @@ TEST(TQ8B80xTimers, CheckOfPinAndTimes)
             ASSERT_TRUE(dev->SelectPinFunc(pin, "T3C"));
         RegImage& t = *dev->Block("TIMER", 3);
         t.word[kCtrl] = c.code << 4;
+        t.word[kPrescaler] = c.prescaler;
         t.value[kPeriod] = c.period;
         EXPECT_EQ(kTimerTq8b80.check(*dev, *dev->SpecOf("TIMER")), c.messages.empty());
         EXPECT_EQ(CheckMessages(ctx), c.messages);
         EXPECT_EQ(BlameOf(*dev, "TIMER3"), c.blame ? dev->FindPeri(c.blame) : -1);
+        const bool noted = std::find(c.messages.begin(), c.messages.end(), "TIMER3 : Time setting is wrong") !=
+                           c.messages.end();
+        EXPECT_EQ(dev->NotComputable(), noted ? std::vector<std::string>{"TIMER3"} : std::vector<std::string>{});
     }
 }
 

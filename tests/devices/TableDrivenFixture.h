@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <span>
@@ -80,6 +81,18 @@ inline std::unique_ptr<CDev_Parent> DeviceOf(const std::string& path, const std:
 inline std::unique_ptr<CDev_Parent> SmallDevice(const std::string& family)
 {
     return DeviceOf(Fixture("tabledriven_small.txt"), family);
+}
+
+// The Package.txt of every device folder of the sample database.
+inline std::vector<std::string> SamplePackages()
+{
+    std::vector<std::string> files;
+    for (const auto& folder : std::filesystem::directory_iterator(SampleDevInfoDir())) {
+        const auto package = folder.path() / "Package.txt";
+        if (folder.is_directory() && std::filesystem::exists(package))
+            files.push_back(package.string());
+    }
+    return files;
 }
 
 // One device of a sample device folder ("dev_TQ4D"), its templates found through devFolder.

@@ -212,6 +212,13 @@ void RunCase(const CheckCase& c, std::unique_ptr<CDev_TQ6B75x> dev, HeadlessCont
     EXPECT_EQ(ctx.output.lines, expected);
     for (const auto& [entry, blamed] : c.blames)
         EXPECT_EQ(ErrTarget(*dev, entry), blamed ? dev->FindPeri(blamed) : -1) << entry;
+    // Each entry whose time cannot be computed is noted for the generation, once, in order.
+    const std::string timeMessage = " : Time setting is wrong";
+    std::vector<std::string> noted;
+    for (const std::string& m : c.messages)
+        if (m.size() > timeMessage.size() && m.ends_with(timeMessage))
+            noted.push_back(m.substr(0, m.size() - timeMessage.size()));
+    EXPECT_EQ(dev->NotComputable(), noted);
 }
 
 void Pins(CDev_TQ6B75x& dev, std::initializer_list<const char*> functions)
@@ -267,10 +274,19 @@ TEST(Tq6b75xKinds, ChecksOfTheSmallPackage)
          {{"I2C0", "I2C0"}, {"I2C1", nullptr}}},
         {"times read from a damaged file", {"WDT", "TIMER30"},
          [](CDev_TQ6B75x& d) {
+             d.Block("WDT", 0)->word[2] = d.Block("WDT", 0)->word[4] = 100;
              d.Block("WDT", 0)->value[2] = -1;
              d.Block("TIMER3", 0)->value[3] = -2;
          },
          {"WDT : Time setting is wrong", "TIMER30 : Time setting is wrong"}, {{"WDT", "Clock"}, {"TIMER30", "Clock"}}},
+        // "WDT Data" and "WDT Window" of 0 would be written "0 - 1": the watchdog blames itself.
+        {"a new project's WDT load and window", {"WDT"}, none, {"WDT : Time setting is wrong"}, {{"WDT", "WDT"}}},
+        {"a WDT window of 0", {"WDT"}, [](CDev_TQ6B75x& d) { d.Block("WDT", 0)->word[2] = 100; },
+         {"WDT : Time setting is wrong"}, {{"WDT", "WDT"}}},
+        {"a WDT load of 0", {"WDT"}, [](CDev_TQ6B75x& d) { d.Block("WDT", 0)->word[4] = 100; },
+         {"WDT : Time setting is wrong"}, {{"WDT", "WDT"}}},
+        {"a WDT load and window", {"WDT"},
+         [](CDev_TQ6B75x& d) { d.Block("WDT", 0)->word[2] = d.Block("WDT", 0)->word[4] = 1; }, {}, {{"WDT", nullptr}}},
         {"TIMER30 counting T30CLK is not timed", {"TIMER30"},
          [](CDev_TQ6B75x& d) {
              d.Block("TIMER3", 0)->word[0] = 1u << 14;

@@ -266,11 +266,13 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
                                  "SPI0 : SCK0 is not selected",
                                  "SPI0 : MOSI0 is not selected",
                                  "SPI0 : MISO0 is not selected",
+                                 "SPI0 : Time setting is wrong",
                                  "WDT : Time setting is wrong",
                              }));
     EXPECT_EQ(Blame(*dev, "CRC"), -1);
-    EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("SPI0"));
+    EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("Clock")) << "its last problem, the rate";
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
+    EXPECT_EQ(dev->NotComputable(), (std::vector<std::string>{"TIMER13", "USART11", "SPI0", "WDT"}));
 
     // With every entry disabled and a clock running, only the count line remains.
     auto quiet = E55Device();
@@ -338,11 +340,15 @@ TEST(Tq6e55Family, SpiWithoutAClock)
         UsePin(*dev, pin);
     RegImage& b = *dev->Block("SPI", 1);
     Select(*dev, ctx.grid, "SPI1");
-    // A new channel: no rate, the divisor of the defaults, and no time message.
+    // A new channel: no rate and the divisor of the defaults; the code would write the rate as
+    // "Error", which the check tells, blaming "Clock", and notes.
     EXPECT_EQ(b.word[4], 2u);
     EXPECT_EQ(b.value[4], 0.0);
     EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "Error");
-    EXPECT_EQ(Messages(ctx), std::vector<std::string>{"Clock : System clock frequency is 0Hz"});
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+                                                      "SPI1 : Time setting is wrong"}));
+    EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
+    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"SPI1"});
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate", "Baudrate", "250000"));
     EXPECT_EQ(b.value[5], -250000.0);
@@ -355,6 +361,7 @@ TEST(Tq6e55Family, SpiWithoutAClock)
     EXPECT_EQ(b.value[5], 250000.0);
     EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "250000.000");
     EXPECT_EQ(Blame(*dev, "SPI1"), -1);
+    EXPECT_TRUE(dev->NotComputable().empty());
 }
 
 TEST(Tq6e55Family, EditsOfTheSpiCrcAndDmaPages)

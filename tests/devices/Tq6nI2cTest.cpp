@@ -142,6 +142,65 @@ TEST(Tq6nI2c, ANewTq6w90ShowsAndWritesItsOwnAddressesAndRate)
     EXPECT_TRUE(SectionMatchesGolden(GeneratePeri(*dev, dir), "Init_I2C1", "Init_I2C1_TQ6W90x_new.c"));
 }
 
+// The I2C1 message of each sample device with an I2C1 entry names the pair in parentheses only
+// where the device's pins have it.
+TEST(Tq6nI2c, TheI2c1MessageNamesOnlyPairsTheSampleDeviceHas)
+{
+    HeadlessContext ctx;
+    const std::pair<const char*, const char*> rows[] = {
+        {"TQ6B50x", "I2C1 : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
+        {"TQ6H60x", "I2C1 : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"},
+        {"TQ6N50x", "I2C1 : SDA1/SCL1 pair is not selected"},
+        {"TQ6N60x", "I2C1 : SDA1/SCL1 pair is not selected"},
+        {"TQ6W90x", "I2C1 : SDA1/SCL1 pair is not selected"},
+        {"TQ6B75x", "I2C1 : SDA1/SCL1 pair is not selected"},
+    };
+    for (const auto& [family, message] : rows) {
+        auto dev = SampleOf(family);
+        ASSERT_NE(dev, nullptr) << family;
+        Enable(*dev, "I2C1");
+        dev->RunChecks();
+        // The pair message first; a new TQ6N I2C has no rate yet, which is told after it.
+        const std::vector<std::string> shown = MessagesOf(ctx, "I2C1");
+        ASSERT_FALSE(shown.empty()) << family;
+        EXPECT_EQ(shown[0], message) << family;
+    }
+}
+
+// On the TQ6W901 sample the I2C1 pair is PA0/PA1 or PF1/PF0, both named SDA1/SCL1: either place
+// passes, and the message names only pins the device has.
+TEST(Tq6nI2c, TheTq6w90MessageNamesThePinsOfItsMap)
+{
+    HeadlessContext ctx;
+    using Use = std::pair<const char*, const char*>;  // port pin, function
+    struct Row {
+        std::vector<Use> uses;
+        bool passes;
+    };
+    const Row rows[] = {
+        {{{"PA0", "SDA1"}, {"PA1", "SCL1"}}, true},
+        {{{"PF1", "SDA1"}, {"PF0", "SCL1"}}, true},
+        {{{"PA0", "SDA1"}}, false},
+        {{}, false},
+        {{{"PA0", "SDA1"}, {"PA1", "SCL1"}, {"PF1", "SDA1"}, {"PF0", "SCL1"}}, false},
+    };
+    for (const Row& r : rows) {
+        auto dev = SampleOf("TQ6W90x");
+        ASSERT_NE(dev, nullptr);
+        Enable(*dev, "I2C1");
+        for (const auto& [port, function] : r.uses) {
+            const int pin = dev->FindPinByFunc(port, 0);
+            ASSERT_GT(pin, 0) << port;
+            ASSERT_TRUE(dev->SelectPinFunc(pin, function)) << port << " " << function;
+        }
+        dev->RunChecks();
+        EXPECT_EQ(MessagesOf(ctx, "I2C1"), r.passes ? std::vector<std::string>{}
+                                                    : std::vector<std::string>{"I2C1 : SDA1/SCL1 pair is not selected"})
+            << r.uses.size() << " pins";
+        EXPECT_EQ(Blame(*dev, "I2C1"), r.passes ? -1 : dev->FindPeri("I2C1")) << r.uses.size() << " pins";
+    }
+}
+
 // Out-of-range edits store 0; the rate messages neither fail the check nor mark the entry.
 TEST(Tq6nI2c, RangeRulesAndTheRateMessages)
 {

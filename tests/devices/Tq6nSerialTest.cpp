@@ -396,3 +396,40 @@ TEST(Tq6nSc, AHeldChoicePastItsTextsShowsAndWritesNothing)
     EXPECT_NE(Section(GeneratePeri(*dev, dir), "Init_SC0").find("\tHAL_SC_SetInPol( (SCn_Type*)SC0,  );\n"),
               std::string::npos);
 }
+
+// The LPUART and smart-card handlers end in their templates' own line end: an empty line parts
+// them from the next function's separator, as after every other handler.
+TEST(Tq6nHandlers, AnEmptyLineFollowsTheLpuartAndSmartCardHandlers)
+{
+    struct Row {
+        const char* family;
+        const char* entry;
+        std::vector<PageEditRow> edits;
+        const char* handler;   // its head
+        const char* follower;  // an entry generated after it
+    };
+    const Row rows[] = {
+        {"TQ6N50x", "LPUART", {{kInterruptGroup, "Rx complete INT.", "Enable"}}, "void LPUART_Handler(void)", "LCD"},
+        {"TQ6N60x", "LPUART1", {{kInterruptGroup, "Tx complete INT.", "Enable"}}, "void LPUART1_Handler(void)", "CRC"},
+        {"TQ6N65x", "LPUART0", {{kInterruptGroup, "Rx Time-out INT.", "Enable"}}, "void LPUART0_Handler(void)", "CRC"},
+        {"TQ6N60x", "SC0", {{"Control #1 reg.", "Mode", "UART mode"}, {kInterruptGroup, "Rx complete INT.", "Enable"}},
+         "void SC0_Handler(void)", "CRC"},
+        {"TQ6N50x", "SC1", {{kInterruptGroup, "SCIN Det. INT.", "Enable"}}, "void SC1_IRQHandler(void)", "LCD"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.family) + " " + r.entry);
+        HeadlessContext ctx;
+        TempDir dir;
+        auto dev = SampleOf(r.family);
+        Enable(*dev, r.entry);
+        Enable(*dev, r.follower);
+        Select(*dev, ctx.grid, r.entry);
+        EditAll(*dev, ctx.grid, r.edits);
+        const std::string peri = GeneratePeri(*dev, dir);
+        const std::size_t head = peri.find(std::string(r.handler) + "\n{\n");
+        ASSERT_NE(head, std::string::npos);
+        const std::size_t separator = peri.find("\n//------", head);
+        ASSERT_NE(separator, std::string::npos) << "the follower's function";
+        EXPECT_EQ(peri.substr(separator - 2, 5), "}\n\n//") << peri.substr(head, separator + 1 - head);
+    }
+}

@@ -156,8 +156,9 @@ TEST(Tq6nTimer4, TheExternalClockAndTheWayBack)
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "5.000");
 }
 
-// No clock (PCLK 0, or a divisor never set): the times are kept negated, "Error" and "Stop" show
-// and the check blames "Clock" until a clock comes.
+// No clock (PCLK 0, or a divisor never set): the times are kept negated and "Error" and "Stop"
+// show. A divisor never set divides nothing: the check blames the timer itself; with a divisor
+// and PCLK 0 it blames "Clock"; either way the timer is noted as not computable until a clock comes.
 TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
 {
     HeadlessContext ctx;
@@ -170,17 +171,22 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
     EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
+    EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("TIMER40"));
+    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER40"});
+
+    ASSERT_TRUE(Edit(*dev, ctx.grid, kPrescaler, "PCLK divisor", "32"));  // PCLK still 0
+    EXPECT_EQ(b.value[2], -2.0);
+    EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("Clock"));
+    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER40"});
 
     RunOnHirc(*dev);
-    Select(*dev, ctx.grid, "TIMER40");  // still divisor 0
-    EXPECT_EQ(b.value[2], -2.0);
-    EXPECT_DOUBLE_EQ(b.value[5], 0.0);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, kPrescaler, "PCLK divisor", "32"));
+    Select(*dev, ctx.grid, "TIMER40");
     EXPECT_EQ(b.word[2], 2000u);
     EXPECT_EQ(b.value[2], 2.0);
     EXPECT_TRUE(MessagesOf(ctx, "TIMER40").empty());
     EXPECT_EQ(Blame(*dev, "TIMER40"), -1);
+    EXPECT_TRUE(dev->NotComputable().empty());
 }
 
 TEST(Tq6nTimer4, AStoredCapturePolarityOf3IsFalling)

@@ -564,10 +564,13 @@ TEST(Tq6nSpi, TheCheckAsksForTheClockAndDataPins)
     auto dev = SampleOf("TQ6N50x");
     Enable(*dev, "SPI0");
     UsePin(*dev, "MOSI0");
+    RunOnHirc(*dev);
+    dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(MessagesOf(ctx, "SPI0"),
               (std::vector<std::string>{"SPI0 : SCK0 is not selected", "SPI0 : MISO0 is not selected"}));
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("SPI0"));
+    EXPECT_TRUE(dev->NotComputable().empty());
 }
 
 TEST(Tq6nSpi, InitFunctionsMatchTheGoldenFiles)

@@ -3,6 +3,7 @@
 // clock check with its blames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <limits>
 
@@ -557,5 +558,10 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
         EXPECT_EQ(Messages(ctx), c.messages);
         EXPECT_EQ(BlameOf(*dev, "Clock"), c.blame ? dev->FindPeri(c.blame) : -1);
         EXPECT_GT(ctx.periList.refreshes, 0);
+        // A PLL in use without a frequency is written "Error" into SystemClock_Config: the clock is
+        // noted as not computable; a stopped MCLK without a PLL writes a plain 0.
+        const bool pllStopped = std::find(c.messages.begin(), c.messages.end(),
+                                          "Clock : PLL clock output frequency is 0Hz") != c.messages.end();
+        EXPECT_EQ(dev->NotComputable(), pllStopped ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
     }
 }

@@ -125,8 +125,9 @@ TEST(TzTimers, RecalculationFromEachClockSource)
     }
 }
 
-// A new project's blocks hold divisor 0: with a running input every time is 0 ("Error"), the
-// counts stay and the check is silent; without an input the times are kept as without a clock.
+// A new project's blocks hold divisor 0: with a running input every time is 0 ("Error") and the
+// counts stay; the generated prescaler would read "0 - 1", which the check tells, blaming the
+// timer itself, and notes. Without an input the times are kept as without a clock.
 TEST(TzTimers, ADivisorStillAtZero)
 {
     HeadlessContext ctx;
@@ -140,7 +141,9 @@ TEST(TzTimers, ADivisorStillAtZero)
     EXPECT_EQ(Value(ctx.grid, "General A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "General B reg.", "OneShot stop (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "divisor(1~64)"), "0");
-    EXPECT_TRUE(KindMessages(*dev, ctx).empty());
+    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
+    EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
+    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER0"});
 
     // A time from a project file, a negative divisor from a damaged one.
     b.value[3] = 4.0;
@@ -149,15 +152,21 @@ TEST(TzTimers, ADivisorStillAtZero)
     dev->RecalcDerived();
     EXPECT_EQ(b.value[3], 0.0);
     EXPECT_EQ(b.word[3], 0x77u);
+    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
+    EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
 
-    // The timer item stopped: no input, the times are marked and reported.
+    // The timer item stopped: no input, the times are marked and reported, blaming "Clock" once a
+    // divisor divides.
     Tz(*dev).oscEnables = 0;
     b.word[0] = 4 << 4;  // T-EXT.0
     dev->RecalcDerived();
     for (int i : kTimeIndexes)
         EXPECT_LT(b.value[i], 0.0) << i;
+    b.word[2] = 1;
+    dev->RecalcDerived();
     EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("Clock"));
+    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER0"});
 }
 
 // T-EXT.0 with the timer item at 0 Hz: the times are kept negated and reported once; a frequency
@@ -401,6 +410,7 @@ TEST(TzTimers, TheTimeCheck)
     auto dev = SampleTz(k4472);
     Enable(*dev, "TIMER2");
     RegImage& b = BlockOf(*dev, "TIMER", 2);
+    b.word[2] = 1;
     b.value[4] = -1.0;
     b.value[9] = -2.0;
     dev->RunChecks();

@@ -1,12 +1,26 @@
-// Helper of the GUI tests: the clock view of the current device in a frame of its own (kept apart
-// from GuiSupport.cpp, whose X11 headers clash with the drawing types of the clock view).
+// Helpers of the GUI tests: a PLL-family device, and the clock view of the current device in a
+// frame of its own (kept apart from GuiSupport.cpp, whose X11 headers clash with the drawing
+// types of the clock view).
 #include <wx/aui/auibook.h>
 #include <wx/combobox.h>
 #include <wx/frame.h>
 
 #include "ClockViewWindow.h"
 #include "DocumentViews.h"
+#include "FamilyFactory.h"
 #include "GuiSupport.h"
+#include "TestSupport.h"
+
+std::unique_ptr<CDev_Parent> MakeTq6b60x()
+{
+    std::unique_ptr<CDev_Parent> dev(MakeFamilyDevice("TQ6B60x"));
+    if (dev) {
+        dev->family = "TQ6B60x";
+        SetPinNames(*dev, {"PF1/SDA1/XIN", "PF0/SCL1/XOUT", "PF4/CLKO", "PA2/AN2/AVREF", "VDD"});
+        dev->BuildPeriList();
+    }
+    return dev;
+}
 
 ClockViewFrame::ClockViewFrame(int firstCombo)
 {

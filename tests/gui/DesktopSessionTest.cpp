@@ -30,6 +30,7 @@
 #include "GuiSupport.h"
 #include "PeriListBox.h"
 #include "PropertyGrid.h"
+#include "ShellSequences.h"
 #include "TestSupport.h"
 #include "VantrixDesktop.h"
 #include "WxPropertyGrid.h"
@@ -281,6 +282,64 @@ TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
     xtal = page.findItem("Clock source control", "XTAL(MHz)");
     EXPECT_EQ(xtal->valueText(), "12.000");
     desktop.Stop();
+}
+
+} // namespace
+
+namespace {
+
+// A wheel notch over a window, with or without Ctrl held.
+void Wheel(wxWindow* window, int rotation, bool ctrl)
+{
+    wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+    wheel.SetEventObject(window);
+    wheel.SetPosition(wxPoint(window->GetClientSize().x / 2, window->GetClientSize().y / 2));
+    wheel.m_wheelRotation = rotation;
+    wheel.m_wheelDelta = 120;
+    wheel.m_linesPerAction = 3;
+    wheel.m_controlDown = ctrl;
+    window->GetEventHandler()->ProcessEvent(wheel);
+}
+
+// Start, a session over the panes and views, and the exit: the toolkit has nothing to say on
+// standard error (no critical about a negative size, no warning).
+TEST_F(DesktopSessionTest, AStartASessionAndTheExitPrintNothingOnStandardError)
+{
+    StderrCapture errors;
+    {
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject("TQ6B60x", "TQ6B602", "48 LQFP", "quiet");
+        ASSERT_TRUE(desktop.Start());
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        PumpEvents(200);
+        PeriListBox& peri = *frame->periPane()->listBox();
+        for (const char* entry : {"GPIO-A", "UART0", "Clock"}) {
+            const int line = LineOf(peri, entry);
+            ASSERT_GE(line, 0) << entry;
+            peri.clickAt(TextPointOf(peri, line));
+        }
+        EXPECT_TRUE(ShellSequences::EditProperty("Clock source", "HSI(32MHz)", "Use"));
+        for (int pane : {ID_myVIEW_PERI_WND, ID_VIEW_PROPERTIESWND, ID_VIEW_OUTPUTWND})
+            frame->RunCommand(pane);
+        PumpEvents(100);
+        for (int pane : {ID_myVIEW_PERI_WND, ID_VIEW_PROPERTIESWND, ID_VIEW_OUTPUTWND})
+            frame->RunCommand(pane);
+        PumpEvents(100);
+        for (size_t i = 0; i < frame->documents()->GetPageCount(); ++i) {
+            wxWindow* view = frame->documents()->GetPage(i);
+            Wheel(view, -120, true);
+            Wheel(view, -120, false);
+            Wheel(view, 120, true);
+        }
+        frame->SetSize(frame->GetSize() - wxSize(200, 100));
+        PumpEvents(100);
+        frame->Close();
+        ASSERT_TRUE(PumpUntil([&] { return desktop.frame() == nullptr; }, 3000));
+        desktop.Stop();
+        PumpEvents(100);
+    }
+    EXPECT_EQ(errors.text(), "");
 }
 
 } // namespace

@@ -4,7 +4,9 @@
 #include <chrono>
 #include <gtest/gtest.h>
 #include <cstdio>
+#include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 #include <wx/app.h>
 #include <wx/button.h>
@@ -90,11 +92,69 @@ std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
         return {};
     std::filesystem::create_directories(VANTRIX_SCREENSHOT_DIR);
     const std::string path = std::string(VANTRIX_SCREENSHOT_DIR) + "/" + fileName;
-    wxInitAllImageHandlers();
+    // Once: every further call logs a line per handler it already has.
+    static const bool handlers = [] {
+        wxInitAllImageHandlers();
+        return true;
+    }();
+    (void)handlers;
     if (!image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
         return {};
     std::printf("Screenshot: %s\n", path.c_str());
     return path;
+}
+
+wxImage ReadScreenOf(wxWindow* window, const wxRect& rect)
+{
+    window->Raise();
+    window->Update();
+    PumpEvents(200);
+    const wxRect screen = wxRect(window->ClientToScreen(rect.GetPosition()), rect.GetSize())
+                              .Intersect(wxRect(wxGetDisplaySize()));
+    return screen.IsEmpty() ? wxImage() : ReadScreen(screen);
+}
+
+StderrCapture::StderrCapture()
+{
+    std::fflush(stderr);
+    char name[] = "/tmp/vantrix-stderr-XXXXXX";
+    const int fd = mkstemp(name);
+    if (fd < 0)
+        return;
+    path_ = name;
+    saved_ = dup(STDERR_FILENO);
+    dup2(fd, STDERR_FILENO);
+    close(fd);
+}
+
+StderrCapture::~StderrCapture()
+{
+    restore();
+    if (!path_.empty())
+        std::filesystem::remove(path_);
+}
+
+void StderrCapture::restore()
+{
+    if (saved_ < 0)
+        return;
+    std::fflush(stderr);
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+    saved_ = -1;
+}
+
+std::string StderrCapture::text()
+{
+    restore();
+    std::string text;
+    if (std::FILE* file = path_.empty() ? nullptr : std::fopen(path_.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
 }
 
 void ClickButton(wxWindow* button)

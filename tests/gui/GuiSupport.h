@@ -4,16 +4,20 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <wx/app.h>
 #include <wx/image.h>
 
+class CDev_Parent;
 class ClockViewWindow;
 class wxAuiNotebook;
 class wxComboBox;
+class wxImage;
 class wxWindow;
 class wxPoint;
+class wxRect;
 
 // Handles pending events, timers and idle work for about `ms` milliseconds.
 void PumpEvents(int ms = 50);
@@ -46,6 +50,26 @@ wxImage ReadScreen(const wxRect& rect);
 // and prints its path; returns the path ("" when it could not be saved).
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
 
+// What the screen shows of a rectangle of the window's client area (invalid when nothing shows).
+wxImage ReadScreenOf(wxWindow* window, const wxRect& rect);
+
+// Sends what the process writes to its standard error (the toolkit's warnings and criticals
+// among it) into a file while it lives; text() gives it back, once the stream is restored.
+class StderrCapture {
+public:
+    StderrCapture();
+    ~StderrCapture();
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+    // Restores the stream and returns what was written meanwhile.
+    std::string text();
+
+private:
+    void restore();
+    int saved_ = -1;
+    std::string path_;
+};
+
 // Sends a button click to a button as the user's click would.
 void ClickButton(wxWindow* button);
 // Sets a radio button and sends its click.
@@ -53,6 +77,10 @@ void ClickRadio(wxWindow* radio);
 // Selects the item with this text in a choice or combo box and sends its selection event;
 // false when no item has that text.
 bool PickItem(wxWindow* control, const std::string& text);
+
+// A TQ6B60x device with a few pins (the crystal's among them) and its peripheral list: a PLL
+// family whose clock view has drop-down lists.
+std::unique_ptr<CDev_Parent> MakeTq6b60x();
 
 // A frame with the documents area and the clock view of the current device open in it, as the
 // main window shows them; the view, the document views and the frame go at the end of its scope.

@@ -1,9 +1,13 @@
 // The main window: caption text, the commands' enabled and checked states, the panes, the
 // window look kept in the profile, and the one-time start-up step.
+#include <algorithm>
 #include <memory>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
+#include <wx/image.h>
+#include <wx/ribbon/bar.h>
+#include <wx/ribbon/buttonbar.h>
 #include <wx/propgrid/manager.h>
 #include <wx/toolbar.h>
 
@@ -157,6 +161,47 @@ TEST_F(MainFrameTest, NewProjectHasNoActionAndShowsDisabled)
     MakeCurrentDevice(SampleDevice());
     EXPECT_FALSE(UpdateOf(ID_BTN_newProject).GetEnabled());
     EXPECT_FALSE(frame_->IsCommandEnabled(ID_BTN_newProject));
+}
+
+// The button bar holding a button, nullptr when none does.
+wxRibbonButtonBar* ButtonBarOf(wxWindow* window, int id)
+{
+    if (auto* bar = dynamic_cast<wxRibbonButtonBar*>(window); bar && bar->GetItemById(id))
+        return bar;
+    for (wxWindow* child : window->GetChildren())
+        if (wxRibbonButtonBar* bar = ButtonBarOf(child, id))
+            return bar;
+    return nullptr;
+}
+
+// The darkest grey level of the label below a large button's image.
+int DarkestLabelLevel(wxRibbonButtonBar& bar, int id)
+{
+    const wxRect button = bar.GetItemRect(id);
+    const wxRect label(button.x + 2, button.y + button.height / 2 + 4, button.width - 4, button.height / 2 - 6);
+    const wxImage image = ReadScreenOf(&bar, label);
+    int darkest = 255;
+    for (int y = 0; y < image.GetHeight(); ++y)
+        for (int x = 0; x < image.GetWidth(); ++x)
+            darkest = std::min(darkest, (image.GetRed(x, y) + image.GetGreen(x, y) + image.GetBlue(x, y)) / 3);
+    return darkest;
+}
+
+TEST_F(MainFrameTest, TheDisabledNewProjectButtonShowsAGreyLabel)
+{
+    MakeCurrentDevice(SampleDevice());
+    frame_->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+    wxRibbonButtonBar* bar = ButtonBarOf(frame_->ribbon(), ID_BTN_newProject);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->GetItemById(ID_BTN_sourceGeneration), nullptr);
+    PumpEvents(100);
+    for (int look : {215, 216, 219}) {
+        frame_->RunCommand(look);
+        PumpEvents(50);
+        // "Source Gen." is enabled and black; "New project" greyed, as a disabled button is.
+        EXPECT_LT(DarkestLabelLevel(*bar, ID_BTN_sourceGeneration), 60) << look;
+        EXPECT_GT(DarkestLabelLevel(*bar, ID_BTN_newProject), 100) << look;
+    }
 }
 
 TEST_F(MainFrameTest, PaneCommandsHideAndShowWithTheirCheckMarks)

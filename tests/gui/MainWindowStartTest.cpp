@@ -16,6 +16,7 @@
 #include "ClockViewWindow.h"
 #include "CommandIds.h"
 #include "DeviceDatabase.h"
+#include "DocumentViews.h"
 #include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "PackageViewWindow.h"
@@ -68,9 +69,8 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
     desktop.Stop();
 }
 
-// A project opens with its package fitted to the pane: as large as the pane allows, and
-// wholly inside the scrolled area when even the smallest zoom is larger than the pane (a
-// wider window shows TQ6N651's right-hand names at once).
+// A project opens with its package fitted to the pane: whole, as large as the pane allows
+// (also the packages whose names make them larger than the pane at H 12).
 TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
 {
     struct Case {
@@ -81,6 +81,7 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
     };
     const Case cases[] = {
         {"TQ6B75x", "TQ6B754", "64 LQFP", "package-fitted-tq6b754.png"},
+        {"TQ6N60x", "TQ6N605", "80 LQFP", "package-fitted-tq6n605.png"},
         {"TQ6N65x", "TQ6N651", "20 TSSOP", "package-fitted-tq6n651.png"},
         {"TQ4D20x", "TQ4D201", "128 LQFP", "package-fitted-tq4d201.png"},
     };
@@ -100,10 +101,8 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
         const int level = package->view().zoomLevel;
         const Size drawing = CPackageView::DrawingSize(*dev, level);
         EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << c.part;
-        if (level > 0) {
-            EXPECT_LE(drawing.width, client.x) << c.part;
-            EXPECT_LE(drawing.height, client.y) << c.part;
-        }
+        EXPECT_LE(drawing.width, client.x) << c.part;
+        EXPECT_LE(drawing.height, client.y) << c.part;
         const wxSize area = package->GetVirtualSize();
         EXPECT_GE(area.x, drawing.width) << c.part;
         EXPECT_GE(area.y, drawing.height) << c.part;
@@ -148,6 +147,96 @@ TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
     EXPECT_FALSE(frame->IsPaneShown(ID_VIEW_OUTPUTWND));
     EXPECT_TRUE(frame->IsPaneShown(ID_myVIEW_PERI_WND));
     EXPECT_EQ(frame->documents()->GetPageCount(), 2u);
+    desktop.Stop();
+}
+
+// Started three times, the window and the split of its documents area come back exactly as
+// they were left: no pixel gained or lost at each start.
+TEST_F(MainWindowStartTest, TheWindowAndTheDocumentSplitComeBackExactlyAsLeft)
+{
+    wxSize client;
+    int split = 0;
+    for (int start = 0; start < 3; ++start) {
+        VantrixDesktop desktop(Options());
+        if (start == 0)
+            AnswerStartDialogWithNewProject("TQ6B60x", "TQ6B602", "48 LQFP", "again");
+        else
+            WhenOpen<CSW_startDlg>([](CSW_startDlg& dialog) { ClickButton(dialog.startButton()); });
+        ASSERT_TRUE(desktop.Start()) << start;
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        PumpEvents(150);
+        if (start == 0) {
+            frame->SetSize(wxRect(50, 30, 1180, 820));
+            PumpEvents(100);
+            SetDocumentSplitWidth(frame->documents(), 300);
+            PumpEvents(100);
+            client = frame->GetClientSize();
+            split = DocumentSplitWidth(frame->documents());
+            ASSERT_EQ(split, 300);
+        } else {
+            EXPECT_EQ(frame->GetClientSize(), client) << start;
+            EXPECT_EQ(DocumentSplitWidth(frame->documents()), split) << start;
+            auto* package = Page<PackageViewWindow>(*frame);
+            auto* clock = Page<ClockViewWindow>(*frame);
+            ASSERT_NE(package, nullptr);
+            ASSERT_NE(clock, nullptr);
+            EXPECT_LT(package->GetScreenRect().GetRight(), clock->GetScreenRect().GetLeft()) << start;
+        }
+        frame->Close();
+        ASSERT_TRUE(PumpUntil([&] { return desktop.frame() == nullptr; }, 3000));
+        desktop.Stop();
+        FreeDeviceRegistry();
+    }
+    WxProfile profile(ProfilePath());
+    EXPECT_EQ(profile.getInt(CMainFrame::kDocumentSplitKey, 0), split);
+}
+
+// The package view's group narrowed while the side panes are hidden, then the panes shown: the
+// package view stays in sight. A closed view opens again from the "Viewer" menu.
+TEST_F(MainWindowStartTest, AViewIsNeverLostAndAClosedOneOpensAgain)
+{
+    VantrixDesktop desktop(Options());
+    AnswerStartDialogWithNewProject("TQ6B60x", "TQ6B602", "48 LQFP", "views");
+    ASSERT_TRUE(desktop.Start());
+    CMainFrame* frame = desktop.frame();
+    ASSERT_NE(frame, nullptr);
+    PumpEvents(150);
+    const int panes[] = {ID_myVIEW_PERI_WND, ID_VIEW_PROPERTIESWND, ID_VIEW_OUTPUTWND};
+    for (int pane : panes)
+        frame->RunCommand(pane);
+    PumpEvents(100);
+    wxAuiNotebook* documents = frame->documents();
+    SetDocumentSplitWidth(documents, documents->GetClientSize().x);
+    PumpEvents(100);
+    for (int pane : panes)
+        frame->RunCommand(pane);
+    PumpEvents(200);
+    auto* package = Page<PackageViewWindow>(*frame);
+    ASSERT_NE(package, nullptr);
+    EXPECT_TRUE(package->IsShownOnScreen());
+    EXPECT_GE(package->GetSize().x, kLeastDocumentGroupWidth - 20);
+    EXPECT_LE(package->GetScreenRect().GetRight(), documents->GetScreenRect().GetRight());
+    EXPECT_FALSE(SaveScreenshot(frame, "views-kept-in-sight.png").empty());
+
+    // Both views closed, then opened again: the package view and the clock view beside it.
+    while (documents->GetPageCount() > 0)
+        documents->DeletePage(0);
+    EXPECT_TRUE(frame->IsCommandEnabled(ID_VIEW_CLOCK));
+    frame->RunCommand(ID_VIEW_PACKAGE);
+    frame->RunCommand(ID_VIEW_CLOCK);
+    PumpEvents(200);
+    package = Page<PackageViewWindow>(*frame);
+    auto* clock = Page<ClockViewWindow>(*frame);
+    ASSERT_NE(package, nullptr);
+    ASSERT_NE(clock, nullptr);
+    EXPECT_TRUE(package->IsShownOnScreen());
+    EXPECT_TRUE(clock->IsShownOnScreen());
+    EXPECT_LT(package->GetScreenRect().GetRight(), clock->GetScreenRect().GetLeft());
+    // Asked again, they are raised, not opened twice.
+    frame->RunCommand(ID_VIEW_PACKAGE);
+    frame->RunCommand(ID_VIEW_CLOCK);
+    EXPECT_EQ(documents->GetPageCount(), 2u);
     desktop.Stop();
 }
 

@@ -21,17 +21,6 @@
 
 namespace {
 
-std::unique_ptr<CDev_Parent> MakeTq6b60x()
-{
-    std::unique_ptr<CDev_Parent> dev(MakeFamilyDevice("TQ6B60x"));
-    if (dev) {
-        dev->family = "TQ6B60x";
-        SetPinNames(*dev, {"PF1/SDA1/XIN", "PF0/SCL1/XOUT", "PF4/CLKO", "PA2/AN2/AVREF", "VDD"});
-        dev->BuildPeriList();
-    }
-    return dev;
-}
-
 // A message box that runs the event loop while it is open, as a modal box does, and looks at
 // the grid widget meanwhile.
 class LoopingMessageBox : public IMessageBox {

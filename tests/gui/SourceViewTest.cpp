@@ -1,7 +1,9 @@
 // The source viewer in the main window: a generated Peri.c opened by the open command,
-// coloured, changed on disk and reloaded after the question; a reload answered No; the
-// recent-file list; the keyboard accelerators; the print preview; screenshots of the viewer.
+// coloured, changed on disk and reloaded after the question; a reload answered No; a file
+// deleted under the viewer; the recent-file list; the keyboard accelerators; the print preview; screenshots of the viewer.
 #include <filesystem>
+#include <functional>
+#include <utility>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,12 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kReloadQuestion = "File changing is detected.\nReload it (Y/N)?";
+
+// What the viewer tells when the file it shows is gone.
+std::string DeletedNotice(const std::string& path)
+{
+    return "The file '" + path + "' was deleted or moved away.\nThe viewer keeps showing the text it read.";
+}
 
 std::string ViewText(CTextFileView& view)
 {
@@ -251,6 +259,95 @@ TEST_F(SourceViewTest, AReloadAnsweredNoChangesNothingAndTheNextChangeAsksAgain)
     WriteFileBytes(home_ / "main.c", "int closed;\n");
     PumpEvents(300);
     EXPECT_EQ(context_.messages.shown.size(), 2u);
+}
+
+// A file deleted while the viewer shows it is told once; the text stays. Written again, it is a
+// change to reload; deleted again, it is told again.
+TEST_F(SourceViewTest, AFileDeletedUnderTheViewerIsToldOnceAndItsTextStays)
+{
+    const std::string path = home_ / "main.c";
+    CTextFileView* view = sources_->OpenDocumentFile(path);
+    ASSERT_NE(view, nullptr);
+    const std::string before = ViewText(*view);
+    const std::string told = DeletedNotice(path);
+
+    fs::remove(path);
+    ASSERT_TRUE(PumpUntil([&] { return context_.messages.shown.size() == 1; }, 3000));
+    EXPECT_EQ(context_.messages.shown[0].text, told);
+    EXPECT_EQ(context_.messages.shown[0].icon, MsgIcon::Exclamation);
+    EXPECT_EQ(context_.messages.shown[0].buttons, MsgButtons::Ok);
+    // Other files come and go beside it: told once only.
+    WriteFileBytes(home_ / "other.c", "int other;\n");
+    fs::remove(home_ / "other.c");
+    PumpEvents(500);
+    EXPECT_EQ(context_.messages.shown.size(), 1u);
+    EXPECT_EQ(ViewText(*view), before);
+    EXPECT_EQ(view->GetStyleAt(0), kStyleCKeyword);
+    SaveScreenshot(frame_, "source-view-file-deleted.png");
+
+    context_.messages.answers = {MsgAnswer::Yes};
+    WriteFileBytes(path, "int back;\n");
+    ASSERT_TRUE(PumpUntil([&] { return ViewText(*view) == "int back;\n"; }, 3000));
+    ASSERT_EQ(context_.messages.shown.size(), 2u);
+    EXPECT_EQ(context_.messages.shown[1].text, kReloadQuestion);
+
+    fs::remove(path);
+    ASSERT_TRUE(PumpUntil([&] { return context_.messages.shown.size() == 3; }, 3000));
+    EXPECT_EQ(context_.messages.shown[2].text, told);
+    EXPECT_EQ(ViewText(*view), "int back;\n");
+}
+
+// A box of the desktop runs its own event loop: a watcher report can reach the view while the
+// view's own box is open. This box runs such a report while it is open, once, and notes how
+// deep boxes were nested.
+class BoxWithReport : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon, MsgButtons buttons) override
+    {
+        texts.push_back(text);
+        ++depth_;
+        deepest = std::max(deepest, depth_);
+        if (auto report = std::exchange(whileOpen, nullptr))
+            report();
+        --depth_;
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+
+    std::function<void()> whileOpen;
+    std::vector<std::string> texts;
+    int deepest = 0;
+
+private:
+    int depth_ = 0;
+};
+
+// A report that arrives while the view has a box open waits for it: no box opens on top of
+// another, and each report is still told.
+TEST_F(SourceViewTest, AReportWhileABoxIsOpenIsToldAfterIt)
+{
+    const std::string path = home_ / "main.c";
+    CTextFileView* view = sources_->OpenDocumentFile(path);
+    ASSERT_NE(view, nullptr);
+    const std::string before = ViewText(*view);
+    const std::string told = DeletedNotice(path);
+    BoxWithReport box;
+    IMessageBox* const recording = App().messageBox;
+    App().messageBox = &box;
+
+    // Deleted while the reload question is open: told after it, and nothing is reloaded.
+    WriteFileBytes(path, "int changed;\n");
+    box.whileOpen = [view] { view->OnFileDeleted(); };
+    EXPECT_FALSE(view->OnFileChanged());
+    EXPECT_EQ(box.texts, (std::vector<std::string>{kReloadQuestion, told}));
+    EXPECT_EQ(ViewText(*view), before);
+
+    // Back while the deleted notice is open: asked after it, and reloaded on Yes.
+    box.whileOpen = [view] { view->OnFileChanged(); };
+    view->OnFileDeleted();
+    EXPECT_EQ(box.texts, (std::vector<std::string>{kReloadQuestion, told, told, kReloadQuestion}));
+    EXPECT_EQ(ViewText(*view), "int changed;\n");
+    EXPECT_EQ(box.deepest, 1);
+    App().messageBox = recording;
 }
 
 TEST_F(SourceViewTest, AcceleratorsFollowTheTableAndLeaveTextFieldsTheirKeys)

@@ -42,6 +42,20 @@ protected:
         FreeDeviceRegistry();
     }
 
+    // The projects "fan" (the newest, selected) and "pump", shown in the dialog.
+    void TwoProjects()
+    {
+        fs::create_directories(g_strProductDir + "/.list");
+        WriteFileBytes(g_strProductDir + "/.list/fan.vpr",
+                       "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
+        WriteFileBytes(g_strProductDir + "/.list/pump.vpr",
+                       "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D20x TQ4D201 LQFP 128\n");
+        fs::last_write_time(g_strProductDir + "/.list/pump.vpr",
+                            fs::file_time_type::clock::now() - std::chrono::hours(1));
+        model_.FillProjectList();
+        dialog_->Render();
+    }
+
     std::vector<std::string> Items(wxControlWithItems* list) const
     {
         std::vector<std::string> items;
@@ -63,7 +77,8 @@ TEST_F(StartDialogWindowTest, OpensInLoadModeAndSwitchesToNewProject)
     EXPECT_TRUE(dialog_->loadRadio()->GetValue());
     EXPECT_FALSE(dialog_->newRadio()->GetValue());
     EXPECT_EQ(dialog_->startButton()->GetLabel(), "Load Project");
-    EXPECT_TRUE(dialog_->deleteButton()->IsEnabled());
+    // No project to delete yet.
+    EXPECT_FALSE(dialog_->deleteButton()->IsEnabled());
     EXPECT_FALSE(dialog_->seriesList()->IsEnabled());
     EXPECT_EQ(dialog_->projectList()->GetCount(), 0u);
     EXPECT_EQ(dialog_->dateText()->GetLabel(), "");
@@ -127,12 +142,7 @@ TEST_F(StartDialogWindowTest, TheProjectListIsReadWhenItDropsDownAndTheNameBoxCh
 
 TEST_F(StartDialogWindowTest, ANameTypedIntoTheProjectBoxOpensThatProject)
 {
-    fs::create_directories(g_strProductDir + "/.list");
-    WriteFileBytes(g_strProductDir + "/.list/fan.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D35x TQ4D351 LQFP 48\n");
-    WriteFileBytes(g_strProductDir + "/.list/pump.vpr", "## KIRO-Vantrix V1.019.10 20250110\n[Project#1]\nTQ4D20x TQ4D201 LQFP 128\n");
-    fs::last_write_time(g_strProductDir + "/.list/pump.vpr", fs::file_time_type::clock::now() - std::chrono::hours(1));
-    model_.FillProjectList();
-    dialog_->Render();
+    TwoProjects();
     ASSERT_EQ(dialog_->projectList()->GetStringSelection(), "fan.vpr");
 
     // A name no project has: told, the dialog stays, the typed text too.
@@ -150,6 +160,40 @@ TEST_F(StartDialogWindowTest, ANameTypedIntoTheProjectBoxOpensThatProject)
     EXPECT_EQ(model_.projectName, "pump.vpr");
     ASSERT_NE(CurrentDevice(), nullptr);
     EXPECT_EQ(CurrentDevice()->partName, "TQ4D201");
+}
+
+// "Delete project" follows the name in the project box as it is typed: disabled while it names
+// no project, and then deleting the typed project, not the one selected before.
+TEST_F(StartDialogWindowTest, DeleteFollowsTheNameTypedIntoTheProjectBox)
+{
+    TwoProjects();
+    ASSERT_EQ(dialog_->projectList()->GetStringSelection(), "fan.vpr");
+    EXPECT_TRUE(dialog_->deleteButton()->IsEnabled());
+
+    // Typed letter by letter: only a whole project name enables it, and shows that project.
+    const std::pair<const char*, bool> typing[] = {{"n", false}, {"not", false}, {"nothere", false},
+                                                   {"pum", false}, {"pump", true},  {"pump.vpr", true}};
+    for (const auto& [text, enabled] : typing) {
+        dialog_->projectList()->SetValue(text);
+        EXPECT_EQ(dialog_->deleteButton()->IsEnabled(), enabled) << text;
+        EXPECT_EQ(dialog_->seriesList()->GetStringSelection(), enabled ? "TQ4D20x" : "TQ4D35x") << text;
+    }
+    dialog_->projectList()->SetValue("nothere");
+    // Nor does the date of the project selected before stay.
+    EXPECT_EQ(dialog_->dateText()->GetLabel(), "");
+    SaveScreenshot(dialog_, "start-dialog-delete-disabled.png");
+
+    dialog_->projectList()->SetValue("pump");
+    context_.messages.answers = {MsgAnswer::Yes};
+    ClickButton(dialog_->deleteButton());
+    ASSERT_EQ(context_.messages.shown.size(), 1u);
+    EXPECT_EQ(context_.messages.shown[0].text, "Do you really want to remove \"pump\" project?");
+    EXPECT_FALSE(fs::exists(g_strProductDir + "/.list/pump.vpr"));
+    EXPECT_TRUE(fs::exists(g_strProductDir + "/.list/fan.vpr"));
+    // The box shows what is left.
+    EXPECT_EQ(Items(dialog_->projectList()), std::vector<std::string>{"fan.vpr"});
+    EXPECT_EQ(dialog_->projectList()->GetValue(), "fan.vpr");
+    EXPECT_TRUE(dialog_->deleteButton()->IsEnabled());
 }
 
 TEST_F(StartDialogWindowTest, EscapeCancelsTheStart)

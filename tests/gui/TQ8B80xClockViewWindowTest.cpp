@@ -1,6 +1,6 @@
-// The clock configurator of TQ8B80x in a real window: its twelve controls on the view, a list
-// change reaching the clock settings and the Clock page, and a screenshot of the tree with MCLK
-// from the PLL and the clock output on.
+// The clock configurator of TQ8B80x in a real window: its twelve controls on the view, the
+// crystal list clear of the drawing, a list change reaching the clock settings and the Clock
+// page, and a screenshot of the tree with MCLK from the PLL and the clock output on.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -41,6 +41,14 @@ TEST(TQ8B80xClockViewWindow, ListChangeReachesTheClockPageAndTheDrawing)
     auto* pllOut = dynamic_cast<wxTextCtrl*>(view->controlWindow(2006));
     ASSERT_NE(pllOut, nullptr);
     EXPECT_EQ(pllOut->GetValue(), "48");
+    // The crystal list, as tall as the toolkit makes it, stands between its name ("MainOSC" at
+    // 90, 438) and the crystal drawn from (157, 500), left of the chip's edge at x 200.
+    wxWindow* xtal = view->controlWindow(2019);
+    ASSERT_NE(xtal, nullptr);
+    const wxRect placed(view->CalcUnscrolledPosition(xtal->GetPosition()), xtal->GetSize());
+    EXPECT_GE(placed.GetTop(), 438 + view->GetTextExtent("MainOSC").y) << "over its name";
+    EXPECT_LT(placed.GetBottom(), 500) << "over the crystal";
+    EXPECT_LT(placed.GetRight(), 199) << "over the chip's edge";
     wxComboBox* mclk = window.combo(2004);
     ASSERT_NE(mclk, nullptr);
     EXPECT_EQ(mclk->GetValue(), "ROSC");

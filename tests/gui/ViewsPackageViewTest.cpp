@@ -240,6 +240,40 @@ TEST_F(ViewsTest, CtrlWheelZoomsThePackage)
     EXPECT_NEAR(window->CalcUnscrolledPosition(mouse).y, spot.y, 16);
 }
 
+// Ctrl+wheel past the smallest or the largest level: the drawing stays as it is, scrolled
+// where it was.
+TEST_F(ViewsTest, CtrlWheelPastTheLastLevelNeitherZoomsNorScrolls)
+{
+    ShowPackageView(documents);
+    PackageViewWindow* window = PackagePage(0);
+    PumpEvents(30);
+    struct Case {
+        const char* what;
+        int level;
+        int rotation;
+    };
+    const Case cases[] = {
+        {"down at the smallest level", CPackageView::kMinZoomLevel, -120},
+        {"up at the largest level", CPackageView::kMaxZoomLevel, 120},
+    };
+    for (const Case& c : cases) {
+        window->view().SetZoomLevel(c.level);
+        window->Scroll(3, 5);
+        PumpEvents(30);
+        const wxPoint start = window->GetViewStart();
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.SetControlDown(true);
+        wheel.SetPosition(wxPoint(50, 50));
+        wheel.m_wheelRotation = c.rotation;
+        wheel.m_wheelDelta = 120;
+        wheel.m_linesPerAction = 3;
+        EXPECT_TRUE(window->GetEventHandler()->ProcessEvent(wheel)) << c.what;
+        PumpEvents(30);
+        EXPECT_EQ(window->view().zoomLevel, c.level) << c.what;
+        EXPECT_EQ(window->GetViewStart(), start) << c.what;
+    }
+}
+
 TEST_F(ViewsTest, PrintPreviewShowsThePackageScaledByFive)
 {
     ShowPackageView(documents);

@@ -360,6 +360,8 @@ struct Session::State : IStartupHost {
         } else if (c == "edit" && w.size() == 4) {
             if (!ShellSequences::EditProperty(w[1], w[2], w[3]))
                 Print("  (no item \"" + w[2] + "\" in \"" + w[1] + "\" taking \"" + w[3] + "\")");
+        } else if (c == "edit" && w.size() == 5) {
+            return EditInGroup(w);
         } else if (c == "pin" && w.size() == 3) {
             return Pin(w);
         } else if (c == "generate" && (w.size() == 3 || w.size() == 4 || w.size() == 5)) {
@@ -379,6 +381,26 @@ struct Session::State : IStartupHost {
         } else {
             return Fail("unknown command or wrong arguments: " + c);
         }
+        return true;
+    }
+
+    // edit GROUP #N ITEM VALUE: the item of the N-th group named GROUP (from 1), for a page
+    // with two groups of one name.
+    bool EditInGroup(const WordList& w)
+    {
+        int n = 0;
+        std::size_t used = 0;
+        if (w[2].size() < 2 || w[2][0] != '#' || !ScanDecimalInt(w[2].substr(1), n, &used) ||
+            used != w[2].size() - 1 || n < 1 || w[1].empty())
+            return Fail("edit GROUP #N ITEM VALUE, N from 1");
+        Property* item = nullptr;
+        for (int i = 0; i < ctx.grid.topLevelCount() && n > 0; ++i) {
+            const Property* group = ctx.grid.topLevel(i);
+            if (group->kind() == PropertyKind::Group && EqualsNoCase(group->name(), w[1]) && --n == 0)
+                item = group->findSubItem(w[3]);
+        }
+        if (!ShellSequences::EditProperty(item, w[4]))
+            Print("  (no item \"" + w[3] + "\" in \"" + w[1] + "\" " + w[2] + " taking \"" + w[4] + "\")");
         return true;
     }
 

@@ -120,29 +120,59 @@ TEST_F(DamagedProjectData, AWholeFileOfEveryFamilyLoadsWithoutAWord)
     }
 }
 
-TEST_F(DamagedProjectData, EveryCutIsToldAndTheFileIsKeptAsItWas)
+// One share of one device's cuts: the cuts are dealt out to `shares` tests in turn, so that
+// ctest runs the long ones side by side.
+struct CutShare {
+    SampleDevice device;
+    std::size_t share;
+    std::size_t shares;
+};
+
+std::vector<CutShare> CutShares()
 {
+    std::vector<CutShare> all;
     for (const SampleDevice& s : kSamples) {
-        SCOPED_TRACE(s.part);
-        const std::string saved = Configured(s);
-        ASSERT_FALSE(saved.empty());
-        const bool thorough = std::string(s.family) == "TQ8D40x";
-        for (const std::size_t cut : CutOffsets(saved, thorough, thorough ? 1 : 5)) {
-            SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(saved.size()));
-            const std::string damaged = saved.substr(0, cut);
-            WriteFileBytes(g_strVdaPath, damaged);
-            Open();
-            const std::vector<std::string> shown = ctx.messageTexts();
-            ASSERT_EQ(shown.size(), 1u);
-            EXPECT_EQ(shown[0].rfind("The project data file '" + g_strVdaPath + "' is damaged: these records could not be read:\n", 0), 0u)
-                << shown[0];
-            EXPECT_NE(shown[0].find("The file as it was is kept as '" + g_strVdaPath + ".damaged'."), std::string::npos)
-                << shown[0];
-            EXPECT_EQ(ReadFileBytes(g_strVdaPath + ".damaged"), damaged);
-            fs::remove(g_strVdaPath + ".damaged");
-        }
+        // Every line of the TQ8D40x file is also cut inside: its cuts are many.
+        const std::size_t shares = std::string(s.family) == "TQ8D40x" ? 8 : 1;
+        for (std::size_t k = 0; k < shares; ++k)
+            all.push_back({s, k, shares});
+    }
+    return all;
+}
+
+class DamagedProjectDataCuts : public DamagedProjectData, public ::testing::WithParamInterface<CutShare> {};
+
+TEST_P(DamagedProjectDataCuts, EveryCutIsToldAndTheFileIsKeptAsItWas)
+{
+    const CutShare& p = GetParam();
+    const std::string saved = Configured(p.device);
+    ASSERT_FALSE(saved.empty());
+    const bool thorough = std::string(p.device.family) == "TQ8D40x";
+    const std::vector<std::size_t> cuts = CutOffsets(saved, thorough, thorough ? 1 : 5);
+    for (std::size_t i = p.share; i < cuts.size(); i += p.shares) {
+        const std::size_t cut = cuts[i];
+        SCOPED_TRACE("cut at " + std::to_string(cut) + " of " + std::to_string(saved.size()));
+        const std::string damaged = saved.substr(0, cut);
+        WriteFileBytes(g_strVdaPath, damaged);
+        Open();
+        const std::vector<std::string> shown = ctx.messageTexts();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown[0].rfind("The project data file '" + g_strVdaPath + "' is damaged: these records could not be read:\n", 0), 0u)
+            << shown[0];
+        EXPECT_NE(shown[0].find("The file as it was is kept as '" + g_strVdaPath + ".damaged'."), std::string::npos)
+            << shown[0];
+        EXPECT_EQ(ReadFileBytes(g_strVdaPath + ".damaged"), damaged);
+        fs::remove(g_strVdaPath + ".damaged");
     }
 }
+
+std::string CutShareName(const ::testing::TestParamInfo<CutShare>& param)
+{
+    const CutShare& p = param.param;
+    return std::string(p.device.part) + (p.shares > 1 ? "_share" + std::to_string(p.share + 1) : std::string());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFamily, DamagedProjectDataCuts, ::testing::ValuesIn(CutShares()), CutShareName);
 
 // The message names the records: a cut line, a line a reader cannot read, and missing ones.
 TEST_F(DamagedProjectData, TheMessageNamesTheRecordsAndASaveKeepsTheCopy)

@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include "ChildProcess.h"
 #include "DeviceDatabase.h"
 #include "InputFile.h"
 #include "Paths.h"
@@ -196,7 +197,7 @@ TEST_F(DeviceDatabaseTest, ListsThatAreNoFilesOrTooLargeAreNamedAndSkipped)
         c.make(path);
         if (expected[0].empty())
             expected = {"Could not read '" + path + "'.\n" + c.reason,
-                        "The device database has 3 more problems; the first ones:"};
+                        "The device database has 3 more problems:"};
         else
             expected[1] += "\nCould not read '" + path + "'. " + c.reason;
     }
@@ -204,6 +205,69 @@ TEST_F(DeviceDatabaseTest, ListsThatAreNoFilesOrTooLargeAreNamedAndSkipped)
     EXPECT_TRUE(Scan());
     EXPECT_EQ(ctx.messageTexts(), expected);
     EXPECT_EQ(g_nDevices, 2);
+}
+
+// A list or a device folder the system refuses to read, and a device folder that is a link to
+// nothing, are named with the reason among the scan's problems; their families stay out. A
+// folder that may be entered but not listed still reads its list, and a folder without a
+// list says nothing.
+TEST_F(DeviceDatabaseTest, UnreadableListsAndFoldersAreNamedAndTheirFamiliesStayOut)
+{
+    struct Case {
+        const char* folder;
+        void (*make)(const fs::path& folder);
+        const char* told;  // the folder or the file named, "" when nothing is told
+        const char* reason;
+    } cases[] = {
+        {"dev_a_list_closed", [](const fs::path& f) { fs::permissions(f / "Package.txt", fs::perms::none); },
+         "/Package.txt", "Permission denied"},
+        {"dev_b_folder_closed", [](const fs::path& f) { fs::permissions(f, fs::perms::none); }, "", "Permission denied"},
+        {"dev_c_folder_unsearchable", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_read); }, "",
+         "Permission denied"},
+        {"dev_d_link_to_nothing",
+         [](const fs::path& f) {
+             fs::remove_all(f);
+             fs::create_symlink(f.parent_path() / "moved_away", f);
+         },
+         "", "Link to a folder that does not exist"},
+        {"dev_e_folder_unlisted", [](const fs::path& f) { fs::permissions(f, fs::perms::owner_exec); }, nullptr, ""},
+        {"dev_f_no_list", [](const fs::path& f) { fs::remove(f / "Package.txt"); }, nullptr, ""},
+    };
+    std::vector<std::string> told;
+    for (const Case& c : cases) {
+        // Each folder would add a TQ4D20x part of its own name.
+        const fs::path folder = fs::path(work.path()) / "DevInfo" / c.folder;
+        Package(c.folder, std::string("*TQ4D20x ") + c.folder + " 20 TSSOP\n");
+        c.make(folder);
+        if (c.told)
+            told.push_back("Could not read" + std::string(*c.told ? " '" : " the folder '") + folder.string() + c.told +
+                           "'.\n" + c.reason);
+    }
+    Package("dev_g_good", kSmall);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        Scan();
+        std::string r;
+        for (const std::string& text : ctx.messageTexts())
+            r += text + "\n--\n";
+        for (int i = 0; i < g_nDevices; ++i)
+            r += Dev(i)->partName + " ";
+        return r;
+    });
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::permissions(fs::path(work.path()) / "DevInfo" / c.folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+
+    // The first is shown as it comes, the others gathered into one message.
+    std::string expected = told[0] + "\n--\nThe device database has 3 more problems:";
+    for (std::size_t i = 1; i < told.size(); ++i) {
+        std::string line = told[i];
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        expected += "\n" + line;
+    }
+    EXPECT_EQ(report, expected + "\n--\ndev_e_folder_unlisted TQ8D406 TQ6B601 ");
 }
 
 TEST_F(DeviceDatabaseTest, CrLfFilesReadLikeUnixFiles)
@@ -232,7 +296,7 @@ TEST_F(DeviceDatabaseTest, UnknownFamilySkipsItsPinLines)
     Scan();
     EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{
                                       "unknown device : TQ9Z99x",
-                                      "The device database has 1 more problems; the first ones:\nunknown device :"}));
+                                      "The device database has 1 more problem:\nunknown device :"}));
     ASSERT_EQ(g_nDevices, 1);
     EXPECT_NE(dynamic_cast<CDev_TQ8D406*>(Dev(0)), nullptr);
     EXPECT_EQ(Dev(0)->family, "tq8d40x");

@@ -111,7 +111,9 @@ std::vector<std::string> ExpectSameAsLineByLine(Database& db, std::vector<std::s
     // The scan shows its first message and gathers the rest into one.
     std::vector<std::string> told = reference.messageTexts();
     if (told.size() > 1) {
-        std::string rest = "The device database has " + std::to_string(told.size() - 1) + " more problems; the first ones:";
+        const std::size_t more = told.size() - 1;
+        std::string rest = "The device database has " + std::to_string(more) +
+                           (more == 1 ? " more problem:" : more <= 10 ? " more problems:" : " more problems; the first ones:");
         for (std::size_t i = 1; i < told.size() && i <= 10; ++i) {
             std::string line = told[i];
             while (!line.empty() && (line.back() == '\n' || line.back() == ' '))
@@ -186,7 +188,7 @@ TEST(DeviceScanEquivalence, EdgeCasesOfTheListFormat)
     EXPECT_EQ(registry.size(), 11u);
     // After a pin-count error the rest of the list lays out no package, BADTYPE's included.
     EXPECT_EQ(messages, (std::vector<std::string>{"unknown device : NOFAMILY",
-                                                  "The device database has 2 more problems; the first ones:\n"
+                                                  "The device database has 2 more problems:\n"
                                                   "pin count error ! BADCOUNT pin string = x48\n"
                                                   "Undefiened package type found. BADTYPE - 48 BGA"}));
 }

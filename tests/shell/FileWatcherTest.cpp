@@ -1,6 +1,7 @@
 // The file-change watcher with real files in a temporary folder: adding and removing watches,
 // one folder watch per folder, the thread's life, which writes notify (and which do not), a
-// file deleted and written again, and the source document's watch following its path.
+// file deleted and written again, a file that goes told once each time, and the source
+// document's watch following its path.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -93,6 +94,7 @@ protected:
 
     TempDir dir_;
     Inbox inbox_;
+    Inbox gone_;
 };
 
 TEST_F(FileWatcherTest, WatchesShareAFolderAndTheThreadLivesWithThem)
@@ -182,6 +184,49 @@ TEST_F(FileWatcherTest, AFileDeletedAndWrittenAgainIsStillWatched)
     WriteFileBytes(dir_ / "a/one.c", "int w;\n");
     EXPECT_EQ(inbox_.waitFor(1), std::vector<unsigned>{one});
     EXPECT_EQ(inbox_.settle(), std::vector<unsigned>{one});
+}
+
+// A watched file that is deleted or moved away is told once, to every watch of it, and again
+// after it came back (a change, whatever its time) and went again. One that an editor replaces
+// (moved away, then written anew at once) is only a change.
+TEST_F(FileWatcherTest, AFileThatGoesIsToldOnceEachTimeItGoes)
+{
+    FileWatcher watcher(inbox_.notify(), gone_.notify());
+    const unsigned one = watcher.AddFileWatch(dir_ / "a/one.c");
+    const unsigned again = watcher.AddFileWatch(dir_ / "a/one.c");
+    const unsigned two = watcher.AddFileWatch(dir_ / "a/two.c");
+    ASSERT_TRUE(one && again && two);
+
+    fs::remove(dir_ / "a/one.c");
+    EXPECT_EQ(gone_.waitFor(2), (std::vector<unsigned>{one, again}));
+    // More happens in the folder: nothing more is told of the file that is gone.
+    WriteFileBytes(dir_ / "a/new.c", "x");
+    fs::remove(dir_ / "a/new.c");
+    Change("a/two.c");
+    EXPECT_EQ(inbox_.waitFor(1), std::vector<unsigned>{two});
+    EXPECT_EQ(gone_.settle(), (std::vector<unsigned>{one, again}));
+    EXPECT_EQ(inbox_.settle(), std::vector<unsigned>{two});
+    inbox_.clear();
+    gone_.clear();
+
+    // Back with its old time: a change all the same.
+    Change("a/one.c", 1000000);
+    EXPECT_EQ(inbox_.waitFor(2), (std::vector<unsigned>{one, again}));
+    inbox_.clear();
+
+    // Moved away: gone again, told again.
+    fs::rename(dir_ / "a/one.c", dir_ / "a/one.bak");
+    EXPECT_EQ(gone_.waitFor(2), (std::vector<unsigned>{one, again}));
+    fs::rename(dir_ / "a/one.bak", dir_ / "a/one.c");
+    EXPECT_EQ(inbox_.waitFor(2), (std::vector<unsigned>{one, again}));
+    inbox_.clear();
+    gone_.clear();
+
+    // Replaced as an editor saves: moved to a backup, written anew.
+    fs::rename(dir_ / "a/one.c", dir_ / "a/one.c~");
+    WriteFileBytes(dir_ / "a/one.c", "int z;\n");
+    EXPECT_EQ(inbox_.waitFor(2), (std::vector<unsigned>{one, again}));
+    EXPECT_TRUE(gone_.settle().empty());
 }
 
 TEST_F(FileWatcherTest, AFolderWatchIsToldOfEveryChangeInIt)

@@ -171,6 +171,20 @@ protected:
         return true;
     }
 
+    // What leaving the program tells: its exit save.
+    Texts Leave()
+    {
+        ctx.messages.shown.clear();
+        app->SaveAtExit();
+        return ctx.messageTexts();
+    }
+    // The exit save's message when the session's changes are not saved, for that reason.
+    Texts Lost(const std::string& reason) const
+    {
+        return {"Could not save the project data file\n" + list + "/demo.vda\n(" + reason +
+                ")\n\nThe changes of this session are lost."};
+    }
+
     bool Ticked(const std::string& data, const std::string& entry)
     {
         return data.find("*" + entry + " 1\n") != std::string::npos;
@@ -208,12 +222,7 @@ TEST_F(OpenProjectTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtA
     // The first program quits and saves its tick; this one quits after it and is told that its
     // change is not saved, and the first program's work stays.
     EXPECT_EQ(first.Quit(), "saved");
-    ctx.messages.shown.clear();
-    app->SaveAtExit();
-    EXPECT_EQ(ctx.messageTexts(),
-              Texts{"Could not save the project data file\n" + list +
-                    "/demo.vda\n(Opened read-only: the project is open in another Vantrix)\n\nThe changes of this "
-                    "session are lost."});
+    EXPECT_EQ(Leave(), Lost("Opened read-only: the project is open in another Vantrix"));
     const std::string data = ReadFileBytes(list + "/demo.vda");
     EXPECT_TRUE(Ticked(data, "UART1"));
     EXPECT_FALSE(Ticked(data, "TIMER1"));
@@ -270,6 +279,100 @@ TEST_F(OpenProjectTest, AProjectOpenElsewhereIsNeitherMadeAnewNorDeleted)
     EXPECT_TRUE(fs::exists(list + "/demo.vpr"));
 }
 
+// A lock that cannot be taken at all (something else stands at its name, or the folder may
+// not be written) is told with the lock file and the system's reason. The project opens
+// read-only on Yes; on No it opens without a lock and is saved as usual.
+TEST_F(OpenProjectTest, ALockThatCannotBeTakenIsToldAndTheUserChoosesReadOnlyOrUnlocked)
+{
+    const std::string lock = list + "/demo.lock";
+    struct Case {
+        const char* what;
+        void (*make)(const std::string& lock);
+        const char* reason;
+    } cases[] = {
+        {"a folder at the lock's name", [](const std::string& l) { fs::create_directory(l); }, "Is a directory"},
+        {"a link at the lock's name", [](const std::string& l) { fs::create_symlink(l + ".elsewhere", l); },
+         "A symbolic link stands at its name"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make(lock);
+        const std::string told = "The project \"demo\" could not be locked:\n" + lock + "\n(" + c.reason +
+                                 ")\nAnother Vantrix could then open it too and save over its settings.\nOpen it "
+                                 "read-only? (Y/N)\nYes: its settings can be looked at and generated from, but not "
+                                 "saved.\nNo: it opens without a lock, and its settings are saved.";
+
+        // Read-only: nothing is saved, and leaving says why.
+        const std::string before = ReadFileBytes(list + "/demo.vda");
+        ASSERT_TRUE(Open({MsgAnswer::Yes}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{told});
+        EXPECT_TRUE(CurrentProjectOwnership().readOnly);
+        EXPECT_FALSE(CurrentProjectOwnership().lock.held());
+        CDev_Parent* dev = CurrentDevice();
+        dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+        EXPECT_EQ(Leave(), Lost("Opened read-only: the project could not be locked"));
+        EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
+        Close();
+
+        // Without a lock: the project is this program's to save.
+        ASSERT_TRUE(Open({MsgAnswer::No}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{told});
+        EXPECT_FALSE(CurrentProjectOwnership().readOnly);
+        EXPECT_FALSE(CurrentProjectOwnership().lock.held());
+        dev = CurrentDevice();
+        dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+        EXPECT_TRUE(ShellSequences::SaveCurrentProject());
+        EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda"), "TIMER1"));
+        Close();
+        // Whatever stood at the lock's name is left as it was.
+        EXPECT_TRUE(fs::is_symlink(lock) || fs::is_directory(lock));
+        fs::remove(lock);
+        WriteFileBytes(list + "/demo.vda", before);
+        // The next case is a new run of the program.
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+    }
+}
+
+// A new project whose lock cannot be taken is made without one only when the user says so.
+TEST_F(OpenProjectTest, ANewProjectWithoutItsLockIsMadeOnlyWhenTheUserSaysSo)
+{
+    fs::create_directory(list + "/fresh.lock");
+    const std::string told = "The project \"fresh\" could not be locked:\n" + list +
+                             "/fresh.lock\n(Is a directory)\nAnother Vantrix could then open it too and save over "
+                             "its settings.\nMake it without a lock? (Y/N)";
+    for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+        ctx.messages.shown.clear();
+        ctx.messages.answers = {answer};
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnNewClicked();
+        model.nameText = "fresh";
+        model.OnConfigDevice();
+        EXPECT_EQ(ctx.messageTexts(), Texts{told});
+        EXPECT_EQ(model.outcome == StartDialogModel::Outcome::Ok, answer == MsgAnswer::Yes);
+        EXPECT_EQ(fs::exists(list + "/fresh.vpr"), answer == MsgAnswer::Yes);
+        EXPECT_FALSE(CurrentProjectOwnership().readOnly);
+    }
+}
+
+// A project folder that may not be written holds no lock file: the same question, with the
+// system's reason for the lock file that could not be made.
+TEST_F(OpenProjectTest, AProjectFolderThatMayNotBeWrittenCannotLockItsProjects)
+{
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        if (!Open({MsgAnswer::Yes}))
+            return std::string("not opened");
+        const auto texts = ctx.messageTexts();
+        return (texts.empty() ? std::string() : texts[0].substr(0, texts[0].find("\nAnother"))) +
+               (CurrentProjectOwnership().readOnly ? " | read-only" : " | owner");
+    });
+    fs::permissions(list, fs::perms::owner_all);
+    EXPECT_EQ(report, "The project \"demo\" could not be locked:\n" + list + "/demo.lock\n(Permission denied) | read-only");
+}
+
 TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
 {
     TempDir t;
@@ -287,7 +390,11 @@ TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
     fs::create_symlink(t / "elsewhere", u / "q.lock");
     ProjectLock c;
     EXPECT_EQ(c.Take(u / "q.lock"), ProjectLock::Result::Unavailable);
+    EXPECT_EQ(c.failure(), "A symbolic link stands at its name");
     EXPECT_FALSE(fs::exists(t / "elsewhere"));
+    // A lock taken afterwards has no failure to tell.
+    EXPECT_EQ(c.Take(u / "r.lock"), ProjectLock::Result::Taken);
+    EXPECT_EQ(c.failure(), "");
 }
 
 // The settings of a session that an error stopped go beside the data file, which stays.

@@ -7,6 +7,7 @@
 #include "CDev_Parent.h"
 #include "CPackageView.h"
 #include "CPortFunc_Dlg.h"
+#include "DeviceDatabase.h"
 #include "TestSupport.h"
 
 namespace {
@@ -212,7 +213,10 @@ TEST(PackageZoom, OnlyCtrlWithTheWheelZoomsWithinTheLevels)
     const Case cases[] = {
         {2, kWheelCtrl, 120, 3},          {2, kWheelCtrl, -120, 1},
         {0, kWheelCtrl, 120, 1},          {4, kWheelCtrl, -120, 3},
-        {4, kWheelCtrl, 120, 4},          {0, kWheelCtrl, -120, 0},
+        {4, kWheelCtrl, 120, 4},          {0, kWheelCtrl, -120, -1},
+        {-4, kWheelCtrl, -120, -5},       {-5, kWheelCtrl, -120, -5},
+        {-5, kWheelCtrl, 120, -4},        {-1, kWheelCtrl, 120, 0},
+        {-2, 0, -120, -2},                {-2, kWheelCtrl | kWheelShift, -120, -2},
         {3, kWheelCtrl, 0, 3},            {2, 0, 120, 2},
         {2, kWheelCtrl | kWheelShift, 120, 2}, {2, kWheelCtrl | kWheelAlt, -120, 2},
         {2, kWheelCtrl | kWheelButtons, 120, 2},
@@ -231,8 +235,11 @@ TEST(PackageZoom, LevelsSetTheCellSizesAndRepaint)
         int delta;
         int level, h, w;
     };
-    const Step steps[] = {{-120, 1, 15, 7}, {-120, 0, 12, 6}, {120, 1, 15, 7},
-                          {120, 2, 18, 9},  {120, 3, 21, 10}, {120, 4, 24, 12}};
+    // Below level 0 the cells shrink by 2 px a level, down to H 2.
+    const Step steps[] = {{-120, 1, 15, 7}, {-120, 0, 12, 6}, {-120, -1, 10, 5}, {-120, -2, 8, 4},
+                          {-120, -3, 6, 3}, {-120, -4, 4, 2}, {-120, -5, 2, 1},  {120, -4, 4, 2},
+                          {120, -3, 6, 3},  {120, -2, 8, 4},  {120, -1, 10, 5},  {120, 0, 12, 6},
+                          {120, 1, 15, 7},  {120, 2, 18, 9},  {120, 3, 21, 10},  {120, 4, 24, 12}};
     int expectedRepaints = 0;
     for (const Step& s : steps) {
         EXPECT_TRUE(view.OnMouseWheel(kWheelCtrl, s.delta));
@@ -242,6 +249,11 @@ TEST(PackageZoom, LevelsSetTheCellSizesAndRepaint)
         EXPECT_EQ(view.cellWidth, s.w);
         EXPECT_EQ(view.zoomHeight, s.h);
         EXPECT_EQ(view.zoomWidth, s.w);
+        if (s.level == CPackageView::kMinZoomLevel) {
+            // Past the smallest level: no change, no repaint.
+            EXPECT_FALSE(view.OnMouseWheel(kWheelCtrl, -120));
+            EXPECT_EQ(view.cellHeight, 2);
+        }
     }
     EXPECT_FALSE(view.OnMouseWheel(kWheelCtrl, 120));
     EXPECT_FALSE(view.OnMouseWheel(kWheelCtrl | kWheelShift, -120));
@@ -270,7 +282,7 @@ TEST(PackageFit, TheWholeDrawingIsCounted)
     EXPECT_EQ(size.width, 126 + 276 + 17 + 4 + 18 + 90);
     EXPECT_EQ(size.height, 162 + 276 + 17 + 4 + 18 + 90);
     // Each level larger than the one below.
-    for (int level = 1; level <= 4; ++level)
+    for (int level = CPackageView::kMinZoomLevel + 1; level <= CPackageView::kMaxZoomLevel; ++level)
         EXPECT_GT(CPackageView::DrawingSize(dev, level).width, CPackageView::DrawingSize(dev, level - 1).width);
 }
 
@@ -294,7 +306,7 @@ TEST(PackageFit, TheLargestLevelThatFitsThePane)
     for (const Case& c : cases) {
         const int level = CPackageView::FitZoomLevel(c.dev, c.pane);
         const Size fitted = CPackageView::DrawingSize(c.dev, level);
-        if (level > 0) {
+        if (level > CPackageView::kMinZoomLevel) {
             EXPECT_LE(fitted.width, c.pane.width) << c.what;
             EXPECT_LE(fitted.height, c.pane.height) << c.what;
         }
@@ -304,7 +316,29 @@ TEST(PackageFit, TheLargestLevelThatFitsThePane)
         }
     }
     EXPECT_EQ(CPackageView::FitZoomLevel(small, {1200, 900}), 4);
-    EXPECT_EQ(CPackageView::FitZoomLevel(large, {200, 200}), 0);
+    EXPECT_EQ(CPackageView::FitZoomLevel(large, {200, 200}), CPackageView::kMinZoomLevel);
+}
+
+// Every package of the sample database opens whole in the package view's default pane (beside
+// the clock view), at the largest level that fits it.
+TEST(PackageFit, EverySampleDeviceFitsTheDefaultPaneWhole)
+{
+    HeadlessContext context;
+    ASSERT_TRUE(LoadDeviceInfoFrom(SourceDir() + "/sample"));
+    ASSERT_GT(g_nDevices, 20);
+    const Size pane{440, 470};
+    for (int i = 0; i < g_nDevices; ++i) {
+        const CDev_Parent& dev = *g_pDevices[i];
+        const int level = CPackageView::FitZoomLevel(dev, pane);
+        const Size fitted = CPackageView::DrawingSize(dev, level);
+        EXPECT_LE(fitted.width, pane.width) << dev.partName;
+        EXPECT_LE(fitted.height, pane.height) << dev.partName;
+        if (level < CPackageView::kMaxZoomLevel) {
+            const Size larger = CPackageView::DrawingSize(dev, level + 1);
+            EXPECT_TRUE(larger.width > pane.width || larger.height > pane.height) << dev.partName;
+        }
+    }
+    FreeDeviceRegistry();
 }
 
 TEST(PackageFit, AZoomKeepsTheSpotOfTheChipUnderThePoint)

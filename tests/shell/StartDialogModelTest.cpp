@@ -65,7 +65,8 @@ TEST_F(StartDialogTest, InitialisationFillsTheListsAndOpensInLoadMode)
     EXPECT_EQ(model.versionText, "V1.019.10  (2025. 1.10)");
     EXPECT_TRUE(model.loadMode);
     EXPECT_EQ(model.startButtonText, "Load Project");
-    EXPECT_TRUE(model.deleteEnabled);
+    // No project to delete: the box names none.
+    EXPECT_FALSE(model.deleteEnabled);
     EXPECT_FALSE(model.listsEnabled);
     EXPECT_TRUE(model.projects.items.empty());
     EXPECT_EQ(model.dateText, "");
@@ -348,6 +349,61 @@ TEST_F(StartDialogTest, DeleteAsksAndRefusesTheCurrentProject)
                                                             "Do you really want to remove \"a\" project?",
                                                             "Could not delete current working project !"}));
     EXPECT_TRUE(fs::exists(list + "/b.vpr"));
+}
+
+// "Delete project" acts on the name in the project box: a typed project, not the one selected
+// before; it is enabled only while the box names a project, and a name no project has
+// deletes nothing.
+TEST_F(StartDialogTest, DeleteActsOnTheNameInTheProjectBox)
+{
+    struct Case {
+        const char* typed;
+        bool enabled;
+        const char* deleted;  // the project asked for and deleted, nullptr: none
+        std::vector<std::string> messages;
+    };
+    const Case cases[] = {
+        {"second", true, "second", {"Do you really want to remove \"second\" project?"}},
+        {" second.vpr ", true, "second", {"Do you really want to remove \"second\" project?"}},
+        {"", true, "first", {"Do you really want to remove \"first\" project?"}},
+        {"first", true, "first", {"Do you really want to remove \"first\" project?"}},
+        {"sec", false, nullptr, {"The project \"sec\" does not exist."}},
+        {"nothere", false, nullptr, {"The project \"nothere\" does not exist."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Descriptor("first.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 10);
+        Descriptor("second.vpr", "[Project#1]\nTQ8D40x TQ8D407 TSSOP 20\n", 100);
+        Descriptor("second.vda", "x\n", 100);
+        StartDialogModel m;
+        m.OnInitDialog();
+        ASSERT_EQ(m.projects.selectedText(), "first.vpr");
+        m.OnProjectTextChange(c.typed);
+        EXPECT_EQ(m.deleteEnabled, c.enabled);
+        ctx.messages.shown.clear();
+        ctx.messages.answers = {MsgAnswer::Yes};
+        m.OnDeleteClicked();
+        EXPECT_EQ(ctx.messageTexts(), c.messages);
+        for (const char* name : {"first", "second"})
+            EXPECT_EQ(fs::exists(list + "/" + name + ".vpr"), !c.deleted || std::string(c.deleted) != name) << name;
+        // The data file goes with its descriptor.
+        EXPECT_EQ(fs::exists(list + "/second.vda"), !c.deleted || std::string(c.deleted) != "second");
+        if (c.deleted) {
+            // The box shows the list again, on a project that is there.
+            EXPECT_EQ(m.projectText, "");
+            EXPECT_EQ(m.projects.items.size(), 1u);
+            EXPECT_TRUE(m.deleteEnabled);
+        }
+    }
+
+    // New mode enables no delete, whatever the box holds; typing there returns to Load mode.
+    StartDialogModel m;
+    m.OnInitDialog();
+    m.OnNewClicked();
+    EXPECT_FALSE(m.deleteEnabled);
+    m.OnProjectTextChange("first");
+    EXPECT_TRUE(m.loadMode);
+    EXPECT_TRUE(m.deleteEnabled);
 }
 
 TEST_F(StartDialogTest, CancelLeavesNoDevice)

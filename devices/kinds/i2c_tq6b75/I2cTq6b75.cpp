@@ -33,8 +33,10 @@ bool PairAndSpeed(FamilyFrame& family, const std::string& entry, const RegImage&
     const bool second = entry.back() == '1';
     bool ok = true;
     if (!PinPairSelected(family, kPairs[second ? 1 : 0], second ? kOtherI2c1 : PinPair{})) {
-        family.LogMessage(second ? "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"
-                                 : "%s : SDA0/SCL0 pair is not selected",
+        // The I2C1 message names the pair in parentheses where the device's pins have it.
+        family.LogMessage(!second                           ? "%s : SDA0/SCL0 pair is not selected"
+                          : PairOnPins(family, kOtherI2c1) ? "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"
+                                                           : "%s : SDA1/SCL1 pair is not selected",
                           entry);
         blame = family.FindPeri(entry);
         ok = false;

@@ -61,8 +61,10 @@ bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int n, int& blame) {
         if (n > 1 || PinPairSelected(family, kPairs[n][0], kPairs[n][1]))
             return true;
-        family.LogMessage(n == 0 ? "%s : SDA0/SCL0 pair is not selected"
-                                 : "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected",
+        // The I2C1 message names the pair in parentheses where the device's pins have it.
+        family.LogMessage(n == 0                              ? "%s : SDA0/SCL0 pair is not selected"
+                          : PairOnPins(family, kPairs[1][1]) ? "%s : SDA1/SCL1 or (SDA1)/(SCL1) pair is not selected"
+                                                             : "%s : SDA1/SCL1 pair is not selected",
                           entry);
         blame = family.FindPeri(entry);
         return false;

@@ -166,8 +166,8 @@ constexpr RowEdit<CodeLine> kTq6n50CodeEdits[] = {
 };
 constexpr auto kTq6n50Code = Edited<EditedSize(kCode, kTq6n50CodeEdits)>(kCode, kTq6n50CodeEdits);
 
-// The handler template (the writer adds the last line end): the function's name, the status
-// read's argument and the prefix of the flag masks differ between the forms.
+// The handler template, ending in its own line end as the other handlers do: the function's
+// name, the status read's argument and the prefix of the flag masks differ between the forms.
 #define LPUART_HANDLER(name, status, flags)                 \
     "void " name "_Handler(void)\n"                         \
     "{\n"                                                   \
@@ -189,7 +189,7 @@ constexpr auto kTq6n50Code = Edited<EditedSize(kCode, kTq6n50CodeEdits)>(kCode, 
     "\t  //TO DO: IntTransmit();\n"                         \
     "\n"                                                    \
     "   }\n"                                                \
-    "}"
+    "}\n"
 constexpr const char* kHandler = LPUART_HANDLER("LPUART$i", "(LPUARTn_Type*)LPUART$i", "LPUARTn");
 constexpr const char* kTq6n50Handler = LPUART_HANDLER("LPUART", "", "LPUART");
 #undef LPUART_HANDLER

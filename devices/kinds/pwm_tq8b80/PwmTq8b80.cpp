@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <string>
 
+#include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
@@ -38,20 +41,93 @@ const char* PrescalerGroup(int channel) { return channel < 4 ? "Prescaler 0123" 
 constexpr const char* kSelects[] = {"1/2", "1/4", "1/8", "1/16", "Disable", nullptr};
 constexpr const char* kOutputs[] = {"Normal", "Invert", nullptr};
 
-bool BuildPwmGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
+// ---- What the numbers take ------------------------------------------------------------------
+// A number the fits would hold to an end of their range is refused, with the range and why, as
+// the grid refuses a text that is no number; the value stays. Without a clock any number above
+// 0 is taken: the fit marks it and the check tells.
+
+struct Range {
+    double low;   // 0: any number above 0
+    double high;  // 0: no limit known
+    std::string why;
+};
+
+// A bound as it can be typed back: at most six decimals, rounded into the range.
+std::string Bound(double v, bool lower)
+{
+    const double scaled = v * 1e6;
+    std::string text = Sprintf("%.6lf", (lower ? std::ceil(scaled - 1e-6) : std::floor(scaled + 1e-6)) / 1e6);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string Refusal(const std::string& item, const std::string& text, const Range& range)
+{
+    double v = 0;
+    if (ScanDouble(text, v) && v > 0 && (!(range.high > 0) || (v >= range.low && v <= range.high)))
+        return {};
+    if (!(range.high > 0))
+        return Sprintf("%s takes a number above 0.", item);
+    if (!(range.low > 0))
+        return Sprintf("%s takes a number above 0, up to %s.", item, Bound(range.high, false));
+    return Sprintf("%s takes a number from %s to %s: %s.", item, Bound(range.low, true), Bound(range.high, false),
+                   range.why);
+}
+
+// The prescaler divides PCLK by 1 to 32768.
+Range FrequencyRange(const FamilyFrame& family)
+{
+    const BlockSpec* prescalers = family.SpecOf(kPrescalerBlocks);
+    const double pclk = prescalers ? family.BlockClockHz(*prescalers) : 0.0;
+    if (!(pclk > 0) || !std::isfinite(pclk))
+        return {};
+    return {pclk / 32768 / kMHz, pclk / kMHz,
+            "the prescaler divides PCLK (" + Bound(pclk / kMHz, false) + " MHz) by 1 to 32768"};
+}
+
+// The channel counts 1 to 65536 ticks of its clock.
+Range PeriodRange(FamilyFrame& family, const RegImage& b, int n)
+{
+    const double tick = TickMs(ChannelClockHz(b, PrescalerHz(family, n)));
+    if (!(tick > 0))
+        return {};
+    return {tick, 65536 * tick, "the channel counts 1 to 65536 ticks of " + Bound(tick, false) + " ms"};
+}
+
+void AcceptNumbers(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
+{
+    const auto accept = [grid](const char* group, const char* item, std::function<Range()> range) {
+        if (Property* p = grid ? grid->findItem(group, item) : nullptr)
+            p->setAcceptance([item = std::string(item), range](const std::string& text) {
+                return Refusal(item, text, range());
+            });
+    };
+    FamilyFrame* f = &family;
+    RegImage* channel = &b;
+    accept(PrescalerGroup(n), "Freq. (MHz)", [f] { return FrequencyRange(*f); });
+    accept("Period, Duty", "Period (ms)", [f, channel, n] { return PeriodRange(*f, *channel, n); });
+    accept("Period, Duty", "Duty (%)", [] { return Range{0.0, 100.0, {}}; });
+}
+
+bool BuildPwmGrid(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
-    PageBuilder page(grid);
-    page.Group(PrescalerGroup(n));
-    page.Number("Freq. (MHz)", "Specifies PWM prescaler clock output (MHz)");
-    page.Group("Control");
-    page.TwoState("Periodic INT.", kPairDisableEnable, Bit(w, kIrqBit));
-    page.Choice("Clock select", kSelects, Field(w, kSelectShift, kSelectWidth), "Select clock input");
-    page.Choice("PWM output", kOutputs, Field(w, kInvertBit, 1), "Select PWM output");
-    page.TwoState("Sync. CH.", kPairNoYes, Bit(w, kSyncBit));
-    page.Group("Period, Duty");
-    page.Number("Period (ms)", "Specifies PWM period (ms)");
-    page.Number("Duty (%)", "Specifies duty of PWM (%)");
+    {
+        PageBuilder page(grid);
+        page.Group(PrescalerGroup(n));
+        page.Number("Freq. (MHz)", "Specifies PWM prescaler clock output (MHz)");
+        page.Group("Control");
+        page.TwoState("Periodic INT.", kPairDisableEnable, Bit(w, kIrqBit));
+        page.Choice("Clock select", kSelects, Field(w, kSelectShift, kSelectWidth), "Select clock input");
+        page.Choice("PWM output", kOutputs, Field(w, kInvertBit, 1), "Select PWM output");
+        page.TwoState("Sync. CH.", kPairNoYes, Bit(w, kSyncBit));
+        page.Group("Period, Duty");
+        page.Number("Period (ms)", "Specifies PWM period (ms)");
+        page.Number("Duty (%)", "Specifies duty of PWM (%)");
+    }
+    AcceptNumbers(family, grid, b, n);
     return true;
 }
 

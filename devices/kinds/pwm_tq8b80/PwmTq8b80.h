@@ -2,7 +2,9 @@
 // without a list entry; channels 0-3 run from prescaler 0, 4-7 from prescaler 1): the channel
 // page, which also edits its group's prescaler, the prescaler fit (nearest output frequency from
 // PCLK, the prescaler blocks' clock), the channel fit of the period and duty, the check and
-// init_PWM with its handler when the periodic interrupt is enabled.
+// init_PWM with its handler when the periodic interrupt is enabled. The page refuses a typed
+// frequency, period or duty the fits would hold to an end of their range, saying the range and
+// why.
 //
 // Prescaler block: word 0 bits 0-14 the divider minus 1, value 0 the output frequency in Hz.
 // Channel block: word 0 control (bit 1 sync, 3 inverted output, 5-7 clock select, 8 periodic

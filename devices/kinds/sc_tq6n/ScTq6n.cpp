@@ -184,7 +184,7 @@ constexpr const char* kUartModeHandler =
     "   {\n"
     "\t  //TO DO: IntTransmit();\n"
     "   }\n"
-    "}";
+    "}\n";
 
 constexpr const char* kSmartCardHandler =
     "void SC$i_IRQHandler(void)\n"
@@ -246,7 +246,7 @@ constexpr const char* kSmartCardHandler =
     "\n"
     "\t  HAL_SC_ConfigInterrupt(pSC, SCn_INTCFG_TXC, DISABLE);\n"
     "   }\n"
-    "}";
+    "}\n";
 
 // The seven pins of instance n in the order they are reported; SCnCLK is one of them although
 // the entry's definition does not name it.

@@ -83,6 +83,15 @@ bool TimerSlotsWrong(const RegImage& b, const TimerSlots& s)
     return !Bit(b.word[kTimerCtrl], kTimerExtClockBit) && AnyTimeMarked(b, {s.period, s.duty, s.clock});
 }
 
+bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& s)
+{
+    const auto internal = [](const RegImage& b) { return !Bit(b.word[kTimerCtrl], kTimerExtClockBit); };
+    return CheckTimes(
+        family, blockSpec,
+        [&](const RegImage& b) { return TimerSlotsWrong(b, s); },
+        [&](const RegImage& b) { return internal(b) && DivisorUnset(b.word[divisorWord]); });
+}
+
 double PrescaledClock(double clock, std::uint32_t divisorWord)
 {
     const auto divisor = static_cast<std::int32_t>(divisorWord);

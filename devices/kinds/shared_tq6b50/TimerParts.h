@@ -48,6 +48,15 @@ void RefreshTimerPage(PropertyGrid* grid, const RegImage& block, int divisorWord
 // An internal clock that could not realise a time (marked negative by the fit).
 bool TimerTimesWrong(const RegImage& block);
 bool TimerSlotsWrong(const RegImage& block, const TimerSlots& slots);
+// The check of a timer whose internal clock (external-clock bit clear) is divided by the word
+// `divisorWord`: a divisor below 1 blames the timer itself, else a time the clock could not
+// realise (TimerSlotsWrong) blames "Clock"; each logs "Time setting is wrong" and notes the timer.
+bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& slots);
+template <int DivisorWord, TimerSlots Slots = TimerSlots{}>
+bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckTimerClock(family, blockSpec, DivisorWord, Slots);
+}
 // `clock` divided by the divisor word taken as a signed number; 0 (no clock) for a divisor
 // below 1, as in a block never edited.
 double PrescaledClock(double clock, std::uint32_t divisorWord);

@@ -72,7 +72,7 @@ void RefreshPeriod(PropertyGrid* grid, const RegImage& b, const char* group)
 
 bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return shared_tq8b80::CheckTimeMark(family, blockSpec, kPeriod);
+    return CheckTimes(family, blockSpec, [](const RegImage& b) { return !Computed(b.value[kPeriod]); });
 }
 
 }  // namespace shared_tq8b80

@@ -40,7 +40,8 @@ void AddPeriodGroup(pages::PageBuilder& page, const char* group, const char* per
 bool ApplyPeriodEdit(RegImage& block, const PageEdit& edit, const char* group);
 void RefreshPeriod(PropertyGrid* grid, const RegImage& block, const char* group);
 
-// "Time setting is wrong" (blaming "Clock") while the period is marked.
+// "Time setting is wrong" (blaming "Clock") while the period is marked or, for want of a clock,
+// not fitted.
 bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec);
 
 }  // namespace shared_tq8b80

@@ -146,18 +146,25 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at.
+// TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at. Only without a
+// clock (no rate, BR 0) is the SPI noted as not computable; with one its fastest rate was computed.
 bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
+        const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
+        if ((spi.word[kBrWord] & 0xFFFFu) > 2)
+            return good;
+        return Computed(spi.value[kAchieved]) ? TimeSettingMessage(family, entry, "Clock", blame)
+                                              : TimeSettingWrong(family, entry, blame);
+    });
+}
+
+// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood).
+bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckPinsAndRate(
         family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); },
-        [](const RegImage& spi) { return (spi.word[kBrWord] & 0xFFFFu) <= 2; });
-}
-
-// TQ6B65x: the pins only.
-bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    return CheckPinsAndRate(family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); }, {});
+        [](const RegImage& spi) { return !Computed(spi.value[kAchieved]); });
 }
 
 // SPI21's interrupt has another name on these parts; the define goes before its function. With

@@ -100,11 +100,11 @@ void DeriveSpiDivisor(const SpiForm& form, RegImage& b, double pclk)
     b.value[form.achieved] = f / n;
 }
 
-bool CheckSpis(FamilyFrame& family, const BlockSpec& blockSpec)
+bool CheckSpis(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckPinsAndRate(
         family, blockSpec, [](const RegImage&, int n) { return NumberedPins({"SCK", "MOSI", "MISO"}, n); },
-        [](const RegImage& b) { return b.value[kRequested] < 0; });
+        [&form](const RegImage& b) { return b.value[kRequested] < 0 || !Computed(b.value[form.achieved]); });
 }
 
 void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& b, int n)

@@ -29,8 +29,9 @@ void RefreshSpiPage(const SpiForm& form, PropertyGrid* grid, const RegImage& blo
 // has no rate (0, shown as "Error") and keeps its divisor.
 void DeriveSpiDivisor(const SpiForm& form, RegImage& block, double pclkHz);
 // SCK, MOSI and MISO of each listed and enabled instance, then a request kept negative for want
-// of a clock ("Time setting is wrong", blaming "Clock").
-bool CheckSpis(FamilyFrame& family, const BlockSpec& blockSpec);
+// of a clock, or no achieved rate (the "Error" the code would carry), as "Time setting is wrong"
+// blaming "Clock".
+bool CheckSpis(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec);
 void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& block, int instance);
 // The divisor field starts at 2; the requested rate at 0.
 void ResetSpi(RegImage& block, int instance);
@@ -48,7 +49,7 @@ constexpr Kind SpiKind(bool reset = true)
         RefreshSpiPage(*F, grid, b);
         return true;
     };
-    k.check = CheckSpis;
+    k.check = [](FamilyFrame& family, const BlockSpec& blockSpec) { return CheckSpis(*F, family, blockSpec); };
     k.derive = [](FamilyFrame& family, const BlockSpec& blockSpec) {
         const double pclk = family.BlockClockHz(blockSpec);
         for (RegImage& b : family.Blocks(blockSpec.id))

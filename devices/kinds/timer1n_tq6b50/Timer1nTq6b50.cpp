@@ -186,7 +186,7 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 template <const Timer1nForm* F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate<F>});
+    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate<F>});
 }
 
 constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";

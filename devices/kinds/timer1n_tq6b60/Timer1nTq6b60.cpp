@@ -102,7 +102,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 template <const Timer1nForm& F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive<F>, GenerateTimerInit<F.code>});
+    return CodeBuiltKind(
+        {Build<F>, Change, Refresh, CheckTimerClock<kTimerDivisor>, Derive<F>, GenerateTimerInit<F.code>});
 }
 
 // ---- Init_TIMER1<n> of each family -----------------------------------------------------------

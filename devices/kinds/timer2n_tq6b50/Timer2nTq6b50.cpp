@@ -182,7 +182,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 template <const char* const* Handler>
 constexpr Kind MakeTimer2n()
 {
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate<Handler>});
+    return CodeBuiltKind(
+        {Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kDivisor>, Derive, Generate<Handler>});
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ template <const Timer2nPageTexts& Texts, void (*Generate)(FamilyFrame&, const Re
 constexpr Kind MakeTimer2n()
 {
     using Page = Timer2nPageSteps<Texts>;
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kTimerDivisor>, Derive, Generate});
 }
 
 // ---- Init_TIMER2<n> with one configuration type per mode (TQ6B60x, TQ6B70x) --------------------

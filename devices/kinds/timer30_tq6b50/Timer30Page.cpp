@@ -178,6 +178,8 @@ bool Timer30TimesWrong(const RegImage& b)
            (b.value[kPeriod] < 0 || b.value[kDutyA] < 0 || b.value[kDutyB] < 0 || b.value[kDutyC] < 0);
 }
 
+bool Timer30DivisorUnset(const RegImage& b) { return b.word[kSource] < kSourceEc30 && DivisorUnset(b.word[kDivisor]); }
+
 std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& b)
 {
     std::uint32_t value = b.word[kOutput] | (kOutcrWriteKey << 16);

@@ -50,6 +50,8 @@ void FitTimer30(RegImage& block, double clockHz);
 // A period or duty the internal clock could not give, while the clock source (word 15) is below
 // EC30; the delay and trigger are not checked.
 bool Timer30TimesWrong(const RegImage& block);
+// A divisor below 1 while the clock source is below EC30: the timer divides nothing.
+bool Timer30DivisorUnset(const RegImage& block);
 // Written into bits 31-16 of OUTCR with every value, as the register requires to accept it.
 inline constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
 // Word 8 with kOutcrWriteKey in bits 31-16 and the output-enable bit of each PWM output selected

@@ -65,4 +65,5 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kTimer30Tq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<Timer30TimesWrong>, Derive, Generate});
+const Kind kTimer30Tq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh,
+                                           CheckTimes<Timer30TimesWrong, Timer30DivisorUnset>, Derive, Generate});

@@ -40,6 +40,9 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 // checked.
 bool TimesWrong(const RegImage& b) { return SourceOf(b) != kSourceEc30 && AnyTimeMarked(b, {kPeriod, 2, 3, 4}); }
 
+// A divisor below 1 while the timer is not on its EC30 input: it divides nothing.
+bool DivisorWrong(const RegImage& b) { return SourceOf(b) != kSourceEc30 && DivisorUnset(b.word[kDivisor]); }
+
 // The clock selection bit of PPCLKSR: set for PCLK, cleared for the selector and EC30.
 void WriteClockSelection(FamilyFrame& family, const RegImage& b)
 {
@@ -171,7 +174,8 @@ constexpr Timer30Code kCodeTq6b70{
 template <const Timer30Code& C>
 constexpr Kind MakeTimer30()
 {
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimesWrong>, Derive, Generate<C>});
+    return CodeBuiltKind(
+        {Page::Build, Page::Change, Page::Refresh, CheckTimes<TimesWrong, DivisorWrong>, Derive, Generate<C>});
 }
 
 }  // namespace

@@ -79,8 +79,6 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-bool TimesWrong(const RegImage& b) { return TimerSlotsWrong(b, kSlots); }
-
 constexpr const char* kHandler =
     "void TIMER4$i_Handler(void)\n{\n\tTIMER4n_Type * p = (TIMER4n_Type*)TIMER4$i;\n\tuint32_t status;\n\n"
     "\tstatus = p->INTFLAG;\n"
@@ -148,4 +146,4 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kTimer4nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimesWrong>, Derive, Generate});
+const Kind kTimer4nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimerClock<kDivisor, kSlots>, Derive, Generate});

@@ -144,4 +144,4 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kTimer5nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimerTimesWrong>, Derive, Generate});
+const Kind kTimer5nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate});

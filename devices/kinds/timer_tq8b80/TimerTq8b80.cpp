@@ -101,8 +101,8 @@ void FitTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
-// The pin "TnC" a pin clock needs, the pin on two pins in any mode, then a marked time of an
-// internal or external clock.
+// The pin "TnC" a pin clock needs, the pin on two pins in any mode, then on a divided clock a
+// prescaler below 1 (blaming the timer), else a marked time of an internal or external clock.
 bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -115,7 +115,9 @@ bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
             blame = family.FindPeri(entry);
             ok = false;
         }
-        if (!TimerPinClock(b) && AnyTimeMarked(b, {kPeriod, kDuty}))
+        if (TimerSource(b) < kExternalSource && DivisorUnset(b.word[kPrescaler]))
+            ok = NotComputable(family, entry, entry, blame);
+        else if (!TimerPinClock(b) && AnyTimeMarked(b, {kPeriod, kDuty}))
             ok = TimeSettingWrong(family, entry, blame);
         return ok;
     });

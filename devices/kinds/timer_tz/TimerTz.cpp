@@ -229,6 +229,8 @@ void DeriveTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check -------------------------------------------------------------------------------------------
 
+// The pin a pin clock needs (or one selected that no clock uses), the pin on two pins, then on
+// any clock but the pin a divisor below 1 (blaming the timer) or a marked time.
 bool CheckTimers(const TimerForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -250,7 +252,9 @@ bool CheckTimers(const TimerForm& form, FamilyFrame& family, const BlockSpec& bl
             blame = family.FindPeri(entry);
             good = false;
         }
-        if (!pinClock && AnyTimeMarked(b, {3, 4, 5, 8, 9}))
+        if (!pinClock && DivisorUnset(b.word[kDivisor]))
+            good = NotComputable(family, entry, entry, blame);
+        else if (!pinClock && AnyTimeMarked(b, {3, 4, 5, 8, 9}))
             good = TimeSettingWrong(family, entry, blame);
         return good;
     });

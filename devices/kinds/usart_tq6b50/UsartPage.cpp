@@ -175,9 +175,11 @@ std::span<const char* const> ModePins(const UsartLayout& l, std::uint32_t mode)
     return mode == 1 ? std::span<const char* const>(kSync) : std::span<const char* const>(kAsync);
 }
 
+// A requested rate of 0 or below; a rate the code carries ("Error" when it is no rate, as
+// without a clock).
 bool RateWrong(const UsartLayout& l, const RegImage& b)
 {
-    return l.integerRate ? static_cast<std::int32_t>(b.word[l.rate]) <= 0 : b.value[l.rate] < 0;
+    return l.integerRate ? static_cast<std::int32_t>(b.word[l.rate]) <= 0 : !Computed(b.value[l.rate]);
 }
 
 }  // namespace

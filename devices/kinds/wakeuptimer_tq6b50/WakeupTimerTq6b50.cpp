@@ -61,7 +61,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
+// A period kept negated for want of a clock, or none: the generated comment would read "Error".
+bool TimeWrong(const RegImage& b) { return !Computed(b.value[kPeriod]); }
 
 // TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
 #define WUT_HANDLER                                     \

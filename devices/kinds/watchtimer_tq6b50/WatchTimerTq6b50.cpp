@@ -45,7 +45,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         DeriveWatchInterval(b, WatchClock(Source(b), mclk));
 }
 
-bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
+// No interval: the generated comment would read "Error".
+bool TimeWrong(const RegImage& b) { return !Computed(b.value[kInterval]); }
 
 // TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
 #define WT_HANDLER                                      \

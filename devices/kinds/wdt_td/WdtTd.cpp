@@ -3,7 +3,7 @@
 #include "kinds/wdt_td/WdtTd.h"
 
 #include "frame/FamilyFrame.h"
-
+#include "frame/KindSteps.h"
 #include "frame/TableRows.h"
 
 double wdt_td::CountClock(const FamilyFrame& family, const BlockSpec& blockSpec)
@@ -140,10 +140,8 @@ bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec)
     if (entry < 0)
         return true;
     int blame = -1;
-    if (family.Blocks(blockSpec.id)[0].value[0] < 0) {
-        family.LogMessage("%s : Time setting is wrong", name);
-        blame = family.FindPeri("Clock");
-    }
+    if (family.Blocks(blockSpec.id)[0].value[0] < 0)
+        TimeSettingWrong(family, name, blame);
     family.SetBlame(entry, blame);
     return blame < 0;
 }

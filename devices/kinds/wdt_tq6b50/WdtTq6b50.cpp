@@ -37,7 +37,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         FitWdtPeriod(b, WdtClock(b, b.word[kSource] == 0 ? V.wdtrcHz : pclk));
 }
 
-bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
+// A period kept negated or not fitted for want of a clock: the generated comment would read "Error".
+bool TimeWrong(const RegImage& b) { return !Computed(b.value[kPeriod]); }
 
 // TQ6N's and TQ6W90x's text ends with a line end of its own, which leaves an empty line after it.
 #define WDT_HANDLER                                       \

@@ -63,3 +63,4 @@ void LPUART1_Handler(void)
 
    }
 }
+

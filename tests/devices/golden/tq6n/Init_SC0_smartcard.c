@@ -106,3 +106,4 @@ void SC0_IRQHandler(void)
 	  HAL_SC_ConfigInterrupt(pSC, SCn_INTCFG_TXC, DISABLE);
    }
 }
+

@@ -66,3 +66,4 @@ void SC0_Handler(void)
 	  //TO DO: IntTransmit();
    }
 }
+
