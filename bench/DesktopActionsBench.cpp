@@ -5,6 +5,9 @@
 // the start button to the main window drawn and idle, beside a bare wx frame of the same panes.
 // Run under an X server (xvfb-run); two devices: the largest of the sample database (TQ4D201,
 // 128 pins) and the same device with a peripheral list of 500 entries.
+// EditAsUser: a grid edit made as the user makes it, through the X server (a click on the
+// peripheral line, a click on the item's value, keys typed, Return), on the clock page and
+// the UART0 page of five families, with the program's CPU for each step.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,13 +16,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
 #include <algorithm>
+#include <array>
+#include <typeinfo>
 #include <vector>
 
 #include <ctime>
+#include <cxxabi.h>
 
 #include <wx/app.h>
 #include <wx/artprov.h>
@@ -48,6 +55,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "AppContext.h"
 #include "table_driven/CDev_TQ4D20x.h"
@@ -161,20 +169,29 @@ std::chrono::steady_clock::time_point& StartPressed()
     return at;
 }
 
-// Answers the start dialog with a new project for `part` once it is open.
-void AnswerStartDialog(std::string part)
+// A device of the sample database as the start dialog lists it.
+struct DeviceChoice {
+    const char* series;
+    const char* part;
+    const char* package;  // as the package list shows it: "128 LQFP"
+};
+
+constexpr DeviceChoice kTQ4D201{"TQ4D20x", "TQ4D201", "128 LQFP"};
+
+// Answers the start dialog with a new project for `device` once it is open.
+void AnswerStartDialog(DeviceChoice device)
 {
-    wxTheApp->CallAfter([part] {
+    wxTheApp->CallAfter([device] {
         CSW_startDlg* dialog = CSW_startDlg::Current();
         if (!dialog || !dialog->IsModal()) {
-            AnswerStartDialog(part);
+            AnswerStartDialog(device);
             return;
         }
         dialog->newRadio()->SetValue(true);
         Click(dialog->newRadio(), wxEVT_RADIOBUTTON);
-        Pick(dialog->seriesList(), "TQ4D20x");
-        Pick(dialog->deviceList(), part.c_str());
-        Pick(dialog->packageList(), "128 LQFP");
+        Pick(dialog->seriesList(), device.series);
+        Pick(dialog->deviceList(), device.part);
+        Pick(dialog->packageList(), device.package);
         dialog->nameBox()->SetValue("bench");
         StartPressed() = std::chrono::steady_clock::now();
         Click(dialog->startButton(), wxEVT_BUTTON);
@@ -184,7 +201,9 @@ void AnswerStartDialog(std::string part)
 // One running desktop program on a fresh documents folder.
 class Program {
 public:
-    explicit Program(bool longList)
+    explicit Program(bool longList) : Program(kTQ4D201, longList) {}
+
+    Program(DeviceChoice device, bool longList)
     {
         // A documents folder of its own: the project name is free in it.
         static int made = 0;
@@ -197,12 +216,11 @@ public:
         options.messageBox = &messages_;
         options.shell = &shell_;
         desktop_ = std::make_unique<VantrixDesktop>(options);
-        std::string part = "TQ4D201";
         if (longList) {
-            part = "TQ4D209";
-            AddLongListDevice(part);
+            device.part = "TQ4D209";
+            AddLongListDevice(device.part);
         }
-        AnswerStartDialog(part);
+        AnswerStartDialog(device);
         const double cpu = CpuMs();
         if (!desktop_->Start() || !desktop_->frame())
             std::abort();
@@ -244,6 +262,29 @@ public:
         list().clickAt(point);
     }
 
+    // A click on the text of a line through the X server, as the user's mouse makes it.
+    void ClickLineAsUser(wxUIActionSimulator& sim, int line)
+    {
+        list().ScrollToRow(static_cast<size_t>(line));
+        const wxRect box = list().checkBoxRect(line);
+        sim.MouseMove(list().ClientToScreen(wxPoint(box.GetRight() + 30, box.y + box.height / 2)));
+        sim.MouseClick();
+    }
+
+    // A point of the value cell of an item of the grid, on the screen; the item is scrolled
+    // into view first.
+    wxPoint ValuePointOnScreen(const Property& prop)
+    {
+        wxPropertyGrid& grid = *frame_->propertiesPane()->manager()->GetGrid();
+        wxPGProperty* item = frame_->propertiesPane()->adapter()->widgetItem(&prop);
+        if (!item)
+            std::abort();
+        grid.EnsureVisible(item);
+        const wxRect row = grid.GetPropertyRect(item, item);
+        const wxPoint cell = grid.CalcScrolledPosition(wxPoint(grid.GetSplitterPosition() + 24, row.y + row.height / 2));
+        return grid.ClientToScreen(cell);
+    }
+
     // An edit in the property grid widget, as the user's choice in it.
     void Edit(const char* group, const char* item, const char* value)
     {
@@ -280,18 +321,24 @@ private:
     double startupCpuMs_ = 0;
 };
 
-// The program of the benchmark running now; a benchmark of the other device replaces it.
+// The program of the benchmark running now; a benchmark of another device replaces it.
 std::unique_ptr<Program> g_program;
-bool g_programIsLong = false;
+std::string g_programDevice;
+
+Program& Use(DeviceChoice device, bool longList = false)
+{
+    const std::string key = std::string(device.part) + (longList ? "/long" : "");
+    if (!g_program || g_programDevice != key) {
+        g_program.reset();
+        g_program = std::make_unique<Program>(device, longList);
+        g_programDevice = key;
+    }
+    return *g_program;
+}
 
 Program& Use(bool longList)
 {
-    if (!g_program || g_programIsLong != longList) {
-        g_program.reset();
-        g_program = std::make_unique<Program>(longList);
-        g_programIsLong = longList;
-    }
-    return *g_program;
+    return Use(kTQ4D201, longList);
 }
 
 // Times `action` followed by the handling of all it queued, in milliseconds per action.
@@ -353,6 +400,175 @@ void EditTyped(benchmark::State& state, bool longList)
     p.ClickLine(p.Line("Clock"), false);
     Settle(&p.frame());
     TimeActions(state, p, [&](int i) { p.Edit("Clock source control", "XTAL(MHz)", i % 2 ? "8" : "12"); });
+}
+
+// An edit of a grid item made as the user makes it, with the mouse and the keyboard.
+struct UserEdit {
+    DeviceChoice device;
+    const char* entry;  // the peripheral-list line of the page
+    const char* group;
+    const char* item;
+    // Typed in turn; a choice (both null) is stepped with the arrow keys, down then up.
+    std::array<const char*, 2> typed;
+};
+
+constexpr DeviceChoice kTQ6B502{"TQ6B50x", "TQ6B502", "80 LQFP"};
+constexpr DeviceChoice kTQ6B704{"TQ6B70x", "TQ6B704", "80 LQFP"};
+constexpr DeviceChoice kTQ6N605{"TQ6N60x", "TQ6N605", "80 LQFP"};
+constexpr DeviceChoice kTZ73D6136{"TZ73Dx136", "TZ73D6136", "80 LQFP"};
+
+// A typed number and a choice on the clock page and on the UART0 page of five family groups.
+const UserEdit kUserEdits[] = {
+    {kTQ4D201, "Clock", "Clock source control", "XTAL(MHz)", {"12", "8"}},
+    {kTQ4D201, "Clock", "Clock source control", "HCLKDIV", {}},
+    {kTQ4D201, "UART0", "Baudrate reg.", "Baudrate(BPS)", {"19200", "9600"}},
+    {kTQ4D201, "UART0", "Line Control reg.", "Parity", {}},
+    {kTQ6B502, "Clock", "External Oscillator", "XTAL(MHz)", {"12", "8"}},
+    {kTQ6B502, "Clock", "External Oscillator", "HCLKDIV", {}},
+    {kTQ6B502, "UART0", "Baudrate, Time", "Baudrate", {"19200", "9600"}},
+    {kTQ6B502, "UART0", "Line control reg.", "Parity", {}},
+    {kTQ6B704, "Clock", "Clock source", "XIN (MHz)", {"12", "8"}},
+    {kTQ6B704, "Clock", "Clock Output", "CLKO Divider", {}},
+    {kTQ6B704, "UART0", "Baudrate, Time", "Baudrate", {"19200", "9600"}},
+    {kTQ6B704, "UART0", "Line control reg.", "Parity", {}},
+    {kTQ6N605, "Clock", "External Oscillator", "XTAL(MHz)", {"12", "8"}},
+    {kTQ6N605, "Clock", "External Oscillator", "HCLKDIV", {}},
+    {kTQ6N605, "UART0", "Baudrate, Time", "Baudrate", {"19200", "9600"}},
+    {kTQ6N605, "UART0", "Line control reg.", "Parity", {}},
+    {kTZ73D6136, "Clock", "Trace clock (MCCR1)", "Clock divisor", {"8", "4"}},
+    {kTZ73D6136, "Clock", "Trace clock (MCCR1)", "Clock input", {}},
+    {kTZ73D6136, "UART0", "Baudrate, Time", "Baudrate", {"19200", "9600"}},
+    {kTZ73D6136, "UART0", "Line control reg.", "Parity", {}},
+};
+
+// How long the program is left alone after each step: longer than any animation GTK runs
+// after it, so that the step's CPU holds all its painting.
+constexpr int kStepRestMs = 300;
+
+// With BENCH_COUNT_EVENTS set: the paint and size events of each step, by the class of the
+// window they reach, printed after the step.
+class EventCounter : public wxEventFilter {
+public:
+    EventCounter() { wxEvtHandler::AddFilter(this); }
+    ~EventCounter() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        const wxEventType type = event.GetEventType();
+        if (type != wxEVT_PAINT && type != wxEVT_SIZE)
+            return Event_Skip;
+        auto* window = wxDynamicCast(event.GetEventObject(), wxWindow);
+        int failed = 0;
+        char* demangled = window ? abi::__cxa_demangle(typeid(*window).name(), nullptr, nullptr, &failed) : nullptr;
+        const std::string name = demangled && !failed ? demangled : "?";
+        std::free(demangled);
+        ++counts_[(type == wxEVT_PAINT ? "paint " : "size ") + name];
+        return Event_Skip;
+    }
+    void Print(const char* step)
+    {
+        std::printf("%s:", step);
+        for (const auto& [what, count] : counts_)
+            std::printf(" %s=%d", what.c_str(), count);
+        std::printf("\n");
+        counts_.clear();
+    }
+
+private:
+    std::map<std::string, int> counts_;
+};
+
+double Median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t mid = values.size() / 2;
+    return values.size() % 2 ? values[mid] : (values[mid - 1] + values[mid]) / 2;
+}
+
+double Max(const std::vector<double>& values)
+{
+    return values.empty() ? 0 : *std::max_element(values.begin(), values.end());
+}
+
+// The program's CPU for one step: the synthesized input, then the rest in the program's own
+// event loop, in which the X server's events reach it and it paints.
+double StepCpu(CMainFrame& frame, const std::function<void()>& input, const char* step = "")
+{
+    static const bool count = std::getenv("BENCH_COUNT_EVENTS") != nullptr;
+    std::unique_ptr<EventCounter> counter;
+    if (count)
+        counter = std::make_unique<EventCounter>();
+    const double cpu = CpuMs();
+    input();
+    WaitFor(&frame, kStepRestMs);
+    const double used = CpuMs() - cpu;
+    if (counter)
+        counter->Print(step);
+    return used;
+}
+
+// The select, the click into the value's editor, the typing and the Return of a grid edit,
+// each through the X server as the user's mouse and keys; the program's CPU per step.
+void EditAsUser(benchmark::State& state, const UserEdit& edit)
+{
+    Program& p = Use(edit.device);
+    CMainFrame& frame = p.frame();
+    frame.Raise();
+    WaitFor(&frame, kStepRestMs);
+    const bool choice = edit.typed[0] == nullptr;
+    const int target = p.Line(edit.entry);
+    // Another page is shown before each select, so that every select builds its page.
+    const int away = p.Line(std::string(edit.entry) == "Clock" ? "GPIO-A" : "Clock");
+    if (target < 0 || away < 0) {
+        state.SkipWithError("no such peripheral-list entry");
+        return;
+    }
+    std::vector<double> rest, select, click, typing, commit, whole;
+    int i = 0;
+    wxUIActionSimulator sim;
+    for (auto _ : state) {
+        p.ClickLineAsUser(sim, away);
+        WaitFor(&frame, kStepRestMs);
+        // The floor of a step: the rest alone.
+        rest.push_back(StepCpu(frame, [] {}));
+        select.push_back(StepCpu(frame, [&] { p.ClickLineAsUser(sim, target); }, "select"));
+        Property* prop = frame.GetPropertyGrid()->findItem(edit.group, edit.item);
+        if (g_nSelPeri != target || !prop) {
+            state.SkipWithError("the page or its item is not shown");
+            return;
+        }
+        const std::string before = prop->valueText();
+        const wxPoint value = p.ValuePointOnScreen(*prop);
+        WaitFor(&frame, kStepRestMs);
+        click.push_back(StepCpu(frame, [&] {
+            sim.MouseMove(value);
+            sim.MouseClick();
+        }, "click"));
+        typing.push_back(StepCpu(frame, [&] {
+            if (choice) {
+                sim.Char(i % 2 ? WXK_UP : WXK_DOWN);
+            } else {
+                sim.Char('a', wxMOD_CONTROL);
+                sim.Text(edit.typed[static_cast<std::size_t>(i % 2)]);
+            }
+        }, "typing"));
+        commit.push_back(StepCpu(frame, [&] { sim.Char(WXK_RETURN); }, "return"));
+        whole.push_back(click.back() + typing.back() + commit.back());
+        prop = frame.GetPropertyGrid()->findItem(edit.group, edit.item);
+        if (!prop || prop->valueText() == before) {
+            state.SkipWithError(("the edit did not change " + std::string(edit.item)).c_str());
+            return;
+        }
+        state.SetIterationTime((select.back() + whole.back()) / 1000.0);
+        ++i;
+    }
+    const std::pair<const char*, const std::vector<double>*> steps[] = {
+        {"rest", &rest}, {"select", &select}, {"click", &click}, {"typing", &typing}, {"return", &commit}, {"edit", &whole}};
+    for (const auto& [name, values] : steps) {
+        state.counters[std::string(name) + "_ms"] = Median(*values);
+        state.counters[std::string(name) + "_max"] = Max(*values);
+    }
 }
 
 void MovePointer(wxPoint screen)
@@ -519,7 +735,7 @@ void Startup(benchmark::State& state, bool longList)
     for (auto _ : state) {
         g_program.reset();
         g_program = std::make_unique<Program>(longList);
-        g_programIsLong = longList;
+        g_programDevice = std::string(kTQ4D201.part) + (longList ? "/long" : "");
         state.SetIterationTime(g_program->startupMs() / 1000.0);
         state.counters["cpu_ms"] = g_program->startupCpuMs();
     }
@@ -527,6 +743,14 @@ void Startup(benchmark::State& state, bool longList)
 
 void Register()
 {
+    for (const UserEdit& edit : kUserEdits) {
+        const std::string name = std::string("EditAsUser/") + edit.device.part + "/" + edit.entry + "/" +
+                                 (edit.typed[0] ? "typed" : "choice");
+        benchmark::RegisterBenchmark(name.c_str(), [&edit](benchmark::State& st) { EditAsUser(st, edit); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(9);
+    }
     for (const bool longList : {false, true}) {
         const std::string device = longList ? "/500_entries" : "/TQ4D201";
         const auto add = [&](const char* name, void (*fn)(benchmark::State&, bool)) {

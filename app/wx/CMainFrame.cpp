@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <dlfcn.h>
 #include <iterator>
 #include <vector>
 
@@ -125,6 +126,34 @@ wxBitmap Art(const wxArtID& id, int size)
     return wxArtProvider::GetBitmap(id, wxART_TOOLBAR, wxSize(size, size));
 }
 
+// A status bar that paints its changed texts with the rest of the window: wx's paints the
+// whole window at once for each text set (the property grid sets one at every selection).
+class StatusBar : public wxStatusBar {
+public:
+    using wxStatusBar::wxStatusBar;
+    void Update() override {}
+};
+
+// GTK fades every change of a widget's state (focus, hover, press) over about 200 ms, and
+// each frame of a fade repaints the panes around the widget: opening the grid's editor and
+// committing a value cost the program three times their work. The fades only show what is
+// shown at once without them; the user's theme, fonts, cursor blink and every other setting
+// of the desktop stay as they are, and a desktop that turns animations off already has this.
+// The toolkit's settings are reached through the library wx has loaded.
+void TurnOffToolkitAnimations()
+{
+#ifdef __WXGTK__
+    using SettingsGetter = void* (*)();
+    using PropertySetter = void (*)(void*, const char*, ...);
+    const auto settings = reinterpret_cast<SettingsGetter>(dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
+    const auto set = reinterpret_cast<PropertySetter>(dlsym(RTLD_DEFAULT, "g_object_set"));
+    if (!settings || !set)
+        return;
+    if (void* gtk = settings())
+        set(gtk, "gtk-enable-animations", 0, nullptr);
+#endif
+}
+
 } // namespace
 
 const char* CMainFrame::kTitleFormat = "Vantrix - KIRO 32-bit MCU Source Code Generator V%s";
@@ -133,6 +162,7 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     : wxFrame(nullptr, wxID_ANY, wxString(), wxDefaultPosition, wxSize(1280, 860)),
       app_(app), profile_(profile), createProjectDialog_(createProjectDialog)
 {
+    TurnOffToolkitAnimations();
     app_.m_nLook = static_cast<unsigned>(profile_ ? profile_->getInt(kLookKey, kDefaultLook) : kDefaultLook);
     // The title never names a document.
     SetTitle(wxString::FromUTF8(Sprintf(kTitleFormat, kProgramVersion)));
@@ -169,6 +199,8 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     Bind(wxEVT_UPDATE_UI, &CMainFrame::OnUpdateUI, this);
     Bind(wxEVT_SYS_COLOUR_CHANGED, &CMainFrame::OnSysColourChanged, this);
     Bind(wxEVT_CHAR_HOOK, &CMainFrame::OnCharHook, this);
+    Bind(wxEVT_SIZE, &CMainFrame::OnSize, this);
+    dock_.Bind(wxEVT_AUI_RENDER, &CMainFrame::OnDockRender, this);
     // A narrower documents area (a pane shown, the window made smaller) never hides a view
     // behind its neighbour.
     documents_->Bind(wxEVT_SIZE, [this](wxSizeEvent& event) {
@@ -513,6 +545,43 @@ void CMainFrame::ApplyListFonts()
     output_->list()->Refresh();
     peri_->listBox()->SetFont(regular.Bold());
     peri_->listBox()->Refresh();
+}
+
+void CMainFrame::OnSize(wxSizeEvent& event)
+{
+    // GTK also sends a size event of the same size whenever a control anywhere inside changed
+    // its font, as the grid's editor does when it opens and at every commit: laying out the
+    // whole window again would resize and repaint every pane for nothing.
+    const wxSize client = GetClientSize();
+    const wxSize needed = GetSizer() ? GetSizer()->CalcMin() : wxSize();
+    if (client == laidOutClient_ && needed == laidOutNeed_)
+        return;
+    laidOutClient_ = client;
+    laidOutNeed_ = needed;
+    event.Skip();
+}
+
+void CMainFrame::OnDockRender(wxAuiManagerEvent& event)
+{
+    // The dock draws all its captions at every paint of the area under the panes, also when
+    // only the inside of a pane changed (a grid line, the package view): nothing of the dock
+    // shows there.
+    const wxRect update = dockSite_->GetUpdateRegion().GetBox();
+    if (!update.IsEmpty()) {
+        for (wxWindow* pane : {static_cast<wxWindow*>(documents_), static_cast<wxWindow*>(peri_),
+                               static_cast<wxWindow*>(output_), static_cast<wxWindow*>(properties_)}) {
+            if (pane->IsShown() && pane->GetRect().Contains(update))
+                return;
+        }
+    }
+    event.Skip();
+}
+
+wxStatusBar* CMainFrame::OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name)
+{
+    auto* bar = new StatusBar(this, id, style, name);
+    bar->SetFieldsCount(number);
+    return bar;
 }
 
 void CMainFrame::OnMenu(wxCommandEvent& event)

@@ -93,6 +93,11 @@ private:
     void OnUpdateUI(wxUpdateUIEvent& event);
     void OnSysColourChanged(wxSysColourChangedEvent& event);
     void OnCharHook(wxKeyEvent& event);
+    // Lays the window out only when its size or what its rows need changed.
+    void OnSize(wxSizeEvent& event);
+    // Draws the dock's captions, borders and sashes unless a paint lies inside one pane.
+    void OnDockRender(wxAuiManagerEvent& event);
+    wxStatusBar* OnCreateStatusBar(int number, long style, wxWindowID id, const wxString& name) override;
     void PrintActiveDocument(int command);
 
     CTQx_VtxApp& app_;
@@ -107,6 +112,8 @@ private:
     CPropertiesWnd* properties_ = nullptr;
     CPeriWnd* peri_ = nullptr;
     bool startupDone_ = false;
+    wxSize laidOutClient_;
+    wxSize laidOutNeed_;
     int documentSplit_ = 0;  // the stored width of the clock view's group, 0 for the default
     std::unique_ptr<SourceDocuments> sources_;
 };

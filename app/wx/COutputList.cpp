@@ -34,48 +34,64 @@ bool COutputList::SetFont(const wxFont& font)
 {
     const bool set = wxScrolledCanvas::SetFont(font);
     lineHeight_ = GetCharHeight() + 2 * kMargin;
+    widths_.clear();
     for (Line& l : lines_)
-        l.width = GetTextExtent(l.text).x;
-    widest_ = Widest();
+        l.width = -1;
+    redraw_ = true;
     changed();
     return set;
 }
 
-COutputList::Line COutputList::make(const std::string& text) const
+int COutputList::widthOf(const wxString& text)
 {
-    Line l;
-    l.text = wxString::FromUTF8(text);
-    l.width = GetTextExtent(l.text).x;
-    return l;
-}
-
-int COutputList::Widest() const
-{
-    int widest = 0;
-    for (const Line& l : lines_)
-        widest = std::max(widest, l.width);
-    return widest;
+    auto it = widths_.find(text);
+    if (it == widths_.end())
+        it = widths_.emplace(text, GetTextExtent(text).x).first;
+    return it->second;
 }
 
 void COutputList::changed()
 {
+    if (showPending_)
+        return;
+    showPending_ = true;
+    CallAfter([this] { showChanges(); });
+}
+
+void COutputList::showChanges()
+{
+    showPending_ = false;
+    const bool same = !redraw_ && shown_.size() == lines_.size() &&
+                      std::equal(shown_.begin(), shown_.end(), lines_.begin(),
+                                 [](const wxString& text, const Line& l) { return text == l.text; });
+    if (same)
+        return;
+    redraw_ = false;
+    int widest = 0;
+    shown_.clear();
+    for (Line& l : lines_) {
+        if (l.width < 0)
+            l.width = widthOf(l.text);
+        widest = std::max(widest, l.width);
+        shown_.push_back(l.text);
+    }
     SetScrollRate(10, std::max(lineHeight_, 1));
-    SetVirtualSize(widest_ + 2 * kMargin, static_cast<int>(lines_.size()) * lineHeight_);
+    SetVirtualSize(widest + 2 * kMargin, static_cast<int>(lines_.size()) * lineHeight_);
     Refresh(false);
 }
 
 void COutputList::clear()
 {
     lines_.clear();
-    widest_ = 0;
+    if (selected_ >= 0)
+        redraw_ = true;
     selected_ = -1;
     changed();
 }
 
 int COutputList::add(const std::string& text)
 {
-    lines_.push_back(make(text));
-    widest_ = std::max(widest_, lines_.back().width);
+    lines_.push_back({wxString::FromUTF8(text)});
     changed();
     return count() - 1;
 }
@@ -84,25 +100,22 @@ void COutputList::deleteAt(int index)
 {
     if (index < 0 || index >= count())
         return;
-    const int width = lines_[static_cast<std::size_t>(index)].width;
     lines_.erase(lines_.begin() + index);
-    // Only the widest line's going can narrow the list.
-    if (width == widest_)
-        widest_ = Widest();
     if (selected_ == index)
         selected_ = -1;
     else if (selected_ > index)
         --selected_;
+    redraw_ = redraw_ || selected_ >= 0;
     changed();
 }
 
 void COutputList::insertAt(int index, const std::string& text)
 {
     index = std::clamp(index, 0, count());
-    const auto at = lines_.insert(lines_.begin() + index, make(text));
-    widest_ = std::max(widest_, at->width);
+    lines_.insert(lines_.begin() + index, Line{wxString::FromUTF8(text)});
     if (selected_ >= index)
         ++selected_;
+    redraw_ = redraw_ || selected_ >= 0;
     changed();
 }
 

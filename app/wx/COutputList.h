@@ -1,10 +1,13 @@
 // The Output pane's message list: the lines the checks write, drawn in a scrolled window of
-// its own (both scroll bars), with its context menu. A change of its lines repaints the list
-// and adjusts its scroll range; it never asks the window around it for a new layout.
+// its own (both scroll bars), with its context menu. The changes of one action (the checks
+// clear the list and write it again) are shown together once the action is over: the scroll
+// range is set once and the list repainted once, only when its lines differ from those shown.
+// It never asks the window around it for a new layout.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/scrolwin.h>
@@ -38,20 +41,25 @@ public:
 private:
     struct Line {
         wxString text;
-        int width = 0;
+        int width = -1;  // -1 until measured
     };
 
     void onPaint(wxPaintEvent& event);
     void onLeftDown(wxMouseEvent& event);
     void onContextMenu(wxContextMenuEvent& event);
-    Line make(const std::string& text) const;
-    // The widest line's text, measured over all lines.
-    int Widest() const;
-    // Scroll range from the lines; the lines are then repainted.
+    // The width of a line's text; texts already measured in this font are not measured again.
+    int widthOf(const wxString& text);
+    // The lines changed: they are shown once the running action is over.
     void changed();
+    // Measures the new lines, sets the scroll range and repaints, when the lines differ from
+    // those shown.
+    void showChanges();
 
     std::vector<Line> lines_;
+    std::vector<wxString> shown_;  // the lines as last painted
+    std::unordered_map<wxString, int> widths_;
     int lineHeight_ = 0;
-    int widest_ = 0;  // the widest line's text, kept as lines come and go
     int selected_ = -1;
+    bool showPending_ = false;
+    bool redraw_ = false;  // the look changed (font, selection): repaint even with the same lines
 };

@@ -40,10 +40,13 @@ CPropertiesWnd::CPropertiesWnd(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 
     // Made at a size of its own: at the pane's first (empty) size its help box would get a
     // negative width, which GTK refuses.
-    manager_ = new wxPropertyGridManager(this, wxID_ANY, wxDefaultPosition, wxSize(240, 320),
-                                         wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
+    manager_ = new EditorKeepingGridManager;
+    manager_->Create(this, wxID_ANY, wxDefaultPosition, wxSize(240, 320),
+                     wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
     manager_->ShowHeader(false);
-    manager_->GetGrid()->SetFont(font);
+    // Its own font, not handed down: every editor the grid opens would otherwise be given it,
+    // and GTK restyles a control and lays the window out again for a font set on it.
+    manager_->GetGrid()->SetOwnFont(font);
     adapter_ = std::make_unique<WxPropertyGrid>(model_, *manager_->GetGrid(), manager_);
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);

@@ -14,6 +14,7 @@
 #include "PropertyGrid.h"
 #include "ShellSequences.h"
 #include "WxDrawContext.h"
+#include "headless/Headless.h"
 
 namespace {
 
@@ -219,9 +220,27 @@ wxWindow* ClockViewWindow::controlWindow(int id) const
     return nullptr;
 }
 
-void ClockViewWindow::invalidate(bool erase)
+void ClockViewWindow::invalidate(bool)
 {
-    Refresh(erase);
+    // Asked at every recompute, before the controls are set: the drawing is compared once the
+    // running action is over.
+    if (comparePending_)
+        return;
+    comparePending_ = true;
+    CallAfter([this] {
+        comparePending_ = false;
+        RepaintIfChanged();
+    });
+}
+
+void ClockViewWindow::RepaintIfChanged()
+{
+    const auto draw = [this](IDrawContext& dc) {
+        if (CDev_Parent* dev = CurrentDevice())
+            dev->DrawClockTree(this, &dc);
+    };
+    if (DrawingChanged(drawn_, draw))
+        Refresh();
 }
 
 bool ClockViewWindow::OnControlNotify(int id, int code)

@@ -8,6 +8,8 @@
 
 #include <map>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <wx/scrolwin.h>
 
@@ -28,6 +30,7 @@ public:
     bool createEdit(int id, const Rect& rect, unsigned flags, const std::string& initialText) override;
     IComboControl* combo(int id) override;
     IEditControl* edit(int id) override;
+    // Repaints once the running action is over, and only when the drawing changed.
     void invalidate(bool erase = true) override;
 
     // A control reported a notification; a drop-down list of the clock range that closed, or
@@ -49,9 +52,13 @@ private:
     // Enter or focus lost in an edit box: a changed value goes to the device.
     void OnEditDone(int id);
     wxRect Placement(const Rect& rect) const;
+    // Repaints when the device's drawing differs from the one last asked for.
+    void RepaintIfChanged();
 
     std::map<int, std::unique_ptr<Combo>> combos_;
     std::map<int, std::unique_ptr<Edit>> edits_;
     int ppi_ = 96;  // screen resolution, asked once
+    std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
+    bool comparePending_ = false;
     bool readBackPending_ = false;  // a list's read-back is queued
 };

@@ -91,7 +91,7 @@ void RepaintPackageView(wxAuiNotebook* documents)
 {
     const int page = FindPackagePage(documents);
     if (page != wxNOT_FOUND)
-        documents->GetPage(static_cast<size_t>(page))->Refresh(true);
+        static_cast<PackageViewWindow*>(documents->GetPage(static_cast<size_t>(page)))->RepaintWhenChanged();
 }
 
 bool ShowClockView(wxAuiNotebook* documents)

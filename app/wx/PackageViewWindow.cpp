@@ -2,6 +2,9 @@
 #include "PackageViewWindow.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
+#include <unordered_map>
 
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
@@ -114,9 +117,153 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
     dc.Clear();
     DoPrepareDC(dc);
     WxDrawContext context(dc, view_.screenDpi);
-    // Most of a large package lies outside the window: only what shows is drawn.
-    context.setVisibleArea(wxRect(CalcUnscrolledPosition(wxPoint(0, 0)), GetClientSize()));
+    // Most of a large package lies outside the window, and a change repaints only its pieces:
+    // only what is to be painted again is drawn.
+    const wxRect update = GetUpdateRegion().GetBox();
+    context.setVisibleArea(wxRect(CalcUnscrolledPosition(update.GetPosition()), update.GetSize()));
     view_.DrawPackage(&context);
+}
+
+namespace {
+
+// What a drawing shows, piece by piece. Texts are measured as the paint measures them, each
+// once per font for the process.
+class DrawnPieces : public IDrawContext {
+public:
+    using Piece = PackageViewWindow::DrawnPiece;
+
+    DrawnPieces(wxDC& measure, int ppi) : measure_(measure, ppi) {}
+
+    std::vector<Piece> pieces;
+
+    Pen pen() const override { return pen_; }
+    void setPen(const Pen& pen) override { pen_ = pen; }
+    Rgb brush() const override { return brush_; }
+    void setBrush(Rgb fill) override { brush_ = fill; }
+    Font font() const override { return font_; }
+    void setFont(const Font& font) override { font_ = font; }
+    void setTextColour(Rgb colour) override { text_ = colour; }
+    void setTextAlign(TextAlign align) override { align_ = align; }
+    void setBkTransparent() override { transparent_ = true; }
+    void moveTo(int x, int y) override { pos_ = {x, y}; }
+    void lineTo(int x, int y) override
+    {
+        add(Piece::Line, {pos_.x, pos_.y, x, y}, brush_);
+        pos_ = {x, y};
+    }
+    Point currentPosition() const override { return pos_; }
+    void rectangle(int left, int top, int right, int bottom) override
+    {
+        add(Piece::Outline, {left, top, right, bottom}, brush_);
+    }
+    void fillRect(const Rect& r, Rgb fill) override { add(Piece::Fill, {r.left, r.top, r.right, r.bottom}, fill); }
+    void textOut(int x, int y, const std::string& text) override
+    {
+        Piece& piece = add(Piece::Text, {x, y, 0, 0}, text_);
+        piece.font = font_;
+        piece.align = align_;
+        piece.transparent = transparent_;
+        piece.text = text;
+    }
+    Size textExtent(const std::string& text) override
+    {
+        auto& extents = extents_[{font_.face, font_.height, font_.width}];
+        if (auto it = extents.find(text); it != extents.end())
+            return it->second;
+        measure_.setFont(font_);
+        return extents.emplace(text, measure_.textExtent(text)).first->second;
+    }
+    void drawBitmap(int resourceId, int x, int y, Rgb transparent) override
+    {
+        add(Piece::Bitmap, {resourceId, x, y, 0}, transparent);
+    }
+
+private:
+    Piece& add(Piece::Kind kind, std::array<int, 4> at, Rgb colour)
+    {
+        Piece& piece = pieces.emplace_back();
+        piece.kind = kind;
+        piece.at = at;
+        piece.pen = pen_;
+        piece.colour = colour;
+        return piece;
+    }
+
+    WxDrawContext measure_;
+    Pen pen_{1, {0, 0, 0}};
+    Rgb brush_{255, 255, 255};
+    Font font_{};
+    Rgb text_{};
+    TextAlign align_ = TextAlign::Left;
+    bool transparent_ = false;
+    Point pos_{};
+    // Rotation does not change a text's length: the escapement is not part of the key.
+    static inline std::map<std::tuple<std::string, int, int>, std::unordered_map<std::string, Size>> extents_;
+};
+
+} // namespace
+
+void PackageViewWindow::RepaintWhenChanged()
+{
+    if (comparePending_)
+        return;
+    comparePending_ = true;
+    CallAfter([this] {
+        comparePending_ = false;
+        RepaintChangedPieces();
+    });
+}
+
+void PackageViewWindow::RepaintChangedPieces()
+{
+    wxClientDC measure(this);
+    DrawnPieces drawing(measure, view_.screenDpi);
+    view_.DrawPackage(&drawing);
+    std::vector<DrawnPiece> before = std::move(drawn_);
+    drawn_ = std::move(drawing.pieces);
+    // Another number of pieces (another device or zoom): the whole view.
+    if (before.size() != drawn_.size()) {
+        Refresh(true);
+        return;
+    }
+    std::vector<wxRect> changed;
+    for (std::size_t i = 0; i < drawn_.size(); ++i) {
+        if (before[i] == drawn_[i])
+            continue;
+        for (const DrawnPiece* piece : {&before[i], &drawn_[i]}) {
+            const wxRect area = AreaOf(*piece, measure);
+            if (area.IsEmpty()) {
+                Refresh(true);
+                return;
+            }
+            changed.push_back(area);
+        }
+    }
+    for (const wxRect& area : changed)
+        RefreshRect(wxRect(CalcScrolledPosition(area.GetPosition()), area.GetSize()), true);
+}
+
+wxRect PackageViewWindow::AreaOf(const DrawnPiece& piece, wxDC& measure) const
+{
+    const auto& [a, b, c, d] = piece.at;
+    wxRect area;
+    switch (piece.kind) {
+    case DrawnPiece::Line:
+    case DrawnPiece::Outline:
+    case DrawnPiece::Fill:
+        area = wxRect(wxPoint(std::min(a, c), std::min(b, d)), wxPoint(std::max(a, c), std::max(b, d)));
+        break;
+    case DrawnPiece::Text: {
+        WxDrawContext context(measure, view_.screenDpi);
+        context.setFont(piece.font);
+        context.setTextAlign(piece.align);
+        area = context.textBounds(a, b, piece.text);
+        break;
+    }
+    case DrawnPiece::Bitmap:
+        return {};
+    }
+    return area.Inflate(piece.pen.width + 2);
 }
 
 bool PackageViewWindow::DoubleClickAt(wxPoint client)

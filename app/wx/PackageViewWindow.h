@@ -3,6 +3,10 @@
 // prints or previews the drawing.
 #pragma once
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
@@ -40,6 +44,24 @@ public:
     // does), shown from its top-left. A new view does this once it has a size.
     void FitToWindow();
 
+    // What the device shows may have changed: once the running action is over, the pieces of
+    // the drawing that differ from those last asked for are repainted.
+    void RepaintWhenChanged();
+
+    // A piece of the drawing as it is drawn: a line, a rectangle, a filled rectangle or a text,
+    // with the pen, brush, colour and font in force, in drawing coordinates.
+    struct DrawnPiece {
+        enum Kind { Line, Outline, Fill, Text, Bitmap } kind = Line;
+        std::array<int, 4> at{};
+        Pen pen{};
+        Rgb colour{};  // the brush, the fill or the text's colour
+        Font font{};
+        TextAlign align = TextAlign::Left;
+        bool transparent = false;
+        std::string text;
+        friend bool operator==(const DrawnPiece&, const DrawnPiece&) = default;
+    };
+
 private:
     void OnPaint(wxPaintEvent& event);
     void OnDoubleClick(wxMouseEvent& event);
@@ -55,5 +77,12 @@ private:
     CPackageView view_;
     CPackageView::PinDialogRunner runner_;
     wxWeakRef<wxFrame> preview_;
+    // Repaints the pieces of the drawing that differ from those last asked for.
+    void RepaintChangedPieces();
+    // Where a piece lies on the drawing; empty when not known (a bitmap).
+    wxRect AreaOf(const DrawnPiece& piece, wxDC& measure) const;
+
     bool fitted_ = false;
+    std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last asked for
+    bool comparePending_ = false;
 };

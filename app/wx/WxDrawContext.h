@@ -42,6 +42,8 @@ public:
     // Text and filled rectangles wholly outside `area` (logical coordinates: the part of the
     // drawing the window shows) are left out; an empty area draws everything.
     void setVisibleArea(const wxRect& area) { area_ = area; }
+    // Where a text drawn now at (x, y) lies, in the current font and alignment.
+    wxRect textBounds(int x, int y, const std::string& text);
 
     // The resource id of the 48 x 48 crystal the clock trees show.
     static constexpr int kCrystalBitmap = 327;
@@ -52,7 +54,6 @@ public:
 
 private:
     void drawText(const wxString& text, int x, int y, double degrees);
-    wxRect textBounds(int x, int y, const std::string& text);
     bool visible(const wxRect& bounds) const;
     // Measured text extents of one font (face, size, resolution), kept for the process.
     static std::unordered_map<std::string, Size>& ExtentsOf(const Font& font, int ppi);

@@ -2,8 +2,6 @@
 #include "WxPropertyGrid.h"
 
 #include <wx/propgrid/advprops.h>
-#include <wx/propgrid/manager.h>
-#include <wx/propgrid/propgrid.h>
 
 #include "AppContext.h"
 #include "EditAcceptance.h"
@@ -16,6 +14,24 @@ wxString Wx(const std::string& text)
 }
 
 } // namespace
+
+void EditorKeepingGrid::DoThaw()
+{
+    if (!keepEditor_) {
+        wxPropertyGrid::DoThaw();
+        return;
+    }
+    // What wx's thaw does, without selecting the selected item again.
+    wxControl::DoThaw();
+    RecalculateVirtualSize();
+    Refresh();
+}
+
+wxVisualAttributes EditorKeepingGrid::GetDefaultAttributes() const
+{
+    static const wxVisualAttributes attributes = wxPropertyGrid::GetDefaultAttributes();
+    return attributes;
+}
 
 WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWindow* eventSource)
     : model_(model), grid_(grid), events_(eventSource ? eventSource : &grid)
@@ -38,6 +54,7 @@ WxPropertyGrid::~WxPropertyGrid()
 
 void WxPropertyGrid::gridRebuilt()
 {
+    linesMoved_ = true;
     if (inEdit_) {
         // The page is being rebuilt from inside the edit of one of its items: that item must
         // outlive its own change event, so the widget follows once the edit is over (and not
@@ -67,6 +84,7 @@ void WxPropertyGrid::gridRebuilt()
 void WxPropertyGrid::beginBatch()
 {
     batching_ = true;
+    linesMoved_ = false;
     grid_.Freeze();
 }
 
@@ -79,7 +97,13 @@ void WxPropertyGrid::endBatch()
         rebuild();
     rebuildAtEnd_ = false;
     appendPending_ = false;
+    auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
+    if (keeping)
+        keeping->keepEditorAtThaw(!linesMoved_);
     grid_.Thaw();
+    if (keeping)
+        keeping->keepEditorAtThaw(false);
+    linesMoved_ = false;
 }
 
 bool WxPropertyGrid::showsPrefixOfModel() const
@@ -180,10 +204,15 @@ void WxPropertyGrid::addChildren(Property& group, wxPGProperty* item)
 bool WxPropertyGrid::showState(Property& property, wxPGProperty* item)
 {
     // Only real changes reach the widget: each one costs a relayout or a repaint.
-    if (item->IsEnabled() != property.enabled())
+    if (item->IsEnabled() != property.enabled()) {
         grid_.EnableProperty(item, property.enabled());
-    if (item->HasFlag(wxPG_PROP_HIDDEN) != !property.visible())
+        // The open editor of that item must be made again, enabled or not.
+        linesMoved_ = linesMoved_ || item == grid_.GetSelection();
+    }
+    if (item->HasFlag(wxPG_PROP_HIDDEN) != !property.visible()) {
         grid_.HideProperty(item, !property.visible());
+        linesMoved_ = true;
+    }
     if (property.kind() != PropertyKind::Group) {
         const bool modified = property.originalValueText() != property.valueText();
         if (item->HasFlag(wxPG_PROP_MODIFIED) != modified) {
@@ -224,9 +253,16 @@ void WxPropertyGrid::propertyChanged(Property& property)
     const wxString value = Wx(property.valueText());
     if (property.kind() != PropertyKind::Group && item->GetValueAsString() != value)
         grid_.SetPropertyValue(item, value);
-    // The bold mark alone does not repaint its line.
-    if (showState(property, item))
-        grid_.RefreshProperty(item);
+    // The bold mark alone does not repaint its line. The open editor takes the mark as it is:
+    // wx's refresh of its item would make it again.
+    if (showState(property, item)) {
+        if (item == grid_.GetSelection()) {
+            grid_.RefreshEditor();
+            grid_.DrawItemAndChildren(item);
+        } else {
+            grid_.RefreshProperty(item);
+        }
+    }
     updating_ = false;
 }
 

@@ -2,7 +2,8 @@
 // generated unique internal name and shows the model's name as its label (names repeat
 // across groups and even inside one). User edits go back into the model. Inside a batch the
 // widget is frozen and new groups are laid out once at its end, so a sequence that builds a
-// page and changes many values repaints once.
+// page and changes many values repaints once; a batch that moved no line (a commit that
+// changed values) keeps the open editor as it is.
 #pragma once
 
 #include <functional>
@@ -10,12 +11,39 @@
 #include <unordered_map>
 #include <vector>
 
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+
 #include "PropertyGrid.h"
 
-class wxPGProperty;
-class wxPropertyGrid;
 class wxPropertyGridEvent;
 class wxWindow;
+
+// wx's grid frees its editor and makes it again at every thaw; each new editor takes its
+// font, for which GTK lays the whole window out again. This grid keeps the editor when told
+// that no line moved while it was frozen. It also never paints at once: wx's grid forces a
+// paint of the whole window for each line it changes (a selection, a focus change); its lines
+// are painted together with everything else at the toolkit's next frame.
+class EditorKeepingGrid : public wxPropertyGrid {
+public:
+    void keepEditorAtThaw(bool keep) { keepEditor_ = keep; }
+    void Update() override {}
+    // The grid's look, asked of the toolkit once (wx asks it at every paint, making a widget).
+    wxVisualAttributes GetDefaultAttributes() const override;
+
+protected:
+    void DoThaw() override;
+
+private:
+    bool keepEditor_ = false;
+};
+
+// A grid manager whose grid keeps its editor: made in two steps (construct, then Create), so
+// that the grid it makes is an EditorKeepingGrid.
+class EditorKeepingGridManager : public wxPropertyGridManager {
+protected:
+    wxPropertyGrid* CreatePropertyGrid() const override { return new EditorKeepingGrid; }
+};
 
 class WxPropertyGrid : public PropertyGridView {
 public:
@@ -81,4 +109,6 @@ private:
     bool batching_ = false;
     bool appendPending_ = false;
     bool rebuildAtEnd_ = false;
+    // Lines came, went or moved in this batch: the editor must be placed again at its end.
+    bool linesMoved_ = false;
 };

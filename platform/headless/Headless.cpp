@@ -100,6 +100,16 @@ std::string RgbText(Rgb c)
 }
 } // namespace
 
+bool DrawingChanged(std::vector<std::string>& last, const std::function<void(IDrawContext&)>& draw)
+{
+    RecordingDrawContext drawing;
+    draw(drawing);
+    if (drawing.calls == last)
+        return false;
+    last = std::move(drawing.calls);
+    return true;
+}
+
 void RecordingDrawContext::setPen(const Pen& pen)
 {
     pen_ = pen;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -101,6 +102,10 @@ private:
     Font font_{};
     Point pos_{};
 };
+
+// Draws `draw` into a recording and tells whether its calls differ from `last`, which then
+// holds them: a view repaints only when what it would draw changed.
+bool DrawingChanged(std::vector<std::string>& last, const std::function<void(IDrawContext&)>& draw);
 
 class HeadlessCombo : public IComboControl {
 public:

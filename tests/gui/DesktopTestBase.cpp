@@ -3,7 +3,10 @@
 
 #include <filesystem>
 
+#include "CMainFrame.h"
 #include "DeviceDatabase.h"
+#include "GuiSupport.h"
+#include "PeriListBox.h"
 
 void DesktopTestBase::SetUp()
 {
@@ -24,4 +27,22 @@ DesktopOptions DesktopTestBase::Options()
     options.messageBox = &messages_;
     options.shell = &shell_;
     return options;
+}
+
+CMainFrame* DesktopTestBase::StartNewTQ4D201(VantrixDesktop& desktop, const std::string& name)
+{
+    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", name);
+    if (!desktop.Start() || !desktop.frame())
+        return nullptr;
+    desktop.frame()->Raise();
+    PumpEvents(300);
+    return desktop.frame();
+}
+
+void ClickLineText(PeriListBox& list, int line)
+{
+    list.ScrollToRow(static_cast<size_t>(line));
+    PumpEvents(20);
+    const wxRect box = list.checkBoxRect(line);
+    list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
 }

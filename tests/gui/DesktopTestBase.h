@@ -8,6 +8,12 @@
 #include "TestSupport.h"
 #include "VantrixDesktop.h"
 
+class CMainFrame;
+class PeriListBox;
+
+// A click on the text of a line of the peripheral list, scrolled into view first.
+void ClickLineText(PeriListBox& list, int line);
+
 // A desktop program on a copy of the sample database, with a documents folder, a profile and
 // scripted message boxes and shell of its own; the registry is freed after each test.
 class DesktopTestBase : public testing::Test {
@@ -16,6 +22,9 @@ protected:
     void TearDown() override;
     // The program's options over these folders and fakes.
     DesktopOptions Options();
+    // Starts `desktop` with a new project `name` for the TQ4D201 (128 LQFP), its window raised
+    // and idle; nullptr when no window opened.
+    CMainFrame* StartNewTQ4D201(VantrixDesktop& desktop, const std::string& name);
     std::string ProfilePath() const { return docs_ / "profile/Vantrix.conf"; }
 
     TempDir work_;

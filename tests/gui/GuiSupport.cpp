@@ -47,9 +47,6 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
     }
 }
 
-namespace {
-
-// The screen's pixels in a rectangle, read from the X server itself.
 wxImage ReadScreen(const wxRect& rect)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -81,7 +78,6 @@ wxImage ReadScreen(const wxRect& rect)
     return image;
 }
 
-} // namespace
 
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
 {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <wx/app.h>
+#include <wx/image.h>
 
 class CDev_Parent;
 class ClockViewWindow;
@@ -41,6 +42,9 @@ void WhenOpen(std::function<void(Dialog&)> answer)
 // given (package as the list shows it, "128 LQFP"), then the start button.
 void AnswerStartDialogWithNewProject(const std::string& series, const std::string& device,
                                      const std::string& package, const std::string& name);
+
+// The screen's pixels in a rectangle of the screen, read from the X server itself.
+wxImage ReadScreen(const wxRect& rect);
 
 // Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
 // and prints its path; returns the path ("" when it could not be saved).

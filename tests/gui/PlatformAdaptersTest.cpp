@@ -83,24 +83,29 @@ TEST_F(OutputListTest, StartsWithItsPlaceholderAndTakesTheChecksLines)
 }
 
 // The scroll width is the widest line's: it narrows when that line goes, not when another does.
+// The list shows its changes once the action that made them is over.
 TEST_F(OutputListTest, ScrollWidthFollowsTheWidestLine)
 {
+    const auto width = [this] {
+        PumpEvents(10);
+        return list_->GetVirtualSize().x;
+    };
     const std::string shorter(150, 'x'), longer(300, 'x');
     list_->clear();
     list_->add(shorter);
-    const int shortWidth = list_->GetVirtualSize().x;
+    const int shortWidth = width();
     list_->insertAt(0, longer);
-    const int longWidth = list_->GetVirtualSize().x;
+    const int longWidth = width();
     EXPECT_GT(longWidth, shortWidth);
     list_->add(shorter);
     list_->deleteAt(2);
-    EXPECT_EQ(list_->GetVirtualSize().x, longWidth);
+    EXPECT_EQ(width(), longWidth);
     list_->deleteAt(0);
-    EXPECT_EQ(list_->GetVirtualSize().x, shortWidth);
+    EXPECT_EQ(width(), shortWidth);
     list_->add(longer);
     list_->clear();
     list_->add(shorter);
-    EXPECT_EQ(list_->GetVirtualSize().x, shortWidth);
+    EXPECT_EQ(width(), shortWidth);
 }
 
 TEST_F(OutputListTest, ContextMenuShowsItsMessagesAndHidesThePane)
