@@ -11,7 +11,6 @@
 #include <wx/display.h>
 #include <wx/aui/auibook.h>
 #include <wx/menu.h>
-#include <wx/propgrid/manager.h>
 #include <wx/ribbon/art.h>
 #include <wx/ribbon/bar.h>
 #include <wx/ribbon/buttonbar.h>
@@ -104,21 +103,6 @@ bool IsPaneLayoutOfThisWindow(const std::string& layout)
         seen.push_back(name);
     }
     return seen.size() == std::size(kPaneNames);
-}
-
-// The grid manager lays its help box out at its first size event with a width it has not
-// taken yet (negative, which GTK refuses with a critical). Made without the box and given it
-// back before any size event, it lays the box out at the size it was made with; the box then
-// gets the height the manager would give it.
-void SettleHelpBox(wxPropertyGridManager* manager)
-{
-    constexpr int kHelpBoxHeight = 95;
-    const long style = manager->GetWindowStyleFlag();
-    if (!(style & wxPG_DESCRIPTION))
-        return;
-    manager->SetWindowStyleFlag(style & ~wxPG_DESCRIPTION);
-    manager->SetWindowStyleFlag(style);
-    manager->SetDescBoxHeight(kHelpBoxHeight, false);
 }
 
 wxBitmap Art(const wxArtID& id, int size)
@@ -284,7 +268,6 @@ void CMainFrame::CreateDockingWindows()
     peri_ = new CPeriWnd(dockSite_);
     output_ = new COutputWnd(dockSite_);
     properties_ = new CPropertiesWnd(dockSite_);
-    SettleHelpBox(properties_->manager());
 
     const auto pane = [](const char* name, const char* caption) {
         return wxAuiPaneInfo().Name(name).Caption(caption).CloseButton(true).MaximizeButton(false).PinButton(false);

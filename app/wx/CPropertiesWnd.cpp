@@ -11,6 +11,25 @@
 #include "CommandIds.h"
 #include "WxPropertyGrid.h"
 
+namespace {
+
+// The grid manager lays its help box out at its first size event with a width it has not
+// taken yet (negative, which GTK refuses with a critical). Made without the box and given it
+// back before any size event, it lays the box out at the size it was made with; the box then
+// gets the height the manager would give it.
+void SettleHelpBox(wxPropertyGridManager* manager)
+{
+    constexpr int kHelpBoxHeight = 95;
+    const long style = manager->GetWindowStyleFlag();
+    if (!(style & wxPG_DESCRIPTION))
+        return;
+    manager->SetWindowStyleFlag(style & ~wxPG_DESCRIPTION);
+    manager->SetWindowStyleFlag(style);
+    manager->SetDescBoxHeight(kHelpBoxHeight, false);
+}
+
+} // namespace
+
 CPropertiesWnd::CPropertiesWnd(wxWindow* parent) : wxPanel(parent, wxID_ANY)
 {
     const wxFont font = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT);
@@ -38,11 +57,10 @@ CPropertiesWnd::CPropertiesWnd(wxWindow* parent) : wxPanel(parent, wxID_ANY)
     // The toolbar's commands belong to this pane, not to the frame.
     toolBar_->Bind(wxEVT_TOOL, &CPropertiesWnd::onTool, this);
 
-    // Made at a size of its own: at the pane's first (empty) size its help box would get a
-    // negative width, which GTK refuses.
     manager_ = new EditorKeepingGridManager;
     manager_->Create(this, wxID_ANY, wxDefaultPosition, wxSize(240, 320),
                      wxPG_DESCRIPTION | wxPG_BOLD_MODIFIED | wxPG_SPLITTER_AUTO_CENTER);
+    SettleHelpBox(manager_);
     manager_->ShowHeader(false);
     // Its own font, not handed down: every editor the grid opens would otherwise be given it,
     // and GTK restyles a control and lays the window out again for a font set on it.
