@@ -1,8 +1,10 @@
 // A generation of a sample device's project (TQ4D201 for Keil) into a fresh folder and again
-// over the project it made, against a plain in-process copy of the same template files; the
-// fsync calls of one generation are counted by the interposer below.
+// over the project it made, against a plain in-process copy of the same template files into a
+// fresh folder and over that copy; the fsync calls of one generation are counted by the
+// interposer below.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <fcntl.h>
@@ -130,16 +132,30 @@ std::size_t FileCount(const std::string& folder)
     return count;
 }
 
-void PlainCopy(benchmark::State& state)
+// Each fresh run writes a folder of its own, all removed after the loop: removing them between
+// runs would make the file system's search for free inodes part of the timing.
+std::string FreshFolder(const std::string& kind, int run)
+{
+    return WorkFolder() + "/" + kind + std::to_string(run);
+}
+
+void RemoveFreshFolders(const std::string& kind, int runs)
+{
+    for (int run = 0; run < runs; ++run)
+        fs::remove_all(FreshFolder(kind, run));
+}
+
+// The floor: the template files copied into a new folder (`again` false) or over the copy made
+// before.
+void PlainCopy(benchmark::State& state, bool again)
 {
     const std::vector<Copy> files = TemplateFiles(Device()->devFolder);
-    const std::string project = WorkFolder() + "/plain";
-    for (auto _ : state) {
-        PlainCopyInto(files, project);
-        state.PauseTiming();
-        fs::remove_all(project);
-        state.ResumeTiming();
-    }
+    int runs = 0;
+    if (again)
+        PlainCopyInto(files, FreshFolder("plain", 0));
+    for (auto _ : state)
+        PlainCopyInto(files, FreshFolder("plain", again ? 0 : runs++));
+    RemoveFreshFolders("plain", std::max(runs, 1));
     state.counters["files"] = static_cast<double>(files.size());
 }
 
@@ -150,37 +166,34 @@ void Generate(benchmark::State& state, bool again)
     CDev_Parent* dev = Device();
     YesToAll answers;
     App().messageBox = &answers;
-    const GenerationSettings settings{kIdeKeil, "proj", WorkFolder()};
-    const std::string project = WorkFolder() + "/proj";
-    fs::remove_all(project);
-    if (again && !GenerateProject(kIdeKeil, dev, settings, ""))
+    int runs = 0;
+    const auto settings = [&] { return GenerationSettings{kIdeKeil, "proj" + std::to_string(runs), WorkFolder()}; };
+    if (again && !GenerateProject(kIdeKeil, dev, settings(), ""))
         state.SkipWithError("the first generation failed");
     long syncs = 0;
     for (auto _ : state) {
         const long before = syncCalls;
-        if (!GenerateProject(kIdeKeil, dev, settings, ""))
+        if (!GenerateProject(kIdeKeil, dev, settings(), ""))
             state.SkipWithError("the generation failed");
         syncs = syncCalls - before;
-        if (!again) {
-            state.PauseTiming();
-            fs::remove_all(project);
-            state.ResumeTiming();
-        }
+        runs += again ? 0 : 1;
     }
-    if (again)
-        state.counters["files"] = static_cast<double>(FileCount(project));
+    state.counters["files"] = static_cast<double>(FileCount(FreshFolder("proj", 0)));
     state.counters["fsync"] = static_cast<double>(syncs);
-    fs::remove_all(project);
+    RemoveFreshFolders("proj", std::max(runs, 1));
     App().messageBox = nullptr;
 }
 
+void PlainCopyFresh(benchmark::State& state) { PlainCopy(state, false); }
+void PlainCopyAgain(benchmark::State& state) { PlainCopy(state, true); }
 void GenerateFresh(benchmark::State& state) { Generate(state, false); }
 void GenerateAgain(benchmark::State& state) { Generate(state, true); }
 
 } // namespace
 
-BENCHMARK(PlainCopy)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainCopyFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateFresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainCopyAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateAgain)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();
