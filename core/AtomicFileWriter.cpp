@@ -180,7 +180,8 @@ bool AtomicFileWriter::finish()
     if (std::fflush(f) != 0 || std::ferror(f))
         error = sink_->error ? sink_->error : EIO;
     // In a batch the disk is waited for at its close; the writing starts now.
-    if (error == 0 && SyncBatch::Current())
+    synced_ = !SyncBatch::Current();
+    if (error == 0 && !synced_)
         ::sync_file_range(sink_->fd, 0, 0, SYNC_FILE_RANGE_WRITE);
     else if (error == 0 && ::fsync(sink_->fd) != 0)
         error = errno;
@@ -206,6 +207,17 @@ bool AtomicFileWriter::publish()
         batch->add(tempPath_, path_, name_);
         tempCreated_ = false;
         return true;
+    }
+    // Finished for a batch that closed since: the content goes to the disk before the rename.
+    if (!synced_) {
+        const int fd = ::open(tempPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            return Fail(name_, std::strerror(error));
+        }
+        ::close(fd);
     }
     if (std::rename(tempPath_.c_str(), path_.c_str()) != 0)
         return Fail(name_, std::strerror(errno));

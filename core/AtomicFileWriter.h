@@ -62,4 +62,5 @@ private:
     int oldMode_ = -1;  // the permissions of the regular file replaced, -1 when there is none
     bool tempCreated_ = false;
     bool finished_ = false;
+    bool synced_ = false;  // finish() synced the temporary (no batch was open)
 };

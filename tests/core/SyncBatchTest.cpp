@@ -143,6 +143,22 @@ TEST(SyncBatch, AWaitingFileCountsAsExisting)
     EXPECT_FALSE(fs::exists(t / "P/Main/main.c"));
 }
 
+// A file finished while a batch was open but published after it closed takes its place itself.
+TEST(SyncBatch, AFileFinishedInABatchThatClosedSinceIsPublishedByItself)
+{
+    TempDir t;
+    AtomicFileWriter w(t / "late.c", LinkAtPath::Replace);
+    ASSERT_NE(w.file(), nullptr);
+    std::fputs("late", w.file());
+    {
+        SyncBatch batch;
+        ASSERT_TRUE(w.finish());
+    }
+    EXPECT_TRUE(w.publish());
+    EXPECT_EQ(ReadFileBytes(t / "late.c"), "late");
+    EXPECT_FALSE(fs::exists(t / "late.c.tmp"));
+}
+
 // A file that cannot take its place at the close keeps the old entry, is named with the
 // reason, and the others are published all the same.
 TEST(SyncBatch, AFileThatCannotBeRenamedIsNamedAndTheOthersArePublished)
