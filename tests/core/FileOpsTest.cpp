@@ -224,21 +224,6 @@ TEST(CopyTree, NamesThePathThatFailed)
     EXPECT_FALSE(Exists(t / "dst2"));
 }
 
-// Every entry under `folder` (files with their content), to show that nothing was written.
-std::string Listing(const std::string& folder)
-{
-    std::vector<std::string> entries;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        const std::string name = fs::relative(e.path(), folder).string();
-        entries.push_back(e.is_symlink() ? name + " ->" : e.is_regular_file() ? name + "=" + ReadFileBytes(e.path()) : name + "/");
-    }
-    std::sort(entries.begin(), entries.end());
-    std::string out;
-    for (const std::string& e : entries)
-        out += e + "\n";
-    return out;
-}
-
 // A copy into its own tree, or of a tree into a folder that holds it, would copy what it
 // writes: refused before anything is written, however the destination is spelt.
 TEST(CopyTree, RefusesADestinationInsideTheSourceOrASourceInsideTheDestination)
@@ -259,7 +244,7 @@ TEST(CopyTree, RefusesADestinationInsideTheSourceOrASourceInsideTheDestination)
         {"in another case", t / "src", t / "SRC/main/copy", "The destination is a subtree of the source: "},
         {"source inside", t / "holder/inner", t / "holder", "The source is a subtree of the destination: "},
     };
-    const std::string before = Listing(t.path());
+    const std::string before = TreeState(t.path());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ClearFileFailure();
@@ -268,7 +253,7 @@ TEST(CopyTree, RefusesADestinationInsideTheSourceOrASourceInsideTheDestination)
         EXPECT_EQ(failed, c.destination);
         EXPECT_EQ(LastFileFailure().path, c.destination);
         EXPECT_EQ(LastFileFailure().reason, c.reason + (fs::canonical(c.source).string()));
-        EXPECT_EQ(Listing(t.path()), before);
+        EXPECT_EQ(TreeState(t.path()), before);
     }
     // A folder whose name only begins like the source is apart from it.
     ASSERT_TRUE(CopyTree(t / "src", t / "src2"));

@@ -238,26 +238,6 @@ TEST_F(GenerateCommandTest, ANameTheDialogDidNotCheckBuildsNoPath)
 
 // ---- Links: nothing is written outside the project, nothing taken from outside the database --
 
-// Every file under `folder` with its content, and every link with where it leads.
-std::string TreeState(const std::string& folder)
-{
-    std::vector<std::string> entries;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const std::string name = fs::relative(it->path(), folder).string();
-        if (it->is_symlink())
-            entries.push_back(name + " -> " + fs::read_symlink(it->path()).string());
-        else if (it->is_regular_file())
-            entries.push_back(name + " = " + ReadFileBytes(it->path().string()));
-    }
-    std::sort(entries.begin(), entries.end());
-    std::string out;
-    for (const std::string& e : entries)
-        out += e + "\n";
-    return out;
-}
-
 TEST(GenerateWithLinks, WritesOnlyInsideTheProjectAndCopiesOnlyFromTheDatabase)
 {
     struct Case {
