@@ -4,12 +4,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <unordered_map>
 #include <filesystem>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 #include "AtomicFileWriter.h"
@@ -405,11 +405,6 @@ const std::vector<std::string>& SkippedEntries() { return Skipped(); }
 
 void ClearSkippedEntries() { Skipped().clear(); }
 
-bool LiesWithin(const std::string& path, const std::string& folder)
-{
-    return IsWithin(Resolved(path), Resolved(folder));
-}
-
 const char* NestedTrees(const std::string& source, const std::string& destination)
 {
     const fs::path from = Resolved(source), to = Resolved(destination);
@@ -431,7 +426,8 @@ int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string
     auto it = fs::recursive_directory_iterator(folder, ec);
     for (const auto end = fs::recursive_directory_iterator(); !ec && it != end; it.increment(ec)) {
         const std::string relative = LowerAscii(fs::path(it->path()).lexically_relative(folder).string());
-        const fs::file_status status = it->symlink_status(ec);
+        std::error_code gone;
+        const fs::file_status status = it->symlink_status(gone);
         if (fs::is_directory(status)) {
             if (!folders.count(relative))
                 it.disable_recursion_pending();

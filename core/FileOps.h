@@ -49,11 +49,10 @@ struct CopySources {
 bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath = nullptr,
               const CopySources& from = {});
 
-// Whether `path` is `folder` or lies inside it, both resolved: links followed, "." and ".."
-// taken out, names that exist only under another case taken as they exist.
-bool LiesWithin(const std::string& path, const std::string& folder);
 // When one of the two trees lies inside the other (or they are one), the words saying which,
-// to be followed by the source; nullptr when they are apart.
+// to be followed by the source; nullptr when they are apart. Both are compared resolved: links
+// followed, "." and ".." taken out, names that exist only under another case taken as they
+// exist, component by component.
 const char* NestedTrees(const std::string& source, const std::string& destination);
 
 // Removes, under `folder` (links not followed), every regular file "<name>.tmp" left by an

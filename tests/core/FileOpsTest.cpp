@@ -260,25 +260,32 @@ TEST(CopyTree, RefusesADestinationInsideTheSourceOrASourceInsideTheDestination)
     EXPECT_EQ(ReadFileBytes(t / "src2/Main/main.c"), "int main;");
 }
 
-TEST(LiesWithin, ComparesResolvedPathsComponentByComponent)
+TEST(NestedTrees, ComparesResolvedPathsComponentByComponent)
 {
     TempDir t;
     fs::create_directories(t / "DevInfo/dev_A/CSource");
     fs::create_symlink(t / "DevInfo", t / "link");
+    const std::string inside = "The destination is a subtree of the source:";
+    const std::string around = "The source is a subtree of the destination:";
     struct Case {
-        std::string path, folder;
-        bool within;
+        std::string destination;
+        std::string nested;   // "" when apart
     } cases[] = {
-        {t / "DevInfo/dev_A/CSource/Source", t / "DevInfo/dev_A", true},
-        {t / "DevInfo/dev_A", t / "DevInfo/dev_A", true},
-        {t / "link/dev_A/new", t / "DevInfo/dev_A", true},
-        {t / "DevInfo/DEV_a/csource", t / "DevInfo/dev_A", true},
-        {t / "DevInfo/dev_A/../dev_B", t / "DevInfo/dev_A", false},
-        {t / "DevInfo/dev_AB", t / "DevInfo/dev_A", false},
-        {t / "DevInfo", t / "DevInfo/dev_A", false},
+        {t / "DevInfo/dev_A/CSource/Source", inside},
+        {t / "DevInfo/dev_A", inside},
+        {t / "DevInfo/dev_A/", inside},
+        {t / "link/dev_A/new", inside},
+        {t / "DevInfo/DEV_a/csource", inside},
+        {t / "DevInfo", around},
+        {t / "link", around},
+        {t / "DevInfo/dev_A/../dev_B", ""},
+        {t / "DevInfo/dev_AB", ""},
+        {t / "Dev", ""},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(LiesWithin(c.path, c.folder), c.within) << c.path;
+    for (const Case& c : cases) {
+        const char* nested = NestedTrees(t / "DevInfo/dev_A", c.destination);
+        EXPECT_EQ(nested ? std::string(nested) : std::string(), c.nested) << c.destination;
+    }
 }
 
 // Entries of a template tree that are no file to copy are named with what they are, as links
