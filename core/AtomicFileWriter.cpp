@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "FileFailure.h"
+#include "FileTransaction.h"
 #include "InputFile.h"
 
 namespace fs = std::filesystem;
@@ -120,32 +121,39 @@ bool AtomicFileWriter::TargetReplaceable()
     if (fd < 0)
         return Fail(name_, std::strerror(errno));
     ::close(fd);
+    oldMode_ = static_cast<int>(st.st_mode & 07777);
     return true;
 }
 
 bool AtomicFileWriter::CreateTemporary()
 {
     tempPath_ = path_ + ".tmp";
+    // A file of the open batch waiting for this target goes first: this one replaces it.
+    if (SyncBatch* batch = SyncBatch::Current())
+        batch->settle(path_);
+    // 0666 under the umask, as a plain fopen would make it.
+    const auto create = [this] {
+        return ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    };
+    int fd = create();
     // A temporary file left by a crash, or a link planted in its place, is removed rather
     // than written through.
-    if (::unlink(tempPath_.c_str()) != 0 && errno != ENOENT) {
-        const int error = errno;
-        if (error == EISDIR || error == EPERM)
-            return Fail(tempPath_, std::strerror(EISDIR));
-        return Fail(name_, std::strerror(error));
+    if (fd < 0 && errno == EEXIST) {
+        if (::unlink(tempPath_.c_str()) != 0 && errno != ENOENT) {
+            const int error = errno;
+            if (error == EISDIR || error == EPERM)
+                return Fail(tempPath_, std::strerror(EISDIR));
+            return Fail(name_, std::strerror(error));
+        }
+        fd = create();
     }
-    // 0666 under the umask, as a plain fopen would make it.
-    const int fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0) {
         const int error = errno;
         return Fail(error == EEXIST ? tempPath_ : name_, std::strerror(error));
     }
     tempCreated_ = true;
-    struct stat old {};
-    if (::lstat(path_.c_str(), &old) == 0 && S_ISLNK(old.st_mode) && links_ == LinkAtPath::Follow)
-        ::stat(path_.c_str(), &old);
-    if (S_ISREG(old.st_mode))
-        ::fchmod(fd, old.st_mode & 07777);
+    if (oldMode_ >= 0)
+        ::fchmod(fd, static_cast<mode_t>(oldMode_));
     sink_ = std::make_unique<Sink>();
     sink_->fd = fd;
     file_ = ::fopencookie(sink_.get(), "w", cookie_io_functions_t{nullptr, SinkWrite, nullptr, SinkClose});
@@ -171,7 +179,11 @@ bool AtomicFileWriter::finish()
     int error = 0;
     if (std::fflush(f) != 0 || std::ferror(f))
         error = sink_->error ? sink_->error : EIO;
-    if (error == 0 && ::fsync(sink_->fd) != 0)
+    // In a batch the disk is waited for at its close; the writing starts now.
+    synced_ = !SyncBatch::Current();
+    if (error == 0 && !synced_)
+        ::sync_file_range(sink_->fd, 0, 0, SYNC_FILE_RANGE_WRITE);
+    else if (error == 0 && ::fsync(sink_->fd) != 0)
         error = errno;
     if (std::fclose(f) != 0 && error == 0)
         error = sink_->error ? sink_->error : errno;
@@ -191,6 +203,22 @@ bool AtomicFileWriter::publish()
     if (!finished_)
         return false;
     finished_ = false;
+    if (SyncBatch* batch = SyncBatch::Current()) {
+        batch->add(tempPath_, path_, name_);
+        tempCreated_ = false;
+        return true;
+    }
+    // Finished for a batch that closed since: the content goes to the disk before the rename.
+    if (!synced_) {
+        const int fd = ::open(tempPath_.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0 || ::fsync(fd) != 0) {
+            const int error = errno;
+            if (fd >= 0)
+                ::close(fd);
+            return Fail(name_, std::strerror(error));
+        }
+        ::close(fd);
+    }
     if (std::rename(tempPath_.c_str(), path_.c_str()) != 0)
         return Fail(name_, std::strerror(errno));
     tempCreated_ = false;

@@ -35,8 +35,10 @@ public:
     // publishes it with that mode.
     void setMode(mode_t mode);
     // Flushes, syncs and closes the temporary file; false (temporary removed) on any error.
+    // While a SyncBatch is open the sync is left to the batch.
     bool finish();
     // Renames the finished temporary over the target; false (old file kept) on any error.
+    // While a SyncBatch is open the temporary is handed to it, which renames it at its close.
     bool publish();
     // finish() and publish().
     bool commit() { return finish() && publish(); }
@@ -57,6 +59,8 @@ private:
     std::unique_ptr<Sink> sink_;
     std::FILE* file_ = nullptr;
     LinkAtPath links_;
+    int oldMode_ = -1;  // the permissions of the regular file replaced, -1 when there is none
     bool tempCreated_ = false;
     bool finished_ = false;
+    bool synced_ = false;  // finish() synced the temporary (no batch was open)
 };

@@ -1,5 +1,7 @@
 // CDev_Parent: the four generated files with their banners, and the assembly of an IDE
 // project from the template items of the device's folder.
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "CDev_Parent.h"
 #include "FileFailure.h"
 #include "FileOps.h"
+#include "FileTransaction.h"
 #include "InputFile.h"
 
 namespace {
@@ -89,6 +92,20 @@ void FileMessage(const char* verb, const std::string& path)
 
 void CouldNotCreate(const std::string& path) { FileMessage("create", path); }
 
+// The failure recorded last, told: the template file that could not be read, or what in the
+// project could not be made (`destination` when nothing was recorded).
+void TellCopyFailure(const std::string& destination)
+{
+    const FileFailure& failure = LastFileFailure();
+    if (failure.reading)
+        FileMessage("read", failure.path);
+    else
+        CouldNotCreate(failure.path.empty() ? destination : failure.path);
+}
+
+// Set when the user answered No to an overwrite question: the stop is the user's, not a failure.
+bool overwriteDeclined = false;
+
 bool IsProjectFile(const std::string& item)
 {
     return item.find(".uvprojx") != std::string::npos || item.find(".ewp") != std::string::npos ||
@@ -122,7 +139,7 @@ bool WriteProjectFile(const std::string& source, const std::string& destination,
     InputFile in = ReadInputFile(source);
     if (in.status != InputStatus::Ok || in.text.empty()) {
         if (in.status != InputStatus::Ok)
-            RecordFileFailure(source, in.reason);
+            RecordReadFailure(source, in.reason);
         return false;
     }
     ReplaceAll(in.text, kPlaceholder, replacement);
@@ -143,16 +160,36 @@ bool CopyPlainFile(const std::string& source, const std::string& destination, co
         return false;
     case CopyFileResult::DestinationExists:
         if (ShowMessage("Found '" + item + "' in your target folder.\nOverwrite it ? (Y/N)", MsgIcon::None,
-                        MsgButtons::YesNo) != MsgAnswer::Yes)
+                        MsgButtons::YesNo) != MsgAnswer::Yes) {
+            overwriteDeclined = true;
             return false;
+        }
         if (CopyOneFile(source, destination, false) == CopyFileResult::Ok)
             return true;
         break;
     case CopyFileResult::OtherError:
         break;
     }
-    CouldNotCreate(destination);
+    TellCopyFailure(destination);
     return false;
+}
+
+// After the user kept a common file: what the generation wrote before it and what it did not.
+void TellStopAfterKeptFile(const std::string& kept, const std::vector<std::string>& written,
+                           const std::vector<std::string>& notWritten)
+{
+    const auto listed = [](const std::vector<std::string>& names) {
+        std::string text;
+        for (const std::string& name : names)
+            text += (text.empty() ? "" : ", ") + name;
+        return text;
+    };
+    std::string text = "Code generation stopped: '" + kept + "' in your target folder was kept as it was.\n";
+    if (!written.empty())
+        text += "Written: " + listed(written) + ".\n";
+    text += "Not written: " + listed(notWritten) +
+            " (files of those names from an earlier generation keep what they held).";
+    ShowMessage(text, MsgIcon::Exclamation);
 }
 
 // ---- Banners and preambles -----------------------------------------------------------------
@@ -263,19 +300,41 @@ CopySources CDev_Parent::TemplateSources() const
 bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::string& projectDir,
                                       const std::string& iarVersion)
 {
+    // Every file is synced and renamed into place at the end, what was copied before a failure
+    // included (joining the batch of a generation that copied the source tree first).
+    SyncBatch batch;
     ClearFileFailure();
     failureTold = false;
+    overwriteDeclined = false;
     const Toolchain toolchain = ToolchainFor(ide, iarVersion);
+    std::vector<std::string> written;
+    if (Exists(ResolveNoCase(dev->devFolder + "/CSource/Source")))
+        written.push_back("the device's source files");
+    const auto copied = [&](const std::string& subFolder, const std::string& item) {
+        if (Exists(ResolveNoCase(Join(Join(dev->devFolder, subFolder), item))))
+            written.push_back(item);
+    };
     for (const TemplateItem& t : toolchain.items) {
         if (!CopyProjectItem(dev, projectDir, t.subFolder, t.item)) {
             if (toolchain.failMessage && !failureTold)
                 StopMessage(toolchain.failMessage);
             return false;
         }
+        copied(t.subFolder, t.item);
     }
-    for (const char* item : kCommonItems)
-        if (!CopyProjectItem(dev, projectDir, "", item))
-            return false;
+    for (std::size_t i = 0; i < std::size(kCommonItems); ++i) {
+        if (CopyProjectItem(dev, projectDir, "", kCommonItems[i])) {
+            copied("", kCommonItems[i]);
+            continue;
+        }
+        if (overwriteDeclined) {
+            std::vector<std::string> notWritten(std::begin(kCommonItems) + i + 1, std::end(kCommonItems));
+            for (const GeneratedFile& g : kGeneratedFiles)
+                notWritten.push_back(g.name);
+            TellStopAfterKeptFile(kCommonItems[i], written, notWritten);
+        }
+        return false;
+    }
     if (!dev->GenerateCode(dev, projectDir)) {
         // A family that stopped half-way replaces nothing.
         dev->DiscardCodeFiles();
@@ -284,7 +343,49 @@ bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::stri
     // The base body alone leaves its files open: they are complete and are closed here.
     if (dev->AnyCodeFileOpen())
         dev->CloseCodeFiles();
+    if (!batch.close()) {
+        FileMessage("write", LastFileFailure().path);
+        return false;
+    }
     return dev->codeFilesWritten;
+}
+
+void CDev_Parent::ClearStaleTemporaries(const std::string& projectDir) const
+{
+    namespace fs = std::filesystem;
+    std::set<std::string> targets;
+    const auto file = [&](const std::string& relative) { targets.insert(LowerAscii(relative)); };
+    // Every entry below `folder` as it lands below `into` in the project.
+    const auto tree = [&](const std::string& folder, const std::string& into) {
+        std::error_code ec, kind;
+        for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+             it.increment(ec))
+            if (!it->is_directory(kind) || it->is_symlink(kind))
+                file(Join(into, it->path().lexically_relative(folder).string()));
+    };
+    const auto item = [&](const std::string& subFolder, const std::string& name) {
+        const std::string source = ResolveNoCase(Join(Join(devFolder, subFolder), name));
+        if (IsDirectory(source))
+            tree(source, name.substr(name.rfind('/') + 1));
+        else
+            file(name);
+    };
+    tree(ResolveNoCase(devFolder + "/CSource/Source"), "Source");
+    std::vector<std::string> iarVersions;
+    std::error_code ec;
+    for (fs::directory_iterator it(ResolveNoCase(devFolder + "/IAR"), ec), end; !ec && it != end; it.increment(ec))
+        iarVersions.push_back(it->path().filename().string());
+    for (const int ide : {kIdeKeil, kIdeEclipse, kIdeVsCode})
+        for (const TemplateItem& t : ToolchainFor(ide, "").items)
+            item(t.subFolder, t.item);
+    for (const std::string& version : iarVersions)
+        for (const TemplateItem& t : ToolchainFor(kIdeIar, version).items)
+            item(t.subFolder, t.item);
+    for (const char* common : kCommonItems)
+        file(common);
+    for (const GeneratedFile& g : kGeneratedFiles)
+        file(Join(kMainFolder, g.name));
+    RemoveStaleTemporaries(projectDir, targets);
 }
 
 bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDir, const std::string& subFolder,
@@ -293,7 +394,7 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
     const std::string source = ResolveNoCase(Join(Join(dev->devFolder, subFolder), item));
     // An item that is a link out of the database is not taken, and not counted as failed.
     if (Exists(source) && !dev->TemplateSources().Holds(source)) {
-        NoteSkippedLink(source, "a link that leads out of the device database");
+        NoteSkipped(source, "a link that leads out of the device database");
         return true;
     }
     if (IsDirectory(source) || !Exists(source))
@@ -337,6 +438,6 @@ bool CDev_Parent::CopyFolderTree(const std::string& source, const std::string& d
     else
         failed = target;
     if (!ok)
-        CouldNotCreate(failed);
+        TellCopyFailure(failed);
     return ok;
 }

@@ -17,8 +17,19 @@ FileFailure& Last()
 void RecordFileFailure(const std::string& path, const std::string& reason)
 {
     const int err = errno;
-    Last().path = path;
-    Last().reason = reason.empty() ? std::string(std::strerror(err ? err : EIO)) : reason;
+    const bool fromErrno = reason.empty();
+    Last() = {path, fromErrno ? std::string(std::strerror(err ? err : EIO)) : reason, false,
+              fromErrno ? (err ? err : EIO) : 0};
+}
+
+void RecordReadFailure(const std::string& path, int error)
+{
+    Last() = {path, std::strerror(error), true, error};
+}
+
+void RecordReadFailure(const std::string& path, const std::string& reason)
+{
+    Last() = {path, reason, true, 0};
 }
 
 const FileFailure& LastFileFailure() { return Last(); }

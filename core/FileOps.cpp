@@ -9,10 +9,12 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 #include "AtomicFileWriter.h"
 #include "FileFailure.h"
+#include "FileTransaction.h"
 #include "InputFile.h"
 #include "TextUtil.h"
 
@@ -20,28 +22,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name of an entry of `dir` equal to `name` without regard to case; the first in byte
-// order when several are, so the choice does not depend on the directory's order.
+// Whether something stands at `path`: an entry (a link included) or a file the open batch will
+// put there.
+bool Present(const fs::path& path)
+{
+    std::error_code ec;
+    if (fs::exists(fs::symlink_status(path, ec)))
+        return true;
+    const SyncBatch* batch = SyncBatch::Current();
+    return batch && batch->pending(path.string());
+}
+
+// The name of an entry of `dir` (or of a file the open batch will put there) equal to `name`
+// without regard to case; the first in byte order when several are, so the choice does not
+// depend on the directory's order.
 std::string FindEntryNoCase(const fs::path& dir, const std::string& name)
 {
     std::error_code ec;
     std::string found;
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string entry = it->path().filename().string();
+    const auto consider = [&](const std::string& entry) {
         if (EqualsNoCase(entry, name) && (found.empty() || entry < found))
             found = entry;
-    }
+    };
+    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec))
+        consider(it->path().filename().string());
+    if (const SyncBatch* batch = SyncBatch::Current())
+        for (const std::string& entry : batch->pendingIn(dir.empty() ? "." : dir.string()))
+            consider(entry);
     return found;
-}
-
-// `dir`/`name`, taking the existing entry's spelling when one differs only in case.
-fs::path ChildNoCase(const fs::path& dir, const std::string& name)
-{
-    std::error_code ec;
-    if (fs::exists(fs::symlink_status(dir / name, ec)))
-        return dir / name;
-    const std::string found = FindEntryNoCase(dir, name);
-    return dir / (found.empty() ? name : found);
 }
 
 bool IsWithin(const fs::path& path, const fs::path& root)
@@ -65,10 +73,40 @@ bool Record(const std::string& path, int error)
     return false;
 }
 
+// What a template entry that is neither a file, a folder nor a link is, in words.
+const char* SpecialKind(fs::file_type type)
+{
+    switch (type) {
+    case fs::file_type::fifo:
+        return "a pipe";
+    case fs::file_type::block:
+    case fs::file_type::character:
+        return "a device";
+    case fs::file_type::socket:
+        return "a socket";
+    default:
+        return "not a regular file";
+    }
+}
+
+// The path made absolute, with links, "." and ".." resolved; no trailing separator.
+fs::path Resolved(const std::string& path)
+{
+    std::error_code ec;
+    fs::path resolved = fs::weakly_canonical(fs::absolute(ResolveNoCase(path), ec), ec);
+    if (ec)
+        resolved = fs::absolute(path, ec).lexically_normal();
+    if (!resolved.has_filename() && resolved.has_parent_path() && resolved != resolved.root_path())
+        resolved = resolved.parent_path();
+    return resolved;
+}
+
 // Makes `path` a real folder: made when missing, a link standing there replaced by a folder
 // (what it led to stays as it was).
 bool EnsureRealDir(const std::string& path)
 {
+    if (const SyncBatch* batch = SyncBatch::Current(); batch && batch->pending(path))
+        return Record(path, ENOTDIR);
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
@@ -92,19 +130,51 @@ bool LinkTargetAllowed(const fs::path& link, const CopySources& from, fs::path& 
     std::error_code ec;
     target = fs::canonical(link, ec);
     if (ec) {
-        NoteSkippedLink(link.string(), "a link that leads nowhere");
+        NoteSkipped(link.string(), "a link that leads nowhere");
         return false;
     }
     if (!from.Holds(target.string())) {
-        NoteSkippedLink(link.string(), "a link that leads out of the device database");
+        NoteSkipped(link.string(), "a link that leads out of the device database");
         return false;
     }
-    if (!fs::is_regular_file(target, ec)) {
-        NoteSkippedLink(link.string(), "a link to a folder");
+    const fs::file_status status = fs::status(target, ec);
+    if (fs::is_directory(status)) {
+        NoteSkipped(link.string(), "a link to a folder");
+        return false;
+    }
+    if (!fs::is_regular_file(status)) {
+        NoteSkipped(link.string(), std::string("a link to ") + SpecialKind(status.type()));
         return false;
     }
     return true;
 }
+
+// The names in a folder, with the files the open batch will put there, looked up without regard
+// to case as ResolveNoCase does: read once for a whole folder's copy, and told the names it adds.
+class FolderNames {
+public:
+    explicit FolderNames(const fs::path& dir)
+    {
+        std::error_code ec;
+        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
+            add(it->path().filename().string());
+        if (const SyncBatch* batch = SyncBatch::Current())
+            for (const std::string& name : batch->pendingIn(dir.string()))
+                add(name);
+    }
+    // `name` when it is there or no name equals it without case, else the first of those in byte order.
+    std::string find(const std::string& name) const
+    {
+        const auto found = byLower_.find(LowerAscii(name));
+        if (found == byLower_.end() || found->second.count(name))
+            return name;
+        return *found->second.begin();
+    }
+    void add(const std::string& name) { byLower_[LowerAscii(name)].insert(name); }
+
+private:
+    std::unordered_map<std::string, std::set<std::string>> byLower_;
+};
 
 bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopySources& from,
                 std::string* failedPath)
@@ -121,12 +191,16 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
     std::vector<fs::directory_entry> entries;
     for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec))
         entries.push_back(*it);
-    if (ec)
+    if (ec) {
+        RecordReadFailure(source.string(), ec.value());
         return fail(source);
+    }
     std::sort(entries.begin(), entries.end());
 
+    FolderNames names(destination);
     for (const fs::directory_entry& entry : entries) {
-        const fs::path target = ChildNoCase(destination, entry.path().filename().string());
+        const std::string name = names.find(entry.path().filename().string());
+        const fs::path target = destination / name;
         fs::path file = entry.path();
         const fs::file_status status = entry.symlink_status(ec);
         if (fs::is_symlink(status)) {
@@ -135,12 +209,15 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
         } else if (fs::is_directory(status)) {
             if (!CopyTreeAt(entry.path(), target, from, failedPath))
                 return false;
+            names.add(name);
             continue;
         } else if (!fs::is_regular_file(status)) {
+            NoteSkipped(entry.path().string(), SpecialKind(status.type()));
             continue;
         }
         if (CopyOneFile(file.string(), target.string(), false) != CopyFileResult::Ok)
-            return fail(target);
+            return fail(LastFileFailure().reading ? file : target);
+        names.add(name);
     }
     return true;
 }
@@ -149,10 +226,16 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
 
 std::string ResolveNoCase(const std::string& path)
 {
-    std::error_code ec;
-    if (path.empty() || fs::exists(fs::symlink_status(path, ec)))
+    if (path.empty() || Present(path))
         return path;
     const fs::path input(path);
+    // A new file in a folder that exists as written: only its own name is looked up.
+    const fs::path parent = input.parent_path();
+    const std::string last = input.filename().string();
+    if (!parent.empty() && !last.empty() && last != "." && last != ".." && Present(parent)) {
+        const std::string found = FindEntryNoCase(parent, last);
+        return (parent / (found.empty() ? last : found)).string();
+    }
     fs::path resolved = input.root_path();
     bool parentExists = true;
     for (const fs::path& part : input.relative_path()) {
@@ -161,7 +244,7 @@ std::string ResolveNoCase(const std::string& path)
             resolved /= part;
             continue;
         }
-        if (parentExists && fs::exists(fs::symlink_status(resolved / part, ec))) {
+        if (parentExists && Present(resolved / part)) {
             resolved /= part;
             continue;
         }
@@ -226,20 +309,25 @@ bool CopySources::Holds(const std::string& path) const
 
 CopyFileResult CopyOneFile(const std::string& source, const std::string& destination, bool failIfExists)
 {
-    std::error_code ec;
-    const fs::file_status from = fs::status(source, ec);
-    if (!fs::is_regular_file(from)) {
-        if (!fs::exists(from))
-            return CopyFileResult::SourceNotFound;
-        RecordFileFailure(source, NotRegularReason(fs::is_directory(from) ? S_IFDIR : 0u));
-        return CopyFileResult::OtherError;
-    }
-    const fs::file_status to = fs::symlink_status(destination, ec);
-    if (fs::exists(to) || fs::is_symlink(to)) {
-        if (failIfExists)
+    // A file this generation already copied there counts as existing, though its rename waits.
+    struct stat to {};
+    const bool present = ::lstat(destination.c_str(), &to) == 0;
+    const SyncBatch* batch = SyncBatch::Current();
+    if (present || (batch && batch->pending(destination))) {
+        if (failIfExists) {
+            // A source that is missing or no file is told first, as when nothing is in the way.
+            struct stat from {};
+            if (::stat(source.c_str(), &from) != 0)
+                return errno == ENOENT ? CopyFileResult::SourceNotFound
+                                       : (RecordReadFailure(source, errno), CopyFileResult::OtherError);
+            if (!S_ISREG(from.st_mode)) {
+                RecordReadFailure(source, NotRegularReason(from.st_mode));
+                return CopyFileResult::OtherError;
+            }
             return CopyFileResult::DestinationExists;
-        if (!fs::is_regular_file(to) && !fs::is_symlink(to)) {
-            RecordFileFailure(destination, NotRegularReason(fs::is_directory(to) ? S_IFDIR : 0u));
+        }
+        if (present && !S_ISREG(to.st_mode) && !S_ISLNK(to.st_mode)) {
+            RecordFileFailure(destination, NotRegularReason(to.st_mode));
             return CopyFileResult::OtherError;
         }
     }
@@ -247,15 +335,17 @@ CopyFileResult CopyOneFile(const std::string& source, const std::string& destina
     if (in < 0) {
         if (errno == ENOENT)
             return CopyFileResult::SourceNotFound;
-        Record(source, errno);
+        RecordReadFailure(source, errno);
         return CopyFileResult::OtherError;
     }
     struct stat st {};
-    const bool regular = ::fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    if (::fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        RecordReadFailure(source, NotRegularReason(st.st_mode));
+        ::close(in);
+        return CopyFileResult::OtherError;
+    }
     AtomicFileWriter out(destination, LinkAtPath::Replace);
-    bool ok = regular && out.file();
-    if (!regular)
-        RecordFileFailure(source, NotRegularReason(st.st_mode));
+    bool ok = out.file() != nullptr;
     char buffer[65536];
     while (ok) {
         const ssize_t n = ::read(in, buffer, sizeof buffer);
@@ -264,7 +354,8 @@ CopyFileResult CopyOneFile(const std::string& source, const std::string& destina
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
-            ok = Record(source, errno);
+            RecordReadFailure(source, errno);
+            ok = false;
             break;
         }
         std::fwrite(buffer, 1, static_cast<std::size_t>(n), out.file());
@@ -288,6 +379,13 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
             *failedPath = source;
         return false;
     }
+    // A copy into its own tree would copy what it writes, for ever.
+    if (const char* nested = NestedTrees(root.string(), destination)) {
+        RecordFileFailure(destination, nested + (" " + root.string()));
+        if (failedPath)
+            *failedPath = destination;
+        return false;
+    }
     const fs::path parent = fs::path(destination).parent_path();
     if (!parent.empty() && !fs::exists(fs::symlink_status(parent, ec)) && !MakeDirs(parent.string())) {
         if (failedPath)
@@ -298,14 +396,53 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
     return CopyTreeAt(root, destination, scope, failedPath);
 }
 
-void NoteSkippedLink(const std::string& path, const std::string& why)
+void NoteSkipped(const std::string& path, const std::string& why)
 {
     Skipped().push_back(path + " (" + why + ")");
 }
 
-const std::vector<std::string>& SkippedLinks() { return Skipped(); }
+const std::vector<std::string>& SkippedEntries() { return Skipped(); }
 
-void ClearSkippedLinks() { Skipped().clear(); }
+void ClearSkippedEntries() { Skipped().clear(); }
+
+const char* NestedTrees(const std::string& source, const std::string& destination)
+{
+    const fs::path from = Resolved(source), to = Resolved(destination);
+    if (IsWithin(to, from))
+        return "The destination is a subtree of the source:";
+    if (IsWithin(from, to))
+        return "The source is a subtree of the destination:";
+    return nullptr;
+}
+
+int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& targets)
+{
+    std::set<std::string> folders;
+    for (const std::string& target : targets)
+        for (fs::path p = fs::path(target).parent_path(); !p.empty(); p = p.parent_path())
+            folders.insert(p.string());
+    int removed = 0;
+    std::error_code ec;
+    auto it = fs::recursive_directory_iterator(folder, ec);
+    for (const auto end = fs::recursive_directory_iterator(); !ec && it != end; it.increment(ec)) {
+        const std::string relative = LowerAscii(fs::path(it->path()).lexically_relative(folder).string());
+        std::error_code gone;
+        const fs::file_status status = it->symlink_status(gone);
+        if (fs::is_directory(status)) {
+            if (!folders.count(relative))
+                it.disable_recursion_pending();
+            continue;
+        }
+        constexpr std::string_view kSuffix = ".tmp";
+        if (!fs::is_regular_file(status) || relative.size() <= kSuffix.size() ||
+            relative.compare(relative.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0 ||
+            targets.count(relative))
+            continue;
+        if (targets.count(relative.substr(0, relative.size() - kSuffix.size())) && ::unlink(it->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
+}
 
 bool IsDirectory(const std::string& path)
 {

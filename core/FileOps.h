@@ -3,11 +3,13 @@
 // device folder and inside a generated project are resolved without regard to case.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
-// `path` with every component that exists under another case replaced by the existing name;
-// components that exist in no case are kept as written.
+// `path` with every component that exists under another case replaced by the existing name (a
+// file the open SyncBatch will put there counts as existing); components that exist in no case
+// are kept as written.
 std::string ResolveNoCase(const std::string& path);
 
 enum class MakeDirResult { Made, Exists, ParentMissing, OtherError };
@@ -39,15 +41,29 @@ struct CopySources {
 
 // Copies the folder tree `source` into `destination` (made when missing), overwriting files;
 // `destination` and every folder made below it are real folders (a link there is replaced).
-// Links to folders, links that lead nowhere and links out of `from` are not followed; each is
-// noted as skipped (NoteSkippedLink). On failure `failedPath` names the entry.
+// Links to folders, links that lead nowhere, links out of `from`, pipes, devices and sockets
+// are not copied; each is noted as skipped (NoteSkipped). A destination inside the source, or
+// a source inside the destination, is refused before anything is written. On failure
+// `failedPath` names the entry that failed (the source file when it could not be read) and
+// the failure is recorded.
 bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath = nullptr,
               const CopySources& from = {});
 
-// Template entries a copy left out, each with the reason, since ClearSkippedLinks.
-void NoteSkippedLink(const std::string& path, const std::string& why);
-const std::vector<std::string>& SkippedLinks();
-void ClearSkippedLinks();
+// When one of the two trees lies inside the other (or they are one), the words saying which,
+// to be followed by the source; nullptr when they are apart. Both are compared resolved: links
+// followed, "." and ".." taken out, names that exist only under another case taken as they
+// exist, component by component.
+const char* NestedTrees(const std::string& source, const std::string& destination);
+
+// Removes, under `folder` (links not followed), every regular file "<name>.tmp" left by an
+// interrupted write of one of `targets`: paths relative to `folder`, in lower case, compared
+// without regard to case. A target that itself ends in ".tmp" stays. Returns how many went.
+int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& targets);
+
+// Template entries a copy left out, each with the reason, since ClearSkippedEntries.
+void NoteSkipped(const std::string& path, const std::string& why);
+const std::vector<std::string>& SkippedEntries();
+void ClearSkippedEntries();
 
 bool IsDirectory(const std::string& path);
 bool IsSymbolicLink(const std::string& path);

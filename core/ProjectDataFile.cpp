@@ -3,10 +3,12 @@
 
 #include "TextUtil.h"
 
+#include <cctype>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <algorithm>
 #include <set>
 #include <string_view>
@@ -362,7 +364,56 @@ bool ProjectDataUnchangedOnDisk(const std::string& path)
     return !now.exists || now == found->second.known;
 }
 
+// Whether `rest` is what a copy kept beside a data file adds to its name: nothing, or
+// ".damaged", ".session" or ".rescued" with an optional "-N".
+bool IsCopySuffix(std::string_view rest)
+{
+    if (rest.empty())
+        return true;
+    for (const std::string_view suffix : {".damaged", ".session", ".rescued"}) {
+        if (rest.substr(0, suffix.size()) != suffix)
+            continue;
+        rest.remove_prefix(suffix.size());
+        return rest.empty() || (rest.size() > 1 && rest[0] == '-' &&
+                                std::all_of(rest.begin() + 1, rest.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }));
+    }
+    return false;
+}
+
+// The data file that `path` (the file or a copy kept beside it) belongs to.
+std::string DataFileOf(const std::string& path)
+{
+    const std::size_t at = path.rfind(".vda");
+    if (at == std::string::npos || path.find('/', at) != std::string::npos ||
+        !IsCopySuffix(std::string_view(path).substr(at + 4)))
+        return path;
+    return path.substr(0, at + 4);
+}
+
 } // namespace
+
+void RemoveStaleProjectTemporaries(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path dataFile = DataFileOf(path);
+    const std::string base = dataFile.filename().string();
+    const bool named = base.size() > 4 && base.compare(base.size() - 4, 4, ".vda") == 0;
+    const std::string descriptor = named ? base.substr(0, base.size() - 4) + ".vpr" : std::string();
+    constexpr std::string_view kTemporary = ".tmp";
+    std::error_code ec;
+    for (fs::directory_iterator it(dataFile.parent_path().empty() ? fs::path(".") : dataFile.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() <= kTemporary.size() || name.compare(name.size() - kTemporary.size(), kTemporary.size(), kTemporary) != 0)
+            continue;
+        const std::string_view target = std::string_view(name).substr(0, name.size() - kTemporary.size());
+        const bool ours = (!descriptor.empty() && target == descriptor) ||
+                          (target.substr(0, base.size()) == base && IsCopySuffix(target.substr(base.size())));
+        std::error_code kind;
+        if (ours && it->symlink_status(kind).type() == fs::file_type::regular)
+            ::unlink(it->path().c_str());
+    }
+}
 
 ProjectDataCapture::ProjectDataCapture() { Capture() = this; }
 
@@ -382,6 +433,7 @@ ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
         RecordFileFailure(path, "Kept as it was: it could not be read when the project was opened");
         return;
     }
+    RemoveStaleProjectTemporaries(path);
     if (!ProjectDataUnchangedOnDisk(path)) {
         DataFileState& state = States()[path];
         if (state.sessionCopy.empty()) {

@@ -86,6 +86,12 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path);
 // read (true when nothing was read).
 bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path);
 
+// Removes the temporaries ("<file>.tmp") that an interrupted save or copy left of the project
+// whose data file is `path` (or a copy kept beside it): of the data file, of the copies kept
+// beside it (".damaged", ".session", ".rescued", each with an optional "-N") and of the
+// descriptor ("<name>.vpr"). Every save of the project starts with it.
+void RemoveStaleProjectTemporaries(const std::string& path);
+
 // The name a refused data file at `path` is kept under: the first of "<path>.unreadable",
 // "<path>.unreadable-2", ... that is free.
 std::string UnreadableCopyName(const std::string& path, int attempt);

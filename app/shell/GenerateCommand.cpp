@@ -11,10 +11,14 @@
 #include "CDev_Parent.h"
 #include "FileFailure.h"
 #include "FileOps.h"
+#include "FileTransaction.h"
 #include "Shell.h"
 
 namespace {
 
+constexpr int kCopyReadFault = 0x1E;
+constexpr int kCopyNested = 0x76;
+constexpr int kCopySourceDenied = 0x78;
 constexpr int kCopyInvalidPath = 0x7C;
 constexpr int kCopyDestinationIsFile = 0x7E;
 constexpr int kCopyUnspecified = 0x10000;
@@ -63,20 +67,31 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The copy's Windows code; a failure at the destination records its path and reason.
-int CopyFolderCode(const std::string& source, const std::string& destinationParent, const CopySources& from)
+// A copy of a tree into itself, or into a folder it lies in, refused with both paths.
+void ShowNestedCopy(const std::string& source, const std::string& destination)
+{
+    ShowMessage(CopyFolderErrorText(kCopyNested) + fmt::format("\n\nSource: {}\nDestination: {}", source, destination),
+                MsgIcon::Stop);
+}
+
+// The copy's Windows code; a failure records the file that failed (the source file when it
+// could not be read) and the reason. `target` is the folder the copy makes.
+int CopyFolderCode(const std::string& source, const std::string& destinationParent, const CopySources& from,
+                   std::string& target)
 {
     if (!IsDirectory(source))
         return kCopyInvalidPath;
     if (!from.roots.empty() && !from.Holds(source)) {
-        NoteSkippedLink(source, "a link that leads out of the device database");
+        NoteSkipped(source, "a link that leads out of the device database");
         return 0;
     }
     if (Exists(destinationParent) && !IsDirectory(destinationParent)) {
         RecordFileFailure(destinationParent, std::strerror(ENOTDIR));
         return kCopyDestinationIsFile;
     }
-    const std::string target = ResolveNoCase(destinationParent + "/" + BaseName(source));
+    target = ResolveNoCase(destinationParent + "/" + BaseName(source));
+    if (NestedTrees(source, target))
+        return kCopyNested;
     if (Exists(target) && !IsDirectory(target)) {
         RecordFileFailure(target, std::strerror(ENOTDIR));
         return kCopyDestinationIsFile;
@@ -86,24 +101,55 @@ int CopyFolderCode(const std::string& source, const std::string& destinationPare
         return 0;
     if (LastFileFailure().path.empty())
         RecordFileFailure(failed);
+    const FileFailure& failure = LastFileFailure();
+    if (failure.reading)
+        return failure.error == EACCES || failure.error == EPERM ? kCopySourceDenied : kCopyReadFault;
     return kCopyUnspecified;
 }
 
 // The copy's message, then the file that failed and the system's reason, as a failed save
-// tells them.
+// tells them; a source file that could not be read is named as such.
 void ShowCopyFailure(int code)
 {
     std::string text = CopyFolderErrorText(code);
     const FileFailure& failure = LastFileFailure();
     if (code != kCopyInvalidPath && !failure.path.empty())
-        text += fmt::format("\n\n{}\n({})", failure.path, failure.reason);
+        text += fmt::format("\n\n{}{}\n({})", failure.reading ? "Could not read " : "", failure.path, failure.reason);
     ShowMessage(text, MsgIcon::Stop);
 }
 
-// The entries the generation left out of the project, in one message.
-void ShowSkippedLinks()
+// A project folder inside the device's folder, or the device's folder inside the project
+// folder, would write into the database and copy the device's template trees into themselves:
+// refused before anything is written, with the two paths.
+bool RefuseNestedProject(const CDev_Parent& dev, const std::string& project)
 {
-    const std::vector<std::string>& skipped = SkippedLinks();
+    if (dev.devFolder.empty() || !NestedTrees(dev.devFolder, project))
+        return false;
+    ShowNestedCopy(dev.devFolder, project);
+    return true;
+}
+
+// The question that ends a generation. Entries whose values cannot be computed (as the last
+// check run found them) are written as the page shows them, which the compiler may refuse:
+// they are named, with the exclamation icon.
+MsgAnswer AskToOpenCompletedProject(const CDev_Parent& dev)
+{
+    const std::vector<std::string>& notComputable = dev.NotComputable();
+    if (notComputable.empty())
+        return ShowMessage("Completed Code Generation.\nDo you wish to open the target folder?", MsgIcon::Information,
+                           MsgButtons::YesNo);
+    std::string text =
+        "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or \"0 - 1\":\n";
+    for (const std::string& entry : notComputable)
+        text += entry + "\n";
+    text += "The Output pane tells what to set.\nDo you wish to open the target folder?";
+    return ShowMessage(text, MsgIcon::Exclamation, MsgButtons::YesNo);
+}
+
+// The entries the generation left out of the project, in one message.
+void ShowSkippedEntries()
+{
+    const std::vector<std::string>& skipped = SkippedEntries();
     if (skipped.empty())
         return;
     constexpr std::size_t kShown = 10;
@@ -160,9 +206,7 @@ bool OnGenerateSource(GenerationSettings& settings, ICreateProjectDialog& dialog
     const int ide = settings.ide >= kIdeKeil && settings.ide <= kIdeVsCode ? settings.ide : kIdeKeil;
     if (!GenerateProject(ide, dev, settings, model.IarVersion()))
         return false;
-    if (ShowMessage("Completed Code Generation.\nDo you wish to open the target folder?", MsgIcon::Information,
-                    MsgButtons::YesNo) == MsgAnswer::Yes &&
-        App().shell)
+    if (AskToOpenCompletedProject(*dev) == MsgAnswer::Yes && App().shell)
         App().shell->openWithDefaultApp(project);
     return true;
 }
@@ -177,16 +221,30 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     }
     const std::string source = ResolveNoCase(dev->devFolder + "/CSource/Source");
     const std::string project = settings.targetFolder + "/" + settings.projectName;
+    if (RefuseNestedProject(*dev, project))
+        return false;
+    // Only a folder that was there can hold what an interrupted generation left.
+    const bool existed = IsDirectory(project);
     if (!MakeTargetFolder(project))
         return false;
-    ClearSkippedLinks();
+    if (existed)
+        dev->ClearStaleTemporaries(project);
+    ClearSkippedEntries();
+    // Every file is synced and renamed into place at the end, in one pass; what was copied
+    // before a failure stays.
+    SyncBatch batch;
     // A device without a source tree still gets its project; a copy that failed writing stops
     // the generation at its message.
     const int copied = CopyFolderShell(source, project, dev->TemplateSources());
     if (copied != 0 && copied != kCopyInvalidPath)
         return false;
-    const bool done = dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
-    ShowSkippedLinks();
+    bool done = dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
+    if (!batch.close() && done) {
+        const FileFailure& failure = LastFileFailure();
+        ShowMessage("Could not write '" + failure.path + "'.\n" + failure.reason, MsgIcon::Stop);
+        done = false;
+    }
+    ShowSkippedEntries();
     return done;
 }
 
@@ -210,8 +268,11 @@ bool MakeTargetFolder(const std::string& path)
 int CopyFolderShell(const std::string& source, const std::string& destinationParent, const CopySources& from)
 {
     ClearFileFailure();
-    const int code = CopyFolderCode(source, destinationParent, from);
-    if (code != 0)
+    std::string target;
+    const int code = CopyFolderCode(source, destinationParent, from, target);
+    if (code == kCopyNested)
+        ShowNestedCopy(source, target);
+    else if (code != 0)
         ShowCopyFailure(code);
     return code;
 }

@@ -1,10 +1,18 @@
 // File operations: case-insensitive resolution, folder making, byte-exact copies, and copies
 // of trees that hold symbolic links.
+#include <algorithm>
 #include <filesystem>
+#include <set>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 #include "ChildProcess.h"
+#include "FileFailure.h"
 #include "FileOps.h"
 #include "TestSupport.h"
 
@@ -214,6 +222,155 @@ TEST(CopyTree, NamesThePathThatFailed)
     EXPECT_FALSE(CopyTree(t / "absent", t / "dst2", &failed));
     EXPECT_EQ(failed, t / "absent");
     EXPECT_FALSE(Exists(t / "dst2"));
+}
+
+// A copy into its own tree, or of a tree into a folder that holds it, would copy what it
+// writes: refused before anything is written, however the destination is spelt.
+TEST(CopyTree, RefusesADestinationInsideTheSourceOrASourceInsideTheDestination)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/Main/main.c", "int main;");
+    WriteFileBytes(t / "holder/inner/a.c", "a");
+    fs::create_symlink(t / "src", t / "alias");
+    struct Case {
+        const char* name;
+        std::string source, destination;
+        const char* reason;
+    } cases[] = {
+        {"inside", t / "src", t / "src/Main/copy", "The destination is a subtree of the source: "},
+        {"the same", t / "src", t / "src", "The destination is a subtree of the source: "},
+        {"through a link", t / "src", t / "alias/copy", "The destination is a subtree of the source: "},
+        {"through ..", t / "src", t / "holder/../src/Main/../copy", "The destination is a subtree of the source: "},
+        {"in another case", t / "src", t / "SRC/main/copy", "The destination is a subtree of the source: "},
+        {"source inside", t / "holder/inner", t / "holder", "The source is a subtree of the destination: "},
+    };
+    const std::string before = TreeState(t.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ClearFileFailure();
+        std::string failed;
+        EXPECT_FALSE(CopyTree(c.source, c.destination, &failed));
+        EXPECT_EQ(failed, c.destination);
+        EXPECT_EQ(LastFileFailure().path, c.destination);
+        EXPECT_EQ(LastFileFailure().reason, c.reason + (fs::canonical(c.source).string()));
+        EXPECT_EQ(TreeState(t.path()), before);
+    }
+    // A folder whose name only begins like the source is apart from it.
+    ASSERT_TRUE(CopyTree(t / "src", t / "src2"));
+    EXPECT_EQ(ReadFileBytes(t / "src2/Main/main.c"), "int main;");
+}
+
+TEST(NestedTrees, ComparesResolvedPathsComponentByComponent)
+{
+    TempDir t;
+    fs::create_directories(t / "DevInfo/dev_A/CSource");
+    fs::create_symlink(t / "DevInfo", t / "link");
+    const std::string inside = "The destination is a subtree of the source:";
+    const std::string around = "The source is a subtree of the destination:";
+    struct Case {
+        std::string destination;
+        std::string nested;   // "" when apart
+    } cases[] = {
+        {t / "DevInfo/dev_A/CSource/Source", inside},
+        {t / "DevInfo/dev_A", inside},
+        {t / "DevInfo/dev_A/", inside},
+        {t / "link/dev_A/new", inside},
+        {t / "DevInfo/DEV_a/csource", inside},
+        {t / "DevInfo", around},
+        {t / "link", around},
+        {t / "DevInfo/dev_A/../dev_B", ""},
+        {t / "DevInfo/dev_AB", ""},
+        {t / "Dev", ""},
+    };
+    for (const Case& c : cases) {
+        const char* nested = NestedTrees(t / "DevInfo/dev_A", c.destination);
+        EXPECT_EQ(nested ? std::string(nested) : std::string(), c.nested) << c.destination;
+    }
+}
+
+// Entries of a template tree that are no file to copy are named with what they are, as links
+// are, and the copy goes on.
+TEST(CopyTree, NamesPipesAndSocketsAsSkipped)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/real.c", "real");
+    ASSERT_EQ(::mkfifo((t / "src/fifo").c_str(), 0644), 0);
+    fs::create_symlink("fifo", t / "src/to_fifo");
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const std::string socketPath = t / "src/sock";
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+
+    ClearSkippedEntries();
+    std::string failed;
+    EXPECT_TRUE(CopyTree(t / "src", t / "dst", &failed)) << failed;
+    ::close(sock);
+    EXPECT_EQ(ReadFileBytes(t / "dst/real.c"), "real");
+    EXPECT_EQ(SkippedEntries(), (std::vector<std::string>{t / "src/fifo (a pipe)", t / "src/sock (a socket)",
+                                                          t / "src/to_fifo (a link to a pipe)"}));
+    for (const char* name : {"fifo", "sock", "to_fifo"})
+        EXPECT_FALSE(fs::exists(fs::symlink_status(t / ("dst/" + std::string(name))))) << name;
+}
+
+// A template file or folder that cannot be read is named as the source that failed, with the
+// system's reason, not as the copy in the destination.
+TEST(CopyTree, AnUnreadableSourceIsNamedAsTheSourceThatFailed)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/a/secret.h", "x");
+    WriteFileBytes(t / "src/b/inside.h", "y");
+    for (const char* locked : {"src/a/secret.h", "src/b"}) {
+        SCOPED_TRACE(locked);
+        const std::string path = t / locked;
+        const fs::perms was = fs::status(path).permissions();
+        fs::permissions(path, fs::perms::none);
+        const std::string report = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            ClearFileFailure();
+            std::string failed;
+            const bool copied = CopyTree(t / "src", t / "dst", &failed);
+            const FileFailure& f = LastFileFailure();
+            return std::string(copied ? "copied" : "failed") + " | " + failed + " | " + f.path + " | " + f.reason +
+                   (f.reading ? " | reading" : "");
+        });
+        fs::permissions(path, was);
+        EXPECT_EQ(report, "failed | " + path + " | " + path + " | Permission denied | reading");
+    }
+}
+
+// Temporaries of the files a generation writes go; whatever else ends in ".tmp" stays.
+TEST(RemoveStaleTemporaries, RemovesOnlyTemporariesOfTheGivenFiles)
+{
+    TempDir t;
+    const std::set<std::string> targets = {"source/main/init.c", "keil_proj.uvoptx", "source/driver/hal.h",
+                                           "source/main/kept", "source/main/kept.tmp", "ini/debug.ini"};
+    struct Case {
+        const char* path;
+        bool removed;
+    } cases[] = {
+        {"Source/Main/Init.c.tmp", true},
+        {"KEIL_proj.uvoptx.tmp", true},
+        {"source/DRIVER/HAL.H.tmp", true},        // the names without regard to case
+        {"Source/Main/notes.tmp", false},          // no file of the generation
+        {"Source/Main/Init.c.tmp.tmp", false},
+        {"Objects/Init.c.tmp", false},             // a folder the generation does not write
+        {"Source/Main/kept.tmp", false},           // a template file that ends in ".tmp"
+        {"Ini/Debug.ini", false},
+        {"Init.c.tmp", false},
+    };
+    for (const Case& c : cases)
+        WriteFileBytes(t / c.path, "left");
+    fs::create_directories(t / "Source/Driver/hal.h.tmp");
+    fs::create_symlink(t / "Ini/Debug.ini", t / "Ini/Debug.ini.tmp");   // no file of ours
+    EXPECT_EQ(RemoveStaleTemporaries(t.path(), targets), 3);
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(t / c.path), !c.removed) << c.path;
+    EXPECT_TRUE(fs::is_directory(t / "Source/Driver/hal.h.tmp"));
+    EXPECT_TRUE(fs::is_symlink(t / "Ini/Debug.ini.tmp"));
 }
 
 TEST(RemoveFile, RemovesFilesOnly)

@@ -4,6 +4,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "CDev_Parent.h"
@@ -358,6 +359,77 @@ TEST_F(GenerateTest, ATemplateThatCannotBeReadIsAProjectFileError)
     dev.devFolder = devDir.path();
     EXPECT_FALSE(Generate(kIdeKeil));
     EXPECT_EQ(ctx.messageTexts(), (Texts{"Project file creation error!!", "Could not find KEIL project file."}));
+}
+
+} // namespace
+
+namespace {
+
+// "No" to overwriting a common file keeps the stop of the overwrite question and tells it: what
+// was written before and what was not, the generated files among them.
+TEST_F(GenerateTest, KeepingMainCStopsTheRunAndSaysWhatWasNotWritten)
+{
+    ASSERT_TRUE(Generate(kIdeKeil));
+    const std::string main = P + "/Source/Main";
+    for (const char* name : kGenerated)
+        WriteFileBytes(main + "/" + name, std::string("earlier ") + name);
+    WriteFileBytes(main + "/main.c", "the user's main");
+
+    ctx.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};
+    EXPECT_FALSE(Generate(kIdeKeil));
+    EXPECT_EQ(ctx.messageTexts(),
+              (Texts{"Found 'KEIL_proj.uvoptx' in your target folder.\nOverwrite it ? (Y/N)",
+                     "Found 'Source/Main/main.c' in your target folder.\nOverwrite it ? (Y/N)",
+                     "Code generation stopped: 'Source/Main/main.c' in your target folder was kept as it was.\n"
+                     "Written: the device's source files, KEIL_proj.uvprojx, KEIL_proj.uvoptx, SFR, Ini.\n"
+                     "Not written: Source/Main/main_conf.h, Source/Main/Irq.h, Source/Main/Irq.c, Source/Main/Init.h, "
+                     "Init.c, Peri.c, Peri.h, SystemClock.c (files of those names from an earlier generation keep "
+                     "what they held)."}));
+    EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ReadFileBytes(main + "/main.c"), "the user's main");
+    for (const char* name : kGenerated)
+        EXPECT_EQ(ReadFileBytes(main + "/" + name), std::string("earlier ") + name);
+}
+
+// A copy that fails names the file that failed with the system's reason: the template file in
+// the database when it is that one that cannot be read, whatever item it belongs to.
+TEST_F(GenerateTest, ACopyFailureNamesTheTemplateFileThatCouldNotBeRead)
+{
+    struct Case {
+        const char* name;
+        const char* file;   // in the device folder
+        bool pipe;          // a pipe in its place; otherwise the file is made unreadable
+        const char* reason;
+    } cases[] = {
+        {"plain toolchain item", "Keil/KEIL_proj.uvoptx", false, "Permission denied"},
+        {"file of a folder item", "Keil/SFR/TQ_TEST.sfr", false, "Permission denied"},
+        {"common item", "Source/Main/main.c", false, "Permission denied"},
+        {"common item that is a pipe", "Source/Main/main.c", true, "Not a regular file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir db;
+        fs::copy(DevFolder(), db.path(), fs::copy_options::recursive);
+        dev.devFolder = db.path();
+        const std::string file = db / c.file;
+        if (c.pipe) {
+            fs::remove(file);
+            ASSERT_EQ(::mkfifo(file.c_str(), 0644), 0);
+        } else {
+            fs::permissions(file, fs::perms::none);
+        }
+        fs::remove_all(P);
+        fs::create_directories(P);
+        const std::string report = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            ctx.messages.shown.clear();
+            const bool done = Generate(kIdeKeil);
+            return std::string(done ? "done" : "failed") + " | " + Joined(ctx.messageTexts());
+        });
+        EXPECT_EQ(report, "failed | Could not read '" + file + "'.\n" + c.reason);
+        dev.devFolder = DevFolder();
+    }
 }
 
 } // namespace

@@ -271,3 +271,43 @@ TEST_F(ProjectDataFileTest, AFileThatAppearedSinceAMissingOneWasReadIsNotReplace
 }
 
 } // namespace
+
+namespace {
+
+// A save starts by removing what an interrupted save of the same project left: temporaries of
+// its data file, of the copies kept beside it and of its descriptor. Other projects' files,
+// and names this program does not make, stay.
+TEST_F(ProjectDataFileTest, ASaveRemovesTheTemporariesAnInterruptedOneLeft)
+{
+    struct Case {
+        const char* name;
+        bool removed;
+    } cases[] = {
+        {"demo.vda.tmp", true},
+        {"demo.vpr.tmp", true},
+        {"demo.vda.session.tmp", true},
+        {"demo.vda.damaged-2.tmp", true},
+        {"demo.vda.rescued.tmp", true},
+        {"demo2.vda.tmp", false},             // another project
+        {"demo.vda.vda.tmp", false},          // the project "demo.vda"
+        {"demo.vda.session-x.tmp", false},
+        {"demo.vda.old.tmp", false},
+        {"demo.tmp", false},
+        {"notes.tmp", false},
+    };
+    for (const Case& c : cases)
+        WriteFileBytes(dir / c.name, "left");
+    fs::create_directory(dir / "demo.vda.damaged.tmp");
+    EXPECT_TRUE(Save(path, "*Clock 1\n"));
+    for (const Case& c : cases)
+        EXPECT_EQ(fs::exists(dir / c.name), !c.removed) << c.name;
+    EXPECT_TRUE(fs::is_directory(dir / "demo.vda.damaged.tmp"));
+    EXPECT_EQ(ReadFileBytes(path), "*Clock 1\n");
+
+    // The session's settings saved beside a changed file come from the same project.
+    WriteFileBytes(dir / "demo.vpr.tmp", "left");
+    RemoveStaleProjectTemporaries(dir / "demo.vda.session-3");
+    EXPECT_FALSE(fs::exists(dir / "demo.vpr.tmp"));
+}
+
+} // namespace

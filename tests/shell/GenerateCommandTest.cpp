@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "CDev_Parent.h"
@@ -235,26 +238,6 @@ TEST_F(GenerateCommandTest, ANameTheDialogDidNotCheckBuildsNoPath)
 
 // ---- Links: nothing is written outside the project, nothing taken from outside the database --
 
-// Every file under `folder` with its content, and every link with where it leads.
-std::string TreeState(const std::string& folder)
-{
-    std::vector<std::string> entries;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const std::string name = fs::relative(it->path(), folder).string();
-        if (it->is_symlink())
-            entries.push_back(name + " -> " + fs::read_symlink(it->path()).string());
-        else if (it->is_regular_file())
-            entries.push_back(name + " = " + ReadFileBytes(it->path().string()));
-    }
-    std::sort(entries.begin(), entries.end());
-    std::string out;
-    for (const std::string& e : entries)
-        out += e + "\n";
-    return out;
-}
-
 TEST(GenerateWithLinks, WritesOnlyInsideTheProjectAndCopiesOnlyFromTheDatabase)
 {
     struct Case {
@@ -381,6 +364,234 @@ TEST(MakeTargetFolder, AFolderThatCannotBeSearchedIsRefusedWithItsMessage)
     });
     fs::permissions(closed, fs::perms::owner_all);
     EXPECT_EQ(report, "refused | Could not make target folder.\n" + closed + "/proj");
+}
+
+} // namespace
+
+namespace {
+
+// A copy of the fixture's device folder in a database of its own, for tests that change it.
+struct OwnDatabase {
+    OwnDatabase()
+    {
+        fs::create_directories(t / "DevInfo");
+        fs::copy(DevFolder(), db, fs::copy_options::recursive);
+        dev.devFolder = db;
+        dev.defines = "TQ_TEST";
+        MakeCurrentDevice(dev);
+    }
+    HeadlessContext ctx;
+    TempDir t;
+    const std::string db = t / "DevInfo/dev_test";
+    CDev_Parent dev;
+};
+
+const char* const kCompleted = "Completed Code Generation.\nDo you wish to open the target folder?";
+
+// A project folder inside the device's folder, however it is spelt, or one that holds the
+// device's folder, is refused before anything is written: the copy's code 0x76 and both paths.
+TEST(GenerateNested, AProjectInsideTheDevicesFolderOrAroundItIsRefused)
+{
+    OwnDatabase o;
+    fs::create_symlink(o.t / "DevInfo", o.t / "alias");
+    fs::create_directories(o.t / "DevInfo/dev_test/CSource/Source/Source");
+    struct Case {
+        const char* name;
+        std::string folder, project;
+    } cases[] = {
+        {"the device's source tree itself", o.db + "/CSource", "Source"},
+        {"a folder inside its source tree", o.db + "/CSource/Source", "Source"},
+        {"a new folder in the device's folder", o.db, "proj"},
+        {"through a link", o.t / "alias/dev_test/Keil", "proj"},
+        {"through ..", o.db + "/Keil/../CSource", "Source"},
+        {"in another case", o.t / "DevInfo/DEV_TEST/csource", "proj"},
+        {"around the device's folder", o.t.path(), "DevInfo"},
+    };
+    const std::string before = TreeState(o.t.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        o.ctx.messages.shown.clear();
+        o.ctx.messages.defaultYesNo = MsgAnswer::Yes;
+        GenerationSettings settings{kIdeKeil, c.project, c.folder};
+        ScriptedDialog dialog(PressOk);
+        const std::string project = c.folder + "/" + c.project;
+        const bool existed = fs::exists(project);
+        EXPECT_FALSE(OnGenerateSource(settings, dialog));
+        ASSERT_FALSE(o.ctx.messages.shown.empty());
+        EXPECT_EQ(o.ctx.messages.shown.back().text,
+                  "Copy folder error ! (0x76)\n\n\nThe destination is a subtree of the source.\n\nSource: " + o.db +
+                      "\nDestination: " + project);
+        EXPECT_EQ(o.ctx.messages.shown.back().icon, MsgIcon::Stop);
+        EXPECT_EQ(TreeState(o.t.path()), before);
+        EXPECT_EQ(fs::exists(project), existed);
+    }
+    // A folder beside the device's, whose name only begins like it, is apart from it.
+    GenerationSettings beside{kIdeKeil, "dev_test2", o.t / "DevInfo"};
+    ScriptedDialog dialog(PressOk);
+    EXPECT_TRUE(OnGenerateSource(beside, dialog));
+    EXPECT_TRUE(fs::exists(o.t / "DevInfo/dev_test2/Source/main/Init.c"));
+}
+
+// A template file of the source tree that cannot be read stops the generation with the code of
+// a refused source, the file and the reason.
+TEST(GenerateCopyFailure, AnUnreadableSourceFileIsNamedAsTheSource)
+{
+    OwnDatabase o;
+    const std::string file = o.db + "/CSource/Source/Driver/drv_uart.c";
+    fs::permissions(file, fs::perms::none);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        GenerationSettings settings{kIdeKeil, "proj", o.t.path()};
+        ScriptedDialog dialog(PressOk);
+        const bool done = OnGenerateSource(settings, dialog);
+        std::string out = done ? "done" : "failed";
+        for (const std::string& m : o.ctx.messageTexts())
+            out += " | " + m;
+        return out;
+    });
+    EXPECT_EQ(report, "failed | Copy folder error ! (0x78)\n\n\nSecurity settings denied access to the source.\n\n"
+                      "Could not read " + file + "\n(Permission denied)");
+}
+
+TEST(GenerateCopyFailure, APipeInTheSourceTreeIsNamedAsSkipped)
+{
+    OwnDatabase o;
+    const std::string pipe = o.db + "/CSource/Source/Driver/fifo";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    GenerationSettings settings{kIdeKeil, "proj", o.t.path()};
+    ScriptedDialog dialog(PressOk);
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(o.ctx.messageTexts(),
+              (Texts{"These template items were not copied into the project:\n" + pipe + " (a pipe)", kCompleted}));
+    EXPECT_EQ(ReadFileBytes(o.t / "proj/Source/Driver/drv_uart.c"), ReadFileBytes(o.db + "/CSource/Source/Driver/drv_uart.c"));
+}
+
+// A file the device's source tree brings into Source/Main under another case counts as there
+// for the common file of that name, though the copy's renames wait for the end.
+TEST(GenerateInOnePass, AFileCopiedEarlierInTheRunCountsAsExisting)
+{
+    OwnDatabase o;
+    WriteFileBytes(o.db + "/CSource/Source/main/MAIN.C", "from the source tree");
+    o.ctx.messages.answers = {MsgAnswer::Yes};
+    GenerationSettings settings{kIdeKeil, "proj", o.t.path()};
+    ScriptedDialog dialog(PressOk);
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(o.ctx.messageTexts(),
+              (Texts{"Found 'Source/Main/main.c' in your target folder.\nOverwrite it ? (Y/N)", kCompleted}));
+    EXPECT_EQ(ReadFileBytes(o.t / "proj/Source/main/MAIN.C"), ReadFileBytes(o.db + "/Source/Main/main.c"));
+    EXPECT_FALSE(fs::exists(o.t / "proj/Source/main/main.c"));
+}
+
+// Answers Yes, and ends the process at the first overwrite question: a generation killed half-way.
+class KilledAtTheFirstQuestion : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon, MsgButtons) override
+    {
+        if (text.rfind("Found '", 0) == 0)
+            ::_exit(0);
+        return MsgAnswer::Yes;
+    }
+};
+
+// Every file of the project with its content, without the temporaries.
+std::map<std::string, std::string> Files(const std::string& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() != ".tmp")
+            files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path().string());
+    return files;
+}
+
+std::vector<std::string> Temporaries(const std::string& folder)
+{
+    std::vector<std::string> found;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.path().extension() == ".tmp")
+            found.push_back(fs::relative(e.path(), folder).string());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// A generation killed half-way leaves every file as it was, whole; the next one removes the
+// temporaries it left before anything else, even when it stops at its first question, and
+// leaves other files that end in ".tmp" alone.
+TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClearsItsTemporaries)
+{
+    OwnDatabase o;
+    GenerationSettings settings{kIdeKeil, "proj", o.t.path()};
+    ScriptedDialog dialog(PressOk);
+    ASSERT_TRUE(OnGenerateSource(settings, dialog));
+    const std::string P = o.t / "proj";
+    for (const std::string name : {"Source/Driver/drv_uart.c", "KEIL_proj.uvprojx"})
+        WriteFileBytes(P + "/" + name, "earlier " + name);
+    WriteFileBytes(P + "/Source/main/notes.tmp", "the user's");
+    const auto before = Files(P);
+
+    RunInChild([&] {
+        KilledAtTheFirstQuestion killer;
+        App().messageBox = &killer;
+        OnGenerateSource(settings, dialog);
+        return std::string("not killed");
+    });
+    EXPECT_EQ(Files(P), before);
+    EXPECT_EQ(Temporaries(P), (std::vector<std::string>{"KEIL_proj.uvprojx.tmp", "Source/Driver/drv_uart.c.tmp",
+                                                        "Source/main/notes.tmp", "Source/main/system_TQ_TEST.c.tmp"}));
+
+    // Left by a run killed while it wrote files that the next run stops before.
+    for (const char* name : {"Source/main/Peri.c.tmp", "Ini/flash.ini.tmp", "KEIL_proj.uvoptx.tmp"})
+        WriteFileBytes(P + "/" + name, "half");
+    o.ctx.messages.shown.clear();
+    o.ctx.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};   // reuse the folder, keep KEIL_proj.uvoptx
+    EXPECT_FALSE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(o.ctx.messageTexts().back(), "Could not find KEIL project file.");
+    EXPECT_EQ(Temporaries(P), std::vector<std::string>{"Source/main/notes.tmp"});
+}
+
+// A device whose last check run found values it cannot compute.
+class NotComputableDevice : public CDev_Parent {
+public:
+    bool RunChecks() override
+    {
+        ClearNotComputable();
+        for (const std::string& entry : entries)
+            NoteNotComputable(entry);
+        return true;
+    }
+    std::vector<std::string> entries;
+};
+
+// The closing question names every entry whose values cannot be computed, with the exclamation
+// icon; without any it is the plain question.
+TEST(GenerateClosing, NamesTheEntriesWhoseValuesCannotBeComputed)
+{
+    HeadlessContext ctx;
+    TempDir workspace;
+    NotComputableDevice dev;
+    dev.devFolder = DevFolder();
+    MakeCurrentDevice(dev);
+    dev.entries = {"USART10", "SPI1"};
+    dev.RunChecks();
+    GenerationSettings settings{kIdeKeil, "proj", workspace.path()};
+    ScriptedDialog dialog(PressOk);
+    ctx.messages.answers = {MsgAnswer::Yes};
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(ctx.messages.shown.back().text,
+              "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or "
+              "\"0 - 1\":\nUSART10\nSPI1\nThe Output pane tells what to set.\nDo you wish to open the target folder?");
+    EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Exclamation);
+    EXPECT_EQ(ctx.messages.shown.back().buttons, MsgButtons::YesNo);
+    EXPECT_EQ(ctx.shell.opened, Texts{workspace / "proj"});
+
+    dev.entries.clear();
+    dev.RunChecks();
+    ctx.messages.shown.clear();
+    ctx.messages.answers = {MsgAnswer::No};
+    settings.projectName = "again";
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(ctx.messages.shown.back().text, kCompleted);
+    EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Information);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Test support.
 #include "TestSupport.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <filesystem>
@@ -137,6 +138,27 @@ void WriteFileBytes(const std::string& path, const std::string& bytes)
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out << bytes;
+}
+
+std::string TreeState(const std::string& folder)
+{
+    std::vector<std::string> entries;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string name = fs::relative(it->path(), folder).string();
+        if (it->is_symlink())
+            entries.push_back(name + " -> " + fs::read_symlink(it->path()).string());
+        else if (it->is_directory())
+            entries.push_back(name + "/");
+        else if (it->is_regular_file())
+            entries.push_back(name + " = " + ReadFileBytes(it->path().string()));
+    }
+    std::sort(entries.begin(), entries.end());
+    std::string out;
+    for (const std::string& e : entries)
+        out += e + "\n";
+    return out;
 }
 
 std::string SourceDir() { return VANTRIX_SOURCE_DIR; }

@@ -1,0 +1,199 @@
+// A generation of a sample device's project (TQ4D201 for Keil) into a fresh folder and again
+// over the project it made, against a plain in-process copy of the same template files into a
+// fresh folder and over that copy; the fsync calls of one generation are counted by the
+// interposer below.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/syscall.h>
+#include <unistd.h>
+#include <vector>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "DeviceDatabase.h"
+#include "GenerateCommand.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::atomic<long> syncCalls{0};
+
+} // namespace
+
+// Every fsync and fdatasync of the program's code lands here first (the executable's own
+// definition wins over the C library's), and goes on to the system.
+extern "C" int fsync(int fd)
+{
+    ++syncCalls;
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int fdatasync(int fd)
+{
+    ++syncCalls;
+    return static_cast<int>(::syscall(SYS_fdatasync, fd));
+}
+
+namespace {
+
+// Answers every question Yes (the overwrite questions of a second generation) and shows nothing.
+class YesToAll : public IMessageBox {
+public:
+    MsgAnswer show(const std::string&, MsgIcon, MsgButtons buttons) override
+    {
+        return buttons == MsgButtons::YesNo ? MsgAnswer::Yes : MsgAnswer::Ok;
+    }
+};
+
+CDev_Parent* Device()
+{
+    static CDev_Parent* dev = [] {
+        if (!LoadDeviceInfoFrom(VANTRIX_SAMPLE_DIR))
+            std::abort();
+        const int index = FindDevice("TQ4D20x", "TQ4D201", "LQFP", 128);
+        if (index < 0)
+            std::abort();
+        g_nCurDevice = index;
+        return g_pDevices[index];
+    }();
+    return dev;
+}
+
+// A folder of its own under the system's temporary folder, removed at exit.
+const std::string& WorkFolder()
+{
+    static const std::string dir = [] {
+        std::string tmpl = (fs::temp_directory_path() / "vantrix-generate-bench-XXXXXX").string();
+        if (!mkdtemp(tmpl.data()))
+            std::abort();
+        std::atexit([] { fs::remove_all(dir); });
+        return tmpl;
+    }();
+    return dir;
+}
+
+// The template files a Keil generation of the device copies, with their places in the project.
+struct Copy {
+    std::string from, to;
+};
+
+std::vector<Copy> TemplateFiles(const std::string& devFolder)
+{
+    std::vector<Copy> files;
+    const auto tree = [&](const fs::path& from, const std::string& to) {
+        for (const auto& e : fs::recursive_directory_iterator(from))
+            if (e.is_regular_file())
+                files.push_back({e.path().string(), to + "/" + fs::relative(e.path(), from).string()});
+    };
+    tree(devFolder + "/CSource/Source", "Source");
+    for (const auto& e : fs::directory_iterator(devFolder + "/KEIL")) {
+        const std::string name = e.path().filename().string();
+        if (e.is_directory())
+            tree(e.path(), name);
+        else
+            files.push_back({e.path().string(), name});
+    }
+    for (const auto& e : fs::directory_iterator(devFolder + "/Source/Main"))
+        files.push_back({e.path().string(), "Source/Main/" + e.path().filename().string()});
+    return files;
+}
+
+// The floor: each file read and written once with plain calls, folders made as needed.
+void PlainCopyInto(const std::vector<Copy>& files, const std::string& project)
+{
+    std::vector<char> buffer(65536);
+    for (const Copy& c : files) {
+        const fs::path to = fs::path(project) / c.to;
+        fs::create_directories(to.parent_path());
+        const int in = ::open(c.from.c_str(), O_RDONLY | O_CLOEXEC);
+        const int out = ::open(to.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+        if (in < 0 || out < 0)
+            std::abort();
+        for (ssize_t n; (n = ::read(in, buffer.data(), buffer.size())) > 0;)
+            if (::write(out, buffer.data(), static_cast<std::size_t>(n)) != n)
+                std::abort();
+        ::close(in);
+        ::close(out);
+    }
+}
+
+std::size_t FileCount(const std::string& folder)
+{
+    std::size_t count = 0;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        count += e.is_regular_file() ? 1 : 0;
+    return count;
+}
+
+// Each fresh run writes a folder of its own, all removed after the loop: removing them between
+// runs would make the file system's search for free inodes part of the timing.
+std::string FreshFolder(const std::string& kind, int run)
+{
+    return WorkFolder() + "/" + kind + std::to_string(run);
+}
+
+void RemoveFreshFolders(const std::string& kind, int runs)
+{
+    for (int run = 0; run < runs; ++run)
+        fs::remove_all(FreshFolder(kind, run));
+}
+
+// The floor: the template files copied into a new folder (`again` false) or over the copy made
+// before.
+void PlainCopy(benchmark::State& state, bool again)
+{
+    const std::vector<Copy> files = TemplateFiles(Device()->devFolder);
+    int runs = 0;
+    if (again)
+        PlainCopyInto(files, FreshFolder("plain", 0));
+    for (auto _ : state)
+        PlainCopyInto(files, FreshFolder("plain", again ? 0 : runs++));
+    RemoveFreshFolders("plain", std::max(runs, 1));
+    state.counters["files"] = static_cast<double>(files.size());
+}
+
+// A generation into a folder that does not exist yet (`again` false) or over the project the
+// previous one made, every overwrite question answered Yes.
+void Generate(benchmark::State& state, bool again)
+{
+    CDev_Parent* dev = Device();
+    YesToAll answers;
+    App().messageBox = &answers;
+    int runs = 0;
+    const auto settings = [&] { return GenerationSettings{kIdeKeil, "proj" + std::to_string(runs), WorkFolder()}; };
+    if (again && !GenerateProject(kIdeKeil, dev, settings(), ""))
+        state.SkipWithError("the first generation failed");
+    long syncs = 0;
+    for (auto _ : state) {
+        const long before = syncCalls;
+        if (!GenerateProject(kIdeKeil, dev, settings(), ""))
+            state.SkipWithError("the generation failed");
+        syncs = syncCalls - before;
+        runs += again ? 0 : 1;
+    }
+    state.counters["files"] = static_cast<double>(FileCount(FreshFolder("proj", 0)));
+    state.counters["fsync"] = static_cast<double>(syncs);
+    RemoveFreshFolders("proj", std::max(runs, 1));
+    App().messageBox = nullptr;
+}
+
+void PlainCopyFresh(benchmark::State& state) { PlainCopy(state, false); }
+void PlainCopyAgain(benchmark::State& state) { PlainCopy(state, true); }
+void GenerateFresh(benchmark::State& state) { Generate(state, false); }
+void GenerateAgain(benchmark::State& state) { Generate(state, true); }
+
+} // namespace
+
+BENCHMARK(PlainCopyFresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateFresh)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainCopyAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(GenerateAgain)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
