@@ -4,6 +4,7 @@
 // document's watch following its path.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
@@ -179,11 +180,14 @@ TEST_F(FileWatcherTest, AFileDeletedAndWrittenAgainIsStillWatched)
     EXPECT_EQ(inbox_.waitFor(1), std::vector<unsigned>{one});
     inbox_.clear();
 
-    // Deleted again and written in place anew.
+    // Deleted again and written in place anew. A watcher that looks between the file's making
+    // and its close sees two writes, so it may tell twice; it tells this watch only.
     fs::remove(dir_ / "a/one.c");
     WriteFileBytes(dir_ / "a/one.c", "int w;\n");
-    EXPECT_EQ(inbox_.waitFor(1), std::vector<unsigned>{one});
-    EXPECT_EQ(inbox_.settle(), std::vector<unsigned>{one});
+    inbox_.waitFor(1);
+    const std::vector<unsigned> told = inbox_.settle();
+    EXPECT_FALSE(told.empty());
+    EXPECT_TRUE(std::all_of(told.begin(), told.end(), [one](unsigned id) { return id == one; }));
 }
 
 // A watched file that is deleted or moved away is told once, to every watch of it, and again
