@@ -52,15 +52,11 @@ int COutputList::widthOf(const wxString& text)
 
 void COutputList::changed()
 {
-    if (showPending_)
-        return;
-    showPending_ = true;
-    CallAfter([this] { showChanges(); });
+    show_.ask(this, [this] { showChanges(); });
 }
 
 void COutputList::showChanges()
 {
-    showPending_ = false;
     const bool same = !redraw_ && shown_.size() == lines_.size() &&
                       std::equal(shown_.begin(), shown_.end(), lines_.begin(),
                                  [](const wxString& text, const Line& l) { return text == l.text; });

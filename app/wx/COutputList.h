@@ -12,6 +12,7 @@
 
 #include <wx/scrolwin.h>
 
+#include "AfterAction.h"
 #include "OutputList.h"
 
 class COutputList : public wxScrolledCanvas, public IOutputList {
@@ -60,6 +61,6 @@ private:
     std::unordered_map<wxString, int> widths_;
     int lineHeight_ = 0;
     int selected_ = -1;
-    bool showPending_ = false;
+    AfterAction show_;  // the changes shown once the action is over
     bool redraw_ = false;  // the look changed (font, selection): repaint even with the same lines
 };

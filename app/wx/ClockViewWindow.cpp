@@ -224,13 +224,7 @@ void ClockViewWindow::invalidate(bool)
 {
     // Asked at every recompute, before the controls are set: the drawing is compared once the
     // running action is over.
-    if (comparePending_)
-        return;
-    comparePending_ = true;
-    CallAfter([this] {
-        comparePending_ = false;
-        RepaintIfChanged();
-    });
+    compare_.ask(this, [this] { RepaintIfChanged(); });
 }
 
 void ClockViewWindow::RepaintIfChanged()
@@ -267,14 +261,8 @@ void ClockViewWindow::OnCloseUp(wxCommandEvent& event)
     // the arrow keys): the device reads the controls, so what a list shows is the setting.
     // The toolkit may report the close before the picked entry is stored; read back once the
     // pending events have run, once for a pick that reports both.
-    if (readBackPending_)
-        return;
-    readBackPending_ = true;
     const int id = event.GetId();
-    CallAfter([this, id] {
-        readBackPending_ = false;
-        OnControlNotify(id, kComboCloseUp);
-    });
+    readBack_.ask(this, [this, id] { OnControlNotify(id, kComboCloseUp); });
 }
 
 void ClockViewWindow::OnPaint(wxPaintEvent&)

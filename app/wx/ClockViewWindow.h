@@ -13,6 +13,7 @@
 
 #include <wx/scrolwin.h>
 
+#include "AfterAction.h"
 #include "ClockView.h"
 
 class ClockViewWindow : public wxScrolledWindow, public IClockView {
@@ -59,6 +60,6 @@ private:
     std::map<int, std::unique_ptr<Edit>> edits_;
     int ppi_ = 96;  // screen resolution, asked once
     std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
-    bool comparePending_ = false;
-    bool readBackPending_ = false;  // a list's read-back is queued
+    AfterAction compare_;   // the drawing compared once the action is over
+    AfterAction readBack_;  // a list's controls read back once the action is over
 };

@@ -205,13 +205,7 @@ private:
 
 void PackageViewWindow::RepaintWhenChanged()
 {
-    if (comparePending_)
-        return;
-    comparePending_ = true;
-    CallAfter([this] {
-        comparePending_ = false;
-        RepaintChangedPieces();
-    });
+    compare_.ask(this, [this] { RepaintChangedPieces(); });
 }
 
 void PackageViewWindow::RepaintChangedPieces()

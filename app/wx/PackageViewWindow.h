@@ -10,6 +10,7 @@
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
+#include "AfterAction.h"
 #include "CPackageView.h"
 
 class wxFrame;
@@ -84,5 +85,5 @@ private:
 
     bool fitted_ = false;
     std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last asked for
-    bool comparePending_ = false;
+    AfterAction compare_;  // the pieces compared once the action is over
 };
