@@ -328,9 +328,12 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
     if (unread.empty())
         return true;
     const std::string text = States()[path].text;
-    std::string message = Sprintf("The project data file '%s' is damaged: these records could not be read:\n%s\n"
-                                  "Those settings were not read: they keep the values the program had for them.\n",
-                                  path, Listed(unread));
+    const bool one = unread.size() == 1;
+    std::string message =
+        Sprintf("The project data file '%s' is damaged: %s could not be read:\n%s\n%s\n", path,
+                one ? "this record" : "these records", Listed(unread),
+                one ? "That setting was not read: it keeps the value the program had for it."
+                    : "Those settings were not read: they keep the values the program had for them.");
     const std::string kept = KeepDamagedCopy(path, text);
     if (!kept.empty()) {
         message += Sprintf("The file as it was is kept as '%s'.", kept);

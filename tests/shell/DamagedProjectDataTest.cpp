@@ -157,7 +157,9 @@ TEST_P(DamagedProjectDataCuts, EveryCutIsToldAndTheFileIsKeptAsItWas)
         Open();
         const std::vector<std::string> shown = ctx.messageTexts();
         ASSERT_EQ(shown.size(), 1u);
-        EXPECT_EQ(shown[0].rfind("The project data file '" + g_strVdaPath + "' is damaged: these records could not be read:\n", 0), 0u)
+        const std::string head = "The project data file '" + g_strVdaPath + "' is damaged: ";
+        EXPECT_TRUE(shown[0].rfind(head + "these records could not be read:\n", 0) == 0 ||
+                    shown[0].rfind(head + "this record could not be read:\n", 0) == 0)
             << shown[0];
         EXPECT_NE(shown[0].find("The file as it was is kept as '" + g_strVdaPath + ".damaged'."), std::string::npos)
             << shown[0];
@@ -173,6 +175,24 @@ std::string CutShareName(const ::testing::TestParamInfo<CutShare>& param)
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFamily, DamagedProjectDataCuts, ::testing::ValuesIn(CutShares()), CutShareName);
+
+// One record that cannot be read is told as one.
+TEST_F(DamagedProjectData, OneRecordIsToldInTheSingular)
+{
+    const std::string saved = Configured({"TQ8D40x", "TQ8D406", "LQFP", 64});
+    ASSERT_FALSE(saved.empty());
+    std::string text = saved;
+    const std::size_t port5 = text.find("PORT005 ");
+    ASSERT_NE(port5, std::string::npos);
+    text.replace(port5, text.find('\n', port5) - port5, "PORT005 1 0");
+    WriteFileBytes(g_strVdaPath, text);
+    Open();
+    ASSERT_EQ(ctx.messageTexts().size(), 1u);
+    EXPECT_EQ(ctx.messageTexts()[0],
+              "The project data file '" + g_strVdaPath + "' is damaged: this record could not be read:\nPORT005\n"
+              "That setting was not read: it keeps the value the program had for it.\n"
+              "The file as it was is kept as '" + g_strVdaPath + ".damaged'.");
+}
 
 // The message names the records: a cut line, a line a reader cannot read, and missing ones.
 TEST_F(DamagedProjectData, TheMessageNamesTheRecordsAndASaveKeepsTheCopy)
