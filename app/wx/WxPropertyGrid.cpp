@@ -100,10 +100,18 @@ void WxPropertyGrid::endBatch()
     auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
     if (keeping)
         keeping->keepEditorAtThaw(!linesMoved_);
-    grid_.Thaw();
+    thaw();
     if (keeping)
         keeping->keepEditorAtThaw(false);
     linesMoved_ = false;
+}
+
+void WxPropertyGrid::thaw()
+{
+    // Outside an edit no editor's event is running: the editors wx freed may go.
+    if (auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_); keeping && !inEdit_)
+        keeping->dropFreedEditors();
+    grid_.Thaw();
 }
 
 bool WxPropertyGrid::showsPrefixOfModel() const
@@ -127,7 +135,7 @@ bool WxPropertyGrid::appendNewTops()
     for (int i = static_cast<int>(shownTops_.size()); i < count; ++i)
         appendTop(*model_.topLevel(i));
     applyLayout();
-    grid_.Thaw();
+    thaw();
     return true;
 }
 
@@ -142,7 +150,7 @@ void WxPropertyGrid::rebuild()
     for (int i = 0; i < model_.topLevelCount(); ++i)
         appendTop(*model_.topLevel(i));
     applyLayout();
-    grid_.Thaw();
+    thaw();
 }
 
 void WxPropertyGrid::forget()

@@ -27,6 +27,10 @@ class wxWindow;
 class EditorKeepingGrid : public wxPropertyGrid {
 public:
     void keepEditorAtThaw(bool keep) { keepEditor_ = keep; }
+    // wx hides the editors it frees and deletes them at its next idle time; a thaw that
+    // scrolls the grid meanwhile moves those hidden children, which GTK refuses with a
+    // critical warning. Only while none of their events runs.
+    void dropFreedEditors() { DeletePendingObjects(); }
     void Update() override {}
     // The grid's look, asked of the toolkit once (wx asks it at every paint, making a widget).
     wxVisualAttributes GetDefaultAttributes() const override;
@@ -90,6 +94,7 @@ private:
     // Appends the model's groups that are not shown yet and lays the page out again; false
     // when the model no longer begins with what is shown (the widget must then be rebuilt).
     bool appendNewTops();
+    void thaw();
     bool showsPrefixOfModel() const;
     void forget();
 

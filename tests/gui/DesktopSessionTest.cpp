@@ -342,4 +342,56 @@ TEST_F(DesktopSessionTest, AStartASessionAndTheExitPrintNothingOnStandardError)
     EXPECT_EQ(errors.text(), "");
 }
 
+// A list item chosen with the keys at the foot of a page scrolled down, then another page, each
+// reached with the pointer as the user does: the editor the grid freed is still its hidden
+// child when the grid scrolls, and must not reach the toolkit.
+TEST_F(DesktopSessionTest, AnotherPageAfterAChoiceOnAScrolledPagePrintsNothingOnStandardError)
+{
+    StderrCapture errors;
+    {
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject("TZ73Dx136", "TZ73D6136", "80 LQFP", "scrolled");
+        ASSERT_TRUE(desktop.Start());
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        frame->Raise();
+        PumpEvents(300);
+        PeriListBox& peri = *frame->periPane()->listBox();
+        wxPropertyGrid* grid = frame->propertiesPane()->manager()->GetGrid();
+        wxUIActionSimulator user;
+        const auto click = [&](wxWindow* window, wxPoint at) {
+            user.MouseMove(window->ClientToScreen(at));
+            user.MouseClick();
+            PumpEvents(150);
+        };
+        for (int round = 0; round < 2; ++round) {
+            click(&peri, TextPointOf(peri, LineOf(peri, "Clock")));
+            Property* item = frame->GetPropertyGrid()->findItem("Trace clock (MCCR1)", "Clock input");
+            ASSERT_NE(item, nullptr);
+            wxPGProperty* shown = frame->propertiesPane()->adapter()->widgetItem(item);
+            ASSERT_NE(shown, nullptr);
+            grid->EnsureVisible(shown);
+            PumpEvents(50);
+            const int scrolled = grid->GetViewStart().y;
+            ASSERT_GT(scrolled, 0) << "the page fits the pane";
+            const wxRect row = grid->GetPropertyRect(shown, shown);
+            click(grid, grid->CalcScrolledPosition(wxPoint(grid->GetSplitterPosition() + 24, row.y + row.height / 2)));
+            ASSERT_TRUE(PumpUntil([&] { return grid->GetEditorControl() != nullptr; }, 2000));
+            const std::string before = item->valueText();
+            user.Char(round ? WXK_UP : WXK_DOWN);
+            ASSERT_TRUE(PumpUntil([&] {
+                Property* now = frame->GetPropertyGrid()->findItem("Trace clock (MCCR1)", "Clock input");
+                return now && now->valueText() != before;
+            }, 2000));
+            click(&peri, TextPointOf(peri, LineOf(peri, "GPIO-A")));
+            EXPECT_LT(grid->GetViewStart().y, scrolled);
+        }
+        frame->Close();
+        ASSERT_TRUE(PumpUntil([&] { return desktop.frame() == nullptr; }, 3000));
+        desktop.Stop();
+        PumpEvents(100);
+    }
+    EXPECT_EQ(errors.text(), "");
+}
+
 } // namespace
