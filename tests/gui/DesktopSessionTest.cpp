@@ -308,11 +308,8 @@ TEST_F(DesktopSessionTest, AStartASessionAndTheExitPrintNothingOnStandardError)
     StderrCapture errors;
     {
         VantrixDesktop desktop(Options());
-        AnswerStartDialogWithNewProject("TQ6B60x", "TQ6B602", "48 LQFP", "quiet");
-        ASSERT_TRUE(desktop.Start());
-        CMainFrame* frame = desktop.frame();
+        CMainFrame* frame = StartNewProject(desktop, "TQ6B60x", "TQ6B602", "48 LQFP", "quiet");
         ASSERT_NE(frame, nullptr);
-        PumpEvents(200);
         PeriListBox& peri = *frame->periPane()->listBox();
         for (const char* entry : {"GPIO-A", "UART0", "Clock"}) {
             const int line = LineOf(peri, entry);
@@ -334,10 +331,7 @@ TEST_F(DesktopSessionTest, AStartASessionAndTheExitPrintNothingOnStandardError)
         }
         frame->SetSize(frame->GetSize() - wxSize(200, 100));
         PumpEvents(100);
-        frame->Close();
-        ASSERT_TRUE(PumpUntil([&] { return desktop.frame() == nullptr; }, 3000));
-        desktop.Stop();
-        PumpEvents(100);
+        ASSERT_TRUE(CloseAndStop(desktop));
     }
     EXPECT_EQ(errors.text(), "");
 }
@@ -350,12 +344,8 @@ TEST_F(DesktopSessionTest, AnotherPageAfterAChoiceOnAScrolledPagePrintsNothingOn
     StderrCapture errors;
     {
         VantrixDesktop desktop(Options());
-        AnswerStartDialogWithNewProject("TZ73Dx136", "TZ73D6136", "80 LQFP", "scrolled");
-        ASSERT_TRUE(desktop.Start());
-        CMainFrame* frame = desktop.frame();
+        CMainFrame* frame = StartNewProject(desktop, "TZ73Dx136", "TZ73D6136", "80 LQFP", "scrolled");
         ASSERT_NE(frame, nullptr);
-        frame->Raise();
-        PumpEvents(300);
         PeriListBox& peri = *frame->periPane()->listBox();
         wxPropertyGrid* grid = frame->propertiesPane()->manager()->GetGrid();
         wxUIActionSimulator user;
@@ -386,10 +376,7 @@ TEST_F(DesktopSessionTest, AnotherPageAfterAChoiceOnAScrolledPagePrintsNothingOn
             click(&peri, TextPointOf(peri, LineOf(peri, "GPIO-A")));
             EXPECT_LT(grid->GetViewStart().y, scrolled);
         }
-        frame->Close();
-        ASSERT_TRUE(PumpUntil([&] { return desktop.frame() == nullptr; }, 3000));
-        desktop.Stop();
-        PumpEvents(100);
+        ASSERT_TRUE(CloseAndStop(desktop));
     }
     EXPECT_EQ(errors.text(), "");
 }

@@ -31,12 +31,30 @@ DesktopOptions DesktopTestBase::Options()
 
 CMainFrame* DesktopTestBase::StartNewTQ4D201(VantrixDesktop& desktop, const std::string& name)
 {
-    AnswerStartDialogWithNewProject("TQ4D20x", "TQ4D201", "128 LQFP", name);
+    return StartNewProject(desktop, "TQ4D20x", "TQ4D201", "128 LQFP", name);
+}
+
+CMainFrame* DesktopTestBase::StartNewProject(VantrixDesktop& desktop, const std::string& series,
+                                             const std::string& part, const std::string& package,
+                                             const std::string& name)
+{
+    AnswerStartDialogWithNewProject(series, part, package, name);
     if (!desktop.Start() || !desktop.frame())
         return nullptr;
     desktop.frame()->Raise();
     PumpEvents(300);
     return desktop.frame();
+}
+
+bool DesktopTestBase::CloseAndStop(VantrixDesktop& desktop)
+{
+    if (CMainFrame* frame = desktop.frame())
+        frame->Close();
+    if (!PumpUntil([&] { return desktop.frame() == nullptr; }, 3000))
+        return false;
+    desktop.Stop();
+    PumpEvents(100);
+    return true;
 }
 
 void ClickLineText(PeriListBox& list, int line)

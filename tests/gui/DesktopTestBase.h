@@ -25,6 +25,12 @@ protected:
     // Starts `desktop` with a new project `name` for the TQ4D201 (128 LQFP), its window raised
     // and idle; nullptr when no window opened.
     CMainFrame* StartNewTQ4D201(VantrixDesktop& desktop, const std::string& name);
+    // The same for a device of the start dialog's lists.
+    CMainFrame* StartNewProject(VantrixDesktop& desktop, const std::string& series, const std::string& part,
+                                const std::string& package, const std::string& name);
+    // Closes the main window as the user does and stops the program; false when the window
+    // stayed open.
+    static bool CloseAndStop(VantrixDesktop& desktop);
     std::string ProfilePath() const { return docs_ / "profile/Vantrix.conf"; }
 
     TempDir work_;
