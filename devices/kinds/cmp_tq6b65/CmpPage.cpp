@@ -61,8 +61,8 @@ std::uint32_t BaseCount(const FamilyFrame& family)
 
 bool ComparatorEnabled(const FamilyFrame& family, int instance)
 {
-    const BlockSpec* spec = family.SpecOf(kComparatorBlocks);
-    return spec && family.EnabledEntry(FamilyFrame::InstanceName(*spec, instance)) >= 0;
+    const BlockSpec* blocks = family.SpecOf(kComparatorBlocks);
+    return blocks && family.EnabledEntry(FamilyFrame::InstanceName(*blocks, instance)) >= 0;
 }
 
 void GenInitComparators(FamilyFrame& family, ComparatorsWriter write)
