@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
@@ -33,24 +34,40 @@ bool Present(const fs::path& path)
     return batch && batch->pending(path.string());
 }
 
-// The name of an entry of `dir` (or of a file the open batch will put there) equal to `name`
-// without regard to case; the first in byte order when several are, so the choice does not
-// depend on the directory's order.
-std::string FindEntryNoCase(const fs::path& dir, const std::string& name)
-{
-    std::error_code ec;
-    std::string found;
-    const auto consider = [&](const std::string& entry) {
-        if (EqualsNoCase(entry, name) && (found.empty() || entry < found))
-            found = entry;
-    };
-    for (fs::directory_iterator it(dir.empty() ? fs::path(".") : dir, ec), end; !ec && it != end; it.increment(ec))
-        consider(it->path().filename().string());
-    if (const SyncBatch* batch = SyncBatch::Current())
-        for (const std::string& entry : batch->pendingIn(dir.empty() ? "." : dir.string()))
-            consider(entry);
-    return found;
-}
+// The names in a folder, with the files the open batch will put there, looked up without regard
+// to case: read once for a whole folder's copy, and told the names it adds.
+class FolderNames {
+public:
+    explicit FolderNames(const fs::path& dir)
+    {
+        const fs::path folder = dir.empty() ? fs::path(".") : dir;
+        std::error_code ec;
+        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+            add(it->path().filename().string());
+        if (const SyncBatch* batch = SyncBatch::Current())
+            for (const std::string& name : batch->pendingIn(folder.string()))
+                add(name);
+    }
+    // The name equal to `name` without regard to case: `name` itself when it is there, else the
+    // first in byte order, so the choice does not depend on the folder's order; empty when none.
+    std::string match(const std::string& name) const
+    {
+        const auto found = byLower_.find(LowerAscii(name));
+        if (found == byLower_.end())
+            return std::string();
+        return found->second.count(name) ? name : *found->second.begin();
+    }
+    // `match`, or `name` when nothing matches.
+    std::string find(const std::string& name) const
+    {
+        const std::string found = match(name);
+        return found.empty() ? name : found;
+    }
+    void add(const std::string& name) { byLower_[LowerAscii(name)].insert(name); }
+
+private:
+    std::unordered_map<std::string, std::set<std::string>> byLower_;
+};
 
 bool IsWithin(const fs::path& path, const fs::path& root)
 {
@@ -149,33 +166,6 @@ bool LinkTargetAllowed(const fs::path& link, const CopySources& from, fs::path& 
     return true;
 }
 
-// The names in a folder, with the files the open batch will put there, looked up without regard
-// to case as ResolveNoCase does: read once for a whole folder's copy, and told the names it adds.
-class FolderNames {
-public:
-    explicit FolderNames(const fs::path& dir)
-    {
-        std::error_code ec;
-        for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec))
-            add(it->path().filename().string());
-        if (const SyncBatch* batch = SyncBatch::Current())
-            for (const std::string& name : batch->pendingIn(dir.string()))
-                add(name);
-    }
-    // `name` when it is there or no name equals it without case, else the first of those in byte order.
-    std::string find(const std::string& name) const
-    {
-        const auto found = byLower_.find(LowerAscii(name));
-        if (found == byLower_.end() || found->second.count(name))
-            return name;
-        return *found->second.begin();
-    }
-    void add(const std::string& name) { byLower_[LowerAscii(name)].insert(name); }
-
-private:
-    std::unordered_map<std::string, std::set<std::string>> byLower_;
-};
-
 bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopySources& from,
                 std::string* failedPath)
 {
@@ -233,8 +223,7 @@ std::string ResolveNoCase(const std::string& path)
     const fs::path parent = input.parent_path();
     const std::string last = input.filename().string();
     if (!parent.empty() && !last.empty() && last != "." && last != ".." && Present(parent)) {
-        const std::string found = FindEntryNoCase(parent, last);
-        return (parent / (found.empty() ? last : found)).string();
+        return (parent / FolderNames(parent).find(last)).string();
     }
     fs::path resolved = input.root_path();
     bool parentExists = true;
@@ -248,7 +237,7 @@ std::string ResolveNoCase(const std::string& path)
             resolved /= part;
             continue;
         }
-        const std::string found = parentExists ? FindEntryNoCase(resolved, name) : std::string();
+        const std::string found = parentExists ? FolderNames(resolved).match(name) : std::string();
         resolved /= found.empty() ? name : found;
         parentExists = !found.empty();
     }
