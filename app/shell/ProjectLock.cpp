@@ -15,6 +15,25 @@
 
 namespace {
 
+// What stands at the lock's name when it is no regular file, in the words the user is told; a
+// folder keeps the system's own words. Nullptr for a regular file.
+const char* NotAFile(mode_t mode)
+{
+    if (S_ISREG(mode))
+        return nullptr;
+    if (S_ISDIR(mode))
+        return std::strerror(EISDIR);
+    if (S_ISLNK(mode))
+        return "A symbolic link stands at its name";
+    if (S_ISFIFO(mode))
+        return "A pipe (FIFO) stands at its name";
+    if (S_ISSOCK(mode))
+        return "A socket stands at its name";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "A device stands at its name";
+    return "Something that is no file stands at its name";
+}
+
 bool SameFile(int fd, const std::string& path)
 {
     struct stat open {}, named {};
@@ -45,6 +64,12 @@ ProjectLock& ProjectLock::operator=(ProjectLock&& other) noexcept
     return *this;
 }
 
+ProjectLock::Result ProjectLock::Refused(const char* what)
+{
+    failure_ = what;
+    return Result::Unavailable;
+}
+
 ProjectLock::Result ProjectLock::Refused(int error)
 {
     // A link at the lock's name is refused rather than followed; the system would call it a loop.
@@ -59,17 +84,33 @@ ProjectLock::Result ProjectLock::Take(const std::string& lockPath)
     // The last holder removes the file while it still holds it; a lock taken on a file that is
     // no longer the one named is taken again on the new one.
     for (int attempt = 0; attempt < 8; ++attempt) {
-        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Only a regular file is opened: opening a pipe waits for a writer, and opening a device
+        // can act on it. The open never waits (O_NONBLOCK), and what it opened is looked at
+        // again, for whatever came to stand there meanwhile.
+        struct stat named {};
+        if (::lstat(lockPath.c_str(), &named) == 0 && NotAFile(named.st_mode))
+            return Refused(NotAFile(named.st_mode));
+        int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (fd < 0 && (errno == EACCES || errno == EROFS)) {
             // An existing lock file still locks when it can only be read; without one, the
             // reason is that none could be made.
             const int createError = errno;
-            fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+            fd = ::open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
             if (fd < 0 && errno == ENOENT)
                 errno = createError;
         }
         if (fd < 0)
             return Refused(errno);
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0) {
+            const int error = errno;
+            ::close(fd);
+            return Refused(error);
+        }
+        if (const char* what = NotAFile(opened.st_mode)) {
+            ::close(fd);
+            return Refused(what);
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             ::close(fd);

@@ -10,7 +10,7 @@ public:
     enum class Result {
         Taken,          // this program owns the project now
         HeldElsewhere,  // another program owns it
-        Unavailable,    // no lock can be had there (a read-only folder, a folder at its name): see failure()
+        Unavailable,    // no lock can be had there (a read-only folder, no regular file at its name): see failure()
     };
 
     ProjectLock() = default;
@@ -33,6 +33,7 @@ public:
 
 private:
     Result Refused(int error);
+    Result Refused(const char* what);
 
     int fd_ = -1;
     std::string path_;

@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -28,6 +31,18 @@ namespace fs = std::filesystem;
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// A listening socket's name at `path` (the socket itself is closed; its name stays).
+void BindUnixSocket(const std::string& path)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(path.size(), sizeof address.sun_path);
+    path.copy(address.sun_path, path.size());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ::close(fd);
+}
 
 // The program that has the project open first: a child process that opens it through the
 // start dialog, ticks an entry, says "ready" and waits; told "quit" it saves and ends.
@@ -293,10 +308,17 @@ TEST_F(OpenProjectTest, ALockThatCannotBeTakenIsToldAndTheUserChoosesReadOnlyOrU
         {"a folder at the lock's name", [](const std::string& l) { fs::create_directory(l); }, "Is a directory"},
         {"a link at the lock's name", [](const std::string& l) { fs::create_symlink(l + ".elsewhere", l); },
          "A symbolic link stands at its name"},
+        // Opening a pipe for reading would wait for a writer for ever.
+        {"a pipe at the lock's name", [](const std::string& l) { ::mkfifo(l.c_str(), 0666); },
+         "A pipe (FIFO) stands at its name"},
+        {"a socket at the lock's name", [](const std::string& l) { BindUnixSocket(l); },
+         "A socket stands at its name"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         c.make(lock);
+        const fs::file_type made = fs::symlink_status(lock).type();
+        ASSERT_NE(made, fs::file_type::not_found);
         const std::string told = "The project \"demo\" could not be locked:\n" + lock + "\n(" + c.reason +
                                  ")\nAnother Vantrix could then open it too and save over its settings.\nOpen it "
                                  "read-only? (Y/N)\nYes: its settings can be looked at and generated from, but not "
@@ -325,7 +347,7 @@ TEST_F(OpenProjectTest, ALockThatCannotBeTakenIsToldAndTheUserChoosesReadOnlyOrU
         EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda"), "TIMER1"));
         Close();
         // Whatever stood at the lock's name is left as it was.
-        EXPECT_TRUE(fs::is_symlink(lock) || fs::is_directory(lock));
+        EXPECT_EQ(fs::symlink_status(lock).type(), made);
         fs::remove(lock);
         WriteFileBytes(list + "/demo.vda", before);
         // The next case is a new run of the program.
@@ -395,6 +417,25 @@ TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
     // A lock taken afterwards has no failure to tell.
     EXPECT_EQ(c.Take(u / "r.lock"), ProjectLock::Result::Taken);
     EXPECT_EQ(c.failure(), "");
+}
+
+// A pipe at the lock's name that this user may only read (or that another user made) is told
+// at once: the lock never waits on it.
+TEST(ProjectLock, APipeThatMayNotBeWrittenIsToldWithoutWaiting)
+{
+    TempDir t;
+    const std::string path = t / "p.lock";
+    ASSERT_EQ(::mkfifo(path.c_str(), 0444), 0);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        ::alarm(10);  // a lock that waits on the pipe ends the child instead of the test
+        ProjectLock lock;
+        const ProjectLock::Result result = lock.Take(path);
+        return std::string(result == ProjectLock::Result::Unavailable ? "unavailable: " : "other: ") + lock.failure();
+    });
+    EXPECT_EQ(report, "unavailable: A pipe (FIFO) stands at its name");
+    EXPECT_EQ(fs::symlink_status(path).type(), fs::file_type::fifo);
 }
 
 // The settings of a session that an error stopped go beside the data file, which stays.
