@@ -86,3 +86,10 @@ std::string InstalledDataDir()
 {
     return VANTRIX_DATA_DIR;
 }
+
+std::string ProgramDataDir()
+{
+    if (ProgramDir().empty())
+        return {};
+    return (fs::path(ProgramDir()) / VANTRIX_DATA_FROM_PROGRAM).lexically_normal().string();
+}

@@ -18,3 +18,7 @@ const std::string& ProgramDir();
 
 // The installed program's data folder (<prefix>/share/vantrix).
 std::string InstalledDataDir();
+
+// The data folder of the tree the running program stands in (<bin>/../share/vantrix), wherever
+// that tree was installed or moved; "" when the program's folder is not known.
+std::string ProgramDataDir();

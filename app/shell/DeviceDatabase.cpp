@@ -228,7 +228,7 @@ private:
 std::vector<std::string> DevInfoPlaces()
 {
     std::vector<std::string> places;
-    for (const std::string& place : {WorkingDir(), ProgramDir(), InstalledDataDir()})
+    for (const std::string& place : {WorkingDir(), ProgramDir(), ProgramDataDir(), InstalledDataDir()})
         if (!place.empty() && std::find(places.begin(), places.end(), place) == places.end())
             places.push_back(place);
     return places;

@@ -11,7 +11,8 @@ class CDev_Parent;
 constexpr std::size_t kMaxPartText = 31;
 
 // The folders DevInfo is looked for in, in order: the working directory, the program's own
-// folder, the installed data folder (each once).
+// folder, the data folder of the tree the program stands in (<bin>/../share/vantrix), the
+// data folder of the configured prefix (each once).
 std::vector<std::string> DevInfoPlaces();
 // The whole scan of the DevInfo folder of the first of DevInfoPlaces() that has one; true
 // when DevInfo was found. The message of a missing DevInfo names the places tried.

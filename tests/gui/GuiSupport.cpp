@@ -21,6 +21,7 @@
 
 #include "CSW_startDlg.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <wx/window.h>
@@ -201,4 +202,50 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
         dialog.nameBox()->SetValue(wxString::FromUTF8(name));
         ClickButton(dialog.startButton());
     });
+}
+
+std::vector<std::string> WindowTitlesOf(int pid)
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
+    const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
+    const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
+    auto property = [&](Window w, Atom name, Atom type, std::string& bytes) {
+        Atom actual = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        if (XGetWindowProperty(display, w, name, 0, 1024, False, type, &actual, &format, &count, &after, &data) !=
+                Success ||
+            !data)
+            return false;
+        // Xlib hands 32-bit items over as longs.
+        const unsigned long size = format == 32 ? sizeof(long) : static_cast<unsigned long>(format / 8);
+        bytes.assign(reinterpret_cast<const char*>(data), count * size);
+        XFree(data);
+        return actual == type;
+    };
+    std::vector<std::string> titles;
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int n = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n)) {
+        XCloseDisplay(display);
+        return titles;
+    }
+    for (unsigned int i = 0; i < n; ++i) {
+        std::string owner, title;
+        XWindowAttributes attributes{};
+        if (!property(children[i], pidAtom, XA_CARDINAL, owner) || owner.size() < sizeof(long) ||
+            *reinterpret_cast<const long*>(owner.data()) != pid)
+            continue;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
+            property(children[i], nameAtom, utf8, title))
+            titles.push_back(title);
+    }
+    if (children)
+        XFree(children);
+    XCloseDisplay(display);
+    return titles;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/image.h>
@@ -42,6 +43,9 @@ void WhenOpen(std::function<void(Dialog&)> answer)
 // given (package as the list shows it, "128 LQFP"), then the start button.
 void AnswerStartDialogWithNewProject(const std::string& series, const std::string& device,
                                      const std::string& package, const std::string& name);
+
+// The titles (UTF-8) of the top-level windows another process `pid` shows on the display.
+std::vector<std::string> WindowTitlesOf(int pid);
 
 // The screen's pixels in a rectangle of the screen, read from the X server itself.
 wxImage ReadScreen(const wxRect& rect);

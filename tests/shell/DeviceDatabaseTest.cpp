@@ -126,8 +126,11 @@ TEST_F(DeviceDatabaseTest, DevInfoIsTakenFromTheFirstPlaceThatHasIt)
 
 TEST_F(DeviceDatabaseTest, ThePlacesAreTheWorkingDirectoryTheProgramsFolderAndTheDataFolder)
 {
-    std::vector<std::string> expected{WorkingDir(), fs::read_symlink("/proc/self/exe").parent_path().string(),
-                                      InstalledDataDir()};
+    // The data folder is looked for beside the program's folder too, for a tree installed
+    // under another prefix or moved.
+    const fs::path program = fs::read_symlink("/proc/self/exe").parent_path();
+    std::vector<std::string> expected{WorkingDir(), program.string(),
+                                      program.parent_path().string() + "/share/vantrix", InstalledDataDir()};
     expected.erase(std::unique(expected.begin(), expected.end()), expected.end());
     EXPECT_EQ(DevInfoPlaces(), expected);
     EXPECT_TRUE(InstalledDataDir().ends_with("/share/vantrix")) << InstalledDataDir();
