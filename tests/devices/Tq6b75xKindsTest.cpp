@@ -279,10 +279,11 @@ TEST(Tq6b75xKinds, ChecksOfTheSmallPackage)
              d.Block("TIMER3", 0)->value[3] = -2;
          },
          {"WDT : Time setting is wrong", "TIMER30 : Time setting is wrong"}, {{"WDT", "Clock"}, {"TIMER30", "Clock"}}},
-        // "WDT Data" and "WDT Window" of 0 would be written "0 - 1": the watchdog blames itself.
+        // A "WDT Data" of 0 would be written "0 - 1": the watchdog blames itself. Its window
+        // takes 0 like any value of its range.
         {"a new project's WDT load and window", {"WDT"}, none, {"WDT : Time setting is wrong"}, {{"WDT", "WDT"}}},
-        {"a WDT window of 0", {"WDT"}, [](CDev_TQ6B75x& d) { d.Block("WDT", 0)->word[2] = 100; },
-         {"WDT : Time setting is wrong"}, {{"WDT", "WDT"}}},
+        {"a WDT window of 0", {"WDT"}, [](CDev_TQ6B75x& d) { d.Block("WDT", 0)->word[2] = 100; }, {},
+         {{"WDT", nullptr}}},
         {"a WDT load of 0", {"WDT"}, [](CDev_TQ6B75x& d) { d.Block("WDT", 0)->word[4] = 100; },
          {"WDT : Time setting is wrong"}, {{"WDT", "WDT"}}},
         {"a WDT load and window", {"WDT"},

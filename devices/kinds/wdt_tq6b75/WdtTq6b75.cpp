@@ -105,11 +105,12 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A load or window of 0, which the code would write as "0 - 1", counts nothing: it blames the
-// watchdog itself. A time marked in a project data file blames "Clock".
+// A load of 0, which the code would write as "0 - 1", counts nothing: it blames the watchdog
+// itself. The window is a setting of its own over the whole range, 0 included. A time marked in
+// a project data file blames "Clock".
 bool IntervalKnown(FamilyFrame& family, const std::string& entry, const RegImage& wdt, int& blame)
 {
-    if (CDev_Parent::GetFieldValue(wdt, kFields, kData) == 0 || CDev_Parent::GetFieldValue(wdt, kFields, kWindow) == 0)
+    if (CDev_Parent::GetFieldValue(wdt, kFields, kData) == 0)
         return NotComputable(family, entry, entry, blame);
     return wdt.value[kWdtIntervalValue] < 0 ? TimeSettingWrong(family, entry, blame) : true;
 }
