@@ -1,8 +1,10 @@
 // What a property grid item takes when the user types a value.
 #include "EditAcceptance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <regex>
 
 #include "Records.h"
 #include "TextUtil.h"
@@ -21,27 +23,63 @@ bool IsHexFormat(const char* format)
     return f.find('x') != std::string::npos || f.find('X') != std::string::npos;
 }
 
+double StatedBound(const std::string& text)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        return static_cast<double>(std::stoull(text.substr(2), nullptr, 16));
+    double value = 0;
+    ScanDouble(text, value);
+    return value;
+}
+
+bool InStatedRange(const std::optional<StatedRange>& range, double value)
+{
+    return !range || (value >= range->low && value <= range->high);
+}
+
+std::string Help(const PropDesc& rec)
+{
+    return rec.help ? rec.help : "";
+}
+
+// The field's own range narrowed to the one its help states (which is left out when the two
+// have nothing in common).
 std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
 {
     const bool hex = IsHexFormat(rec.text[1]);
     const std::string kind = hex ? "a hexadecimal number" : "a whole number";
     const std::optional<IntFieldEdit> read = ReadIntField(rec, text);
-    if (read && read->inRange)
+    std::optional<StatedRange> stated = StatedRangeOf(Help(rec));
+    double low = rec.min;
+    double high = rec.count == 0 ? 4294967295.0 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
+    if (stated && std::max(low, std::ceil(stated->low)) <= std::min(high, std::floor(stated->high))) {
+        low = std::max(low, std::ceil(stated->low));
+        high = std::min(high, std::floor(stated->high));
+    } else {
+        stated.reset();
+    }
+    if (read && read->inRange && InStatedRange(stated, read->value))
         return {};
-    if (rec.count == 0)
+    if (rec.count == 0 && !stated)
         return Sprintf("%s takes %s.", rec.name ? rec.name : "", kind);
-    const std::uint64_t last = std::uint64_t{rec.min} + rec.count - 1;
     const char* bound = hex ? "%X" : "%u";
-    return Sprintf("%s takes %s from %s to %s.", rec.name ? rec.name : "", kind, Sprintf(bound, rec.min),
-                   Sprintf(bound, static_cast<std::uint32_t>(last)));
+    return Sprintf("%s takes %s from %s to %s.", rec.name ? rec.name : "", kind,
+                   Sprintf(bound, static_cast<std::uint32_t>(low)), Sprintf(bound, static_cast<std::uint32_t>(high)));
 }
 
+// A double above 0 (the page shows "Error" for 0 and less), inside the range its help states.
 std::string DoubleRefusal(const PropDesc& rec, const std::string& text)
 {
+    const std::optional<StatedRange> stated = StatedRangeOf(Help(rec));
     double value = 0;
-    if (ScanDouble(text, value) && std::isfinite(value) && value > 0)
+    if (ScanDouble(text, value) && std::isfinite(value) && value > 0 && InStatedRange(stated, value))
         return {};
-    return Sprintf("%s takes a number above 0.", rec.name ? rec.name : "");
+    const char* name = rec.name ? rec.name : "";
+    if (!stated)
+        return Sprintf("%s takes a number above 0.", name);
+    if (stated->low <= 0)
+        return Sprintf("%s takes a number above 0 up to %s.", name, stated->highText);
+    return Sprintf("%s takes a number from %s to %s.", name, stated->lowText, stated->highText);
 }
 
 } // namespace
@@ -60,10 +98,38 @@ std::string EditRefusal(const Property& property, const std::string& text)
         return {};
     if (property.acceptance())
         return property.acceptance()(text);
-    // A number item of a page built in code: a text that is no number would leave the value.
-    if (IsNumber(property.valueText()) && !IsNumber(text))
+    // A number item of a page built in code: a text that is no number would leave the value,
+    // and one outside the range its help states would be held to it or taken as it is.
+    if (!IsNumber(property.valueText()))
+        return {};
+    const std::optional<StatedRange> stated = StatedRangeOf(property.description());
+    double value = 0;
+    if (!ScanDouble(text, value))
         return Sprintf("%s takes a number.", property.name());
+    if (!InStatedRange(stated, value))
+        return Sprintf("%s takes a number from %s to %s.", property.name(), stated->lowText, stated->highText);
     return {};
+}
+
+std::optional<StatedRange> StatedRangeOf(const std::string& help)
+{
+    // Led by "(", ": " or "range is"; a bound is a decimal or a "0x" number; the upper one may
+    // carry a unit. "TIMER0~3" names timers, not a range.
+    static const std::regex kRange(
+        R"((?:\(|:\s|range is\s)\s*(0[xX][0-9A-Fa-f]+|[0-9]+(?:\.[0-9]+)?)\s*(?:~|to)\s*)"
+        R"((0[xX][0-9A-Fa-f]+|[0-9]+(?:\.[0-9]+)?)([A-Za-z]*)(?=\)|\.|\s|$))");
+    std::smatch match;
+    if (!std::regex_search(help, match, kRange))
+        return std::nullopt;
+    StatedRange range{StatedBound(match[1]), StatedBound(match[2]), match[1], match[2].str() + match[3].str()};
+    if (!(range.low <= range.high))
+        return std::nullopt;
+    return range;
+}
+
+Property::Acceptance AnyNumberAcceptance(const std::string& name)
+{
+    return [name](const std::string& text) { return IsNumber(text) ? std::string() : Sprintf("%s takes a number.", name); };
 }
 
 Property::Acceptance FieldAcceptance(const PropDesc& record)

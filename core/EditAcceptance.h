@@ -1,6 +1,7 @@
 // What a property grid item takes when the user types a value: a number item refuses a text
-// that is no number (its value stays, as the page would keep it), and the field engine's items
-// also what they cannot hold. A refusal is a short message saying what the item takes.
+// that is no number (its value stays, as the page would keep it), the field engine's items also
+// what they cannot hold, and a number item whose help text states a range a number outside it.
+// A refusal is a short message saying what the item takes.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,19 @@ struct PropDesc;
 
 // "" when `property` takes `text`, else the message to show (the value then stays).
 std::string EditRefusal(const Property& property, const std::string& text);
+
+// The range an item's help text states, in the forms the pages write it: "(1~4096)",
+// "(0 to 16MHz)", ": 4 ~ 16MHz", "The range is 0x0002 to 0xFFFF". The bounds as numbers and as
+// the help writes them (the unit kept with the upper one, "16MHz").
+struct StatedRange {
+    double low, high;
+    std::string lowText, highText;
+};
+std::optional<StatedRange> StatedRangeOf(const std::string& help);
+
+// The acceptance of a number item whose help text states a range that is not its own (a text
+// written for another item): any number, as a number item without a rule of its own takes.
+Property::Acceptance AnyNumberAcceptance(const std::string& name);
 
 // The acceptance of a field engine item: a number in the field's base, inside the field's
 // range for an integer, above 0 for a double (the page shows "Error" for 0 and less).

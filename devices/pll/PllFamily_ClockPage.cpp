@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "EditAcceptance.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
@@ -34,9 +35,9 @@ constexpr OscItem kOscItems[] = {
 std::string Mhz(double hz) { return pages::FreqText(hz); }
 
 // A computed frequency: "%.6lf" of 0 until the refresh fills it.
-void AddFrequency(Property* group, const std::string& name, const char* help, bool enabled)
+Property* AddFrequency(Property* group, const std::string& name, const char* help, bool enabled)
 {
-    AddText(group, name, Sprintf("%.6lf", 0.0), help, enabled);
+    return AddText(group, name, Sprintf("%.6lf", 0.0), help, enabled);
 }
 
 void SetBit(int& bits, int bit, bool on)
@@ -72,7 +73,9 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     auto pll = Property::MakeGroup("PLL");
     AddOptionProperty(pll.get(), pllInSel, t.pllInputs, t.pllInputItem, kOneOfClockList, true);
     AddFrequency(pll.get(), t.pllInItem, "Selected PLL input frequency", false);
-    AddFrequency(pll.get(), t.pllOutItem, "Specifies external clock frequency : 2 ~ 16MHz", true);
+    // Its help is the crystal's: the search holds the request to the PLL's own range.
+    if (Property* out = AddFrequency(pll.get(), t.pllOutItem, "Specifies external clock frequency : 2 ~ 16MHz", true))
+        out->setAcceptance(AnyNumberAcceptance(t.pllOutItem));
     AddGroup(grid, std::move(pll));
 
     auto mclk = Property::MakeGroup("MCLK OSC");

@@ -502,6 +502,115 @@ TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeRefusesAText)
     EXPECT_EQ(EditRefusal(*choice, "many"), "");
 }
 
+// The range an item's help states, in the forms the pages write it; words that only look like
+// one are no range.
+TEST(FieldAcceptance, ReadsTheRangeAHelpTextStates)
+{
+    struct Case {
+        const char* help;
+        double low, high;  // high < low: no range
+        const char* lowText;
+        const char* highText;
+    };
+    const Case cases[] = {
+        {"Input divisor data(1~4096)", 1, 4096, "1", "4096"},
+        {"Input divisor data(1~4096", 1, 4096, "1", "4096"},
+        {"Interval between Successive Data(0 ~3)", 0, 3, "0", "3"},
+        {"XTAL Clock frequency in MHz (0 to 16MHz)", 0, 16, "0", "16MHz"},
+        {"Specifies external clock frequency : 4 ~ 16MHz", 4, 16, "4", "16MHz"},
+        {"Specifies divisor value : 1 ~ 255", 1, 255, "1", "255"},
+        {"Timer/Counter 30 Period Data bits.The range is 0x0002 to 0xFFFF", 2, 65535, "0x0002", "0xFFFF"},
+        {"Watch Timer Data bits. The range is 0x001 to 0xFFF.", 1, 4095, "0x001", "0xFFF"},
+        {"Timer/Counter 60 Data. The range is 0x0001 to 0xFFFF\nMatch time : (DATA[15:0] + 1)", 1, 65535, "0x0001", "0xFFFF"},
+        {"Prescaler value for the counter clock : TCLK = CLK_IN / PRS(1~1024)", 1, 1024, "1", "1024"},
+        {"TIMER0~3 Clock divider", 1, 0, "", ""},
+        {"TIMER5~9 clock divider", 1, 0, "", ""},
+        {"Selected MCCR frequency", 1, 0, "", ""},
+        {"A range from (8 to 2)", 1, 0, "", ""},
+        {"", 1, 0, "", ""},
+    };
+    for (const Case& c : cases) {
+        const std::optional<StatedRange> range = StatedRangeOf(c.help);
+        if (c.high < c.low) {
+            EXPECT_FALSE(range) << c.help;
+            continue;
+        }
+        ASSERT_TRUE(range) << c.help;
+        EXPECT_EQ(range->low, c.low) << c.help;
+        EXPECT_EQ(range->high, c.high) << c.help;
+        EXPECT_EQ(range->lowText, c.lowText) << c.help;
+        EXPECT_EQ(range->highText, c.highText) << c.help;
+    }
+}
+
+// A number whose item's help states a range is refused outside it, with the range; an integer
+// field's own range and the stated one both hold, and the message gives what is left of them.
+TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
+{
+    const auto table = MakeTable({
+        {0, 6, "G"},
+        {1, 12, "PREDR", 0, 0, 13, 1, 4096, {"%d", "%d"}, "Timer/Counter 1n Prescaler Data bits(1~4096)"},
+        {2, 12, "WTDR", 1, 0, 12, 0, 4095, {"%d", "%d"}, "Watch Timer Data bits. The range is 0x001 to 0xFFF."},
+        {3, 12, "WAITVAL", 2, 0, 3, 0, 7, {"%d", "%d"}, "Interval between Successive Data(0 ~3)"},
+        {4, 16, "XIN(MHz)", 3, 0, 0, 0, 0, {"%.3lf", "%lf"}, "XTAL Clock frequency in MHz (0 to 16MHz)"},
+        {5, 16, "XTAL(MHz)", 4, 0, 0, 0, 0, {"%.3lf", "%lf"}, "Specifies external clock frequency : 4 ~ 16MHz"},
+        {6, 12, "Count", 5, 0, 32, 0, 0, {"%d", "%d"}, "Count (1~100)"},
+        {7, 12, "Address", 6, 0, 12, 0, 0x100, {"%03X", "%x"}, "Address (0x010 to 0x0FF)"},
+    });
+    PropertyGrid grid;
+    CDev_Parent dev;
+    RegImage image{};
+    dev.BuildFieldGrid(&grid, image, table.data());
+    struct Case {
+        const char* item;
+        const char* text;
+        const char* refusal;  // "" taken
+    };
+    const Case cases[] = {
+        {"PREDR", "4096", ""},
+        {"PREDR", "4097", "PREDR takes a whole number from 1 to 4096."},
+        {"WTDR", "1", ""},
+        {"WTDR", "0", "WTDR takes a whole number from 1 to 4094."},    // the help's 0x001
+        {"WTDR", "4095", "WTDR takes a whole number from 1 to 4094."}, // the field's 4094
+        {"WAITVAL", "3", ""},
+        {"WAITVAL", "5", "WAITVAL takes a whole number from 0 to 3."},
+        {"XIN(MHz)", "16", ""},
+        {"XIN(MHz)", "0.032768", ""},
+        {"XIN(MHz)", "999", "XIN(MHz) takes a number above 0 up to 16MHz."},
+        {"XIN(MHz)", "0", "XIN(MHz) takes a number above 0 up to 16MHz."},
+        {"XTAL(MHz)", "4", ""},
+        {"XTAL(MHz)", "3.6864", "XTAL(MHz) takes a number from 4 to 16MHz."},
+        {"XTAL(MHz)", "many", "XTAL(MHz) takes a number from 4 to 16MHz."},
+        {"Count", "100", ""},
+        {"Count", "0", "Count takes a whole number from 1 to 100."},
+        {"Address", "0ff", ""},
+        {"Address", "100", "Address takes a hexadecimal number from 10 to FF."},
+    };
+    for (const Case& c : cases) {
+        const Property* prop = grid.findItem("G", c.item);
+        ASSERT_NE(prop, nullptr) << c.item;
+        EXPECT_EQ(EditRefusal(*prop, c.text), c.refusal) << c.item << " = " << c.text;
+    }
+}
+
+// A number item of a page built in code holds the range its help states too, unless the page
+// gives it a rule of its own (a help written for another item).
+TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeHoldsTheRangeItsHelpStates)
+{
+    const auto divisor = Property::MakeText("Divisor (1~255)", "1", "Specifies divisor value : 1 ~ 255");
+    const auto xin = Property::MakeText("XIN (MHz)", "8.000", "Specifies external clock frequency : 2 ~ 16MHz");
+    auto pllOut = Property::MakeText("ouput (MHz)", "24.000", "Specifies external clock frequency : 2 ~ 16MHz");
+    pllOut->setAcceptance(AnyNumberAcceptance("ouput (MHz)"));
+    EXPECT_EQ(EditRefusal(*divisor, "255"), "");
+    EXPECT_EQ(EditRefusal(*divisor, "256"), "Divisor (1~255) takes a number from 1 to 255.");
+    EXPECT_EQ(EditRefusal(*divisor, "0"), "Divisor (1~255) takes a number from 1 to 255.");
+    EXPECT_EQ(EditRefusal(*divisor, "many"), "Divisor (1~255) takes a number.");
+    EXPECT_EQ(EditRefusal(*xin, "2"), "");
+    EXPECT_EQ(EditRefusal(*xin, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
+    EXPECT_EQ(EditRefusal(*pllOut, "48"), "");
+    EXPECT_EQ(EditRefusal(*pllOut, "fast"), "ouput (MHz) takes a number.");
+}
+
 // A pin comment is free text even when it reads as a number.
 TEST(FieldAcceptance, APinCommentThatIsANumberTakesWords)
 {

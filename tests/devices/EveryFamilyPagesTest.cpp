@@ -2,9 +2,12 @@
 // opens a page with items, and a project with every entry enabled recomputes and checks.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "EditAcceptance.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;
@@ -28,4 +31,64 @@ TEST(EveryFamily, EachEntryOfEachSampleDeviceOpensAPageWithItems)
             }
         }
     }
+}
+
+namespace {
+
+// Every enabled item of the page, groups walked into.
+void EachItem(const PropertyGrid& grid, const std::function<void(const Property&)>& visit)
+{
+    std::function<void(const Property*)> walk = [&](const Property* p) {
+        if (!p)
+            return;
+        if (p->kind() != PropertyKind::Group) {
+            visit(*p);
+            return;
+        }
+        for (int i = 0; i < p->subItemCount(); ++i)
+            walk(p->subItem(i));
+    };
+    for (int i = 0; i < grid.topLevelCount(); ++i)
+        walk(grid.topLevel(i));
+}
+
+// The PLL output's help is the crystal's; its own range is the PLL's, which the search holds.
+bool HelpWrittenForAnotherItem(const Property& item)
+{
+    return EqualsNoCase(item.name(), "ouput (MHz)") || EqualsNoCase(item.name(), "Output (MHz)");
+}
+
+} // namespace
+
+// A number item whose help states its range refuses a typed number past either end, on every
+// page of every sample device, and says the range it takes.
+TEST(EveryFamily, AnItemWhoseHelpStatesItsRangeRefusesANumberOutsideIt)
+{
+    HeadlessContext ctx;
+    int items = 0;
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            for (peri_pin_struct& entry : dev->peris)
+                entry.enabled = true;
+            for (const peri_pin_struct& entry : dev->peris) {
+                Select(*dev, ctx.grid, entry.name);
+                EachItem(ctx.grid, [&](const Property& item) {
+                    const std::optional<StatedRange> range = StatedRangeOf(item.description());
+                    if (item.kind() != PropertyKind::Text || !item.enabled() || !range || HelpWrittenForAnotherItem(item))
+                        return;
+                    ++items;
+                    const std::string where = dev->partName + " " + entry.name + " " + item.name();
+                    const std::string above = Sprintf("%.0f", std::floor(range->high) + 1);
+                    EXPECT_NE(EditRefusal(item, above).find(" to "), std::string::npos) << where << " = " << above;
+                    if (range->low >= 1) {
+                        const std::string below = Sprintf("%.0f", std::ceil(range->low) - 1);
+                        EXPECT_NE(EditRefusal(item, below).find(" to "), std::string::npos) << where << " = " << below;
+                    }
+                });
+            }
+        }
+    }
+    EXPECT_GT(items, 0);
 }
