@@ -97,41 +97,45 @@ std::string Where(const wxRect& r)
            std::to_string(r.height);
 }
 
-// What an edit box of the view is found doing wrong against the tree; empty when nothing.
-std::vector<std::string> EditFaults(ClockViewWindow& view, CDev_Parent& dev)
+// Where an edit box of the view stands wrongly against the tree; empty when none does.
+std::vector<std::string> MisplacedEdits(ClockViewWindow& view, CDev_Parent& dev)
 {
     wxClientDC measure(&view);
     TreeShapes tree(measure);
     dev.DrawClockTree(&view, &tree);
-    std::vector<std::string> faults;
+    std::vector<std::string> found;
     for (int id = kClockControlFirstId; id <= kClockControlLastId; ++id) {
         if (!view.edit(id))
             continue;
         wxWindow* edit = view.controlWindow(id);
         const wxRect placed(view.CalcUnscrolledPosition(edit->GetPosition()), edit->GetSize());
-        const std::string what = "edit " + std::to_string(id) + " \"" + view.edit(id)->text() + "\" at " + Where(placed);
+        const std::string what =
+            "edit " + std::to_string(id) + " \"" + view.edit(id)->text() + "\" at " + Where(placed);
         // The box drawn around it: the smallest drawn rectangle holding its middle.
         const Point middle{placed.x + placed.width / 2, placed.y + placed.height / 2};
         const Rect* around = nullptr;
         for (const Rect& box : tree.boxes) {
-            const bool holds = middle.x > box.left && middle.x < box.right && middle.y > box.top && middle.y < box.bottom;
+            const bool holds =
+                middle.x > box.left && middle.x < box.right && middle.y > box.top && middle.y < box.bottom;
             if (holds && (!around || (box.right - box.left) * (box.bottom - box.top) <
                                          (around->right - around->left) * (around->bottom - around->top)))
                 around = &box;
         }
         if (around && (placed.GetLeft() <= around->left || placed.GetRight() >= around->right - 1 ||
-                       placed.GetTop() < around->top || placed.GetBottom() > around->bottom - 1))
-            faults.push_back(what + " leaves its box " + Where(wxRect(wxPoint(around->left, around->top),
-                                                                       wxPoint(around->right - 1, around->bottom - 1))));
+                       placed.GetTop() < around->top || placed.GetBottom() > around->bottom - 1)) {
+            const wxRect box(wxPoint(around->left, around->top), wxPoint(around->right - 1, around->bottom - 1));
+            found.push_back(what + " leaves its box " + Where(box));
+        }
         for (const TreeShapes::Line& line : tree.lines)
             if (Crosses(line, placed))
-                faults.push_back(what + " crosses the line " + std::to_string(line.a.x) + "," + std::to_string(line.a.y) +
-                                 " to " + std::to_string(line.b.x) + "," + std::to_string(line.b.y));
+                found.push_back(what + " crosses the line " + std::to_string(line.a.x) + "," +
+                                std::to_string(line.a.y) + " to " + std::to_string(line.b.x) + "," +
+                                std::to_string(line.b.y));
         for (const TreeShapes::Text& text : tree.texts)
             if (wxRect(placed).Deflate(1).Intersects(text.box))
-                faults.push_back(what + " covers \"" + text.text + "\" at " + Where(text.box));
+                found.push_back(what + " covers \"" + text.text + "\" at " + Where(text.box));
     }
-    return faults;
+    return found;
 }
 
 } // namespace
@@ -162,8 +166,8 @@ TEST(ClockViewEditPlacement, EveryEditBoxStaysInsideItsBoxAndClearOfTheDrawing)
             edits += view->edit(id) != nullptr;
         EXPECT_GT(edits, 0) << dev.partName;
         ++views;
-        for (const std::string& fault : EditFaults(*view, dev))
-            ADD_FAILURE() << dev.partName << ": " << fault;
+        for (const std::string& problem : MisplacedEdits(*view, dev))
+            ADD_FAILURE() << dev.partName << ": " << problem;
         EXPECT_FALSE(SaveScreenshot(window.frame(), "clock-view-" + dev.partName + ".png").empty());
 
         // The widest frequency the boxes show.
@@ -171,8 +175,8 @@ TEST(ClockViewEditPlacement, EveryEditBoxStaysInsideItsBoxAndClearOfTheDrawing)
             if (IEditControl* edit = view->edit(id))
                 edit->setText("888.888");
         PumpEvents(50);
-        for (const std::string& fault : EditFaults(*view, dev))
-            ADD_FAILURE() << dev.partName << " with 888.888: " << fault;
+        for (const std::string& problem : MisplacedEdits(*view, dev))
+            ADD_FAILURE() << dev.partName << " with 888.888: " << problem;
     }
     EXPECT_GE(views, 20);
     g_nSelPeri = 0;

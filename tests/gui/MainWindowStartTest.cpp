@@ -99,9 +99,13 @@ int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string&
         problem = "nothing on screen";
         return 0;
     }
-    const auto rgbAt = [&](wxPoint p) { return Rgb{shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)}; };
+    const auto rgbAt = [&](wxPoint p) {
+        return Rgb{shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)};
+    };
     const auto dark = [](Rgb c) { return c.r + c.g + c.b < 240; };
-    const auto near = [](Rgb a, Rgb b) { return std::abs(a.r - b.r) < 40 && std::abs(a.g - b.g) < 40 && std::abs(a.b - b.b) < 40; };
+    const auto near = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) < 40 && std::abs(a.g - b.g) < 40 && std::abs(a.b - b.b) < 40;
+    };
     int seen = 0;
     for (int n = 1; n <= dev.pinCount; ++n) {
         const pinStruct* pin = dev.Pin(n);
@@ -192,14 +196,15 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
                 EXPECT_EQ(scrolled, wxPoint(0, 0)) << what;
             }
             const PackageMetrics m = CPackageView::MetricsAt(*dev, level);
-            const wxPoint centre = package->CalcScrolledPosition(
-                wxPoint(m.originX + CPackageView::BodyWidth(*dev, m) / 2, m.originY + CPackageView::BodyHeight(*dev, m) / 2));
+            const wxPoint centre = package->CalcScrolledPosition(wxPoint(
+                m.originX + CPackageView::BodyWidth(*dev, m) / 2, m.originY + CPackageView::BodyHeight(*dev, m) / 2));
             EXPECT_TRUE(wxRect(client).Contains(centre)) << what;
             std::string problem;
             const int seen = PinsOnScreen(*package, *dev, problem);
             EXPECT_GE(seen, std::min(dev->pinCount, 8)) << what << ": " << problem;
             EXPECT_EQ(problem, "") << what;
-            EXPECT_FALSE(SaveScreenshot(package, "package-fitted-" + std::string(d.part) + "-" + pane.name + ".png").empty());
+            const std::string shot = "package-fitted-" + std::string(d.part) + "-" + pane.name + ".png";
+            EXPECT_FALSE(SaveScreenshot(package, shot).empty());
             desktop.Stop();
             FreeDeviceRegistry();
         }
