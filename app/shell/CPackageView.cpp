@@ -184,12 +184,23 @@ Size CPackageView::DrawingSize(const CDev_Parent& dev, int level)
 
 int CPackageView::FitZoomLevel(const CDev_Parent& dev, Size pane)
 {
-    for (int level = kMaxZoomLevel; level > kMinZoomLevel; --level) {
+    for (int level = kMaxZoomLevel; level > kLeastFitLevel; --level) {
         const Size drawing = DrawingSize(dev, level);
         if (drawing.width <= pane.width && drawing.height <= pane.height)
             return level;
     }
-    return kMinZoomLevel;
+    return kLeastFitLevel;
+}
+
+Point CPackageView::FitScrollPosition(const CDev_Parent& dev, int level, Size pane)
+{
+    const Size drawing = DrawingSize(dev, level);
+    const PackageMetrics m = MetricsAt(dev, level);
+    const auto centred = [](int bodyCentre, int paneSize, int drawingSize) {
+        return std::clamp(bodyCentre - paneSize / 2, 0, std::max(0, drawingSize - paneSize));
+    };
+    return {centred(m.originX + BodyWidth(dev, m) / 2, pane.width, drawing.width),
+            centred(m.originY + BodyHeight(dev, m) / 2, pane.height, drawing.height)};
 }
 
 Point CPackageView::ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to)

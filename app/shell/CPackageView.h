@@ -65,6 +65,9 @@ public:
     // show a package that is larger than its pane whole.
     static constexpr int kMinZoomLevel = -5;
     static constexpr int kMaxZoomLevel = 4;
+    // The smallest level whose pins and names can still be told apart (H = 6); the two below
+    // show little more than the body and are left to the user's Ctrl+wheel.
+    static constexpr int kLeastFitLevel = -3;
     // H for a zoom level (W is half of it).
     static int ZoomCellHeight(int level) { return level >= 0 ? 3 * level + 12 : 2 * level + 12; }
     // The body's top-left corner for a cell width W: beyond the longest left and top names.
@@ -73,9 +76,13 @@ public:
     static PackageMetrics MetricsAt(const CDev_Parent& dev, int level);
     // The whole drawing at a zoom level: title, pins and their names (W per character).
     static Size DrawingSize(const CDev_Parent& dev, int level);
-    // The largest zoom level whose drawing fits a pane of that size; the smallest when none
-    // fits.
+    // The largest zoom level whose drawing fits a pane of that size; kLeastFitLevel when none
+    // down to it fits.
     static int FitZoomLevel(const CDev_Parent& dev, Size pane);
+    // The scroll position at which a pane of that size shows the drawing at a level: along a
+    // side the drawing fits, from its edge; along one it does not, with the chip body's centre
+    // in the pane's centre (never past the drawing's edges).
+    static Point FitScrollPosition(const CDev_Parent& dev, int level, Size pane);
     // Where the point of the drawing at `p` (level `from`) lies at level `to`: the same spot of
     // the chip, measured from the body's corner.
     static Point ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to);

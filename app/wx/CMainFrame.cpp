@@ -191,6 +191,14 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
         event.Skip();
         CallAfter([this] { KeepDocumentGroupsShown(documents_); });
     });
+    // Nor does a sash drag.
+    sashHolder_ = HoldDocumentGroupsWhileDragged(documents_);
+    // The split as a view closes is the one its reopening gives back.
+    documents_->Bind(wxEVT_AUINOTEBOOK_PAGE_CLOSE, [this](wxAuiNotebookEvent& event) {
+        event.Skip();
+        if (const int split = DocumentSplitWidth(documents_); split > 0)
+            documentSplit_ = split;
+    });
 
     OnApplicationLook(static_cast<int>(app_.m_nLook));
 }
@@ -199,6 +207,7 @@ CMainFrame::~CMainFrame()
 {
     // The source views go before the watcher their documents are registered with.
     sources_.reset();
+    sashHolder_.reset();
     RemoveDocumentViews();
     if (App().grid == GetPropertyGrid())
         App().grid = nullptr;
@@ -444,12 +453,22 @@ void CMainFrame::RunCommand(int id)
         PrintActiveDocument(id);
         break;
     case ID_VIEW_PACKAGE:
-        ShowPackageView(documents_);
+    case ID_VIEW_CLOCK: {
+        const bool wasSplit = DocumentSplitWidth(documents_) > 0;
+        const int pages = static_cast<int>(documents_->GetPageCount());
+        if (id == ID_VIEW_PACKAGE)
+            ShowPackageView(documents_);
+        else
+            RaiseOrOpenClockView(documents_);
+        // A view opened again beside the other gets the split it had.
+        if (!wasSplit && documentSplit_ > 0)
+            SetDocumentSplitWidth(documents_, documentSplit_);
         KeepDocumentGroupsShown(documents_);
+        // A new package view is fitted to the place it ends in, as at start-up.
+        if (id == ID_VIEW_PACKAGE && static_cast<int>(documents_->GetPageCount()) > pages)
+            FitPackageView(documents_);
         break;
-    case ID_VIEW_CLOCK:
-        RaiseOrOpenClockView(documents_);
-        break;
+    }
     case ID_NEXT_PANE:
     case ID_PREV_PANE:
         MoveToPane(*this, id == ID_NEXT_PANE);

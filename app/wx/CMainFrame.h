@@ -114,6 +114,8 @@ private:
     bool startupDone_ = false;
     wxSize laidOutClient_;
     wxSize laidOutNeed_;
-    int documentSplit_ = 0;  // the stored width of the clock view's group, 0 for the default
+    // The width of the clock view's group, stored or as last closed; 0 for the default.
+    int documentSplit_ = 0;
+    std::unique_ptr<wxEvtHandler> sashHolder_;  // the document groups' least widths in a drag
     std::unique_ptr<SourceDocuments> sources_;
 };

@@ -2,6 +2,8 @@
 #include "ClockViewWindow.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
@@ -37,6 +39,124 @@ int ControlMargin(wxControl* control)
     const int sample = control->GetTextExtent("0").x;
     return std::max(0, control->GetSizeFromTextSize(sample).x - sample);
 }
+
+// An edit box with the narrow inner margins the clock trees are drawn for: GTK pads an entry's
+// text by 8 pixels a side, which the boxes drawn around the frequencies have no room for.
+class ClockEditBox : public wxTextCtrl {
+public:
+    ClockEditBox(wxWindow* parent, int id, const wxString& text, const wxRect& place, long style)
+        : wxTextCtrl(parent, id, text, place.GetPosition(), place.GetSize(), style)
+    {
+#ifdef __WXGTK3__
+        GTKApplyCssStyle("entry { padding-left: 2px; padding-right: 2px; }");
+#endif
+    }
+
+    // What the box adds to its text's width: on GTK the padding above, a 1-pixel border a side
+    // and the caret (the toolkit's own answer there changes with the font and the box's state).
+    int TextMargin()
+    {
+#ifdef __WXGTK3__
+        return 2 * (2 + 1) + 2;
+#else
+        return ControlMargin(this);
+#endif
+    }
+};
+
+// What stands in a band of rows of the drawing, as the spans it takes along them: the lines
+// (a rectangle's sides among them), the texts and the bitmaps the device draws.
+class RowOccupants : public IDrawContext {
+public:
+    RowOccupants(wxDC& measure, int ppi) : measure_(measure, ppi) {}
+
+    struct Piece {
+        Point from;
+        Point to;
+        int halfWidth;  // a line's half pen width, 0 for a box
+        bool box;       // a text's or bitmap's box from `from` to `to`
+    };
+    std::vector<Piece> pieces;
+
+    // Where a piece lies across the rows top to bottom (inclusive), as its leftmost and
+    // rightmost column; false when it does not reach them.
+    static bool SpanIn(const Piece& piece, int top, int bottom, int& left, int& right)
+    {
+        const Point a = piece.from;
+        const Point b = piece.to;
+        const int w = piece.halfWidth;
+        if (piece.box || a.y == b.y) {
+            if (std::max(a.y, b.y) + w < top || std::min(a.y, b.y) - w > bottom)
+                return false;
+            left = std::min(a.x, b.x) - w;
+            right = std::max(a.x, b.x) + w;
+            return true;
+        }
+        // A slanted or upright line: the part of it between the rows.
+        double t0 = static_cast<double>(top - w - a.y) / (b.y - a.y);
+        double t1 = static_cast<double>(bottom + w - a.y) / (b.y - a.y);
+        if (t0 > t1)
+            std::swap(t0, t1);
+        t0 = std::max(t0, 0.0);
+        t1 = std::min(t1, 1.0);
+        if (t0 > t1)
+            return false;
+        const double x0 = a.x + t0 * (b.x - a.x);
+        const double x1 = a.x + t1 * (b.x - a.x);
+        left = static_cast<int>(std::floor(std::min(x0, x1))) - w;
+        right = static_cast<int>(std::ceil(std::max(x0, x1))) + w;
+        return true;
+    }
+
+    Pen pen() const override { return pen_; }
+    void setPen(const Pen& pen) override { pen_ = pen; }
+    Rgb brush() const override { return brush_; }
+    void setBrush(Rgb fill) override { brush_ = fill; }
+    Font font() const override { return measure_.font(); }
+    void setFont(const Font& font) override { measure_.setFont(font); }
+    void setTextColour(Rgb) override {}
+    void setTextAlign(TextAlign align) override { measure_.setTextAlign(align); }
+    void setBkTransparent() override {}
+    void moveTo(int x, int y) override { pos_ = {x, y}; }
+    void lineTo(int x, int y) override
+    {
+        line(pos_, {x, y});
+        pos_ = {x, y};
+    }
+    Point currentPosition() const override { return pos_; }
+    void rectangle(int left, int top, int right, int bottom) override { sides({left, top, right - 1, bottom - 1}); }
+    void fillRect(const Rect& r, Rgb) override { sides({r.left, r.top, r.right - 1, r.bottom - 1}); }
+    void textOut(int x, int y, const std::string& text) override
+    {
+        const wxRect bounds = measure_.textBounds(x, y, text);
+        pieces.push_back({{bounds.GetLeft(), bounds.GetTop()}, {bounds.GetRight(), bounds.GetBottom()}, 0, true});
+    }
+    Size textExtent(const std::string& text) override { return measure_.textExtent(text); }
+    void drawBitmap(int resourceId, int x, int y, Rgb) override
+    {
+        // The crystal is the only bitmap the clock trees draw.
+        if (resourceId == WxDrawContext::kCrystalBitmap)
+            pieces.push_back({{x, y}, {x + 47, y + 47}, 0, true});
+    }
+
+private:
+    void line(Point a, Point b) { pieces.push_back({a, b, (pen_.width + 1) / 2, false}); }
+    void sides(const Rect& r)
+    {
+        line({r.left, r.top}, {r.right, r.top});
+        line({r.right, r.top}, {r.right, r.bottom});
+        line({r.right, r.bottom}, {r.left, r.bottom});
+        line({r.left, r.bottom}, {r.left, r.top});
+    }
+
+    WxDrawContext measure_;
+    Pen pen_{1, {0, 0, 0}};
+    Rgb brush_{255, 255, 255};
+    Point pos_{};
+};
+
+// The space kept between an edit box and what is drawn beside it.
+constexpr int kEditClearance = 2;
 
 } // namespace
 
@@ -83,14 +203,22 @@ private:
     int widest_ = 0;  // the widest entry's text
 };
 
-// An edit box, as wide as a frequency ("000.000") or its text needs. It grows to the left:
-// the unit the drawing writes after it stays readable.
+// An edit box, at least as wide as the device placed it and as wide as a frequency ("000.000")
+// or its text needs, also while a value is typed: the usual values keep one width, so a new
+// value lays nothing out again. It grows to the left, so that the unit the drawing writes after
+// it stays readable, but no further than what is drawn beside it (the sides of the box drawn for
+// it, the line coming in); only then to the right, as far as that side allows. A value wider
+// than that room is shown whole in a smaller font.
 class ClockViewWindow::Edit : public IEditControl {
 public:
-    Edit(wxTextCtrl* edit, int leastWidth)
-        : edit_(edit), least_(leastWidth), margin_(ControlMargin(edit)), right_(edit->GetRect().GetRight()),
-          frequency_(edit->GetTextExtent("000.000").x)
+    Edit(wxScrolledWindow* view, ClockEditBox* edit, const Rect& placed)
+        : view_(view), edit_(edit), placed_(placed), font_(edit->GetFont()), margin_(edit->TextMargin()),
+          frequency_(edit->GetTextExtent("000.000").x), roomLeft_(placed.left), roomRight_(placed.right)
     {
+        edit_->Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+            event.Skip();
+            fit();
+        });
         fit();
     }
     void setText(const std::string& text) override
@@ -101,22 +229,54 @@ public:
     std::string text() const override { return Utf8(edit_->GetValue()); }
     void enable(bool on) override { edit_->Enable(on); }
     wxTextCtrl* window() const { return edit_; }
+    const Rect& placed() const { return placed_; }
 
-private:
-    void fit()
+    // The columns (drawing coordinates, the right one excluded) the box may take in its rows;
+    // they hold the place the device gave it.
+    void setRoom(int left, int right)
     {
-        const int text = std::max(frequency_, edit_->GetTextExtent(edit_->GetValue()).x);
-        const int width = std::max(least_, text + margin_);
-        const wxRect now = edit_->GetRect();
-        if (width != now.width)
-            edit_->SetSize(right_ - width + 1, now.y, width, now.height);
+        roomLeft_ = std::min(left, placed_.left);
+        roomRight_ = std::max(right, placed_.right);
+        fit();
     }
 
+private:
+    static int TextWidth(wxDC& measure, const wxString& text, const wxFont& font)
+    {
+        measure.SetFont(font);
+        return measure.GetTextExtent(text).x;
+    }
+
+    void fit()
+    {
+        wxClientDC measure(edit_);
+        const wxString value = edit_->GetValue();
+        const int least = placed_.right - placed_.left;
+        const int text = std::max(frequency_, TextWidth(measure, value, font_));
+        const int need = std::max(least, text + margin_);
+        const int width = std::min(need, roomRight_ - roomLeft_);
+        const int left = std::max(roomLeft_, placed_.right - width);
+        const wxPoint at = view_->CalcScrolledPosition(wxPoint(left, placed_.top));
+        const wxRect now = edit_->GetRect();
+        if (at.x != now.x || width != now.width)
+            edit_->SetSize(at.x, now.y, width, now.height);
+        // Down to three fifths of the font's size, in half points.
+        wxFont font = font_;
+        const double leastPoints = font_.GetFractionalPointSize() * 0.6;
+        while (TextWidth(measure, value, font) + margin_ > width && font.GetFractionalPointSize() - 0.5 >= leastPoints)
+            font.SetFractionalPointSize(font.GetFractionalPointSize() - 0.5);
+        if (font != edit_->GetFont())
+            edit_->SetFont(font);
+    }
+
+    wxScrolledWindow* view_;
     wxTextCtrl* edit_;
-    int least_;
+    Rect placed_;  // where the device put it
+    wxFont font_;  // the toolkit's, for a value that fits
     int margin_;
-    int right_;
     int frequency_;  // the width of "000.000"
+    int roomLeft_;
+    int roomRight_;
 };
 
 ClockViewWindow::ClockViewWindow(wxWindow* parent)
@@ -132,8 +292,10 @@ ClockViewWindow::ClockViewWindow(wxWindow* parent)
     Bind(wxEVT_COMBOBOX_CLOSEUP, &ClockViewWindow::OnCloseUp, this);
     Bind(wxEVT_COMBOBOX, &ClockViewWindow::OnCloseUp, this);
 
-    if (CDev_Parent* dev = CurrentDevice())
+    if (CDev_Parent* dev = CurrentDevice()) {
         dev->CreateClockControls(this);
+        GiveEditsTheirRoom(*dev);
+    }
 }
 
 ClockViewWindow::~ClockViewWindow()
@@ -181,7 +343,7 @@ bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const
     if (flags & EditReadOnly)
         style |= wxTE_READONLY;
     const wxRect place = Placement(rect);
-    auto* text = new wxTextCtrl(this, id, Text(initialText), place.GetPosition(), place.GetSize(), style);
+    auto* text = new ClockEditBox(this, id, Text(initialText), place, style);
     if (flags & (EditDigitsOnly | EditDigitsAndPoint)) {
         wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
         digits.SetCharIncludes((flags & EditDigitsAndPoint) ? "0123456789." : "0123456789");
@@ -195,8 +357,52 @@ bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const
         event.Skip();
         OnEditDone(id);
     });
-    edits_[id] = std::make_unique<Edit>(text, place.GetWidth());
+    edits_[id] = std::make_unique<Edit>(this, text, rect);
     return true;
+}
+
+void ClockViewWindow::GiveEditsTheirRoom(CDev_Parent& dev)
+{
+    if (edits_.empty())
+        return;
+    wxClientDC measure(this);
+    RowOccupants drawing(measure, ppi_);
+    dev.DrawClockTree(this, &drawing);
+    // The other controls stand in the rows as well.
+    const auto controlPiece = [this](wxWindow* control) {
+        const wxRect r(CalcUnscrolledPosition(control->GetPosition()), control->GetSize());
+        return RowOccupants::Piece{{r.GetLeft(), r.GetTop()}, {r.GetRight(), r.GetBottom()}, 0, true};
+    };
+    std::vector<std::pair<wxWindow*, RowOccupants::Piece>> controls;
+    for (const auto& [id, combo] : combos_)
+        controls.emplace_back(combo->window(), controlPiece(combo->window()));
+    for (const auto& [id, edit] : edits_)
+        controls.emplace_back(edit->window(), controlPiece(edit->window()));
+
+    for (const auto& [id, edit] : edits_) {
+        const Rect& placed = edit->placed();
+        const int top = placed.top;
+        const int bottom = placed.top + edit->window()->GetSize().y - 1;
+        int left = 0;
+        int right = kScrollSize;
+        const auto bound = [&](const RowOccupants::Piece& piece) {
+            int from = 0;
+            int to = 0;
+            if (!RowOccupants::SpanIn(piece, top, bottom, from, to))
+                return;
+            if (to < placed.left)
+                left = std::max(left, to + 1 + kEditClearance);
+            else if (from >= placed.right)
+                right = std::min(right, from - kEditClearance);
+            // What lies under the place the device chose stays under it.
+        };
+        for (const RowOccupants::Piece& piece : drawing.pieces)
+            bound(piece);
+        for (const auto& [window, piece] : controls)
+            if (window != edit->window())
+                bound(piece);
+        edit->setRoom(left, right);
+    }
 }
 
 IComboControl* ClockViewWindow::combo(int id)

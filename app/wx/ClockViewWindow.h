@@ -16,6 +16,8 @@
 #include "AfterAction.h"
 #include "ClockView.h"
 
+class CDev_Parent;
+
 class ClockViewWindow : public wxScrolledWindow, public IClockView {
 public:
     static constexpr int kScrollSize = 1600;
@@ -53,6 +55,9 @@ private:
     // Enter or focus lost in an edit box: a changed value goes to the device.
     void OnEditDone(int id);
     wxRect Placement(const Rect& rect) const;
+    // Lets each edit box grow only into the part of its rows that the drawing and the other
+    // controls leave free; the layout is the device's and does not move afterwards.
+    void GiveEditsTheirRoom(CDev_Parent& dev);
     // Repaints when the device's drawing differs from the one last asked for.
     void RepaintIfChanged();
 

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include <wx/aui/auibook.h>
+#include <wx/aui/dockart.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -32,6 +34,16 @@ int FindClockPage(wxAuiNotebook* documents)
         if (dynamic_cast<ClockViewWindow*>(documents->GetPage(i)))
             return static_cast<int>(i);
     return wxNOT_FOUND;
+}
+
+// Whether two pages are tabs of one tab group (one shows only behind the other).
+bool InOneTabGroup(wxAuiNotebook* documents, int first, int second)
+{
+    wxAuiTabCtrl* a = nullptr;
+    wxAuiTabCtrl* b = nullptr;
+    int index = 0;
+    return documents->FindTab(documents->GetPage(static_cast<size_t>(first)), &a, &index) &&
+           documents->FindTab(documents->GetPage(static_cast<size_t>(second)), &b, &index) && a == b;
 }
 
 // The notebook lays its tab groups out with a dock manager of its own; a group split off to
@@ -66,6 +78,65 @@ DockSizeField RightDockField(const std::string& layout)
     return field;
 }
 
+// Holds the pointer, while a sash between two tab groups is dragged, where both groups keep
+// their least width: the notebook's manager resizes a group to wherever the pointer goes, down
+// to nothing. It stands first among the notebook's event handlers, so the manager sees only the
+// held position, for the live resize as for the release. The notebook's own surface is only its
+// sashes and the gaps between groups: its pages and tab bars are windows of their own.
+class SashHolder : public wxEvtHandler {
+public:
+    explicit SashHolder(wxAuiNotebook* documents) : documents_(documents)
+    {
+        Bind(wxEVT_LEFT_DOWN, &SashHolder::OnDown, this);
+        Bind(wxEVT_MOTION, &SashHolder::OnDrag, this);
+        Bind(wxEVT_LEFT_UP, &SashHolder::OnUp, this);
+        Bind(wxEVT_MOUSE_CAPTURE_LOST, &SashHolder::OnCaptureLost, this);
+        documents_->PushEventHandler(this);
+    }
+    ~SashHolder() override { documents_->RemoveEventHandler(this); }
+
+private:
+    void OnDown(wxMouseEvent& event)
+    {
+        dragging_ = true;
+        event.Skip();
+    }
+    void OnDrag(wxMouseEvent& event)
+    {
+        if (dragging_ && event.LeftIsDown())
+            Hold(event);
+        event.Skip();
+    }
+    void OnUp(wxMouseEvent& event)
+    {
+        if (dragging_)
+            Hold(event);
+        dragging_ = false;
+        event.Skip();
+    }
+    void OnCaptureLost(wxMouseCaptureLostEvent& event)
+    {
+        dragging_ = false;
+        event.Skip();
+    }
+    // A sash across the groups moves along one axis only; the other coordinate is not read.
+    void Hold(wxMouseEvent& event) const
+    {
+        const wxSize client = documents_->GetClientSize();
+        const int sash = documents_->GetAuiManager().GetArtProvider()->GetMetric(wxAUI_DOCKART_SASH_SIZE);
+        // The pointer lies within the sash: this far from the far edges leaves each side its
+        // least width.
+        const int least = kLeastDocumentGroupWidth + sash;
+        if (client.x >= 2 * least)
+            event.m_x = std::clamp(event.m_x, least, client.x - least);
+        if (client.y >= 2 * least)
+            event.m_y = std::clamp(event.m_y, least, client.y - least);
+    }
+
+    wxAuiNotebook* documents_;
+    bool dragging_ = false;
+};
+
 } // namespace
 
 void ShowPackageView(wxAuiNotebook* documents)
@@ -78,6 +149,14 @@ void ShowPackageView(wxAuiNotebook* documents)
         return;
     }
     documents->AddPage(new PackageViewWindow(documents), PackageViewWindow::Title(), true);
+    // A new page joins the group of the selected one: with the clock view there, the clock
+    // view goes to a group of its own to the right, as the views stand at start-up.
+    const int package = FindPackagePage(documents);
+    const int clock = FindClockPage(documents);
+    if (clock != wxNOT_FOUND && InOneTabGroup(documents, package, clock)) {
+        documents->Split(static_cast<size_t>(clock), wxRIGHT);
+        documents->SetSelection(static_cast<size_t>(FindPackagePage(documents)));
+    }
 }
 
 void FitPackageView(wxAuiNotebook* documents)
@@ -143,6 +222,13 @@ void SetDocumentSplitWidth(wxAuiNotebook* documents, int width)
         return;
     layout.replace(field.value, field.end - field.value, std::to_string(width));
     groups.LoadPerspective(wxString::FromUTF8(layout), true);
+}
+
+std::unique_ptr<wxEvtHandler> HoldDocumentGroupsWhileDragged(wxAuiNotebook* documents)
+{
+    if (!documents)
+        return nullptr;
+    return std::make_unique<SashHolder>(documents);
 }
 
 void KeepDocumentGroupsShown(wxAuiNotebook* documents)

@@ -2,9 +2,13 @@
 // and the clock configurator view.
 #pragma once
 
-class wxAuiNotebook;
+#include <memory>
 
-// Brings the open package view to the front, or opens a new one as the selected page.
+class wxAuiNotebook;
+class wxEvtHandler;
+
+// Brings the open package view to the front, or opens a new one as the selected page; a new
+// one stands left of an open clock view, each in a tab group of its own.
 void ShowPackageView(wxAuiNotebook* documents);
 
 // Fits the open package view's drawing to its window (the zoom a new project opens with).
@@ -31,6 +35,9 @@ void SetDocumentSplitWidth(wxAuiNotebook* documents, int width);
 // group keeps its least width (a view never vanishes behind its neighbour).
 void KeepDocumentGroupsShown(wxAuiNotebook* documents);
 inline constexpr int kLeastDocumentGroupWidth = 150;
+// While the sash between two tab groups is dragged, and where it is let go, each group keeps
+// its least width, for as long as the returned handler lives; it must go before the notebook.
+std::unique_ptr<wxEvtHandler> HoldDocumentGroupsWhileDragged(wxAuiNotebook* documents);
 
 // Remembers the documents area and points App().invalidatePackageView at it; call once after
 // the notebook exists. RemoveDocumentViews undoes it before the notebook goes away.

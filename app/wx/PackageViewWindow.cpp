@@ -300,9 +300,16 @@ void PackageViewWindow::FitToWindow()
         return;
     fitted_ = true;
     const wxSize client = GetClientSize();
-    view_.SetZoomLevel(CPackageView::FitZoomLevel(*dev, {client.x, client.y}));
+    const Size pane{client.x, client.y};
+    view_.SetZoomLevel(CPackageView::FitZoomLevel(*dev, pane));
     UpdateVirtualSize();
-    Scroll(0, 0);
+    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane);
+    int unitX = 1;
+    int unitY = 1;
+    GetScrollPixelsPerUnit(&unitX, &unitY);
+    unitX = std::max(unitX, 1);
+    unitY = std::max(unitY, 1);
+    Scroll((at.x + unitX / 2) / unitX, (at.y + unitY / 2) / unitY);
 }
 
 void PackageViewWindow::UpdateVirtualSize()

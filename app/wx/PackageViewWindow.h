@@ -41,8 +41,9 @@ public:
     // The double-click handling at a client point, as the mouse event runs it.
     bool DoubleClickAt(wxPoint client);
 
-    // The largest zoom at which the whole package fits the window (the smallest when none
-    // does), shown from its top-left. A new view does this once it has a size.
+    // The largest zoom at which the whole package fits the window, shown from its top-left;
+    // when none down to the least level that shows the pins does, that level with the chip
+    // centred. A new view does this once it has a size.
     void FitToWindow();
 
     // What the device shows may have changed: once the running action is over, the pieces of

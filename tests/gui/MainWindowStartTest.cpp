@@ -1,7 +1,10 @@
 // The main window as it first shows: its document views open, laid out and drawn with their
 // tabs before the first paint, with no size event needed; its place, size and pane layout are
 // kept in the profile and come back at the next start.
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
@@ -69,48 +72,144 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
     desktop.Stop();
 }
 
-// A project opens with its package fitted to the pane: whole, as large as the pane allows
-// (also the packages whose names make them larger than the pane at H 12).
+// One device of every family in the sample database, as the start dialog lists it.
+struct SampleDevice {
+    const char* series;
+    const char* part;
+    const char* package;
+};
+const SampleDevice kSampleDevices[] = {
+    {"TQ8D40x", "TQ8D406", "64 LQFP"},    {"TQ4D20x", "TQ4D201", "128 LQFP"},   {"TQ4D25x", "TQ4D251", "128 LQFP"},
+    {"TQ4D35x", "TQ4D351", "100 LQFP"},   {"TQ6B50x", "TQ6B502", "80 LQFP"},    {"TQ6H60x", "TQ6H606", "64 LQFP"},
+    {"TQ6B60x", "TQ6B602", "48 LQFP"},    {"TQ6B65x", "TQ6B652", "80 LQFP"},    {"TQ6B70x", "TQ6B704", "80 LQFP"},
+    {"TQ6B75x", "TQ6B754", "64 LQFP"},    {"TQ6N50x", "TQ6N504", "64 LQFP"},    {"TQ6N60x", "TQ6N605", "80 LQFP"},
+    {"TQ6N65x", "TQ6N651", "20 TSSOP"},   {"TQ6W90x", "TQ6W901", "80 LQFP"},    {"TQ8B80x", "TQ8B807", "100 LQFP"},
+    {"TQ8B85x", "TQ8B859", "100 LQFP"},   {"TQ6B40x", "TQ6B402", "64 LQFP"},    {"TQ6E55x", "TQ6E552", "64 LQFP"},
+    {"TZ73Dx136", "TZ73D6136", "80 LQFP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}, {"TZ70D4x72", "TZ70D4472", "48 LQFP"},
+};
+
+// The pin squares the screen shows in the package view: each square wholly inside the window
+// must show its black outline and, just inside it, its fill (on the side away from the body,
+// which covers the squares' inner edge). Returns how many did; `problem` tells the first that
+// did not.
+int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string& problem)
+{
+    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
+    if (!shown.IsOk()) {
+        problem = "nothing on screen";
+        return 0;
+    }
+    const auto rgbAt = [&](wxPoint p) {
+        return Rgb{shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)};
+    };
+    const auto dark = [](Rgb c) { return c.r + c.g + c.b < 240; };
+    const auto near = [](Rgb a, Rgb b) {
+        return std::abs(a.r - b.r) < 40 && std::abs(a.g - b.g) < 40 && std::abs(a.b - b.b) < 40;
+    };
+    int seen = 0;
+    for (int n = 1; n <= dev.pinCount; ++n) {
+        const pinStruct* pin = dev.Pin(n);
+        const Rect r = window.view().PinRect(n);
+        const wxPoint topLeft = window.CalcScrolledPosition(wxPoint(r.left, r.top));
+        const wxPoint bottomRight = window.CalcScrolledPosition(wxPoint(r.right - 1, r.bottom - 1));
+        if (!pin || topLeft.x < 0 || topLeft.y < 0 || bottomRight.x >= shown.GetWidth() ||
+            bottomRight.y >= shown.GetHeight())
+            continue;
+        // The outer corner of the square and the pixel diagonally inside it.
+        wxPoint corner = topLeft;
+        wxPoint inward(1, 1);
+        if (pin->side == 2) {
+            corner.y = bottomRight.y;
+            inward.y = -1;
+        } else if (pin->side == 3) {
+            corner.x = bottomRight.x;
+            inward.x = -1;
+        }
+        const Rgb outline = rgbAt(corner);
+        const Rgb fill = rgbAt(corner + inward);
+        if (dark(outline) && near(fill, window.view().PinColour(n))) {
+            ++seen;
+        } else if (problem.empty()) {
+            problem = "pin " + std::to_string(n) + " at " + std::to_string(corner.x) + "," + std::to_string(corner.y) +
+                      ": outline " + std::to_string(outline.r + outline.g + outline.b) + ", fill " +
+                      std::to_string(fill.r) + "," + std::to_string(fill.g) + "," + std::to_string(fill.b);
+        }
+    }
+    return seen;
+}
+
+// A project opens with its package fitted to the pane: whole, as large as the pane allows; a
+// package too large even at the least level that shows its pins opens at that level with the
+// chip centred. Every sample device, in the default pane and in the package view's group held
+// at its least width (a width remembered from the last run), with its pins on screen.
 TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
 {
-    struct Case {
-        const char* series;
-        const char* part;
-        const char* package;
-        const char* shot;
+    // Narrowed beside the clock view: the clock view's group was left far wider than the
+    // window allows. Without a clock view: the window was left narrow, beside the side panes.
+    struct Pane {
+        const char* name;
+        int storedSplit;
+        const char* storedWindow;
     };
-    const Case cases[] = {
-        {"TQ6B75x", "TQ6B754", "64 LQFP", "package-fitted-tq6b754.png"},
-        {"TQ6N60x", "TQ6N605", "80 LQFP", "package-fitted-tq6n605.png"},
-        {"TQ6N65x", "TQ6N651", "20 TSSOP", "package-fitted-tq6n651.png"},
-        {"TQ4D20x", "TQ4D201", "128 LQFP", "package-fitted-tq4d201.png"},
-    };
-    for (const Case& c : cases) {
-        VantrixDesktop desktop(Options());
-        AnswerStartDialogWithNewProject(c.series, c.part, c.package, "fit");
-        messages_.answerWhen("Project file exist.", MsgAnswer::Yes);
-        ASSERT_TRUE(desktop.Start()) << c.part;
-        CMainFrame* frame = desktop.frame();
-        ASSERT_NE(frame, nullptr);
-        auto* package = Page<PackageViewWindow>(*frame);
-        ASSERT_NE(package, nullptr);
-        PumpEvents(100);
-        const CDev_Parent* dev = CurrentDevice();
-        ASSERT_NE(dev, nullptr);
-        const wxSize client = package->GetClientSize();
-        const int level = package->view().zoomLevel;
-        const Size drawing = CPackageView::DrawingSize(*dev, level);
-        EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << c.part;
-        EXPECT_LE(drawing.width, client.x) << c.part;
-        EXPECT_LE(drawing.height, client.y) << c.part;
-        const wxSize area = package->GetVirtualSize();
-        EXPECT_GE(area.x, drawing.width) << c.part;
-        EXPECT_GE(area.y, drawing.height) << c.part;
-        EXPECT_EQ(package->CalcUnscrolledPosition(wxPoint(0, 0)), wxPoint(0, 0)) << c.part;
-        EXPECT_FALSE(SaveScreenshot(package, c.shot).empty());
-        desktop.Stop();
-        FreeDeviceRegistry();
+    const Pane panes[] = {{"default", 0, ""}, {"narrowed", 5000, "20 20 720 760"}};
+    StderrCapture errors;
+    for (const Pane& pane : panes) {
+        for (const SampleDevice& d : kSampleDevices) {
+            const std::string what = std::string(d.part) + " in the " + pane.name + " pane";
+            const bool clockView = std::string(d.series).rfind("TZ", 0) != 0;
+            {
+                WxProfile profile(ProfilePath());
+                profile.setInt(CMainFrame::kDocumentSplitKey, pane.storedSplit);
+                profile.setString(CMainFrame::kWindowRectKey, clockView ? "" : pane.storedWindow);
+                profile.setString(CMainFrame::kWindowClientSizeKey, "");
+            }
+            VantrixDesktop desktop(Options());
+            AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-" + pane.name);
+            ASSERT_TRUE(desktop.Start()) << what;
+            CMainFrame* frame = desktop.frame();
+            ASSERT_NE(frame, nullptr);
+            auto* package = Page<PackageViewWindow>(*frame);
+            ASSERT_NE(package, nullptr);
+            PumpEvents(100);
+            const CDev_Parent* dev = CurrentDevice();
+            ASSERT_NE(dev, nullptr);
+            ASSERT_EQ(dev->partName, d.part);
+            ASSERT_EQ(dev->hasClockView, clockView) << what;
+            const wxSize client = package->GetClientSize();
+            if (pane.storedSplit > 0) {
+                EXPECT_LT(client.x, 200) << what;
+            }
+            const int level = package->view().zoomLevel;
+            EXPECT_GE(level, CPackageView::kLeastFitLevel) << what;
+            EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << what;
+            const Size drawing = CPackageView::DrawingSize(*dev, level);
+            const wxSize area = package->GetVirtualSize();
+            EXPECT_GE(area.x, drawing.width) << what;
+            EXPECT_GE(area.y, drawing.height) << what;
+            // Shown from its corner where it fits, else scrolled to the chip (to a scroll step),
+            // whose centre is in the pane.
+            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+            const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
+            EXPECT_NEAR(scrolled.x, expected.x, 8) << what;
+            EXPECT_NEAR(scrolled.y, expected.y, 8) << what;
+            if (drawing.width <= client.x && drawing.height <= client.y) {
+                EXPECT_EQ(scrolled, wxPoint(0, 0)) << what;
+            }
+            const PackageMetrics m = CPackageView::MetricsAt(*dev, level);
+            const wxPoint centre = package->CalcScrolledPosition(wxPoint(
+                m.originX + CPackageView::BodyWidth(*dev, m) / 2, m.originY + CPackageView::BodyHeight(*dev, m) / 2));
+            EXPECT_TRUE(wxRect(client).Contains(centre)) << what;
+            std::string problem;
+            const int seen = PinsOnScreen(*package, *dev, problem);
+            EXPECT_GE(seen, std::min(dev->pinCount, 8)) << what << ": " << problem;
+            EXPECT_EQ(problem, "") << what;
+            const std::string shot = "package-fitted-" + std::string(d.part) + "-" + pane.name + ".png";
+            EXPECT_FALSE(SaveScreenshot(package, shot).empty());
+            desktop.Stop();
+            FreeDeviceRegistry();
+        }
     }
+    EXPECT_EQ(errors.text(), "");
 }
 
 TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)

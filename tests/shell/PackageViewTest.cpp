@@ -306,7 +306,7 @@ TEST(PackageFit, TheLargestLevelThatFitsThePane)
     for (const Case& c : cases) {
         const int level = CPackageView::FitZoomLevel(c.dev, c.pane);
         const Size fitted = CPackageView::DrawingSize(c.dev, level);
-        if (level > CPackageView::kMinZoomLevel) {
+        if (level > CPackageView::kLeastFitLevel) {
             EXPECT_LE(fitted.width, c.pane.width) << c.what;
             EXPECT_LE(fitted.height, c.pane.height) << c.what;
         }
@@ -316,11 +316,88 @@ TEST(PackageFit, TheLargestLevelThatFitsThePane)
         }
     }
     EXPECT_EQ(CPackageView::FitZoomLevel(small, {1200, 900}), 4);
-    EXPECT_EQ(CPackageView::FitZoomLevel(large, {200, 200}), CPackageView::kMinZoomLevel);
+    EXPECT_EQ(CPackageView::FitZoomLevel(large, {200, 200}), CPackageView::kLeastFitLevel);
 }
 
-// Every package of the sample database opens whole in the package view's default pane (beside
-// the clock view), at the largest level that fits it.
+// A package that does not fit its pane even where its pins can still be told apart opens at
+// that level, not at the ones below, whose squares vanish into the body; those stay reachable
+// with Ctrl+wheel.
+TEST(PackageFit, NeverBelowTheLeastLevelThatShowsThePins)
+{
+    CDev_Parent large;
+    NamedPackage(large, "LQFP", 128, 60);
+    struct Case {
+        const char* what;
+        Size pane;
+    };
+    const Case cases[] = {{"a narrow pane", {150, 400}}, {"a tiny pane", {60, 60}}, {"no pane yet", {0, 0}}};
+    for (const Case& c : cases) {
+        // Even the smallest level would fit some of these panes whole.
+        EXPECT_EQ(CPackageView::FitZoomLevel(large, c.pane), CPackageView::kLeastFitLevel) << c.what;
+    }
+    const Size smallest = CPackageView::DrawingSize(large, CPackageView::kMinZoomLevel);
+    EXPECT_EQ(CPackageView::FitZoomLevel(large, smallest), CPackageView::kLeastFitLevel);
+    // At the least level a pin square is a square, apart from its neighbours.
+    const PackageMetrics least = CPackageView::MetricsAt(large, CPackageView::kLeastFitLevel);
+    EXPECT_GE(least.square(), 5);
+    EXPECT_GE(least.margin(), 1);
+
+    CPackageView view;
+    view.SetZoomLevel(CPackageView::kLeastFitLevel);
+    for (int level = CPackageView::kLeastFitLevel - 1; level >= CPackageView::kMinZoomLevel; --level) {
+        EXPECT_TRUE(view.OnMouseWheel(kWheelCtrl, -120));
+        EXPECT_EQ(view.zoomLevel, level);
+    }
+}
+
+// Where the fitted view is scrolled to: from the drawing's edge along a side it fits, else
+// with the chip body's centre in the pane's centre, never past the drawing's edges.
+TEST(PackageFit, AScrolledFitCentresTheChip)
+{
+    CDev_Parent dev;
+    NamedPackage(dev, "LQFP", 48, 10);
+    const int level = 2;
+    const PackageMetrics m = CPackageView::MetricsAt(dev, level);
+    // Level 2: the body 276 square from (126, 162); the drawing 531 x 567.
+    const Point body{m.originX + 138, m.originY + 138};
+    const Size drawing = CPackageView::DrawingSize(dev, level);
+    ASSERT_EQ(body, (Point{264, 300}));
+    ASSERT_EQ(drawing, (Size{531, 567}));
+    struct Case {
+        const char* what;
+        Size pane;
+        Point expected;
+    };
+    const Case cases[] = {
+        {"fits whole", {600, 600}, {0, 0}},
+        {"too narrow only", {200, 600}, {264 - 100, 0}},
+        {"too low only", {600, 300}, {0, 300 - 150}},
+        {"too small both ways", {200, 300}, {164, 150}},
+        {"a pane narrower than the body's half", {40, 40}, {264 - 20, 300 - 20}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CPackageView::FitScrollPosition(dev, level, c.pane), c.expected) << c.what;
+
+    // Long names on one side only put the body's centre near the drawing's other edge: the
+    // scroll stops at the drawing's edges. Level 2, names of 60 characters: the drawing is 900
+    // wide, the body's centre at 183 (names on the right) or at 714 (names on the left).
+    const auto longNamesOn = [](CDev_Parent& named, int side) -> const CDev_Parent& {
+        NamedPackage(named, "LQFP", 48, 1);
+        for (int n = 1; n <= 48; ++n)
+            if (named.Pin(n)->side == side)
+                named.Pin(n)->names = std::string(60, 'N');
+        return named;
+    };
+    CDev_Parent rightNames;
+    CDev_Parent leftNames;
+    EXPECT_EQ(CPackageView::FitScrollPosition(longNamesOn(rightNames, 3), level, {500, 500}), (Point{0, 0}));
+    EXPECT_EQ(CPackageView::FitScrollPosition(longNamesOn(leftNames, 1), level, {500, 500}), (Point{400, 0}));
+    EXPECT_EQ(CPackageView::DrawingSize(leftNames, level).width, 900);
+}
+
+// Every package of the sample database opens in the package view's default pane (beside the
+// clock view) at the largest level that fits it whole; one whose names are too long even for
+// the least level that shows the pins (TQ6B754) opens at that level.
 TEST(PackageFit, EverySampleDeviceFitsTheDefaultPaneWhole)
 {
     HeadlessContext context;
@@ -331,8 +408,11 @@ TEST(PackageFit, EverySampleDeviceFitsTheDefaultPaneWhole)
         const CDev_Parent& dev = *g_pDevices[i];
         const int level = CPackageView::FitZoomLevel(dev, pane);
         const Size fitted = CPackageView::DrawingSize(dev, level);
-        EXPECT_LE(fitted.width, pane.width) << dev.partName;
-        EXPECT_LE(fitted.height, pane.height) << dev.partName;
+        ASSERT_GE(level, CPackageView::kLeastFitLevel) << dev.partName;
+        if (fitted.width > pane.width || fitted.height > pane.height) {
+            EXPECT_EQ(level, CPackageView::kLeastFitLevel) << dev.partName;
+            continue;
+        }
         if (level < CPackageView::kMaxZoomLevel) {
             const Size larger = CPackageView::DrawingSize(dev, level + 1);
             EXPECT_TRUE(larger.width > pane.width || larger.height > pane.height) << dev.partName;
