@@ -2,6 +2,8 @@
 // the clock pages, and the paths of the project files.
 #include "CDev_Parent.h"
 
+#include <algorithm>
+
 #include "AppContext.h"
 
 namespace {
@@ -57,19 +59,6 @@ std::string_view NameAt(std::string_view names, int index)
         if (i == index)
             return names.substr(pos, end - pos);
         pos = end;
-    }
-}
-
-bool NamesInclude(std::string_view names, std::string_view func)
-{
-    if (func.empty())
-        return false;
-    for (int i = 0;; ++i) {
-        std::string_view name = NameAt(names, i);
-        if (name.empty())
-            return false;
-        if (EqualsNoCase(name, func))
-            return true;
     }
 }
 
@@ -225,12 +214,35 @@ int CDev_Parent::GetPinPort(int pin) const
     return (first[1] - 'A') * 256 + bit;
 }
 
+// Port-pin lookups run for every bit of every port as the GPIO code is generated: the pins are
+// taken once, and each pin's list is walked once, its names compared only when the length fits.
 int CDev_Parent::FindPinByFunc(const std::string& func, int start) const
 {
-    for (int n = start < 0 ? 1 : start + 1; n <= pinCount; ++n) {
-        const pinStruct* p = Pin(n);
-        if (p && NamesInclude(p->names, func))
-            return n;
+    const std::size_t length = func.size();
+    if (length == 0)
+        return 0;
+    const std::vector<pinStruct>& all = pins;
+    const int last = std::min(pinCount, static_cast<int>(all.size()));
+    if (start >= last)
+        return 0;
+    for (int n = start < 0 ? 1 : start + 1; n <= last; ++n) {
+        const std::string& names = all[static_cast<std::size_t>(n - 1)].names;
+        if (names.size() < length)
+            continue;
+        const char* at = names.data();
+        const char* const end = at + names.size();
+        while (at < end) {
+            if (*at == '/') {
+                ++at;
+                continue;
+            }
+            const char* stop = at;
+            while (stop < end && *stop != '/')
+                ++stop;
+            if (static_cast<std::size_t>(stop - at) == length && EqualsNoCase(std::string_view(at, length), func))
+                return n;
+            at = stop;
+        }
     }
     return 0;
 }
