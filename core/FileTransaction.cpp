@@ -3,11 +3,15 @@
 #include "FileTransaction.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "AtomicFileWriter.h"
@@ -86,22 +90,29 @@ int SyncFile(const std::string& path, int flags)
     return error;
 }
 
-// 0, or the errno of writing the file's content out to the disk and waiting for it; where the
-// system cannot write a range out, the file is synced whole.
-int WriteOut(const std::string& path)
+// How many waits for the disk run at once at a batch's close: enough for the file system to
+// commit the files together, few enough to stay light.
+constexpr std::size_t kSyncThreads = 8;
+
+// Runs `work` for 0 .. count-1 on this thread and up to kSyncThreads - 1 others; without
+// threads, on this one alone.
+void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    if (::sync_file_range(fd, 0, 0,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0) {
-        error = errno;
-        if (error == EINVAL || error == ENOSYS || error == ESPIPE)
-            error = ::fsync(fd) == 0 ? 0 : errno;
+    std::atomic<std::size_t> next{0};
+    const auto drain = [&] {
+        for (std::size_t i; (i = next++) < count;)
+            work(i);
+    };
+    std::vector<std::thread> helpers;
+    try {
+        for (std::size_t t = 1; t < std::min(count, kSyncThreads); ++t)
+            helpers.emplace_back(drain);
+    } catch (const std::system_error&) {
+        // No more threads: the ones made and this one do the rest.
     }
-    ::close(fd);
-    return error;
+    drain();
+    for (std::thread& helper : helpers)
+        helper.join();
 }
 
 } // namespace
@@ -189,23 +200,19 @@ bool SyncBatch::close()
         e.done = true;
     };
     // The content first: a target renamed before its data reached the disk could come back
-    // empty after a power loss. Every temporary is written out, then one sync commits the
-    // file system's journal, which holds the allocations of them all, and flushes the disk's
-    // cache: one wait for the disk instead of one per file.
-    const Entry* last = nullptr;
-    for (Entry& e : entries_) {
-        if (e.done)
-            continue;
-        if (const int error = WriteOut(e.temp))
-            fail(e, error);
-        else
-            last = &e;
-    }
-    if (last)
-        if (const int error = SyncFile(last->temp, O_NOFOLLOW))
-            for (Entry& e : entries_)
-                if (!e.done)
-                    fail(e, error);
+    // empty after a power loss. Each temporary is synced itself, as every file system promises
+    // for fsync (some log only the file synced, so one file's sync does not carry the others);
+    // their writing started when each was finished, and the syncs are issued together from a
+    // few threads, so the file system commits them in few waits.
+    std::vector<std::size_t> waiting;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].done)
+            waiting.push_back(i);
+    std::vector<int> errors(waiting.size(), 0);
+    InParallel(waiting.size(), [&](std::size_t k) { errors[k] = SyncFile(entries_[waiting[k]].temp, O_NOFOLLOW); });
+    for (std::size_t k = 0; k < waiting.size(); ++k)
+        if (errors[k] != 0)
+            fail(entries_[waiting[k]], errors[k]);
     for (Entry& e : entries_) {
         if (e.done)
             continue;
@@ -215,10 +222,10 @@ bool SyncBatch::close()
         }
         folders_.push_back(FolderOf(Key(e.target)));
     }
+    // Then the names: each folder a file was renamed into, once.
     std::sort(folders_.begin(), folders_.end());
     folders_.erase(std::unique(folders_.begin(), folders_.end()), folders_.end());
-    for (const std::string& folder : folders_)
-        SyncFile(folder, O_DIRECTORY);
+    InParallel(folders_.size(), [this](std::size_t k) { SyncFile(folders_[k], O_DIRECTORY); });
     entries_.clear();
     byTarget_.clear();
     byFolder_.clear();
