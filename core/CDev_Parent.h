@@ -165,8 +165,8 @@ public:
     // What a generation may copy from: the device database (the DevInfo folder holding the
     // device's folder) and the device's own folder.
     CopySources TemplateSources() const;
-    // Removes from the project the temporaries ("<file>.tmp") that an interrupted generation
-    // left of the files a generation of this device writes there.
+    // Removes from the folders of the project that a generation of this device writes the
+    // temporaries of ours that an interrupted generation left (RemoveStaleTemporaries).
     void ClearStaleTemporaries(const std::string& projectDir) const;
     bool AnyCodeFileOpen() const { return initFile || periFile || periHeaderFile || clockFile; }
     // Drops the generated files of an unfinished generation; the files on disk stay as they were.

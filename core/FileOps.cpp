@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <set>
@@ -68,6 +69,42 @@ public:
 private:
     std::unordered_map<std::string, std::set<std::string>> byLower_;
 };
+
+// A folder as the system knows it: the same folder under two paths (a bind mount, a container's
+// volume, a second mount of one file system) has one identity.
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool known = false;
+    bool operator==(const FolderId& other) const
+    {
+        return known && other.known && device == other.device && inode == other.inode;
+    }
+};
+
+FolderId IdOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    return {st.st_dev, st.st_ino, true};
+}
+
+// Whether `path` or one of the folders it lies in (as far as they exist) is the folder `id`.
+bool ChainHolds(fs::path path, const FolderId& id)
+{
+    for (;;) {
+        if (IdOf(path) == id)
+            return true;
+        const fs::path parent = path.parent_path();
+        if (parent.empty() || parent == path)
+            return false;
+        path = parent;
+    }
+}
+
+constexpr const char* kDestinationInside = "The destination is a subtree of the source:";
+constexpr const char* kSourceInside = "The source is a subtree of the destination:";
 
 bool IsWithin(const fs::path& path, const fs::path& root)
 {
@@ -166,8 +203,14 @@ bool LinkTargetAllowed(const fs::path& link, const CopySources& from, fs::path& 
     return true;
 }
 
+// The two roots of a copy. A folder of one met inside the other is a nesting that no path shows.
+struct CopyRoots {
+    fs::path source;
+    FolderId sourceId, destinationId;
+};
+
 bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopySources& from,
-                std::string* failedPath)
+                std::string* failedPath, const CopyRoots& roots)
 {
     auto fail = [failedPath](const fs::path& p) {
         if (failedPath)
@@ -176,6 +219,10 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
     };
     if (!EnsureRealDir(destination.string()))
         return fail(destination);
+    if (IdOf(destination) == roots.sourceId) {
+        RecordFileFailure(destination.string(), kSourceInside + (" " + roots.source.string()));
+        return fail(destination);
+    }
 
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
@@ -193,11 +240,19 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
         const fs::path target = destination / name;
         fs::path file = entry.path();
         const fs::file_status status = entry.symlink_status(ec);
+        // A file being written or left by a run of ours is no template file: were the
+        // destination to show through the source, the copy would take what it writes.
+        if (!fs::is_directory(status) && IsOurTemporary(entry.path().filename().string()))
+            continue;
         if (fs::is_symlink(status)) {
             if (!LinkTargetAllowed(entry.path(), from, file))
                 continue;
         } else if (fs::is_directory(status)) {
-            if (!CopyTreeAt(entry.path(), target, from, failedPath))
+            if (IdOf(entry.path()) == roots.destinationId) {
+                RecordFileFailure(target.string(), kDestinationInside + (" " + roots.source.string()));
+                return fail(target);
+            }
+            if (!CopyTreeAt(entry.path(), target, from, failedPath, roots))
                 return false;
             names.add(name);
             continue;
@@ -382,7 +437,32 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
         return false;
     }
     const CopySources scope = from.roots.empty() ? CopySources{{root.string()}} : from;
-    return CopyTreeAt(root, destination, scope, failedPath);
+    if (!EnsureRealDir(destination)) {
+        if (failedPath)
+            *failedPath = destination;
+        return false;
+    }
+    return CopyTreeAt(root, destination, scope, failedPath, CopyRoots{root, IdOf(root), IdOf(destination)});
+}
+
+FolderLock::FolderLock(const std::string& folder)
+{
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+        return;
+    }
+    state_ = errno == EWOULDBLOCK ? State::Busy : State::NotTaken;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void NoteSkipped(const std::string& path, const std::string& why)
@@ -397,11 +477,19 @@ void ClearSkippedEntries() { Skipped().clear(); }
 const char* NestedTrees(const std::string& source, const std::string& destination)
 {
     const fs::path from = Resolved(source), to = Resolved(destination);
-    if (IsWithin(to, from))
-        return "The destination is a subtree of the source:";
-    if (IsWithin(from, to))
-        return "The source is a subtree of the destination:";
+    if (IsWithin(to, from) || ChainHolds(to, IdOf(from)))
+        return kDestinationInside;
+    if (IsWithin(from, to) || ChainHolds(from, IdOf(to)))
+        return kSourceInside;
     return nullptr;
+}
+
+bool IsNestedTreesFailure(const FileFailure& failure)
+{
+    for (const char* words : {kDestinationInside, kSourceInside})
+        if (failure.reason.rfind(words, 0) == 0)
+            return true;
+    return false;
 }
 
 int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& targets)
@@ -414,20 +502,16 @@ int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string
     std::error_code ec;
     auto it = fs::recursive_directory_iterator(folder, ec);
     for (const auto end = fs::recursive_directory_iterator(); !ec && it != end; it.increment(ec)) {
-        const std::string relative = LowerAscii(fs::path(it->path()).lexically_relative(folder).string());
         std::error_code gone;
         const fs::file_status status = it->symlink_status(gone);
         if (fs::is_directory(status)) {
-            if (!folders.count(relative))
+            if (!folders.count(LowerAscii(fs::path(it->path()).lexically_relative(folder).string())))
                 it.disable_recursion_pending();
             continue;
         }
-        constexpr std::string_view kSuffix = ".tmp";
-        if (!fs::is_regular_file(status) || relative.size() <= kSuffix.size() ||
-            relative.compare(relative.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0 ||
-            targets.count(relative))
-            continue;
-        if (targets.count(relative.substr(0, relative.size() - kSuffix.size())) && ::unlink(it->path().c_str()) == 0)
+        const std::string name = it->path().filename().string();
+        if (fs::is_regular_file(status) && IsOurTemporary(name) && TemporaryRunEnded(name) &&
+            ::unlink(it->path().c_str()) == 0)
             ++removed;
     }
     return removed;
