@@ -163,6 +163,17 @@ TEST(PinQueriesLists, FindPinByFuncTakesEveryNameOfAListWhole)
     };
     for (const Case& c : cases)
         EXPECT_EQ(dev.FindPinByFunc(c.func, c.start), c.found) << c.func << " from " << c.start;
+    // The same answers while the names are fixed (as during a generation), from its index.
+    {
+        const CDev_Parent::FixedPinNames fixed(dev);
+        const CDev_Parent::FixedPinNames again(dev);
+        for (const Case& c : cases)
+            EXPECT_EQ(dev.FindPinByFunc(c.func, c.start), c.found) << c.func << " from " << c.start << ", fixed";
+    }
+    // Names changed afterwards count again.
+    dev.Pin(2)->names = "PB1";
+    EXPECT_EQ(dev.FindPinByFunc("PA1", 0), 4);
+    EXPECT_EQ(dev.FindPinByFunc("pb1", 0), 2);
 }
 
 TEST_F(PinQueries, SingleNameCountsAsSelected)
