@@ -3,13 +3,14 @@
 #include "FileTransaction.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
+#include <mutex>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -90,30 +91,87 @@ int SyncFile(const std::string& path, int flags)
     return error;
 }
 
-// How many waits for the disk run at once at a batch's close: enough for the file system to
-// commit the files together, few enough to stay light.
+// How many syncs wait at once at a batch's close: the file system and the disk take syncs that
+// wait together in one commit and one cache flush.
 constexpr std::size_t kSyncThreads = 8;
 
-// Runs `work` for 0 .. count-1 on this thread and up to kSyncThreads - 1 others; without
-// threads, on this one alone.
-void InParallel(std::size_t count, const std::function<void(std::size_t)>& work)
-{
-    std::atomic<std::size_t> next{0};
-    const auto drain = [&] {
-        for (std::size_t i; (i = next++) < count;)
-            work(i);
-    };
-    std::vector<std::thread> helpers;
-    try {
-        for (std::size_t t = 1; t < std::min(count, kSyncThreads); ++t)
-            helpers.emplace_back(drain);
-    } catch (const std::system_error&) {
-        // No more threads: the ones made and this one do the rest.
+// A few threads that wait for the disk beside the calling one, made for one batch's close and
+// used for each of its steps. They touch nothing but the files handed to them.
+class SyncCrew {
+public:
+    SyncCrew() = default;
+    SyncCrew(const SyncCrew&) = delete;
+    SyncCrew& operator=(const SyncCrew&) = delete;
+    ~SyncCrew()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& helper : helpers_)
+            helper.join();
     }
-    drain();
-    for (std::thread& helper : helpers)
-        helper.join();
-}
+
+    // Runs work(0) .. work(count - 1) on the crew and this thread; returns when all are done.
+    // Without threads to be had, this thread does it all.
+    void run(std::size_t count, const std::function<void(std::size_t)>& work)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        work_ = &work;
+        count_ = count;
+        next_ = 0;
+        ++round_;
+        try {
+            while (helpers_.size() + 1 < std::min(count, kSyncThreads))
+                helpers_.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+        }
+        wake_.notify_all();
+        Drain(lock);
+        idle_.wait(lock, [this] { return active_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    // Takes the round's next pieces of work until none is left.
+    void Drain(std::unique_lock<std::mutex>& lock)
+    {
+        while (next_ < count_) {
+            const std::size_t i = next_++;
+            const std::function<void(std::size_t)>& work = *work_;
+            lock.unlock();
+            work(i);
+            lock.lock();
+        }
+    }
+
+    void Serve()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        unsigned long seen = 0;
+        for (;;) {
+            wake_.wait(lock, [&] { return ending_ || round_ != seen; });
+            if (ending_)
+                return;
+            seen = round_;
+            if (!work_)
+                continue;
+            ++active_;
+            Drain(lock);
+            if (--active_ == 0)
+                idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    const std::function<void(std::size_t)>* work_ = nullptr;
+    std::size_t count_ = 0, next_ = 0, active_ = 0;
+    unsigned long round_ = 0;
+    bool ending_ = false;
+    std::vector<std::thread> helpers_;
+};
 
 } // namespace
 
@@ -209,7 +267,8 @@ bool SyncBatch::close()
         if (!entries_[i].done)
             waiting.push_back(i);
     std::vector<int> errors(waiting.size(), 0);
-    InParallel(waiting.size(), [&](std::size_t k) { errors[k] = SyncFile(entries_[waiting[k]].temp, O_NOFOLLOW); });
+    SyncCrew crew;
+    crew.run(waiting.size(), [&](std::size_t k) { errors[k] = SyncFile(entries_[waiting[k]].temp, O_NOFOLLOW); });
     for (std::size_t k = 0; k < waiting.size(); ++k)
         if (errors[k] != 0)
             fail(entries_[waiting[k]], errors[k]);
@@ -222,10 +281,10 @@ bool SyncBatch::close()
         }
         folders_.push_back(FolderOf(Key(e.target)));
     }
-    // Then the names: each folder a file was renamed into, once.
+    // Then the names: each folder a file was renamed into, once, the syncs waiting together.
     std::sort(folders_.begin(), folders_.end());
     folders_.erase(std::unique(folders_.begin(), folders_.end()), folders_.end());
-    InParallel(folders_.size(), [this](std::size_t k) { SyncFile(folders_[k], O_DIRECTORY); });
+    crew.run(folders_.size(), [this](std::size_t k) { SyncFile(folders_[k], O_DIRECTORY); });
     entries_.clear();
     byTarget_.clear();
     byFolder_.clear();
