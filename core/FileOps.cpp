@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -35,19 +36,47 @@ bool Present(const fs::path& path)
     return batch && batch->pending(path.string());
 }
 
+// Calls `take` with the name of each entry of the folder `dir` (the current one when empty) and
+// of each file the open batch will put there.
+template <class Take> void ForEachEntryName(const fs::path& dir, Take take)
+{
+    const std::string folder = dir.empty() ? std::string(".") : dir.string();
+    if (DIR* entries = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name(entry->d_name);
+            if (name != "." && name != "..")
+                take(name);
+        }
+        ::closedir(entries);
+    }
+    if (const SyncBatch* batch = SyncBatch::Current())
+        for (const std::string& name : batch->pendingIn(folder))
+            take(name);
+}
+
+// The name in `dir` equal to `name` without regard to case: `name` itself when it is there, else
+// the first in byte order, so the choice does not depend on the folder's order; empty when none.
+// One look, nothing kept.
+std::string MatchNoCase(const fs::path& dir, const std::string& name)
+{
+    bool exact = false;
+    std::string first;
+    ForEachEntryName(dir, [&](std::string_view entry) {
+        if (entry == name)
+            exact = true;
+        else if (EqualsNoCase(entry, name) && (first.empty() || entry < first))
+            first = entry;
+    });
+    return exact ? name : first;
+}
+
 // The names in a folder, with the files the open batch will put there, looked up without regard
-// to case: read once for a whole folder's copy, and told the names it adds.
+// to case as MatchNoCase does: read once for a whole folder's copy, and told the names it adds.
 class FolderNames {
 public:
     explicit FolderNames(const fs::path& dir)
     {
-        const fs::path folder = dir.empty() ? fs::path(".") : dir;
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            add(it->path().filename().string());
-        if (const SyncBatch* batch = SyncBatch::Current())
-            for (const std::string& name : batch->pendingIn(folder.string()))
-                add(name);
+        ForEachEntryName(dir, [this](std::string_view name) { add(std::string(name)); });
     }
     // The name equal to `name` without regard to case: `name` itself when it is there, else the
     // first in byte order, so the choice does not depend on the folder's order; empty when none.
@@ -278,7 +307,8 @@ std::string ResolveNoCase(const std::string& path)
     const fs::path parent = input.parent_path();
     const std::string last = input.filename().string();
     if (!parent.empty() && !last.empty() && last != "." && last != ".." && Present(parent)) {
-        return (parent / FolderNames(parent).find(last)).string();
+        const std::string found = MatchNoCase(parent, last);
+        return (parent / (found.empty() ? last : found)).string();
     }
     fs::path resolved = input.root_path();
     bool parentExists = true;
@@ -292,7 +322,7 @@ std::string ResolveNoCase(const std::string& path)
             resolved /= part;
             continue;
         }
-        const std::string found = parentExists ? FolderNames(resolved).match(name) : std::string();
+        const std::string found = parentExists ? MatchNoCase(resolved, name) : std::string();
         resolved /= found.empty() ? name : found;
         parentExists = !found.empty();
     }
@@ -337,8 +367,34 @@ bool MakeDirsWithin(const std::string& root, const std::string& path)
     return true;
 }
 
+// Whether `path`, spelt as lying below `root`, lies there however links are followed: none of
+// its entries below `root` is a link (or "." or ".."). Far cheaper than resolving both.
+bool PlainlyWithin(const fs::path& path, const fs::path& root)
+{
+    if (root.empty() || !IsWithin(path, root))
+        return false;
+    fs::path at = root;
+    auto part = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r)
+        ++part;
+    if (part == path.end())
+        return false;
+    for (; part != path.end(); ++part) {
+        if (part->empty() || *part == "." || *part == "..")
+            return false;
+        at /= *part;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
 bool CopySources::Holds(const std::string& path) const
 {
+    for (const std::string& root : roots)
+        if (PlainlyWithin(path, root))
+            return true;
     std::error_code ec;
     const fs::path target = fs::canonical(path, ec);
     if (ec)
@@ -354,26 +410,20 @@ bool CopySources::Holds(const std::string& path) const
 CopyFileResult CopyOneFile(const std::string& source, const std::string& destination, bool failIfExists)
 {
     // A file this generation already copied there counts as existing, though its rename waits.
+    // Without `failIfExists` the writer looks at what stands there.
     struct stat to {};
-    const bool present = ::lstat(destination.c_str(), &to) == 0;
     const SyncBatch* batch = SyncBatch::Current();
-    if (present || (batch && batch->pending(destination))) {
-        if (failIfExists) {
-            // A source that is missing or no file is told first, as when nothing is in the way.
-            struct stat from {};
-            if (::stat(source.c_str(), &from) != 0)
-                return errno == ENOENT ? CopyFileResult::SourceNotFound
-                                       : (RecordReadFailure(source, errno), CopyFileResult::OtherError);
-            if (!S_ISREG(from.st_mode)) {
-                RecordReadFailure(source, NotRegularReason(from.st_mode));
-                return CopyFileResult::OtherError;
-            }
-            return CopyFileResult::DestinationExists;
-        }
-        if (present && !S_ISREG(to.st_mode) && !S_ISLNK(to.st_mode)) {
-            RecordFileFailure(destination, NotRegularReason(to.st_mode));
+    if (failIfExists && (::lstat(destination.c_str(), &to) == 0 || (batch && batch->pending(destination)))) {
+        // A source that is missing or no file is told first, as when nothing is in the way.
+        struct stat from {};
+        if (::stat(source.c_str(), &from) != 0)
+            return errno == ENOENT ? CopyFileResult::SourceNotFound
+                                   : (RecordReadFailure(source, errno), CopyFileResult::OtherError);
+        if (!S_ISREG(from.st_mode)) {
+            RecordReadFailure(source, NotRegularReason(from.st_mode));
             return CopyFileResult::OtherError;
         }
+        return CopyFileResult::DestinationExists;
     }
     const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0) {

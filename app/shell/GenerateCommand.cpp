@@ -90,8 +90,6 @@ int CopyFolderCode(const std::string& source, const std::string& destinationPare
         return kCopyDestinationIsFile;
     }
     target = ResolveNoCase(destinationParent + "/" + BaseName(source));
-    if (NestedTrees(source, target))
-        return kCopyNested;
     if (Exists(target) && !IsDirectory(target)) {
         RecordFileFailure(target, std::strerror(ENOTDIR));
         return kCopyDestinationIsFile;
