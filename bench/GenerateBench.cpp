@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <ctime>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
@@ -189,15 +191,15 @@ void RemoveFreshFolders(const std::string& kind, int runs)
 }
 
 // The floor: the template files copied into a new folder (`again` false) or over the copy made
-// before; with `sync`, the copy ends with one syncfs.
-void PlainCopy(benchmark::State& state, Sample which, bool again, bool sync)
+// before.
+void PlainCopy(benchmark::State& state, Sample which, bool again)
 {
     const std::vector<Copy> files = TemplateFiles(Device(which)->devFolder);
     int runs = 0;
     if (again)
         PlainCopyInto(files, FreshFolder("plain", 0));
     for (auto _ : state)
-        PlainCopyInto(files, FreshFolder("plain", again ? 0 : runs++), sync);
+        PlainCopyInto(files, FreshFolder("plain", again ? 0 : runs++));
     RemoveFreshFolders("plain", std::max(runs, 1));
     state.counters["files"] = static_cast<double>(files.size());
 }
@@ -229,14 +231,70 @@ void Generate(benchmark::State& state, Sample which, bool again)
     App().messageBox = nullptr;
 }
 
-void PlainCopyFresh(benchmark::State& state) { PlainCopy(state, Sample::Tq4d201, false, false); }
-void PlainCopyAgain(benchmark::State& state) { PlainCopy(state, Sample::Tq4d201, true, false); }
+// The configured device beside the floor, in the same runs: each run copies the template files
+// into a new folder followed by one syncfs, then generates the project into another (`again`:
+// both over what the first run made), so that both meet the file system in the same state.
+// Each fresh folder stays until the program ends: removing them in between would make the file
+// system's search past the inodes just freed part of the timing of whatever runs next. The
+// benchmark's time is the generation's; the counters give the floor, the ratio and the
+// generation's own CPU.
+void BesideTheFloor(benchmark::State& state, bool again)
+{
+    using Clock = std::chrono::steady_clock;
+    const auto cpu = [] {
+        timespec t{};
+        ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    };
+    CDev_Parent* dev = Device(Sample::Tq4d351Configured);
+    const std::vector<Copy> files = TemplateFiles(dev->devFolder);
+    YesToAll answers;
+    App().messageBox = &answers;
+    static int made = 0;
+    const std::string parent = WorkFolder() + (again ? "/beside-again" : "/beside");
+    fs::create_directories(parent);
+    const auto fresh = [&](const char* kind) { return std::string(kind) + std::to_string(made++); };
+    std::string copy = parent + "/" + fresh("copy");
+    GenerationSettings settings{kIdeKeil, fresh("proj"), parent};
+    if (again && (PlainCopyInto(files, copy), !GenerateProject(kIdeKeil, dev, settings, "")))
+        state.SkipWithError("the first generation failed");
+    double floor = 0, generation = 0, generationCpu = 0;
+    long waits = 0;
+    for (auto _ : state) {
+        if (!again) {
+            copy = parent + "/" + fresh("copy");
+            settings.projectName = fresh("proj");
+        }
+        const Clock::time_point start = Clock::now();
+        PlainCopyInto(files, copy, true);
+        const Clock::time_point copied = Clock::now();
+        const double cpuBefore = cpu();
+        const long waitsBefore = waitCalls;
+        if (!GenerateProject(kIdeKeil, dev, settings, ""))
+            state.SkipWithError("the generation failed");
+        const Clock::time_point generated = Clock::now();
+        generationCpu += cpu() - cpuBefore;
+        waits = waitCalls - waitsBefore;
+        floor += std::chrono::duration<double>(copied - start).count();
+        const double took = std::chrono::duration<double>(generated - copied).count();
+        generation += took;
+        state.SetIterationTime(took);
+    }
+    const double runs = static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["floor_ms"] = floor * 1000 / runs;
+    state.counters["cpu_ms"] = generationCpu * 1000 / runs;
+    state.counters["ratio"] = floor > 0 ? generation / floor : 0;
+    state.counters["waits"] = static_cast<double>(waits);
+    state.counters["files"] = static_cast<double>(FileCount(parent + "/" + settings.projectName));
+    App().messageBox = nullptr;
+}
+
+void PlainCopyFresh(benchmark::State& state) { PlainCopy(state, Sample::Tq4d201, false); }
+void PlainCopyAgain(benchmark::State& state) { PlainCopy(state, Sample::Tq4d201, true); }
 void GenerateFresh(benchmark::State& state) { Generate(state, Sample::Tq4d201, false); }
 void GenerateAgain(benchmark::State& state) { Generate(state, Sample::Tq4d201, true); }
-void SyncedCopyConfiguredFresh(benchmark::State& state) { PlainCopy(state, Sample::Tq4d351Configured, false, true); }
-void SyncedCopyConfiguredAgain(benchmark::State& state) { PlainCopy(state, Sample::Tq4d351Configured, true, true); }
-void GenerateConfiguredFresh(benchmark::State& state) { Generate(state, Sample::Tq4d351Configured, false); }
-void GenerateConfiguredAgain(benchmark::State& state) { Generate(state, Sample::Tq4d351Configured, true); }
+void ConfiguredFresh(benchmark::State& state) { BesideTheFloor(state, false); }
+void ConfiguredAgain(benchmark::State& state) { BesideTheFloor(state, true); }
 
 } // namespace
 
@@ -244,9 +302,7 @@ BENCHMARK(PlainCopyFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainCopyAgain)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateAgain)->Unit(benchmark::kMillisecond);
-BENCHMARK(SyncedCopyConfiguredFresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenerateConfiguredFresh)->Unit(benchmark::kMillisecond);
-BENCHMARK(SyncedCopyConfiguredAgain)->Unit(benchmark::kMillisecond);
-BENCHMARK(GenerateConfiguredAgain)->Unit(benchmark::kMillisecond);
+BENCHMARK(ConfiguredFresh)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
+BENCHMARK(ConfiguredAgain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(40);
 
 BENCHMARK_MAIN();
