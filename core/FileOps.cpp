@@ -367,6 +367,8 @@ bool MakeDirsWithin(const std::string& root, const std::string& path)
     return true;
 }
 
+namespace {
+
 // Whether `path`, spelt as lying below `root`, lies there however links are followed: none of
 // its entries below `root` is a link (or "." or ".."). Far cheaper than resolving both.
 bool PlainlyWithin(const fs::path& path, const fs::path& root)
@@ -389,6 +391,8 @@ bool PlainlyWithin(const fs::path& path, const fs::path& root)
     }
     return true;
 }
+
+} // namespace
 
 bool CopySources::Holds(const std::string& path) const
 {

@@ -305,7 +305,7 @@ TEST(NestedTrees, TakesAFolderShownUnderAnotherPathForItself)
         struct Case {
             std::string source, destination;
         } cases[] = {
-            {t / "DevInfo/dev_A", t / "bind/CSource/Source"},      // the issue's own: inside, under the other path
+            {t / "DevInfo/dev_A", t / "bind/CSource/Source"},      // inside it, under the other path
             {t / "DevInfo/dev_A", t / "bind/new/deeper"},          // a folder to be made there
             {t / "DevInfo/dev_A", t / "bind"},                     // the folder itself
             {t / "bind/CSource", t / "DevInfo/dev_A/CSource/x"},
