@@ -1,7 +1,6 @@
 // Writes a file through a temporary file in the same folder, renamed over the old file on
 // commit, so that a crash or a full disk in the middle of a save loses nothing. Every failure
-// is recorded (RecordFileFailure) with the path as given (or the temporary, when that is what
-// stands in the way) and the system's reason.
+// is recorded (RecordFileFailure) with the path as given and the system's reason.
 #pragma once
 
 #include <cstdio>
