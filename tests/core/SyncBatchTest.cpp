@@ -181,4 +181,33 @@ TEST(SyncBatch, AFileThatCannotBeRenamedIsNamedAndTheOthersArePublished)
     EXPECT_EQ(ReadFileBytes(t / "b.c"), "b");
 }
 
+// Every temporary is synced on its own at the close, side by side: one whose sync fails (here it
+// is gone before the close) is named with its reason and keeps its target as it was, and each
+// of the others is published with its own content.
+TEST(SyncBatch, ATemporaryWhoseSyncFailsIsNamedAndTheOthersArePublished)
+{
+    TempDir t;
+    WriteFileBytes(t / "f07.c", "old");
+    SyncBatch batch;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = Sprintf("f%02d.c", i);
+        ASSERT_TRUE(Write(t / name, "new " + name));
+    }
+    for (const auto& e : fs::directory_iterator(t.path()))
+        if (std::string of; IsOurTemporary(e.path().filename().string(), &of) && of == "f07.c")
+            fs::remove(e.path());
+    ClearFileFailure();
+    EXPECT_FALSE(batch.close());
+    EXPECT_EQ(LastFileFailure().path, t / "f07.c");
+    EXPECT_EQ(LastFileFailure().reason, "No such file or directory");
+    EXPECT_EQ(ReadFileBytes(t / "f07.c"), "old");
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = Sprintf("f%02d.c", i);
+        if (i != 7) {
+            EXPECT_EQ(ReadFileBytes(t / name), "new " + name) << name;
+        }
+    }
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
+}
+
 } // namespace
