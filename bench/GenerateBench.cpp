@@ -72,15 +72,16 @@ public:
     }
 };
 
-// A folder of its own under the system's temporary folder, removed at exit.
+// A folder of its own under the system's temporary folder, removed at exit. Its name is never
+// destroyed: statics go before the handlers registered while they were made.
 const std::string& WorkFolder()
 {
-    static const std::string dir = [] {
+    static const std::string& dir = *[] {
         std::string tmpl = (fs::temp_directory_path() / "vantrix-generate-bench-XXXXXX").string();
         if (!mkdtemp(tmpl.data()))
             std::abort();
         std::atexit([] { fs::remove_all(dir); });
-        return tmpl;
+        return new std::string(tmpl);
     }();
     return dir;
 }
