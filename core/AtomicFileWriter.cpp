@@ -1,14 +1,22 @@
-// Atomic file replacement: the new content goes to "<path>.tmp" beside the target and only a
-// complete, synced file is renamed over it, so an interrupted save leaves the old file whole.
+// Atomic file replacement: the new content goes to a temporary of ours beside the target and
+// only a complete, synced file is renamed over it, so an interrupted save leaves the old file
+// whole.
 // The stream writes through our own sink so that the first write error (a full disk, a file
 // size limit) is kept with its reason instead of being folded into the stream's error flag.
 #include "AtomicFileWriter.h"
 
+#include <algorithm>
+#include <atomic>
+#include <cctype>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -54,6 +62,106 @@ int SinkClose(void* cookie)
     return result;
 }
 
+// ---- Temporaries -----------------------------------------------------------------------------
+
+constexpr std::string_view kMarker = ".vantrix-";
+constexpr std::string_view kTemporarySuffix = ".tmp";
+
+// The first eight hex digits of the machine's boot id, "00000000" where it cannot be read.
+std::string ReadBoot()
+{
+    std::ifstream in("/proc/sys/kernel/random/boot_id");
+    std::string boot;
+    for (char c; boot.size() < 8 && in.get(c);)
+        if (std::isxdigit(static_cast<unsigned char>(c)))
+            boot += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return boot.size() == 8 ? boot : std::string(8, '0');
+}
+
+// A process's start time in clock ticks since the boot (its stat line's 22nd field); -1 when
+// the process cannot be read.
+long long StartTimeOf(long pid)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/stat");
+    std::string line;
+    if (!std::getline(in, line))
+        return -1;
+    // The command name in brackets may hold blanks and brackets: the fields start after the last.
+    const std::size_t close = line.rfind(')');
+    if (close == std::string::npos)
+        return -1;
+    std::istringstream fields(line.substr(close + 1));
+    std::string field;
+    for (int i = 3; i < 22 && fields >> field; ++i) {
+    }
+    long long start = -1;
+    return fields >> start ? start : -1;
+}
+
+const std::string& Boot()
+{
+    static const std::string boot = ReadBoot();
+    return boot;
+}
+
+// "<boot>-<pid>-<start>" of this process, made again in a forked child.
+std::string ThisRun()
+{
+    static pid_t madeFor = -1;
+    static std::string run;
+    if (const pid_t pid = ::getpid(); pid != madeFor) {
+        run = Boot() + "-" + std::to_string(pid) + "-" + std::to_string(std::max(StartTimeOf(pid), 0LL));
+        madeFor = pid;
+    }
+    return run;
+}
+
+std::atomic<unsigned long> temporaryCount{0};
+
+bool AllDigits(std::string_view text)
+{
+    return !text.empty() && text.size() <= 20 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct TemporaryRun {
+    std::string_view boot;
+    long pid = 0;
+    long long start = 0;
+};
+
+// The run fields of our temporary `name`; false when the name is not one.
+bool ParseTemporary(std::string_view name, TemporaryRun* run, std::string* of)
+{
+    if (name.size() < 2 || name[0] != '.' || !name.ends_with(kTemporarySuffix))
+        return false;
+    const std::size_t marker = name.rfind(kMarker);
+    if (marker == std::string_view::npos || marker < 1)
+        return false;
+    std::string_view rest = name.substr(marker + kMarker.size());
+    rest.remove_suffix(kTemporarySuffix.size());
+    std::string_view parts[4];
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t dash = rest.find('-');
+        parts[i] = rest.substr(0, dash);
+        rest = dash == std::string_view::npos ? std::string_view() : rest.substr(dash + 1);
+        if (i < 3 && dash == std::string_view::npos)
+            return false;
+    }
+    if (!rest.empty() || parts[0].size() != 8 ||
+        !std::all_of(parts[0].begin(), parts[0].end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }) ||
+        !AllDigits(parts[1]) || !AllDigits(parts[2]) || !AllDigits(parts[3]))
+        return false;
+    if (run) {
+        run->boot = parts[0];
+        run->pid = std::strtol(std::string(parts[1]).c_str(), nullptr, 10);
+        run->start = std::strtoll(std::string(parts[2]).c_str(), nullptr, 10);
+    }
+    if (of)
+        *of = std::string(name.substr(1, marker - 1));
+    return true;
+}
+
 void SyncFolderOf(const std::string& path)
 {
     const fs::path parent = fs::path(path).parent_path();
@@ -66,6 +174,39 @@ void SyncFolderOf(const std::string& path)
 }
 
 } // namespace
+
+std::string TemporaryPathFor(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    const std::string suffix = std::string(kMarker) + ThisRun() + "-" + std::to_string(++temporaryCount) +
+                               std::string(kTemporarySuffix);
+    if (1 + name.size() + suffix.size() > NAME_MAX)
+        name.resize(NAME_MAX - 1 - suffix.size());
+    return folder + "." + name + suffix;
+}
+
+bool IsOurTemporary(std::string_view name, std::string* of)
+{
+    return ParseTemporary(name, nullptr, of);
+}
+
+bool TemporaryRunEnded(std::string_view name)
+{
+    TemporaryRun run;
+    if (!ParseTemporary(name, &run, nullptr))
+        return false;
+    if (run.boot != Boot())
+        return true;
+    if (run.pid <= 0 || run.pid > INT_MAX)
+        return true;
+    const long long start = StartTimeOf(run.pid);
+    if (start >= 0)
+        return start != run.start;
+    // A process the system does not show (another user's, on a restricted /proc) may still run.
+    return !(::kill(static_cast<pid_t>(run.pid), 0) == 0 || errno == EPERM);
+}
 
 AtomicFileWriter::AtomicFileWriter(std::string path, LinkAtPath links)
     : name_(path), path_(std::move(path)), links_(links)
@@ -127,30 +268,21 @@ bool AtomicFileWriter::TargetReplaceable()
 
 bool AtomicFileWriter::CreateTemporary()
 {
-    tempPath_ = path_ + ".tmp";
     // A file of the open batch waiting for this target goes first: this one replaces it.
     if (SyncBatch* batch = SyncBatch::Current())
         batch->settle(path_);
-    // 0666 under the umask, as a plain fopen would make it.
-    const auto create = [this] {
-        return ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    };
-    int fd = create();
-    // A temporary file left by a crash, or a link planted in its place, is removed rather
-    // than written through.
-    if (fd < 0 && errno == EEXIST) {
-        if (::unlink(tempPath_.c_str()) != 0 && errno != ENOENT) {
-            const int error = errno;
-            if (error == EISDIR || error == EPERM)
-                return Fail(tempPath_, std::strerror(EISDIR));
-            return Fail(name_, std::strerror(error));
-        }
-        fd = create();
+    // A new name of this run each time, made only where nothing stands (0666 under the umask,
+    // as a plain fopen would make it): whatever has that name is left alone, never removed or
+    // written through.
+    int fd = -1;
+    for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
+        tempPath_ = TemporaryPathFor(path_);
+        fd = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST)
+            break;
     }
-    if (fd < 0) {
-        const int error = errno;
-        return Fail(error == EEXIST ? tempPath_ : name_, std::strerror(error));
-    }
+    if (fd < 0)
+        return Fail(name_, std::strerror(errno));
     tempCreated_ = true;
     if (oldMode_ >= 0)
         ::fchmod(fd, static_cast<mode_t>(oldMode_));

@@ -1,13 +1,26 @@
 // Writes a file through a temporary file in the same folder, renamed over the old file on
 // commit, so that a crash or a full disk in the middle of a save loses nothing. Every failure
-// is recorded (RecordFileFailure) with the path as given (or the temporary, when that is what
-// stands in the way) and the system's reason.
+// is recorded (RecordFileFailure) with the path as given and the system's reason.
 #pragma once
 
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
+
+// The temporaries of this program: ".<file>.vantrix-<boot>-<pid>-<start>-<n>.tmp" beside the file
+// (the file's name shortened where the whole would be too long for the system), where boot,
+// pid and start name the machine's boot, the writing process and its start time, and n counts
+// the process's temporaries. No file a user makes is taken for one, and whether the run that
+// wrote one still runs can be told.
+std::string TemporaryPathFor(const std::string& path);
+// Whether `name` (a file name, no folder) is one of our temporaries; `of` gets the name of the
+// file it was written for.
+bool IsOurTemporary(std::string_view name, std::string* of = nullptr);
+// Whether the run that wrote our temporary `name` has ended: an earlier boot, or a process of
+// this boot that is gone (or is another one now). A run that may still be writing is not.
+bool TemporaryRunEnded(std::string_view name);
 
 // What a symbolic link standing at the path is to the writer.
 enum class LinkAtPath {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "FamilyContext.h"
@@ -71,6 +72,19 @@ public:
     std::string GetPinFunc(int pin, int index) const;
     int GetPinPort(int pin) const;
     int FindPinByFunc(const std::string& func, int start) const;
+    // While one is alive the pins' names are taken to stay as they are (a generation only reads
+    // them): FindPinByFunc answers from an index of the names made once, as the walk over the
+    // pins would.
+    class FixedPinNames {
+    public:
+        explicit FixedPinNames(const CDev_Parent& dev);
+        ~FixedPinNames();
+        FixedPinNames(const FixedPinNames&) = delete;
+        FixedPinNames& operator=(const FixedPinNames&) = delete;
+
+    private:
+        const CDev_Parent& dev_;
+    };
     int CountPinsUsing(const std::string& func) const;
     int FindLastPinUsing(const std::string& func) const;
     bool SelectPinFunc(int pin, const std::string& func);
@@ -165,8 +179,8 @@ public:
     // What a generation may copy from: the device database (the DevInfo folder holding the
     // device's folder) and the device's own folder.
     CopySources TemplateSources() const;
-    // Removes from the project the temporaries ("<file>.tmp") that an interrupted generation
-    // left of the files a generation of this device writes there.
+    // Removes from the folders of the project that a generation of this device writes the
+    // temporaries of ours that an interrupted generation left (RemoveStaleTemporaries).
     void ClearStaleTemporaries(const std::string& projectDir) const;
     bool AnyCodeFileOpen() const { return initFile || periFile || periHeaderFile || clockFile; }
     // Drops the generated files of an unfinished generation; the files on disk stay as they were.
@@ -208,6 +222,9 @@ public:
 private:
     FamilyContext* context_ = &ProgramContext();
     std::vector<std::string> notComputable_;
+    // The pins of each name (in lower case), in ascending order, while the names are fixed.
+    mutable std::unordered_map<std::string, std::vector<int>> pinsByName_;
+    mutable int fixedPinNames_ = 0;
 };
 
 // The folder of the project files, and the path of one of them (extension ".vpr", ".vda" or "").

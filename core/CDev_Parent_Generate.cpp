@@ -307,12 +307,16 @@ bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::stri
     failureTold = false;
     overwriteDeclined = false;
     const Toolchain toolchain = ToolchainFor(ide, iarVersion);
-    std::vector<std::string> written;
-    if (Exists(ResolveNoCase(dev->devFolder + "/CSource/Source")))
-        written.push_back("the device's source files");
-    const auto copied = [&](const std::string& subFolder, const std::string& item) {
-        if (Exists(ResolveNoCase(Join(Join(dev->devFolder, subFolder), item))))
-            written.push_back(item);
+    std::vector<TemplateItem> copied;
+    // What was copied, for a stop after a kept file: the items the database holds.
+    const auto written = [&] {
+        std::vector<std::string> names;
+        if (Exists(ResolveNoCase(dev->devFolder + "/CSource/Source")))
+            names.push_back("the device's source files");
+        for (const TemplateItem& t : copied)
+            if (Exists(ResolveNoCase(Join(Join(dev->devFolder, t.subFolder), t.item))))
+                names.push_back(t.item);
+        return names;
     };
     for (const TemplateItem& t : toolchain.items) {
         if (!CopyProjectItem(dev, projectDir, t.subFolder, t.item)) {
@@ -320,21 +324,24 @@ bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::stri
                 StopMessage(toolchain.failMessage);
             return false;
         }
-        copied(t.subFolder, t.item);
+        copied.push_back(t);
     }
     for (std::size_t i = 0; i < std::size(kCommonItems); ++i) {
         if (CopyProjectItem(dev, projectDir, "", kCommonItems[i])) {
-            copied("", kCommonItems[i]);
+            copied.push_back({"", kCommonItems[i]});
             continue;
         }
         if (overwriteDeclined) {
             std::vector<std::string> notWritten(std::begin(kCommonItems) + i + 1, std::end(kCommonItems));
             for (const GeneratedFile& g : kGeneratedFiles)
                 notWritten.push_back(g.name);
-            TellStopAfterKeptFile(kCommonItems[i], written, notWritten);
+            TellStopAfterKeptFile(kCommonItems[i], written(), notWritten);
         }
         return false;
     }
+    // The code is generated from the pins as they are: their names are looked up by the
+    // thousand and stay as they are meanwhile.
+    const FixedPinNames fixedNames(*dev);
     if (!dev->GenerateCode(dev, projectDir)) {
         // A family that stopped half-way replaces nothing.
         dev->DiscardCodeFiles();

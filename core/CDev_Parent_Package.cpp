@@ -2,6 +2,8 @@
 // the clock pages, and the paths of the project files.
 #include "CDev_Parent.h"
 
+#include <algorithm>
+
 #include "AppContext.h"
 
 namespace {
@@ -57,19 +59,6 @@ std::string_view NameAt(std::string_view names, int index)
         if (i == index)
             return names.substr(pos, end - pos);
         pos = end;
-    }
-}
-
-bool NamesInclude(std::string_view names, std::string_view func)
-{
-    if (func.empty())
-        return false;
-    for (int i = 0;; ++i) {
-        std::string_view name = NameAt(names, i);
-        if (name.empty())
-            return false;
-        if (EqualsNoCase(name, func))
-            return true;
     }
 }
 
@@ -225,14 +214,80 @@ int CDev_Parent::GetPinPort(int pin) const
     return (first[1] - 'A') * 256 + bit;
 }
 
+namespace {
+
+// Calls `take` with each name of a "/"-separated list (a run of slashes is one separator).
+template <class Take> void ForEachName(const std::string& names, Take take)
+{
+    const char* at = names.data();
+    const char* const end = at + names.size();
+    while (at < end) {
+        if (*at == '/') {
+            ++at;
+            continue;
+        }
+        const char* stop = at;
+        while (stop < end && *stop != '/')
+            ++stop;
+        if (take(std::string_view(at, static_cast<std::size_t>(stop - at))))
+            return;
+        at = stop;
+    }
+}
+
+} // namespace
+
+// Port-pin lookups run for every bit of every port as the GPIO code is generated: while the
+// names are fixed they come from the index; otherwise each pin's list is walked once, its names
+// compared only when the length fits.
 int CDev_Parent::FindPinByFunc(const std::string& func, int start) const
 {
-    for (int n = start < 0 ? 1 : start + 1; n <= pinCount; ++n) {
-        const pinStruct* p = Pin(n);
-        if (p && NamesInclude(p->names, func))
+    const std::size_t length = func.size();
+    if (length == 0)
+        return 0;
+    if (fixedPinNames_ > 0) {
+        const auto found = pinsByName_.find(LowerAscii(func));
+        if (found == pinsByName_.end())
+            return 0;
+        const auto next = std::upper_bound(found->second.begin(), found->second.end(), start);
+        return next == found->second.end() ? 0 : *next;
+    }
+    const std::vector<pinStruct>& all = pins;
+    const int last = std::min(pinCount, static_cast<int>(all.size()));
+    if (start >= last)
+        return 0;
+    for (int n = start < 0 ? 1 : start + 1; n <= last; ++n) {
+        const std::string& names = all[static_cast<std::size_t>(n - 1)].names;
+        bool found = false;
+        if (names.size() >= length)
+            ForEachName(names, [&](std::string_view name) {
+                return found = name.size() == length && EqualsNoCase(name, func);
+            });
+        if (found)
             return n;
     }
     return 0;
+}
+
+CDev_Parent::FixedPinNames::FixedPinNames(const CDev_Parent& dev) : dev_(dev)
+{
+    if (dev_.fixedPinNames_++ > 0)
+        return;
+    const std::vector<pinStruct>& all = dev_.pins;
+    const int last = std::min(dev_.pinCount, static_cast<int>(all.size()));
+    for (int n = 1; n <= last; ++n)
+        ForEachName(all[static_cast<std::size_t>(n - 1)].names, [&](std::string_view name) {
+            std::vector<int>& found = dev_.pinsByName_[LowerAscii(name)];
+            if (found.empty() || found.back() != n)
+                found.push_back(n);
+            return false;
+        });
+}
+
+CDev_Parent::FixedPinNames::~FixedPinNames()
+{
+    if (--dev_.fixedPinNames_ == 0)
+        dev_.pinsByName_.clear();
 }
 
 int CDev_Parent::GetPinSelIndex(int pin) const

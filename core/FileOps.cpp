@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <set>
@@ -34,19 +36,47 @@ bool Present(const fs::path& path)
     return batch && batch->pending(path.string());
 }
 
+// Calls `take` with the name of each entry of the folder `dir` (the current one when empty) and
+// of each file the open batch will put there.
+template <class Take> void ForEachEntryName(const fs::path& dir, Take take)
+{
+    const std::string folder = dir.empty() ? std::string(".") : dir.string();
+    if (DIR* entries = ::opendir(folder.c_str())) {
+        while (const dirent* entry = ::readdir(entries)) {
+            const std::string_view name(entry->d_name);
+            if (name != "." && name != "..")
+                take(name);
+        }
+        ::closedir(entries);
+    }
+    if (const SyncBatch* batch = SyncBatch::Current())
+        for (const std::string& name : batch->pendingIn(folder))
+            take(name);
+}
+
+// The name in `dir` equal to `name` without regard to case: `name` itself when it is there, else
+// the first in byte order, so the choice does not depend on the folder's order; empty when none.
+// One look, nothing kept.
+std::string MatchNoCase(const fs::path& dir, const std::string& name)
+{
+    bool exact = false;
+    std::string first;
+    ForEachEntryName(dir, [&](std::string_view entry) {
+        if (entry == name)
+            exact = true;
+        else if (EqualsNoCase(entry, name) && (first.empty() || entry < first))
+            first = entry;
+    });
+    return exact ? name : first;
+}
+
 // The names in a folder, with the files the open batch will put there, looked up without regard
-// to case: read once for a whole folder's copy, and told the names it adds.
+// to case as MatchNoCase does: read once for a whole folder's copy, and told the names it adds.
 class FolderNames {
 public:
     explicit FolderNames(const fs::path& dir)
     {
-        const fs::path folder = dir.empty() ? fs::path(".") : dir;
-        std::error_code ec;
-        for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-            add(it->path().filename().string());
-        if (const SyncBatch* batch = SyncBatch::Current())
-            for (const std::string& name : batch->pendingIn(folder.string()))
-                add(name);
+        ForEachEntryName(dir, [this](std::string_view name) { add(std::string(name)); });
     }
     // The name equal to `name` without regard to case: `name` itself when it is there, else the
     // first in byte order, so the choice does not depend on the folder's order; empty when none.
@@ -68,6 +98,42 @@ public:
 private:
     std::unordered_map<std::string, std::set<std::string>> byLower_;
 };
+
+// A folder as the system knows it: the same folder under two paths (a bind mount, a container's
+// volume, a second mount of one file system) has one identity.
+struct FolderId {
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool known = false;
+    bool operator==(const FolderId& other) const
+    {
+        return known && other.known && device == other.device && inode == other.inode;
+    }
+};
+
+FolderId IdOf(const fs::path& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    return {st.st_dev, st.st_ino, true};
+}
+
+// Whether `path` or one of the folders it lies in (as far as they exist) is the folder `id`.
+bool ChainHolds(fs::path path, const FolderId& id)
+{
+    for (;;) {
+        if (IdOf(path) == id)
+            return true;
+        const fs::path parent = path.parent_path();
+        if (parent.empty() || parent == path)
+            return false;
+        path = parent;
+    }
+}
+
+constexpr const char* kDestinationInside = "The destination is a subtree of the source:";
+constexpr const char* kSourceInside = "The source is a subtree of the destination:";
 
 bool IsWithin(const fs::path& path, const fs::path& root)
 {
@@ -166,8 +232,14 @@ bool LinkTargetAllowed(const fs::path& link, const CopySources& from, fs::path& 
     return true;
 }
 
+// The two roots of a copy. A folder of one met inside the other is a nesting that no path shows.
+struct CopyRoots {
+    fs::path source;
+    FolderId sourceId, destinationId;
+};
+
 bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopySources& from,
-                std::string* failedPath)
+                std::string* failedPath, const CopyRoots& roots)
 {
     auto fail = [failedPath](const fs::path& p) {
         if (failedPath)
@@ -176,6 +248,10 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
     };
     if (!EnsureRealDir(destination.string()))
         return fail(destination);
+    if (IdOf(destination) == roots.sourceId) {
+        RecordFileFailure(destination.string(), kSourceInside + (" " + roots.source.string()));
+        return fail(destination);
+    }
 
     std::error_code ec;
     std::vector<fs::directory_entry> entries;
@@ -193,11 +269,19 @@ bool CopyTreeAt(const fs::path& source, const fs::path& destination, const CopyS
         const fs::path target = destination / name;
         fs::path file = entry.path();
         const fs::file_status status = entry.symlink_status(ec);
+        // A file being written or left by a run of ours is no template file: were the
+        // destination to show through the source, the copy would take what it writes.
+        if (!fs::is_directory(status) && IsOurTemporary(entry.path().filename().string()))
+            continue;
         if (fs::is_symlink(status)) {
             if (!LinkTargetAllowed(entry.path(), from, file))
                 continue;
         } else if (fs::is_directory(status)) {
-            if (!CopyTreeAt(entry.path(), target, from, failedPath))
+            if (IdOf(entry.path()) == roots.destinationId) {
+                RecordFileFailure(target.string(), kDestinationInside + (" " + roots.source.string()));
+                return fail(target);
+            }
+            if (!CopyTreeAt(entry.path(), target, from, failedPath, roots))
                 return false;
             names.add(name);
             continue;
@@ -223,7 +307,8 @@ std::string ResolveNoCase(const std::string& path)
     const fs::path parent = input.parent_path();
     const std::string last = input.filename().string();
     if (!parent.empty() && !last.empty() && last != "." && last != ".." && Present(parent)) {
-        return (parent / FolderNames(parent).find(last)).string();
+        const std::string found = MatchNoCase(parent, last);
+        return (parent / (found.empty() ? last : found)).string();
     }
     fs::path resolved = input.root_path();
     bool parentExists = true;
@@ -237,7 +322,7 @@ std::string ResolveNoCase(const std::string& path)
             resolved /= part;
             continue;
         }
-        const std::string found = parentExists ? FolderNames(resolved).match(name) : std::string();
+        const std::string found = parentExists ? MatchNoCase(resolved, name) : std::string();
         resolved /= found.empty() ? name : found;
         parentExists = !found.empty();
     }
@@ -282,8 +367,38 @@ bool MakeDirsWithin(const std::string& root, const std::string& path)
     return true;
 }
 
+namespace {
+
+// Whether `path`, spelt as lying below `root`, lies there however links are followed: none of
+// its entries below `root` is a link (or "." or ".."). Far cheaper than resolving both.
+bool PlainlyWithin(const fs::path& path, const fs::path& root)
+{
+    if (root.empty() || !IsWithin(path, root))
+        return false;
+    fs::path at = root;
+    auto part = path.begin();
+    for (auto r = root.begin(); r != root.end(); ++r)
+        ++part;
+    if (part == path.end())
+        return false;
+    for (; part != path.end(); ++part) {
+        if (part->empty() || *part == "." || *part == "..")
+            return false;
+        at /= *part;
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || S_ISLNK(st.st_mode))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 bool CopySources::Holds(const std::string& path) const
 {
+    for (const std::string& root : roots)
+        if (PlainlyWithin(path, root))
+            return true;
     std::error_code ec;
     const fs::path target = fs::canonical(path, ec);
     if (ec)
@@ -299,26 +414,20 @@ bool CopySources::Holds(const std::string& path) const
 CopyFileResult CopyOneFile(const std::string& source, const std::string& destination, bool failIfExists)
 {
     // A file this generation already copied there counts as existing, though its rename waits.
+    // Without `failIfExists` the writer looks at what stands there.
     struct stat to {};
-    const bool present = ::lstat(destination.c_str(), &to) == 0;
     const SyncBatch* batch = SyncBatch::Current();
-    if (present || (batch && batch->pending(destination))) {
-        if (failIfExists) {
-            // A source that is missing or no file is told first, as when nothing is in the way.
-            struct stat from {};
-            if (::stat(source.c_str(), &from) != 0)
-                return errno == ENOENT ? CopyFileResult::SourceNotFound
-                                       : (RecordReadFailure(source, errno), CopyFileResult::OtherError);
-            if (!S_ISREG(from.st_mode)) {
-                RecordReadFailure(source, NotRegularReason(from.st_mode));
-                return CopyFileResult::OtherError;
-            }
-            return CopyFileResult::DestinationExists;
-        }
-        if (present && !S_ISREG(to.st_mode) && !S_ISLNK(to.st_mode)) {
-            RecordFileFailure(destination, NotRegularReason(to.st_mode));
+    if (failIfExists && (::lstat(destination.c_str(), &to) == 0 || (batch && batch->pending(destination)))) {
+        // A source that is missing or no file is told first, as when nothing is in the way.
+        struct stat from {};
+        if (::stat(source.c_str(), &from) != 0)
+            return errno == ENOENT ? CopyFileResult::SourceNotFound
+                                   : (RecordReadFailure(source, errno), CopyFileResult::OtherError);
+        if (!S_ISREG(from.st_mode)) {
+            RecordReadFailure(source, NotRegularReason(from.st_mode));
             return CopyFileResult::OtherError;
         }
+        return CopyFileResult::DestinationExists;
     }
     const int in = ::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (in < 0) {
@@ -382,7 +491,32 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
         return false;
     }
     const CopySources scope = from.roots.empty() ? CopySources{{root.string()}} : from;
-    return CopyTreeAt(root, destination, scope, failedPath);
+    if (!EnsureRealDir(destination)) {
+        if (failedPath)
+            *failedPath = destination;
+        return false;
+    }
+    return CopyTreeAt(root, destination, scope, failedPath, CopyRoots{root, IdOf(root), IdOf(destination)});
+}
+
+FolderLock::FolderLock(const std::string& folder)
+{
+    fd_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd_ < 0)
+        return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        state_ = State::Held;
+        return;
+    }
+    state_ = errno == EWOULDBLOCK ? State::Busy : State::NotTaken;
+    ::close(fd_);
+    fd_ = -1;
+}
+
+FolderLock::~FolderLock()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
 }
 
 void NoteSkipped(const std::string& path, const std::string& why)
@@ -397,11 +531,19 @@ void ClearSkippedEntries() { Skipped().clear(); }
 const char* NestedTrees(const std::string& source, const std::string& destination)
 {
     const fs::path from = Resolved(source), to = Resolved(destination);
-    if (IsWithin(to, from))
-        return "The destination is a subtree of the source:";
-    if (IsWithin(from, to))
-        return "The source is a subtree of the destination:";
+    if (IsWithin(to, from) || ChainHolds(to, IdOf(from)))
+        return kDestinationInside;
+    if (IsWithin(from, to) || ChainHolds(from, IdOf(to)))
+        return kSourceInside;
     return nullptr;
+}
+
+bool IsNestedTreesFailure(const FileFailure& failure)
+{
+    for (const char* words : {kDestinationInside, kSourceInside})
+        if (failure.reason.rfind(words, 0) == 0)
+            return true;
+    return false;
 }
 
 int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& targets)
@@ -414,20 +556,16 @@ int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string
     std::error_code ec;
     auto it = fs::recursive_directory_iterator(folder, ec);
     for (const auto end = fs::recursive_directory_iterator(); !ec && it != end; it.increment(ec)) {
-        const std::string relative = LowerAscii(fs::path(it->path()).lexically_relative(folder).string());
         std::error_code gone;
         const fs::file_status status = it->symlink_status(gone);
         if (fs::is_directory(status)) {
-            if (!folders.count(relative))
+            if (!folders.count(LowerAscii(fs::path(it->path()).lexically_relative(folder).string())))
                 it.disable_recursion_pending();
             continue;
         }
-        constexpr std::string_view kSuffix = ".tmp";
-        if (!fs::is_regular_file(status) || relative.size() <= kSuffix.size() ||
-            relative.compare(relative.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0 ||
-            targets.count(relative))
-            continue;
-        if (targets.count(relative.substr(0, relative.size() - kSuffix.size())) && ::unlink(it->path().c_str()) == 0)
+        const std::string name = it->path().filename().string();
+        if (fs::is_regular_file(status) && IsOurTemporary(name) && TemporaryRunEnded(name) &&
+            ::unlink(it->path().c_str()) == 0)
             ++removed;
     }
     return removed;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+struct FileFailure;
+
 // `path` with every component that exists under another case replaced by the existing name (a
 // file the open SyncBatch will put there counts as existing); components that exist in no case
 // are kept as written.
@@ -42,8 +44,10 @@ struct CopySources {
 // Copies the folder tree `source` into `destination` (made when missing), overwriting files;
 // `destination` and every folder made below it are real folders (a link there is replaced).
 // Links to folders, links that lead nowhere, links out of `from`, pipes, devices and sockets
-// are not copied; each is noted as skipped (NoteSkipped). A destination inside the source, or
-// a source inside the destination, is refused before anything is written. On failure
+// are not copied; each is noted as skipped (NoteSkipped), and our own temporaries are no
+// entries to copy. A destination inside the source, or a source inside the destination, is
+// refused before anything is written (NestedTrees), and where the two only meet inside the
+// trees, when the copy reaches that folder. On failure
 // `failedPath` names the entry that failed (the source file when it could not be read) and
 // the failure is recorded.
 bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath = nullptr,
@@ -52,13 +56,40 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
 // When one of the two trees lies inside the other (or they are one), the words saying which,
 // to be followed by the source; nullptr when they are apart. Both are compared resolved: links
 // followed, "." and ".." taken out, names that exist only under another case taken as they
-// exist, component by component.
+// exist, component by component; and as folders of the system, so that one folder under two
+// paths (a bind mount, a container's volume) is one: the source against the destination and
+// every folder it lies in, and the other way.
 const char* NestedTrees(const std::string& source, const std::string& destination);
+// Whether a failed copy stopped at a nesting that only showed inside the trees (a folder of the
+// source that is the destination, or the other way), with NestedTrees' words as the reason.
+bool IsNestedTreesFailure(const FileFailure& failure);
 
-// Removes, under `folder` (links not followed), every regular file "<name>.tmp" left by an
-// interrupted write of one of `targets`: paths relative to `folder`, in lower case, compared
-// without regard to case. A target that itself ends in ".tmp" stays. Returns how many went.
+// Removes, under `folder` (links not followed), the temporaries of ours (IsOurTemporary) whose
+// run has ended, in `folder` and in the folders of `targets` (paths relative to `folder`, in
+// lower case, compared without regard to case). Temporaries of a run that may still be writing
+// stay, and so does every other file, whatever its name. Returns how many went.
 int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& targets);
+
+// The system's lock on a folder, taken without waiting and held while the object lives: a lock
+// on a descriptor of the folder itself, so nothing is made in it, which the system releases
+// however the program ends.
+class FolderLock {
+public:
+    enum class State {
+        Held,      // this object holds it
+        Busy,      // another holds it
+        NotTaken,  // the folder cannot be opened, or its file system takes no locks
+    };
+    explicit FolderLock(const std::string& folder);
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    State state() const { return state_; }
+
+private:
+    int fd_ = -1;
+    State state_ = State::NotTaken;
+};
 
 // Template entries a copy left out, each with the reason, since ClearSkippedEntries.
 void NoteSkipped(const std::string& path, const std::string& why);

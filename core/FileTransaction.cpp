@@ -4,10 +4,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
+#include <mutex>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 #include "AtomicFileWriter.h"
@@ -86,23 +91,87 @@ int SyncFile(const std::string& path, int flags)
     return error;
 }
 
-// 0, or the errno of writing the file's content out to the disk and waiting for it; where the
-// system cannot write a range out, the file is synced whole.
-int WriteOut(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-    if (fd < 0)
-        return errno;
-    int error = 0;
-    if (::sync_file_range(fd, 0, 0,
-                          SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE | SYNC_FILE_RANGE_WAIT_AFTER) != 0) {
-        error = errno;
-        if (error == EINVAL || error == ENOSYS || error == ESPIPE)
-            error = ::fsync(fd) == 0 ? 0 : errno;
+// How many syncs wait at once at a batch's close: the file system and the disk take syncs that
+// wait together in one commit and one cache flush.
+constexpr std::size_t kSyncThreads = 8;
+
+// A few threads that wait for the disk beside the calling one, made for one batch's close and
+// used for each of its steps. They touch nothing but the files handed to them.
+class SyncCrew {
+public:
+    SyncCrew() = default;
+    SyncCrew(const SyncCrew&) = delete;
+    SyncCrew& operator=(const SyncCrew&) = delete;
+    ~SyncCrew()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            ending_ = true;
+        }
+        wake_.notify_all();
+        for (std::thread& helper : helpers_)
+            helper.join();
     }
-    ::close(fd);
-    return error;
-}
+
+    // Runs work(0) .. work(count - 1) on the crew and this thread; returns when all are done.
+    // Without threads to be had, this thread does it all.
+    void run(std::size_t count, const std::function<void(std::size_t)>& work)
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        work_ = &work;
+        count_ = count;
+        next_ = 0;
+        ++round_;
+        try {
+            while (helpers_.size() + 1 < std::min(count, kSyncThreads))
+                helpers_.emplace_back([this] { Serve(); });
+        } catch (const std::system_error&) {
+        }
+        wake_.notify_all();
+        Drain(lock);
+        idle_.wait(lock, [this] { return active_ == 0; });
+        work_ = nullptr;
+    }
+
+private:
+    // Takes the round's next pieces of work until none is left.
+    void Drain(std::unique_lock<std::mutex>& lock)
+    {
+        while (next_ < count_) {
+            const std::size_t i = next_++;
+            const std::function<void(std::size_t)>& work = *work_;
+            lock.unlock();
+            work(i);
+            lock.lock();
+        }
+    }
+
+    void Serve()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        unsigned long seen = 0;
+        for (;;) {
+            wake_.wait(lock, [&] { return ending_ || round_ != seen; });
+            if (ending_)
+                return;
+            seen = round_;
+            if (!work_)
+                continue;
+            ++active_;
+            Drain(lock);
+            if (--active_ == 0)
+                idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    const std::function<void(std::size_t)>* work_ = nullptr;
+    std::size_t count_ = 0, next_ = 0, active_ = 0;
+    unsigned long round_ = 0;
+    bool ending_ = false;
+    std::vector<std::thread> helpers_;
+};
 
 } // namespace
 
@@ -189,23 +258,20 @@ bool SyncBatch::close()
         e.done = true;
     };
     // The content first: a target renamed before its data reached the disk could come back
-    // empty after a power loss. Every temporary is written out, then one sync commits the
-    // file system's journal, which holds the allocations of them all, and flushes the disk's
-    // cache: one wait for the disk instead of one per file.
-    const Entry* last = nullptr;
-    for (Entry& e : entries_) {
-        if (e.done)
-            continue;
-        if (const int error = WriteOut(e.temp))
-            fail(e, error);
-        else
-            last = &e;
-    }
-    if (last)
-        if (const int error = SyncFile(last->temp, O_NOFOLLOW))
-            for (Entry& e : entries_)
-                if (!e.done)
-                    fail(e, error);
+    // empty after a power loss. Each temporary is synced itself, as every file system promises
+    // for fsync (some log only the file synced, so one file's sync does not carry the others);
+    // their writing started when each was finished, and the syncs are issued together from a
+    // few threads, so the file system commits them in few waits.
+    std::vector<std::size_t> waiting;
+    for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (!entries_[i].done)
+            waiting.push_back(i);
+    std::vector<int> errors(waiting.size(), 0);
+    SyncCrew crew;
+    crew.run(waiting.size(), [&](std::size_t k) { errors[k] = SyncFile(entries_[waiting[k]].temp, O_NOFOLLOW); });
+    for (std::size_t k = 0; k < waiting.size(); ++k)
+        if (errors[k] != 0)
+            fail(entries_[waiting[k]], errors[k]);
     for (Entry& e : entries_) {
         if (e.done)
             continue;
@@ -215,10 +281,10 @@ bool SyncBatch::close()
         }
         folders_.push_back(FolderOf(Key(e.target)));
     }
+    // Then the names: each folder a file was renamed into, once, the syncs waiting together.
     std::sort(folders_.begin(), folders_.end());
     folders_.erase(std::unique(folders_.begin(), folders_.end()), folders_.end());
-    for (const std::string& folder : folders_)
-        SyncFile(folder, O_DIRECTORY);
+    crew.run(folders_.size(), [this](std::size_t k) { SyncFile(folders_[k], O_DIRECTORY); });
     entries_.clear();
     byTarget_.clear();
     byFolder_.clear();

@@ -4,8 +4,10 @@
 //
 // SyncBatch: while one is open, every file committed through AtomicFileWriter (alone or in a
 // FileTransaction) is finished without waiting for the disk and stays a temporary beside its
-// target; closing the batch syncs the temporaries, renames them over their targets, then syncs
-// each of their folders once. A kill before that leaves every target as it was, whole.
+// target; closing the batch syncs every temporary (the syncs issued together from a few
+// threads), renames them over their targets, then syncs each of their folders once. A kill
+// before that leaves every target as it was, whole; a power loss after it, every new file
+// whole, on any file system that keeps fsync's promise.
 #pragma once
 
 #include <cstdio>
@@ -49,7 +51,7 @@ public:
     SyncBatch& operator=(const SyncBatch&) = delete;
 
     // Syncs every temporary handed over, renames them in the order they came, then syncs each
-    // of their folders once. A file that fails keeps its old content and its temporary goes;
+    // of their folders once; the syncs of one step wait for the disk together. A file that fails keeps its old content and its temporary goes;
     // the others are published all the same. False, with the first failure recorded, when any
     // failed. Nothing for a batch that joined another.
     bool close();

@@ -402,16 +402,23 @@ void RemoveStaleProjectTemporaries(const std::string& path)
     const std::string base = dataFile.filename().string();
     const bool named = base.size() > 4 && base.compare(base.size() - 4, 4, ".vda") == 0;
     const std::string descriptor = named ? base.substr(0, base.size() - 4) + ".vpr" : std::string();
-    constexpr std::string_view kTemporary = ".tmp";
+    const auto ofThisProject = [&](std::string_view target) {
+        return (!descriptor.empty() && target == descriptor) ||
+               (target.substr(0, base.size()) == base && IsCopySuffix(target.substr(base.size())));
+    };
+    // Older builds named a temporary "<file>.tmp"; in the program's own folder of projects a
+    // name of that form beside one of the project's files is theirs.
+    constexpr std::string_view kOlderTemporary = ".tmp";
     std::error_code ec;
     for (fs::directory_iterator it(dataFile.parent_path().empty() ? fs::path(".") : dataFile.parent_path(), ec), end;
          !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.size() <= kTemporary.size() || name.compare(name.size() - kTemporary.size(), kTemporary.size(), kTemporary) != 0)
-            continue;
-        const std::string_view target = std::string_view(name).substr(0, name.size() - kTemporary.size());
-        const bool ours = (!descriptor.empty() && target == descriptor) ||
-                          (target.substr(0, base.size()) == base && IsCopySuffix(target.substr(base.size())));
+        std::string target;
+        bool ours = false;
+        if (IsOurTemporary(name, &target))
+            ours = ofThisProject(target) && TemporaryRunEnded(name);
+        else if (name.size() > kOlderTemporary.size() && name.ends_with(kOlderTemporary))
+            ours = ofThisProject(std::string_view(name).substr(0, name.size() - kOlderTemporary.size()));
         std::error_code kind;
         if (ours && it->symlink_status(kind).type() == fs::file_type::regular)
             ::unlink(it->path().c_str());

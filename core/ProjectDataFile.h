@@ -86,10 +86,12 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path);
 // read (true when nothing was read).
 bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path);
 
-// Removes the temporaries ("<file>.tmp") that an interrupted save or copy left of the project
-// whose data file is `path` (or a copy kept beside it): of the data file, of the copies kept
-// beside it (".damaged", ".session", ".rescued", each with an optional "-N") and of the
-// descriptor ("<name>.vpr"). Every save of the project starts with it.
+// Removes the temporaries that an interrupted save or copy left of the project whose data file
+// is `path` (or a copy kept beside it): of the data file, of the copies kept beside it
+// (".damaged", ".session", ".rescued", each with an optional "-N") and of the descriptor
+// ("<name>.vpr"). Ours (IsOurTemporary) go when the run that wrote them has ended; those of
+// older builds ("<file>.tmp") go too, this folder being the program's own. Every save of the
+// project starts with it.
 void RemoveStaleProjectTemporaries(const std::string& path);
 
 // The name a refused data file at `path` is kept under: the first of "<path>.unreadable",

@@ -90,8 +90,6 @@ int CopyFolderCode(const std::string& source, const std::string& destinationPare
         return kCopyDestinationIsFile;
     }
     target = ResolveNoCase(destinationParent + "/" + BaseName(source));
-    if (NestedTrees(source, target))
-        return kCopyNested;
     if (Exists(target) && !IsDirectory(target)) {
         RecordFileFailure(target, std::strerror(ENOTDIR));
         return kCopyDestinationIsFile;
@@ -102,6 +100,8 @@ int CopyFolderCode(const std::string& source, const std::string& destinationPare
     if (LastFileFailure().path.empty())
         RecordFileFailure(failed);
     const FileFailure& failure = LastFileFailure();
+    if (IsNestedTreesFailure(failure))
+        return kCopyNested;
     if (failure.reading)
         return failure.error == EACCES || failure.error == EPERM ? kCopySourceDenied : kCopyReadFault;
     return kCopyUnspecified;
@@ -227,6 +227,15 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     const bool existed = IsDirectory(project);
     if (!MakeTargetFolder(project))
         return false;
+    // One generation at a time writes into a folder: two would take each other's files for
+    // their own and remove them.
+    const FolderLock lock(project);
+    if (lock.state() == FolderLock::State::Busy) {
+        ShowMessage("Code generation stopped: another generation is writing into\n" + project +
+                        "\nNothing was written. Try again when it has finished.",
+                    MsgIcon::Stop);
+        return false;
+    }
     if (existed)
         dev->ClearStaleTemporaries(project);
     ClearSkippedEntries();

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 #include <sys/stat.h>
+#include <vector>
 
 #include "AtomicFileWriter.h"
 #include "ChildProcess.h"
+#include "OurTemporaries.h"
 #include "FileFailure.h"
 #include "TestSupport.h"
 
@@ -29,7 +31,7 @@ TEST(AtomicFileWriter, CommitReplacesTheFileAndLeavesNoTemporary)
     EXPECT_EQ(ReadFileBytes(path), "old content\n");  // untouched until the commit
     EXPECT_TRUE(w.commit());
     EXPECT_EQ(ReadFileBytes(path), "new content\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(TemporariesIn(dir.path()).empty());
     EXPECT_FALSE(w.commit());  // a second commit has nothing to commit
     EXPECT_EQ(ReadFileBytes(path), "new content\n");
 }
@@ -56,7 +58,7 @@ TEST(AtomicFileWriter, WithoutCommitTheOldFileStays)
         Put(w, "half a sa");
     }
     EXPECT_EQ(ReadFileBytes(path), "old content\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(TemporariesIn(dir.path()).empty());
 }
 
 TEST(AtomicFileWriter, FailsWithoutTouchingAnythingWhenTheFolderIsMissingOrThePathEmpty)
@@ -106,21 +108,109 @@ TEST(AtomicFileWriter, RefusesWhatIsNoFileToReplace)
         EXPECT_EQ(LastFileFailure().reason, c.reason);
         EXPECT_EQ(LastFileFailure().path, path);
         EXPECT_EQ(fs::symlink_status(path).type(), before);
-        EXPECT_FALSE(fs::exists(fs::symlink_status(path + ".tmp")));
+        EXPECT_TRUE(TemporariesIn(dir.path()).empty());
     }
 }
 
-TEST(AtomicFileWriter, AFolderWhereTheTemporaryGoesIsNamed)
+// Whatever the user keeps under the file's name and ".tmp" (or another case of it) is theirs:
+// it neither stops the write nor is touched by it.
+TEST(AtomicFileWriter, AUsersFileNamedLikeAnOlderTemporaryStaysAndIsNotInTheWay)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"Peri.c.tmp", [](const std::string& p) { WriteFileBytes(p, "the user's"); }},
+        {"Peri.C.tmp", [](const std::string& p) { WriteFileBytes(p, "the user's"); }},
+        {"Peri.c.tmp", [](const std::string& p) {
+             fs::create_directory(p);
+             WriteFileBytes(p + "/inside", "keep");
+         }},
+        {"Peri.c.TMP", [](const std::string& p) { fs::create_symlink("Peri.c", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const std::string path = dir / "Peri.c";
+        WriteFileBytes(path, "old\n");
+        c.make(dir / c.name);
+        const std::string before = TreeState(dir.path());
+        AtomicFileWriter w(path);
+        Put(w, "new\n");
+        ASSERT_TRUE(w.commit());
+        EXPECT_EQ(ReadFileBytes(path), "new\n");
+        WriteFileBytes(path, "old\n");
+        EXPECT_EQ(TreeState(dir.path()), before);
+    }
+}
+
+// Our temporaries: beside the file, hidden, named for it and for this run, a new one each time;
+// what is not named so (the user's files, however close) is not taken for one.
+TEST(Temporaries, AreNamedForTheFileAndTheRunAndToldFromEveryOtherName)
+{
+    const std::string first = TemporaryPathFor("/work/P/Source/Main/Peri.c");
+    const std::string second = TemporaryPathFor("/work/P/Source/Main/Peri.c");
+    EXPECT_NE(first, second);
+    for (const std::string& path : {first, second}) {
+        EXPECT_EQ(fs::path(path).parent_path(), "/work/P/Source/Main");
+        const std::string name = fs::path(path).filename().string();
+        std::string of;
+        EXPECT_TRUE(IsOurTemporary(name, &of)) << name;
+        EXPECT_EQ(of, "Peri.c");
+        EXPECT_EQ(name.rfind(".Peri.c.vantrix-", 0), 0u) << name;
+    }
+    EXPECT_EQ(fs::path(TemporaryPathFor("x.vda")).parent_path(), "");
+
+    const char* const notOurs[] = {
+        "Peri.c.tmp", ".Peri.c.tmp", "Peri.c.vantrix-0123abcd-12-34-5.tmp", ".Peri.c.vantrix-.tmp",
+        ".Peri.c.vantrix-0123abcd-12-34.tmp", ".Peri.c.vantrix-0123abcd-12-34-5-6.tmp",
+        ".Peri.c.vantrix-0123abcz-12-34-5.tmp", ".Peri.c.vantrix-0123abc-12-34-5.tmp",
+        ".Peri.c.vantrix-0123abcd-1x-34-5.tmp", ".Peri.c.vantrix-0123abcd-12--5.tmp",
+        ".Peri.c.vantrix-0123abcd-12-34-5.tmp.tmp", ".vantrix-0123abcd-12-34-5.tmp", "",
+    };
+    for (const char* name : notOurs)
+        EXPECT_FALSE(IsOurTemporary(name)) << name;
+    std::string of;
+    EXPECT_TRUE(IsOurTemporary(".a.b.vantrix-x.vantrix-0123abcd-12-34-5.tmp", &of));
+    EXPECT_EQ(of, "a.b.vantrix-x");
+}
+
+// A file name near the system's limit still gets a temporary: its own part is shortened.
+TEST(Temporaries, AFileWithALongNameIsWrittenAllTheSame)
 {
     TempDir dir;
-    const std::string path = dir / "demo.vda";
-    WriteFileBytes(path, "old\n");
-    fs::create_directory(path + ".tmp");
+    const std::string path = dir / std::string(250, 'n');
+    const std::string temp = TemporaryPathFor(path);
+    EXPECT_LE(fs::path(temp).filename().string().size(), 255u);
+    EXPECT_TRUE(IsOurTemporary(fs::path(temp).filename().string()));
     AtomicFileWriter w(path);
-    EXPECT_EQ(w.file(), nullptr);
-    EXPECT_EQ(LastFileFailure().path, path + ".tmp");
-    EXPECT_EQ(LastFileFailure().reason, "Is a directory");
-    EXPECT_EQ(ReadFileBytes(path), "old\n");
+    Put(w, "long\n");
+    ASSERT_TRUE(w.commit());
+    EXPECT_EQ(ReadFileBytes(path), "long\n");
+}
+
+// A temporary of a run that is writing stays; one of a process that has ended, or of an
+// earlier boot, has no one left to finish it.
+TEST(Temporaries, TellWhetherTheRunThatWroteThemHasEnded)
+{
+    TempDir dir;
+    const std::string mine = fs::path(TemporaryPathFor(dir / "a.c")).filename().string();
+    EXPECT_FALSE(TemporaryRunEnded(mine));
+    const std::string childs = RunInChild([&] { return fs::path(TemporaryPathFor(dir / "a.c")).filename().string(); });
+    ASSERT_TRUE(IsOurTemporary(childs)) << childs;
+    EXPECT_NE(childs, mine);
+    EXPECT_TRUE(TemporaryRunEnded(childs));
+    // The same process on another boot.
+    std::string otherBoot = mine;
+    const std::size_t boot = otherBoot.find(".vantrix-") + 9;
+    otherBoot[boot] = otherBoot[boot] == '0' ? '1' : '0';
+    EXPECT_TRUE(TemporaryRunEnded(otherBoot));
+    // This process's id, but another start: an ended run whose id the system gave again.
+    std::string otherStart = mine;
+    const std::size_t start = otherStart.find('-', otherStart.find('-', boot) + 1) + 1;
+    otherStart.insert(start, "9");
+    EXPECT_TRUE(TemporaryRunEnded(otherStart));
+    EXPECT_FALSE(TemporaryRunEnded("Peri.c.tmp"));
 }
 
 // A write that fails half-way (here: past the file-size limit, as a full disk would) is
@@ -145,7 +235,7 @@ TEST(AtomicFileWriter, AFailedWriteIsReportedAndKeepsTheOldFile)
     });
     EXPECT_EQ(report, "refused | " + path + " | File too large");
     EXPECT_EQ(ReadFileBytes(path), "old\n");
-    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    EXPECT_TRUE(TemporariesIn(dir.path()).empty());
 }
 
 // A file the user made read-only is not replaced, though renaming over it would work.

@@ -11,7 +11,10 @@
 #include <unistd.h>
 #include <vector>
 
+#include "AtomicFileWriter.h"
+#include "BindMount.h"
 #include "ChildProcess.h"
+#include "OurTemporaries.h"
 #include "FileFailure.h"
 #include "FileOps.h"
 #include "TestSupport.h"
@@ -146,7 +149,7 @@ TEST(CopyOneFile, AFailedCopyKeepsTheOldFileWhole)
     });
     EXPECT_EQ(report, "failed");
     EXPECT_EQ(ReadFileBytes(t / "dst.bin"), "old content");
-    EXPECT_FALSE(Exists(t / "dst.bin.tmp"));
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
 }
 
 TEST(MakeDirsWithin, MakesRealFoldersReplacingLinksAndStaysInsideTheRoot)
@@ -288,6 +291,70 @@ TEST(NestedTrees, ComparesResolvedPathsComponentByComponent)
     }
 }
 
+// One folder under two paths is one folder: the device's folder shown again elsewhere (a bind
+// mount here) nests with what lies in it or around it, whichever path names it.
+TEST(NestedTrees, TakesAFolderShownUnderAnotherPathForItself)
+{
+    TempDir t;
+    fs::create_directories(t / "DevInfo/dev_A/CSource/Source");
+    fs::create_directories(t / "bind");
+    fs::create_directories(t / "outer/inner");
+    const std::string report = RunInChild([&] {
+        if (!BindMount(t / "DevInfo/dev_A", t / "bind") || !BindMount(t / "DevInfo", t / "outer/inner"))
+            return std::string("no mount");
+        struct Case {
+            std::string source, destination;
+        } cases[] = {
+            {t / "DevInfo/dev_A", t / "bind/CSource/Source"},      // inside it, under the other path
+            {t / "DevInfo/dev_A", t / "bind/new/deeper"},          // a folder to be made there
+            {t / "DevInfo/dev_A", t / "bind"},                     // the folder itself
+            {t / "bind/CSource", t / "DevInfo/dev_A/CSource/x"},
+            {t / "DevInfo/dev_A/CSource/Source", t / "bind"},      // around it
+            {t / "DevInfo/dev_A/CSource", t / "outer/inner"},      // the database around it, under the other path
+            {t / "DevInfo/dev_A", t / "outer/inner2"},             // apart
+        };
+        std::string out;
+        for (const Case& c : cases) {
+            const char* nested = NestedTrees(c.source, c.destination);
+            out += std::string(nested ? nested : "apart") + "\n";
+        }
+        return out;
+    });
+    if (report == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    EXPECT_EQ(report, "The destination is a subtree of the source:\n"
+                      "The destination is a subtree of the source:\n"
+                      "The destination is a subtree of the source:\n"
+                      "The destination is a subtree of the source:\n"
+                      "The source is a subtree of the destination:\n"
+                      "The source is a subtree of the destination:\n"
+                      "apart\n");
+}
+
+// Where the two trees meet only further in (a folder of the source shown inside the
+// destination's path), the copy stops when it reaches that folder, with the words of a
+// nesting, instead of copying what it makes, for ever.
+TEST(CopyTree, StopsWhereTheSourceAndTheDestinationMeetInside)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/Main/main.c", "int main;");
+    fs::create_directories(t / "mnt");
+    const std::string report = RunInChild([&] {
+        if (!BindMount(t / "src/Main", t / "mnt"))
+            return std::string("no mount");
+        ClearFileFailure();
+        std::string failed;
+        const bool copied = CopyTree(t / "src", t / "mnt/copy", &failed);
+        return std::string(copied ? "copied" : "refused") + " | " + failed + " | " + LastFileFailure().reason +
+               (IsNestedTreesFailure(LastFileFailure()) ? " | nested" : "");
+    });
+    if (report == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    EXPECT_EQ(report, "refused | " + t / "mnt/copy/Main/copy" + " | The destination is a subtree of the source: " +
+                          fs::canonical(t / "src").string() + " | nested");
+    EXPECT_FALSE(fs::exists(t / "src/Main/copy/Main/copy/Main"));
+}
+
 // Entries of a template tree that are no file to copy are named with what they are, as links
 // are, and the copy goes on.
 TEST(CopyTree, NamesPipesAndSocketsAsSkipped)
@@ -342,35 +409,75 @@ TEST(CopyTree, AnUnreadableSourceIsNamedAsTheSourceThatFailed)
     }
 }
 
-// Temporaries of the files a generation writes go; whatever else ends in ".tmp" stays.
-TEST(RemoveStaleTemporaries, RemovesOnlyTemporariesOfTheGivenFiles)
+// Temporaries that an ended run of ours left in the folders a generation writes go; those of a
+// run still writing stay, and so does every file of the user's, whatever its name.
+TEST(RemoveStaleTemporaries, RemovesOnlyTemporariesOfEndedRunsInTheFoldersWritten)
 {
     TempDir t;
-    const std::set<std::string> targets = {"source/main/init.c", "keil_proj.uvoptx", "source/driver/hal.h",
-                                           "source/main/kept", "source/main/kept.tmp", "ini/debug.ini"};
+    const std::set<std::string> targets = {"source/main/init.c", "keil_proj.uvoptx", "source/driver/hal.h"};
+    fs::create_directories(t / "Source/Main");
+    fs::create_directories(t / "source/DRIVER");
+    fs::create_directories(t / "Objects");
+    const std::string running = RunningTemporary("Peri.c");
     struct Case {
-        const char* path;
+        std::string path;
         bool removed;
     } cases[] = {
-        {"Source/Main/Init.c.tmp", true},
-        {"KEIL_proj.uvoptx.tmp", true},
-        {"source/DRIVER/HAL.H.tmp", true},        // the names without regard to case
-        {"Source/Main/notes.tmp", false},          // no file of the generation
-        {"Source/Main/Init.c.tmp.tmp", false},
-        {"Objects/Init.c.tmp", false},             // a folder the generation does not write
-        {"Source/Main/kept.tmp", false},           // a template file that ends in ".tmp"
-        {"Ini/Debug.ini", false},
-        {"Init.c.tmp", false},
+        {"Source/Main/" + EndedRunsTemporary("Init.c"), true},
+        {"Source/Main/" + EndedRunsTemporary("notes.txt"), true},          // whatever file it was for
+        {EndedRunsTemporary("KEIL_proj.uvoptx"), true},
+        {"source/DRIVER/" + EndedRunsTemporary("HAL.H"), true},            // folders without regard to case
+        {"Objects/" + EndedRunsTemporary("Init.o"), false},                // a folder the generation does not write
+        {"Source/Main/" + running, false},                                 // a run that is writing
+        {"Source/Main/main.c.tmp", false},                                 // the user's, however named
+        {"Source/Main/Peri.C.tmp", false},
+        {"Source/Main/Init.c.tmp", false},
+        {"KEIL_proj.uvoptx.tmp", false},
     };
     for (const Case& c : cases)
         WriteFileBytes(t / c.path, "left");
-    fs::create_directories(t / "Source/Driver/hal.h.tmp");
-    fs::create_symlink(t / "Ini/Debug.ini", t / "Ini/Debug.ini.tmp");   // no file of ours
-    EXPECT_EQ(RemoveStaleTemporaries(t.path(), targets), 3);
+    const std::string folderNamed = "Source/Main/" + EndedRunsTemporary("Peri.h");
+    fs::create_directories(t / folderNamed);
+    const std::string linkNamed = "Source/Main/" + EndedRunsTemporary("Irq.c");
+    fs::create_symlink(t / "Source/Main/main.c.tmp", t / linkNamed);
+    EXPECT_EQ(RemoveStaleTemporaries(t.path(), targets), 4);
     for (const Case& c : cases)
         EXPECT_EQ(fs::exists(t / c.path), !c.removed) << c.path;
-    EXPECT_TRUE(fs::is_directory(t / "Source/Driver/hal.h.tmp"));
-    EXPECT_TRUE(fs::is_symlink(t / "Ini/Debug.ini.tmp"));
+    EXPECT_TRUE(fs::is_directory(t / folderNamed));
+    EXPECT_TRUE(fs::is_symlink(t / linkNamed));
+}
+
+// Were the destination to show inside the source, what the copy writes there would turn up
+// among the source's entries: our temporaries are never taken as files to copy.
+TEST(CopyTree, TakesNoTemporaryOfOursAsAFileToCopy)
+{
+    TempDir t;
+    WriteFileBytes(t / "src/Main/main.c", "int main;");
+    WriteFileBytes(t / "src/Main/notes.c.tmp", "the user's");
+    const std::string ended = "src/Main/" + EndedRunsTemporary("main.c");
+    WriteFileBytes(t / ended, "half");
+    WriteFileBytes(t / ("src/Main/" + RunningTemporary("Irq.c")), "being written");
+    std::string failed;
+    ASSERT_TRUE(CopyTree(t / "src", t / "dst", &failed)) << failed;
+    EXPECT_EQ(TreeState(t / "dst"), "Main/\nMain/main.c = int main;\nMain/notes.c.tmp = the user's\n");
+}
+
+// The lock of a folder is held by one at a time, another process included, is taken without
+// waiting, goes with its holder and makes nothing in the folder.
+TEST(FolderLock, IsHeldByOneAtATimeAndGoesWithItsHolder)
+{
+    TempDir t;
+    using State = FolderLock::State;
+    {
+        const FolderLock first(t.path());
+        EXPECT_EQ(first.state(), State::Held);
+        EXPECT_EQ(FolderLock(t.path()).state(), State::Busy);
+        EXPECT_EQ(RunInChild([&] { return std::string(FolderLock(t.path()).state() == State::Busy ? "busy" : "not busy"); }),
+                  "busy");
+    }
+    EXPECT_EQ(FolderLock(t.path()).state(), State::Held);
+    EXPECT_EQ(FolderLock(t / "missing").state(), State::NotTaken);
+    EXPECT_TRUE(fs::is_empty(t.path()));
 }
 
 TEST(RemoveFile, RemovesFilesOnly)

@@ -141,6 +141,41 @@ TEST_F(PinQueries, FindPinByFuncComparesWholeNamesWithoutCase)
     EXPECT_EQ(dev.FindPinByFunc("VDD", -5), 2);
 }
 
+// Every name of a list counts wherever it stands and however many slashes surround it; a name
+// is only ever matched whole, and a search starting at or past the last pin finds nothing.
+TEST(PinQueriesLists, FindPinByFuncTakesEveryNameOfAListWhole)
+{
+    HeadlessContext ctx;
+    CDev_Parent dev;
+    ASSERT_TRUE(dev.SetPackage("PART", "LQFP", 8));
+    const char* names[] = {"//PA10//AN1/", "PA1", "/", "ab/PA1x/A10/PA1/", "SWDIO/PA13", "", "pa13", "PA1"};
+    for (int n = 1; n <= 8; ++n)
+        dev.Pin(n)->names = names[n - 1];
+    struct Case {
+        const char* func;
+        int start;
+        int found;
+    } cases[] = {
+        {"PA10", 0, 1},  {"an1", 0, 1},   {"AN1", 1, 0},  {"PA1", 0, 2},   {"PA1", 2, 4},   {"PA1", 4, 8},
+        {"PA1", 8, 0},   {"PA1", 9, 0},   {"PA1", 2147483647, 0},          {"A10", 0, 4},   {"PA1x", 0, 4},
+        {"PA13", 0, 5},  {"PA13", 5, 7},  {"swdio", 0, 5}, {"PA", 0, 0},   {"PA1/", 0, 0},  {"/", 0, 0},
+        {"10", 0, 0},    {"AB", -3, 4},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(dev.FindPinByFunc(c.func, c.start), c.found) << c.func << " from " << c.start;
+    // The same answers while the names are fixed (as during a generation), from its index.
+    {
+        const CDev_Parent::FixedPinNames fixed(dev);
+        const CDev_Parent::FixedPinNames again(dev);
+        for (const Case& c : cases)
+            EXPECT_EQ(dev.FindPinByFunc(c.func, c.start), c.found) << c.func << " from " << c.start << ", fixed";
+    }
+    // Names changed afterwards count again.
+    dev.Pin(2)->names = "PB1";
+    EXPECT_EQ(dev.FindPinByFunc("PA1", 0), 4);
+    EXPECT_EQ(dev.FindPinByFunc("pb1", 0), 2);
+}
+
 TEST_F(PinQueries, SingleNameCountsAsSelected)
 {
     EXPECT_EQ(dev.Pin(2)->func, -1);

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include "ChildProcess.h"
+#include "OurTemporaries.h"
 #include "FileFailure.h"
 #include "ProjectDataFile.h"
 #include "TestSupport.h"
@@ -275,15 +276,21 @@ TEST_F(ProjectDataFileTest, AFileThatAppearedSinceAMissingOneWasReadIsNotReplace
 namespace {
 
 // A save starts by removing what an interrupted save of the same project left: temporaries of
-// its data file, of the copies kept beside it and of its descriptor. Other projects' files,
-// and names this program does not make, stay.
+// its data file, of the copies kept beside it and of its descriptor, ours of ended runs and
+// those of older builds. Other projects' files, a save still running, and names this program
+// does not make, stay.
 TEST_F(ProjectDataFileTest, ASaveRemovesTheTemporariesAnInterruptedOneLeft)
 {
     struct Case {
-        const char* name;
+        std::string name;
         bool removed;
     } cases[] = {
-        {"demo.vda.tmp", true},
+        {EndedRunsTemporary("demo.vda"), true},
+        {EndedRunsTemporary("demo.vpr"), true},
+        {EndedRunsTemporary("demo.vda.session-2"), true},
+        {EndedRunsTemporary("demo2.vda"), false},    // another project
+        {RunningTemporary("demo.vda"), false},       // a save that is running
+        {"demo.vda.tmp", true},                      // older builds'
         {"demo.vpr.tmp", true},
         {"demo.vda.session.tmp", true},
         {"demo.vda.damaged-2.tmp", true},

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <unistd.h>
 
 #include "AtomicFileWriter.h"
 #include "ChildProcess.h"
+#include "OurTemporaries.h"
 #include "FileFailure.h"
 #include "FileOps.h"
 #include "FileTransaction.h"
@@ -56,8 +58,7 @@ TEST(SyncBatch, HoldsEveryCommittedFileBackUntilItsClose)
     EXPECT_EQ(ReadFileBytes(t / "old.c"), "new");
     EXPECT_EQ(ReadFileBytes(t / "sub/fresh.c"), "fresh");
     EXPECT_EQ(ReadFileBytes(t / "sub/b.h"), "sub/b.h");
-    for (const auto& e : fs::recursive_directory_iterator(t.path()))
-        EXPECT_NE(e.path().extension(), ".tmp") << e.path();
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
 }
 
 // A program killed before the close leaves every file as it was, whole; only the temporaries
@@ -75,8 +76,11 @@ TEST(SyncBatch, AKillBeforeTheCloseLeavesEveryFileAsItWas)
     });
     EXPECT_EQ(ReadFileBytes(t / "kept.c"), "old");
     EXPECT_FALSE(fs::exists(t / "fresh.c"));
-    EXPECT_EQ(ReadFileBytes(t / "kept.c.tmp"), "new");
-    EXPECT_EQ(ReadFileBytes(t / "fresh.c.tmp"), "fresh");
+    std::map<std::string, std::string> left;
+    for (const auto& e : fs::directory_iterator(t.path()))
+        if (std::string of; IsOurTemporary(e.path().filename().string(), &of))
+            left[of] = ReadFileBytes(e.path().string());
+    EXPECT_EQ(left, (std::map<std::string, std::string>{{"fresh.c", "fresh"}, {"kept.c", "new"}}));
 }
 
 // A later file for a target that waits in the batch publishes the waiting one first, so a
@@ -98,7 +102,7 @@ TEST(SyncBatch, ALaterFileForTheSameTargetComesAfterTheWaitingOne)
     EXPECT_EQ(ReadFileBytes(t / "x.c"), "first");
     EXPECT_TRUE(batch.close());
     EXPECT_EQ(ReadFileBytes(t / "x.c"), "second");
-    EXPECT_FALSE(fs::exists(t / "x.c.tmp"));
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
 }
 
 TEST(SyncBatch, ABatchOpenedInsideAnotherLeavesTheCloseToTheOuterOne)
@@ -156,7 +160,7 @@ TEST(SyncBatch, AFileFinishedInABatchThatClosedSinceIsPublishedByItself)
     }
     EXPECT_TRUE(w.publish());
     EXPECT_EQ(ReadFileBytes(t / "late.c"), "late");
-    EXPECT_FALSE(fs::exists(t / "late.c.tmp"));
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
 }
 
 // A file that cannot take its place at the close keeps the old entry, is named with the
@@ -173,8 +177,37 @@ TEST(SyncBatch, AFileThatCannotBeRenamedIsNamedAndTheOthersArePublished)
     EXPECT_EQ(LastFileFailure().path, t / "a.c");
     EXPECT_EQ(LastFileFailure().reason, "Is a directory");
     EXPECT_TRUE(fs::is_directory(t / "a.c/inside"));
-    EXPECT_FALSE(fs::exists(t / "a.c.tmp"));
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
     EXPECT_EQ(ReadFileBytes(t / "b.c"), "b");
+}
+
+// Every temporary is synced on its own at the close, side by side: one whose sync fails (here it
+// is gone before the close) is named with its reason and keeps its target as it was, and each
+// of the others is published with its own content.
+TEST(SyncBatch, ATemporaryWhoseSyncFailsIsNamedAndTheOthersArePublished)
+{
+    TempDir t;
+    WriteFileBytes(t / "f07.c", "old");
+    SyncBatch batch;
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = Sprintf("f%02d.c", i);
+        ASSERT_TRUE(Write(t / name, "new " + name));
+    }
+    for (const auto& e : fs::directory_iterator(t.path()))
+        if (std::string of; IsOurTemporary(e.path().filename().string(), &of) && of == "f07.c")
+            fs::remove(e.path());
+    ClearFileFailure();
+    EXPECT_FALSE(batch.close());
+    EXPECT_EQ(LastFileFailure().path, t / "f07.c");
+    EXPECT_EQ(LastFileFailure().reason, "No such file or directory");
+    EXPECT_EQ(ReadFileBytes(t / "f07.c"), "old");
+    for (int i = 0; i < 20; ++i) {
+        const std::string name = Sprintf("f%02d.c", i);
+        if (i != 7) {
+            EXPECT_EQ(ReadFileBytes(t / name), "new " + name) << name;
+        }
+    }
+    EXPECT_TRUE(TemporariesIn(t.path()).empty());
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "CPortFunc_Dlg.h"
 #include "CTQx_VtxApp.h"
 #include "DeviceDatabase.h"
+#include "FileOps.h"
 #include "GenerateCommand.h"
 #include "HeadlessPeriListWidget.h"
 #include "OutputList.h"
@@ -582,6 +583,26 @@ struct Session::State : IStartupHost {
         return true;
     }
 
+    // Another program generating into a folder: it holds the generation's lock on it until
+    // `release`. The lock is taken as that program would take it, on a descriptor of its own.
+    bool Hold(const WordList& w)
+    {
+        if (w.size() != 2)
+            return Fail(w[0] + " PATH");
+        const std::string path = Path(w[1], tempDir);
+        if (w[0] == "release") {
+            if (!held.erase(path))
+                return Fail("release of a folder not held: " + w[1]);
+        } else {
+            auto lock = std::make_unique<FolderLock>(path);
+            if (lock->state() != FolderLock::State::Held)
+                return Fail("cannot hold " + w[1]);
+            held[path] = std::move(lock);
+        }
+        Print("(" + w[0] + " " + path + ")");
+        return true;
+    }
+
     bool Start()
     {
         // A fresh process: nothing shown, no project, no list built.
@@ -622,6 +643,10 @@ struct Session::State : IStartupHost {
         if (w[0] == "readonly" || w[0] == "writable") {
             ++pos;
             return Permission(w) || (failed = true, false);
+        }
+        if (w[0] == "hold" || w[0] == "release") {
+            ++pos;
+            return Hold(w) || (failed = true, false);
         }
         if (IsFileCommand(w[0]))
             return FileStep(w) || (failed = true, false);
@@ -667,6 +692,7 @@ struct Session::State : IStartupHost {
     std::unique_ptr<HeadlessClockView> clockView;  // the open clock view, or none
     std::vector<std::string> shownOutput;
     std::set<std::string> readOnly;
+    std::map<std::string, std::unique_ptr<FolderLock>> held;  // folders another generation holds
     std::vector<std::string> lines;
     std::size_t pos = 0;
     Phase phase = Phase::Setup;

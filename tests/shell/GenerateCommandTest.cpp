@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 #include "CDev_Parent.h"
 #include "ChildProcess.h"
 #include "GenerateCommand.h"
+#include "../core/BindMount.h"
+#include "../core/OurTemporaries.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -202,7 +206,7 @@ TEST_F(GenerateCommandTest, AReadOnlyGeneratedFileStopsTheRunAndKeepsTheOthers)
     EXPECT_EQ(report, "failed | Could not create '" + main + "/SystemClock.c'.\nPermission denied");
     for (const char* name : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
         EXPECT_EQ(ReadFileBytes(main + "/" + name), std::string("edited ") + name);
-    EXPECT_FALSE(fs::exists(main + "/Init.c.tmp"));
+    EXPECT_EQ(TemporariesIn(workspace / "untitled"), Texts{});
 }
 
 TEST_F(GenerateCommandTest, ASourceFolderThatIsAFileInTheProjectIsReported)
@@ -432,6 +436,123 @@ TEST(GenerateNested, AProjectInsideTheDevicesFolderOrAroundItIsRefused)
     EXPECT_TRUE(fs::exists(o.t / "DevInfo/dev_test2/Source/main/Init.c"));
 }
 
+// The device's folder shown under a second path (a bind mount here, a container's volume
+// alike): a project there is refused as the same project under the folder's own path is, and
+// the database stays as it was.
+TEST(GenerateNested, AProjectInTheDevicesFolderUnderAnotherPathIsRefused)
+{
+    OwnDatabase o;
+    fs::create_directories(o.t / "bind");
+    const std::string before = TreeState(o.db);
+    const std::string report = RunInChild([&] {
+        if (!BindMount(o.db, o.t / "bind"))
+            return std::string("no mount");
+        std::string out;
+        for (const auto& [folder, name] : {std::pair{o.t / "bind/CSource", "Source"}, std::pair{o.t / "bind", "proj"}}) {
+            o.ctx.messages.shown.clear();
+            o.ctx.messages.defaultYesNo = MsgAnswer::Yes;
+            GenerationSettings settings{kIdeKeil, name, folder};
+            ScriptedDialog dialog(PressOk);
+            out += std::string(OnGenerateSource(settings, dialog) ? "done" : "refused");
+            for (const std::string& m : o.ctx.messageTexts())
+                out += " | " + m;
+            out += "\n";
+        }
+        return out;
+    });
+    if (report == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    const std::string nested = "Copy folder error ! (0x76)\n\n\nThe destination is a subtree of the source.\n\nSource: " + o.db;
+    EXPECT_EQ(report, "refused | Target Folder already exist!\nDo you want to overwrite? | " + nested +
+                          "\nDestination: " + o.t / "bind/CSource/Source" + "\nrefused | " + nested +
+                          "\nDestination: " + o.t / "bind/proj" + "\n");
+    EXPECT_EQ(TreeState(o.db), before);
+}
+
+// A program that holds the generation's lock on a project folder, until told to let it go or
+// killed: a generation elsewhere, seen from this one.
+class OtherGeneration {
+public:
+    explicit OtherGeneration(const std::string& folder)
+    {
+        int ready[2], stop[2];
+        if (::pipe(ready) != 0 || ::pipe(stop) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(stop[1]);
+            const FolderLock lock(folder);
+            const char held = lock.state() == FolderLock::State::Held ? 'y' : 'n';
+            if (::write(ready[1], &held, 1) != 1)
+                ::_exit(1);
+            char c;
+            while (::read(stop[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(stop[0]);
+        stop_ = stop[1];
+        char held = 'n';
+        holds_ = ::read(ready[0], &held, 1) == 1 && held == 'y';
+        ::close(ready[0]);
+    }
+    ~OtherGeneration() { end(0); }
+    bool holds() const { return holds_; }
+    // Ends the other program: it finishes (0) or is killed by `signal`.
+    void end(int signal)
+    {
+        if (pid_ <= 0)
+            return;
+        if (signal != 0)
+            ::kill(pid_, signal);
+        ::close(stop_);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int stop_ = -1;
+    bool holds_ = false;
+};
+
+// While another generation writes into the project folder, this one stops before it writes or
+// removes anything, and says so; once that one has ended, however it ended, this one runs.
+TEST(GenerateLock, AGenerationIntoAFolderAnotherOneWritesStopsAndSaysWhy)
+{
+    OwnDatabase o;
+    GenerationSettings settings{kIdeKeil, "proj", o.t.path()};
+    ScriptedDialog dialog(PressOk);
+    ASSERT_TRUE(OnGenerateSource(settings, dialog));
+    const std::string P = o.t / "proj";
+    const std::string left = P + "/Source/main/" + EndedRunsTemporary("Peri.c");
+    WriteFileBytes(left, "left by an ended run");
+    WriteFileBytes(P + "/Source/main/Init.c", "edited");
+    const std::string before = TreeState(P);
+    for (const int signal : {0, SIGKILL}) {
+        SCOPED_TRACE(signal);
+        OtherGeneration other(P);
+        ASSERT_TRUE(other.holds());
+        o.ctx.messages.shown.clear();
+        o.ctx.messages.defaultYesNo = MsgAnswer::Yes;
+        EXPECT_FALSE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(o.ctx.messageTexts(),
+                  (Texts{"Target Folder already exist!\nDo you want to overwrite?",
+                         "Code generation stopped: another generation is writing into\n" + P +
+                             "\nNothing was written. Try again when it has finished."}));
+        EXPECT_EQ(o.ctx.messages.shown.back().icon, MsgIcon::Stop);
+        EXPECT_EQ(TreeState(P), before);
+        other.end(signal);
+    }
+    o.ctx.messages.shown.clear();
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(o.ctx.messageTexts().back(), kCompleted);
+    EXPECT_NE(ReadFileBytes(P + "/Source/main/Init.c"), "edited");
+    EXPECT_FALSE(fs::exists(left));
+}
+
 // A template file of the source tree that cannot be read stops the generation with the code of
 // a refused source, the file and the reason.
 TEST(GenerateCopyFailure, AnUnreadableSourceFileIsNamedAsTheSource)
@@ -494,29 +615,19 @@ public:
     }
 };
 
-// Every file of the project with its content, without the temporaries.
+// Every file of the project with its content, without our temporaries.
 std::map<std::string, std::string> Files(const std::string& folder)
 {
     std::map<std::string, std::string> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.is_regular_file() && e.path().extension() != ".tmp")
+        if (e.is_regular_file() && !IsOurTemporary(e.path().filename().string()))
             files[fs::relative(e.path(), folder).string()] = ReadFileBytes(e.path().string());
     return files;
 }
 
-std::vector<std::string> Temporaries(const std::string& folder)
-{
-    std::vector<std::string> found;
-    for (const auto& e : fs::recursive_directory_iterator(folder))
-        if (e.path().extension() == ".tmp")
-            found.push_back(fs::relative(e.path(), folder).string());
-    std::sort(found.begin(), found.end());
-    return found;
-}
-
 // A generation killed half-way leaves every file as it was, whole; the next one removes the
 // temporaries it left before anything else, even when it stops at its first question, and
-// leaves other files that end in ".tmp" alone.
+// leaves the user's files alone, those named like a generated file and ".tmp" included.
 TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClearsItsTemporaries)
 {
     OwnDatabase o;
@@ -526,7 +637,9 @@ TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClears
     const std::string P = o.t / "proj";
     for (const std::string name : {"Source/Driver/drv_uart.c", "KEIL_proj.uvprojx"})
         WriteFileBytes(P + "/" + name, "earlier " + name);
-    WriteFileBytes(P + "/Source/main/notes.tmp", "the user's");
+    for (const char* name : {"Source/main/notes.tmp", "Source/main/main.c.tmp", "Source/main/Peri.C.tmp"})
+        WriteFileBytes(P + "/" + name, "the user's");
+    fs::create_directories(P + "/Source/main/Peri.c.tmp");
     const auto before = Files(P);
 
     RunInChild([&] {
@@ -536,17 +649,24 @@ TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClears
         return std::string("not killed");
     });
     EXPECT_EQ(Files(P), before);
-    EXPECT_EQ(Temporaries(P), (std::vector<std::string>{"KEIL_proj.uvprojx.tmp", "Source/Driver/drv_uart.c.tmp",
-                                                        "Source/main/notes.tmp", "Source/main/system_TQ_TEST.c.tmp"}));
+    EXPECT_EQ(TemporariesIn(P),
+              (Texts{"KEIL_proj.uvprojx", "Source/Driver/drv_uart.c", "Source/main/system_TQ_TEST.c"}));
 
-    // Left by a run killed while it wrote files that the next run stops before.
-    for (const char* name : {"Source/main/Peri.c.tmp", "Ini/flash.ini.tmp", "KEIL_proj.uvoptx.tmp"})
-        WriteFileBytes(P + "/" + name, "half");
     o.ctx.messages.shown.clear();
     o.ctx.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};   // reuse the folder, keep KEIL_proj.uvoptx
     EXPECT_FALSE(OnGenerateSource(settings, dialog));
     EXPECT_EQ(o.ctx.messageTexts().back(), "Could not find KEIL project file.");
-    EXPECT_EQ(Temporaries(P), std::vector<std::string>{"Source/main/notes.tmp"});
+    EXPECT_EQ(TemporariesIn(P), Texts{});
+    for (const char* name : {"Source/main/notes.tmp", "Source/main/main.c.tmp", "Source/main/Peri.C.tmp"})
+        EXPECT_EQ(ReadFileBytes(P + "/" + name), "the user's") << name;
+    EXPECT_TRUE(fs::is_directory(P + "/Source/main/Peri.c.tmp"));
+
+    // A user's folder where an older build put its temporary is in nobody's way.
+    o.ctx.messages.answers = {MsgAnswer::Yes};
+    o.ctx.messages.defaultYesNo = MsgAnswer::Yes;
+    EXPECT_TRUE(OnGenerateSource(settings, dialog));
+    EXPECT_EQ(o.ctx.messageTexts().back(), kCompleted);
+    EXPECT_EQ(ReadFileBytes(P + "/Source/main/Peri.C.tmp"), "the user's");
 }
 
 // A device whose last check run found values it cannot compute.
