@@ -5,14 +5,11 @@
 #include <set>
 #include <gtest/gtest.h>
 #include <string>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 #include <vector>
 
 #include "AtomicFileWriter.h"
-#include "BindMount.h"
 #include "ChildProcess.h"
 #include "OurTemporaries.h"
 #include "FileFailure.h"
@@ -363,18 +360,11 @@ TEST(CopyTree, NamesPipesAndSocketsAsSkipped)
     WriteFileBytes(t / "src/real.c", "real");
     ASSERT_EQ(::mkfifo((t / "src/fifo").c_str(), 0644), 0);
     fs::create_symlink("fifo", t / "src/to_fifo");
-    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    const std::string socketPath = t / "src/sock";
-    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
-    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
-    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    ASSERT_TRUE(MakeSocketAt(t / "src/sock"));
 
     ClearSkippedEntries();
     std::string failed;
     EXPECT_TRUE(CopyTree(t / "src", t / "dst", &failed)) << failed;
-    ::close(sock);
     EXPECT_EQ(ReadFileBytes(t / "dst/real.c"), "real");
     EXPECT_EQ(SkippedEntries(), (std::vector<std::string>{t / "src/fifo (a pipe)", t / "src/sock (a socket)",
                                                           t / "src/to_fifo (a link to a pipe)"}));

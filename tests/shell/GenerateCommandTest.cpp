@@ -15,8 +15,7 @@
 #include "CDev_Parent.h"
 #include "ChildProcess.h"
 #include "GenerateCommand.h"
-#include "../core/BindMount.h"
-#include "../core/OurTemporaries.h"
+#include "OurTemporaries.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;

@@ -9,9 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,18 +29,6 @@ namespace fs = std::filesystem;
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// A listening socket's name at `path` (the socket itself is closed; its name stays).
-void BindUnixSocket(const std::string& path)
-{
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    ASSERT_LT(path.size(), sizeof address.sun_path);
-    path.copy(address.sun_path, path.size());
-    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
-    ::close(fd);
-}
 
 // The program that has the project open first: a child process that opens it through the
 // start dialog, ticks an entry, says "ready" and waits; told "quit" it saves and ends.
@@ -311,7 +297,7 @@ TEST_F(OpenProjectTest, ALockThatCannotBeTakenIsToldAndTheUserChoosesReadOnlyOrU
         // Opening a pipe for reading would wait for a writer for ever.
         {"a pipe at the lock's name", [](const std::string& l) { ::mkfifo(l.c_str(), 0666); },
          "A pipe (FIFO) stands at its name"},
-        {"a socket at the lock's name", [](const std::string& l) { BindUnixSocket(l); },
+        {"a socket at the lock's name", [](const std::string& l) { MakeSocketAt(l); },
          "A socket stands at its name"},
     };
     for (const Case& c : cases) {

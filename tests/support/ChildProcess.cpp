@@ -70,12 +70,25 @@ bool LimitFileSize(std::size_t bytes)
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+namespace {
+
+// A mount namespace of the child's own, whose mounts no other process sees.
+bool PrivateMounts()
+{
+    return ::unshare(CLONE_NEWNS) == 0 && ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+} // namespace
+
 bool MountSmallTmpfs(const std::string& folder, std::size_t bytes)
 {
-    if (::unshare(CLONE_NEWNS) != 0)
-        return false;
-    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
+    if (!PrivateMounts())
         return false;
     const std::string options = "size=" + std::to_string(bytes);
     return ::mount("tmpfs", folder.c_str(), "tmpfs", 0, options.c_str()) == 0;
+}
+
+bool BindMount(const std::string& folder, const std::string& at)
+{
+    return PrivateMounts() && ::mount(folder.c_str(), at.c_str(), nullptr, MS_BIND, nullptr) == 0;
 }

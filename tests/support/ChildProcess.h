@@ -21,3 +21,8 @@ bool LimitFileSize(std::size_t bytes);
 // In a child: a private mount namespace with a tmpfs of `bytes` at `folder`. False where the
 // system does not allow it (no privilege to mount).
 bool MountSmallTmpfs(const std::string& folder, std::size_t bytes);
+
+// In a child: a private mount namespace in which `folder` is shown again at `at` (an existing
+// folder), as a bind mount or a container's volume shows one folder under a second path. False
+// where the system allows no mount.
+bool BindMount(const std::string& folder, const std::string& at);

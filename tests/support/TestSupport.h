@@ -78,6 +78,8 @@ void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names);
 
 std::string ReadFileBytes(const std::string& path);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
+// Leaves a socket's name at `path`, as a program listening there does; false when it cannot.
+bool MakeSocketAt(const std::string& path);
 // Every entry under `folder`, sorted, one a line: a file with its content ("name = bytes"), a
 // link with where it leads ("name -> target"), a folder ("name/"). Links are not followed.
 std::string TreeState(const std::string& folder);
