@@ -39,13 +39,18 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
     model_.setView(this);
     events_->Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
     events_->Bind(wxEVT_PG_CHANGING, &WxPropertyGrid::onChanging, this);
-    // A refused value: the cell is marked and the editor stays; the message is the program's.
-    grid_.SetValidationFailureBehavior(wxPG_VFB_MARK_CELL | wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_BEEP);
+    // A refused value is told by the program and the item keeps its value (see refuse()): the
+    // grid itself neither marks, nor beeps, nor holds the editor on it.
+    grid_.SetValidationFailureBehavior(0);
+    grid_.Bind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
+    wxEvtHandler::AddFilter(this);
     rebuild();
 }
 
 WxPropertyGrid::~WxPropertyGrid()
 {
+    wxEvtHandler::RemoveFilter(this);
+    grid_.Unbind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
     if (model_.view() == this)
         model_.setView(nullptr);
     events_->Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
@@ -145,12 +150,17 @@ void WxPropertyGrid::rebuild()
     forget();
     grid_.Clear();
     // The help box would otherwise keep the text of the last page's selected item.
-    if (auto* manager = wxDynamicCast(grid_.GetParent(), wxPropertyGridManager))
-        manager->SetDescription(wxEmptyString, wxEmptyString);
+    describe(nullptr);
     for (int i = 0; i < model_.topLevelCount(); ++i)
         appendTop(*model_.topLevel(i));
     applyLayout();
     thaw();
+}
+
+void WxPropertyGrid::describe(const wxPGProperty* item)
+{
+    if (auto* manager = wxDynamicCast(grid_.GetParent(), wxPropertyGridManager))
+        manager->SetDescription(item ? item->GetLabel() : wxString(), item ? item->GetHelpString() : wxString());
 }
 
 void WxPropertyGrid::forget()
@@ -292,9 +302,7 @@ void WxPropertyGrid::editAsUser(Property& property, const std::string& valueText
     if (!item)
         return;
     if (const std::string refusal = EditRefusal(property, valueText); !refusal.empty()) {
-        wxVariant refused(Wx(valueText));
-        grid_.OnValidationFailure(item, refused);
-        tell(refusal);
+        refuse(item, refusal);
         return;
     }
     grid_.ChangePropertyValue(item, Wx(valueText));
@@ -310,13 +318,73 @@ void WxPropertyGrid::onChanging(wxPropertyGridEvent& event)
     if (refusal.empty())
         return;
     event.Veto();
+    refuse(event.GetProperty(), refusal);
+}
+
+void WxPropertyGrid::refuse(wxPGProperty* item, const std::string& refusal)
+{
+    // The editor shows the item's value again with nothing left to commit: wx's grid commits
+    // an editor again when it loses the focus (to the message box, for one), and each commit
+    // of the refused text would be refused and told once more.
+    if (wxWindow* editor = grid_.GetEditorControl(); editor && item == grid_.GetSelection()) {
+        item->GetEditorClass()->UpdateControl(item, editor);
+        grid_.EditorsValueWasNotModified();
+    }
     tell(refusal);
 }
 
 void WxPropertyGrid::tell(const std::string& refusal)
 {
-    // After the grid's own handling of the refused value, outside its editor's events.
-    grid_.CallAfter([refusal] { ShowMessage(refusal, MsgIcon::Exclamation); });
+    // After the grid's own handling of the refused value, outside its editor's events; once
+    // for a refusal however often the grid asks meanwhile.
+    if (telling_)
+        return;
+    telling_ = true;
+    grid_.CallAfter([this, refusal] {
+        ShowMessage(refusal, MsgIcon::Exclamation);
+        telling_ = false;
+    });
+}
+
+int WxPropertyGrid::FilterEvent(wxEvent& event)
+{
+    // wx's grid commits an edit whose editor lost the focus only at its next idle time, after
+    // whatever the click elsewhere started: a peripheral's page would replace the edited one
+    // first. The edit is committed (or refused) as the focus leaves, before anything else.
+    if (event.GetEventType() != wxEVT_SET_FOCUS || inEdit_ || !grid_.GetEditorControl() ||
+        !grid_.IsEditorsValueModified() || grid_.IsFrozen())
+        return Event_Skip;
+    auto* focused = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (focused && !events_->IsDescendant(focused) && focused != events_)
+        grid_.CommitChangesFromEditor(wxPG_SEL_FORCE);
+    return Event_Skip;
+}
+
+void WxPropertyGrid::onCharHook(wxKeyEvent& event)
+{
+    // Tab and Shift+Tab in an editor commit its value and open the next or the previous item's
+    // editor (wx's grid does nothing with them when it is the last control of its pane).
+    wxWindow* editor = grid_.GetEditorControl();
+    wxWindow* focus = wxWindow::FindFocus();
+    if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown() || !editor || !focus ||
+        (focus != editor && !editor->IsDescendant(focus))) {
+        event.Skip();
+        return;
+    }
+    wxPGProperty* from = grid_.GetSelection();
+    if (!from || !grid_.CommitChangesFromEditor())
+        return;
+    const bool back = event.ShiftDown();
+    wxPropertyGridIterator it = grid_.GetIterator(wxPG_ITERATE_VISIBLE, from);
+    for (back ? it.Prev() : it.Next(); !it.AtEnd(); back ? it.Prev() : it.Next()) {
+        if (!it.GetProperty()->IsCategory() && it.GetProperty()->IsEnabled()) {
+            grid_.SelectProperty(it.GetProperty(), true);
+            // A selection made by the program tells the help box nothing.
+            describe(it.GetProperty());
+            return;
+        }
+    }
+    // Past the first or the last item the value is committed and the editor stays.
 }
 
 void WxPropertyGrid::onChanged(wxPropertyGridEvent& event)

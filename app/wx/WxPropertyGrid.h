@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
@@ -49,7 +50,7 @@ protected:
     wxPropertyGrid* CreatePropertyGrid() const override { return new EditorKeepingGrid; }
 };
 
-class WxPropertyGrid : public PropertyGridView {
+class WxPropertyGrid : public PropertyGridView, private wxEventFilter {
 public:
     // Binds to the wx grid and registers itself as the model's view. The grid's events come
     // from `eventSource`: the grid itself, or the wxPropertyGridManager that holds it.
@@ -77,14 +78,19 @@ public:
     Property* modelItem(const wxPGProperty* item) const;
     // Writes `valueText` into the widget item as a user edit would, then handles the change
     // like the widget's own change event (tests and keyboardless use). A value the item does
-    // not take is refused as in the widget: the cell marked, the message shown, the value kept.
+    // not take is refused as in the widget: the message shown, the value kept.
     void editAsUser(Property& property, const std::string& valueText);
 
 private:
     void onChanged(wxPropertyGridEvent& event);
     // Refuses a typed value the item does not take.
     void onChanging(wxPropertyGridEvent& event);
+    // The item keeps its value, its editor shows it, and the refusal is told.
+    void refuse(wxPGProperty* item, const std::string& refusal);
     void tell(const std::string& refusal);
+    // Commits an edit as the focus leaves the grid.
+    int FilterEvent(wxEvent& event) override;
+    void onCharHook(wxKeyEvent& event);
     void handleEdit(wxPGProperty* item);
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);
@@ -97,6 +103,8 @@ private:
     void thaw();
     bool showsPrefixOfModel() const;
     void forget();
+    // Shows an item's name and help in the manager's help box (none: empty).
+    void describe(const wxPGProperty* item);
 
     PropertyGrid& model_;
     wxPropertyGrid& grid_;
@@ -110,6 +118,7 @@ private:
     bool rebuildPending_ = false;
     bool rebuildAfterEdit_ = false;  // the page changed during an edit: rebuild once it is over
     bool updating_ = false;
+    bool telling_ = false;  // a refusal is queued or shown: another one is not told
     // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
     bool batching_ = false;
     bool appendPending_ = false;

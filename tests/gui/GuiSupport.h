@@ -43,6 +43,12 @@ void WhenOpen(std::function<void(Dialog&)> answer)
 void AnswerStartDialogWithNewProject(const std::string& series, const std::string& device,
                                      const std::string& package, const std::string& name);
 
+// Where the topmost window on the screen lies (a message box just shown), in screen
+// coordinates; empty when the screen shows none.
+wxRect TopmostWindowRect();
+// Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
+void FocusTopmostWindow();
+
 // The screen's pixels in a rectangle of the screen, read from the X server itself.
 wxImage ReadScreen(const wxRect& rect);
 
