@@ -43,6 +43,7 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
     // grid itself neither marks, nor beeps, nor holds the editor on it.
     grid_.SetValidationFailureBehavior(0);
     grid_.Bind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
+    events_->Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
     wxEvtHandler::AddFilter(this);
     rebuild();
 }
@@ -51,6 +52,7 @@ WxPropertyGrid::~WxPropertyGrid()
 {
     wxEvtHandler::RemoveFilter(this);
     grid_.Unbind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
+    events_->Unbind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
     if (model_.view() == this)
         model_.setView(nullptr);
     events_->Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
@@ -72,6 +74,7 @@ void WxPropertyGrid::gridRebuilt()
     if (rebuildPending_)
         return;
     if (batching_) {
+        holdStill();
         // The old items may be freed already: nothing may lead to them until the rebuild.
         if (!showsPrefixOfModel()) {
             forget();
@@ -90,7 +93,16 @@ void WxPropertyGrid::beginBatch()
 {
     batching_ = true;
     linesMoved_ = false;
-    grid_.Freeze();
+}
+
+void WxPropertyGrid::holdStill()
+{
+    // Only a batch that changes the lines holds the grid still: a grid let go is painted whole,
+    // while values changed in place repaint only their lines (and a tick changes nothing).
+    if (batching_ && !heldStill_) {
+        heldStill_ = true;
+        grid_.Freeze();
+    }
 }
 
 void WxPropertyGrid::endBatch()
@@ -102,12 +114,15 @@ void WxPropertyGrid::endBatch()
         rebuild();
     rebuildAtEnd_ = false;
     appendPending_ = false;
-    auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
-    if (keeping)
-        keeping->keepEditorAtThaw(!linesMoved_);
-    thaw();
-    if (keeping)
-        keeping->keepEditorAtThaw(false);
+    if (heldStill_) {
+        heldStill_ = false;
+        auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
+        if (keeping)
+            keeping->keepEditorAtThaw(!linesMoved_);
+        thaw();
+        if (keeping)
+            keeping->keepEditorAtThaw(false);
+    }
     linesMoved_ = false;
 }
 
@@ -149,8 +164,10 @@ void WxPropertyGrid::rebuild()
     grid_.Freeze();
     forget();
     grid_.Clear();
-    // The help box would otherwise keep the text of the last page's selected item.
-    describe(nullptr);
+    // The help box would otherwise keep the text of the last page's selected item (emptied only
+    // when it shows one: the box lays its texts out again).
+    if (helpShown_)
+        describe(nullptr);
     for (int i = 0; i < model_.topLevelCount(); ++i)
         appendTop(*model_.topLevel(i));
     applyLayout();
@@ -161,6 +178,14 @@ void WxPropertyGrid::describe(const wxPGProperty* item)
 {
     if (auto* manager = wxDynamicCast(grid_.GetParent(), wxPropertyGridManager))
         manager->SetDescription(item ? item->GetLabel() : wxString(), item ? item->GetHelpString() : wxString());
+    helpShown_ = item != nullptr;
+}
+
+void WxPropertyGrid::onSelected(wxPropertyGridEvent& event)
+{
+    // The manager shows the item's help.
+    helpShown_ = true;
+    event.Skip();
 }
 
 void WxPropertyGrid::forget()
@@ -223,11 +248,13 @@ bool WxPropertyGrid::showState(Property& property, wxPGProperty* item)
 {
     // Only real changes reach the widget: each one costs a relayout or a repaint.
     if (item->IsEnabled() != property.enabled()) {
+        holdStill();
         grid_.EnableProperty(item, property.enabled());
         // The open editor of that item must be made again, enabled or not.
         linesMoved_ = linesMoved_ || item == grid_.GetSelection();
     }
     if (item->HasFlag(wxPG_PROP_HIDDEN) != !property.visible()) {
+        holdStill();
         grid_.HideProperty(item, !property.visible());
         linesMoved_ = true;
     }

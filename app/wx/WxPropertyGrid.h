@@ -1,9 +1,10 @@
 // Mirrors the property model of the device pages into a wxPropertyGrid: every item gets a
 // generated unique internal name and shows the model's name as its label (names repeat
-// across groups and even inside one). User edits go back into the model. Inside a batch the
-// widget is frozen and new groups are laid out once at its end, so a sequence that builds a
-// page and changes many values repaints once; a batch that moved no line (a commit that
-// changed values) keeps the open editor as it is.
+// across groups and even inside one). User edits go back into the model. A batch that adds,
+// removes, hides or greys lines freezes the widget and lays new groups out once at its end, so
+// a sequence that builds a page and changes many values repaints once; values changed in place
+// repaint their own lines only, and a batch that moved no line (a commit that changed values)
+// keeps the open editor as it is.
 #pragma once
 
 #include <functional>
@@ -91,6 +92,7 @@ private:
     // Commits an edit as the focus leaves the grid.
     int FilterEvent(wxEvent& event) override;
     void onCharHook(wxKeyEvent& event);
+    void onSelected(wxPropertyGridEvent& event);
     void handleEdit(wxPGProperty* item);
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);
@@ -100,6 +102,8 @@ private:
     // Appends the model's groups that are not shown yet and lays the page out again; false
     // when the model no longer begins with what is shown (the widget must then be rebuilt).
     bool appendNewTops();
+    // Freezes the grid for the rest of the batch (once).
+    void holdStill();
     void thaw();
     bool showsPrefixOfModel() const;
     void forget();
@@ -118,9 +122,11 @@ private:
     bool rebuildPending_ = false;
     bool rebuildAfterEdit_ = false;  // the page changed during an edit: rebuild once it is over
     bool updating_ = false;
+    bool helpShown_ = false;  // the help box may show an item's help
     bool telling_ = false;  // a refusal is queued or shown: another one is not told
     // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
     bool batching_ = false;
+    bool heldStill_ = false;  // frozen by this batch
     bool appendPending_ = false;
     bool rebuildAtEnd_ = false;
     // Lines came, went or moved in this batch: the editor must be placed again at its end.
