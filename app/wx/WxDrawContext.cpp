@@ -83,9 +83,22 @@ void WxDrawContext::setBrush(Rgb fill)
 
 void WxDrawContext::setFont(const Font& font)
 {
-    font_ = font;
-    dc_.SetFont(font.height > 0 ? FittedFont(dc_, font, ppi_) : DefaultFont());
-    extents_ = &ExtentsOf(font, ppi_);
+    // Given to the device context when a text is drawn or measured with it: most of a paint's
+    // texts lie outside what it repaints, and each font the context takes costs a font of
+    // the toolkit.
+    if (font != font_ || !extents_) {
+        font_ = font;
+        extents_ = &ExtentsOf(font, ppi_);
+        fontPending_ = true;
+    }
+}
+
+void WxDrawContext::applyFont()
+{
+    if (!fontPending_)
+        return;
+    fontPending_ = false;
+    dc_.SetFont(font_.height > 0 ? FittedFont(dc_, font_, ppi_) : DefaultFont());
 }
 
 void WxDrawContext::setTextColour(Rgb colour)
@@ -126,6 +139,7 @@ void WxDrawContext::textOut(int x, int y, const std::string& text)
 {
     if (!visible(textBounds(x, y, text)))
         return;
+    applyFont();
     const wxString s = Text(text);
     if (font_.escapement == 0) {
         const int shift = align_ == TextAlign::Right ? textExtent(text).width : 0;
@@ -159,7 +173,7 @@ wxRect WxDrawContext::textBounds(int x, int y, const std::string& text)
 
 bool WxDrawContext::visible(const wxRect& bounds) const
 {
-    return area_.IsEmpty() || area_.Intersects(wxRect(bounds).Inflate(1));
+    return area_.IsEmpty() || area_.Contains(wxRect(bounds).Inflate(1)) != wxOutRegion;
 }
 
 void WxDrawContext::drawText(const wxString& text, int x, int y, double degrees)
@@ -181,6 +195,7 @@ Size WxDrawContext::textExtent(const std::string& text)
         extents_ = &ExtentsOf(font_, ppi_);
     if (auto it = extents_->find(text); it != extents_->end())
         return it->second;
+    applyFont();
     const wxSize size = dc_.GetTextExtent(Text(text));
     const Size extent{size.GetWidth(), size.GetHeight()};
     // Pin names repeat on every paint; the cache stays small (one entry per distinct text).
