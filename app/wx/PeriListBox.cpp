@@ -15,6 +15,7 @@
 #include <wx/wupdlock.h>
 
 #include "CommandIds.h"
+#include "WxDrawContext.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ void PeriListBox::onPaint(wxPaintEvent&)
 
 void PeriListBox::drawLines(size_t first)
 {
-    wxMemoryDC dc(backing_);
+    wxMemoryDC memory(backing_);
+    ExtentCachingDC dc(memory);
     dc.SetBackground(GetBackgroundColour());
     if (staleWhole_)
         dc.Clear();

@@ -56,8 +56,10 @@ public:
 private:
     void drawText(const wxString& text, int x, int y, double degrees);
     bool visible(const wxRect& bounds) const;
-    // Gives the device context the font last set, when it has another.
+    // Give the device context the font last set, a pen or a brush, when it has another.
     void applyFont();
+    void applyPen(const Pen& pen);
+    void applyBrush(Rgb fill);
     // Measured text extents of one font (face, size, resolution), kept for the process.
     static std::unordered_map<std::string, Size>& ExtentsOf(const Font& font, int ppi);
 
@@ -65,10 +67,24 @@ private:
     int ppi_;
     Pen pen_{1, {0, 0, 0}};
     Rgb brush_{255, 255, 255};
+    Rgb text_{0, 0, 0};
+    // What the device context has.
+    Pen dcPen_{1, {0, 0, 0}};
+    Rgb dcBrush_{255, 255, 255};
+    Rgb dcText_{0, 0, 0};
     Font font_{};
     TextAlign align_ = TextAlign::Left;
     Point pos_{};
     std::unordered_map<std::string, Size>* extents_ = nullptr;
     bool fontPending_ = false;  // font_ is not the device context's yet
     wxRegion area_;
+};
+
+// A graphics device context over a window's paint (or a memory) device context that measures
+// each text once per font: wx's drawing of a text measures it again for a bounding box nobody
+// reads, and wx's property grid asks the character height for every value it draws.
+class ExtentCachingDC : public wxDC {
+public:
+    // Draws through the cairo context of `dc`, which must outlive this one.
+    explicit ExtentCachingDC(const wxDC& dc);
 };

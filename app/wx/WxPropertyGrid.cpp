@@ -1,10 +1,12 @@
 // Mirrors the property model into a wxPropertyGrid.
 #include "WxPropertyGrid.h"
 
+#include <wx/dcclient.h>
 #include <wx/propgrid/advprops.h>
 
 #include "AppContext.h"
 #include "EditAcceptance.h"
+#include "WxDrawContext.h"
 
 namespace {
 
@@ -14,6 +16,27 @@ wxString Wx(const std::string& text)
 }
 
 } // namespace
+
+EditorKeepingGrid::EditorKeepingGrid()
+{
+    Bind(wxEVT_PAINT, &EditorKeepingGrid::onPaint, this);
+}
+
+void EditorKeepingGrid::onPaint(wxPaintEvent&)
+{
+    // As wx's grid paints (natively double-buffered on this toolkit), through a context that
+    // remembers what its texts measure: wx measures every text it draws, and asks the height
+    // of a character for every value.
+    wxPaintDC paint(this);
+    ExtentCachingDC dc(paint);
+    PrepareDC(dc);
+    if (!HasInternalFlag(wxPG_FL_INITIALIZED))
+        return;
+    wxRect r = GetUpdateRegion().GetBox();
+    r.Offset(CalcUnscrolledPosition(wxPoint(0, 0)));
+    DrawItems(dc, static_cast<unsigned>(r.y), static_cast<unsigned>(r.y + r.height - 1), &r);
+    SetInternalFlag(wxPG_FL_GOOD_SIZE_SET);
+}
 
 void EditorKeepingGrid::DoThaw()
 {

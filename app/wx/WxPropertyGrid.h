@@ -25,9 +25,11 @@ class wxWindow;
 // font, for which GTK lays the whole window out again. This grid keeps the editor when told
 // that no line moved while it was frozen. It also never paints at once: wx's grid forces a
 // paint of the whole window for each line it changes (a selection, a focus change); its lines
-// are painted together with everything else at the toolkit's next frame.
+// are painted together with everything else at the toolkit's next frame, each text measured
+// once.
 class EditorKeepingGrid : public wxPropertyGrid {
 public:
+    EditorKeepingGrid();
     void keepEditorAtThaw(bool keep) { keepEditor_ = keep; }
     // wx hides the editors it frees and deletes them at its next idle time; a thaw that
     // scrolls the grid meanwhile moves those hidden children, which GTK refuses with a
@@ -41,6 +43,9 @@ protected:
     void DoThaw() override;
 
 private:
+    // wx's paint of the lines, on a device context that measures each text once.
+    void onPaint(wxPaintEvent& event);
+
     bool keepEditor_ = false;
 };
 
