@@ -282,8 +282,18 @@ public:
     // Over the source's own cairo context, as wx's paint device context is: a graphics context
     // made for a window asks the window's resolution for every font it is given.
     ExtentCachingDCImpl(wxDC* owner, const wxDC& dc)
-        : wxGCDCImpl(owner, wxGraphicsContext::CreateFromNative(dc.GetImpl()->GetCairoContext()))
+        : wxGCDCImpl(owner, wxGraphicsContext::CreateFromNative(dc.GetImpl()->GetCairoContext())),
+          size_(dc.GetSize())
     {
+    }
+
+    // A context made over a cairo context knows no size: clearing it and ending a clip need it.
+    void DoGetSize(int* width, int* height) const override
+    {
+        if (width)
+            *width = size_.x;
+        if (height)
+            *height = size_.y;
     }
 
     void SetFont(const wxFont& font) override
@@ -335,6 +345,7 @@ private:
         static std::map<wxString, Extents> known;
         return known;
     }
+    wxSize size_;
     mutable Extents* extents_ = nullptr;
 };
 

@@ -191,6 +191,19 @@ TEST(PeriListBoxScreenTest, ChangedLinesShowAsAListMadeWithThem)
             differ += shown.GetRed(x, y) != wanted.GetRed(x, y) || shown.GetGreen(x, y) != wanted.GetGreen(x, y) ||
                       shown.GetBlue(x, y) != wanted.GetBlue(x, y);
     EXPECT_EQ(differ, 0);
+    // And both show their lines: every line's box and text stand out from the line's ground.
+    for (size_t line = changed->GetVisibleRowsBegin(); line + 1 < changed->GetVisibleRowsEnd(); ++line) {
+        const wxRect row = changed->GetItemRect(line);
+        const int groundX = client.width - 2;
+        const int groundY = row.y + row.height / 2;
+        int ink = 0;
+        for (int y = row.y + 2; y < row.GetBottom() - 1; ++y)
+            for (int x = 2; x < 110; ++x)
+                ink += shown.GetRed(x, y) != shown.GetRed(groundX, groundY) ||
+                       shown.GetGreen(x, y) != shown.GetGreen(groundX, groundY) ||
+                       shown.GetBlue(x, y) != shown.GetBlue(groundX, groundY);
+        EXPECT_GT(ink, 40) << "line " << line;
+    }
     EXPECT_FALSE(SaveScreenshot(frame, "peri-list-changed-lines.png").empty());
     frame->Destroy();
     PumpEvents(20);

@@ -1,11 +1,13 @@
 // The wx property grid mirrors the page model: unique internal names, the model's labels,
 // choices without free typing, greyed items, help texts, bold changed values, and user edits
 // written back without deleting the edited item inside its own change event.
+#include <algorithm>
 #include <memory>
 #include <set>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
 #include "GuiSupport.h"
@@ -227,6 +229,61 @@ TEST_F(PropertyGridAdapterTest, ExpandAllAndCollapseAllFollowTheModel)
     EXPECT_FALSE(view_->widgetItem(model_.topLevel(1))->IsExpanded());
     model_.expandAll(true);
     EXPECT_TRUE(view_->widgetItem(model_.topLevel(1))->IsExpanded());
+}
+
+// The program's grid paints its own way (each text measured once): every line of a page shows
+// its name and its value, and a changed value shows in place.
+TEST(KeepingGridPaintTest, EveryLineShowsItsNameAndValue)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(400, 500));
+    auto* manager = new EditorKeepingGridManager;
+    manager->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxPG_BOLD_MODIFIED);
+    PropertyGrid model;
+    auto owned = std::make_unique<WxPropertyGrid>(model, *manager->GetGrid(), manager);
+    WxPropertyGrid& view = *owned;
+    frame->Show();
+    {
+        GridBatch batch(&model);
+        auto group = Property::MakeGroup("Clock source control");
+        for (const char* name : {"LSECON", "LSICON", "HSICON", "HSECON", "XTAL(MHz)"})
+            group->addSubItem(Property::MakeText(name, "Enable", ""));
+        model.addProperty(std::move(group));
+    }
+    PumpEvents(200);
+    wxPropertyGrid& grid = *manager->GetGrid();
+    const auto inkOf = [&](const wxImage& screen, const wxRect& cell) {
+        // Pixels of the cell that differ from its ground (its right end, past any text).
+        const int gx = std::min(cell.GetRight() - 2, screen.GetWidth() - 1);
+        const int gy = cell.y + cell.height / 2;
+        int ink = 0;
+        for (int y = cell.y + 2; y < cell.GetBottom() - 1 && y < screen.GetHeight(); ++y)
+            for (int x = cell.x + 2; x < cell.x + 60 && x < screen.GetWidth(); ++x)
+                ink += screen.GetRed(x, y) != screen.GetRed(gx, gy) || screen.GetGreen(x, y) != screen.GetGreen(gx, gy) ||
+                       screen.GetBlue(x, y) != screen.GetBlue(gx, gy);
+        return ink;
+    };
+    const auto check = [&](const char* when) {
+        const wxImage screen = ReadScreenOf(&grid, wxRect(grid.GetClientSize()));
+        ASSERT_TRUE(screen.IsOk()) << when;
+        const int splitter = grid.GetSplitterPosition();
+        for (int i = 0; i < model.topLevel(0)->subItemCount(); ++i) {
+            wxPGProperty* item = view.widgetItem(model.topLevel(0)->subItem(i));
+            ASSERT_NE(item, nullptr) << when;
+            const wxRect row = grid.GetPropertyRect(item, item);
+            const wxPoint at = grid.CalcScrolledPosition(row.GetPosition());
+            EXPECT_GT(inkOf(screen, wxRect(at.x + 24, at.y, splitter - 30, row.height)), 20) << when << ": name " << i;
+            EXPECT_GT(inkOf(screen, wxRect(splitter + 4, at.y, grid.GetClientSize().x - splitter - 8, row.height)), 20)
+                << when << ": value " << i;
+        }
+    };
+    check("built");
+    model.topLevel(0)->subItem(4)->setValueText("12.000");
+    PumpEvents(200);
+    check("changed");
+    EXPECT_FALSE(SaveScreenshot(frame, "keeping-grid-lines.png").empty());
+    owned.reset();
+    frame->Destroy();
+    PumpEvents(20);
 }
 
 } // namespace
