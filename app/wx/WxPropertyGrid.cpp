@@ -67,6 +67,13 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
     grid_.SetValidationFailureBehavior(0);
     grid_.Bind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
     events_->Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
+    pages_ = wxDynamicCast(events_, wxPropertyGridManager);
+    if (pages_) {
+        // A manager counts the page it was made with once a page was added.
+        if (pages_->GetPageCount() == 0)
+            pages_->AddPage();
+        kept_.resize(pages_->GetPageCount());
+    }
     wxEvtHandler::AddFilter(this);
     rebuild();
 }
@@ -175,8 +182,11 @@ bool WxPropertyGrid::appendNewTops()
     const int count = model_.topLevelCount();
     // Also with nothing new: the expand state may have changed.
     grid_.Freeze();
-    for (int i = static_cast<int>(shownTops_.size()); i < count; ++i)
+    const int shown = static_cast<int>(shownTops_.size());
+    for (int i = shown; i < count; ++i)
         appendTop(*model_.topLevel(i));
+    if (count > shown)
+        keepShownPage();
     applyLayout();
     thaw();
     return true;
@@ -186,15 +196,140 @@ void WxPropertyGrid::rebuild()
 {
     grid_.Freeze();
     forget();
-    grid_.Clear();
+    if (!showKeptPage()) {
+        if (pages_ && !model_.alphabetic())
+            showPage(pageForNewItems());
+        grid_.Clear();
+        for (int i = 0; i < model_.topLevelCount(); ++i)
+            appendTop(*model_.topLevel(i));
+        keepShownPage();
+    }
     // The help box would otherwise keep the text of the last page's selected item (emptied only
     // when it shows one: the box lays its texts out again).
     if (helpShown_)
         describe(nullptr);
-    for (int i = 0; i < model_.topLevelCount(); ++i)
-        appendTop(*model_.topLevel(i));
     applyLayout();
     thaw();
+}
+
+namespace {
+
+// What a page's widget items are made from: the kind, name, help, options and free typing of
+// every item, in order, with its sub-items. Values and states are shown afresh on any page.
+void AddSignature(const Property& property, std::string& into)
+{
+    into += static_cast<char>('0' + static_cast<int>(property.kind()));
+    into += property.editable() ? 'e' : 'f';
+    into += property.name();
+    into += '\x1f';
+    into += property.description();
+    for (const std::string& option : property.options()) {
+        into += '\x1e';
+        into += option;
+    }
+    into += '\x1d';
+    for (int i = 0; i < property.subItemCount(); ++i)
+        AddSignature(*property.subItem(i), into);
+    into += '\x1c';
+}
+
+} // namespace
+
+std::string WxPropertyGrid::pageSignature() const
+{
+    std::string signature;
+    for (int i = 0; i < model_.topLevelCount(); ++i)
+        AddSignature(*model_.topLevel(i), signature);
+    return signature;
+}
+
+bool WxPropertyGrid::showKeptPage()
+{
+    // Pages of the grid manager keep the widget items of the last pages shown: selecting a
+    // peripheral whose page was shown before shows those items with the new values, instead of
+    // making every item again. Sorted pages are made afresh (their lines are in another order).
+    if (!pages_ || model_.alphabetic())
+        return false;
+    const std::string signature = pageSignature();
+    std::size_t at = kept_.size();
+    for (std::size_t i = 0; i < kept_.size() && at == kept_.size(); ++i)
+        if (kept_[i].signature == signature)
+            at = i;
+    if (at == kept_.size())
+        return false;
+    showPage(at);
+    for (int i = 0; i < model_.topLevelCount(); ++i) {
+        Property& top = *model_.topLevel(i);
+        adopt(top, grid_.GetRoot()->Item(static_cast<unsigned>(i)));
+        shownTops_.push_back(&top);
+    }
+    kept_[at].lastUse = ++uses_;
+    return true;
+}
+
+void WxPropertyGrid::keepShownPage()
+{
+    // After the items of a new page were made (on the least recently shown page when all are
+    // taken), or items were added to the page shown.
+    if (!pages_)
+        return;
+    const int shown = pages_->GetSelectedPage();
+    if (shown < 0 || static_cast<std::size_t>(shown) >= kept_.size())
+        return;
+    kept_[static_cast<std::size_t>(shown)].signature = model_.alphabetic() ? std::string() : pageSignature();
+    kept_[static_cast<std::size_t>(shown)].lastUse = ++uses_;
+}
+
+std::size_t WxPropertyGrid::pageForNewItems()
+{
+    // A page not used yet, a new one while there are fewer than kKeptPages, or the least
+    // recently shown.
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < kept_.size(); ++i)
+        if (kept_[i].lastUse < kept_[at].lastUse)
+            at = i;
+    if (kept_[at].lastUse != 0 && kept_.size() < kKeptPages) {
+        pages_->AddPage();
+        kept_.resize(pages_->GetPageCount());
+        at = kept_.size() - 1;
+    }
+    return at;
+}
+
+void WxPropertyGrid::showPage(std::size_t page)
+{
+    grid_.ClearSelection(false);
+    if (pages_->GetSelectedPage() != static_cast<int>(page)) {
+        // The divider stays where the user put it, whatever page is shown.
+        const int splitter = grid_.GetSplitterPosition();
+        pages_->SelectPage(static_cast<int>(page));
+        grid_.ClearSelection(false);
+        grid_.SetSplitterPosition(splitter);
+    }
+    // Editors wx freed are hidden children until its next idle time: a scroll would move them,
+    // which GTK refuses with a critical warning. Only while none of their events runs.
+    if (auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_); keeping && !inEdit_)
+        keeping->dropFreedEditors();
+    // Shown from its first line, as a page made afresh.
+    if (grid_.GetViewStart() != wxPoint(0, 0))
+        grid_.Scroll(0, 0);
+}
+
+void WxPropertyGrid::adopt(Property& property, wxPGProperty* item)
+{
+    items_[&property] = item;
+    props_[item] = &property;
+    for (int i = 0; i < property.subItemCount(); ++i)
+        adopt(*property.subItem(i), item->Item(static_cast<unsigned>(i)));
+    if (property.kind() != PropertyKind::Group) {
+        const wxString value = Wx(property.valueText());
+        if (item->GetValueAsString() != value) {
+            updating_ = true;
+            grid_.SetPropertyValue(item, value);
+            updating_ = false;
+        }
+    }
+    showState(property, item);
 }
 
 void WxPropertyGrid::describe(const wxPGProperty* item)

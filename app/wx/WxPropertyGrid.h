@@ -114,6 +114,15 @@ private:
     void forget();
     // Shows an item's name and help in the manager's help box (none: empty).
     void describe(const wxPGProperty* item);
+    // Pages kept with their items: what a page's items are made from; showing the kept page of
+    // the model's content (false when none is kept); recording the page shown as kept; the page
+    // to make new items on; showing a page; taking a kept item for a model item.
+    std::string pageSignature() const;
+    bool showKeptPage();
+    void keepShownPage();
+    std::size_t pageForNewItems();
+    void showPage(std::size_t page);
+    void adopt(Property& property, wxPGProperty* item);
 
     PropertyGrid& model_;
     wxPropertyGrid& grid_;
@@ -128,6 +137,15 @@ private:
     bool rebuildAfterEdit_ = false;  // the page changed during an edit: rebuild once it is over
     bool updating_ = false;
     bool helpShown_ = false;  // the help box may show an item's help
+    // The grid manager's pages, one per page content kept (nullptr for a grid of its own).
+    struct KeptPage {
+        std::string signature;  // empty: nothing kept
+        unsigned lastUse = 0;
+    };
+    static constexpr std::size_t kKeptPages = 8;
+    wxPropertyGridManager* pages_ = nullptr;
+    std::vector<KeptPage> kept_;
+    unsigned uses_ = 0;
     bool telling_ = false;  // a refusal is queued or shown: another one is not told
     // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
     bool batching_ = false;
