@@ -266,8 +266,7 @@ public:
         list().clickAt(point);
     }
 
-    // A line the list shows whole stays where it is, as for the user; another one is scrolled
-    // into view first.
+    // A line the list shows whole stays where it is; another one is scrolled into view.
     void ShowLine(int line)
     {
         if (!wxRect(list().GetClientSize()).Contains(list().GetItemRect(static_cast<size_t>(line))))
@@ -552,6 +551,9 @@ void EditAsUser(benchmark::State& state, const UserEdit& edit)
     for (auto _ : state) {
         p.ClickLineAsUser(sim, away);
         WaitFor(&frame, kStepRestMs);
+        // A line the pane does not show is scrolled into view first, as the user does it.
+        p.ShowLine(target);
+        WaitFor(&frame, kStepRestMs);
         // The floor of a step: the rest alone.
         rest.push_back(StepCpu(frame, [] {}));
         select.push_back(StepCpu(frame, [&] { p.ClickLineAsUser(sim, target); }, "select"));
@@ -625,8 +627,11 @@ void SelectAsUser(benchmark::State& state, DeviceChoice device)
     std::vector<double> steps, rest;
     int i = 0;
     for (auto _ : state) {
-        rest.push_back(StepCpu(frame, [] {}));
         const int line = lines[i++ % 3];
+        // A line the pane does not show is scrolled into view first, as the user does it.
+        p.ShowLine(line);
+        WaitFor(&frame, kStepRestMs);
+        rest.push_back(StepCpu(frame, [] {}));
         steps.push_back(StepCpu(frame, [&] { p.ClickLineAsUser(sim, line); }, "select"));
         if (g_nSelPeri != line) {
             state.SkipWithError("the click did not select the line");
@@ -651,6 +656,8 @@ void TickAsUser(benchmark::State& state, DeviceChoice device)
         return;
     }
     wxUIActionSimulator sim;
+    p.ShowLine(uart);
+    WaitFor(&frame, kStepRestMs);
     p.ClickLineAsUser(sim, uart);
     WaitFor(&frame, kStepRestMs);
     std::vector<double> steps, rest;
