@@ -7,7 +7,9 @@
 // 128 pins) and the same device with a peripheral list of 500 entries.
 // EditAsUser: a grid edit made as the user makes it, through the X server (a click on the
 // peripheral line, a click on the item's value, keys typed, Return), on the clock page and
-// the UART0 page of five families, with the program's CPU for each step.
+// the UART0 page of five families, with the program's CPU for each step. SelectAsUser and
+// TickAsUser: a click on a line's text and on a line's box, through the X server, on five
+// families, beside the same clicks on a stock wx check list and check box.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -39,6 +41,8 @@
 #include <wx/toolbar.h>
 #include <wx/aui/auibook.h>
 #include <wx/aui/framemanager.h>
+#include <wx/checkbox.h>
+#include <wx/checklst.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/propgrid/manager.h>
@@ -262,12 +266,28 @@ public:
         list().clickAt(point);
     }
 
+    // A line the list shows whole stays where it is; another one is scrolled into view.
+    void ShowLine(int line)
+    {
+        if (!wxRect(list().GetClientSize()).Contains(list().GetItemRect(static_cast<size_t>(line))))
+            list().ScrollToRow(static_cast<size_t>(line));
+    }
+
     // A click on the text of a line through the X server, as the user's mouse makes it.
     void ClickLineAsUser(wxUIActionSimulator& sim, int line)
     {
-        list().ScrollToRow(static_cast<size_t>(line));
+        ShowLine(line);
         const wxRect box = list().checkBoxRect(line);
         sim.MouseMove(list().ClientToScreen(wxPoint(box.GetRight() + 30, box.y + box.height / 2)));
+        sim.MouseClick();
+    }
+
+    // A click on the box of a line through the X server.
+    void ClickBoxAsUser(wxUIActionSimulator& sim, int line)
+    {
+        ShowLine(line);
+        const wxRect box = list().checkBoxRect(line);
+        sim.MouseMove(list().ClientToScreen(wxPoint(box.x + box.width / 2, box.y + box.height / 2)));
         sim.MouseClick();
     }
 
@@ -416,6 +436,7 @@ constexpr DeviceChoice kTQ6B502{"TQ6B50x", "TQ6B502", "80 LQFP"};
 constexpr DeviceChoice kTQ6B704{"TQ6B70x", "TQ6B704", "80 LQFP"};
 constexpr DeviceChoice kTQ6N605{"TQ6N60x", "TQ6N605", "80 LQFP"};
 constexpr DeviceChoice kTZ73D6136{"TZ73Dx136", "TZ73D6136", "80 LQFP"};
+constexpr DeviceChoice kTQ8D406{"TQ8D40x", "TQ8D406", "64 LQFP"};
 
 // A typed number and a choice on the clock page and on the UART0 page of five family groups.
 const UserEdit kUserEdits[] = {
@@ -493,7 +514,7 @@ double Max(const std::vector<double>& values)
 
 // The program's CPU for one step: the synthesized input, then the rest in the program's own
 // event loop, in which the X server's events reach it and it paints.
-double StepCpu(CMainFrame& frame, const std::function<void()>& input, const char* step = "")
+double StepCpu(wxWindow& frame, const std::function<void()>& input, const char* step = "")
 {
     static const bool count = std::getenv("BENCH_COUNT_EVENTS") != nullptr;
     std::unique_ptr<EventCounter> counter;
@@ -529,6 +550,9 @@ void EditAsUser(benchmark::State& state, const UserEdit& edit)
     wxUIActionSimulator sim;
     for (auto _ : state) {
         p.ClickLineAsUser(sim, away);
+        WaitFor(&frame, kStepRestMs);
+        // A line the pane does not show is scrolled into view first, as the user does it.
+        p.ShowLine(target);
         WaitFor(&frame, kStepRestMs);
         // The floor of a step: the rest alone.
         rest.push_back(StepCpu(frame, [] {}));
@@ -569,6 +593,151 @@ void EditAsUser(benchmark::State& state, const UserEdit& edit)
         state.counters[std::string(name) + "_ms"] = Median(*values);
         state.counters[std::string(name) + "_max"] = Max(*values);
     }
+}
+
+// The devices whose selects and ticks are measured as the user makes them.
+const DeviceChoice kUserClickDevices[] = {kTQ8D406, kTQ6B502, kTQ6B704, kTQ6N605, kTZ73D6136};
+
+// The median and the slowest of a run's steps, and the rest alone (the floor of a step).
+void ReportSteps(benchmark::State& state, const std::vector<double>& steps, const std::vector<double>& rest)
+{
+    state.counters["cpu_ms"] = Median(steps);
+    state.counters["cpu_max"] = Max(steps);
+    state.counters["rest_ms"] = Median(rest);
+}
+
+// Clicks on the text of the clock line, the port A line and the UART0 line in turn, through the
+// X server: page build, recompute, checks, page refresh, the list and the package view
+// repainted; the program's CPU over each click and the rest after it.
+void SelectAsUser(benchmark::State& state, DeviceChoice device)
+{
+    Program& p = Use(device);
+    CMainFrame& frame = p.frame();
+    frame.Raise();
+    WaitFor(&frame, kStepRestMs);
+    const int lines[] = {p.Line("Clock"), p.Line("GPIO-A"), p.Line("UART0")};
+    if (std::find(std::begin(lines), std::end(lines), -1) != std::end(lines)) {
+        state.SkipWithError("no such peripheral-list entry");
+        return;
+    }
+    wxUIActionSimulator sim;
+    // The first page of the turn shown before the timing starts.
+    p.ClickLineAsUser(sim, lines[2]);
+    WaitFor(&frame, kStepRestMs);
+    std::vector<double> steps, rest;
+    int i = 0;
+    for (auto _ : state) {
+        const int line = lines[i++ % 3];
+        // A line the pane does not show is scrolled into view first, as the user does it.
+        p.ShowLine(line);
+        WaitFor(&frame, kStepRestMs);
+        rest.push_back(StepCpu(frame, [] {}));
+        steps.push_back(StepCpu(frame, [&] { p.ClickLineAsUser(sim, line); }, "select"));
+        if (g_nSelPeri != line) {
+            state.SkipWithError("the click did not select the line");
+            return;
+        }
+        state.SetIterationTime(steps.back() / 1000.0);
+    }
+    ReportSteps(state, steps, rest);
+}
+
+// Clicks on UART0's box, on and off in turn (its line selected beforehand), through the X
+// server: toggle, checks, the list refreshed.
+void TickAsUser(benchmark::State& state, DeviceChoice device)
+{
+    Program& p = Use(device);
+    CMainFrame& frame = p.frame();
+    frame.Raise();
+    WaitFor(&frame, kStepRestMs);
+    const int uart = p.Line("UART0");
+    if (uart < 0) {
+        state.SkipWithError("no such peripheral-list entry");
+        return;
+    }
+    wxUIActionSimulator sim;
+    p.ShowLine(uart);
+    WaitFor(&frame, kStepRestMs);
+    p.ClickLineAsUser(sim, uart);
+    WaitFor(&frame, kStepRestMs);
+    std::vector<double> steps, rest;
+    for (auto _ : state) {
+        rest.push_back(StepCpu(frame, [] {}));
+        const bool was = CurrentDevice()->peris[static_cast<std::size_t>(uart)].enabled;
+        steps.push_back(StepCpu(frame, [&] { p.ClickBoxAsUser(sim, uart); }, "tick"));
+        if (CurrentDevice()->peris[static_cast<std::size_t>(uart)].enabled == was) {
+            state.SkipWithError("the click did not toggle the entry");
+            return;
+        }
+        state.SetIterationTime(steps.back() / 1000.0);
+    }
+    ReportSteps(state, steps, rest);
+}
+
+// The floor of a select and a tick: a stock wx check list of a device's length and a stock
+// check box in a frame of their own, clicked through the X server as above.
+class StockFrame : public wxFrame {
+public:
+    StockFrame() : wxFrame(nullptr, wxID_ANY, "stock", wxDefaultPosition, wxSize(420, 860))
+    {
+        wxArrayString entries;
+        for (int i = 0; i < 42; ++i)
+            entries.Add(wxString::Format("ENTRY%02d", i));
+        list = new wxCheckListBox(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, entries);
+        box = new wxCheckBox(this, wxID_ANY, "UART0");
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(box, 0, wxALL, 4);
+        sizer->Add(list, 1, wxEXPAND);
+        SetSizer(sizer);
+        Layout();
+    }
+
+    wxCheckListBox* list;
+    wxCheckBox* box;
+};
+
+void StockClicks(benchmark::State& state, bool tick)
+{
+    g_program.reset();
+    auto* frame = new StockFrame;
+    frame->Show();
+    frame->Raise();
+    WaitFor(frame, 500);
+    wxUIActionSimulator sim;
+    // The text of lines 1, 7 and 20 in turn, found by the list's own hit test.
+    const auto lineOnScreen = [&](int line) {
+        int top = -1;
+        int bottom = -1;
+        for (int y = 0; y < frame->list->GetClientSize().y; ++y) {
+            if (frame->list->HitTest(wxPoint(60, y)) == line) {
+                top = top < 0 ? y : top;
+                bottom = y;
+            }
+        }
+        return frame->list->ClientToScreen(wxPoint(80, (top + bottom) / 2));
+    };
+    const wxPoint lines[] = {lineOnScreen(1), lineOnScreen(7), lineOnScreen(20)};
+    const wxRect box = frame->box->GetScreenRect();
+    std::vector<double> steps, rest;
+    int i = 0;
+    for (auto _ : state) {
+        rest.push_back(StepCpu(*frame, [] {}));
+        const bool was = frame->box->GetValue();
+        steps.push_back(StepCpu(*frame, [&] {
+            sim.MouseMove(tick ? wxPoint(box.x + 10, box.y + box.height / 2) : lines[i % 3]);
+            sim.MouseClick();
+        }));
+        const int wanted[] = {1, 7, 20};
+        if (tick ? frame->box->GetValue() == was : frame->list->GetSelection() != wanted[i % 3]) {
+            state.SkipWithError("the click did not reach the control");
+            break;
+        }
+        ++i;
+        state.SetIterationTime(steps.back() / 1000.0);
+    }
+    ReportSteps(state, steps, rest);
+    frame->Destroy();
+    WaitFor(nullptr, 100);
 }
 
 void MovePointer(wxPoint screen)
@@ -751,6 +920,24 @@ void Register()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(9);
     }
+    for (const DeviceChoice& device : kUserClickDevices) {
+        benchmark::RegisterBenchmark((std::string("SelectAsUser/") + device.part).c_str(),
+                                     [&device](benchmark::State& st) { SelectAsUser(st, device); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(15);
+        benchmark::RegisterBenchmark((std::string("TickAsUser/") + device.part).c_str(),
+                                     [&device](benchmark::State& st) { TickAsUser(st, device); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+    }
+    for (const bool tick : {false, true})
+        benchmark::RegisterBenchmark(tick ? "StockCheckBox/tick" : "StockCheckList/select",
+                                     [tick](benchmark::State& st) { StockClicks(st, tick); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(15);
     for (const bool longList : {false, true}) {
         const std::string device = longList ? "/500_entries" : "/TQ4D201";
         const auto add = [&](const char* name, void (*fn)(benchmark::State&, bool)) {

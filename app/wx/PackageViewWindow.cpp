@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/dcscreen.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
@@ -113,15 +114,59 @@ PackageViewWindow::~PackageViewWindow()
 void PackageViewWindow::OnPaint(wxPaintEvent&)
 {
     wxPaintDC dc(this);
+    UpdateBacking();
+    if (backing_.IsOk())
+        dc.DrawBitmap(backing_, 0, 0);
+}
+
+void PackageViewWindow::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    // What is asked to be painted again is drawn again before the next paint shows it.
+    if (rect)
+        stale_.Union(wxRect(CalcUnscrolledPosition(rect->GetPosition()), rect->GetSize()));
+    else
+        staleWhole_ = true;
+    wxScrolledWindow::Refresh(eraseBackground, rect);
+}
+
+void PackageViewWindow::UpdateBacking()
+{
+    // The toolkit paints the bounding box of everything asked for at once: the changed pin
+    // squares of a select lie all round the chip, and that box holds most of the drawing. The
+    // drawing is kept as the window shows it, only the pieces asked for are drawn into it
+    // again, and a paint copies it.
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
+    const wxPoint at = CalcUnscrolledPosition(wxPoint(0, 0));
+    const double scale = GetContentScaleFactor();
+    if (!backing_.IsOk() || backing_.GetLogicalSize() != client || backing_.GetScaleFactor() != scale) {
+        backing_.CreateWithDIPSize(client, scale);
+        staleWhole_ = true;
+    }
+    // A scroll moves what the window shows without asking for a repaint of it.
+    if (at != backingAt_)
+        staleWhole_ = true;
+    if (!staleWhole_ && stale_.IsEmpty())
+        return;
+    wxMemoryDC dc(backing_);
+    wxRegion area(wxRect(at, client));
+    if (!staleWhole_) {
+        area.Intersect(stale_);
+        wxRegion device = area;
+        device.Offset(-at.x, -at.y);
+        dc.SetDeviceClippingRegion(device);
+    }
     dc.SetBackground(*wxWHITE_BRUSH);
     dc.Clear();
     DoPrepareDC(dc);
     WxDrawContext context(dc, view_.screenDpi);
-    // Most of a large package lies outside the window, and a change repaints only its pieces:
-    // only what is to be painted again is drawn.
-    const wxRect update = GetUpdateRegion().GetBox();
-    context.setVisibleArea(wxRect(CalcUnscrolledPosition(update.GetPosition()), update.GetSize()));
+    // Most of a large package lies outside the window: only what is to be drawn again is.
+    context.setVisibleArea(area);
     view_.DrawPackage(&context);
+    stale_.Clear();
+    staleWhole_ = false;
+    backingAt_ = at;
 }
 
 namespace {
@@ -141,7 +186,13 @@ public:
     Rgb brush() const override { return brush_; }
     void setBrush(Rgb fill) override { brush_ = fill; }
     Font font() const override { return font_; }
-    void setFont(const Font& font) override { font_ = font; }
+    void setFont(const Font& font) override
+    {
+        if (font != font_ || !fontExtents_) {
+            font_ = font;
+            fontExtents_ = &extents_[{font_.face, font_.height, font_.width}];
+        }
+    }
     void setTextColour(Rgb colour) override { text_ = colour; }
     void setTextAlign(TextAlign align) override { align_ = align; }
     void setBkTransparent() override { transparent_ = true; }
@@ -167,11 +218,12 @@ public:
     }
     Size textExtent(const std::string& text) override
     {
-        auto& extents = extents_[{font_.face, font_.height, font_.width}];
-        if (auto it = extents.find(text); it != extents.end())
+        if (!fontExtents_)
+            setFont(font_);
+        if (auto it = fontExtents_->find(text); it != fontExtents_->end())
             return it->second;
         measure_.setFont(font_);
-        return extents.emplace(text, measure_.textExtent(text)).first->second;
+        return fontExtents_->emplace(text, measure_.textExtent(text)).first->second;
     }
     void drawBitmap(int resourceId, int x, int y, Rgb transparent) override
     {
@@ -199,6 +251,7 @@ private:
     Point pos_{};
     // Rotation does not change a text's length: the escapement is not part of the key.
     static inline std::map<std::tuple<std::string, int, int>, std::unordered_map<std::string, Size>> extents_;
+    std::unordered_map<std::string, Size>* fontExtents_ = nullptr;  // the current font's
 };
 
 } // namespace
@@ -257,7 +310,14 @@ wxRect PackageViewWindow::AreaOf(const DrawnPiece& piece, wxDC& measure) const
     case DrawnPiece::Bitmap:
         return {};
     }
-    return area.Inflate(piece.pen.width + 2);
+    // No further than the piece reaches: a filled square with its 1-pixel outline, a text with
+    // its smoothed edge, a line with its pen. A wider area would draw the neighbouring squares
+    // and the names beside them again.
+    switch (piece.kind) {
+    case DrawnPiece::Fill: return area.Inflate(1);
+    case DrawnPiece::Text: return area.Inflate(2);
+    default: return area.Inflate(piece.pen.width + 1);
+    }
 }
 
 bool PackageViewWindow::DoubleClickAt(wxPoint client)

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/bitmap.h>
+#include <wx/region.h>
 #include <wx/scrolwin.h>
 #include <wx/weakref.h>
 
@@ -50,6 +52,9 @@ public:
     // the drawing that differ from those last asked for are repainted.
     void RepaintWhenChanged();
 
+    // A repaint of the whole view or of a part of it (client coordinates).
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
+
     // A piece of the drawing as it is drawn: a line, a rectangle, a filled rectangle or a text,
     // with the pen, brush, colour and font in force, in drawing coordinates.
     struct DrawnPiece {
@@ -84,7 +89,14 @@ private:
     // Where a piece lies on the drawing; empty when not known (a bitmap).
     wxRect AreaOf(const DrawnPiece& piece, wxDC& measure) const;
 
+    // Draws what was asked to be repainted into the kept drawing.
+    void UpdateBacking();
+
     bool fitted_ = false;
+    wxBitmap backing_;      // the drawing as the window shows it
+    wxPoint backingAt_;     // the drawing's point at the window's top-left corner then
+    wxRegion stale_;        // drawing coordinates of what is to be drawn again
+    bool staleWhole_ = true;
     std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last asked for
     AfterAction compare_;  // the pieces compared once the action is over
 };

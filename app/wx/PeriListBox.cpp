@@ -5,6 +5,8 @@
 #include <memory>
 
 #include <wx/dc.h>
+#include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/dcmemory.h>
 #include <wx/image.h>
 #include <wx/menu.h>
@@ -13,6 +15,7 @@
 #include <wx/wupdlock.h>
 
 #include "CommandIds.h"
+#include "WxDrawContext.h"
 
 namespace {
 
@@ -31,6 +34,7 @@ PeriListBox::PeriListBox(wxWindow* parent)
     Bind(wxEVT_CHAR, &PeriListBox::onKey, this);
     Bind(wxEVT_LISTBOX, &PeriListBox::onListSelect, this);
     Bind(wxEVT_CONTEXT_MENU, &PeriListBox::onContextMenu, this);
+    Bind(wxEVT_PAINT, &PeriListBox::onPaint, this);
 }
 
 void PeriListBox::clear()
@@ -148,6 +152,78 @@ void PeriListBox::measure()
         RefreshAll();
 }
 
+void PeriListBox::Refresh(bool eraseBackground, const wxRect* rect)
+{
+    // The lines asked to be painted again are drawn again before the next paint shows them.
+    if (rect) {
+        const int height = std::max(static_cast<int>(OnGetRowHeight(0)), 1);
+        const size_t first = GetVisibleRowsBegin();
+        const size_t from = first + static_cast<size_t>(std::max(rect->GetTop(), 0) / height);
+        const size_t to = first + static_cast<size_t>(std::max(rect->GetBottom(), 0) / height);
+        for (size_t line = from; line <= to; ++line)
+            staleLines_.insert(line);
+    } else {
+        staleWhole_ = true;
+    }
+    wxVListBox::Refresh(eraseBackground, rect);
+}
+
+void PeriListBox::onPaint(wxPaintEvent&)
+{
+    // The toolkit paints the bounding box of everything asked for at once: a select repaints
+    // the line it leaves and the one it selects, and with them every line between. The lines
+    // are kept as the list shows them, only those asked for are drawn again, and a paint copies
+    // them.
+    wxPaintDC dc(this);
+    const wxSize client = GetClientSize();
+    if (client.x <= 0 || client.y <= 0)
+        return;
+    const double scale = GetContentScaleFactor();
+    if (!backing_.IsOk() || backing_.GetLogicalSize() != client || backing_.GetScaleFactor() != scale) {
+        backing_.CreateWithDIPSize(client, scale);
+        staleWhole_ = true;
+    }
+    // A scroll moves the lines without asking for a repaint of them.
+    const size_t first = GetVisibleRowsBegin();
+    if (first != backingFirst_)
+        staleWhole_ = true;
+    if (staleWhole_ || !staleLines_.empty())
+        drawLines(first);
+    dc.DrawBitmap(backing_, 0, 0);
+}
+
+void PeriListBox::drawLines(size_t first)
+{
+    wxMemoryDC memory(backing_);
+    ExtentCachingDC dc(memory);
+    dc.SetBackground(GetBackgroundColour());
+    if (staleWhole_)
+        dc.Clear();
+    const wxPoint margins = GetMargins();
+    wxRect row(0, 0, backing_.GetLogicalWidth(), static_cast<int>(OnGetRowHeight(first)));
+    for (size_t line = first, end = GetVisibleRowsEnd(); line < end; ++line, row.y += row.height) {
+        if (!staleWhole_ && !staleLines_.count(line))
+            continue;
+        wxDCClipper clip(dc, row);
+        if (!staleWhole_)
+            dc.Clear();
+        if (line >= items_.size())
+            continue;
+        wxRect rect = row;
+        OnDrawBackground(dc, rect, line);
+        rect.Deflate(margins.x, margins.y);
+        OnDrawItem(dc, rect, line);
+    }
+    // Below the last line: the list's ground.
+    if (!staleWhole_ && row.y < backing_.GetLogicalHeight()) {
+        wxDCClipper clip(dc, wxRect(0, row.y, row.width, backing_.GetLogicalHeight() - row.y));
+        dc.Clear();
+    }
+    staleLines_.clear();
+    staleWhole_ = false;
+    backingFirst_ = first;
+}
+
 wxCoord PeriListBox::OnMeasureItem(size_t) const
 {
     return rowHeight_;
@@ -210,14 +286,17 @@ void PeriListBox::clickAt(const wxPoint& point)
     if (index == wxNOT_FOUND || index >= count())
         return;
     const bool onBox = point.x <= checkBoxRect(index).GetRight() + kMargin;
-    // The list would scroll a half-shown line into view: the line under the pointer must stay
-    // under it, or the next click lands on another one.
+    // The list would scroll a half-shown last line into view: the line under the pointer must
+    // stay under it, or the next click lands on another one. Only then is the list held still
+    // meanwhile, since a list held still is painted whole afterwards.
     const size_t first = GetVisibleRowsBegin();
-    {
+    if (static_cast<size_t>(index) + 1 >= GetVisibleRowsEnd()) {
         wxWindowUpdateLocker still(this);
         select(index);
         if (GetVisibleRowsBegin() != first)
             ScrollToRow(first);
+    } else {
+        select(index);
     }
     if (onBox && onToggle)
         onToggle(index);

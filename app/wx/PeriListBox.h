@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ public:
     Rgb textColour(int index) const override;
 
     bool SetFont(const wxFont& font) override;
+    // A repaint of the whole list or of some of its lines (client coordinates).
+    void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
     // The list box look, asked of the toolkit once (it is asked at every paint).
     wxVisualAttributes GetDefaultAttributes() const override;
 
@@ -62,6 +65,11 @@ private:
 
     void OnDrawItem(wxDC& dc, const wxRect& rect, size_t n) const override;
     wxCoord OnMeasureItem(size_t n) const override;
+    // Shows the kept lines, those asked to be repainted drawn again first.
+    void onPaint(wxPaintEvent& event);
+    // Draws the lines asked for (all of them after a scroll or a new size) into the kept ones;
+    // `first` is the line at the top.
+    void drawLines(size_t first);
     void onLeftDown(wxMouseEvent& event);
     void onKey(wxKeyEvent& event);
     void onListSelect(wxCommandEvent& event);
@@ -78,4 +86,8 @@ private:
     int charHeight_ = 0;
     int rowHeight_ = 0;
     mutable std::array<wxBitmap, 3> boxImages_;
+    wxBitmap backing_;  // the lines as the list shows them
+    size_t backingFirst_ = 0;  // the line at its top
+    std::set<size_t> staleLines_;
+    bool staleWhole_ = true;
 };

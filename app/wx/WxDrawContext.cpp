@@ -7,6 +7,7 @@
 #include <unordered_map>
 
 #include <wx/bitmap.h>
+#include <wx/dcgraph.h>
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
@@ -69,28 +70,58 @@ WxDrawContext::WxDrawContext(wxDC& dc, int ppi) : dc_(dc), ppi_(ppi > 0 ? ppi : 
     dc_.SetFont(DefaultFont());
 }
 
+// Pens, brushes and text colours reach the device context only for what is drawn with them:
+// most of a repaint's pieces lie outside what it repaints, and each one the context takes
+// costs the toolkit a pen, a brush or a font.
 void WxDrawContext::setPen(const Pen& pen)
 {
     pen_ = pen;
-    dc_.SetPen(wxPen(Colour(pen.colour), pen.width));
 }
 
 void WxDrawContext::setBrush(Rgb fill)
 {
     brush_ = fill;
-    dc_.SetBrush(wxBrush(Colour(fill)));
+}
+
+void WxDrawContext::applyPen(const Pen& pen)
+{
+    if (pen != dcPen_) {
+        dc_.SetPen(wxPen(Colour(pen.colour), pen.width));
+        dcPen_ = pen;
+    }
+}
+
+void WxDrawContext::applyBrush(Rgb fill)
+{
+    if (fill != dcBrush_) {
+        dc_.SetBrush(wxBrush(Colour(fill)));
+        dcBrush_ = fill;
+    }
 }
 
 void WxDrawContext::setFont(const Font& font)
 {
-    font_ = font;
-    dc_.SetFont(font.height > 0 ? FittedFont(dc_, font, ppi_) : DefaultFont());
-    extents_ = &ExtentsOf(font, ppi_);
+    // Given to the device context when a text is drawn or measured with it: most of a paint's
+    // texts lie outside what it repaints, and each font the context takes costs a font of
+    // the toolkit.
+    if (font != font_ || !extents_) {
+        font_ = font;
+        extents_ = &ExtentsOf(font, ppi_);
+        fontPending_ = true;
+    }
+}
+
+void WxDrawContext::applyFont()
+{
+    if (!fontPending_)
+        return;
+    fontPending_ = false;
+    dc_.SetFont(font_.height > 0 ? FittedFont(dc_, font_, ppi_) : DefaultFont());
 }
 
 void WxDrawContext::setTextColour(Rgb colour)
 {
-    dc_.SetTextForeground(Colour(colour));
+    text_ = colour;
 }
 
 void WxDrawContext::setBkTransparent()
@@ -100,12 +131,15 @@ void WxDrawContext::setBkTransparent()
 
 void WxDrawContext::lineTo(int x, int y)
 {
+    applyPen(pen_);
     dc_.DrawLine(pos_.x, pos_.y, x, y);
     pos_ = {x, y};
 }
 
 void WxDrawContext::rectangle(int left, int top, int right, int bottom)
 {
+    applyPen(pen_);
+    applyBrush(brush_);
     dc_.DrawRectangle(left, top, right - left, bottom - top);
 }
 
@@ -113,19 +147,21 @@ void WxDrawContext::fillRect(const Rect& r, Rgb fill)
 {
     if (!visible(wxRect(wxPoint(r.left, r.top), wxPoint(r.right, r.bottom))))
         return;
-    const wxPen oldPen = dc_.GetPen();
-    const wxBrush oldBrush = dc_.GetBrush();
-    dc_.SetPen(wxPen(*wxBLACK, 1));
-    dc_.SetBrush(wxBrush(Colour(fill)));
+    // A black 1-pixel outline, whatever the pen.
+    applyPen(Pen{1, {0, 0, 0}});
+    applyBrush(fill);
     dc_.DrawRectangle(r.left, r.top, r.right - r.left, r.bottom - r.top);
-    dc_.SetBrush(oldBrush);
-    dc_.SetPen(oldPen);
 }
 
 void WxDrawContext::textOut(int x, int y, const std::string& text)
 {
     if (!visible(textBounds(x, y, text)))
         return;
+    if (text_ != dcText_) {
+        dc_.SetTextForeground(Colour(text_));
+        dcText_ = text_;
+    }
+    applyFont();
     const wxString s = Text(text);
     if (font_.escapement == 0) {
         const int shift = align_ == TextAlign::Right ? textExtent(text).width : 0;
@@ -159,7 +195,7 @@ wxRect WxDrawContext::textBounds(int x, int y, const std::string& text)
 
 bool WxDrawContext::visible(const wxRect& bounds) const
 {
-    return area_.IsEmpty() || area_.Intersects(wxRect(bounds).Inflate(1));
+    return area_.IsEmpty() || area_.Contains(wxRect(bounds).Inflate(1)) != wxOutRegion;
 }
 
 void WxDrawContext::drawText(const wxString& text, int x, int y, double degrees)
@@ -181,6 +217,7 @@ Size WxDrawContext::textExtent(const std::string& text)
         extents_ = &ExtentsOf(font_, ppi_);
     if (auto it = extents_->find(text); it != extents_->end())
         return it->second;
+    applyFont();
     const wxSize size = dc_.GetTextExtent(Text(text));
     const Size extent{size.GetWidth(), size.GetHeight()};
     // Pin names repeat on every paint; the cache stays small (one entry per distinct text).
@@ -237,3 +274,81 @@ wxFont WxDrawContext::FittedFont(wxDC& dc, const Font& font, int ppi)
     fitted.emplace(key, result);
     return result;
 }
+
+namespace {
+
+class ExtentCachingDCImpl : public wxGCDCImpl {
+public:
+    // Over the source's own cairo context, as wx's paint device context is: a graphics context
+    // made for a window asks the window's resolution for every font it is given.
+    ExtentCachingDCImpl(wxDC* owner, const wxDC& dc)
+        : wxGCDCImpl(owner, wxGraphicsContext::CreateFromNative(dc.GetImpl()->GetCairoContext())),
+          size_(dc.GetSize())
+    {
+    }
+
+    // A context made over a cairo context knows no size: clearing it and ending a clip need it.
+    void DoGetSize(int* width, int* height) const override
+    {
+        if (width)
+            *width = size_.x;
+        if (height)
+            *height = size_.y;
+    }
+
+    void SetFont(const wxFont& font) override
+    {
+        if (!font.IsSameAs(m_font))
+            extents_ = nullptr;
+        wxGCDCImpl::SetFont(font);
+    }
+
+    void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent, wxCoord* externalLeading,
+                         const wxFont* theFont) const override
+    {
+        if ((theFont && !theFont->IsSameAs(m_font)) || !m_font.IsOk()) {
+            wxGCDCImpl::DoGetTextExtent(text, x, y, descent, externalLeading, theFont);
+            return;
+        }
+        if (!extents_) {
+            auto& known = Known()[m_font.GetNativeFontInfoDesc()];
+            // Values typed into the grid come and go: the texts of a font are forgotten now and
+            // then, so that the cache stays small.
+            if (known.size() > 4096)
+                known.clear();
+            extents_ = &known;
+        }
+        auto it = extents_->find(text);
+        if (it == extents_->end()) {
+            Extent e;
+            wxGCDCImpl::DoGetTextExtent(text, &e.x, &e.y, &e.descent, &e.leading, nullptr);
+            it = extents_->emplace(text, e).first;
+        }
+        if (x)
+            *x = it->second.x;
+        if (y)
+            *y = it->second.y;
+        if (descent)
+            *descent = it->second.descent;
+        if (externalLeading)
+            *externalLeading = it->second.leading;
+    }
+
+private:
+    struct Extent {
+        wxCoord x = 0, y = 0, descent = 0, leading = 0;
+    };
+    using Extents = std::unordered_map<wxString, Extent>;
+    // The fonts' measured texts, for the process.
+    static std::map<wxString, Extents>& Known()
+    {
+        static std::map<wxString, Extents> known;
+        return known;
+    }
+    wxSize size_;
+    mutable Extents* extents_ = nullptr;
+};
+
+} // namespace
+
+ExtentCachingDC::ExtentCachingDC(const wxDC& dc) : wxDC(new ExtentCachingDCImpl(this, dc)) {}

@@ -9,6 +9,7 @@
 
 #include <wx/dc.h>
 #include <wx/font.h>
+#include <wx/region.h>
 
 #include "DrawContext.h"
 
@@ -39,9 +40,9 @@ public:
     Size textExtent(const std::string& text) override;
     void drawBitmap(int resourceId, int x, int y, Rgb transparent) override;
 
-    // Text and filled rectangles wholly outside `area` (logical coordinates: the part of the
-    // drawing the window shows) are left out; an empty area draws everything.
-    void setVisibleArea(const wxRect& area) { area_ = area; }
+    // Text and filled rectangles wholly outside `area` (logical coordinates: the parts of the
+    // drawing a paint repaints) are left out; an empty area draws everything.
+    void setVisibleArea(const wxRegion& area) { area_ = area; }
     // Where a text drawn now at (x, y) lies, in the current font and alignment.
     wxRect textBounds(int x, int y, const std::string& text);
 
@@ -55,6 +56,10 @@ public:
 private:
     void drawText(const wxString& text, int x, int y, double degrees);
     bool visible(const wxRect& bounds) const;
+    // Give the device context the font last set, a pen or a brush, when it has another.
+    void applyFont();
+    void applyPen(const Pen& pen);
+    void applyBrush(Rgb fill);
     // Measured text extents of one font (face, size, resolution), kept for the process.
     static std::unordered_map<std::string, Size>& ExtentsOf(const Font& font, int ppi);
 
@@ -62,9 +67,24 @@ private:
     int ppi_;
     Pen pen_{1, {0, 0, 0}};
     Rgb brush_{255, 255, 255};
+    Rgb text_{0, 0, 0};
+    // What the device context has.
+    Pen dcPen_{1, {0, 0, 0}};
+    Rgb dcBrush_{255, 255, 255};
+    Rgb dcText_{0, 0, 0};
     Font font_{};
     TextAlign align_ = TextAlign::Left;
     Point pos_{};
     std::unordered_map<std::string, Size>* extents_ = nullptr;
-    wxRect area_;
+    bool fontPending_ = false;  // font_ is not the device context's yet
+    wxRegion area_;
+};
+
+// A graphics device context over a window's paint (or a memory) device context that measures
+// each text once per font: wx's drawing of a text measures it again for a bounding box nobody
+// reads, and wx's property grid asks the character height for every value it draws.
+class ExtentCachingDC : public wxDC {
+public:
+    // Draws through the cairo context of `dc`, which must outlive this one.
+    explicit ExtentCachingDC(const wxDC& dc);
 };

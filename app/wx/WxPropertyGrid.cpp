@@ -1,10 +1,12 @@
 // Mirrors the property model into a wxPropertyGrid.
 #include "WxPropertyGrid.h"
 
+#include <wx/dcclient.h>
 #include <wx/propgrid/advprops.h>
 
 #include "AppContext.h"
 #include "EditAcceptance.h"
+#include "WxDrawContext.h"
 
 namespace {
 
@@ -14,6 +16,27 @@ wxString Wx(const std::string& text)
 }
 
 } // namespace
+
+EditorKeepingGrid::EditorKeepingGrid()
+{
+    Bind(wxEVT_PAINT, &EditorKeepingGrid::onPaint, this);
+}
+
+void EditorKeepingGrid::onPaint(wxPaintEvent&)
+{
+    // As wx's grid paints (natively double-buffered on this toolkit), through a context that
+    // remembers what its texts measure: wx measures every text it draws, and asks the height
+    // of a character for every value.
+    wxPaintDC paint(this);
+    ExtentCachingDC dc(paint);
+    PrepareDC(dc);
+    if (!HasInternalFlag(wxPG_FL_INITIALIZED))
+        return;
+    wxRect r = GetUpdateRegion().GetBox();
+    r.Offset(CalcUnscrolledPosition(wxPoint(0, 0)));
+    DrawItems(dc, static_cast<unsigned>(r.y), static_cast<unsigned>(r.y + r.height - 1), &r);
+    SetInternalFlag(wxPG_FL_GOOD_SIZE_SET);
+}
 
 void EditorKeepingGrid::DoThaw()
 {
@@ -39,13 +62,27 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
     model_.setView(this);
     events_->Bind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
     events_->Bind(wxEVT_PG_CHANGING, &WxPropertyGrid::onChanging, this);
-    // A refused value: the cell is marked and the editor stays; the message is the program's.
-    grid_.SetValidationFailureBehavior(wxPG_VFB_MARK_CELL | wxPG_VFB_STAY_IN_PROPERTY | wxPG_VFB_BEEP);
+    // A refused value is told by the program and the item keeps its value (see refuse()): the
+    // grid itself neither marks, nor beeps, nor holds the editor on it.
+    grid_.SetValidationFailureBehavior(0);
+    grid_.Bind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
+    events_->Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
+    pages_ = wxDynamicCast(events_, wxPropertyGridManager);
+    if (pages_) {
+        // A manager counts the page it was made with once a page was added.
+        if (pages_->GetPageCount() == 0)
+            pages_->AddPage();
+        kept_.resize(pages_->GetPageCount());
+    }
+    wxEvtHandler::AddFilter(this);
     rebuild();
 }
 
 WxPropertyGrid::~WxPropertyGrid()
 {
+    wxEvtHandler::RemoveFilter(this);
+    grid_.Unbind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
+    events_->Unbind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
     if (model_.view() == this)
         model_.setView(nullptr);
     events_->Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
@@ -67,6 +104,7 @@ void WxPropertyGrid::gridRebuilt()
     if (rebuildPending_)
         return;
     if (batching_) {
+        holdStill();
         // The old items may be freed already: nothing may lead to them until the rebuild.
         if (!showsPrefixOfModel()) {
             forget();
@@ -85,7 +123,16 @@ void WxPropertyGrid::beginBatch()
 {
     batching_ = true;
     linesMoved_ = false;
-    grid_.Freeze();
+}
+
+void WxPropertyGrid::holdStill()
+{
+    // Only a batch that changes the lines holds the grid still: a grid let go is painted whole,
+    // while values changed in place repaint only their lines (and a tick changes nothing).
+    if (batching_ && !heldStill_) {
+        heldStill_ = true;
+        grid_.Freeze();
+    }
 }
 
 void WxPropertyGrid::endBatch()
@@ -97,12 +144,15 @@ void WxPropertyGrid::endBatch()
         rebuild();
     rebuildAtEnd_ = false;
     appendPending_ = false;
-    auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
-    if (keeping)
-        keeping->keepEditorAtThaw(!linesMoved_);
-    thaw();
-    if (keeping)
-        keeping->keepEditorAtThaw(false);
+    if (heldStill_) {
+        heldStill_ = false;
+        auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
+        if (keeping)
+            keeping->keepEditorAtThaw(!linesMoved_);
+        thaw();
+        if (keeping)
+            keeping->keepEditorAtThaw(false);
+    }
     linesMoved_ = false;
 }
 
@@ -132,8 +182,11 @@ bool WxPropertyGrid::appendNewTops()
     const int count = model_.topLevelCount();
     // Also with nothing new: the expand state may have changed.
     grid_.Freeze();
-    for (int i = static_cast<int>(shownTops_.size()); i < count; ++i)
+    const int shown = static_cast<int>(shownTops_.size());
+    for (int i = shown; i < count; ++i)
         appendTop(*model_.topLevel(i));
+    if (count > shown)
+        keepShownPage();
     applyLayout();
     thaw();
     return true;
@@ -143,14 +196,154 @@ void WxPropertyGrid::rebuild()
 {
     grid_.Freeze();
     forget();
-    grid_.Clear();
-    // The help box would otherwise keep the text of the last page's selected item.
-    if (auto* manager = wxDynamicCast(grid_.GetParent(), wxPropertyGridManager))
-        manager->SetDescription(wxEmptyString, wxEmptyString);
-    for (int i = 0; i < model_.topLevelCount(); ++i)
-        appendTop(*model_.topLevel(i));
+    if (!showKeptPage()) {
+        if (pages_ && !model_.alphabetic())
+            showPage(pageForNewItems());
+        grid_.Clear();
+        for (int i = 0; i < model_.topLevelCount(); ++i)
+            appendTop(*model_.topLevel(i));
+        keepShownPage();
+    }
+    // The help box would otherwise keep the text of the last page's selected item (emptied only
+    // when it shows one: the box lays its texts out again).
+    if (helpShown_)
+        describe(nullptr);
     applyLayout();
     thaw();
+}
+
+namespace {
+
+// What a page's widget items are made from: the kind, name, help, options and free typing of
+// every item, in order, with its sub-items. Values and states are shown afresh on any page.
+void AddSignature(const Property& property, std::string& into)
+{
+    into += static_cast<char>('0' + static_cast<int>(property.kind()));
+    into += property.editable() ? 'e' : 'f';
+    into += property.name();
+    into += '\x1f';
+    into += property.description();
+    for (const std::string& option : property.options()) {
+        into += '\x1e';
+        into += option;
+    }
+    into += '\x1d';
+    for (int i = 0; i < property.subItemCount(); ++i)
+        AddSignature(*property.subItem(i), into);
+    into += '\x1c';
+}
+
+} // namespace
+
+std::string WxPropertyGrid::pageSignature() const
+{
+    std::string signature;
+    for (int i = 0; i < model_.topLevelCount(); ++i)
+        AddSignature(*model_.topLevel(i), signature);
+    return signature;
+}
+
+bool WxPropertyGrid::showKeptPage()
+{
+    // Pages of the grid manager keep the widget items of the last pages shown: selecting a
+    // peripheral whose page was shown before shows those items with the new values, instead of
+    // making every item again. Sorted pages are made afresh (their lines are in another order).
+    if (!pages_ || model_.alphabetic())
+        return false;
+    const std::string signature = pageSignature();
+    std::size_t at = kept_.size();
+    for (std::size_t i = 0; i < kept_.size() && at == kept_.size(); ++i)
+        if (kept_[i].signature == signature)
+            at = i;
+    if (at == kept_.size())
+        return false;
+    showPage(at);
+    for (int i = 0; i < model_.topLevelCount(); ++i) {
+        Property& top = *model_.topLevel(i);
+        adopt(top, grid_.GetRoot()->Item(static_cast<unsigned>(i)));
+        shownTops_.push_back(&top);
+    }
+    kept_[at].lastUse = ++uses_;
+    return true;
+}
+
+void WxPropertyGrid::keepShownPage()
+{
+    // After the items of a new page were made (on the least recently shown page when all are
+    // taken), or items were added to the page shown.
+    if (!pages_)
+        return;
+    const int shown = pages_->GetSelectedPage();
+    if (shown < 0 || static_cast<std::size_t>(shown) >= kept_.size())
+        return;
+    kept_[static_cast<std::size_t>(shown)].signature = model_.alphabetic() ? std::string() : pageSignature();
+    kept_[static_cast<std::size_t>(shown)].lastUse = ++uses_;
+}
+
+std::size_t WxPropertyGrid::pageForNewItems()
+{
+    // A page not used yet, a new one while there are fewer than kKeptPages, or the least
+    // recently shown.
+    std::size_t at = 0;
+    for (std::size_t i = 1; i < kept_.size(); ++i)
+        if (kept_[i].lastUse < kept_[at].lastUse)
+            at = i;
+    if (kept_[at].lastUse != 0 && kept_.size() < kKeptPages) {
+        pages_->AddPage();
+        kept_.resize(pages_->GetPageCount());
+        at = kept_.size() - 1;
+    }
+    return at;
+}
+
+void WxPropertyGrid::showPage(std::size_t page)
+{
+    grid_.ClearSelection(false);
+    if (pages_->GetSelectedPage() != static_cast<int>(page)) {
+        // The divider stays where the user put it, whatever page is shown.
+        const int splitter = grid_.GetSplitterPosition();
+        pages_->SelectPage(static_cast<int>(page));
+        grid_.ClearSelection(false);
+        grid_.SetSplitterPosition(splitter);
+    }
+    // Editors wx freed are hidden children until its next idle time: a scroll would move them,
+    // which GTK refuses with a critical warning. Only while none of their events runs.
+    if (auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_); keeping && !inEdit_)
+        keeping->dropFreedEditors();
+    // Shown from its first line, as a page made afresh.
+    if (grid_.GetViewStart() != wxPoint(0, 0))
+        grid_.Scroll(0, 0);
+}
+
+void WxPropertyGrid::adopt(Property& property, wxPGProperty* item)
+{
+    items_[&property] = item;
+    props_[item] = &property;
+    for (int i = 0; i < property.subItemCount(); ++i)
+        adopt(*property.subItem(i), item->Item(static_cast<unsigned>(i)));
+    if (property.kind() != PropertyKind::Group) {
+        const wxString value = Wx(property.valueText());
+        if (item->GetValueAsString() != value) {
+            updating_ = true;
+            grid_.SetPropertyValue(item, value);
+            updating_ = false;
+        }
+    }
+    showState(property, item);
+}
+
+void WxPropertyGrid::describe(const wxPGProperty* item)
+{
+    if (auto* manager = wxDynamicCast(grid_.GetParent(), wxPropertyGridManager))
+        manager->SetDescription(item ? item->GetLabel() : wxString(), item ? item->GetHelpString() : wxString());
+    helpShown_ = item != nullptr;
+}
+
+void WxPropertyGrid::onSelected(wxPropertyGridEvent& event)
+{
+    // The manager shows the item's help.
+    helpShown_ = true;
+    event.Skip();
 }
 
 void WxPropertyGrid::forget()
@@ -213,11 +406,13 @@ bool WxPropertyGrid::showState(Property& property, wxPGProperty* item)
 {
     // Only real changes reach the widget: each one costs a relayout or a repaint.
     if (item->IsEnabled() != property.enabled()) {
+        holdStill();
         grid_.EnableProperty(item, property.enabled());
         // The open editor of that item must be made again, enabled or not.
         linesMoved_ = linesMoved_ || item == grid_.GetSelection();
     }
     if (item->HasFlag(wxPG_PROP_HIDDEN) != !property.visible()) {
+        holdStill();
         grid_.HideProperty(item, !property.visible());
         linesMoved_ = true;
     }
@@ -292,9 +487,7 @@ void WxPropertyGrid::editAsUser(Property& property, const std::string& valueText
     if (!item)
         return;
     if (const std::string refusal = EditRefusal(property, valueText); !refusal.empty()) {
-        wxVariant refused(Wx(valueText));
-        grid_.OnValidationFailure(item, refused);
-        tell(refusal);
+        refuse(item, refusal);
         return;
     }
     grid_.ChangePropertyValue(item, Wx(valueText));
@@ -310,13 +503,73 @@ void WxPropertyGrid::onChanging(wxPropertyGridEvent& event)
     if (refusal.empty())
         return;
     event.Veto();
+    refuse(event.GetProperty(), refusal);
+}
+
+void WxPropertyGrid::refuse(wxPGProperty* item, const std::string& refusal)
+{
+    // The editor shows the item's value again with nothing left to commit: wx's grid commits
+    // an editor again when it loses the focus (to the message box, for one), and each commit
+    // of the refused text would be refused and told once more.
+    if (wxWindow* editor = grid_.GetEditorControl(); editor && item == grid_.GetSelection()) {
+        item->GetEditorClass()->UpdateControl(item, editor);
+        grid_.EditorsValueWasNotModified();
+    }
     tell(refusal);
 }
 
 void WxPropertyGrid::tell(const std::string& refusal)
 {
-    // After the grid's own handling of the refused value, outside its editor's events.
-    grid_.CallAfter([refusal] { ShowMessage(refusal, MsgIcon::Exclamation); });
+    // After the grid's own handling of the refused value, outside its editor's events; once
+    // for a refusal however often the grid asks meanwhile.
+    if (telling_)
+        return;
+    telling_ = true;
+    grid_.CallAfter([this, refusal] {
+        ShowMessage(refusal, MsgIcon::Exclamation);
+        telling_ = false;
+    });
+}
+
+int WxPropertyGrid::FilterEvent(wxEvent& event)
+{
+    // wx's grid commits an edit whose editor lost the focus only at its next idle time, after
+    // whatever the click elsewhere started: a peripheral's page would replace the edited one
+    // first. The edit is committed (or refused) as the focus leaves, before anything else.
+    if (event.GetEventType() != wxEVT_SET_FOCUS || inEdit_ || !grid_.GetEditorControl() ||
+        !grid_.IsEditorsValueModified() || grid_.IsFrozen())
+        return Event_Skip;
+    auto* focused = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (focused && !events_->IsDescendant(focused) && focused != events_)
+        grid_.CommitChangesFromEditor(wxPG_SEL_FORCE);
+    return Event_Skip;
+}
+
+void WxPropertyGrid::onCharHook(wxKeyEvent& event)
+{
+    // Tab and Shift+Tab in an editor commit its value and open the next or the previous item's
+    // editor (wx's grid does nothing with them when it is the last control of its pane).
+    wxWindow* editor = grid_.GetEditorControl();
+    wxWindow* focus = wxWindow::FindFocus();
+    if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown() || !editor || !focus ||
+        (focus != editor && !editor->IsDescendant(focus))) {
+        event.Skip();
+        return;
+    }
+    wxPGProperty* from = grid_.GetSelection();
+    if (!from || !grid_.CommitChangesFromEditor())
+        return;
+    const bool back = event.ShiftDown();
+    wxPropertyGridIterator it = grid_.GetIterator(wxPG_ITERATE_VISIBLE, from);
+    for (back ? it.Prev() : it.Next(); !it.AtEnd(); back ? it.Prev() : it.Next()) {
+        if (!it.GetProperty()->IsCategory() && it.GetProperty()->IsEnabled()) {
+            grid_.SelectProperty(it.GetProperty(), true);
+            // A selection made by the program tells the help box nothing.
+            describe(it.GetProperty());
+            return;
+        }
+    }
+    // Past the first or the last item the value is committed and the editor stays.
 }
 
 void WxPropertyGrid::onChanged(wxPropertyGridEvent& event)

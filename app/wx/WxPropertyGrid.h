@@ -1,9 +1,10 @@
 // Mirrors the property model of the device pages into a wxPropertyGrid: every item gets a
 // generated unique internal name and shows the model's name as its label (names repeat
-// across groups and even inside one). User edits go back into the model. Inside a batch the
-// widget is frozen and new groups are laid out once at its end, so a sequence that builds a
-// page and changes many values repaints once; a batch that moved no line (a commit that
-// changed values) keeps the open editor as it is.
+// across groups and even inside one). User edits go back into the model. A batch that adds,
+// removes, hides or greys lines freezes the widget and lays new groups out once at its end, so
+// a sequence that builds a page and changes many values repaints once; values changed in place
+// repaint their own lines only, and a batch that moved no line (a commit that changed values)
+// keeps the open editor as it is.
 #pragma once
 
 #include <functional>
@@ -11,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <wx/eventfilter.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
@@ -23,9 +25,11 @@ class wxWindow;
 // font, for which GTK lays the whole window out again. This grid keeps the editor when told
 // that no line moved while it was frozen. It also never paints at once: wx's grid forces a
 // paint of the whole window for each line it changes (a selection, a focus change); its lines
-// are painted together with everything else at the toolkit's next frame.
+// are painted together with everything else at the toolkit's next frame, each text measured
+// once.
 class EditorKeepingGrid : public wxPropertyGrid {
 public:
+    EditorKeepingGrid();
     void keepEditorAtThaw(bool keep) { keepEditor_ = keep; }
     // wx hides the editors it frees and deletes them at its next idle time; a thaw that
     // scrolls the grid meanwhile moves those hidden children, which GTK refuses with a
@@ -39,6 +43,9 @@ protected:
     void DoThaw() override;
 
 private:
+    // wx's paint of the lines, on a device context that measures each text once.
+    void onPaint(wxPaintEvent& event);
+
     bool keepEditor_ = false;
 };
 
@@ -49,7 +56,7 @@ protected:
     wxPropertyGrid* CreatePropertyGrid() const override { return new EditorKeepingGrid; }
 };
 
-class WxPropertyGrid : public PropertyGridView {
+class WxPropertyGrid : public PropertyGridView, private wxEventFilter {
 public:
     // Binds to the wx grid and registers itself as the model's view. The grid's events come
     // from `eventSource`: the grid itself, or the wxPropertyGridManager that holds it.
@@ -77,14 +84,20 @@ public:
     Property* modelItem(const wxPGProperty* item) const;
     // Writes `valueText` into the widget item as a user edit would, then handles the change
     // like the widget's own change event (tests and keyboardless use). A value the item does
-    // not take is refused as in the widget: the cell marked, the message shown, the value kept.
+    // not take is refused as in the widget: the message shown, the value kept.
     void editAsUser(Property& property, const std::string& valueText);
 
 private:
     void onChanged(wxPropertyGridEvent& event);
     // Refuses a typed value the item does not take.
     void onChanging(wxPropertyGridEvent& event);
+    // The item keeps its value, its editor shows it, and the refusal is told.
+    void refuse(wxPGProperty* item, const std::string& refusal);
     void tell(const std::string& refusal);
+    // Commits an edit as the focus leaves the grid.
+    int FilterEvent(wxEvent& event) override;
+    void onCharHook(wxKeyEvent& event);
+    void onSelected(wxPropertyGridEvent& event);
     void handleEdit(wxPGProperty* item);
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);
@@ -94,9 +107,22 @@ private:
     // Appends the model's groups that are not shown yet and lays the page out again; false
     // when the model no longer begins with what is shown (the widget must then be rebuilt).
     bool appendNewTops();
+    // Freezes the grid for the rest of the batch (once).
+    void holdStill();
     void thaw();
     bool showsPrefixOfModel() const;
     void forget();
+    // Shows an item's name and help in the manager's help box (none: empty).
+    void describe(const wxPGProperty* item);
+    // Pages kept with their items: what a page's items are made from; showing the kept page of
+    // the model's content (false when none is kept); recording the page shown as kept; the page
+    // to make new items on; showing a page; taking a kept item for a model item.
+    std::string pageSignature() const;
+    bool showKeptPage();
+    void keepShownPage();
+    std::size_t pageForNewItems();
+    void showPage(std::size_t page);
+    void adopt(Property& property, wxPGProperty* item);
 
     PropertyGrid& model_;
     wxPropertyGrid& grid_;
@@ -110,8 +136,20 @@ private:
     bool rebuildPending_ = false;
     bool rebuildAfterEdit_ = false;  // the page changed during an edit: rebuild once it is over
     bool updating_ = false;
+    bool helpShown_ = false;  // the help box may show an item's help
+    // The grid manager's pages, one per page content kept (nullptr for a grid of its own).
+    struct KeptPage {
+        std::string signature;  // empty: nothing kept
+        unsigned lastUse = 0;
+    };
+    static constexpr std::size_t kKeptPages = 8;
+    wxPropertyGridManager* pages_ = nullptr;
+    std::vector<KeptPage> kept_;
+    unsigned uses_ = 0;
+    bool telling_ = false;  // a refusal is queued or shown: another one is not told
     // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
     bool batching_ = false;
+    bool heldStill_ = false;  // frozen by this batch
     bool appendPending_ = false;
     bool rebuildAtEnd_ = false;
     // Lines came, went or moved in this batch: the editor must be placed again at its end.

@@ -225,9 +225,9 @@ TEST_F(DesktopSessionTest, ClosingTheStartDialogEndsTheStartWithoutSaving)
 
 namespace {
 
-// A value the grid cannot take is refused as wx's property grid refuses one: the cell is
-// marked, a short message says what the item takes, the value stays. Typed with the keyboard
-// into the grid's editor, and through the adapter.
+// A value the grid cannot take is refused: a short message says what the item takes, once, and
+// the item, the grid and its editor keep the value. Typed with the keyboard into the grid's
+// editor, and through the adapter.
 TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
 {
     VantrixDesktop desktop(Options());
@@ -249,7 +249,7 @@ TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
     EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number above 0.");
     EXPECT_EQ(messages_.shown.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(page.findItem("Clock source control", "XTAL(MHz)")->valueText(), "8.000");
-    EXPECT_TRUE(adapter.widgetItem(xtal)->HasFlag(wxPG_PROP_INVALID_VALUE));
+    EXPECT_EQ(adapter.widgetItem(xtal)->GetValueAsString(), "8.000");
 
     // Typed into the grid's editor: -5 and Enter.
     messages_.shown.clear();
@@ -267,14 +267,15 @@ TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
     keys.Text("-5");
     keys.Char(WXK_RETURN);
     PumpEvents(200);
-    ASSERT_FALSE(messages_.shown.empty());
+    ASSERT_EQ(messages_.shown.size(), 1u);
     EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number above 0.");
     xtal = page.findItem("Clock source control", "XTAL(MHz)");
     EXPECT_EQ(xtal->valueText(), "8.000");
-    EXPECT_TRUE(adapter.widgetItem(xtal)->HasFlag(wxPG_PROP_INVALID_VALUE));
+    EXPECT_EQ(adapter.widgetItem(xtal)->GetValueAsString(), "8.000");
+    EXPECT_EQ(editor->GetValue(), "8.000");
     EXPECT_FALSE(SaveScreenshot(frame->propertiesPane(), "grid-refused-value.png").empty());
 
-    // A value it takes clears the mark and goes through.
+    // A value it takes goes through.
     editor->SelectAll();
     keys.Text("12");
     keys.Char(WXK_RETURN);

@@ -21,6 +21,8 @@
 
 #include "CSW_startDlg.h"
 
+#include <vector>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -46,6 +48,46 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs)
         wxTheApp->ProcessIdle();
         wxMilliSleep(5);
     }
+}
+
+// The viewable children of the root window, bottom to top, with where they lie.
+std::vector<std::pair<Window, wxRect>> ShownTopWindows(Display* display)
+{
+    std::vector<std::pair<Window, wxRect>> shown;
+    Window root = 0;
+    Window parent = 0;
+    Window* children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &count))
+        return shown;
+    for (unsigned i = 0; i < count; ++i) {
+        XWindowAttributes a{};
+        if (XGetWindowAttributes(display, children[i], &a) && a.map_state == IsViewable && a.width > 1)
+            shown.emplace_back(children[i], wxRect(a.x, a.y, a.width, a.height));
+    }
+    XFree(children);
+    return shown;
+}
+
+wxRect TopmostWindowRect()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return {};
+    const auto shown = ShownTopWindows(display);
+    XCloseDisplay(display);
+    return shown.empty() ? wxRect() : shown.back().second;
+}
+
+void FocusTopmostWindow()
+{
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return;
+    const auto shown = ShownTopWindows(display);
+    if (!shown.empty())
+        XSetInputFocus(display, shown.back().first, RevertToParent, CurrentTime);
+    XCloseDisplay(display);
 }
 
 wxImage ReadScreen(const wxRect& rect)

@@ -46,6 +46,11 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
 
 // The titles (UTF-8) of the top-level windows another process `pid` shows on the display.
 std::vector<std::string> WindowTitlesOf(int pid);
+// Where the topmost window on the screen lies (a message box just shown), in screen
+// coordinates; empty when the screen shows none.
+wxRect TopmostWindowRect();
+// Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
+void FocusTopmostWindow();
 
 // The screen's pixels in a rectangle of the screen, read from the X server itself.
 wxImage ReadScreen(const wxRect& rect);

@@ -1,5 +1,6 @@
 // The package view repaints only the pieces of its drawing that changed: after each select the
-// screen shows every pin square in the colour the selected line gives it.
+// screen shows every pin square in the colour the selected line gives it, and everything else
+// as a repaint of the whole view shows it.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -43,6 +44,18 @@ wxColour ScreenColourAt(wxPoint point)
 {
     const wxImage pixel = ReadScreen(wxRect(point, wxSize(1, 1)));
     return pixel.IsOk() ? wxColour(pixel.GetRed(0, 0), pixel.GetGreen(0, 0), pixel.GetBlue(0, 0)) : wxColour();
+}
+
+int DifferingPixels(const wxImage& a, const wxImage& b)
+{
+    if (a.GetSize() != b.GetSize())
+        return a.GetWidth() * a.GetHeight();
+    int differ = 0;
+    for (int y = 0; y < a.GetHeight(); ++y)
+        for (int x = 0; x < a.GetWidth(); ++x)
+            differ += a.GetRed(x, y) != b.GetRed(x, y) || a.GetGreen(x, y) != b.GetGreen(x, y) ||
+                      a.GetBlue(x, y) != b.GetBlue(x, y);
+    return differ;
 }
 
 class PackageColoursTest : public DesktopTestBase {};
@@ -91,6 +104,12 @@ TEST_F(PackageColoursTest, EverySelectShowsThePinColoursOfItsLine)
         if (entry != "Clock") {
             EXPECT_GT(used, 0) << entry << ": no coloured pin in view";
         }
+        const wxRect client(view->GetClientSize());
+        const wxImage repainted = ReadScreenOf(view, client);
+        view->Refresh();
+        const wxImage whole = ReadScreenOf(view, client);
+        ASSERT_TRUE(repainted.IsOk() && whole.IsOk());
+        EXPECT_EQ(DifferingPixels(repainted, whole), 0) << entry;
     }
     desktop.Stop();
 }

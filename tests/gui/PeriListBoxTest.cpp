@@ -1,11 +1,14 @@
 // The peripheral list widget: three check states, a colour per line, and clicks that select
 // the line first and then toggle its box, each reported once.
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "CommandIds.h"
 #include "GuiSupport.h"
@@ -124,6 +127,86 @@ TEST_F(PeriListBoxTest, TheScrollBarIsClassic)
         list_->append("ENTRY" + std::to_string(i));
     PumpEvents(50);
     EXPECT_LE(list_->GetClientSize().x, list_->GetSize().x - 8);
+}
+
+// The list draws again only the lines that changed: after changes to lines far apart, a scroll
+// and a select, the screen shows what a list given the same lines at once shows.
+TEST(PeriListBoxScreenTest, ChangedLinesShowAsAListMadeWithThem)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "lists", wxDefaultPosition, wxSize(500, 320));
+    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
+    auto* changed = new PeriListBox(frame);
+    auto* made = new PeriListBox(frame);
+    // Neither list has the focus, which changes how the selected line is drawn.
+    auto* focus = new wxTextCtrl(frame, wxID_ANY);
+    for (PeriListBox* list : {changed, made}) {
+        list->SetMinSize(wxSize(200, 300));
+        sizer->Add(list, 0);
+    }
+    sizer->Add(focus, 0);
+    frame->SetSizer(sizer);
+    frame->Show();
+    focus->SetFocus();
+    for (int i = 0; i < 40; ++i)
+        changed->append("ENTRY" + std::to_string(i));
+    PumpEvents(100);
+    ASSERT_GT(changed->GetVisibleRowsEnd(), 12u);
+
+    // Each change painted before the next, as the user's actions are.
+    const std::vector<std::function<void()>> steps = {
+        [&] { changed->setSelection(1); },
+        [&] { changed->setSelection(11); },
+        [&] { changed->setCheckState(6, kPeriChecked); },
+        [&] { changed->setText(8, "ENTRY8 Conflict itself"); },
+        [&] { changed->setTextColour(8, kPeriConflictColour); },
+        [&] { changed->setCheckState(8, kPeriConflict); },
+        [&] { changed->setTextColour(3, kPeriDisabledColour); },
+        [&] { changed->ScrollToRow(5); },
+        [&] { changed->setSelection(12); },
+        [&] { changed->setCheckState(13, kPeriChecked); },
+    };
+    for (const auto& step : steps) {
+        step();
+        PumpEvents(60);
+    }
+
+    for (int i = 0; i < changed->count(); ++i) {
+        made->append(changed->text(i));
+        made->setCheckState(i, changed->checkState(i));
+        made->setTextColour(i, changed->textColour(i));
+    }
+    made->setSelection(changed->selection());
+    made->ScrollToRow(changed->GetVisibleRowsBegin());
+    PumpEvents(100);
+    ASSERT_EQ(made->GetClientSize(), changed->GetClientSize());
+    ASSERT_EQ(made->GetVisibleRowsBegin(), changed->GetVisibleRowsBegin());
+
+    const wxRect client(changed->GetClientSize());
+    const wxImage shown = ReadScreenOf(changed, client);
+    const wxImage wanted = ReadScreenOf(made, client);
+    ASSERT_TRUE(shown.IsOk() && wanted.IsOk());
+    int differ = 0;
+    for (int y = 0; y < client.height; ++y)
+        for (int x = 0; x < client.width; ++x)
+            differ += shown.GetRed(x, y) != wanted.GetRed(x, y) || shown.GetGreen(x, y) != wanted.GetGreen(x, y) ||
+                      shown.GetBlue(x, y) != wanted.GetBlue(x, y);
+    EXPECT_EQ(differ, 0);
+    // And both show their lines: every line's box and text stand out from the line's ground.
+    for (size_t line = changed->GetVisibleRowsBegin(); line + 1 < changed->GetVisibleRowsEnd(); ++line) {
+        const wxRect row = changed->GetItemRect(line);
+        const int groundX = client.width - 2;
+        const int groundY = row.y + row.height / 2;
+        int ink = 0;
+        for (int y = row.y + 2; y < row.GetBottom() - 1; ++y)
+            for (int x = 2; x < 110; ++x)
+                ink += shown.GetRed(x, y) != shown.GetRed(groundX, groundY) ||
+                       shown.GetGreen(x, y) != shown.GetGreen(groundX, groundY) ||
+                       shown.GetBlue(x, y) != shown.GetBlue(groundX, groundY);
+        EXPECT_GT(ink, 40) << "line " << line;
+    }
+    EXPECT_FALSE(SaveScreenshot(frame, "peri-list-changed-lines.png").empty());
+    frame->Destroy();
+    PumpEvents(20);
 }
 
 TEST_F(PeriListBoxTest, SelectingFromCodeTellsNobody)

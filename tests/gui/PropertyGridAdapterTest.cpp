@@ -1,11 +1,15 @@
 // The wx property grid mirrors the page model: unique internal names, the model's labels,
 // choices without free typing, greyed items, help texts, bold changed values, and user edits
 // written back without deleting the edited item inside its own change event.
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
+#include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
 #include "GuiSupport.h"
@@ -227,6 +231,132 @@ TEST_F(PropertyGridAdapterTest, ExpandAllAndCollapseAllFollowTheModel)
     EXPECT_FALSE(view_->widgetItem(model_.topLevel(1))->IsExpanded());
     model_.expandAll(true);
     EXPECT_TRUE(view_->widgetItem(model_.topLevel(1))->IsExpanded());
+}
+
+// The program's grid paints its own way (each text measured once): every line of a page shows
+// its name and its value, and a changed value shows in place.
+TEST(KeepingGridPaintTest, EveryLineShowsItsNameAndValue)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(400, 500));
+    auto* manager = new EditorKeepingGridManager;
+    manager->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxPG_BOLD_MODIFIED);
+    PropertyGrid model;
+    auto owned = std::make_unique<WxPropertyGrid>(model, *manager->GetGrid(), manager);
+    WxPropertyGrid& view = *owned;
+    frame->Show();
+    {
+        GridBatch batch(&model);
+        auto group = Property::MakeGroup("Clock source control");
+        for (const char* name : {"LSECON", "LSICON", "HSICON", "HSECON", "XTAL(MHz)"})
+            group->addSubItem(Property::MakeText(name, "Enable", ""));
+        model.addProperty(std::move(group));
+    }
+    PumpEvents(200);
+    wxPropertyGrid& grid = *manager->GetGrid();
+    const auto inkOf = [&](const wxImage& screen, const wxRect& cell) {
+        // Pixels of the cell that differ from its ground (its right end, past any text).
+        const int gx = std::min(cell.GetRight() - 2, screen.GetWidth() - 1);
+        const int gy = cell.y + cell.height / 2;
+        int ink = 0;
+        for (int y = cell.y + 2; y < cell.GetBottom() - 1 && y < screen.GetHeight(); ++y)
+            for (int x = cell.x + 2; x < cell.x + 60 && x < screen.GetWidth(); ++x)
+                ink += screen.GetRed(x, y) != screen.GetRed(gx, gy) || screen.GetGreen(x, y) != screen.GetGreen(gx, gy) ||
+                       screen.GetBlue(x, y) != screen.GetBlue(gx, gy);
+        return ink;
+    };
+    const auto check = [&](const char* when) {
+        const wxImage screen = ReadScreenOf(&grid, wxRect(grid.GetClientSize()));
+        ASSERT_TRUE(screen.IsOk()) << when;
+        const int splitter = grid.GetSplitterPosition();
+        for (int i = 0; i < model.topLevel(0)->subItemCount(); ++i) {
+            wxPGProperty* item = view.widgetItem(model.topLevel(0)->subItem(i));
+            ASSERT_NE(item, nullptr) << when;
+            const wxRect row = grid.GetPropertyRect(item, item);
+            const wxPoint at = grid.CalcScrolledPosition(row.GetPosition());
+            EXPECT_GT(inkOf(screen, wxRect(at.x + 24, at.y, splitter - 30, row.height)), 20) << when << ": name " << i;
+            EXPECT_GT(inkOf(screen, wxRect(splitter + 4, at.y, grid.GetClientSize().x - splitter - 8, row.height)), 20)
+                << when << ": value " << i;
+        }
+    };
+    check("built");
+    model.topLevel(0)->subItem(4)->setValueText("12.000");
+    PumpEvents(200);
+    check("changed");
+    EXPECT_FALSE(SaveScreenshot(frame, "keeping-grid-lines.png").empty());
+    owned.reset();
+    frame->Destroy();
+    PumpEvents(20);
+}
+
+// Pages of the program's grid are kept: a page whose items were made before is shown with them
+// again, and shows the model as a page made afresh does (values, greyed and hidden items, bold
+// changed values), from its first line, with the divider where it was.
+TEST(KeptPagesTest, APageShownAgainShowsTheModelAsAFreshPage)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxDefaultPosition, wxSize(400, 300));
+    auto* manager = new EditorKeepingGridManager;
+    manager->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxPG_BOLD_MODIFIED);
+    PropertyGrid model;
+    auto view = std::make_unique<WxPropertyGrid>(model, *manager->GetGrid(), manager);
+    wxPropertyGrid& grid = *manager->GetGrid();
+    frame->Show();
+    // A page of many lines (to scroll) whose values and states differ from one build to another.
+    const auto build = [&](const std::string& title, const std::string& value, bool greyed) {
+        GridBatch batch(&model);
+        model.removeAll();
+        for (int g = 0; g < 4; ++g) {
+            auto group = Property::MakeGroup(title + std::to_string(g));
+            for (int i = 0; i < 6; ++i) {
+                Property* item = group->addSubItem(Property::MakeText("Item" + std::to_string(i), value, "help"));
+                item->enable(!greyed || i != 2);
+                item->show(i != 4 || !greyed);
+            }
+            model.addProperty(std::move(group));
+        }
+    };
+    const auto namesShown = [&] {
+        std::vector<wxString> names;
+        for (wxPropertyGridIterator it = grid.GetIterator(wxPG_ITERATE_ALL); !it.AtEnd(); ++it)
+            names.push_back((*it)->GetName());
+        return names;
+    };
+    build("Clock", "1", false);
+    PumpEvents(50);
+    const std::vector<wxString> first = namesShown();
+    grid.Scroll(0, 5);
+    grid.SetSplitterPosition(150);
+    build("Timer", "7", false);
+    PumpEvents(50);
+    build("Clock", "2", true);
+    model.topLevel(1)->subItem(0)->setValueText("3");
+    PumpEvents(50);
+
+    EXPECT_EQ(namesShown(), first) << "the items made before are shown again";
+    EXPECT_EQ(grid.GetViewStart(), wxPoint(0, 0));
+    EXPECT_EQ(grid.GetSplitterPosition(), 150);
+    for (int g = 0; g < model.topLevelCount(); ++g) {
+        for (int i = 0; i < model.topLevel(g)->subItemCount(); ++i) {
+            Property* item = model.topLevel(g)->subItem(i);
+            wxPGProperty* shown = view->widgetItem(item);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(grid.GetPropertyByName(shown->GetName()), shown) << "on the page shown";
+            EXPECT_EQ(shown->GetLabel().utf8_string(), item->name());
+            EXPECT_EQ(shown->GetValueAsString().utf8_string(), item->valueText()) << g << "/" << i;
+            EXPECT_EQ(shown->IsEnabled(), item->enabled()) << g << "/" << i;
+            EXPECT_EQ(!shown->HasFlag(wxPG_PROP_HIDDEN), item->visible()) << g << "/" << i;
+            EXPECT_EQ(shown->HasFlag(wxPG_PROP_MODIFIED), item->valueText() != item->originalValueText())
+                << g << "/" << i;
+            EXPECT_EQ(view->modelItem(shown), item);
+        }
+    }
+    // An edit on the page shown again reaches the model.
+    std::vector<std::string> edited;
+    view->onEdited = [&](Property& p) { edited.push_back(p.parentName() + "/" + p.name() + "=" + p.valueText()); };
+    view->editAsUser(*model.topLevel(3)->subItem(5), "9");
+    EXPECT_EQ(edited, std::vector<std::string>{"Clock3/Item5=9"});
+    view.reset();
+    frame->Destroy();
+    PumpEvents(20);
 }
 
 } // namespace
