@@ -28,14 +28,15 @@ bool EnsureFolder(const std::string& path)
     if (IsDirectory(path))
         return true;
     errno = 0;
-    std::string reason;
-    if (Exists(path))
-        reason = std::strerror(ENOTDIR);
-    else if (MakeDir(path) == MakeDirResult::Made)
+    const MakeDirResult made = MakeDir(path);
+    const int error = errno;
+    // A folder another Vantrix starting at the same time made meanwhile is as good as ours.
+    if (made == MakeDirResult::Made || made == MakeDirResult::Exists)
         return true;
-    else
-        reason = std::strerror(errno ? errno : EIO);
-    ShowMessage(Sprintf("Could not make the folder\n%s\n(%s)\n\nVantrix ends.", path, reason), MsgIcon::Stop);
+    // Something that is no folder (a file, a link to no folder) stands in its place.
+    const int reason = Exists(path) || IsSymbolicLink(path) ? ENOTDIR : error ? error : EIO;
+    ShowMessage(Sprintf("Could not make the folder\n%s\n(%s)\n\nVantrix ends.", path, std::strerror(reason)),
+                MsgIcon::Stop);
     return false;
 }
 
