@@ -654,7 +654,9 @@ TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClears
     o.ctx.messages.shown.clear();
     o.ctx.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};   // reuse the folder, keep KEIL_proj.uvoptx
     EXPECT_FALSE(OnGenerateSource(settings, dialog));
-    EXPECT_EQ(o.ctx.messageTexts().back(), "Could not find KEIL project file.");
+    EXPECT_EQ(o.ctx.messageTexts().back().rfind(
+                  "Code generation stopped: 'KEIL_proj.uvoptx' in your target folder was kept as it was.\n", 0),
+              0u);
     EXPECT_EQ(TemporariesIn(P), Texts{});
     for (const char* name : {"Source/main/notes.tmp", "Source/main/main.c.tmp", "Source/main/Peri.C.tmp"})
         EXPECT_EQ(ReadFileBytes(P + "/" + name), "the user's") << name;
