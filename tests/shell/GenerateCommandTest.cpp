@@ -146,22 +146,24 @@ TEST_F(GenerateCommandTest, AnExistingProjectFolderIsReusedOnlyOnYes)
     EXPECT_TRUE(fs::exists(workspace / "untitled/KEIL_proj.uvprojx"));
 }
 
-TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPath)
+TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPathAndTheReason)
 {
     WriteFileBytes(workspace / "file", "x");
     struct Case {
         std::string folder;
         std::string name;
+        const char* reason;
     } cases[] = {
-        {workspace / "missing", "proj"},   // parent of the project folder missing
-        {workspace.path(), "file"},         // the project folder exists as a file
+        {workspace / "missing", "proj", "No such file or directory"},  // parent of the project folder missing
+        {workspace.path(), "file", "Not a directory"},                  // the project folder exists as a file
+        {workspace / "file", "proj", "Not a directory"},                // a file where its parent goes
     };
     for (const Case& c : cases) {
         ctx.messages.shown.clear();
         settings = {0, c.name, c.folder};
         ScriptedDialog dialog(PressOk);
         EXPECT_FALSE(OnGenerateSource(settings, dialog));
-        EXPECT_EQ(Messages(), Texts{"Could not make target folder.\n" + c.folder + "/" + c.name});
+        EXPECT_EQ(Messages(), Texts{"Could not make target folder.\n" + c.folder + "/" + c.name + "\n" + c.reason});
         EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
     }
     EXPECT_FALSE(fs::exists(workspace / "missing"));
@@ -349,24 +351,56 @@ TEST(CopyFolderShell, CopiesTheFolderIntoTheDestination)
     EXPECT_EQ(ctx.messages.shown.size(), 2u);
 }
 
-// A project folder inside a folder the user may not search is refused with the message, not
-// with an exception out of the command.
-TEST(MakeTargetFolder, AFolderThatCannotBeSearchedIsRefusedWithItsMessage)
+// A project folder inside a folder the user may not search or may not write is refused with
+// the message and the system's reason, not with an exception out of the command.
+TEST(MakeTargetFolder, AFolderTheUserMayNotEnterOrWriteIsRefusedWithItsReason)
 {
     HeadlessContext ctx;
     TempDir t;
-    const std::string closed = t / "closed";
-    fs::create_directory(closed);
-    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_write);
+    struct Case {
+        const char* folder;
+        fs::perms perms;
+    } cases[] = {
+        {"closed", fs::perms::owner_read | fs::perms::owner_write},
+        {"readonly", fs::perms::owner_read | fs::perms::owner_exec},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = t / c.folder;
+        fs::create_directory(folder);
+        fs::permissions(folder, c.perms);
+        const std::string report = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            const bool made = MakeTargetFolder(folder + "/proj");
+            const auto texts = ctx.messageTexts();
+            return std::string(made ? "made" : "refused") + " | " + (texts.empty() ? "" : texts.back());
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(report, "refused | Could not make target folder.\n" + folder + "/proj\nPermission denied") << c.folder;
+    }
+}
+
+// A link where the project folder goes, in a folder the user may not write: the link cannot be
+// replaced, and the reason says why.
+TEST(MakeTargetFolder, ALinkThatCannotBeReplacedIsRefusedWithItsReason)
+{
+    HeadlessContext ctx;
+    TempDir t;
+    const std::string folder = t / "readonly";
+    fs::create_directories(t / "elsewhere");
+    fs::create_directory(folder);
+    fs::create_directory_symlink(t / "elsewhere", folder + "/proj");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string report = RunInChild([&] {
         if (!DropFileOverride())
             return std::string("privileges kept");
-        const bool made = MakeTargetFolder(closed + "/proj");
+        const bool made = MakeTargetFolder(folder + "/proj");
         const auto texts = ctx.messageTexts();
         return std::string(made ? "made" : "refused") + " | " + (texts.empty() ? "" : texts.back());
     });
-    fs::permissions(closed, fs::perms::owner_all);
-    EXPECT_EQ(report, "refused | Could not make target folder.\n" + closed + "/proj");
+    fs::permissions(folder, fs::perms::owner_all);
+    EXPECT_EQ(report, "refused | Could not make target folder.\n" + folder + "/proj\nPermission denied");
+    EXPECT_TRUE(fs::is_symlink(folder + "/proj"));
 }
 
 } // namespace
