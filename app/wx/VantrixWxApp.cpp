@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <exception>
 
+#include "SessionEndWatch.h"
 #include "VantrixDesktop.h"
 
 void VantrixWxApp::UseClassicScrollBars()
@@ -28,6 +29,10 @@ bool VantrixWxApp::OnInit()
     SetAppName("Vantrix");
     SetVendorName("KIRO Semiconductor");
     desktop_ = std::make_unique<VantrixDesktop>();
+    sessionEnd_ = std::make_unique<SessionEndWatch>([this](bool displayGone) {
+        if (desktop_)
+            desktop_->SaveAtSessionEnd(displayGone);
+    });
     // The command line is not read.
     return desktop_->Start();
 }
@@ -64,6 +69,7 @@ void VantrixWxApp::OnUnhandledException()
 int VantrixWxApp::OnExit()
 {
     desktop_->Stop();
+    sessionEnd_.reset();
     desktop_.reset();
     return wxApp::OnExit();
 }
