@@ -40,6 +40,16 @@ PinFuncDialog::PinFuncDialog(wxWindow* parent, CPortFunc_Dlg& model)
 
     // Placed beside the click even when that is partly off the screen.
     Move(model_.x, model_.y, wxSIZE_ALLOW_MINUS_ONE);
+    // GTK centres a modal dialog on its parent as it maps it, whatever place was asked: that
+    // first move is the toolkit's and is undone (a move the user makes later stays).
+    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
+        event.Skip();
+        if (placed_ || !IsShown())
+            return;
+        placed_ = true;
+        if (event.GetPosition() != wxPoint(model_.x, model_.y))
+            CallAfter([this] { Move(model_.x, model_.y, wxSIZE_ALLOW_MINUS_ONE); });
+    });
 
     Bind(wxEVT_BUTTON, &PinFuncDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &PinFuncDialog::OnCancel, this, wxID_CANCEL);

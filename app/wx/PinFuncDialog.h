@@ -24,4 +24,6 @@ private:
 
     CPortFunc_Dlg& model_;
     wxChoice* list_ = nullptr;
+    // The toolkit's placement as the dialog is shown has been seen (and undone).
+    bool placed_ = false;
 };
