@@ -6,6 +6,7 @@
 #include <exception>
 
 #include "SessionEndWatch.h"
+#include "DesktopBuses.h"
 #include "VantrixDesktop.h"
 
 void VantrixWxApp::UseClassicScrollBars()
@@ -17,6 +18,7 @@ void VantrixWxApp::UseClassicScrollBars()
 VantrixWxApp::VantrixWxApp()
 {
     UseClassicScrollBars();
+    DesktopBuses::BeforeToolkit();
 }
 
 VantrixWxApp::~VantrixWxApp() = default;
@@ -26,6 +28,7 @@ bool VantrixWxApp::OnInit()
     // GTK sets the user's locale; numbers in project files and generated code are always
     // written and read the "C" way.
     std::setlocale(LC_NUMERIC, "C");
+    DesktopBuses::AfterToolkit();
     SetAppName("Vantrix");
     SetVendorName("KIRO Semiconductor");
     desktop_ = std::make_unique<VantrixDesktop>();
