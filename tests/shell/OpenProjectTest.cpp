@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -269,6 +270,75 @@ TEST_F(OpenProjectTest, LeavingAReadOnlyProjectTellsWithoutOfferingToStay)
     }
     EXPECT_EQ(first.Quit(), "saved");
     EXPECT_FALSE(Ticked(ReadFileBytes(list + "/demo.vda"), "TIMER1"));
+}
+
+// The save when the session ends under the program (a logout): nobody can answer, so nothing is
+// asked. A data file another program changed meanwhile stays, the session's settings go beside
+// it, and the lock is free afterwards. A session end that comes while leaving still asks its
+// question saves too; one after the leaving save is done saves nothing more.
+TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile)
+{
+    // Forwards to the scripted box; runs `during` at the question of a changed data file.
+    struct Box : IMessageBox {
+        HeadlessMessageBox* scripted = nullptr;
+        std::function<void()> during;
+        MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+        {
+            if (during && text.rfind("The project data file", 0) == 0)
+                std::exchange(during, {})();
+            return scripted->show(text, icon, buttons);
+        }
+    };
+    const std::string lock = list + "/demo.lock";
+    const auto lockFree = [&] {
+        return RunInChild([&] {
+            ProjectLock other;
+            return other.Take(lock) == ProjectLock::Result::Taken ? std::string("free") : std::string("held");
+        });
+    };
+    struct Case {
+        const char* what;
+        bool duringLeaving;   // the session ends while leaving asks about the changed file
+    } cases[] = {{"at any moment", false}, {"while leaving asks", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(list + "/demo.vda.session");
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        ASSERT_TRUE(Open({}));
+        CDev_Parent* dev = CurrentDevice();
+        dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+        const std::string theirs = ReadFileBytes(list + "/demo.vda") + "\n";
+        WriteFileBytes(list + "/demo.vda", theirs);
+        ctx.messages.shown.clear();
+        ctx.messages.defaultYesNo = MsgAnswer::Yes;   // an answer would replace their file
+        Box box;
+        box.scripted = &ctx.messages;
+        App().messageBox = &box;
+        if (c.duringLeaving) {
+            box.during = [&] {
+                app->SaveAtSessionEnd();
+                // The program ends here; the question is never answered.
+                EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+                EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda.session"), "TIMER1"));
+                EXPECT_EQ(lockFree(), "free");
+                ctx.messages.defaultYesNo = MsgAnswer::No;
+            };
+            app->SaveAtExit();
+        } else {
+            app->SaveAtSessionEnd();
+            EXPECT_EQ(ctx.messageTexts(), Texts{});
+            EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+            EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda.session"), "TIMER1"));
+            EXPECT_EQ(lockFree(), "free");
+            // Leaving afterwards saves nothing more.
+            app->SaveAtExit();
+            EXPECT_EQ(ctx.messageTexts(), Texts{});
+        }
+        EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+        App().messageBox = &ctx.messages;
+        Close();
+        WriteFileBytes(list + "/demo.vda", theirs.substr(0, theirs.size() - 1));
+    }
 }
 
 TEST_F(OpenProjectTest, TheLockGoesWithAProgramThatDies)
