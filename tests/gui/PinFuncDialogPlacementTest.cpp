@@ -15,14 +15,6 @@
 
 namespace {
 
-PackageViewWindow* PackageViewOf(CMainFrame& frame)
-{
-    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
-        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
-            return view;
-    return nullptr;
-}
-
 PinFuncDialog* OpenPinDialog()
 {
     for (wxWindow* window : wxTopLevelWindows)

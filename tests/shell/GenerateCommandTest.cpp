@@ -351,22 +351,28 @@ TEST(CopyFolderShell, CopiesTheFolderIntoTheDestination)
     EXPECT_EQ(ctx.messages.shown.size(), 2u);
 }
 
-// A project folder inside a folder the user may not search or may not write is refused with
-// the message and the system's reason, not with an exception out of the command.
+// A project folder inside a folder the user may not search or may not write (where a link in
+// its place cannot be replaced either) is refused with the message and the system's reason, not
+// with an exception out of the command.
 TEST(MakeTargetFolder, AFolderTheUserMayNotEnterOrWriteIsRefusedWithItsReason)
 {
     HeadlessContext ctx;
     TempDir t;
+    fs::create_directories(t / "elsewhere");
     struct Case {
         const char* folder;
         fs::perms perms;
+        bool linkInItsPlace;
     } cases[] = {
-        {"closed", fs::perms::owner_read | fs::perms::owner_write},
-        {"readonly", fs::perms::owner_read | fs::perms::owner_exec},
+        {"closed", fs::perms::owner_read | fs::perms::owner_write, false},
+        {"readonly", fs::perms::owner_read | fs::perms::owner_exec, false},
+        {"readonly-link", fs::perms::owner_read | fs::perms::owner_exec, true},
     };
     for (const Case& c : cases) {
         const std::string folder = t / c.folder;
         fs::create_directory(folder);
+        if (c.linkInItsPlace)
+            fs::create_directory_symlink(t / "elsewhere", folder + "/proj");
         fs::permissions(folder, c.perms);
         const std::string report = RunInChild([&] {
             if (!DropFileOverride())
@@ -377,30 +383,8 @@ TEST(MakeTargetFolder, AFolderTheUserMayNotEnterOrWriteIsRefusedWithItsReason)
         });
         fs::permissions(folder, fs::perms::owner_all);
         EXPECT_EQ(report, "refused | Could not make target folder.\n" + folder + "/proj\nPermission denied") << c.folder;
+        EXPECT_EQ(fs::is_symlink(folder + "/proj"), c.linkInItsPlace) << c.folder;
     }
-}
-
-// A link where the project folder goes, in a folder the user may not write: the link cannot be
-// replaced, and the reason says why.
-TEST(MakeTargetFolder, ALinkThatCannotBeReplacedIsRefusedWithItsReason)
-{
-    HeadlessContext ctx;
-    TempDir t;
-    const std::string folder = t / "readonly";
-    fs::create_directories(t / "elsewhere");
-    fs::create_directory(folder);
-    fs::create_directory_symlink(t / "elsewhere", folder + "/proj");
-    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
-    const std::string report = RunInChild([&] {
-        if (!DropFileOverride())
-            return std::string("privileges kept");
-        const bool made = MakeTargetFolder(folder + "/proj");
-        const auto texts = ctx.messageTexts();
-        return std::string(made ? "made" : "refused") + " | " + (texts.empty() ? "" : texts.back());
-    });
-    fs::permissions(folder, fs::perms::owner_all);
-    EXPECT_EQ(report, "refused | Could not make target folder.\n" + folder + "/proj\nPermission denied");
-    EXPECT_TRUE(fs::is_symlink(folder + "/proj"));
 }
 
 } // namespace
