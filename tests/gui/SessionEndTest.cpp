@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -105,6 +106,9 @@ class SessionEnd : public DesktopTestBase {
 protected:
     void SetUp() override
     {
+        // The program needs an X server of its own, which the test may end.
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no Xvfb to run the program on";
         DesktopTestBase::SetUp();
         // The window's place and size, the same for the program and for the windows here.
         WriteFileBytes(ProfilePath(), "[Settings]\nWindowRect=20 20 1400 900\nWindowMaximized=0\n");
