@@ -100,7 +100,7 @@ bool Ticked(const std::string& data, const std::string& entry)
     return data.find("*" + entry + " 1\n") != std::string::npos;
 }
 
-enum class Ending { Term, Hup, DisplayGone };
+enum class Ending { Term, TermTwice, Hup, DisplayGone };
 
 class SessionEnd : public DesktopTestBase {
 protected:
@@ -205,6 +205,11 @@ protected:
             meanwhile(list);
         switch (ending) {
         case Ending::Term: ::kill(program, SIGTERM); break;
+        // The second comes while the first one's save runs: it must not spoil it.
+        case Ending::TermTwice:
+            ::kill(program, SIGTERM);
+            ::kill(program, SIGTERM);
+            break;
         case Ending::Hup: ::kill(program, SIGHUP); break;
         case Ending::DisplayGone: server.End(); break;
         }
@@ -220,7 +225,7 @@ protected:
         }
         // Ended by the signal it was sent, as a program that saved and went.
         if (ending != Ending::DisplayGone) {
-            const int sent = ending == Ending::Term ? SIGTERM : SIGHUP;
+            const int sent = ending == Ending::Hup ? SIGHUP : SIGTERM;
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status;
         }
         programStderr_ = ReadFileBytes(stderrPath);
@@ -240,6 +245,7 @@ TEST_F(SessionEnd, EveryWayALogoutEndsTheProgramKeepsTheSessionsTicks)
         Ending ending;
     } ways[] = {
         {"SIGTERM", Ending::Term},
+        {"two SIGTERMs at once", Ending::TermTwice},
         {"SIGHUP", Ending::Hup},
         {"the X server gone", Ending::DisplayGone},
     };
