@@ -2,6 +2,8 @@
 // prepared and hands the user's choice back to it.
 #pragma once
 
+#include <chrono>
+
 #include <wx/dialog.h>
 
 class CPortFunc_Dlg;
@@ -24,6 +26,6 @@ private:
 
     CPortFunc_Dlg& model_;
     wxChoice* list_ = nullptr;
-    // The toolkit's placement as the dialog is shown has been seen (and undone).
-    bool placed_ = false;
+    // When the dialog was last shown.
+    std::chrono::steady_clock::time_point shownAt_;
 };
