@@ -42,6 +42,7 @@ TEST_F(PinFuncDialogPlacement, TheDialogIsShownBesideThePinThatWasDoubleClicked)
         ASSERT_TRUE(view.GetClientRect().Contains(click)) << "pin " << pin << " is not in view";
         const wxPoint beside = view.GetScreenPosition() + click + wxPoint(16, 20);
         wxRect shown;
+        wxPoint movedTo;
         wxTheApp->CallAfter([&] {
             PinFuncDialog* dialog = nullptr;
             // Shown: mapped by the X server, where the toolkit's own placement is over.
@@ -52,12 +53,22 @@ TEST_F(PinFuncDialogPlacement, TheDialogIsShownBesideThePinThatWasDoubleClicked)
             PumpEvents(300);
             shown = TopmostWindowRect();
             SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000)), "pin-dialog-" + std::to_string(pin) + ".png");
+            // A move the user makes once it is open stays where it was put.
+            if (dialog && pin == 2) {
+                PumpEvents(1100);
+                dialog->Move(beside + wxPoint(120, 80));
+                PumpEvents(300);
+                movedTo = TopmostWindowRect().GetPosition();
+            }
             if (dialog)
                 ClickButton(dialog->FindWindow(wxID_CANCEL));
         });
         view.DoubleClickAt(click);
         EXPECT_EQ(shown.GetPosition(), beside) << "pin " << pin;
         EXPECT_TRUE(shown.GetSize().x > 0 && shown.GetSize().x < 600) << "pin " << pin << ": not the dialog";
+        if (pin == 2) {
+            EXPECT_EQ(movedTo, beside + wxPoint(120, 80));
+        }
         shownAt.push_back(shown.GetPosition());
     }
     EXPECT_NE(shownAt[0], shownAt[1]);
