@@ -8,6 +8,7 @@
 
 #include "CMainFrame.h"
 #include "CommandIds.h"
+#include "DesktopBuses.h"
 #include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "PackageViewWindow.h"
@@ -30,8 +31,9 @@ class SystemDialogs : public DesktopTestBase {};
 
 TEST_F(SystemDialogs, OpenAndCloseWithoutWarningsWhereNoSessionBusRuns)
 {
-    const std::string* none = nullptr;
-    env_.set("DBUS_SESSION_BUS_ADDRESS", none);
+    // The program decided at its start; in a session with a bus the toolkit's store is used.
+    if (DesktopBuses::SessionBusReachable())
+        GTEST_SKIP() << "a session bus runs here";
     VantrixDesktop desktop(Options());
     CMainFrame* frame = StartNewTQ4D201(desktop, "demo");
     ASSERT_NE(frame, nullptr);
