@@ -307,36 +307,37 @@ bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::stri
     failureTold = false;
     overwriteDeclined = false;
     const Toolchain toolchain = ToolchainFor(ide, iarVersion);
-    std::vector<TemplateItem> copied;
-    // What was copied, for a stop after a kept file: the items the database holds.
-    const auto written = [&] {
-        std::vector<std::string> names;
-        if (Exists(ResolveNoCase(dev->devFolder + "/CSource/Source")))
-            names.push_back("the device's source files");
-        for (const TemplateItem& t : copied)
-            if (Exists(ResolveNoCase(Join(Join(dev->devFolder, t.subFolder), t.item))))
-                names.push_back(t.item);
-        return names;
+    // The toolchain's items, then the common ones: a stop at one of them names the items the
+    // database holds before it (written) and after it (not written).
+    std::vector<TemplateItem> items = toolchain.items;
+    const std::size_t toolchainCount = items.size();
+    for (const char* common : kCommonItems)
+        items.push_back({"", common});
+    const auto held = [&](const TemplateItem& t) {
+        return Exists(ResolveNoCase(Join(Join(dev->devFolder, t.subFolder), t.item)));
     };
-    for (const TemplateItem& t : toolchain.items) {
-        if (!CopyProjectItem(dev, projectDir, t.subFolder, t.item)) {
-            if (toolchain.failMessage && !failureTold)
-                StopMessage(toolchain.failMessage);
-            return false;
-        }
-        copied.push_back(t);
-    }
-    for (std::size_t i = 0; i < std::size(kCommonItems); ++i) {
-        if (CopyProjectItem(dev, projectDir, "", kCommonItems[i])) {
-            copied.push_back({"", kCommonItems[i]});
+    const auto tellKept = [&](std::size_t kept) {
+        std::vector<std::string> written, notWritten;
+        if (Exists(ResolveNoCase(dev->devFolder + "/CSource/Source")))
+            written.push_back("the device's source files");
+        for (std::size_t i = 0; i < kept; ++i)
+            if (held(items[i]))
+                written.push_back(items[i].item);
+        for (std::size_t i = kept + 1; i < items.size(); ++i)
+            if (held(items[i]))
+                notWritten.push_back(items[i].item);
+        for (const GeneratedFile& g : kGeneratedFiles)
+            notWritten.push_back(g.name);
+        TellStopAfterKeptFile(items[kept].item, written, notWritten);
+    };
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (CopyProjectItem(dev, projectDir, items[i].subFolder, items[i].item))
             continue;
-        }
-        if (overwriteDeclined) {
-            std::vector<std::string> notWritten(std::begin(kCommonItems) + i + 1, std::end(kCommonItems));
-            for (const GeneratedFile& g : kGeneratedFiles)
-                notWritten.push_back(g.name);
-            TellStopAfterKeptFile(kCommonItems[i], written(), notWritten);
-        }
+        // No to an overwrite question: the kept file is the user's choice, not a missing one.
+        if (overwriteDeclined)
+            tellKept(i);
+        else if (i < toolchainCount && toolchain.failMessage && !failureTold)
+            StopMessage(toolchain.failMessage);
         return false;
     }
     // The code is generated from the pins as they are: their names are looked up by the

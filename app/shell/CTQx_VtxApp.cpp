@@ -13,6 +13,7 @@
 #include "FileFailure.h"
 #include "FileOps.h"
 #include "GenerateCommand.h"
+#include "InputFile.h"
 #include "Paths.h"
 #include "ProjectDataFile.h"
 #include "ProjectLock.h"
@@ -28,15 +29,28 @@ bool EnsureFolder(const std::string& path)
     if (IsDirectory(path))
         return true;
     errno = 0;
-    std::string reason;
-    if (Exists(path))
-        reason = std::strerror(ENOTDIR);
-    else if (MakeDir(path) == MakeDirResult::Made)
+    const MakeDirResult made = MakeDir(path);
+    const int error = errno;
+    // A folder another Vantrix starting at the same time made meanwhile is as good as ours.
+    if (made == MakeDirResult::Made || made == MakeDirResult::Exists)
         return true;
-    else
-        reason = std::strerror(errno ? errno : EIO);
-    ShowMessage(Sprintf("Could not make the folder\n%s\n(%s)\n\nVantrix ends.", path, reason), MsgIcon::Stop);
+    // Something that is no folder (a file, a link to no folder) stands in its place.
+    const int reason = Exists(path) || IsSymbolicLink(path) ? ENOTDIR : error ? error : EIO;
+    ShowMessage(Sprintf("Could not make the folder\n%s\n(%s)\n\nVantrix ends.", path, std::strerror(reason)),
+                MsgIcon::Stop);
     return false;
+}
+
+// Whether the data file at `path` holds just what a save of `dev` would write now: a failed
+// save of such a project (on a full disk, in a folder turned read-only) loses nothing.
+bool HoldsTheSettings(CDev_Parent& dev, const std::string& path)
+{
+    const InputFile onDisk = ReadInputFile(path);
+    if (onDisk.status != InputStatus::Ok)
+        return false;
+    const ProjectDataCapture capture;
+    dev.SaveDeviceSettings();
+    return onDisk.text == capture.text();
 }
 
 // Saves the current project; what failed and why when the save failed, nothing when it was
@@ -61,6 +75,9 @@ std::optional<FileFailure> SaveProject()
     // A saver that records nothing: its file and the system's last word.
     if (failure.path.empty())
         failure = {g_strVdaPath, std::strerror(err ? err : EIO)};
+    // A project whose data file already holds this session's settings loses nothing.
+    if (HoldsTheSettings(*dev, g_strVdaPath))
+        return std::nullopt;
     return failure;
 }
 
@@ -69,9 +86,15 @@ std::string SaveFailureText(const FileFailure& failure)
     return Sprintf("Could not save the project data file\n%s\n(%s)\n\n", failure.path, failure.reason);
 }
 
-// Tells the failure and asks whether to stay; true when the user chose to stay.
+// Tells the failure and asks whether to stay; true when the user chose to stay. A project
+// opened read-only cannot be saved from this program whatever the user does there: that is
+// told without the question.
 bool AskToStay(const FileFailure& failure, const char* question)
 {
+    if (CurrentProjectOwnership().readOnly) {
+        ShowMessage(SaveFailureText(failure) + "The changes of this session are not saved.", MsgIcon::Exclamation);
+        return false;
+    }
     return ShowMessage(SaveFailureText(failure) + question, MsgIcon::Exclamation, MsgButtons::YesNo) ==
            MsgAnswer::Yes;
 }
@@ -110,11 +133,25 @@ CTQx_VtxApp::~CTQx_VtxApp()
     CurrentProjectOwnership() = ProjectOwnership{};
 }
 
+std::optional<FileFailure> CTQx_VtxApp::RunExitSave()
+{
+    exitSaveRunning_ = true;
+    std::optional<FileFailure> failure;
+    try {
+        failure = SaveProject();
+    } catch (...) {
+        exitSaveRunning_ = false;
+        throw;
+    }
+    exitSaveRunning_ = false;
+    return failure;
+}
+
 bool CTQx_VtxApp::SaveBeforeExit()
 {
     if (exitSaved_)
         return true;
-    if (const auto failure = SaveProject()) {
+    if (const auto failure = RunExitSave()) {
         if (AskToStay(*failure, "The changes of this session are not saved.\nKeep the program open to fix it? (Y/N)"))
             return false;
     }
@@ -127,8 +164,23 @@ void CTQx_VtxApp::SaveAtExit()
     if (exitSaved_)
         return;
     exitSaved_ = true;
-    if (const auto failure = SaveProject())
+    if (const auto failure = RunExitSave())
         ShowMessage(SaveFailureText(*failure) + "The changes of this session are lost.", MsgIcon::Stop);
+}
+
+void CTQx_VtxApp::SaveAtSessionEnd()
+{
+    // Without a message box a question is answered No and a message goes to stderr.
+    IMessageBox* const shown = App().messageBox;
+    App().messageBox = nullptr;
+    if (!exitSaved_ || exitSaveRunning_) {
+        exitSaved_ = true;
+        if (const auto failure = RunExitSave())
+            ShowMessage(SaveFailureText(*failure) + "The changes of this session are lost.", MsgIcon::Stop);
+    }
+    App().messageBox = shown;
+    // The project is no longer this program's.
+    CurrentProjectOwnership() = ProjectOwnership{};
 }
 
 void CTQx_VtxApp::RescueAfterError(const std::string& what)

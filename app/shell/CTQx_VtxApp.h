@@ -7,9 +7,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "FileFailure.h"
 #include "StartDialogModel.h"
 
 struct GenerationSettings;
@@ -63,6 +65,12 @@ public:
     // The save of the program's end, where staying is no longer possible: runs once, and a
     // failure is told.
     void SaveAtExit();
+    // The save when the session ends under the program (a logout's signal, the display gone):
+    // as the exit save, but nobody can answer. A question is answered No (a data file another
+    // program changed is kept and the session's settings go beside it, "<name>.vda.session"),
+    // messages go to stderr, and the project's lock is released. Also when the signal came
+    // while a save of leaving was still asking.
+    void SaveAtSessionEnd();
     // After an error the program cannot go on from (`what` says which): the settings of this
     // session are saved beside the data file ("<name>.vda.rescued", a free name) and the data
     // file is left as it was; the user is told where, and the exit save does nothing more.
@@ -85,6 +93,11 @@ public:
 private:
     void Construct(const std::vector<std::string>& places);
 
+    // The save of leaving, counted as done from its start; a session end while it still runs
+    // (waiting on its question) saves once more.
+    std::optional<FileFailure> RunExitSave();
+
     std::unique_ptr<GenerationSettings> generation_;
     bool exitSaved_ = false;
+    bool exitSaveRunning_ = false;
 };

@@ -257,20 +257,34 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     return done;
 }
 
+namespace {
+
+// The target folder that could not be made, with the system's reason.
+void TellTargetFolderFailure(const std::string& path, int error)
+{
+    ShowMessage("Could not make target folder.\n" + path + "\n" + std::strerror(error ? error : EIO), MsgIcon::Stop);
+}
+
+} // namespace
+
 bool MakeTargetFolder(const std::string& path)
 {
     // A link standing where the project folder goes is replaced by a folder: the generation
     // writes inside the chosen folder only.
+    errno = 0;
     if (IsSymbolicLink(path) && !RemoveFile(path)) {
-        ShowMessage("Could not make target folder.\n" + path, MsgIcon::Stop);
+        TellTargetFolderFailure(path, errno);
         return false;
     }
     // Anything but a folder afterwards stops here: a file of that name or a refused folder
     // would only make every later copy fail.
+    errno = 0;
     const MakeDirResult made = MakeDir(path);
+    const int error = errno;
     if (made == MakeDirResult::Made || made == MakeDirResult::Exists)
         return true;
-    ShowMessage("Could not make target folder.\n" + path, MsgIcon::Stop);
+    // Something that is no folder (a file, a link to no folder) stands in its place.
+    TellTargetFolderFailure(path, Exists(path) || IsSymbolicLink(path) ? ENOTDIR : error);
     return false;
 }
 

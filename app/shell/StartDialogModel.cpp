@@ -2,6 +2,8 @@
 #include "StartDialogModel.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fcntl.h>
@@ -434,8 +436,12 @@ bool StartDialogModel::TakeOwnership(const std::string& base, bool newProject, P
         ShowMessage(where + "\nIt cannot be made anew while it is open there.", MsgIcon::Stop);
         return false;
     }
+    // Its settings are read from its files: what the other program changed and has not saved
+    // yet is not there.
     const std::string question = where + "\nOpen it read-only? (Y/N)\n"
-                                         "Its settings can then be looked at and generated from, but not saved.";
+                                         "It then shows the settings as last saved (changes not saved yet in the "
+                                         "other Vantrix are not seen); they can be looked at and generated from, but "
+                                         "not saved.";
     if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
         return false;
     owner.readOnly = true;
@@ -457,7 +463,8 @@ bool StartDialogModel::GoOnUnlocked(const std::string& base, bool newProject, Pr
         return ShowMessage(told + "\nMake it without a lock? (Y/N)", MsgIcon::Exclamation, MsgButtons::YesNo) ==
                MsgAnswer::Yes;
     const std::string question = told + "\nOpen it read-only? (Y/N)\n"
-                                        "Yes: its settings can be looked at and generated from, but not saved.\n"
+                                        "Yes: it shows the settings as last saved; they can be looked at and "
+                                        "generated from, but not saved.\n"
                                         "No: it opens without a lock, and its settings are saved.";
     if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
         owner.readOnly = true;
@@ -527,11 +534,26 @@ void StartDialogModel::DeleteProject()
     }
     const std::string question = Sprintf("Do you really want to remove \"%s\" project?", name);
     if (ShowMessage(question, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
-        RemoveFile(GetListFilePath(name, ".vpr"));
-        RemoveFile(GetListFilePath(name, ".vda"));
-        // The box shows the list again: the name it held is gone.
-        projectText.clear();
+        // The descriptor first: while it stays, the project stays listed and whole.
+        if (RemoveProjectFile(GetListFilePath(name, ".vpr")) && RemoveProjectFile(GetListFilePath(name, ".vda"))) {
+            // The box shows the list again: the name it held is gone.
+            projectText.clear();
+        }
         FillProjectList();
     }
     Changed();
+}
+
+bool StartDialogModel::RemoveProjectFile(const std::string& path)
+{
+    errno = 0;
+    if (RemoveFile(path))
+        return true;
+    const int error = errno;
+    // A file that is not there (a project never saved has no data file) is deleted already.
+    std::error_code ec;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+        return true;
+    ShowMessage(Sprintf("Could not delete '%s'.\n%s", path, std::strerror(error ? error : EIO)), MsgIcon::Stop);
+    return false;
 }

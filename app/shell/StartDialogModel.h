@@ -100,6 +100,9 @@ private:
     static bool TakeOwnership(const std::string& base, bool newProject, ProjectOwnership& owner);
     static bool GoOnUnlocked(const std::string& base, bool newProject, ProjectOwnership& owner);
     static std::string OpenElsewhereText(const std::string& base);
+    // Deletes one file of a project; a file that cannot be deleted is told with its reason and
+    // the result is false. A file that is not there counts as deleted.
+    static bool RemoveProjectFile(const std::string& path);
     void Changed();
     void SelectByPrefix(StartCombo& combo, const std::string& text);
     // The project-list entry named `typed`, with or without its ".vpr"; -1 when none.

@@ -68,6 +68,14 @@ bool ParseDataLine(std::string_view line, const VersionColumns& columns, std::st
     return false;
 }
 
+// A list written on another system ends its lines with CR LF: the CR is no part of the last cell.
+std::string_view WithoutCarriageReturn(std::string_view line)
+{
+    if (!line.empty() && line.back() == '\r')
+        line.remove_suffix(1);
+    return line;
+}
+
 } // namespace
 
 std::string NextCsvField(std::string_view line, long& pos, char separator)
@@ -88,6 +96,7 @@ std::string NextCsvField(std::string_view line, long& pos, char separator)
 
 bool ParseVersionLine(int lineNumber, std::string_view line, VersionColumns& columns, std::string& newest)
 {
+    line = WithoutCarriageReturn(line);
     if (lineNumber == 1) {
         ParseHeader(line, columns);
         return false;
@@ -105,7 +114,7 @@ bool ParseVersionList(std::string_view text, std::string& newest)
         std::size_t end = text.find('\n', start);
         if (end == std::string_view::npos)
             end = text.size();
-        const std::string_view line = text.substr(start, end - start);
+        const std::string_view line = WithoutCarriageReturn(text.substr(start, end - start));
         start = end + 1;
         if (line.empty())
             continue;

@@ -23,11 +23,12 @@ struct VersionColumns {
 // separator. At or past the end the field is empty and `pos` becomes -1.
 std::string NextCsvField(std::string_view line, long& pos, char separator);
 
-// Line 1 is the header and sets the columns it names; any other line that describes a released
+// A CR at the end of the line (a list with CR LF line ends) is dropped first. Line 1 is the
+// header and sets the columns it names; any other line that describes a released
 // executable of this product with a plain version (digits and dots) above `newest` makes that
 // version `newest` and answers true. A version of any other form is ignored.
 bool ParseVersionLine(int lineNumber, std::string_view line, VersionColumns& columns, std::string& newest);
 
-// Every non-empty line of the list, numbered from 1; true when any line held a newer version
+// Every non-empty line of the list (LF or CR LF line ends), numbered from 1; true when any line held a newer version
 // (`newest` ends as the highest one found).
 bool ParseVersionList(std::string_view text, std::string& newest);

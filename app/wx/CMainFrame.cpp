@@ -536,8 +536,12 @@ void CMainFrame::OnApplicationLook(int id)
     ApplyListFonts();
     Refresh();
     Update();
-    if (profile_)
+    // Written to the file at each change: a session that ends without a normal close keeps it.
+    if (profile_ && profile_->getInt(kLookKey, kDefaultLook) != id) {
         profile_->setInt(kLookKey, id);
+        if (auto* file = dynamic_cast<WxProfile*>(profile_))
+            file->flush();
+    }
 }
 
 void CMainFrame::ApplyListFonts()

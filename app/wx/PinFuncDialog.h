@@ -2,6 +2,8 @@
 // prepared and hands the user's choice back to it.
 #pragma once
 
+#include <chrono>
+
 #include <wx/dialog.h>
 
 class CPortFunc_Dlg;
@@ -24,4 +26,6 @@ private:
 
     CPortFunc_Dlg& model_;
     wxChoice* list_ = nullptr;
+    // When the dialog was last shown.
+    std::chrono::steady_clock::time_point shownAt_;
 };

@@ -93,6 +93,17 @@ void VantrixDesktop::Stop()
     App() = AppContext{};
 }
 
+void VantrixDesktop::SaveAtSessionEnd(bool displayGone)
+{
+    // The layout is read from the windows: not once the display is gone.
+    if (frame_ && !displayGone)
+        frame_->SaveLayout();
+    if (app_)
+        app_->SaveAtSessionEnd();
+    if (profile_)
+        profile_->flush();
+}
+
 void VantrixDesktop::RunModal(StartDialogModel& model)
 {
     startDialog_.RunModal(model);

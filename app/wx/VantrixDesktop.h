@@ -49,6 +49,10 @@ public:
     bool Start();
     // The program's end: the project is saved and the program context emptied.
     void Stop();
+    // The session ends under the program (a logout): the window's layout (while the display is
+    // there), the project and the profile are saved without a question, and the project's lock
+    // is released. The process ends right after.
+    void SaveAtSessionEnd(bool displayGone);
 
     CTQx_VtxApp& app() { return *app_; }
     // The main window, nullptr before it is made and after it was closed.

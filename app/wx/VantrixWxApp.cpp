@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <exception>
 
+#include "SessionEndWatch.h"
+#include "DesktopBuses.h"
 #include "VantrixDesktop.h"
 
 void VantrixWxApp::UseClassicScrollBars()
@@ -16,6 +18,7 @@ void VantrixWxApp::UseClassicScrollBars()
 VantrixWxApp::VantrixWxApp()
 {
     UseClassicScrollBars();
+    DesktopBuses::BeforeToolkit();
 }
 
 VantrixWxApp::~VantrixWxApp() = default;
@@ -25,9 +28,14 @@ bool VantrixWxApp::OnInit()
     // GTK sets the user's locale; numbers in project files and generated code are always
     // written and read the "C" way.
     std::setlocale(LC_NUMERIC, "C");
+    DesktopBuses::AfterToolkit();
     SetAppName("Vantrix");
     SetVendorName("KIRO Semiconductor");
     desktop_ = std::make_unique<VantrixDesktop>();
+    sessionEnd_ = std::make_unique<SessionEndWatch>([this](bool displayGone) {
+        if (desktop_)
+            desktop_->SaveAtSessionEnd(displayGone);
+    });
     // The command line is not read.
     return desktop_->Start();
 }
@@ -64,6 +72,7 @@ void VantrixWxApp::OnUnhandledException()
 int VantrixWxApp::OnExit()
 {
     desktop_->Stop();
+    sessionEnd_.reset();
     desktop_.reset();
     return wxApp::OnExit();
 }

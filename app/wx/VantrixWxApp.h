@@ -6,6 +6,7 @@
 
 #include <wx/app.h>
 
+class SessionEndWatch;
 class VantrixDesktop;
 
 class VantrixWxApp : public wxApp {
@@ -31,6 +32,8 @@ private:
     void Rescue();
 
     std::unique_ptr<VantrixDesktop> desktop_;
+    // A logout (a signal, the X server gone) saves as leaving does, without a question.
+    std::unique_ptr<SessionEndWatch> sessionEnd_;
 };
 
 wxDECLARE_APP(VantrixWxApp);

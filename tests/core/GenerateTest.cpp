@@ -138,11 +138,16 @@ TEST_F(GenerateTest, SecondGenerationAsksBeforeOverwritingEachFile)
 
     ctx.messages.answers = {MsgAnswer::No};
     EXPECT_FALSE(Generate(kIdeKeil));
-    EXPECT_EQ(ctx.messageTexts(), (Texts{"Found 'KEIL_proj.uvoptx' in your target folder.\nOverwrite it ? (Y/N)",
-                                         "Could not find KEIL project file."}));
+    EXPECT_EQ(ctx.messageTexts(),
+              (Texts{"Found 'KEIL_proj.uvoptx' in your target folder.\nOverwrite it ? (Y/N)",
+                     "Code generation stopped: 'KEIL_proj.uvoptx' in your target folder was kept as it was.\n"
+                     "Written: the device's source files, KEIL_proj.uvprojx.\n"
+                     "Not written: SFR, Ini, Source/Main/main.c, Source/Main/main_conf.h, Source/Main/Irq.h, "
+                     "Source/Main/Irq.c, Source/Main/Init.h, Init.c, Peri.c, Peri.h, SystemClock.c (files of those "
+                     "names from an earlier generation keep what they held)."}));
     EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::YesNo);
     EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::None);
-    EXPECT_EQ(ctx.messages.shown[1].icon, MsgIcon::Stop);
+    EXPECT_EQ(ctx.messages.shown[1].icon, MsgIcon::Exclamation);
     EXPECT_EQ(ReadFileBytes(P + "/KEIL_proj.uvoptx"), "edited");
 
     ctx.messages.shown.clear();
@@ -153,6 +158,44 @@ TEST_F(GenerateTest, SecondGenerationAsksBeforeOverwritingEachFile)
         expected.push_back(std::string("Found 'Source/Main/") + name + "' in your target folder.\nOverwrite it ? (Y/N)");
     EXPECT_EQ(ctx.messageTexts(), expected);
     ExpectCopied("Keil/KEIL_proj.uvoptx", "KEIL_proj.uvoptx");
+}
+
+// No to the overwrite question of a toolchain's own file: the stop tells what was kept, what was
+// written before it and what was not, never that the file was missing.
+TEST_F(GenerateTest, KeepingAToolchainFileTellsWhatWasAndWasNotWritten)
+{
+    const std::string rest = "Source/Main/main.c, Source/Main/main_conf.h, Source/Main/Irq.h, Source/Main/Irq.c, "
+                             "Source/Main/Init.h, Init.c, Peri.c, Peri.h, SystemClock.c (files of those names from an "
+                             "earlier generation keep what they held).";
+    struct Case {
+        int ide;
+        const char* version;
+        const char* kept;
+        std::string told;
+    };
+    const Case cases[] = {
+        {kIdeKeil, "", "KEIL_proj.uvoptx",
+         "Written: the device's source files, KEIL_proj.uvprojx.\nNot written: SFR, Ini, " + rest},
+        {kIdeEclipse, "", ".project", "Written: the device's source files.\nNot written: .cproject, ldscripts, " + rest},
+        {kIdeIar, "9.30", "IAR_proj.eww",
+         "Written: the device's source files.\nNot written: IAR_proj.ewp, DeviceConfig, " + rest},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(P);
+        fs::create_directories(P);
+        ASSERT_TRUE(Generate(c.ide, c.version)) << c.kept;
+        WriteFileBytes(P + "/" + c.kept, "the user's");
+        fs::remove(P + "/Source/Main/Init.c");
+        ctx.messages.shown.clear();
+        ctx.messages.answers = {MsgAnswer::No};
+        EXPECT_FALSE(Generate(c.ide, c.version)) << c.kept;
+        EXPECT_EQ(ctx.messageTexts(),
+                  (Texts{std::string("Found '") + c.kept + "' in your target folder.\nOverwrite it ? (Y/N)",
+                         std::string("Code generation stopped: '") + c.kept +
+                             "' in your target folder was kept as it was.\n" + c.told}));
+        EXPECT_EQ(ReadFileBytes(P + "/" + c.kept), "the user's") << c.kept;
+        EXPECT_FALSE(fs::exists(P + "/Source/Main/Init.c")) << c.kept;
+    }
 }
 
 // Each failure: what stands in the way, the messages shown, and that the run reports failure.

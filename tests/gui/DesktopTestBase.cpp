@@ -3,9 +3,12 @@
 
 #include <filesystem>
 
+#include <wx/aui/auibook.h>
+
 #include "CMainFrame.h"
 #include "DeviceDatabase.h"
 #include "GuiSupport.h"
+#include "PackageViewWindow.h"
 #include "PeriListBox.h"
 
 void DesktopTestBase::SetUp()
@@ -55,6 +58,14 @@ bool DesktopTestBase::CloseAndStop(VantrixDesktop& desktop)
     desktop.Stop();
     PumpEvents(100);
     return true;
+}
+
+PackageViewWindow* PackageViewOf(CMainFrame& frame)
+{
+    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
+        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
+            return view;
+    return nullptr;
 }
 
 void ClickLineText(PeriListBox& list, int line)

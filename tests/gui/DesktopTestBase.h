@@ -9,7 +9,11 @@
 #include "VantrixDesktop.h"
 
 class CMainFrame;
+class PackageViewWindow;
 class PeriListBox;
+
+// The package view among the main window's documents, nullptr when none is open.
+PackageViewWindow* PackageViewOf(CMainFrame& frame);
 
 // A click on the text of a line of the peripheral list, scrolled into view first.
 void ClickLineText(PeriListBox& list, int line);

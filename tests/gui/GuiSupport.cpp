@@ -2,6 +2,7 @@
 #include "GuiSupport.h"
 
 #include <chrono>
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 #include <cstdio>
 #include <fcntl.h>
@@ -79,6 +80,40 @@ wxRect TopmostWindowRect()
     return shown.empty() ? wxRect() : shown.back().second;
 }
 
+namespace {
+
+template <class Function>
+Function* TestExtension(const char* name)
+{
+    // The toolkit loads the library; where it did not, it is loaded here.
+    static void* library = dlopen("libXtst.so.6", RTLD_NOW | RTLD_GLOBAL);
+    void* found = dlsym(RTLD_DEFAULT, name);
+    if (!found && library)
+        found = dlsym(library, name);
+    return reinterpret_cast<Function*>(found);
+}
+
+} // namespace
+
+bool ClickOnDisplay(const char* displayName, const wxPoint& at)
+{
+    auto* move = TestExtension<int(Display*, int, int, int, unsigned long)>("XTestFakeMotionEvent");
+    auto* button = TestExtension<int(Display*, unsigned, int, unsigned long)>("XTestFakeButtonEvent");
+    Display* display = move && button ? XOpenDisplay(displayName) : nullptr;
+    if (!display)
+        return false;
+    move(display, -1, at.x, at.y, 0);
+    XSync(display, False);
+    wxMilliSleep(100);
+    button(display, 1, True, 0);
+    button(display, 1, False, 0);
+    XSync(display, False);
+    XCloseDisplay(display);
+    // The other program handles the click meanwhile.
+    wxMilliSleep(400);
+    return true;
+}
+
 void FocusTopmostWindow()
 {
     Display* display = XOpenDisplay(nullptr);
@@ -90,9 +125,9 @@ void FocusTopmostWindow()
     XCloseDisplay(display);
 }
 
-wxImage ReadScreen(const wxRect& rect)
+wxImage ReadScreen(const wxRect& rect, const char* displayName)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(displayName);
     if (!display)
         return {};
     XImage* pixels = XGetImage(display, DefaultRootWindow(display), rect.x, rect.y, static_cast<unsigned>(rect.width),
@@ -130,7 +165,11 @@ std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
     const wxRect rect = window->GetScreenRect().Intersect(wxRect(wxGetDisplaySize()));
     if (rect.IsEmpty())
         return {};
-    const wxImage image = ReadScreen(rect);
+    return SaveScreenshotImage(ReadScreen(rect), fileName);
+}
+
+std::string SaveScreenshotImage(const wxImage& image, const std::string& fileName)
+{
     if (!image.IsOk())
         return {};
     std::filesystem::create_directories(VANTRIX_SCREENSHOT_DIR);
@@ -246,9 +285,9 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
     });
 }
 
-std::vector<std::string> WindowTitlesOf(int pid)
+std::vector<std::string> WindowTitlesOf(int pid, const char* displayName)
 {
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = XOpenDisplay(displayName);
     if (!display)
         return {};
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);

@@ -44,16 +44,25 @@ void WhenOpen(std::function<void(Dialog&)> answer)
 void AnswerStartDialogWithNewProject(const std::string& series, const std::string& device,
                                      const std::string& package, const std::string& name);
 
-// The titles (UTF-8) of the top-level windows another process `pid` shows on the display.
-std::vector<std::string> WindowTitlesOf(int pid);
+// The titles (UTF-8) of the top-level windows another process `pid` shows on the display (or
+// on the X display of that name).
+std::vector<std::string> WindowTitlesOf(int pid, const char* displayName = nullptr);
 // Where the topmost window on the screen lies (a message box just shown), in screen
 // coordinates; empty when the screen shows none.
 wxRect TopmostWindowRect();
+// A click of the first mouse button at a point of the screen of the X display of that name, as
+// the server's mouse gives it (through its test extension); another process's window under the
+// point gets it. False when the display or the extension is missing.
+bool ClickOnDisplay(const char* displayName, const wxPoint& at);
 // Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
 void FocusTopmostWindow();
 
-// The screen's pixels in a rectangle of the screen, read from the X server itself.
-wxImage ReadScreen(const wxRect& rect);
+// The screen's pixels in a rectangle of the screen, read from the X server itself (or from the
+// X display of that name).
+wxImage ReadScreen(const wxRect& rect, const char* displayName = nullptr);
+// Saves an image as a PNG into the screenshot folder of the build tree and prints its path;
+// returns the path ("" when it could not be saved).
+std::string SaveScreenshotImage(const wxImage& image, const std::string& fileName);
 
 // Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
 // and prints its path; returns the path ("" when it could not be saved).

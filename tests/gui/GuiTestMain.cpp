@@ -9,6 +9,7 @@
 #include <wx/evtloop.h>
 #include <wx/init.h>
 
+#include "DesktopBuses.h"
 #include "VantrixWxApp.h"
 
 namespace {
@@ -34,11 +35,13 @@ int main(int argc, char** argv)
     setenv("GTK_CSD", "0", 0);
     // As the program runs: classic scroll bars.
     VantrixWxApp::UseClassicScrollBars();
+    DesktopBuses::BeforeToolkit();
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv)) {
         std::puts("wx could not start");
         return 1;
     }
+    DesktopBuses::AfterToolkit();
     wxSetAssertHandler(FailOnAssert);
     std::setlocale(LC_NUMERIC, "C");
     int result = 1;

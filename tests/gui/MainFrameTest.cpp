@@ -232,6 +232,11 @@ TEST_F(MainFrameTest, TheLookIsKeptInTheProfileAndShownAsTheRadioMark)
     frame_->RunCommand(216);
     EXPECT_EQ(profile_->getInt("ApplicationLook", 0), 216);
     EXPECT_EQ(app_->m_nLook, 216u);
+    // Written to the file at once: a program that never closes normally keeps it too.
+    EXPECT_EQ(WxProfile(home_ / "Vantrix.conf").getInt("ApplicationLook", 0), 216);
+    frame_->RunCommand(217);
+    EXPECT_EQ(WxProfile(home_ / "Vantrix.conf").getInt("ApplicationLook", 0), 217);
+    frame_->RunCommand(216);
     for (int id = 215; id <= 219; ++id)
         EXPECT_EQ(UpdateOf(id).GetChecked(), id == 216) << id;
 

@@ -20,14 +20,6 @@
 
 namespace {
 
-PackageViewWindow* PackageViewOf(CMainFrame& frame)
-{
-    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
-        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
-            return view;
-    return nullptr;
-}
-
 // A point inside pin n's square, clear of its number, on the screen; none when the window does
 // not show it.
 bool PinPointOnScreen(PackageViewWindow& view, int n, wxPoint& point)

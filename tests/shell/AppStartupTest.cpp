@@ -1,6 +1,10 @@
 // The application object's start-up and shut-down order, with a scripted start dialog.
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 #include "CPeriList.h"
 #include "CTQx_VtxApp.h"
@@ -165,9 +169,16 @@ TEST_F(AppStartupTest, AFolderThatCannotBeMadeIsNamedWithTheReasonBeforeStartUpE
     const Case cases[] = {
         {"parent missing", home / "missing/deeper",
          "Could not make the folder\n" + home / "missing/deeper/KIRO" + "\n(No such file or directory)\n\nVantrix ends."},
-        {"a file in its place", home / "file",
+        {"a file in the place of the documents folder", home / "file",
          "Could not make the folder\n" + home / "file/KIRO" + "\n(Not a directory)\n\nVantrix ends."},
+        {"a file in the place of a per-user folder", home / "fileInside",
+         "Could not make the folder\n" + home / "fileInside/KIRO" + "\n(Not a directory)\n\nVantrix ends."},
+        {"a link to nothing in its place", home / "linkInside",
+         "Could not make the folder\n" + home / "linkInside/KIRO" + "\n(Not a directory)\n\nVantrix ends."},
     };
+    WriteFileBytes(home / "fileInside/KIRO", "");
+    fs::create_directories(home / "linkInside");
+    fs::create_symlink(home / "nowhere", home / "linkInside/KIRO");
     for (const Case& c : cases) {
         env.set("VANTRIX_DOCUMENTS", &c.documents);
         ctx.messages.shown.clear();
@@ -176,6 +187,43 @@ TEST_F(AppStartupTest, AFolderThatCannotBeMadeIsNamedWithTheReasonBeforeStartUpE
         EXPECT_FALSE(app.InitInstance(host)) << c.what;
         EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{c.message}) << c.what;
         EXPECT_TRUE(log.empty()) << c.what;
+    }
+}
+
+// Two programs started at once on a new account both make the per-user folders: a folder the
+// other one made meanwhile is no failure. Many processes released together race for each level.
+TEST_F(AppStartupTest, ProgramsStartingTogetherAllFindTheirFolders)
+{
+    constexpr int kPrograms = 12;
+    constexpr int kRounds = 20;
+    CTQx_VtxApp app(work.path());
+    for (int round = 0; round < kRounds; ++round) {
+        const std::string documents = home / ("round" + std::to_string(round));
+        fs::create_directories(documents);
+        env.set("VANTRIX_DOCUMENTS", &documents);
+        int gate[2];
+        ASSERT_EQ(::pipe(gate), 0);
+        std::vector<pid_t> programs;
+        for (int i = 0; i < kPrograms; ++i) {
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                ::close(gate[1]);
+                char go;
+                (void)::read(gate[0], &go, 1);  // returns when the gate closes
+                ::_exit(app.PrepareWorkspace() ? 0 : 1);
+            }
+            programs.push_back(pid);
+        }
+        ::close(gate[0]);
+        ::close(gate[1]);
+        int failed = 0;
+        for (const pid_t pid : programs) {
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            failed += !WIFEXITED(status) || WEXITSTATUS(status) != 0;
+        }
+        EXPECT_EQ(failed, 0) << "round " << round;
+        EXPECT_TRUE(fs::is_directory(documents + "/KIRO/Vantrix/workspace")) << "round " << round;
     }
 }
 

@@ -146,22 +146,24 @@ TEST_F(GenerateCommandTest, AnExistingProjectFolderIsReusedOnlyOnYes)
     EXPECT_TRUE(fs::exists(workspace / "untitled/KEIL_proj.uvprojx"));
 }
 
-TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPath)
+TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPathAndTheReason)
 {
     WriteFileBytes(workspace / "file", "x");
     struct Case {
         std::string folder;
         std::string name;
+        const char* reason;
     } cases[] = {
-        {workspace / "missing", "proj"},   // parent of the project folder missing
-        {workspace.path(), "file"},         // the project folder exists as a file
+        {workspace / "missing", "proj", "No such file or directory"},  // parent of the project folder missing
+        {workspace.path(), "file", "Not a directory"},                  // the project folder exists as a file
+        {workspace / "file", "proj", "Not a directory"},                // a file where its parent goes
     };
     for (const Case& c : cases) {
         ctx.messages.shown.clear();
         settings = {0, c.name, c.folder};
         ScriptedDialog dialog(PressOk);
         EXPECT_FALSE(OnGenerateSource(settings, dialog));
-        EXPECT_EQ(Messages(), Texts{"Could not make target folder.\n" + c.folder + "/" + c.name});
+        EXPECT_EQ(Messages(), Texts{"Could not make target folder.\n" + c.folder + "/" + c.name + "\n" + c.reason});
         EXPECT_EQ(ctx.messages.shown[0].icon, MsgIcon::Stop);
     }
     EXPECT_FALSE(fs::exists(workspace / "missing"));
@@ -349,24 +351,40 @@ TEST(CopyFolderShell, CopiesTheFolderIntoTheDestination)
     EXPECT_EQ(ctx.messages.shown.size(), 2u);
 }
 
-// A project folder inside a folder the user may not search is refused with the message, not
+// A project folder inside a folder the user may not search or may not write (where a link in
+// its place cannot be replaced either) is refused with the message and the system's reason, not
 // with an exception out of the command.
-TEST(MakeTargetFolder, AFolderThatCannotBeSearchedIsRefusedWithItsMessage)
+TEST(MakeTargetFolder, AFolderTheUserMayNotEnterOrWriteIsRefusedWithItsReason)
 {
     HeadlessContext ctx;
     TempDir t;
-    const std::string closed = t / "closed";
-    fs::create_directory(closed);
-    fs::permissions(closed, fs::perms::owner_read | fs::perms::owner_write);
-    const std::string report = RunInChild([&] {
-        if (!DropFileOverride())
-            return std::string("privileges kept");
-        const bool made = MakeTargetFolder(closed + "/proj");
-        const auto texts = ctx.messageTexts();
-        return std::string(made ? "made" : "refused") + " | " + (texts.empty() ? "" : texts.back());
-    });
-    fs::permissions(closed, fs::perms::owner_all);
-    EXPECT_EQ(report, "refused | Could not make target folder.\n" + closed + "/proj");
+    fs::create_directories(t / "elsewhere");
+    struct Case {
+        const char* folder;
+        fs::perms perms;
+        bool linkInItsPlace;
+    } cases[] = {
+        {"closed", fs::perms::owner_read | fs::perms::owner_write, false},
+        {"readonly", fs::perms::owner_read | fs::perms::owner_exec, false},
+        {"readonly-link", fs::perms::owner_read | fs::perms::owner_exec, true},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = t / c.folder;
+        fs::create_directory(folder);
+        if (c.linkInItsPlace)
+            fs::create_directory_symlink(t / "elsewhere", folder + "/proj");
+        fs::permissions(folder, c.perms);
+        const std::string report = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            const bool made = MakeTargetFolder(folder + "/proj");
+            const auto texts = ctx.messageTexts();
+            return std::string(made ? "made" : "refused") + " | " + (texts.empty() ? "" : texts.back());
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(report, "refused | Could not make target folder.\n" + folder + "/proj\nPermission denied") << c.folder;
+        EXPECT_EQ(fs::is_symlink(folder + "/proj"), c.linkInItsPlace) << c.folder;
+    }
 }
 
 } // namespace
@@ -654,7 +672,9 @@ TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClears
     o.ctx.messages.shown.clear();
     o.ctx.messages.answers = {MsgAnswer::Yes, MsgAnswer::No};   // reuse the folder, keep KEIL_proj.uvoptx
     EXPECT_FALSE(OnGenerateSource(settings, dialog));
-    EXPECT_EQ(o.ctx.messageTexts().back(), "Could not find KEIL project file.");
+    EXPECT_EQ(o.ctx.messageTexts().back().rfind(
+                  "Code generation stopped: 'KEIL_proj.uvoptx' in your target folder was kept as it was.\n", 0),
+              0u);
     EXPECT_EQ(TemporariesIn(P), Texts{});
     for (const char* name : {"Source/main/notes.tmp", "Source/main/main.c.tmp", "Source/main/Peri.C.tmp"})
         EXPECT_EQ(ReadFileBytes(P + "/" + name), "the user's") << name;

@@ -7,7 +7,9 @@
 #include <csignal>
 #include <deque>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -204,8 +206,9 @@ TEST_F(OpenProjectTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtA
     FirstProgram first(ctx, "demo", "UART1");
     ASSERT_EQ(first.Read(), "ready");
     const std::string told = "The project \"demo\" is open in another Vantrix (process " + std::to_string(first.pid()) +
-                             ").\nOpen it read-only? (Y/N)\nIts settings can then be looked at and generated from, "
-                             "but not saved.";
+                             ").\nOpen it read-only? (Y/N)\nIt then shows the settings as last saved (changes not "
+                             "saved yet in the other Vantrix are not seen); they can be looked at and generated "
+                             "from, but not saved.";
 
     // Not at all: the dialog stays, no project is current.
     EXPECT_FALSE(Open({MsgAnswer::No}));
@@ -229,6 +232,113 @@ TEST_F(OpenProjectTest, ASecondProgramIsToldAndMayOpenTheProjectReadOnlyOrNotAtA
     EXPECT_FALSE(Ticked(data, "TIMER1"));
     // The first program removed its lock file when it let the project go.
     EXPECT_FALSE(fs::exists(list + "/demo.lock"));
+}
+
+// A second program shows the project as the first one last saved it; leaving it or opening
+// another project from it tells that its changes are not saved, without offering to stay: there
+// is nothing to fix in it.
+TEST_F(OpenProjectTest, LeavingAReadOnlyProjectTellsWithoutOfferingToStay)
+{
+    FirstProgram first(ctx, "demo", "UART1");
+    ASSERT_EQ(first.Read(), "ready");
+    const std::string notSaved = "Could not save the project data file\n" + list +
+                                 "/demo.vda\n(Opened read-only: the project is open in another Vantrix)\n\nThe "
+                                 "changes of this session are not saved.";
+    struct Leaving {
+        const char* what;
+        std::function<bool(CTQx_VtxApp&)> leave;   // true: the program goes on leaving
+    } ways[] = {
+        {"opening another project", [](CTQx_VtxApp& a) {
+             struct Cancel : IStartDialogRunner {
+                 void RunModal(StartDialogModel& model) override { model.OnCancel(); }
+             } cancel;
+             return !a.RunStartDialog(cancel);
+         }},
+        {"leaving the program", [](CTQx_VtxApp& a) { return a.SaveBeforeExit(); }},
+    };
+    for (const Leaving& way : ways) {
+        ASSERT_TRUE(Open({MsgAnswer::Yes})) << way.what;
+        CDev_Parent* dev = CurrentDevice();
+        dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+        ctx.messages.shown.clear();
+        ctx.messages.defaultYesNo = MsgAnswer::Yes;   // a question would keep the program
+        EXPECT_TRUE(way.leave(*app)) << way.what;
+        EXPECT_EQ(ctx.messageTexts(), Texts{notSaved}) << way.what;
+        ASSERT_FALSE(ctx.messages.shown.empty());
+        EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::Ok) << way.what;
+        Close();
+    }
+    EXPECT_EQ(first.Quit(), "saved");
+    EXPECT_FALSE(Ticked(ReadFileBytes(list + "/demo.vda"), "TIMER1"));
+}
+
+// The save when the session ends under the program (a logout): nobody can answer, so nothing is
+// asked. A data file another program changed meanwhile stays, the session's settings go beside
+// it, and the lock is free afterwards. A session end that comes while leaving still asks its
+// question saves too; one after the leaving save is done saves nothing more.
+TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile)
+{
+    // Forwards to the scripted box; runs `during` at the question of a changed data file.
+    struct Box : IMessageBox {
+        HeadlessMessageBox* scripted = nullptr;
+        std::function<void()> during;
+        MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+        {
+            if (during && text.rfind("The project data file", 0) == 0)
+                std::exchange(during, {})();
+            return scripted->show(text, icon, buttons);
+        }
+    };
+    const std::string lock = list + "/demo.lock";
+    const auto lockFree = [&] {
+        return RunInChild([&] {
+            ProjectLock other;
+            return other.Take(lock) == ProjectLock::Result::Taken ? std::string("free") : std::string("held");
+        });
+    };
+    struct Case {
+        const char* what;
+        bool duringLeaving;   // the session ends while leaving asks about the changed file
+    } cases[] = {{"at any moment", false}, {"while leaving asks", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(list + "/demo.vda.session");
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        ASSERT_TRUE(Open({}));
+        CDev_Parent* dev = CurrentDevice();
+        dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+        const std::string theirs = ReadFileBytes(list + "/demo.vda") + "\n";
+        WriteFileBytes(list + "/demo.vda", theirs);
+        ctx.messages.shown.clear();
+        ctx.messages.defaultYesNo = MsgAnswer::Yes;   // an answer would replace their file
+        Box box;
+        box.scripted = &ctx.messages;
+        App().messageBox = &box;
+        if (c.duringLeaving) {
+            box.during = [&] {
+                app->SaveAtSessionEnd();
+                // The program ends here; the question is never answered.
+                EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+                EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda.session"), "TIMER1"));
+                EXPECT_EQ(lockFree(), "free");
+                ctx.messages.defaultYesNo = MsgAnswer::No;
+            };
+            app->SaveAtExit();
+        } else {
+            app->SaveAtSessionEnd();
+            EXPECT_EQ(ctx.messageTexts(), Texts{});
+            EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+            EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda.session"), "TIMER1"));
+            EXPECT_EQ(lockFree(), "free");
+            // Leaving afterwards saves nothing more.
+            app->SaveAtExit();
+            EXPECT_EQ(ctx.messageTexts(), Texts{});
+        }
+        EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+        App().messageBox = &ctx.messages;
+        Close();
+        WriteFileBytes(list + "/demo.vda", theirs.substr(0, theirs.size() - 1));
+    }
 }
 
 TEST_F(OpenProjectTest, TheLockGoesWithAProgramThatDies)
@@ -307,8 +417,9 @@ TEST_F(OpenProjectTest, ALockThatCannotBeTakenIsToldAndTheUserChoosesReadOnlyOrU
         ASSERT_NE(made, fs::file_type::not_found);
         const std::string told = "The project \"demo\" could not be locked:\n" + lock + "\n(" + c.reason +
                                  ")\nAnother Vantrix could then open it too and save over its settings.\nOpen it "
-                                 "read-only? (Y/N)\nYes: its settings can be looked at and generated from, but not "
-                                 "saved.\nNo: it opens without a lock, and its settings are saved.";
+                                 "read-only? (Y/N)\nYes: it shows the settings as last saved; they can be looked at "
+                                 "and generated from, but not saved.\nNo: it opens without a lock, and its settings "
+                                 "are saved.";
 
         // Read-only: nothing is saved, and leaving says why.
         const std::string before = ReadFileBytes(list + "/demo.vda");
@@ -446,27 +557,44 @@ TEST_F(OpenProjectTest, AnErrorThatStopsTheProgramSavesTheSessionAside)
 
 // Under a file-size limit too small for the data file, the exit save fails with its reason
 // and the program is told instead of being ended by the signal.
+// A save that the file-size limit stops is told when it loses this session's changes; a
+// project left as its data file holds it (a full disk on leaving) loses nothing and says nothing.
 TEST_F(OpenProjectTest, AFileSizeLimitFailsTheSaveWithItsMessage)
 {
     ASSERT_TRUE(Open({}));
     const std::string before = ReadFileBytes(list + "/demo.vda");
-    const std::string report = RunInChild([&] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        rlimit limit{1024, 1024};
-        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return std::string("no limit");
-        // The program as it starts: its construction sets what a limit does.
-        CTQx_VtxApp program(SourceDir() + "/sample");
-        g_nCurDevice = FindDevice("TQ8D40x", "TQ8D406", "LQFP", 64);
-        g_nPeriListDevice = -1;
-        CPeriList().RefreshPeriList();
-        ctx.messages.shown.clear();
-        program.SaveAtExit();
-        return ctx.messageTexts().empty() ? std::string("nothing told") : ctx.messageTexts().back();
-    });
-    EXPECT_EQ(report, "Could not save the project data file\n" + list +
-                          "/demo.vda\n(File too large)\n\nThe changes of this session are lost.");
-    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before);
+    struct Case {
+        const char* what;
+        const char* ticked;   // the entry ticked in this session, or nullptr
+        std::string told;
+    } cases[] = {
+        {"changed", "TIMER1",
+         "Could not save the project data file\n" + list +
+             "/demo.vda\n(File too large)\n\nThe changes of this session are lost."},
+        {"as saved", nullptr, "nothing told"},
+    };
+    for (const Case& c : cases) {
+        const std::string report = RunInChild([&] {
+            std::signal(SIGXFSZ, SIG_DFL);
+            rlimit limit{1024, 1024};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+                return std::string("no limit");
+            // The program as it starts: its construction sets what a limit does.
+            CTQx_VtxApp program(SourceDir() + "/sample");
+            g_nCurDevice = FindDevice("TQ8D40x", "TQ8D406", "LQFP", 64);
+            g_nPeriListDevice = -1;
+            CPeriList().RefreshPeriList();
+            if (c.ticked) {
+                CDev_Parent* dev = CurrentDevice();
+                dev->peris[static_cast<std::size_t>(dev->FindPeri(c.ticked))].enabled = true;
+            }
+            ctx.messages.shown.clear();
+            program.SaveAtExit();
+            return ctx.messageTexts().empty() ? std::string("nothing told") : ctx.messageTexts().back();
+        });
+        EXPECT_EQ(report, c.told) << c.what;
+        EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before) << c.what;
+    }
 }
 
 } // namespace

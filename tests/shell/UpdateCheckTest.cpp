@@ -198,6 +198,13 @@ TEST_F(FetchTest, CheckNewVersionOverTheLoopbackServer)
     context.messages.shown.clear();
     EXPECT_FALSE(CheckNewVersion(server.host(), fetch));
     EXPECT_TRUE(context.messages.shown.empty());
+
+    // A server on another system ends the lines with CR LF; the version is the last column.
+    server.answer(Body(200, "Catetory,File Title,Version\r\nExecutable File,Vantrix,V1.020.00\r\n"));
+    context.shell.opened.clear();
+    EXPECT_TRUE(CheckNewVersion(server.host(), fetch));
+    EXPECT_EQ(context.messages.texts(), std::vector<std::string>{kQuestion});
+    EXPECT_EQ(context.shell.opened.size(), 1u);
 }
 
 } // namespace

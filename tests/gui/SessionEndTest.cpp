@@ -1,0 +1,281 @@
+// A desktop logout ends the program without a normal close: SIGTERM, SIGHUP, or its X server
+// going away. The program itself (the built executable) runs on an X server of its own; the
+// test opens a project in it, ticks WDT and FRT with the mouse through that server, ends it
+// one of those ways and reads the project back. Where the mouse goes is learnt from the same
+// windows opened in the test process on a screen of the same size.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <csignal>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+#include <wx/button.h>
+
+#include "CMainFrame.h"
+#include "CPeriWnd.h"
+#include "CSW_startDlg.h"
+#include "DesktopTestBase.h"
+#include "GuiSupport.h"
+#include "PeriListBox.h"
+#include "ProjectLock.h"
+#include "StartDialogModel.h"
+#include "TestSupport.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// An X server for the program alone, so that the test may end it: Xvfb picks a free display.
+class OwnXServer {
+public:
+    OwnXServer()
+    {
+        int report[2];
+        if (::pipe(report) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(report[0]);
+            const std::string fd = std::to_string(report[1]);
+            const int quiet = ::open("/dev/null", O_WRONLY);
+            ::dup2(quiet, 2);
+            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
+                     static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        ::close(report[1]);
+        char number[16] = {};
+        const ssize_t got = ::read(report[0], number, sizeof number - 1);
+        ::close(report[0]);
+        if (got > 0)
+            name_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
+    }
+    ~OwnXServer() { End(); }
+    OwnXServer(const OwnXServer&) = delete;
+    OwnXServer& operator=(const OwnXServer&) = delete;
+
+    // ":N", empty when the server did not start.
+    const std::string& name() const { return name_; }
+    void End()
+    {
+        if (pid_ <= 0)
+            return;
+        ::kill(pid_, SIGTERM);
+        ::waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    pid_t pid_ = -1;
+    std::string name_;
+};
+
+int LineOf(const PeriListBox& list, const std::string& name)
+{
+    for (int i = 0; i < list.count(); ++i)
+        if (list.text(i) == name || list.text(i).rfind(name + " ", 0) == 0)
+            return i;
+    return -1;
+}
+
+// Where the mouse goes: the start dialog's start button, the check boxes of WDT and FRT.
+struct Places {
+    wxPoint start;
+    wxPoint wdt;
+    wxPoint frt;
+};
+
+bool Ticked(const std::string& data, const std::string& entry)
+{
+    return data.find("*" + entry + " 1\n") != std::string::npos;
+}
+
+enum class Ending { Term, TermTwice, Hup, DisplayGone };
+
+class SessionEnd : public DesktopTestBase {
+protected:
+    void SetUp() override
+    {
+        // The program needs an X server of its own, which the test may end.
+        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+            GTEST_SKIP() << "no Xvfb to run the program on";
+        DesktopTestBase::SetUp();
+        // The window's place and size, the same for the program and for the windows here.
+        WriteFileBytes(ProfilePath(), "[Settings]\nWindowRect=20 20 1400 900\nWindowMaximized=0\n");
+        // The project, made as the user makes it.
+        {
+            VantrixDesktop desktop(Options());
+            ASSERT_NE(StartNewProject(desktop, "TQ8D40x", "TQ8D406", "64 LQFP", "demo"), nullptr);
+            ASSERT_TRUE(CloseAndStop(desktop));
+        }
+        ASSERT_TRUE(fs::exists(List() + "/demo.vda"));
+        LearnPlaces();
+    }
+
+    std::string List() const { return docs_ / "KIRO/Vantrix/.list"; }
+
+    // Opens the project here as the program will, and notes where its controls lie on screen.
+    void LearnPlaces()
+    {
+        VantrixDesktop desktop(Options());
+        WhenOpen<CSW_startDlg>([this](CSW_startDlg& dialog) {
+            wxWindow* start = dialog.FindWindow(CSW_startDlg::IDC_START);
+            places_.start = start->GetScreenRect().GetPosition() + start->GetSize() / 2;
+            ClickButton(start);
+        });
+        ASSERT_TRUE(desktop.Start());
+        ASSERT_NE(desktop.frame(), nullptr);
+        PumpEvents(500);
+        PeriListBox& list = *desktop.frame()->periPane()->listBox();
+        const auto box = [&list](const char* entry) {
+            const wxRect r = list.checkBoxRect(LineOf(list, entry));
+            return list.ClientToScreen(r.GetPosition() + r.GetSize() / 2);
+        };
+        places_.wdt = box("WDT");
+        places_.frt = box("FRT");
+        ASSERT_TRUE(CloseAndStop(desktop));
+    }
+
+    // The program on its own X server over a copy of the documents and the profile; the test
+    // gets it to the main window, ticks WDT and FRT, then `meanwhile` runs and the program is
+    // ended. Returns the folder of projects the program used, or "" when it could not be run.
+    std::string RunProgramAndEnd(Ending ending, const std::function<void(const std::string& list)>& meanwhile = {})
+    {
+        const std::string run = runs_ / std::to_string(++runCount_);
+        fs::create_directories(run);
+        fs::copy(docs_.path(), run + "/docs", fs::copy_options::recursive);
+        fs::remove(run + "/docs/KIRO/Vantrix/.list/demo.lock");
+        fs::create_directories(run + "/config/KIRO Semiconductor");
+        fs::copy_file(ProfilePath(), run + "/config/KIRO Semiconductor/Vantrix.conf");
+        OwnXServer server;
+        if (server.name().empty()) {
+            ADD_FAILURE() << "no X server for the program";
+            return {};
+        }
+        const std::string stderrPath = run + "/stderr.txt";
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::chdir(run.c_str());
+            ::setenv("DISPLAY", server.name().c_str(), 1);
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::setenv("HOME", run.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (run + "/config").c_str(), 1);
+            ::setenv("VANTRIX_DOCUMENTS", (run + "/docs").c_str(), 1);
+            ::setenv("GTK_CSD", "0", 1);
+            const int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(err, 2);
+            const std::string path = std::string(VANTRIX_BUILD_DIR) + "/app/wx/vantrix";
+            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        const auto shows = [&](const std::function<bool(const std::vector<std::string>&)>& what) {
+            const auto until = Clock::now() + std::chrono::seconds(30);
+            while (Clock::now() < until && ::waitpid(program, nullptr, WNOHANG) == 0) {
+                if (what(WindowTitlesOf(program, server.name().c_str())))
+                    return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            }
+            return false;
+        };
+        const auto startDialog = [](const std::vector<std::string>& titles) {
+            return titles == std::vector<std::string>{StartDialogModel::kTitle};
+        };
+        bool ready = shows(startDialog);
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        ready = ready && ClickOnDisplay(server.name().c_str(), places_.start) &&
+                shows([&](const std::vector<std::string>& titles) { return !titles.empty() && !startDialog(titles); });
+        // The views open at the main window's first timer tick.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        ready = ready && ClickOnDisplay(server.name().c_str(), places_.wdt) && ClickOnDisplay(server.name().c_str(), places_.frt);
+        EXPECT_TRUE(ready) << "the program did not get to the main window";
+        SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), server.name().c_str()),
+                            "session-end-" + std::to_string(runCount_) + ".png");
+        const std::string list = run + "/docs/KIRO/Vantrix/.list";
+        if (meanwhile)
+            meanwhile(list);
+        switch (ending) {
+        case Ending::Term: ::kill(program, SIGTERM); break;
+        // The second comes while the first one's save runs: it must not spoil it.
+        case Ending::TermTwice:
+            ::kill(program, SIGTERM);
+            ::kill(program, SIGTERM);
+            break;
+        case Ending::Hup: ::kill(program, SIGHUP); break;
+        case Ending::DisplayGone: server.End(); break;
+        }
+        int status = 0;
+        pid_t ended = 0;
+        const auto until = Clock::now() + std::chrono::seconds(20);
+        while ((ended = ::waitpid(program, &status, WNOHANG)) == 0 && Clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        if (ended == 0) {
+            ::kill(program, SIGKILL);
+            ::waitpid(program, &status, 0);
+            ADD_FAILURE() << "the program did not end";
+        }
+        // Ended by the signal it was sent, as a program that saved and went.
+        if (ending != Ending::DisplayGone) {
+            const int sent = ending == Ending::Hup ? SIGHUP : SIGTERM;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status;
+        }
+        programStderr_ = ReadFileBytes(stderrPath);
+        return list;
+    }
+
+    Places places_;
+    TempDir runs_;
+    int runCount_ = 0;
+    std::string programStderr_;
+};
+
+TEST_F(SessionEnd, EveryWayALogoutEndsTheProgramKeepsTheSessionsTicks)
+{
+    const struct {
+        const char* what;
+        Ending ending;
+    } ways[] = {
+        {"SIGTERM", Ending::Term},
+        {"two SIGTERMs at once", Ending::TermTwice},
+        {"SIGHUP", Ending::Hup},
+        {"the X server gone", Ending::DisplayGone},
+    };
+    for (const auto& way : ways) {
+        const std::string list = RunProgramAndEnd(way.ending);
+        ASSERT_FALSE(list.empty()) << way.what;
+        const std::string data = ReadFileBytes(list + "/demo.vda");
+        EXPECT_TRUE(Ticked(data, "WDT")) << way.what << "\n" << programStderr_;
+        EXPECT_TRUE(Ticked(data, "FRT")) << way.what << "\n" << programStderr_;
+        EXPECT_FALSE(fs::exists(list + "/demo.vda.session")) << way.what;
+    }
+}
+
+// The data file changed by another program meanwhile: a normal close would ask. Nobody can
+// answer at a logout, so the other program's file stays and the session's settings are kept
+// beside it; the lock is free for the next program.
+TEST_F(SessionEnd, ADataFileAnotherProgramChangedIsKeptAndTheSessionGoesBesideIt)
+{
+    std::string theirs;
+    const std::string list = RunProgramAndEnd(Ending::Term, [&theirs](const std::string& folder) {
+        theirs = ReadFileBytes(folder + "/demo.vda") + "\n";
+        WriteFileBytes(folder + "/demo.vda", theirs);
+    });
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+    const std::string session = ReadFileBytes(list + "/demo.vda.session");
+    EXPECT_TRUE(Ticked(session, "WDT")) << programStderr_;
+    EXPECT_TRUE(Ticked(session, "FRT")) << programStderr_;
+    ProjectLock lock;
+    EXPECT_EQ(lock.Take(list + "/demo.lock"), ProjectLock::Result::Taken);
+}
+
+} // namespace
