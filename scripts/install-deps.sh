@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   libfmt-dev libelf-dev libcurl4-openssl-dev libssl-dev libunicorn-dev
-  libwxgtk3.2-dev
+  libwxgtk3.2-dev libgtk-3-dev libx11-dev
   # What GTK needs to draw dialogs as on a desktop: the icon themes and the SVG loader for
   # their icons, and fonts (Liberation Mono stands in for the package view's Courier New).
   adwaita-icon-theme hicolor-icon-theme librsvg2-common libgtk-3-bin

@@ -1,7 +1,7 @@
 // PinFuncDialog: the pin-function dialog's window.
 #include "PinFuncDialog.h"
 
-#include <chrono>
+#include <gtk/gtk.h>
 
 #include <wx/button.h>
 #include <wx/choice.h>
@@ -13,8 +13,6 @@ namespace {
 
 // Control 1018, the function list.
 constexpr int kFunctionListId = 1018;
-// How long after the dialog shows a move of it is the toolkit's placement.
-constexpr std::chrono::milliseconds kToolkitPlacementTime{1000};
 
 } // namespace
 
@@ -42,21 +40,12 @@ PinFuncDialog::PinFuncDialog(wxWindow* parent, CPortFunc_Dlg& model)
     row->Add(cancel, 0, wxALIGN_CENTER_VERTICAL | wxALL, gap);
     SetSizerAndFit(row);
 
-    // Placed beside the click even when that is partly off the screen.
-    Move(model_.x, model_.y, wxSIZE_ALLOW_MINUS_ONE);
-    // GTK centres a modal dialog on its parent as it maps it, whatever place was asked: a move
-    // in the first moment after showing is the toolkit's and is undone (the user's come later).
-    Bind(wxEVT_SHOW, [this](wxShowEvent& event) {
-        event.Skip();
-        if (event.IsShown())
-            shownAt_ = std::chrono::steady_clock::now();
-    });
-    Bind(wxEVT_MOVE, [this](wxMoveEvent& event) {
-        event.Skip();
-        const bool justShown = std::chrono::steady_clock::now() - shownAt_ < kToolkitPlacementTime;
-        if (justShown && event.GetPosition() != wxPoint(model_.x, model_.y))
-            CallAfter([this] { Move(model_.x, model_.y, wxSIZE_ALLOW_MINUS_ONE); });
-    });
+    // Placed beside the click even when that is partly off the screen. The toolkit makes every
+    // dialog one that its window system centres on the parent as it maps it, whatever place was
+    // asked: this one keeps the place it is given.
+    // wx took the place as asked already and moves the window only to another.
+    gtk_window_set_position(GTK_WINDOW(GetHandle()), GTK_WIN_POS_NONE);
+    gtk_window_move(GTK_WINDOW(GetHandle()), model_.x, model_.y);
 
     Bind(wxEVT_BUTTON, &PinFuncDialog::OnOk, this, wxID_OK);
     Bind(wxEVT_BUTTON, &PinFuncDialog::OnCancel, this, wxID_CANCEL);

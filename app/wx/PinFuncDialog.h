@@ -2,8 +2,6 @@
 // prepared and hands the user's choice back to it.
 #pragma once
 
-#include <chrono>
-
 #include <wx/dialog.h>
 
 class CPortFunc_Dlg;
@@ -26,6 +24,4 @@ private:
 
     CPortFunc_Dlg& model_;
     wxChoice* list_ = nullptr;
-    // When the dialog was last shown.
-    std::chrono::steady_clock::time_point shownAt_;
 };
