@@ -4,12 +4,13 @@
 #include <arpa/inet.h>
 #include <cstdlib>
 #include <cstring>
-#include <dlfcn.h>
 #include <netinet/in.h>
 #include <string_view>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <gtk/gtk.h>
 
 namespace {
 
@@ -83,11 +84,5 @@ void DesktopBuses::AfterToolkit()
 {
     if (SystemBusReachable() || PrintServerReachable())
         return;
-    // The toolkit's own settings object, reached through the library the program runs on.
-    using SettingsGetter = void* (*)();
-    using PropertySetter = void (*)(void*, const char*, ...);
-    auto* settings = reinterpret_cast<SettingsGetter>(::dlsym(RTLD_DEFAULT, "gtk_settings_get_default"));
-    auto* set = reinterpret_cast<PropertySetter>(::dlsym(RTLD_DEFAULT, "g_object_set"));
-    if (void* object = settings && set ? settings() : nullptr)
-        set(object, "gtk-print-backends", "file", static_cast<void*>(nullptr));
+    g_object_set(gtk_settings_get_default(), "gtk-print-backends", "file", nullptr);
 }
