@@ -54,11 +54,15 @@ public:
             ::_exit(127);
         }
         ::close(report[1]);
-        char number[16] = {};
-        const ssize_t got = ::read(report[0], number, sizeof number - 1);
+        // Xvfb writes the number and the line end apart, and ends when the second finds the
+        // pipe closed: read up to the line end.
+        std::string number;
+        char c = 0;
+        while (::read(report[0], &c, 1) == 1 && c != '\n')
+            number += c;
         ::close(report[0]);
-        if (got > 0)
-            name_ = ":" + std::string(number, static_cast<std::size_t>(got - (number[got - 1] == '\n' ? 1 : 0)));
+        if (!number.empty() && c == '\n')
+            name_ = ":" + number;
     }
     ~OwnXServer() { End(); }
     OwnXServer(const OwnXServer&) = delete;
