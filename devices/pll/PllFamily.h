@@ -15,10 +15,8 @@
 #include <string>
 
 #include "DrawContext.h"
+#include "PropertyGrid.h"
 #include "frame/FamilyFrame.h"
-
-class Property;
-class PropertyGrid;
 
 inline constexpr int kMaxPllSelectors = 14;
 
@@ -175,6 +173,10 @@ public:
     bool BuildClockGrid(PropertyGrid* grid);
     bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value, int choice);
     bool RefreshClockGrid(PropertyGrid* grid);
+    // What the page's "XIN (MHz)" and PLL output items take; the clock view's boxes that set the
+    // same values take the same.
+    Property::Acceptance XinAcceptance() const;
+    Property::Acceptance PllOutAcceptance() const;
 
     // ---- Clock configurator -------------------------------------------------------------------
     void ClockDlgToModel(IClockView* view) override;
