@@ -131,8 +131,10 @@ void PllFamily::ClockDlgToModel(IClockView* view)
             pllInSel = input;
         }
     }
-    if (const auto out = TypedClockEdit(*view, kPllOutEdit, MhzText(pllOutHz), PllOutAcceptance()))
+    if (const auto out = TypedClockEdit(*view, kPllOutEdit, MhzText(pllOutHz), PllOutAcceptance())) {
         pllOutHz = HzOf(*out);
+        heldPllOutHz = 0;
+    }
     if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;
     // "OFF" turns the output off and keeps its divider.
