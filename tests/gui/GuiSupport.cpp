@@ -18,6 +18,8 @@
 #include <wx/utils.h>
 
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "CSW_startDlg.h"
 
@@ -90,6 +92,25 @@ void FocusTopmostWindow()
     XCloseDisplay(display);
 }
 
+MsgAnswer ClosedMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
+{
+    texts.push_back(text);
+    wxTimer closer;
+    bool focused = false;
+    closer.Bind(wxEVT_TIMER, [this, &focused](wxTimerEvent&) {
+        if (!focused) {
+            FocusTopmostWindow();
+            focused = true;
+            return;
+        }
+        if (whileShown)
+            whileShown();
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    closer.Start(300);
+    return real_.show(text, icon, buttons);
+}
+
 wxImage ReadScreen(const wxRect& rect)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -127,7 +148,12 @@ std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
     window->Raise();
     window->Update();
     PumpEvents(400);
-    const wxRect rect = window->GetScreenRect().Intersect(wxRect(wxGetDisplaySize()));
+    return SaveScreenArea(window->GetScreenRect(), fileName);
+}
+
+std::string SaveScreenArea(const wxRect& area, const std::string& fileName)
+{
+    const wxRect rect = area.Intersect(wxRect(wxGetDisplaySize()));
     if (rect.IsEmpty())
         return {};
     const wxImage image = ReadScreen(rect);
