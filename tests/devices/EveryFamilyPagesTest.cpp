@@ -54,6 +54,24 @@ void EachItem(const PropertyGrid& grid, const std::function<void(const Property&
         walk(grid.topLevel(i));
 }
 
+// Every device of the sample database, current, with every entry enabled; `visit` is given each
+// entry with its page selected.
+void EachSamplePage(HeadlessContext& ctx, const std::function<void(CDev_Parent&, const std::string&)>& visit)
+{
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            for (peri_pin_struct& entry : dev->peris)
+                entry.enabled = true;
+            for (const peri_pin_struct& entry : dev->peris) {
+                Select(*dev, ctx.grid, entry.name);
+                visit(*dev, entry.name);
+            }
+        }
+    }
+}
+
 // The PLL output's help is the crystal's; its own range is the PLL's, which the search holds.
 bool HelpWrittenForAnotherItem(const Property& item)
 {
@@ -96,44 +114,35 @@ TEST(EveryFamily, AnItemThatStatesItsRangeRefusesANumberOutsideWhatItTakes)
 {
     HeadlessContext ctx;
     int items = 0;
-    for (const std::string& package : SamplePackages()) {
-        for (auto& dev : LoadDevices(package)) {
-            MakeCurrentDevice(*dev);
-            dev->BuildPeriList();
-            for (peri_pin_struct& entry : dev->peris)
-                entry.enabled = true;
-            for (const peri_pin_struct& entry : dev->peris) {
-                Select(*dev, ctx.grid, entry.name);
-                EachItem(ctx.grid, [&](const Property& item) {
-                    std::optional<StatedRange> range = StatedRangeOf(item.description());
-                    if (!range)
-                        range = StatedRangeOf(item.name());
-                    if (item.kind() != PropertyKind::Text || !item.enabled() || !range || HelpWrittenForAnotherItem(item))
-                        return;
-                    ++items;
-                    const std::string where = dev->partName + " " + entry.name + " " + item.name();
-                    // Past the stated end, further until the item refuses.
-                    std::string refusal;
-                    for (double past = std::floor(range->high) + 1; refusal.empty() && past < 1e10; past = past * 16 + 15)
-                        refusal = EditRefusal(item, Sprintf("%.0f", past));
-                    const auto bounds = NamedBounds(refusal);
-                    ASSERT_TRUE(bounds) << where << ": " << refusal;
-                    const bool hex = refusal.find("hexadecimal") != std::string::npos;
-                    const bool whole = hex || refusal.find("whole number") != std::string::npos;
-                    EXPECT_EQ(EditRefusal(item, bounds->low).empty(), bounds->lowTaken) << where << " = " << bounds->low;
-                    EXPECT_EQ(EditRefusal(item, bounds->high), "") << where << " = " << bounds->high;
-                    if (!whole) {
-                        EXPECT_EQ(EditRefusal(item, Sprintf("%g", std::stod(bounds->high) + 1)), refusal) << where;
-                        return;
-                    }
-                    EXPECT_EQ(EditRefusal(item, Beyond(bounds->high, hex, 1)), refusal) << where;
-                    if (bounds->low != "0") {
-                        EXPECT_EQ(EditRefusal(item, Beyond(bounds->low, hex, -1)), refusal) << where;
-                    }
-                });
+    EachSamplePage(ctx, [&](CDev_Parent& dev, const std::string& entry) {
+        EachItem(ctx.grid, [&](const Property& item) {
+            std::optional<StatedRange> range = StatedRangeOf(item.description());
+            if (!range)
+                range = StatedRangeOf(item.name());
+            if (item.kind() != PropertyKind::Text || !item.enabled() || !range || HelpWrittenForAnotherItem(item))
+                return;
+            ++items;
+            const std::string where = dev.partName + " " + entry + " " + item.name();
+            // Past the stated end, further until the item refuses.
+            std::string refusal;
+            for (double past = std::floor(range->high) + 1; refusal.empty() && past < 1e10; past = past * 16 + 15)
+                refusal = EditRefusal(item, Sprintf("%.0f", past));
+            const auto bounds = NamedBounds(refusal);
+            ASSERT_TRUE(bounds) << where << ": " << refusal;
+            const bool hex = refusal.find("hexadecimal") != std::string::npos;
+            const bool whole = hex || refusal.find("whole number") != std::string::npos;
+            EXPECT_EQ(EditRefusal(item, bounds->low).empty(), bounds->lowTaken) << where << " = " << bounds->low;
+            EXPECT_EQ(EditRefusal(item, bounds->high), "") << where << " = " << bounds->high;
+            if (!whole) {
+                EXPECT_EQ(EditRefusal(item, Sprintf("%g", std::stod(bounds->high) + 1)), refusal) << where;
+                return;
             }
-        }
-    }
+            EXPECT_EQ(EditRefusal(item, Beyond(bounds->high, hex, 1)), refusal) << where;
+            if (bounds->low != "0") {
+                EXPECT_EQ(EditRefusal(item, Beyond(bounds->low, hex, -1)), refusal) << where;
+            }
+        });
+    });
     EXPECT_GT(items, 0);
 }
 
@@ -198,31 +207,22 @@ TEST(EveryFamily, AnItemRefusesNoValueItsPageKeeps)
             EXPECT_NE(shownText(group, name), shown) << where << ": " << name << " refuses " << shown << ", which the page keeps";
         }
     };
-    for (const std::string& package : SamplePackages()) {
-        for (auto& dev : LoadDevices(package)) {
-            MakeCurrentDevice(*dev);
-            dev->BuildPeriList();
-            for (peri_pin_struct& entry : dev->peris)
-                entry.enabled = true;
-            for (const peri_pin_struct& entry : dev->peris) {
-                const std::string where = dev->partName + " " + entry.name;
-                Select(*dev, ctx.grid, entry.name);
-                tryShownValues(*dev, where + " (new)");
-                for (int pick = 0; pick < 12; ++pick) {
-                    std::vector<const Property*> choices;
-                    EachItem(ctx.grid, [&](const Property& item) {
-                        if (item.kind() == PropertyKind::Choice && item.enabled() && item.optionCount() > 1)
-                            choices.push_back(&item);
-                    });
-                    if (choices.empty())
-                        break;
-                    const Property* choice = choices[random() % choices.size()];
-                    const std::string option = choice->option(static_cast<int>(random() % choice->optionCount()));
-                    const std::string picked = where + " after " + choice->name() + " = " + option;
-                    Edit(*dev, ctx.grid, choice->parentName(), choice->name(), option);
-                    tryShownValues(*dev, picked);
-                }
-            }
+    EachSamplePage(ctx, [&](CDev_Parent& dev, const std::string& entry) {
+        const std::string where = dev.partName + " " + entry;
+        tryShownValues(dev, where + " (new)");
+        for (int pick = 0; pick < 12; ++pick) {
+            std::vector<const Property*> choices;
+            EachItem(ctx.grid, [&](const Property& item) {
+                if (item.kind() == PropertyKind::Choice && item.enabled() && item.optionCount() > 1)
+                    choices.push_back(&item);
+            });
+            if (choices.empty())
+                break;
+            const Property* choice = choices[random() % choices.size()];
+            const std::string option = choice->option(static_cast<int>(random() % choice->optionCount()));
+            const std::string picked = where + " after " + choice->name() + " = " + option;
+            Edit(dev, ctx.grid, choice->parentName(), choice->name(), option);
+            tryShownValues(dev, picked);
         }
-    }
+    });
 }
