@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/textctrl.h>
+#include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
 #include "AppContext.h"
@@ -92,9 +93,9 @@ TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
     auto* dev = dynamic_cast<CDev_TQ6H60x*>(CurrentDevice());
     ASSERT_NE(dev, nullptr);
     boxes_.texts.clear();
-    boxes_.whileShown = [frame, c, leave] {
-        SaveScreenArea(frame->GetScreenRect().Union(TopmostWindowRect()),
-                       std::string("clock-box-") + c.typed + "-" + LeaveName(leave) + "-told.png");
+    boxes_.whileShown = [c, leave] {
+        if (wxWindow* focus = wxWindow::FindFocus())
+            SaveScreenshot(wxGetTopLevelParent(focus), std::string("clock-box-") + c.typed + "-" + LeaveName(leave) + "-told.png");
     };
     // The box in sight: the view scrolled to its part of the drawing.
     int stepX = 1, stepY = 1;

@@ -92,25 +92,6 @@ void FocusTopmostWindow()
     XCloseDisplay(display);
 }
 
-MsgAnswer ClosedMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
-{
-    texts.push_back(text);
-    wxTimer closer;
-    bool focused = false;
-    closer.Bind(wxEVT_TIMER, [this, &focused](wxTimerEvent&) {
-        if (!focused) {
-            FocusTopmostWindow();
-            focused = true;
-            return;
-        }
-        if (whileShown)
-            whileShown();
-        wxUIActionSimulator().Char(WXK_RETURN);
-    });
-    closer.Start(300);
-    return real_.show(text, icon, buttons);
-}
-
 wxImage ReadScreen(const wxRect& rect)
 {
     Display* display = XOpenDisplay(nullptr);
@@ -148,12 +129,7 @@ std::string SaveScreenshot(wxWindow* window, const std::string& fileName)
     window->Raise();
     window->Update();
     PumpEvents(400);
-    return SaveScreenArea(window->GetScreenRect(), fileName);
-}
-
-std::string SaveScreenArea(const wxRect& area, const std::string& fileName)
-{
-    const wxRect rect = area.Intersect(wxRect(wxGetDisplaySize()));
+    const wxRect rect = window->GetScreenRect().Intersect(wxRect(wxGetDisplaySize()));
     if (rect.IsEmpty())
         return {};
     const wxImage image = ReadScreen(rect);
@@ -316,4 +292,23 @@ std::vector<std::string> WindowTitlesOf(int pid)
         XFree(children);
     XCloseDisplay(display);
     return titles;
+}
+
+MsgAnswer ClosedMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
+{
+    texts.push_back(text);
+    wxTimer closer;
+    bool focused = false;
+    closer.Bind(wxEVT_TIMER, [this, &focused](wxTimerEvent&) {
+        if (!focused) {
+            FocusTopmostWindow();
+            focused = true;
+            return;
+        }
+        if (whileShown)
+            whileShown();
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    closer.Start(300);
+    return real_.show(text, icon, buttons);
 }

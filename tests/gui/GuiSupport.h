@@ -55,30 +55,12 @@ wxRect TopmostWindowRect();
 // Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
 void FocusTopmostWindow();
 
-// The desktop's own message box, its texts kept, closed as the user closes it: the box takes the
-// keyboard from the main window, as a window manager gives it to a window it shows, and Return
-// presses its button. Meanwhile the control that had the focus has lost it, as it has for the
-// user.
-class ClosedMessageBox : public IMessageBox {
-public:
-    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
-    std::vector<std::string> texts;
-    // Called while the box is shown and has the keyboard, before it is closed (a screenshot).
-    std::function<void()> whileShown;
-
-private:
-    WxMessageBox real_;
-};
-
 // The screen's pixels in a rectangle of the screen, read from the X server itself.
 wxImage ReadScreen(const wxRect& rect);
 
 // Saves what the window shows on screen as a PNG into the screenshot folder of the build tree
 // and prints its path; returns the path ("" when it could not be saved).
 std::string SaveScreenshot(wxWindow* window, const std::string& fileName);
-
-// The same for a rectangle of the screen as it shows now, whatever stands over it.
-std::string SaveScreenArea(const wxRect& area, const std::string& fileName);
 
 // What the screen shows of a rectangle of the window's client area (invalid when nothing shows).
 wxImage ReadScreenOf(wxWindow* window, const wxRect& rect);
@@ -135,4 +117,19 @@ private:
     wxWindow* frame_ = nullptr;
     wxAuiNotebook* documents_ = nullptr;
     ClockViewWindow* view_ = nullptr;
+};
+
+// The desktop's own message box, its texts kept, closed as the user closes it: the box takes the
+// keyboard from the main window, as a window manager gives it to a window it shows, and Return
+// presses its button. Meanwhile the control that had the focus has lost it, as it has for the
+// user.
+class ClosedMessageBox : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+    std::vector<std::string> texts;
+    // Called while the box is shown and has the keyboard, before it is closed (a screenshot).
+    std::function<void()> whileShown;
+
+private:
+    WxMessageBox real_;
 };
