@@ -42,14 +42,28 @@ std::string Help(const PropDesc& rec)
     return rec.help ? rec.help : "";
 }
 
-// The field's own range narrowed to the one its help states (which is left out when the two
-// have nothing in common).
+// The range the item states: its help's, or the one its name carries ("divisor(1~64)").
+std::optional<StatedRange> ItemStatedRange(const std::string& name, const std::string& help)
+{
+    if (std::optional<StatedRange> range = StatedRangeOf(help))
+        return range;
+    return StatedRangeOf(name);
+}
+
+std::optional<StatedRange> RecordStatedRange(const PropDesc& rec)
+{
+    return ItemStatedRange(rec.name ? rec.name : "", Help(rec));
+}
+
+// A field with a range of its own takes that range: it is the register's, and a help may state
+// less ("(0 ~3)" over a field that holds 0 to 6) or more ("0x001 to 0xFFF" over 0 to 4094).
+// A field without one takes the range the item states.
 std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
 {
     const bool hex = IsHexFormat(rec.text[1]);
     const std::string kind = hex ? "a hexadecimal number" : "a whole number";
     const std::optional<IntFieldEdit> read = ReadIntField(rec, text);
-    std::optional<StatedRange> stated = StatedRangeOf(Help(rec));
+    std::optional<StatedRange> stated = rec.count == 0 ? RecordStatedRange(rec) : std::nullopt;
     double low = rec.min;
     double high = rec.count == 0 ? 4294967295.0 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
     if (stated && std::max(low, std::ceil(stated->low)) <= std::min(high, std::floor(stated->high))) {
@@ -70,7 +84,7 @@ std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
 // A double above 0 (the page shows "Error" for 0 and less), inside the range its help states.
 std::string DoubleRefusal(const PropDesc& rec, const std::string& text)
 {
-    const std::optional<StatedRange> stated = StatedRangeOf(Help(rec));
+    const std::optional<StatedRange> stated = RecordStatedRange(rec);
     double value = 0;
     if (ScanDouble(text, value) && std::isfinite(value) && value > 0 && InStatedRange(stated, value))
         return {};
@@ -80,6 +94,18 @@ std::string DoubleRefusal(const PropDesc& rec, const std::string& text)
     if (stated->low <= 0)
         return Sprintf("%s takes a number above 0 up to %s.", name, stated->highText);
     return Sprintf("%s takes a number from %s to %s.", name, stated->lowText, stated->highText);
+}
+
+// A number, inside the range the item states.
+std::string NumberRefusal(const std::string& name, const std::string& help, const std::string& text)
+{
+    const std::optional<StatedRange> stated = ItemStatedRange(name, help);
+    double value = 0;
+    if (!ScanDouble(text, value))
+        return Sprintf("%s takes a number.", name);
+    if (!InStatedRange(stated, value))
+        return Sprintf("%s takes a number from %s to %s.", name, stated->lowText, stated->highText);
+    return {};
 }
 
 } // namespace
@@ -99,16 +125,10 @@ std::string EditRefusal(const Property& property, const std::string& text)
     if (property.acceptance())
         return property.acceptance()(text);
     // A number item of a page built in code: a text that is no number would leave the value,
-    // and one outside the range its help states would be held to it or taken as it is.
+    // and one outside the range the item states would be held to it or taken as it is.
     if (!IsNumber(property.valueText()))
         return {};
-    const std::optional<StatedRange> stated = StatedRangeOf(property.description());
-    double value = 0;
-    if (!ScanDouble(text, value))
-        return Sprintf("%s takes a number.", property.name());
-    if (!InStatedRange(stated, value))
-        return Sprintf("%s takes a number from %s to %s.", property.name(), stated->lowText, stated->highText);
-    return {};
+    return NumberRefusal(property.name(), property.description(), text);
 }
 
 std::optional<StatedRange> StatedRangeOf(const std::string& help)
@@ -125,6 +145,11 @@ std::optional<StatedRange> StatedRangeOf(const std::string& help)
     if (!(range.low <= range.high))
         return std::nullopt;
     return range;
+}
+
+Property::Acceptance NumberAcceptance(const std::string& name, const std::string& help)
+{
+    return [name, help](const std::string& text) { return NumberRefusal(name, help, text); };
 }
 
 Property::Acceptance AnyNumberAcceptance(const std::string& name)

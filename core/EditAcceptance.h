@@ -1,7 +1,9 @@
 // What a property grid item takes when the user types a value: a number item refuses a text
 // that is no number (its value stays, as the page would keep it), the field engine's items also
-// what they cannot hold, and a number item whose help text states a range a number outside it.
-// A refusal is a short message saying what the item takes.
+// what they cannot hold, and a number item that states a range (in its help, or else in its
+// name: "divisor(1~64)") a number outside it; an integer field with a range of its own keeps
+// that one. A refusal is a short message saying what the item takes. A clock view's edit box
+// takes what the grid item that sets the same value takes.
 #pragma once
 
 #include <cstdint>
@@ -24,12 +26,17 @@ struct StatedRange {
 };
 std::optional<StatedRange> StatedRangeOf(const std::string& help);
 
+// The acceptance of a number item of a page built in code, as the grid gives one without a rule
+// of its own: a number, inside the range the item states (its help's, else its name's).
+Property::Acceptance NumberAcceptance(const std::string& name, const std::string& help);
+
 // The acceptance of a number item whose help text states a range that is not its own (a text
 // written for another item): any number, as a number item without a rule of its own takes.
 Property::Acceptance AnyNumberAcceptance(const std::string& name);
 
-// The acceptance of a field engine item: a number in the field's base, inside the field's
-// range for an integer, above 0 for a double (the page shows "Error" for 0 and less).
+// The acceptance of a field engine item: a number in the field's base, inside the field's range
+// for an integer (the stated range for a field without one), above 0 and inside the stated
+// range for a double (the page shows "Error" for 0 and less).
 Property::Acceptance FieldAcceptance(const PropDesc& record);
 
 // What an integer field's edit reads: the value in the field's scan format, and whether it lies

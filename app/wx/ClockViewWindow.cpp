@@ -221,8 +221,13 @@ public:
         });
         fit();
     }
+    // A value the user typed and has not left yet stays: the box's Enter or focus loss reads it
+    // (and refuses it with a word), where a recompute made meanwhile (the click on a peripheral
+    // that takes the focus from the box recomputes before the box hears of it) would drop it.
     void setText(const std::string& text) override
     {
+        if (edit_->IsModified())
+            return;
         edit_->ChangeValue(Text(text));
         fit();
     }

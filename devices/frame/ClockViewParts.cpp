@@ -3,6 +3,7 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "EditAcceptance.h"
 #include "TextUtil.h"
 
 void MakeClockControls(IClockView& view, std::span<const ClockControl> controls, MsgIcon icon)
@@ -26,6 +27,48 @@ double ClockEditNumber(const std::string& text)
 {
     double value = 0.0;
     return ScanDouble(text, value) ? value : 0.0;
+}
+
+std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::string& shown,
+                                          const Property::Acceptance& takes)
+{
+    const IEditControl* edit = view.edit(id);
+    if (!edit || edit->text() == shown)
+        return std::nullopt;
+    const std::string typed = edit->text();
+    if (const std::string refusal = takes ? takes(typed) : std::string(); !refusal.empty()) {
+        ShowMessage(refusal, MsgIcon::Exclamation);
+        return std::nullopt;
+    }
+    return typed;
+}
+
+Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id)
+{
+    const PropDesc* rec = CDev_Parent::FindField(fields, id);
+    return rec ? FieldAcceptance(*rec) : Property::Acceptance();
+}
+
+namespace {
+
+std::string FieldText(const ClockEditField& edit, const RegImage& block, const PropDesc* fields)
+{
+    const PropDesc* rec = CDev_Parent::FindField(fields, edit.field);
+    const bool held = rec && rec->word >= 0 && rec->word < kRegWords;
+    return Sprintf(edit.format, held ? block.value[rec->word] : 0.0);
+}
+
+}  // namespace
+
+void ShowClockEdit(IClockView& view, const ClockEditField& edit, const RegImage& block, const PropDesc* fields)
+{
+    SetClockEditText(view, edit.id, FieldText(edit, block, fields));
+}
+
+void StoreClockEdit(IClockView& view, const ClockEditField& edit, RegImage& block, const PropDesc* fields)
+{
+    if (const auto typed = TypedClockEdit(view, edit.id, FieldText(edit, block, fields), ClockFieldAcceptance(fields, edit.field)))
+        CDev_Parent::SetFieldDouble(block, fields, edit.field, ClockEditNumber(*typed));
 }
 
 int ClockComboSelection(IClockView& view, int id)

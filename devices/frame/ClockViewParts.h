@@ -1,15 +1,18 @@
 // What the families' clock configurators share: making their controls on the view, the places
 // of the controls they have in common, reading and setting combo boxes (also as the fields of a
-// settings block), reading a number typed into an edit box, and the pen and text steps their
-// drawings are made of. After a change in the view the shell reruns the current page and shows
-// the recomputed clock in the view (ShellSequences::ClockViewChanged).
+// settings block), reading a number typed into an edit box by the rule of the grid item that
+// sets the same value, and the pen and text steps their drawings are made of. After a change in
+// the view the shell reruns the current page and shows the recomputed clock in the view
+// (ShellSequences::ClockViewChanged).
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
 #include "ClockView.h"
 #include "MessageBox.h"
+#include "PropertyGrid.h"
 #include "Records.h"
 
 // A control of a family's clock view: a combo box with its texts, or an edit box (no texts).
@@ -83,6 +86,26 @@ void ShowClockOutput(IClockView& view, const ClockOutputCombo& combo, const RegI
 
 // A number typed into an edit box, read as atof does: a text that holds no number gives 0.
 double ClockEditNumber(const std::string& text);
+
+// An edit box sets what an item of the Clock page sets, and takes what that item takes: the text
+// of edit box `id` when the user changed it from `shown` (the model's value as the box shows
+// it) and the item's acceptance `takes` takes it. Nothing when the box is missing, unchanged or
+// refused; a refusal is told with the grid's message, and the model keeps its value, which the
+// box shows again once the clock is recomputed.
+std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::string& shown,
+                                          const Property::Acceptance& takes);
+// The acceptance of the field engine's item for field `id` of `fields` (none: any text).
+Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id);
+
+// An edit box that shows a double field of a settings block in `format` and stores what is
+// typed into it (read as ClockEditNumber does) when the page's item of that field takes it.
+struct ClockEditField {
+    int id;
+    int field;
+    const char* format = "%.3f";
+};
+void ShowClockEdit(IClockView& view, const ClockEditField& edit, const RegImage& block, const PropDesc* fields);
+void StoreClockEdit(IClockView& view, const ClockEditField& edit, RegImage& block, const PropDesc* fields);
 
 // The steps of a clock-tree drawing: the step's pen (selected only when the context holds
 // another) and texts, plain or in a colour.

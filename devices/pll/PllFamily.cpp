@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "AppContext.h"
 #include "GpioPage.h"
@@ -15,9 +17,13 @@ namespace {
 constexpr double kLsiHz = 500000.0;
 constexpr double kSubOscHz = 32768.0;
 
-// The PLL wants 2 MHz after its pre-divider, give or take 1 MHz.
+// The PLL wants 2 MHz after its pre-divider of 1 to 8, give or take 1 MHz: it takes an input of
+// 1 to 24 MHz.
 constexpr double kPllRefHz = 2000000.0;
 constexpr double kPllRefToleranceHz = 1000000.0;
+constexpr int kMaxPreDivider = 8;
+constexpr double kPllMinInHz = kPllRefHz - kPllRefToleranceHz;
+constexpr double kPllMaxInHz = (kPllRefHz + kPllRefToleranceHz) * kMaxPreDivider;
 constexpr double kPllMinOutHz = 8000000.0;
 constexpr double kPllMaxOutHz = 48000000.0;
 constexpr double kVcoMaxHz[2] = {200000000.0, 250000000.0};
@@ -44,7 +50,7 @@ int PreDivider(double inputHz)
 {
     int best = 0;
     double bestError = 2.0 * kPllRefToleranceHz;
-    for (int r = 1; r <= 8; ++r) {
+    for (int r = 1; r <= kMaxPreDivider; ++r) {
         const double error = std::fabs(kPllRefHz - inputHz / r);
         if (error <= kPllRefToleranceHz && error < bestError) {
             bestError = error;
@@ -80,6 +86,29 @@ bool SearchPll(double ref, double target, PllSetting& best)
     return found;
 }
 
+// The setting that makes `target` from `inputHz`, its pre-divider in `pre`; false when none does.
+bool FindPllSetting(double inputHz, double target, PllSetting& best)
+{
+    const int r = PreDivider(inputHz);
+    if (r == 0 || !SearchPll(inputHz / r, target, best))
+        return false;
+    best.pre = r;
+    return true;
+}
+
+// The request as the search takes it: held to the PLL's range (not a number: its least).
+double PllRequest(double hz)
+{
+    return std::clamp(std::isfinite(hz) ? hz : 0.0, kPllMinOutHz, kPllMaxOutHz);
+}
+
+std::string Mhz(double hz) { return Sprintf("%gMHz", hz / 1000000.0); }
+
+// The nine PLL inputs: HSI undivided to HSI / 32, then XIN, XIN / 2 and XIN / 4.
+constexpr int kPllInputs = 9;
+constexpr int kFirstXinInput = 6;
+constexpr double kPllInputDivider[kPllInputs] = {1, 2, 4, 8, 16, 32, 1, 2, 4};
+
 }  // namespace
 
 std::uint32_t PllFamily::Trunc32(double value)
@@ -113,6 +142,7 @@ void PllFamily::ResetClock()
     oscEnable = kLsiOn;
     xinHz = 8000000.0;
     mccrDiv.fill(1);
+    heldPllOutHz = 0;
 }
 
 double PllFamily::LsiHz() const { return (oscEnable & kLsiOn) ? kLsiHz : 0.0; }
@@ -154,10 +184,20 @@ void PllFamily::CalcClockTree()
         pllInSel = kPllInputHsiHalf;
         ShowMessage(clock_.pllInputMessage, MsgIcon::Exclamation);
     }
-    const double pllInputs[9] = {hsi, hsi / 2, hsi / 4, hsi / 8, hsi / 16, hsi / 32, xin, xin / 2, xin / 4};
-    pllInHz = pllInSel >= 0 && pllInSel < 9 ? pllInputs[pllInSel] : 0.0;
+    pllInHz = pllInSel >= 0 && pllInSel < kPllInputs ? (pllInSel < kFirstXinInput ? hsi : xin) / kPllInputDivider[pllInSel] : 0.0;
 
-    CalcPllParameters();
+    // A request the PLL cannot make is kept and searched again, so that an input or a PLL
+    // switched on that reaches it brings it back; the user is told once why it stops.
+    if (!(pllOutHz > 0) && heldPllOutHz > 0)
+        pllOutHz = heldPllOutHz;
+    const double request = pllOutHz;
+    if (CalcPllParameters() || !(request > 0) || !std::isfinite(request)) {
+        heldPllOutHz = 0;
+    } else {
+        if ((oscEnable & kPllOn) && request != heldPllOutHz)
+            ShowMessage(UnreachedPllMessage(PllRequest(request)), MsgIcon::Exclamation);
+        heldPllOutHz = request;
+    }
 
     const double lsi = LsiHz();
     const double sub = SubOscHz();
@@ -182,21 +222,58 @@ bool PllFamily::CalcPllParameters()
         return false;
     }
     // The request is held to the PLL's range and kept so.
-    if (!std::isfinite(pllOutHz))
-        pllOutHz = 0;
-    pllOutHz = std::clamp(pllOutHz, kPllMinOutHz, kPllMaxOutHz);
-    const int r = PreDivider(pllInHz);
+    pllOutHz = PllRequest(pllOutHz);
     PllSetting best;
-    const double ref = r > 0 ? pllInHz / r : 0.0;
-    if (r == 0 || !SearchPll(ref, pllOutHz, best)) {
+    if (!FindPllSetting(pllInHz, pllOutHz, best)) {
         pllOutHz = 0;
         return false;
     }
+    const int r = best.pre;
     pllCon = static_cast<std::uint32_t>(best.doubled) << 20 | static_cast<std::uint32_t>(r - 1) << 16 |
              static_cast<std::uint32_t>(best.mul - 1) << 8 | static_cast<std::uint32_t>(best.post1 - 1) << 4 |
              static_cast<std::uint32_t>(best.post2 - 1);
-    pllOutHz = PllOut(best, ref);
+    pllOutHz = PllOut(best, pllInHz / r);
     return true;
+}
+
+// Why the selected input makes no `requestHz`, and what to choose: its oscillator off, its
+// frequency outside what the PLL takes; the first input of the list that reaches it.
+std::string PllFamily::UnreachedPllMessage(double requestHz) const
+{
+    const PllPageTexts& t = clock_.page;
+    const auto oscillatorOf = [&](int input) { return input < kFirstXinInput ? t.hsiItem : "MainOSC"; };
+    const auto runs = [&](int input) { return (oscEnable & (input < kFirstXinInput ? kHsiOn : kMainOscOn)) != 0; };
+    const auto nominalHz = [&](int input) {
+        return (input < kFirstXinInput ? clock_.hsiHz : xinHz) / kPllInputDivider[input];
+    };
+    const auto reaches = [&](int input) {
+        PllSetting s;
+        return FindPllSetting(nominalHz(input), requestHz, s);
+    };
+    const int selected = std::clamp(pllInSel, 0, kPllInputs - 1);
+    std::vector<std::string> lines{Sprintf("The PLL stops: it cannot make %s from its input %s.", Mhz(requestHz), t.pllInputs[selected])};
+    if (!runs(selected))
+        lines.push_back(Sprintf("%s is off.", oscillatorOf(selected)));
+    int choice = reaches(selected) ? selected : -1;
+    if (choice < 0) {
+        lines.push_back(Sprintf("The PLL takes an input of %s to %s; %s is %s.", Mhz(kPllMinInHz), Mhz(kPllMaxInHz),
+                                t.pllInputs[selected], Mhz(nominalHz(selected))));
+        // An input of the same oscillator first, then of the other.
+        const int first = selected < kFirstXinInput ? 0 : kFirstXinInput;
+        for (int n = 0; n < kPllInputs && choice < 0; ++n)
+            if (const int input = (first + n) % kPllInputs; reaches(input))
+                choice = input;
+    }
+    if (choice >= 0 && !runs(choice) && choice == selected)
+        lines.push_back(Sprintf("Turn %s on.", oscillatorOf(choice)));
+    else if (choice >= 0 && !runs(choice))
+        lines.push_back(Sprintf("Turn %s on and choose the PLL input %s.", oscillatorOf(choice), t.pllInputs[choice]));
+    else if (choice >= 0)
+        lines.push_back(Sprintf("Choose the PLL input %s.", t.pllInputs[choice]));
+    std::string text;
+    for (const std::string& line : lines)
+        text += (text.empty() ? "" : "\n") + line;
+    return text;
 }
 
 bool PllFamily::CheckClock()

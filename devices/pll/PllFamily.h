@@ -15,10 +15,8 @@
 #include <string>
 
 #include "DrawContext.h"
+#include "PropertyGrid.h"
 #include "frame/FamilyFrame.h"
-
-class Property;
-class PropertyGrid;
 
 inline constexpr int kMaxPllSelectors = 14;
 
@@ -132,6 +130,7 @@ public:
     int pllInSel = 0;
     double pllInHz = 0;
     double pllOutHz = 0;       // the request, then the realised output
+    double heldPllOutHz = 0;   // a request the PLL could not make, searched again while pllOutHz is 0
     std::uint32_t pllCon = 0;
     int mclkSel = 0;
     double mclkHz = 0;         // also the peripheral clock PCLK
@@ -154,6 +153,8 @@ public:
     // The PLL search on pllInHz and the request in pllOutHz: pllCon and the realised pllOutHz,
     // both 0 without a setting; whether one was found.
     bool CalcPllParameters();
+    // Why the PLL cannot make `requestHz` from the selected input, and which input to choose.
+    std::string UnreachedPllMessage(double requestHz) const;
     // Oscillator pins and a zero MCLK; the "Clock" entry's blame. FALSE when it logged.
     bool CheckClock();
     virtual void GenSystemClockConfig();
@@ -175,6 +176,10 @@ public:
     bool BuildClockGrid(PropertyGrid* grid);
     bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value, int choice);
     bool RefreshClockGrid(PropertyGrid* grid);
+    // What the page's "XIN (MHz)" and PLL output items take; the clock view's boxes that set the
+    // same values take the same.
+    Property::Acceptance XinAcceptance() const;
+    Property::Acceptance PllOutAcceptance() const;
 
     // ---- Clock configurator -------------------------------------------------------------------
     void ClockDlgToModel(IClockView* view) override;

@@ -16,6 +16,8 @@ using pages::AddText;
 using pages::SetItem;
 
 constexpr const char* kNotShown = "NC";
+constexpr const char* kXinItem = "XIN (MHz)";
+constexpr const char* kXinHelp = "Specifies external clock frequency : 2 ~ 16MHz";
 constexpr const char* kOneOfClockList = "One of clock list";
 constexpr int kNotUseUse = 3;  // the two-state pair "Not use"/"Use"
 
@@ -66,16 +68,16 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     auto source = Property::MakeGroup("Clock source");
     for (const OscItem& osc : kOscItems)
         AddTwoStateProperty(source.get(), osc.name ? osc.name : t.hsiItem, kNotUseUse, (oscEnable & osc.bit) ? 1 : 0);
-    AddFrequency(source.get(), "XIN (MHz)", "Specifies external clock frequency : 2 ~ 16MHz", true);
+    if (Property* xin = AddFrequency(source.get(), kXinItem, kXinHelp, true))
+        xin->setAcceptance(XinAcceptance());
     AddTwoStateProperty(source.get(), "PLL", kNotUseUse, (oscEnable & PllFamily::kPllOn) ? 1 : 0);
     AddGroup(grid, std::move(source));
 
     auto pll = Property::MakeGroup("PLL");
     AddOptionProperty(pll.get(), pllInSel, t.pllInputs, t.pllInputItem, kOneOfClockList, true);
     AddFrequency(pll.get(), t.pllInItem, "Selected PLL input frequency", false);
-    // Its help is the crystal's: the search holds the request to the PLL's own range.
-    if (Property* out = AddFrequency(pll.get(), t.pllOutItem, "Specifies external clock frequency : 2 ~ 16MHz", true))
-        out->setAcceptance(AnyNumberAcceptance(t.pllOutItem));
+    if (Property* out = AddFrequency(pll.get(), t.pllOutItem, kXinHelp, true))
+        out->setAcceptance(PllOutAcceptance());
     AddGroup(grid, std::move(pll));
 
     auto mclk = Property::MakeGroup("MCLK OSC");
@@ -103,6 +105,18 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     return true;
 }
 
+// The crystal's range, whatever its value shows ("Stop" while it is 0).
+Property::Acceptance PllFamily::XinAcceptance() const
+{
+    return NumberAcceptance(kXinItem, kXinHelp);
+}
+
+// Its help is the crystal's: the search holds the request to the PLL's own range.
+Property::Acceptance PllFamily::PllOutAcceptance() const
+{
+    return AnyNumberAcceptance(clock_.page.pllOutItem);
+}
+
 bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
                                    int choice)
 {
@@ -114,16 +128,18 @@ bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& 
         if (EqualsNoCase(item, "PLL"))
             SetBit(oscEnable, PllFamily::kPllOn, choice != 0);
         double mhz = 0;
-        if (EqualsNoCase(item, "XIN (MHz)") && ScanDouble(value, mhz))
+        if (EqualsNoCase(item, kXinItem) && ScanDouble(value, mhz))
             xinHz = std::clamp(mhz, 2.0, 16.0) * 1000000.0;
     }
     if (EqualsNoCase(group, "PLL")) {
         if (EqualsNoCase(item, t.pllInputItem))
             pllInSel = choice;
         double mhz = 0;
-        // The search holds the request to the PLL's range.
-        if (EqualsNoCase(item, t.pllOutItem) && ScanDouble(value, mhz))
+        // The search holds the request to the PLL's range; a request typed replaces one kept.
+        if (EqualsNoCase(item, t.pllOutItem) && ScanDouble(value, mhz)) {
             pllOutHz = mhz * 1000000.0;
+            heldPllOutHz = 0;
+        }
     }
     if (EqualsNoCase(group, "MCLK OSC") && EqualsNoCase(item, t.mclkInputItem))
         mclkSel = choice;

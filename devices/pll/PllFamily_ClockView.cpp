@@ -54,6 +54,9 @@ double ShownUnitHz(const PllViewStyle& style)
     return style.shownUnitHz > 0 ? style.shownUnitHz : 1.0;
 }
 
+// A frequency as the edit boxes show it, in MHz.
+std::string MhzText(double hz) { return Sprintf("%.3f", hz / 1000000.0); }
+
 // The number a text begins with, in MHz, as Hz; 0 when it begins with none.
 double HzOf(const std::string& text)
 {
@@ -90,11 +93,14 @@ void PllFamily::ModelToClockDlg(IClockView* view)
 {
     if (!view)
         return;
-    SetClockEditText(*view, kXinEdit, Sprintf("%.3f", xinHz / 1000000.0));
+    SetClockEditText(*view, kXinEdit, MhzText(xinHz));
     for (const OscCombo& osc : kOscCombos)
         SelectClockCombo(*view, osc.id, (oscEnable & osc.bit) ? 1 : 0);
     SelectClockCombo(*view, kPllInCombo, pllInSel);
-    SetClockEditText(*view, kPllOutEdit, Sprintf("%.3f", pllOutHz / 1000000.0));
+    SetClockEditText(*view, kPllOutEdit, MhzText(pllOutHz));
+    // Greyed while the PLL is off, as the page's item is.
+    if (IEditControl* out = view->edit(kPllOutEdit))
+        out->enable((oscEnable & kPllOn) != 0);
     SelectClockCombo(*view, kMclkCombo, mclkSel);
     SelectClockCombo(*view, kClkoCombo, clkoEnable == 0 ? 0 : clkoDiv + 1);
     const double unit = clock_.view ? ShownUnitHz(*clock_.view) : 1.0;
@@ -108,8 +114,9 @@ void PllFamily::ClockDlgToModel(IClockView* view)
 {
     if (!view)
         return;
-    if (const IEditControl* xin = view->edit(kXinEdit))
-        xinHz = HzOf(xin->text());
+    // The boxes take what the page's items of the same values take.
+    if (const auto xin = TypedClockEdit(*view, kXinEdit, MhzText(xinHz), XinAcceptance()))
+        xinHz = HzOf(*xin);
     for (const OscCombo& osc : kOscCombos) {
         const int on = ClockComboSelection(*view, osc.id);
         if (on >= 0)
@@ -124,8 +131,10 @@ void PllFamily::ClockDlgToModel(IClockView* view)
             pllInSel = input;
         }
     }
-    if (const IEditControl* out = view->edit(kPllOutEdit))
-        pllOutHz = HzOf(out->text());
+    if (const auto out = TypedClockEdit(*view, kPllOutEdit, MhzText(pllOutHz), PllOutAcceptance())) {
+        pllOutHz = HzOf(*out);
+        heldPllOutHz = 0;
+    }
     if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;
     // "OFF" turns the output off and keeps its divider.

@@ -61,6 +61,12 @@ constexpr ClockComboField kCombos[] = {
 };
 constexpr ClockOutputCombo kClkoDivider{kClkoDivCombo, kClkoen, kClkodiv};
 
+// The PLL output as its box shows it: whole MHz.
+std::string PllOutText(double mhz)
+{
+    return std::isfinite(mhz) ? Sprintf("%.0lf", mhz) : std::string("0");
+}
+
 // The PLL edit as a whole number of MHz: its leading decimal digits, held to INT_MAX; 0 without.
 double WholeMHz(const std::string& text)
 {
@@ -94,8 +100,10 @@ void CDev_TQ8B80x::ClockDlgToModel(IClockView* view)
         return;
     RegImage& block = ClockBlock();
     StoreClockCombos(*view, kCombos, block, kClockFields);
-    if (const IEditControl* edit = view->edit(kPllOutEdit))
-        SetFieldDouble(block, kClockFields, kPllOutMHz, WholeMHz(edit->text()));
+    // The box takes what the page's PLL Out(MHz) takes.
+    if (const auto typed = TypedClockEdit(*view, kPllOutEdit, PllOutText(ClockValue(kPllOutMHz)),
+                                          ClockFieldAcceptance(kClockFields, kPllOutMHz)))
+        SetFieldDouble(block, kClockFields, kPllOutMHz, WholeMHz(*typed));
     // "OFF" turns the output off and keeps its divider.
     StoreClockOutput(*view, kClkoDivider, block, kClockFields);
 }
@@ -106,10 +114,7 @@ void CDev_TQ8B80x::ModelToClockDlg(IClockView* view)
         return;
     ShowClockCombos(*view, kCombos, ClockBlock(), kClockFields);
     ShowClockOutput(*view, kClkoDivider, ClockBlock(), kClockFields);
-    if (IEditControl* edit = view->edit(kPllOutEdit)) {
-        const double mhz = ClockValue(kPllOutMHz);
-        edit->setText(std::isfinite(mhz) ? Sprintf("%.0lf", mhz) : std::string("0"));
-    }
+    SetClockEditText(*view, kPllOutEdit, PllOutText(ClockValue(kPllOutMHz)));
     view->mclkHz = mclkHz;
     view->hclkHz = hclkHz;
     view->pclkHz = pclkHz;

@@ -47,6 +47,8 @@ constexpr ClockComboField kOscillatorCombos[] = {
 };
 constexpr ClockComboField kMclkSelector[] = {{kMclkCombo, kMclksel}};
 constexpr ClockOutputCombo kClkoDivider{kClkoCombo, kClkoen, kClkodiv};
+// The crystal box takes what the page's XTAL(MHz) takes.
+constexpr ClockEditField kXtalBox{kXtalEdit, kXtalMHz};
 
 constexpr double kMHz = 1000000.0;
 
@@ -69,7 +71,7 @@ void CDev_TQ6B75x::ModelToClockDlg(IClockView* view)
     if (!view)
         return;
     const RegImage& clock = ClockBlock();
-    SetClockEditText(*view, kXtalEdit, Sprintf("%.3f", clock.value[kXtalValue]));
+    ShowClockEdit(*view, kXtalBox, clock, kClockFields);
     ShowClockCombos(*view, kOscillatorCombos, clock, kClockFields);
     SetClockEditText(*view, kPllOutEdit, Sprintf("%.3f", clock.value[kPllOutValue]));
     ShowClockCombos(*view, kMclkSelector, clock, kClockFields);
@@ -85,8 +87,7 @@ void CDev_TQ6B75x::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     RegImage& clock = ClockBlock();
-    if (const IEditControl* xtal = view->edit(kXtalEdit))
-        SetClockDouble(ClockEditNumber(xtal->text()), kXtalMHz);
+    StoreClockEdit(*view, kXtalBox, clock, kClockFields);
     StoreClockCombos(*view, kOscillatorCombos, clock, kClockFields);
     StoreClockCombos(*view, kMclkSelector, clock, kClockFields);
     // "OFF" turns the output off and keeps its divider.

@@ -78,6 +78,8 @@ constexpr ClockComboField kReadTq8d406[] = {
 };
 // TQ4D: the divider list with "OFF" in front.
 constexpr ClockOutputCombo kClkoDivider{kClkoDivCombo, kClkoen, kClkodiv};
+// The crystal box takes what the page's XTAL(MHz) takes.
+constexpr ClockEditField kXtalBox{kXtalEdit, kXtalMHz};
 
 constexpr Rgb kBlack = kClockBlack;
 constexpr Rgb kRed = kClockRed;
@@ -104,8 +106,7 @@ void TableDrivenFamily::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     const PropDesc* t = desc_.clockFields;
-    if (IEditControl* xtal = view->edit(kXtalEdit))
-        SetFieldDouble(clock, t, kXtalMHz, ClockEditNumber(xtal->text()));
+    StoreClockEdit(*view, kXtalBox, clock, t);
     if (isTQ8D406()) {
         StoreClockCombos(*view, kReadTq8d406, clock, t);
     } else {
@@ -126,7 +127,7 @@ void TableDrivenFamily::ModelToClockDlg(IClockView* view)
         return rec ? clock.value[rec->word] : 0.0;
     };
 
-    SetClockEditText(*view, kXtalEdit, Sprintf("%.3f", valueOf(kXtalMHz)));
+    ShowClockEdit(*view, kXtalBox, clock, t);
     using Combos = std::span<const ClockComboField>;
     ShowClockCombos(*view, isTQ8D406() ? Combos(kReadTq8d406) : Combos(kReadTq4d), clock, t);
     SetClockEditText(*view, kPllOutEdit, Sprintf("%.3lf", valueOf(kPllOutMHz)));

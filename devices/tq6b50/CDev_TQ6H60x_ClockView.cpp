@@ -45,6 +45,8 @@ constexpr ClockComboField kListFields[] = {
     {kPllSourceList, kPllSource}, {kMclkList, kMclkSource},
 };
 constexpr ClockOutputCombo kClkoDivider{kClkoList, kClkoen, kClkodiv};
+// The crystal box takes what the page's XIN(MHz) takes.
+constexpr ClockEditField kXinBox{kXinEdit, kXin};
 
 constexpr const char* kMclkLabels[] = {"LSI", "LSE", "PLL In", "PLL Out"};
 
@@ -64,8 +66,7 @@ void CDev_TQ6H60x::ModelToClockDlg(IClockView* view)
 {
     if (!view)
         return;
-    if (IEditControl* xin = view->edit(kXinEdit))
-        xin->setText(Sprintf("%.3f", ClockValue(kXin)));
+    ShowClockEdit(*view, kXinBox, ClockBlock(), kClockFields);
     ShowClockCombos(*view, kListFields, ClockBlock(), kClockFields);
     if (IEditControl* vco = view->edit(kVcoEdit)) {
         vco->setText(Sprintf("%.1f", ClockValue(kVcoOutMHz)));
@@ -82,8 +83,7 @@ void CDev_TQ6H60x::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     RegImage& clock = ClockBlock();
-    if (IEditControl* xin = view->edit(kXinEdit))
-        SetClockDouble(kXin, ClockEditNumber(xin->text()));
+    StoreClockEdit(*view, kXinBox, clock, kClockFields);
     StoreClockCombos(*view, kListFields, clock, kClockFields);
     // "OFF" turns the output off and keeps its divider.
     StoreClockOutput(*view, kClkoDivider, clock, kClockFields);

@@ -544,7 +544,9 @@ TEST(FieldAcceptance, ReadsTheRangeAHelpTextStates)
 }
 
 // A number whose item's help states a range is refused outside it, with the range; an integer
-// field's own range and the stated one both hold, and the message gives what is left of them.
+// field with a range of its own takes that range where the help states another (less, as
+// WAITVAL's "0 ~3" over a field of 0 to 6, or more, as WTDR's "0x001 to 0xFFF" over 0 to 4094),
+// and a field without one the stated range (or, without a help's, the one its name carries).
 TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
 {
     const auto table = MakeTable({
@@ -556,6 +558,9 @@ TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
         {5, 16, "XTAL(MHz)", 4, 0, 0, 0, 0, {"%.3lf", "%lf"}, "Specifies external clock frequency : 4 ~ 16MHz"},
         {6, 12, "Count", 5, 0, 32, 0, 0, {"%d", "%d"}, "Count (1~100)"},
         {7, 12, "Address", 6, 0, 12, 0, 0x100, {"%03X", "%x"}, "Address (0x010 to 0x0FF)"},
+        {8, 12, "Offset (0x10 to 0xFF)", 7, 0, 12, 0, 0, {"%X", "%x"}, "Offset added"},
+        {9, 12, "DATA value", 8, 0, 16, 0, 65536, {"%d", "%d"}, "Timer/Counter 60 Data. The range is 0x0001 to 0xFFFF"},
+        {10, 16, "Period (1 to 500)", 9, 0, 0, 0, 0, {"%.3lf", "%lf"}, "Timer period"},
     });
     PropertyGrid grid;
     CDev_Parent dev;
@@ -570,10 +575,14 @@ TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
         {"PREDR", "4096", ""},
         {"PREDR", "4097", "PREDR takes a whole number from 1 to 4096."},
         {"WTDR", "1", ""},
-        {"WTDR", "0", "WTDR takes a whole number from 1 to 4094."},    // the help's 0x001
-        {"WTDR", "4095", "WTDR takes a whole number from 1 to 4094."}, // the field's 4094
+        {"WTDR", "0", ""},                                              // below the help's 0x001
+        {"WTDR", "4094", ""},
+        {"WTDR", "4095", "WTDR takes a whole number from 0 to 4094."}, // the help's 0xFFF, past the field
         {"WAITVAL", "3", ""},
-        {"WAITVAL", "5", "WAITVAL takes a whole number from 0 to 3."},
+        {"WAITVAL", "6", ""},                                           // past the help's 3
+        {"WAITVAL", "7", "WAITVAL takes a whole number from 0 to 6."},
+        {"DATA value", "0", ""},
+        {"DATA value", "65536", "DATA value takes a whole number from 0 to 65535."},
         {"XIN(MHz)", "16", ""},
         {"XIN(MHz)", "0.032768", ""},
         {"XIN(MHz)", "999", "XIN(MHz) takes a number above 0 up to 16MHz."},
@@ -584,7 +593,12 @@ TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
         {"Count", "100", ""},
         {"Count", "0", "Count takes a whole number from 1 to 100."},
         {"Address", "0ff", ""},
-        {"Address", "100", "Address takes a hexadecimal number from 10 to FF."},
+        {"Address", "0", ""},
+        {"Address", "100", "Address takes a hexadecimal number from 0 to FF."},
+        {"Offset (0x10 to 0xFF)", "10", ""},
+        {"Offset (0x10 to 0xFF)", "f", "Offset (0x10 to 0xFF) takes a hexadecimal number from 10 to FF."},
+        {"Period (1 to 500)", "500", ""},
+        {"Period (1 to 500)", "0.5", "Period (1 to 500) takes a number from 1 to 500."},
     };
     for (const Case& c : cases) {
         const Property* prop = grid.findItem("G", c.item);
@@ -593,11 +607,22 @@ TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
     }
 }
 
-// A number item of a page built in code holds the range its help states too, unless the page
-// gives it a rule of its own (a help written for another item).
+// A number item of a page built in code holds the range its help states too (without one, the
+// range its name carries), unless the page gives it a rule of its own (a help written for
+// another item). NumberAcceptance is that rule, for an item whose value shows no number yet and
+// for the clock view's edit box that sets it.
 TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeHoldsTheRangeItsHelpStates)
 {
     const auto divisor = Property::MakeText("Divisor (1~255)", "1", "Specifies divisor value : 1 ~ 255");
+    const auto prescaler = Property::MakeText("divisor(1~64)", "1", "Specifies Prescaler");
+    auto stopped = Property::MakeText("XIN (MHz)", "Stop", "Specifies external clock frequency : 2 ~ 16MHz");
+    stopped->setAcceptance(NumberAcceptance(stopped->name(), stopped->description()));
+    EXPECT_EQ(EditRefusal(*prescaler, "64"), "");
+    EXPECT_EQ(EditRefusal(*prescaler, "0"), "divisor(1~64) takes a number from 1 to 64.");
+    EXPECT_EQ(EditRefusal(*prescaler, "100"), "divisor(1~64) takes a number from 1 to 64.");
+    EXPECT_EQ(EditRefusal(*stopped, "16"), "");
+    EXPECT_EQ(EditRefusal(*stopped, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
+    EXPECT_EQ(EditRefusal(*stopped, "fast"), "XIN (MHz) takes a number.");
     const auto xin = Property::MakeText("XIN (MHz)", "8.000", "Specifies external clock frequency : 2 ~ 16MHz");
     auto pllOut = Property::MakeText("ouput (MHz)", "24.000", "Specifies external clock frequency : 2 ~ 16MHz");
     pllOut->setAcceptance(AnyNumberAcceptance("ouput (MHz)"));

@@ -62,6 +62,106 @@ TEST(PllClock, SearchFindsTheFirstNearestSetting)
     }
 }
 
+// An output the PLL cannot make from the selected input is told with why (its oscillator off, an
+// input beyond the 1 to 24 MHz the PLL takes) and what to choose: the first input of the list
+// that makes it, that of the same oscillator first.
+TEST(PllClock, AnOutputThePllCannotMakeIsToldWithWhatToChoose)
+{
+    struct Case {
+        const char* what;
+        int osc;
+        int pllInSel;
+        double xinHz;
+        double requestHz;
+        const char* told;
+    };
+    const int pll = kLsiOn | kPllOn;
+    const Case cases[] = {
+        {"a new project: HSI off and undivided", pll, 0, 8e6, 48e6,
+         "The PLL stops: it cannot make 48MHz from its input HSI(32M).\nHSI(32MHz) is off.\n"
+         "The PLL takes an input of 1MHz to 24MHz; HSI(32M) is 32MHz.\n"
+         "Turn HSI(32MHz) on and choose the PLL input HSI(32M/2)."},
+        {"HSI undivided", pll | kHsiOn, 0, 8e6, 48e6,
+         "The PLL stops: it cannot make 48MHz from its input HSI(32M).\n"
+         "The PLL takes an input of 1MHz to 24MHz; HSI(32M) is 32MHz.\nChoose the PLL input HSI(32M/2)."},
+        {"HSI / 2 with HSI off", pll, 1, 8e6, 48e6,
+         "The PLL stops: it cannot make 48MHz from its input HSI(32M/2).\nHSI(32MHz) is off.\nTurn HSI(32MHz) on."},
+        {"the crystal off", pll, 7, 8e6, 24e6,
+         "The PLL stops: it cannot make 24MHz from its input MOSC(XIN/2).\nMainOSC is off.\nTurn MainOSC on."},
+        {"a crystal of 0.5 MHz divided by 4 (from a project file)", pll | kMainOscOn, 8, 0.5e6, 40e6,
+         "The PLL stops: it cannot make 40MHz from its input MOSC(XIN/4).\n"
+         "The PLL takes an input of 1MHz to 24MHz; MOSC(XIN/4) is 0.125MHz.\n"
+         "Turn HSI(32MHz) on and choose the PLL input HSI(32M/2)."},
+        {"a request past 48 MHz is told as the 48 MHz searched", pll | kHsiOn, 0, 8e6, 100e6,
+         "The PLL stops: it cannot make 48MHz from its input HSI(32M).\n"
+         "The PLL takes an input of 1MHz to 24MHz; HSI(32M) is 32MHz.\nChoose the PLL input HSI(32M/2)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        auto dev = SmallDevice();
+        PllFamily& p = Pll(*dev);
+        p.oscEnable = c.osc;
+        p.pllInSel = c.pllInSel;
+        p.xinHz = c.xinHz;
+        p.pllOutHz = c.requestHz;
+        p.CalcClockTree();
+        EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{c.told});
+        EXPECT_EQ(ctx.messages.shown.at(0).icon, MsgIcon::Exclamation);
+        EXPECT_DOUBLE_EQ(p.pllOutHz, 0.0);
+        EXPECT_EQ(p.pllCon, 0u);
+    }
+}
+
+// The output the PLL could not make is told once, kept, and made as soon as an input or the PLL
+// switched on reaches it; a request typed anew replaces it and is told again. A PLL switched off
+// keeps its output without a word.
+TEST(PllClock, AnOutputThePllCannotMakeIsKeptUntilItCanAndToldOnce)
+{
+    HeadlessContext ctx;
+    auto dev = SmallDevice();
+    PllFamily& p = Pll(*dev);
+    p.oscEnable = kLsiOn | kHsiOn | kPllOn;
+    p.pllOutHz = 48e6;
+    p.CalcClockTree();
+    p.CalcClockTree();
+    EXPECT_EQ(ctx.messages.shown.size(), 1u) << "told once";
+    EXPECT_DOUBLE_EQ(p.pllOutHz, 0.0);
+    p.pllInSel = 1;  // HSI / 2, as told
+    p.CalcClockTree();
+    EXPECT_DOUBLE_EQ(p.pllOutHz, 48e6);
+    EXPECT_EQ(p.pllCon, 0x00071700u);
+
+    // Typed again after it was lost: told again.
+    p.pllInSel = 0;
+    p.CalcClockTree();
+    ASSERT_EQ(ctx.messages.shown.size(), 2u);
+    ASSERT_TRUE(p.OnClockPropChanged("PLL", "ouput (MHz)", "48", 0));
+    p.CalcClockTree();
+    EXPECT_EQ(ctx.messages.shown.size(), 3u);
+
+    // Off and on again: the output comes back, and nothing is said.
+    p.pllInSel = 1;
+    p.CalcClockTree();
+    ASSERT_DOUBLE_EQ(p.pllOutHz, 48e6);
+    p.oscEnable &= ~kPllOn;
+    p.CalcClockTree();
+    EXPECT_DOUBLE_EQ(p.pllOutHz, 0.0);
+    p.oscEnable |= kPllOn;
+    p.CalcClockTree();
+    EXPECT_DOUBLE_EQ(p.pllOutHz, 48e6);
+    EXPECT_EQ(ctx.messages.shown.size(), 3u);
+
+    // A new project keeps nothing of it.
+    p.pllInSel = 0;
+    p.CalcClockTree();
+    p.ResetDefaults();
+    p.oscEnable |= kHsiOn | kPllOn;
+    p.pllInSel = 1;
+    p.CalcClockTree();
+    EXPECT_DOUBLE_EQ(p.pllOutHz, 8e6) << "the least output, for no request";
+}
+
 TEST(PllClock, TheSearchResultIsWhetherASettingWasFound)
 {
     HeadlessContext ctx;
@@ -97,11 +197,17 @@ TEST(PllClock, AnMclkFromThePllOutputMovesAnUndividedHsiToHalfWithAMessage)
     pll.CalcClockTree();
     EXPECT_EQ(ctx.messages.shown.size(), 1u) << "the input stays at HSI / 2";
 
-    // An MCLK from the PLL input takes HSI undivided without a word.
+    // An MCLK from the PLL input takes HSI undivided without moving it; the PLL output it can no
+    // longer make is told, once.
     pll.pllInSel = 0;
     pll.mclkSel = 6;
     pll.CalcClockTree();
-    EXPECT_EQ(ctx.messages.shown.size(), 1u);
+    pll.CalcClockTree();
+    ASSERT_EQ(ctx.messages.shown.size(), 2u);
+    EXPECT_EQ(ctx.messages.shown[1].text,
+              "The PLL stops: it cannot make 32MHz from its input HSI(32M).\n"
+              "The PLL takes an input of 1MHz to 24MHz; HSI(32M) is 32MHz.\n"
+              "Choose the PLL input HSI(32M/2).");
     EXPECT_EQ(pll.pllInSel, 0);
     EXPECT_DOUBLE_EQ(pll.mclkHz, 32e6);
 }

@@ -108,24 +108,59 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
              EXPECT_EQ(s.view.edits.at(2006)->value, "8.000");
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 8e6);
          }},
-        {"a crystal of 20 MHz is not held by the view",
+        {"a crystal of 20 MHz is refused as the page's XIN (MHz) refuses it, once, and the box shows 8 again",
          [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "20";
              s.Pick(2000, "ON");
+             s.Pick(2000, "ON");
          },
          [](Tq6b60ViewSession& s) {
-             EXPECT_DOUBLE_EQ(s.pll().xinHz, 20e6);
+             EXPECT_DOUBLE_EQ(s.pll().xinHz, 8e6);
              EXPECT_NE(s.pll().oscEnable & kMainOscOn, 0);
-             EXPECT_EQ(s.view.edits.at(2008)->value, "20.000");
+             EXPECT_EQ(s.view.edits.at(2008)->value, "8.000");
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number from 2 to 16MHz."});
+             EXPECT_EQ(s.ctx.messages.shown.at(0).icon, MsgIcon::Exclamation);
          }},
-        {"a crystal without digits is 0",
+        {"a crystal without digits is refused and keeps its value",
          [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "MHz";
              s.Pick(2001, "ON");
          },
          [](Tq6b60ViewSession& s) {
-             EXPECT_DOUBLE_EQ(s.pll().xinHz, 0.0);
+             EXPECT_DOUBLE_EQ(s.pll().xinHz, 8e6);
              EXPECT_NE(s.pll().oscEnable & kSubOscOn, 0);
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number."});
+         }},
+        {"a crystal the page takes is stored",
+         [](Tq6b60ViewSession& s) {
+             s.view.edits.at(2008)->value = "12.5";
+             s.Pick(2001, "ON");
+         },
+         [](Tq6b60ViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.pll().xinHz, 12.5e6);
+             EXPECT_EQ(s.view.edits.at(2008)->value, "12.500");
+             EXPECT_TRUE(s.ctx.messages.shown.empty());
+         }},
+        {"the PLL output box is greyed while the PLL is off, as its page item is",
+         [](Tq6b60ViewSession& s) {
+             EXPECT_FALSE(s.view.edits.at(2006)->enabled);
+             s.pll().oscEnable |= kPllOn;
+             s.Recompute();
+         },
+         [](Tq6b60ViewSession& s) { EXPECT_TRUE(s.view.edits.at(2006)->enabled); }},
+        {"a PLL output that is no number is refused as the page's item refuses it",
+         [](Tq6b60ViewSession& s) {
+             s.pll().oscEnable |= kHsiOn | kPllOn;
+             s.pll().pllInSel = 1;
+             s.pll().pllOutHz = 24e6;
+             s.Recompute();
+             s.view.edits.at(2006)->value = "fast";
+             s.Pick(2003, "ON");
+         },
+         [](Tq6b60ViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.pll().pllOutHz, 24e6);
+             EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"ouput (MHz) takes a number."});
          }},
         {"a PLL output typed is read at the next close",
          [](Tq6b60ViewSession& s) {

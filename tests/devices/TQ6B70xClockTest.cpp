@@ -29,13 +29,16 @@ TEST(TQ6B70xClock, PllSearchOnTheFortyEightMegahertzHsi)
         double requestHz;
         std::uint32_t pllCon;
         double outHz;
+        const char* told = nullptr;  // the message of an output the PLL cannot make
     };
     const int hsiPll = kLsiOn | kHsiOn | kPllOn;
     const int xinPll = kLsiOn | kMainOscOn | kPllOn;
     const Case cases[] = {
         {"HSI / 2, 48 MHz: only R 8 qualifies, then N 16", hsiPll, 1, 48e6, 0x00070F00, 48e6},
         {"XIN 8 MHz: R 4 gives 2 MHz exactly", xinPll, 6, 48e6, 0x00031700, 48e6},
-        {"HSI undivided: no pre-divider brings it near 2 MHz", hsiPll, 0, 48e6, 0, 0},
+        {"HSI undivided: no pre-divider brings it near 2 MHz", hsiPll, 0, 48e6, 0, 0,
+         "The PLL stops: it cannot make 48MHz from its input HSI(48M).\n"
+         "The PLL takes an input of 1MHz to 24MHz; HSI(48M) is 48MHz.\nChoose the PLL input HSI(48M/2)."},
         {"a request of 100 MHz is held to 48 MHz", hsiPll, 1, 100e6, 0x00070F00, 48e6},
         {"a request of 1 MHz is held to 8 MHz", hsiPll, 1, 1e6, 0x00070702, 8e6},
         {"HSI / 32 is 1.5 MHz, within 1 MHz of 2 MHz", hsiPll, 5, 30e6, 0x00001300, 30e6},
@@ -52,7 +55,7 @@ TEST(TQ6B70xClock, PllSearchOnTheFortyEightMegahertzHsi)
         pll.CalcClockTree();
         EXPECT_EQ(pll.pllCon, c.pllCon);
         EXPECT_DOUBLE_EQ(pll.pllOutHz, c.outHz);
-        EXPECT_TRUE(ctx.messages.shown.empty());
+        EXPECT_EQ(ctx.messageTexts(), c.told ? std::vector<std::string>{c.told} : std::vector<std::string>{});
     }
 }
 

@@ -129,14 +129,16 @@ TEST(TQ6B70xClockView, ClosingAComboReadsEveryControlBack)
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 48.0);
              EXPECT_EQ(s.view.edits.at(2006)->value, "48.000");
          }},
-        {"an empty crystal text is 0 Hz, shown as Stop on the page",
+        {"an empty crystal text is refused as the page's XIN (MHz) refuses it",
          [](Tq6b70ViewSession& s) {
              s.view.edits.at(2008)->value = "";
              s.Pick(2000, "ON");
          },
          [](Tq6b70ViewSession& s) {
-             EXPECT_DOUBLE_EQ(s.pll().xinHz, 0.0);
-             EXPECT_EQ(Value(s.ctx.grid, "Clock source", "XIN (MHz)"), "Stop");
+             EXPECT_DOUBLE_EQ(s.pll().xinHz, 8e6);
+             EXPECT_EQ(Value(s.ctx.grid, "Clock source", "XIN (MHz)"), "8.000");
+             EXPECT_EQ(s.view.edits.at(2008)->value, "8.000");
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number."});
          }},
     };
     for (const Case& c : cases) {

@@ -141,14 +141,16 @@ TEST(TQ6H60xClockView, ClosingAListStoresEveryControlAndRecomputes)
              EXPECT_DOUBLE_EQ(s.dev->hseHz, 12.5e6);
              EXPECT_EQ(s.view.edits.at(2008)->value, "12.500");
          }},
-        {"a crystal that is no number is 0",
+        {"a crystal that is no number is refused as the page's XIN(MHz) refuses it, and keeps its value",
          [](ViewSession& s) {
              s.view.edits.at(2008)->value = "abc";
              s.Pick(2000, "ON");
          },
          [](ViewSession& s) {
-             EXPECT_DOUBLE_EQ(s.dev->ClockValue(kXin), 0.0);
-             EXPECT_DOUBLE_EQ(s.dev->hseHz, 0.0);
+             EXPECT_DOUBLE_EQ(s.dev->ClockValue(kXin), 8.0);
+             EXPECT_DOUBLE_EQ(s.dev->hseHz, 8e6);
+             EXPECT_EQ(s.view.edits.at(2008)->value, "8.000");
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN(MHz) takes a number above 0 up to 16MHz."});
          }},
         {"CLKO OFF keeps the divider, 1/6 turns the output on",
          [](ViewSession& s) {

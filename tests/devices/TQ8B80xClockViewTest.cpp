@@ -127,16 +127,19 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
              EXPECT_EQ(s.Value("PLL Control", "PLL Out(MHz)"), "100");
              EXPECT_EQ(s.dev->ClockField(kClkosel), 1u);
          }},
-        {"a PLL output without digits is 0",
+        {"a PLL output without digits, or of 0, is refused as the page's PLL Out(MHz) refuses it",
          [](ViewSession& s) {
              s.view.edits.at(2006)->value = "";
              s.Pick(2004, "PLL");
+             s.view.edits.at(2006)->value = "0";
+             s.Pick(2004, "PLL");
          },
          [](ViewSession& s) {
-             EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), 0.0);
-             EXPECT_EQ(s.view.edits.at(2006)->value, "0");
+             EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), 32.0);
+             EXPECT_EQ(s.view.edits.at(2006)->value, "32");
              const auto m = s.Messages();
-             EXPECT_NE(std::find(m.begin(), m.end(), "Clock : PLL clock output frequency is 0Hz"), m.end());
+             EXPECT_EQ(std::find(m.begin(), m.end(), "Clock : PLL clock output frequency is 0Hz"), m.end());
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>(2, "PLL Out(MHz) takes a number above 0."));
          }},
         {"a PLL output of endless digits is held", 
          [](ViewSession& s) {

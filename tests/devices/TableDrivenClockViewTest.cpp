@@ -140,12 +140,16 @@ TEST(TableDrivenClockView, ClosingAComboStoresEveryControlAndRecomputes)
              EXPECT_DOUBLE_EQ(s.family().freq[kMclk], 12e6);
              EXPECT_DOUBLE_EQ(s.view.mclkHz, 12e6);
          }},
-        {"a crystal that is no number is 0", "TQ4D35x",
+        {"a crystal that is no number is refused as the page's XTAL(MHz) refuses it", "TQ4D35x",
          [](ClockViewSession& s) {
              s.view.edits.at(2018)->value = "abc";
              s.Pick(2000, "ON");
          },
-         [](ClockViewSession& s) { EXPECT_DOUBLE_EQ(s.family().clock.value[kXtalValue], 0.0); }},
+         [](ClockViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.family().clock.value[kXtalValue], 8.0);
+             EXPECT_EQ(s.view.edits.at(2018)->value, "8.000");
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number above 0."});
+         }},
         {"TQ8D406 PLL input divider", "TQ8D40x", [](ClockViewSession& s) { s.Pick(2007, "1/4"); },
          [](ClockViewSession& s) {
              EXPECT_EQ(s.field(kPllprediv), 2u);

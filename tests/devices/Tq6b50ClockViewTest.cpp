@@ -176,14 +176,18 @@ TEST(Tq6b50ClockView, ClosingAComboStoresEveryControlAndRecomputes)
              EXPECT_EQ(s.field(kClkodiv), 2u);  // "OFF" keeps the divider
              EXPECT_EQ(Value(s.ctx.grid, "External Oscillator", "HIRCSEL"), "16MHz HIRC");
          }},
-        {"a crystal that is no number is 0", B50,
+        {"a crystal that is no number, or below the 4 MHz of XTAL(MHz), is refused as the page refuses it", B50,
          [](ClockViewSession& s) {
              s.view.edits.at(2018)->value = "abc";
              s.Pick(2001, "ON");
+             s.view.edits.at(2018)->value = "3.6864";
+             s.Pick(2001, "ON");
          },
          [](ClockViewSession& s) {
-             EXPECT_EQ(s.dev->ClockBlock().value[6], 0.0);
+             EXPECT_EQ(s.dev->ClockBlock().value[6], 8.0);
+             EXPECT_EQ(s.view.edits.at(2018)->value, "8.000");
              EXPECT_EQ(s.field(kXsoscen), 1u);
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>(2, "XTAL(MHz) takes a number from 4 to 16MHz."));
          }},
         {"CLKO from HIRC at 1/4", B50,
          [](ClockViewSession& s) {

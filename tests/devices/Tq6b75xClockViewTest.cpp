@@ -165,15 +165,17 @@ TEST(Tq6b75xClockView, ClosingAComboStoresEveryControlAndRecomputes)
              EXPECT_DOUBLE_EQ(s.dev->mclkFreq, 12.5e6);
              EXPECT_EQ(s.Selected(2005), 1);
          }},
-        {"a crystal that is no number is 0",
+        {"a crystal that is no number is refused as the page's XTAL(MHz) refuses it",
          [](ClockViewSession& s) {
              s.view.edits.at(2018)->value = "abc";
              s.Pick(2000, "1/2");
          },
          [](ClockViewSession& s) {
-             EXPECT_DOUBLE_EQ(ClockValue(*s.dev, kXtalValue), 0.0);
+             EXPECT_DOUBLE_EQ(ClockValue(*s.dev, kXtalValue), 8.0);
+             EXPECT_EQ(s.view.edits.at(2018)->value, "8.000");
              EXPECT_EQ(s.dev->ClockField(kHsecon), 2u);
-             EXPECT_TRUE(HasLine(s.ctx.output.lines, "    Clock : Set XTAL value error"));
+             EXPECT_FALSE(HasLine(s.ctx.output.lines, "    Clock : Set XTAL value error"));
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number above 0."});
          }},
         {"the PLL output shows in its edit",
          [](ClockViewSession& s) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -187,14 +188,15 @@ TEST(Tq6nClockView, ClosingAListStoresEveryControlAndRecomputes)
         EXPECT_DOUBLE_EQ(s.view.clkoHz, 20000.0 / 128);
     }
     {
-        SCOPED_TRACE("a crystal that is no number reads as 0 and runs no clock");
+        SCOPED_TRACE("a crystal that is no number is refused as the page's XTAL(MHz) refuses it, and keeps its value");
         ClockViewSession s("TQ6N50x");
         s.Type("abc");
         s.Pick(2000, "ON");
         s.Pick(2004, "XMOSC");
-        EXPECT_DOUBLE_EQ(ClockValue(*s.dev, kXtal), 0.0);
-        EXPECT_EQ(s.view.mclkHz, 0.0);
-        EXPECT_EQ(s.view.edits.at(2018)->value, "0.000");
+        EXPECT_DOUBLE_EQ(ClockValue(*s.dev, kXtal), 8.0);
+        EXPECT_EQ(s.view.mclkHz, 8e6);
+        EXPECT_EQ(s.view.edits.at(2018)->value, "8.000");
+        EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number from 4 to 16MHz."});
     }
 }
 
@@ -267,7 +269,7 @@ TEST(Tq6nClockView, LabelsAndRedMarks)
         const char* what;
         const char* family;
         std::vector<std::pair<int, const char*>> picks;
-        const char* crystal;  // typed before the picks, nullptr: none
+        const char* crystal;  // the crystal's MHz set before the picks (beyond what the page takes), nullptr: none
         const char* text;     // the end of a text drawn
         const char* colour;   // the colour it is drawn in
     };
@@ -292,8 +294,10 @@ TEST(Tq6nClockView, LabelsAndRedMarks)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ClockViewSession s(c.family);
-        if (c.crystal)
-            s.Type(c.crystal);
+        if (c.crystal) {
+            CDev_Parent::SetFieldDouble(BlockOf(*s.dev, "Clock", 0), ClockFields(*s.dev), kXtal, std::atof(c.crystal));
+            s.dev->ModelToClockDlg(&s.view);
+        }
         for (const auto& [id, text] : c.picks)
             s.Pick(id, text);
         EXPECT_EQ(ColourOf(s.Drawing(), c.text), c.colour);

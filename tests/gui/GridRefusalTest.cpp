@@ -11,7 +11,6 @@
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 #include <wx/textctrl.h>
-#include <wx/timer.h>
 #include <wx/uiaction.h>
 
 #include "AppContext.h"
@@ -25,38 +24,9 @@
 #include "PeriListBox.h"
 #include "PropertyGrid.h"
 #include "VantrixDesktop.h"
-#include "WxMessageBox.h"
 #include "WxPropertyGrid.h"
 
 namespace {
-
-// The desktop's own message box, counted, and closed as the user closes it: the box takes the
-// keyboard from the main window, as a window manager gives it to a window it shows, and Return
-// presses its button. Meanwhile the grid's editor has lost the focus, as it has for the user.
-class CountedMessageBox : public IMessageBox {
-public:
-    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
-    {
-        texts.push_back(text);
-        wxTimer closer;
-        bool focused = false;
-        closer.Bind(wxEVT_TIMER, [&focused](wxTimerEvent&) {
-            if (!focused) {
-                FocusTopmostWindow();
-                focused = true;
-                return;
-            }
-            wxUIActionSimulator().Char(WXK_RETURN);
-        });
-        closer.Start(300);
-        return real_.show(text, icon, buttons);
-    }
-
-    std::vector<std::string> texts;
-
-private:
-    WxMessageBox real_;
-};
 
 enum class Leave { Enter, OtherRow, OutsideTheGrid, Tab, OtherPeripheral };
 
@@ -123,7 +93,7 @@ protected:
         return options;
     }
 
-    CountedMessageBox boxes_;
+    ClosedMessageBox boxes_;
 };
 
 TEST_P(GridRefusalTest, LeavingTheEditorCommitsOrRefusesOnce)

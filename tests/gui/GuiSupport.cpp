@@ -19,6 +19,8 @@
 #include <wx/utils.h>
 
 #include <wx/textctrl.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "CSW_startDlg.h"
 
@@ -329,4 +331,23 @@ std::vector<std::string> WindowTitlesOf(int pid, const char* displayName)
         XFree(children);
     XCloseDisplay(display);
     return titles;
+}
+
+MsgAnswer ClosedMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
+{
+    texts.push_back(text);
+    wxTimer closer;
+    bool focused = false;
+    closer.Bind(wxEVT_TIMER, [this, &focused](wxTimerEvent&) {
+        if (!focused) {
+            FocusTopmostWindow();
+            focused = true;
+            return;
+        }
+        if (whileShown)
+            whileShown();
+        wxUIActionSimulator().Char(WXK_RETURN);
+    });
+    closer.Start(300);
+    return real_.show(text, icon, buttons);
 }

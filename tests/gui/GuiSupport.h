@@ -11,6 +11,9 @@
 #include <wx/app.h>
 #include <wx/image.h>
 
+#include "MessageBox.h"
+#include "WxMessageBox.h"
+
 class CDev_Parent;
 class ClockViewWindow;
 class wxAuiNotebook;
@@ -123,4 +126,19 @@ private:
     wxWindow* frame_ = nullptr;
     wxAuiNotebook* documents_ = nullptr;
     ClockViewWindow* view_ = nullptr;
+};
+
+// The desktop's own message box, its texts kept, closed as the user closes it: the box takes the
+// keyboard from the main window, as a window manager gives it to a window it shows, and Return
+// presses its button. Meanwhile the control that had the focus has lost it, as it has for the
+// user.
+class ClosedMessageBox : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+    std::vector<std::string> texts;
+    // Called while the box is shown and has the keyboard, before it is closed (a screenshot).
+    std::function<void()> whileShown;
+
+private:
+    WxMessageBox real_;
 };

@@ -436,7 +436,8 @@ struct Session::State : IStartupHost {
     }
 
     // A list of the clock view: picks the entry of that text and closes the list, which runs
-    // the shell's clock-view sequence. An edit box: the text is typed (read at the next close).
+    // the shell's clock-view sequence. An edit box: the text is typed and Enter pressed, which
+    // runs the same sequence; a greyed or read-only box takes no typing.
     bool UseClockControl(const std::string& idText, const std::string& text)
     {
         if (!clockView)
@@ -452,7 +453,13 @@ struct Session::State : IStartupHost {
             combo->second->setSelection(static_cast<int>(at - items.begin()));
             ShellSequences::ClockViewChanged(clockView.get());
         } else if (const auto edit = clockView->edits.find(id); edit != clockView->edits.end()) {
+            const HeadlessEdit& box = *edit->second;
+            if (!box.enabled || (box.flags & (EditDisabled | EditReadOnly))) {
+                Print("  (edit box " + idText + " takes no typing)");
+                return true;
+            }
             edit->second->setText(text);
+            ShellSequences::ClockViewChanged(clockView.get());
         } else {
             Print("  (no control " + idText + " in the clock view)");
         }

@@ -52,6 +52,8 @@ constexpr ClockComboField kCombosFirst[] = {
 };
 constexpr ClockOutputCombo kClkoDivider{kClkoDivCombo, kClkoen, kClkodiv};
 constexpr ClockComboField kCombosAfterClko[] = {{kHclkCombo, kHclkdiv}, {kPclkCombo, kPclkdiv}};
+// The crystal box takes what the page's XTAL(MHz) takes.
+constexpr ClockEditField kXtalBox{kXtalEdit, kXtal, "%.3lf"};
 
 constexpr int kCrystalBitmap = 327;
 constexpr double kBusLimitHz = 40000000.0;
@@ -80,7 +82,7 @@ void ClockTq6b50ToView(FamilyFrame& family, IClockView* view)
     if (!view || !c.block)
         return;
     const ClockTq6b50& clock = HostOf<ClockTq6b50>(family);
-    SetClockEditText(*view, kXtalEdit, Sprintf("%.3lf", ValueOf(c, kXtal)));
+    ShowClockEdit(*view, kXtalBox, *c.block, c.fields);
     ShowClockCombos(*view, kCombosFirst, *c.block, c.fields);
     ShowClockOutput(*view, kClkoDivider, *c.block, c.fields);
     ShowClockCombos(*view, kCombosAfterClko, *c.block, c.fields);
@@ -96,8 +98,7 @@ void ClockTq6b50FromView(FamilyFrame& family, IClockView* view)
     if (!view || !c.block)
         return;
     const ClockTq6b50ViewStyle* style = HostOf<ClockTq6b50>(family).ClockDesc().view;
-    if (const IEditControl* xtal = view->edit(kXtalEdit))
-        CDev_Parent::SetFieldDouble(*c.block, c.fields, kXtal, ClockEditNumber(xtal->text()));
+    StoreClockEdit(*view, kXtalBox, *c.block, c.fields);
     StoreClockCombos(*view, kCombosFirst, *c.block, c.fields);
     StoreClockOutput(*view, kClkoDivider, *c.block, c.fields, style && style->offClearsClkoDivider);
     StoreClockCombos(*view, kCombosAfterClko, *c.block, c.fields);

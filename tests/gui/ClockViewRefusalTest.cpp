@@ -1,0 +1,181 @@
+// However the user leaves a clock-view edit box (Enter, Tab, or Enter after a click on the
+// drawing or on the peripheral list, which recomputes the page but leaves the box its typed
+// value), a value the Clock page's item of the same setting takes is taken, and one it refuses
+// is told once with the page's message, in the program's own message box: the setting keeps its
+// value and the box shows it again. Every input goes through the X server.
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+#include <gtest/gtest.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+#include <wx/uiaction.h>
+
+#include "AppContext.h"
+#include "CMainFrame.h"
+#include "CPeriWnd.h"
+#include "ClockViewWindow.h"
+#include "DesktopTestBase.h"
+#include "GuiSupport.h"
+#include "PeriListBox.h"
+#include "VantrixDesktop.h"
+#include "tq6b50/CDev_TQ6H60x.h"
+#include "tq6b50/TQ6H60x_ClockTables.h"
+
+namespace {
+
+enum class Leave { Enter, Tab, TheDrawing, ThePeripheralList };
+
+struct BoxCase {
+    const char* typed;
+    const char* message;  // nullptr: taken, and then shown as `shown`
+    const char* shown;
+    double xinMHz;        // the setting afterwards
+};
+
+const BoxCase kBoxCases[] = {
+    {"999", "XIN(MHz) takes a number above 0 up to 16MHz.", "8.000", 8.0},
+    {"12.5", nullptr, "12.500", 12.5},
+};
+
+const Leave kLeaves[] = {Leave::Enter, Leave::Tab, Leave::TheDrawing, Leave::ThePeripheralList};
+
+const char* LeaveName(Leave leave)
+{
+    switch (leave) {
+    case Leave::Enter: return "Enter";
+    case Leave::Tab: return "Tab";
+    case Leave::TheDrawing: return "TheDrawing";
+    case Leave::ThePeripheralList: return "ThePeripheralList";
+    }
+    return "";
+}
+
+void PrintTo(const BoxCase& c, std::ostream* os)
+{
+    *os << "\"" << c.typed << "\"";
+}
+
+void PrintTo(Leave leave, std::ostream* os)
+{
+    *os << LeaveName(leave);
+}
+
+class ClockViewRefusalTest : public DesktopTestBase, public testing::WithParamInterface<std::tuple<BoxCase, Leave>> {
+protected:
+    DesktopOptions BoxOptions()
+    {
+        DesktopOptions options = Options();
+        options.messageBox = &boxes_;
+        return options;
+    }
+
+    ClosedMessageBox boxes_;
+};
+
+TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
+{
+    const auto& [c, leave] = GetParam();
+    VantrixDesktop desktop(BoxOptions());
+    CMainFrame* frame = StartNewProject(desktop, "TQ6H60x", "TQ6H606", "64 LQFP", "crystal");
+    ASSERT_NE(frame, nullptr);
+    ClockViewWindow* view = nullptr;
+    ASSERT_TRUE(PumpUntil(
+        [&] {
+            view = dynamic_cast<ClockViewWindow*>(g_pClockView);
+            return view && view->controlWindow(2008) && view->controlWindow(2008)->IsShownOnScreen();
+        },
+        5000));
+    auto* box = dynamic_cast<wxTextCtrl*>(view->controlWindow(2008));
+    ASSERT_NE(box, nullptr);
+    auto* dev = dynamic_cast<CDev_TQ6H60x*>(CurrentDevice());
+    ASSERT_NE(dev, nullptr);
+    boxes_.texts.clear();
+    boxes_.whileShown = [c, leave] {
+        if (wxWindow* focus = wxWindow::FindFocus())
+            SaveScreenshot(wxGetTopLevelParent(focus), std::string("clock-box-") + c.typed + "-" + LeaveName(leave) + "-told.png");
+    };
+    // The box in sight: the view scrolled to its part of the drawing.
+    int stepX = 1, stepY = 1;
+    view->GetScrollPixelsPerUnit(&stepX, &stepY);
+    view->Scroll(0, 380 / std::max(stepY, 1));
+    PumpEvents(200);
+    const wxRect shownRect = view->GetScreenRect();
+    const wxRect boxRect = box->GetScreenRect();
+    ASSERT_TRUE(shownRect.Contains(boxRect)) << "the box is shown whole: " << boxRect.x << "," << boxRect.y << " "
+                                             << boxRect.width << "x" << boxRect.height << " in " << shownRect.x << ","
+                                             << shownRect.y << " " << shownRect.width << "x" << shownRect.height;
+
+    wxUIActionSimulator sim;
+    sim.MouseMove(box->GetScreenRect().GetLeft() + 4, box->GetScreenRect().GetTop() + box->GetSize().y / 2);
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box; }, 2000));
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Text(c.typed);
+    PumpEvents(100);
+    ASSERT_EQ(box->GetValue().utf8_string(), c.typed);
+
+    PeriListBox& list = *frame->periPane()->listBox();
+    switch (leave) {
+    case Leave::Enter:
+        sim.Char(WXK_RETURN);
+        break;
+    case Leave::Tab:
+        sim.Char(WXK_TAB);
+        break;
+    case Leave::TheDrawing:
+        sim.MouseMove(view->ClientToScreen(view->CalcScrolledPosition(wxPoint(700, 560))));
+        sim.MouseClick();
+        break;
+    case Leave::ThePeripheralList:
+        ClickLineText(list, CurrentDevice()->FindPeri("GPIO-A"));
+        break;
+    }
+    // A click that leaves the focus in the box (the drawing takes none) leaves the typed value
+    // in it, untold and unread, whatever the click recomputes; Enter then leaves the box.
+    PumpEvents(300);
+    const bool click = leave == Leave::TheDrawing || leave == Leave::ThePeripheralList;
+    if (click && wxWindow::FindFocus() == box && boxes_.texts.empty()) {
+        EXPECT_EQ(box->GetValue().utf8_string(), c.typed) << "the typed value stays while the box is not left";
+        EXPECT_DOUBLE_EQ(dev->ClockValue(tq6h60::kXin), 8.0);
+        sim.Char(WXK_RETURN);
+    }
+    if (c.message)
+        PumpUntil([&] { return !boxes_.texts.empty(); }, 2000);
+    // Long enough for any second box: each waits for the one before it to close.
+    PumpEvents(1500);
+    EXPECT_FALSE(SaveScreenshot(frame, std::string("clock-box-") + c.typed + "-" + LeaveName(leave) + ".png").empty());
+
+    if (c.message) {
+        ASSERT_EQ(boxes_.texts.size(), 1u);
+        EXPECT_EQ(boxes_.texts[0], c.message);
+    } else {
+        EXPECT_TRUE(boxes_.texts.empty());
+    }
+    EXPECT_DOUBLE_EQ(dev->ClockValue(tq6h60::kXin), c.xinMHz);
+    EXPECT_EQ(box->GetValue().utf8_string(), c.shown);
+
+    // Nothing more is told once the user goes on.
+    const std::size_t told = boxes_.texts.size();
+    ClickLineText(list, CurrentDevice()->FindPeri("Clock"));
+    PumpEvents(300);
+    sim.MouseMove(view->ClientToScreen(view->CalcScrolledPosition(wxPoint(700, 560))));
+    sim.MouseClick();
+    PumpEvents(500);
+    EXPECT_EQ(boxes_.texts.size(), told);
+    EXPECT_EQ(box->GetValue().utf8_string(), c.shown);
+    desktop.Stop();
+}
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<BoxCase, Leave>>& param)
+{
+    const BoxCase& c = std::get<0>(param.param);
+    return std::string(c.message ? "Refused_" : "Taken_") + LeaveName(std::get<1>(param.param));
+}
+
+INSTANTIATE_TEST_SUITE_P(Leaves, ClockViewRefusalTest,
+                         testing::Combine(testing::ValuesIn(kBoxCases), testing::ValuesIn(kLeaves)), CaseName);
+
+}  // namespace
