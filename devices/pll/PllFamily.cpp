@@ -105,7 +105,7 @@ void PllFamily::ResetDefaults()
 
 void PllFamily::ResetClock()
 {
-    xinHz = pllInHz = pllOutHz = mclkHz = clkoHz = 0;
+    xinHz = pllInHz = pllOutHz = pllOutRequestHz = pllOutFittedHz = mclkHz = clkoHz = 0;
     pllInSel = mclkSel = clkoEnable = clkoDiv = 0;
     pllCon = 0;
     mccrHz.fill(0);
@@ -176,26 +176,24 @@ void PllFamily::CalcClockTree()
 
 bool PllFamily::CalcPllParameters()
 {
+    pllOutRequestHz = PllOutRequest();
     pllCon = 0;
-    if (!(oscEnable & kPllOn) || !(pllInHz > 0)) {
-        pllOutHz = 0;
+    pllOutHz = pllOutFittedHz = 0;
+    if (!(oscEnable & kPllOn) || !(pllInHz > 0))
         return false;
-    }
     // The request is held to the PLL's range and kept so.
-    if (!std::isfinite(pllOutHz))
-        pllOutHz = 0;
-    pllOutHz = std::clamp(pllOutHz, kPllMinOutHz, kPllMaxOutHz);
+    if (!std::isfinite(pllOutRequestHz))
+        pllOutRequestHz = 0;
+    pllOutRequestHz = std::clamp(pllOutRequestHz, kPllMinOutHz, kPllMaxOutHz);
     const int r = PreDivider(pllInHz);
     PllSetting best;
     const double ref = r > 0 ? pllInHz / r : 0.0;
-    if (r == 0 || !SearchPll(ref, pllOutHz, best)) {
-        pllOutHz = 0;
+    if (r == 0 || !SearchPll(ref, pllOutRequestHz, best))
         return false;
-    }
     pllCon = static_cast<std::uint32_t>(best.doubled) << 20 | static_cast<std::uint32_t>(r - 1) << 16 |
              static_cast<std::uint32_t>(best.mul - 1) << 8 | static_cast<std::uint32_t>(best.post1 - 1) << 4 |
              static_cast<std::uint32_t>(best.post2 - 1);
-    pllOutHz = PllOut(best, ref);
+    pllOutHz = pllOutFittedHz = PllOut(best, ref);
     return true;
 }
 

@@ -123,7 +123,7 @@ bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& 
         double mhz = 0;
         // The search holds the request to the PLL's range.
         if (EqualsNoCase(item, t.pllOutItem) && ScanDouble(value, mhz))
-            pllOutHz = mhz * 1000000.0;
+            pllOutRequestHz = mhz * 1000000.0;
     }
     if (EqualsNoCase(group, "MCLK OSC") && EqualsNoCase(item, t.mclkInputItem))
         mclkSel = choice;

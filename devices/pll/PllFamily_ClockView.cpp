@@ -86,6 +86,8 @@ void PllFamily::CreateClockControls(IClockView* view)
     ModelToClockDlg(view);
 }
 
+std::string PllFamily::PllOutText() const { return Sprintf("%.3f", pllOutHz / 1000000.0); }
+
 void PllFamily::ModelToClockDlg(IClockView* view)
 {
     if (!view)
@@ -94,7 +96,7 @@ void PllFamily::ModelToClockDlg(IClockView* view)
     for (const OscCombo& osc : kOscCombos)
         SelectClockCombo(*view, osc.id, (oscEnable & osc.bit) ? 1 : 0);
     SelectClockCombo(*view, kPllInCombo, pllInSel);
-    SetClockEditText(*view, kPllOutEdit, Sprintf("%.3f", pllOutHz / 1000000.0));
+    SetClockEditText(*view, kPllOutEdit, PllOutText());
     SelectClockCombo(*view, kMclkCombo, mclkSel);
     SelectClockCombo(*view, kClkoCombo, clkoEnable == 0 ? 0 : clkoDiv + 1);
     const double unit = clock_.view ? ShownUnitHz(*clock_.view) : 1.0;
@@ -124,8 +126,9 @@ void PllFamily::ClockDlgToModel(IClockView* view)
             pllInSel = input;
         }
     }
-    if (const IEditControl* out = view->edit(kPllOutEdit))
-        pllOutHz = HzOf(out->text());
+    // The box shows the realised output; only a text typed over it is a request.
+    if (const IEditControl* out = view->edit(kPllOutEdit); out && out->text() != PllOutText())
+        pllOutRequestHz = HzOf(out->text());
     if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;
     // "OFF" turns the output off and keeps its divider.
