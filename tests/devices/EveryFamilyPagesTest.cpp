@@ -35,23 +35,6 @@ TEST(EveryFamily, EachEntryOfEachSampleDeviceOpensAPageWithItems)
 
 namespace {
 
-// Every enabled item of the page, groups walked into.
-void EachItem(const PropertyGrid& grid, const std::function<void(const Property&)>& visit)
-{
-    std::function<void(const Property*)> walk = [&](const Property* p) {
-        if (!p)
-            return;
-        if (p->kind() != PropertyKind::Group) {
-            visit(*p);
-            return;
-        }
-        for (int i = 0; i < p->subItemCount(); ++i)
-            walk(p->subItem(i));
-    };
-    for (int i = 0; i < grid.topLevelCount(); ++i)
-        walk(grid.topLevel(i));
-}
-
 // The PLL output's help is the crystal's; its own range is the PLL's, which the search holds.
 bool HelpWrittenForAnotherItem(const Property& item)
 {

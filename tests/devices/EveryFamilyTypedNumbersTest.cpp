@@ -21,22 +21,6 @@ struct ItemRef {
     std::string name;
 };
 
-void EachItem(const PropertyGrid& grid, const std::function<void(const Property&)>& visit)
-{
-    std::function<void(const Property*)> walk = [&](const Property* p) {
-        if (!p)
-            return;
-        if (p->kind() != PropertyKind::Group) {
-            visit(*p);
-            return;
-        }
-        for (int i = 0; i < p->subItemCount(); ++i)
-            walk(p->subItem(i));
-    };
-    for (int i = 0; i < grid.topLevelCount(); ++i)
-        walk(grid.topLevel(i));
-}
-
 std::vector<ItemRef> ItemsOf(const PropertyGrid& grid, PropertyKind kind)
 {
     std::vector<ItemRef> items;

@@ -3,6 +3,7 @@
 // the project file beside the realised output.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,17 @@ namespace {
 
 const char* OutputItem(Fam f) { return f == Fam::B60 ? "ouput (MHz)" : f == Fam::B65 ? "Ouput (MHz)" : "Output (MHz)"; }
 
-// HSI / 2 into the PLL, MCLK from its output.
-void PllOnHsi(CDev_Parent& dev)
+// A sample device of the family with HSI / 2 into the PLL, MCLK from its output, and `mhz`
+// typed as the PLL output on the Clock page, which stays selected.
+std::unique_ptr<CDev_Parent> Typed(HeadlessContext& ctx, Fam family, const char* mhz)
 {
-    PllFamily& pll = Pll(dev);
+    auto dev = Sample(family);
+    PllFamily& pll = Pll(*dev);
     pll.oscEnable |= kHsiOn | kPllOn;
     pll.pllInSel = 1;
     pll.mclkSel = 7;
+    EXPECT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL", OutputItem(family), mhz}}));
+    return dev;
 }
 
 }  // namespace
@@ -33,9 +38,7 @@ TEST(PllOutputRequest, OutlivesThePllTurnedOffAndOn)
     for (Fam family : kFamilies) {
         SCOPED_TRACE(NameOf(family));
         HeadlessContext ctx;
-        auto dev = Sample(family);
-        PllOnHsi(*dev);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL", OutputItem(family), "33.3"}}));
+        auto dev = Typed(ctx, family, "33.3");
         const std::string realised = Value(ctx.grid, "PLL", OutputItem(family));
         EXPECT_EQ(realised, family == Fam::B70 ? "33.429" : "33.333");
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Not use"));
@@ -53,9 +56,7 @@ TEST(PllOutputRequest, TheClockViewBoxTakesOnlyWhatIsTypedIntoIt)
     for (Fam family : kFamilies) {
         SCOPED_TRACE(NameOf(family));
         HeadlessContext ctx;
-        auto dev = Sample(family);
-        PllOnHsi(*dev);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL", OutputItem(family), "33.3"}}));
+        auto dev = Typed(ctx, family, "33.3");
         PllFamily& pll = Pll(*dev);
         HeadlessClockView view;
         pll.CreateClockControls(&view);
@@ -80,10 +81,8 @@ TEST(PllOutputRequest, InTheProjectFile)
         SCOPED_TRACE(NameOf(family));
         HeadlessContext ctx;
         FileSession files;
-        auto dev = Sample(family);
+        auto dev = Typed(ctx, family, "24");
         dev->SetContext(&files.ctx);
-        PllOnHsi(*dev);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL", OutputItem(family), "24"}}));
         ASSERT_TRUE(dev->SaveDeviceSettings());
         std::vector<std::string> line = LinesOf(ReadFileBytes(files.ctx.projectFile), 'c');
         ASSERT_EQ(line.size(), 1u);

@@ -2,13 +2,14 @@
 // from what was typed at every other, so MCLK changed and back shows it as it was.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "PllKindsFixture.h"
+#include "TypedValuesSupport.h"
 
 using namespace pllkinds;
+using namespace typedtest;
 
 // 1.0015 ms on PCLK / 32: at MCLK 32 MHz 1001.5 ticks of 1 MHz, a tie going up to 1002; at
 // 8 MHz 250.375 ticks of 250 kHz, 250. The watchdog on its selector from MCLK / 1, divided by 4:
@@ -38,27 +39,14 @@ TEST(PllTypedValues, TimesThroughMclkChangesAndBack)
             auto dev = Sample(family);
             Enable(*dev, r.entry);
             Mclk(Pll(*dev), 32);
-            std::vector<ItemEdit> edits = r.setup;
-            edits.push_back(r.typed);
-            ASSERT_TRUE(EditPage(*dev, ctx.grid, r.entry, edits));
-            const auto shown = [&] {
-                Select(*dev, ctx.grid, r.entry);
-                return Value(ctx.grid, r.typed.group, r.typed.item);
-            };
-            EXPECT_EQ(shown(), r.full);
-            Mclk(Pll(*dev), 8);
-            EXPECT_EQ(shown(), r.slow);
-            Pll(*dev).oscEnable &= ~kPllOn;  // MCLK from a PLL that is off: no clock
-            EXPECT_EQ(shown(), "Error");
-            Mclk(Pll(*dev), 32);
-            EXPECT_EQ(shown(), r.full);
+            const auto shown = TypeOnPage(*dev, ctx.grid, r.entry, r.setup, r.typed);
+            // MCLK from a PLL that is off: no clock.
+            ExpectThroughClockChanges({[&] { Mclk(Pll(*dev), 32); }, [&] { Mclk(Pll(*dev), 8); },
+                                       [&] { Pll(*dev).oscEnable &= ~kPllOn; }},
+                                      shown, r.full, r.slow);
             // The count at 32 MHz; TQ6B60x and TQ6B70x write the TIMER30 registers in hexadecimal.
             const bool registers = family != Fam::B65 && std::string(r.entry) == "TIMER30_PWM";
-            const std::string count = registers ? " = 0x000003EA;" : " = 1002;";
-            const std::vector<std::string> lines = FunctionLines(*dev, r.function);
-            EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                    [&](const std::string& l) { return l.find(count) != std::string::npos; }))
-                << count;
+            EXPECT_TRUE(FunctionHolds(Generate(*dev).peri, r.function, registers ? " = 0x000003EA;" : " = 1002;"));
         }
     }
 }

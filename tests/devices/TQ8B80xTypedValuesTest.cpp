@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "TQ8B80xKindsSupport.h"
+#include "TypedValuesSupport.h"
 
 using namespace tq8b80test;
+using namespace typedtest;
 
 namespace {
 
@@ -33,8 +35,8 @@ TEST(TQ8B80xTypedValues, ThroughPclkChangesAndBack)
 {
     struct Row {
         const char* entry;
-        std::vector<std::array<std::string, 3>> setup;
-        std::array<std::string, 3> typed;
+        std::vector<tdtest::ItemEdit> setup;
+        tdtest::ItemEdit typed;
         const char* full;
         const char* slow;
         const char* code;  // in the init_ function at 32 MHz
@@ -58,29 +60,14 @@ TEST(TQ8B80xTypedValues, ThroughPclkChangesAndBack)
          "1.024", "0x0000007C", "init_FRT"},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(r.entry) + " " + r.typed[1]);
+        SCOPED_TRACE(std::string(r.entry) + " " + r.typed.item);
         Session s;
         EnableEntry(*s.dev, r.entry);
         Pclk(*s.dev, false);
-        ASSERT_TRUE(s.Select(r.entry));
-        for (const auto& e : r.setup)
-            ASSERT_TRUE(s.Edit(e[0], e[1], e[2]));
-        ASSERT_TRUE(s.Edit(r.typed[0], r.typed[1], r.typed[2]));
-        const auto shown = [&] {
-            s.Select(r.entry);
-            return s.Value(r.typed[0], r.typed[1]);
-        };
-        EXPECT_EQ(shown(), r.full);
-        Pclk(*s.dev, true);
-        EXPECT_EQ(shown(), r.slow);
-        StopPclk(*s.dev);
-        EXPECT_EQ(shown(), "Error");
-        Pclk(*s.dev, false);
-        EXPECT_EQ(shown(), r.full);
+        const auto shown = TypeOnPage(*s.dev, s.ctx.grid, r.entry, r.setup, r.typed);
+        ExpectThroughClockChanges({[&] { Pclk(*s.dev, false); }, [&] { Pclk(*s.dev, true); }, [&] { StopPclk(*s.dev); }},
+                                  shown, r.full, r.slow);
         TempDir dir;
-        const std::string peri = GenerateKinds(*s.dev, dir).peri;
-        const std::size_t at = peri.find("void " + std::string(r.function) + "(void)");
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_NE(peri.find(r.code, at), std::string::npos) << r.code;
+        EXPECT_TRUE(FunctionHolds(GenerateKinds(*s.dev, dir).peri, r.function, r.code));
     }
 }

@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "Tq6b50Fixture.h"
+#include "TypedValuesSupport.h"
 
 using namespace b50test;
 using tdtest::EditPage;
 using tdtest::ItemEdit;
+using namespace typedtest;
 
 namespace {
 
@@ -115,20 +117,12 @@ TEST(Tq6b50TypedValues, EachKindAfterClockChangesAndBack)
             dev = Device();
         Enable(*dev, r.entry);
         RunOnHirc(*dev);
-        std::vector<ItemEdit> edits = r.setup;
-        edits.push_back(r.typed);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, r.entry, edits));
-        const auto shown = [&] { return Shown(*dev, ctx.grid, r.entry, r.typed.group, r.typed.item); };
-        EXPECT_EQ(shown(), r.full);
-
-        SetClock(*dev, kHclkdiv, 0);  // MCLK / 16
-        EXPECT_EQ(shown(), r.slow);
-        SetClock(*dev, kHircen, 0);
-        EXPECT_EQ(shown(), "Error");
-        SetClock(*dev, kHircen, 1);
-        SetClock(*dev, kHclkdiv, 4);
-        EXPECT_EQ(shown(), r.full);
-        EXPECT_NE(GeneratedFunction(*dev, r.function).find(r.code), std::string::npos);
+        const auto shown = TypeOnPage(*dev, ctx.grid, r.entry, r.setup, r.typed);
+        ExpectThroughClockChanges({[&] { RunOnHirc(*dev); }, [&] { SetClock(*dev, kHclkdiv, 0); },  // MCLK / 16
+                                   [&] { SetClock(*dev, kHircen, 0); }},
+                                  shown, r.full, r.slow);
+        TempDir dir;
+        EXPECT_TRUE(FunctionHolds(GeneratePeri(*dev, dir), r.function, r.code));
     }
 }
 

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "Tq6nClockedKindsFixture.h"
+#include "TypedValuesSupport.h"
 
 using namespace tdtest;
 using namespace tq6ntest;
 using namespace tq6nclocked;
 using b50test::GeneratePeri;
+using namespace typedtest;
 
 namespace {
 
@@ -61,26 +63,12 @@ TEST(Tq6nTypedValues, TimesThroughClockChangesAndBack)
         ASSERT_NE(dev, nullptr);
         Frame(*dev).peris[static_cast<std::size_t>(dev->FindPeri(r.entry))].enabled = true;
         RunAt(*dev, 4);
-        std::vector<ItemEdit> edits = r.setup;
-        edits.push_back(r.typed);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, r.entry, edits));
-        const auto shown = [&] {
-            Select(*dev, ctx.grid, r.entry);
-            return Value(ctx.grid, r.typed.group, r.typed.item);
-        };
-        EXPECT_EQ(shown(), r.full);
-        RunAt(*dev, 0);
-        EXPECT_EQ(shown(), r.slow);
-        StopClock(*dev);
-        EXPECT_EQ(shown(), "Error");
-        RunAt(*dev, 4);
-        EXPECT_EQ(shown(), r.full);
+        const auto shown = TypeOnPage(*dev, ctx.grid, r.entry, r.setup, r.typed);
+        ExpectThroughClockChanges({[&] { RunAt(*dev, 4); }, [&] { RunAt(*dev, 0); }, [&] { StopClock(*dev); }}, shown,
+                                  r.full, r.slow);
         if (r.code) {
             TempDir dir;
-            const std::string peri = GeneratePeri(*dev, dir);
-            const std::size_t at = peri.find("void " + std::string(r.function) + "(void)");
-            ASSERT_NE(at, std::string::npos);
-            EXPECT_NE(peri.find(r.code, at), std::string::npos) << r.code;
+            EXPECT_TRUE(FunctionHolds(GeneratePeri(*dev, dir), r.function, r.code));
         }
     }
 }

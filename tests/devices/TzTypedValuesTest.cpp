@@ -7,8 +7,10 @@
 
 #include "TzKindsFixture.h"
 #include "TzKindsSupport.h"
+#include "TypedValuesSupport.h"
 
 using namespace tzkinds;
+using namespace typedtest;
 
 TEST(TzTypedValues, ThroughMclkChangesAndBack)
 {
@@ -40,23 +42,10 @@ TEST(TzTypedValues, ThroughMclkChangesAndBack)
         SCOPED_TRACE(std::string(r.sample.family) + " " + r.entry + " " + r.typed.item);
         HeadlessContext ctx;
         auto dev = Selected(ctx, r.sample, r.entry, 8e6);
-        std::vector<ItemEdit> edits = r.setup;
-        edits.push_back(r.typed);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, r.entry, edits));
-        const auto shown = [&] {
-            Select(*dev, ctx.grid, r.entry);
-            return Value(ctx.grid, r.typed.group, r.typed.item);
-        };
-        EXPECT_EQ(shown(), r.full);
-        MclkFromXin(*dev, 4e6);
-        EXPECT_EQ(shown(), r.slow);
-        Tz(*dev).oscEnables = 0;
-        EXPECT_EQ(shown(), "Error");
-        MclkFromXin(*dev, 8e6);
-        EXPECT_EQ(shown(), r.full);
-        const std::string peri = PeriText(*dev);
-        const std::size_t at = peri.find("void " + std::string(r.function) + "(void)");
-        ASSERT_NE(at, std::string::npos);
-        EXPECT_NE(peri.find(r.code, at), std::string::npos) << r.code;
+        const auto shown = TypeOnPage(*dev, ctx.grid, r.entry, r.setup, r.typed);
+        ExpectThroughClockChanges({[&] { MclkFromXin(*dev, 8e6); }, [&] { MclkFromXin(*dev, 4e6); },
+                                   [&] { Tz(*dev).oscEnables = 0; }},
+                                  shown, r.full, r.slow);
+        EXPECT_TRUE(FunctionHolds(PeriText(*dev), r.function, r.code));
     }
 }
