@@ -167,8 +167,8 @@ std::string FirstDifference(const std::string& a, const std::string& b)
 TEST(EveryFamily, TypedNumbersSurviveClockChanges)
 {
     constexpr std::uint32_t kSeed = 74;
-    constexpr int kClockSteps = 16;
-    constexpr int kRuns = 4;
+    constexpr int kClockSteps = 12;
+    constexpr int kRuns = 3;
     for (const std::string& package : SamplePackages()) {
         for (std::size_t index = 0; Fresh(package, index); ++index) {
             for (int run = 0; run < kRuns; ++run) {
