@@ -134,7 +134,7 @@ void PllFamily::ResetDefaults()
 
 void PllFamily::ResetClock()
 {
-    xinHz = pllInHz = pllOutHz = mclkHz = clkoHz = 0;
+    xinHz = pllInHz = pllOutHz = pllOutRequestHz = pllOutFittedHz = mclkHz = clkoHz = 0;
     pllInSel = mclkSel = clkoEnable = clkoDiv = 0;
     pllCon = 0;
     mccrHz.fill(0);
@@ -142,7 +142,7 @@ void PllFamily::ResetClock()
     oscEnable = kLsiOn;
     xinHz = 8000000.0;
     mccrDiv.fill(1);
-    heldPllOutHz = 0;
+    unreachedToldHz = 0;
 }
 
 double PllFamily::LsiHz() const { return (oscEnable & kLsiOn) ? kLsiHz : 0.0; }
@@ -186,17 +186,14 @@ void PllFamily::CalcClockTree()
     }
     pllInHz = pllInSel >= 0 && pllInSel < kPllInputs ? (pllInSel < kFirstXinInput ? hsi : xin) / kPllInputDivider[pllInSel] : 0.0;
 
-    // A request the PLL cannot make is kept and searched again, so that an input or a PLL
-    // switched on that reaches it brings it back; the user is told once why it stops.
-    if (!(pllOutHz > 0) && heldPllOutHz > 0)
-        pllOutHz = heldPllOutHz;
-    const double request = pllOutHz;
-    if (CalcPllParameters() || !(request > 0) || !std::isfinite(request)) {
-        heldPllOutHz = 0;
-    } else {
-        if ((oscEnable & kPllOn) && request != heldPllOutHz)
-            ShowMessage(UnreachedPllMessage(PllRequest(request)), MsgIcon::Exclamation);
-        heldPllOutHz = request;
+    // A request the PLL cannot make stays the request, so that an input or a PLL switched on
+    // that reaches it brings it back; the user is told once why it stops.
+    const double asked = PllOutRequest();
+    if (CalcPllParameters() || !(asked > 0) || !std::isfinite(asked)) {
+        unreachedToldHz = 0;
+    } else if ((oscEnable & kPllOn) && pllOutRequestHz != unreachedToldHz) {
+        ShowMessage(UnreachedPllMessage(PllRequest(pllOutRequestHz)), MsgIcon::Exclamation);
+        unreachedToldHz = pllOutRequestHz;
     }
 
     const double lsi = LsiHz();
@@ -216,23 +213,20 @@ void PllFamily::CalcClockTree()
 
 bool PllFamily::CalcPllParameters()
 {
+    pllOutRequestHz = PllOutRequest();
     pllCon = 0;
-    if (!(oscEnable & kPllOn) || !(pllInHz > 0)) {
-        pllOutHz = 0;
+    pllOutHz = pllOutFittedHz = 0;
+    if (!(oscEnable & kPllOn) || !(pllInHz > 0))
         return false;
-    }
-    // The request is held to the PLL's range and kept so.
-    pllOutHz = PllRequest(pllOutHz);
+    // The search holds the request to the PLL's range; the request stays as it was asked.
     PllSetting best;
-    if (!FindPllSetting(pllInHz, pllOutHz, best)) {
-        pllOutHz = 0;
+    if (!FindPllSetting(pllInHz, PllRequest(pllOutRequestHz), best))
         return false;
-    }
     const int r = best.pre;
     pllCon = static_cast<std::uint32_t>(best.doubled) << 20 | static_cast<std::uint32_t>(r - 1) << 16 |
              static_cast<std::uint32_t>(best.mul - 1) << 8 | static_cast<std::uint32_t>(best.post1 - 1) << 4 |
              static_cast<std::uint32_t>(best.post2 - 1);
-    pllOutHz = PllOut(best, pllInHz / r);
+    pllOutHz = pllOutFittedHz = PllOut(best, pllInHz / r);
     return true;
 }
 

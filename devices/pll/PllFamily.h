@@ -129,8 +129,16 @@ public:
     double xinHz = 0;
     int pllInSel = 0;
     double pllInHz = 0;
-    double pllOutHz = 0;       // the request, then the realised output
-    double heldPllOutHz = 0;   // a request the PLL could not make, searched again while pllOutHz is 0
+    double pllOutHz = 0;       // the realised output (as typed until the next search)
+    // The output asked for, kept apart from the realised one so that every search starts from
+    // what was typed; and what the last search left in pllOutHz, against which a value written
+    // there since (a project file, a caller) is taken as the request.
+    double pllOutRequestHz = 0;
+    double pllOutFittedHz = 0;
+    // The request the next search starts from.
+    double PllOutRequest() const { return pllOutHz != pllOutFittedHz ? pllOutHz : pllOutRequestHz; }
+    // A request the PLL could not make that the user was told of, so that it is told once.
+    double unreachedToldHz = 0;
     std::uint32_t pllCon = 0;
     int mclkSel = 0;
     double mclkHz = 0;         // also the peripheral clock PCLK
@@ -150,8 +158,8 @@ public:
     // The frequencies, the PLL input rule, the PLL search, MCLK, CLKO and the selectors; an open
     // clock view is repainted and set from the fields.
     void CalcClockTree();
-    // The PLL search on pllInHz and the request in pllOutHz: pllCon and the realised pllOutHz,
-    // both 0 without a setting; whether one was found.
+    // The PLL search on pllInHz and the request, held to the PLL's range: pllCon and the
+    // realised pllOutHz, both 0 without a setting (the request stays); whether one was found.
     bool CalcPllParameters();
     // Why the PLL cannot make `requestHz` from the selected input, and which input to choose.
     std::string UnreachedPllMessage(double requestHz) const;

@@ -135,10 +135,10 @@ bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& 
         if (EqualsNoCase(item, t.pllInputItem))
             pllInSel = choice;
         double mhz = 0;
-        // The search holds the request to the PLL's range; a request typed replaces one kept.
+        // The search holds the request to the PLL's range; a request typed is told anew.
         if (EqualsNoCase(item, t.pllOutItem) && ScanDouble(value, mhz)) {
-            pllOutHz = mhz * 1000000.0;
-            heldPllOutHz = 0;
+            pllOutRequestHz = mhz * 1000000.0;
+            unreachedToldHz = 0;
         }
     }
     if (EqualsNoCase(group, "MCLK OSC") && EqualsNoCase(item, t.mclkInputItem))

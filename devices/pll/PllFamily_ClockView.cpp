@@ -131,9 +131,10 @@ void PllFamily::ClockDlgToModel(IClockView* view)
             pllInSel = input;
         }
     }
+    // The box shows the realised output; only a text typed over it is a request.
     if (const auto out = TypedClockEdit(*view, kPllOutEdit, MhzText(pllOutHz), PllOutAcceptance())) {
-        pllOutHz = HzOf(*out);
-        heldPllOutHz = 0;
+        pllOutRequestHz = HzOf(*out);
+        unreachedToldHz = 0;
     }
     if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;

@@ -1,8 +1,12 @@
-// PllFamily: the clock lines of the project data file. The 'c' line holds the clock settings,
-// the '-' line the sources and divisors of the selectors: even selectors, then odd ones, sources
-// first. CLKO and the computed frequencies are not kept.
+// PllFamily: the clock lines of the project data file. The 'c' line holds the clock settings
+// (the realised PLL output among them), then the clock output's enable and divider, then, where
+// the PLL output asked for differs from the realised one, that request and the realised output
+// again; older files lack them and older readers pass them over. The '-' line holds the sources
+// and divisors of the selectors: even selectors, then odd ones, sources first. The computed
+// frequencies are not kept.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,6 +17,7 @@
 namespace {
 
 constexpr int kClockLineNumbers = 6;
+constexpr int kClkoDividers = 16;
 constexpr int kPllInputs = 9;
 constexpr int kMclkInputs = 8;
 constexpr int kSelectorSources = 6;
@@ -64,8 +69,13 @@ int SelectorAt(int position, int selectors)
 bool PllFamily::SaveClockRecords(FamilyFrame& family, std::FILE* file)
 {
     PllFamily& pll = HostOf<PllFamily>(family);
-    std::string line = Sprintf("%c %d %d %d %d %lf %lf\n", 'c', pll.oscEnable, pll.pllInSel, pll.pllCon, pll.mclkSel,
-                               pll.xinHz, pll.pllOutHz);
+    std::string line = Sprintf("%c %d %d %d %d %lf %lf %d %d", 'c', pll.oscEnable, pll.pllInSel, pll.pllCon,
+                               pll.mclkSel, pll.xinHz, pll.pllOutHz, pll.clkoEnable, pll.clkoDiv);
+    // The realised output again: a build that changed it on the line without a request leaves
+    // the two different, and its value is then the request.
+    if (const double request = pll.PllOutRequest(); request != pll.pllOutHz)
+        line += Sprintf(" %lf %lf", request, pll.pllOutHz);
+    line += '\n';
     const int n = pll.Selectors();
     line += '-';
     for (int p = 0; p < n; ++p)
@@ -93,7 +103,11 @@ int PllFamily::StoredChoice(int value, int count) const
     return clock_.storedChoices == PllStoredChoice::KeptAsRead ? value : std::clamp(value, 0, count - 1);
 }
 
-// Six numbers: four whole ones and two frequencies of 0 or more.
+// Six numbers: four whole ones and two frequencies of 0 or more; then, on a line whose six were
+// read, the clock output's enable (0 or 1) and divider (0 to 15), or its defaults (off, 1/2)
+// where they are missing (a file of an older build) or cannot be read; then the PLL output
+// asked for, taken where the realised output after it is the one the line holds (else the
+// realised output is the request, as it was for older builds).
 void PllFamily::ReadClockLine(const std::string& line)
 {
     const std::vector<std::string> tokens = Tokenize(std::string_view(line).substr(1), " \t");
@@ -118,6 +132,21 @@ void PllFamily::ReadClockLine(const std::string& line)
         case 4: xinHz = v; break;
         default: pllOutHz = v; break;
         }
+    }
+    if (read < kClockLineNumbers)
+        return;
+    int enable = 0, divider = 0;
+    const bool kept = tokens.size() >= kClockLineNumbers + 2 && WholeInt(tokens[kClockLineNumbers], enable) &&
+                      WholeInt(tokens[kClockLineNumbers + 1], divider) && (enable == 0 || enable == 1) &&
+                      divider >= 0 && divider < kClkoDividers;
+    clkoEnable = kept ? enable : 0;
+    clkoDiv = kept ? divider : 0;
+    double request = 0, realised = 0;
+    if (tokens.size() >= kClockLineNumbers + 4 && ScanDouble(tokens[kClockLineNumbers + 2], request) &&
+        ScanDouble(tokens[kClockLineNumbers + 3], realised) && request >= 0 && std::isfinite(request) &&
+        realised == pllOutHz) {
+        pllOutRequestHz = request;
+        pllOutFittedHz = pllOutHz;
     }
 }
 

@@ -69,6 +69,7 @@ void TzFamily::ResetClock()
     oscEnables = 1;
     xinHz = clock_.resetXinHz;
     pllHz = clock_.resetPllHz;
+    pllRequestHz = pllFittedHz = 0;
     pllInput = 0;
     pllPreDiv = 0;
     pllM = 0;
@@ -150,15 +151,18 @@ void TzFamily::SearchPll()
 {
     if (!HasPll())
         return;
+    pllRequestHz = PllRequest();
     const double fin = SourceHz(TzSource::PllInput);
     if (fin == 0.0) {
-        pllHz = 0.0;
+        // The request stays for an input to come.
+        pllHz = pllFittedHz = 0.0;
         pllM = 0;
         pllN = 0;
         return;
     }
     const double maxHz = clock_.pll.maxHz;
-    const double target = std::clamp(UsableHz(pllHz), kPllMinHz, maxHz);
+    const double target = std::clamp(UsableHz(pllRequestHz), kPllMinHz, maxHz);
+    pllRequestHz = target;
     pllHz = target;
     // Only a candidate closer than the target's own value is taken; the first of equals wins.
     double best = target;
@@ -177,6 +181,7 @@ void TzFamily::SearchPll()
             }
         }
     }
+    pllFittedHz = pllHz;
 }
 
 void TzFamily::CalcClockItem(ClockItem& item) const

@@ -151,7 +151,14 @@ public:
     int oscEnables = 0;
     double xinHz = 0;
     int pllInput = 0;
-    double pllHz = 0;          // the request, and after every search what it achieved
+    double pllHz = 0;          // what the last search achieved (as typed until the next)
+    // The PLL output asked for, kept apart from the achieved one so that every search starts
+    // from what was typed; and what the last search left in pllHz, against which a value
+    // written there since (a project file, a caller) is taken as the request.
+    double pllRequestHz = 0;
+    double pllFittedHz = 0;
+    // The request the next search starts from.
+    double PllRequest() const { return pllHz != pllFittedHz ? pllHz : pllRequestHz; }
     int pllPreDiv = 0;
     int pllM = 0;
     int pllN = 0;

@@ -114,7 +114,7 @@ bool TzFamily::OnClockPropChanged(const std::string& group, const std::string& i
                 pllInput = choice;
                 break;
             case TzPageKind::PllMhz:
-                StoreMhz(value, kPllMinMhz, clock_.pll.maxHz / 1000000.0, pllHz);
+                StoreMhz(value, kPllMinMhz, clock_.pll.maxHz / 1000000.0, pllRequestHz);
                 break;
             case TzPageKind::MclkInput:
                 mclkSel = choice;

@@ -75,10 +75,16 @@ bool TzFamily::SaveClockRecords(FamilyFrame& family, std::FILE* file)
         for (const TzClockItemDesc& row : tz.clock_.items)
             if (row.key == *key)
                 tz.WriteByteRecord(file, tz.Item(row.clock), static_cast<int>(kItemBytes), row.key);
-    const std::string line =
-        tz.HasPll() ? Sprintf("%c %d %d %d %d %d %lf %lf %lf\n", 'c', tz.oscEnables, tz.pllInput, tz.pllM, tz.pllN,
+    std::string line =
+        tz.HasPll() ? Sprintf("%c %d %d %d %d %d %lf %lf %lf", 'c', tz.oscEnables, tz.pllInput, tz.pllM, tz.pllN,
                               tz.mclkSel, tz.xinHz, tz.pllHz, tz.mclkHz)
-                    : Sprintf("%c %d %d %lf %lf\n", 'c', tz.oscEnables, tz.mclkSel, tz.xinHz, tz.mclkHz);
+                    : Sprintf("%c %d %d %lf %lf", 'c', tz.oscEnables, tz.mclkSel, tz.xinHz, tz.mclkHz);
+    // Where the PLL output asked for differs from the achieved one: the request and the achieved
+    // output again, which older readers pass over; a build that changed the achieved output on
+    // the line without them leaves the two different, and its value is then the request.
+    if (const double request = tz.PllRequest(); tz.HasPll() && request != tz.pllHz)
+        line += Sprintf(" %lf %lf", request, tz.pllHz);
+    line += '\n';
     return std::fputs(line.c_str(), file) >= 0;
 }
 
@@ -106,7 +112,14 @@ void TzFamily::ReadClockLine(const std::string& line)
                  : std::vector<ClockField>{{&oscEnables, nullptr}, {&mclkSel, nullptr}, {nullptr, &xinHz},
                                            {nullptr, &mclkHz}};
     const std::vector<std::string> tokens = Tokenize(std::string_view(line).substr(1), " \t");
-    for (std::size_t i = 0; i < fields.size() && i < tokens.size(); ++i)
-        if (!ReadField(tokens[i], fields[i]))
-            break;
+    std::size_t read = 0;
+    while (read < fields.size() && read < tokens.size() && ReadField(tokens[read], fields[read]))
+        ++read;
+    // The PLL output asked for, where the achieved output after it is the one the line holds.
+    double request = 0, achieved = 0;
+    if (HasPll() && read == fields.size() && tokens.size() >= read + 2 && ScanDouble(tokens[read], request) &&
+        ScanDouble(tokens[read + 1], achieved) && request >= 0 && request <= kMaxClockHz && achieved == pllHz) {
+        pllRequestHz = request;
+        pllFittedHz = pllHz;
+    }
 }

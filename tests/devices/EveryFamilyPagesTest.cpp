@@ -37,23 +37,6 @@ TEST(EveryFamily, EachEntryOfEachSampleDeviceOpensAPageWithItems)
 
 namespace {
 
-// Every enabled item of the page, groups walked into.
-void EachItem(const PropertyGrid& grid, const std::function<void(const Property&)>& visit)
-{
-    std::function<void(const Property*)> walk = [&](const Property* p) {
-        if (!p)
-            return;
-        if (p->kind() != PropertyKind::Group) {
-            visit(*p);
-            return;
-        }
-        for (int i = 0; i < p->subItemCount(); ++i)
-            walk(p->subItem(i));
-    };
-    for (int i = 0; i < grid.topLevelCount(); ++i)
-        walk(grid.topLevel(i));
-}
-
 // Every device of the sample database, current, with every entry enabled; `visit` is given each
 // entry with its page selected.
 void EachSamplePage(HeadlessContext& ctx, const std::function<void(CDev_Parent&, const std::string&)>& visit)

@@ -416,7 +416,7 @@ TEST(PllClockRecords, ClockAndSelectorLinesHoldTheSettingsAndComeBack)
     PllFamily& pll = Pll(*dev);
     ASSERT_TRUE(dev->SaveDeviceSettings());
     const std::string fresh = ReadFileBytes(files.ctx.projectFile);
-    EXPECT_EQ(LinesOf(fresh, 'c'), std::vector<std::string>{"c 1 0 0 0 8000000.000000 0.000000"});
+    EXPECT_EQ(LinesOf(fresh, 'c'), std::vector<std::string>{"c 1 0 0 0 8000000.000000 0.000000 0 0"});
     EXPECT_EQ(LinesOf(fresh, '-'), std::vector<std::string>{"- 0 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1"});
 
     pll.oscEnable = 0x1D;
@@ -426,13 +426,14 @@ TEST(PllClockRecords, ClockAndSelectorLinesHoldTheSettingsAndComeBack)
     pll.xinHz = 12.5e6;
     pll.pllOutHz = 33e6;
     pll.clkoEnable = 1;
+    pll.clkoDiv = 15;
     for (int k = 0; k < 10; ++k) {
         pll.mccrSrc[static_cast<std::size_t>(k)] = k % 6;
         pll.mccrDiv[static_cast<std::size_t>(k)] = k + 1;
     }
     ASSERT_TRUE(dev->SaveDeviceSettings());
     const std::string saved = ReadFileBytes(files.ctx.projectFile);
-    EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 29 6 204801 7 12500000.000000 33000000.000000"});
+    EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 29 6 204801 7 12500000.000000 33000000.000000 1 15"});
     EXPECT_EQ(LinesOf(saved, '-'), std::vector<std::string>{"- 0 2 4 0 2 1 3 5 1 3 1 3 5 7 9 2 4 6 8 10"});
 
     auto back = SmallDevice();
@@ -447,7 +448,8 @@ TEST(PllClockRecords, ClockAndSelectorLinesHoldTheSettingsAndComeBack)
     EXPECT_DOUBLE_EQ(b.pllOutHz, 33e6);
     EXPECT_EQ(b.mccrSrc, pll.mccrSrc);
     EXPECT_EQ(b.mccrDiv, pll.mccrDiv);
-    EXPECT_EQ(b.clkoEnable, 0) << "the clock output is not kept";
+    EXPECT_EQ(b.clkoEnable, 1);
+    EXPECT_EQ(b.clkoDiv, 15);
 }
 
 TEST(PllClockRecords, ADamagedOrMissingLineChangesNothing)

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "PllKindsFixture.h"
+#include "frame/FitRequest.h"
 #include "Tq6b50Fixture.h"
 
 using namespace pllkinds;
@@ -544,11 +545,14 @@ TEST(PllWatchdog, NoClock)
 TEST(PllWatchdog, EditsKeepWhatTheyCannotTake)
 {
     for (Fam family : kFamilies) {
+        // A typed period is the request the next fit starts from.
+        const int period = TypedValue(2, 0).request;
         ExpectEdits(family, "WDT", "WDT", 0,
                     {
-                        {"Data reg.", "Period (ms)", "abc", -1, 2, 50, 50},
-                        {"Data reg.", "Period (ms)", "0", -1, 2, 50, 50},
-                        {"Data reg.", "Period (ms)", "-5", -1, 2, 50, 50},
+                        {"Data reg.", "Period (ms)", "abc", -1, period, 50, 50},
+                        {"Data reg.", "Period (ms)", "0", -1, period, 50, 50},
+                        {"Data reg.", "Period (ms)", "-5", -1, period, 50, 50},
+                        {"Data reg.", "Period (ms)", "20", -1, period, 50, 20},
                         {"Control reg.", "Clock source", "MCCR3", 6, 0, 0, 1},
                         {"Control reg.", "Clock divisor", "256", 0, 0, 0x404, 0x407},
                         {"Control reg.", "Underflow INT.", "Enable", 0, 0, 0, 1u << 2},

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "PllKindsFixture.h"
+#include "frame/FitRequest.h"
 
 using namespace pllkinds;
 
@@ -126,12 +127,14 @@ TEST(PllTimer1n, PeriodsFittedToTheTimerClock)
 TEST(PllTimer1n, EditsKeepWhatTheyCannotTake)
 {
     for (Fam family : kFamilies) {
+        // A typed time is the request the next fit starts from.
+        const int period = TypedValue(1, 0).request, duty = TypedValue(2, 1).request;
         ExpectEdits(family, "TIMER12", "TIMER1", 2,
                     {
-                        {"Data A reg.", "Period (ms)", "abc", -1, 1, 5, 5},
-                        {"Data A reg.", "Period (ms)", "0", -1, 1, 5, 5},
-                        {"Data B reg.", "PWM duty (ms)", "-2", -1, 2, 5, 5},
-                        {"Data B reg.", "PWM duty (ms)", "0.25", -1, 2, 5, 0.25},
+                        {"Data A reg.", "Period (ms)", "abc", -1, period, 5, 5},
+                        {"Data A reg.", "Period (ms)", "0", -1, period, 5, 5},
+                        {"Data B reg.", "PWM duty (ms)", "-2", -1, duty, 5, 5},
+                        {"Data B reg.", "PWM duty (ms)", "0.25", -1, duty, 5, 0.25},
                         {"Prescaler reg.", "divisor", "0", 4, 0, 7, 1},
                         {"Prescaler reg.", "divisor", "-12", 4, 0, 7, 1},
                         {"Prescaler reg.", "divisor", "5000", 4, 0, 7, 4096},

@@ -264,7 +264,7 @@ TEST(TQ6B70xClock, NcSelectorsKeepTheirValuesThroughSaveAndLoad)
     pll.mccrDiv[11] = 4;
     ASSERT_TRUE(dev->SaveDeviceSettings());
     const std::string saved = ReadFileBytes(files.ctx.projectFile);
-    EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 29 7 73729 7 12500000.000000 33000000.000000"});
+    EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 29 7 73729 7 12500000.000000 33000000.000000 0 0"});
     EXPECT_EQ(LinesOf(saved, '-'),
               std::vector<std::string>{"- 0 0 0 0 0 5 0 0 0 0 0 3 1 1 1 1 1 200 1 1 1 1 1 4"});
 

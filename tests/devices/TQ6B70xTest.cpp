@@ -266,10 +266,11 @@ TEST(TQ6B70x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
     Block(*dev, "USART", 3).word[10] = 115200;
     Enable(*dev, "Comparator1");
     Pll(*dev).clkoEnable = 1;
+    Pll(*dev).clkoDiv = 2;
     ASSERT_TRUE(dev->SaveDeviceSettings());
 
     const std::string saved = ReadFileBytes(files.ctx.projectFile);
-    EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 1 0 0 0 8000000.000000 0.000000"});
+    EXPECT_EQ(LinesOf(saved, 'c'), std::vector<std::string>{"c 1 0 0 0 8000000.000000 0.000000 1 2"});
     EXPECT_EQ(LinesOf(saved, '-'), std::vector<std::string>{"- 0 0 0 0 0 0 0 0 0 0 0 0 1 1 1 1 1 1 1 1 1 1 1 1"});
     std::vector<std::string> keys;
     std::istringstream in(saved);
@@ -287,7 +288,8 @@ TEST(TQ6B70x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
     EXPECT_EQ(Block(*back, "Comparator", 1).word[3], 0x1101u);
     EXPECT_EQ(Block(*back, "USART", 3).word[10], 115200u);
     EXPECT_TRUE(back->peris[static_cast<std::size_t>(back->FindPeri("Comparator1"))].enabled);
-    EXPECT_EQ(Pll(*back).clkoEnable, 0) << "the clock output is not kept";
+    EXPECT_EQ(Pll(*back).clkoEnable, 1);
+    EXPECT_EQ(Pll(*back).clkoDiv, 2);
 
     files.ctx.projectFile = files.dir / "missing.vda";
     EXPECT_FALSE(back->LoadDeviceSettings());

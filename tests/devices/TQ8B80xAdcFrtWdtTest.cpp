@@ -312,9 +312,10 @@ TEST(TQ8B80xAdcFrtWdt, AbsurdClockEntries)
     const RegImage& adc = *s.dev->Block("ADC", 0);
     EXPECT_EQ(adc.word[adc_tq8b80::kMode] & 0xFFu, 0xFFu);
     EXPECT_TRUE(std::isfinite(adc.value[adc_tq8b80::kClock]));
-    // The kept requests are far beyond the largest counts.
+    // The free-run timer's kept 1 ms is far beyond its largest count; the watchdog's period,
+    // never typed, is held to its least.
     EXPECT_EQ(s.dev->Block("FRT", 0)->word[0], 0xFFFFFFFFu);
-    EXPECT_EQ(s.dev->Block("WDT", 0)->word[0], 0xFFFFu);
+    EXPECT_EQ(s.dev->Block("WDT", 0)->word[0], 1u);
     EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{});
 }
 

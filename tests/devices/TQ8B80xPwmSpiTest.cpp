@@ -9,6 +9,7 @@
 
 #include "EditAcceptance.h"
 #include "TQ8B80xKindsSupport.h"
+#include "frame/FitRequest.h"
 #include "kinds/pwm_tq8b80/PwmTq8b80.h"
 #include "kinds/spi_tq8b80/SpiTq8b80.h"
 
@@ -178,12 +179,12 @@ TEST(TQ8B80xPwmSpi, PrescalerEditReachesItsGroup)
     }
     EXPECT_EQ(s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0)->word[0], 15u);
 
-    // Any group starting "Prescaler" edits the channel's own prescaler; 0, below and no number
-    // change nothing.
+    // Any group starting "Prescaler" edits the channel's own prescaler, whose request the next
+    // fit starts from; 0, below and no number change nothing.
     RegImage channel{};
     for (const char* value : {"3", "0", "-2", "soon"})
         EXPECT_TRUE(kPwmTq8b80.change(*s.dev, channel, PageEdit{"PRESCALER 4567", "freq. (mhz)", value, 0}, 1));
-    EXPECT_EQ(s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0)->value[0], 3e6);
+    EXPECT_EQ(RequestOf(*s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0), TypedValue(pwm_tq8b80::kPrescalerHz, 0)), 3e6);
 }
 
 TEST(TQ8B80xPwmSpi, PwmEdits)
@@ -410,10 +411,10 @@ TEST(TQ8B80xPwmSpi, SpiEdits)
         EXPECT_EQ(s.dev->Block("SPI", 0)->word[c.word], c.expected);
         EXPECT_EQ(s.Value(c.group, c.item), c.shown);
     }
-    // The rate is kept as read until the next recomputation.
+    // The rate is kept as read, by its magnitude, as the request the next fit starts from.
     RegImage spi{};
     EXPECT_TRUE(kSpiTq8b80.change(*Session().dev, spi, PageEdit{"baudrate, enable", "BAUDRATE", "-5", 0}, 0));
-    EXPECT_EQ(spi.value[spi_tq8b80::kBaud], -5.0);
+    EXPECT_EQ(RequestOf(spi, TypedValue(spi_tq8b80::kBaud, 0)), 5.0);
 }
 
 // The pins in the order SS, SCK, MOSI, MISO, each on exactly one pin (blaming the port), then

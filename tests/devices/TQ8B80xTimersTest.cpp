@@ -262,9 +262,9 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_NE(out.peri.find("\ttimer_type->PRS = 0 - 1;\n\ttimer_type->GRA = 0x00000000;\n"), std::string::npos);
 
     ASSERT_TRUE(s.Edit("Prescaler reg.", "divisor(1~1024)", "1"));
-    // The request went with the prescaler 0: two ticks of 500 kHz.
-    EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "0.004");
-    EXPECT_EQ(t.word[kGeneralA], 1u);
+    // The typed 1 ms outlives the prescaler 0: 500 ticks of 500 kHz.
+    EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "1.000");
+    EXPECT_EQ(t.word[kGeneralA], 499u);
     EXPECT_EQ(s.Messages(), std::vector<std::string>{});
     EXPECT_TRUE(s.dev->NotComputable().empty());
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <span>
 #include <sstream>
@@ -199,6 +200,23 @@ inline ::testing::AssertionResult EditPage(CDev_Parent& dev, PropertyGrid& grid,
                                            std::initializer_list<ItemEdit> edits)
 {
     return EditPage(dev, grid, entry, std::span<const ItemEdit>(edits.begin(), edits.size()));
+}
+
+// Every item of the page (not the groups), groups walked into.
+inline void EachItem(const PropertyGrid& grid, const std::function<void(const Property&)>& visit)
+{
+    std::function<void(const Property*)> walk = [&](const Property* p) {
+        if (!p)
+            return;
+        if (p->kind() != PropertyKind::Group) {
+            visit(*p);
+            return;
+        }
+        for (int i = 0; i < p->subItemCount(); ++i)
+            walk(p->subItem(i));
+    };
+    for (int i = 0; i < grid.topLevelCount(); ++i)
+        walk(grid.topLevel(i));
 }
 
 inline std::vector<std::string> TopLevelNames(const PropertyGrid& grid)

@@ -76,7 +76,8 @@ TEST(TzClock, PllSearchTakesTheFirstNearestSetting)
     }
 }
 
-// Without a PLL input the output is 0; switched on again, the search starts from 8 MHz.
+// Without a PLL input the output is 0; switched on again, the search starts from the output
+// asked for, not from the 8 MHz the PLL's range starts at.
 TEST(TzClock, APllInputSwitchedOffAndOnAgain)
 {
     HeadlessContext ctx;
@@ -99,8 +100,8 @@ TEST(TzClock, APllInputSwitchedOffAndOnAgain)
 
     tz.oscEnables |= 0x10;
     tz.CalcClock();
-    EXPECT_DOUBLE_EQ(tz.pllHz, 8e6);
-    EXPECT_DOUBLE_EQ(tz.mclkHz, 8e6);
+    EXPECT_DOUBLE_EQ(tz.pllHz, 72e6);
+    EXPECT_DOUBLE_EQ(tz.mclkHz, 72e6);
 }
 
 TEST(TzClock, MclkAndClockItemsFollowTheirSources)

@@ -576,3 +576,37 @@ TEST(TzDataFile, ASavedDamagedFileReadsBackTheSame)
         EXPECT_EQ(second.text(), first);
     }
 }
+
+// A PLL output asked for that the search cannot realise goes on the clock line after the others,
+// with the achieved output again, and comes back; a line without them (an older build's) takes
+// the achieved output as the request.
+TEST(TzDataFile, ThePllOutputAskedFor)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SampleTz(k6136);
+    TzFamily& tz = Tz(*dev);
+    tz.oscEnables = 0x01 | 0x10 | 0x40;  // ROSC, the crystal and the PLL
+    tz.pllInput = 1;
+    tz.mclkSel = 2;
+    ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL OSC", "PLL (MHz)", "70.123"}}));
+    const double achieved = tz.pllHz;
+    ASSERT_NE(achieved, 70.123e6);
+    DataFile file(dir, *dev);
+    ASSERT_TRUE(dev->SaveDeviceSettings());
+    const std::string line = file.line("c ");
+    EXPECT_TRUE(line.ends_with(Sprintf(" 70123000.000000 %lf", achieved))) << line;
+
+    auto back = SampleTz(k6136);
+    DataFile again(dir, *back);
+    ASSERT_TRUE(back->LoadDeviceSettings());
+    EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), 70.123e6);
+    back->RecalcDerived();
+    EXPECT_DOUBLE_EQ(Tz(*back).pllHz, achieved);
+
+    auto older = SampleTz(k6136);
+    WriteFileBytes(again.path(), line.substr(0, line.rfind(" 70123000.000000")) + "\n");
+    DataFile old(dir, *older);
+    ASSERT_TRUE(older->LoadDeviceSettings());
+    EXPECT_DOUBLE_EQ(Tz(*older).PllRequest(), std::stod(Sprintf("%lf", achieved)));  // as the line holds it
+}

@@ -184,7 +184,8 @@ TEST(TzTimers, ATimerItemThatStopsAndRunsAgain)
     Select(*dev, ctx.grid, "Clock");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer clock (MCCR3)", "Clock input", "HSI"));  // HSI is off
     EXPECT_DOUBLE_EQ(b.value[3], -5.0);
-    EXPECT_DOUBLE_EQ(b.value[8], -0.005);
+    EXPECT_LT(b.value[8], 0.0);  // never typed: marked without a clock
+    EXPECT_GT(b.value[8], -0.005);
     EXPECT_EQ(b.word[3], 2000u);
     EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER1 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER1"), dev->FindPeri("Clock"));

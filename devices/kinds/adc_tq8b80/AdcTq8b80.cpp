@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "TextUtil.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
@@ -18,6 +19,8 @@ constexpr int kTriggerShift = 8, kTriggerWidth = 3, kExternalStartBit = 11, kIrq
 constexpr int kPairNoYes = 1;
 constexpr double kMHz = 1000000.0;
 constexpr double kFastestHz = 4000000.0;
+// The clock as typed, kept apart from the one the divider gives, which the page shows.
+constexpr RequestSlots kClockTyped = TypedValue(kClock, 0);
 
 constexpr const char* kStarts[] = {"ADST bit", "External", nullptr};
 constexpr const char* kTriggers[] = {"Timer0 match", "Timer1 match", "Timer2 match", "Timer3 match",
@@ -49,8 +52,9 @@ bool OnAdcPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    if (EqualsNoCase(e.group, "Mode reg.") && EqualsNoCase(e.item, "Freq. (MHz)"))
-        shared_tq8b80::ReadMHz(e.value, b.value[kClock]);
+    double hz = 0;
+    if (EqualsNoCase(e.group, "Mode reg.") && EqualsNoCase(e.item, "Freq. (MHz)") && shared_tq8b80::ReadMHz(e.value, hz))
+        KeepRequest(b, kClockTyped, hz);
     return true;
 }
 
@@ -64,7 +68,7 @@ void FitAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
-        FitAdcClock(b, pclk);
+        FitFromRequest(b, kClockTyped, [&] { FitAdcClock(b, pclk); });
 }
 
 bool CheckAdc(FamilyFrame& family, const BlockSpec& blockSpec)

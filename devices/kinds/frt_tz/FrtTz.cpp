@@ -1,6 +1,7 @@
 // Free-run timer of CDev_TZ70D4472.
 #include "kinds/frt_tz/FrtTz.h"
 
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tz/TzTimeSteps.h"
 
@@ -10,6 +11,8 @@ namespace {
 
 constexpr int kMode = 0, kPeriodReg = 2;
 constexpr int kPeriod = 2;
+// The time as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kTyped = TypedValue(kPeriod, 0);
 constexpr int kMatchIrqBit = 0, kOverflowIrqBit = 1, kNoMatchClearBit = 2;
 constexpr double kMaxCount = 65536;
 
@@ -53,7 +56,7 @@ constexpr EditRow kEdits[] = {
     {kGroup, "Match clear", EditAction::LowFlag, kMode, kNoMatchClearBit},
     {kGroup, "Overflow INT.", EditAction::Flag, kMode, kOverflowIrqBit},
     {kGroup, "Match INT.", EditAction::Flag, kMode, kMatchIrqBit},
-    {kGroup, "Period (ms)", EditAction::Time, kPeriod},
+    {kGroup, "Period (ms)", EditAction::Time, kTyped.request},
 };
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
@@ -74,8 +77,10 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double hz = TimerClock(family, Source(b));
-        if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down, false))
-            b.word[kPeriodReg] = count - 1;
+        FitFromRequest(b, kTyped, [&] {
+            if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down, false))
+                b.word[kPeriodReg] = count - 1;
+        });
     }
 }
 

@@ -76,8 +76,14 @@ void CalcMpwmCounts(const Layout& layout, RegImage& b, double hz)
 void DeriveMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     int n = 0;
-    for (RegImage& b : family.Blocks(blockSpec.id))
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
+        // The duties and triggers are fitted within the period the frequency gives.
+        for (int e = 0; e < kTypedEntries; ++e)
+            BeginFit(b, TypedEntry(layout, e));
         CalcMpwmCounts(layout, b, family.InstanceClockHz(blockSpec, n++));
+        for (int e = 0; e < kTypedEntries; ++e)
+            EndFit(b, TypedEntry(layout, e));
+    }
 }
 
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec)

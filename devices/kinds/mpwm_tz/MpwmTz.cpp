@@ -59,15 +59,16 @@ constexpr Item kPortMode[] = {
     Choice("WH polarity", kPmr, 1, 1, kPolarities, "Select polarity"),
     Choice("WL polarity", kPmr, 0, 1, kPolarities, "Select polarity"),
 };
-// The frequency, then the duties in the order UH, UL, VH, VL, WH, WL.
-#define MPWM_PERIOD_DUTY(FREQUENCY)                                                                         \
-    Rate("Freq. (kHz)", FREQUENCY, "Specifies MPWM frequency (kHz)"),                                     \
-        Value("Duty UH(%)", 4, "Specifies duty of UH (%)"), Value("Duty UL(%)", 7, "Specifies duty of UL (%)"), \
-        Value("Duty VH(%)", 5, "Specifies duty of VH (%)"), Value("Duty VL(%)", 8, "Specifies duty of VL (%)"), \
-        Value("Duty WH(%)", 6, "Specifies duty of WH (%)"), Value("Duty WL(%)", 9, "Specifies duty of WL (%)")
+// The frequency, then the duties in the order UH, UL, VH, VL, WH, WL; each edit keeps a request.
+constexpr int DutyRequest(int duty) { return kFirstDutyRequest + duty - kFirstDuty; }
+#define MPWM_DUTY(NAME, DUTY) Value("Duty " NAME "(%)", DUTY, "Specifies duty of " NAME " (%)", DutyRequest(DUTY))
+#define MPWM_PERIOD_DUTY(FREQUENCY)                                                                   \
+    Rate("Freq. (kHz)", FREQUENCY, "Specifies MPWM frequency (kHz)", kFrequencyRequest), MPWM_DUTY("UH", 4), \
+        MPWM_DUTY("UL", 7), MPWM_DUTY("VH", 5), MPWM_DUTY("VL", 8), MPWM_DUTY("WH", 6), MPWM_DUTY("WL", 9)
 constexpr Item kPeriodDuty6136[] = {MPWM_PERIOD_DUTY(27)};
 constexpr Item kPeriodDuty[] = {MPWM_PERIOD_DUTY(26)};
 #undef MPWM_PERIOD_DUTY
+#undef MPWM_DUTY
 constexpr Item kControl6136[] = {
     TwoState("IRQ interval mode", kPairDisableEnable, kCr1, 15),
     Choice("IRQ mode", kCr1, 12, 2, kIrqModes, "Select IRQ mode"),
@@ -122,7 +123,7 @@ constexpr Item kTriggerControl[] = {
 // ATR1 and its time; the page repeats them for ATR2 to ATR5.
 constexpr Item kAdcTrigger6136[] = {
     Choice("ADC trigger", kAtr1, 16, 2, kAdcTriggers, "Select ADC trigger mode"),
-    Value("Trigger time (ms)", kAtr1, kTriggerTimeHelp),
+    Value("Trigger time (ms)", kAtr1, kTriggerTimeHelp, kFirstTriggerRequest),
 };
 
 constexpr const char* kAdcTriggerGroup = "ADC Trigger #%d reg.";
@@ -204,7 +205,7 @@ constexpr Item kOvinProtection[] = {MPWM_INPUT_PROTECTION(kPcr1)};
 constexpr Item kAdcTrigger[] = {
     Choice("Trigger update", kAtr1Of2072, 19, 1, kTriggerUpdates, "Select trigger update mode"),
     Choice("ADC trigger", kAtr1Of2072, 16, 2, kAdcTriggers, "Select ADC trigger mode"),
-    Value("Trigger time (ms)", kAtr1Of2072, kTriggerTimeHelp),
+    Value("Trigger time (ms)", kAtr1Of2072, kTriggerTimeHelp, kFirstTriggerRequest),
 };
 
 #define MPWM_PAGE(PRTIN, OVIN)                                                                             \

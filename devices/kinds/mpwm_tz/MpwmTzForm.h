@@ -6,6 +6,7 @@
 #include <span>
 
 #include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
 #include "kinds/shared_tz/ItemRows.h"
 
 namespace mpwm_tz {
@@ -20,6 +21,22 @@ struct Layout {
     int firstTrigger;  // the word and double of ATR1, ATR2 .. ATR6 after it
     int statusIrqBit;  // the bit of the protection and over-voltage words that enables their interrupts
 };
+
+// The thirteen entries as typed, kept apart from the fitted ones the page shows, in doubles
+// both layouts leave free: the requests of the frequency, the duties (in word order) and ATR1
+// to ATR6 one after another, as the repeated trigger group reaches them; what their last fit
+// left in 10 to 19 and 41 to 43.
+constexpr int kTypedEntries = 1 + kDuties + kTriggers;
+constexpr int kFrequencyRequest = 28, kFirstDutyRequest = 29, kFirstTriggerRequest = 35;
+constexpr RequestSlots TypedEntry(const Layout& layout, int entry)
+{
+    const int fitted = entry < 10 ? 10 + entry : 31 + entry;
+    if (entry == 0)
+        return {layout.frequency, kFrequencyRequest, fitted};
+    if (entry <= kDuties)
+        return {kFirstDuty + entry - 1, kFirstDutyRequest + entry - 1, fitted};
+    return {layout.firstTrigger + entry - 1 - kDuties, kFirstTriggerRequest + entry - 1 - kDuties, fitted};
+}
 
 // A register line of Init_MPWM: the register and the word it writes.
 struct Register {

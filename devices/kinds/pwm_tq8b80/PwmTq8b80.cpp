@@ -9,6 +9,7 @@
 
 #include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
@@ -22,6 +23,11 @@ namespace {
 constexpr int kSyncBit = 1, kInvertBit = 3, kSelectShift = 5, kSelectWidth = 3, kIrqBit = 8;
 constexpr int kPairNoYes = 1;
 constexpr double kMHz = 1000000.0;
+// The frequency of a prescaler without PCLK whose request is 0: below 0, so the check says so.
+constexpr double kStuckMark = -1e-9;
+// The frequency, period and duty as typed, kept apart from the fitted ones the page shows.
+constexpr RequestSlots kPrescalerTyped = TypedValue(kPrescalerHz, 0);
+constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0), kDutyTyped = TypedValue(kDuty, 1);
 
 void ResetChannel(RegImage& block, int) { block.value[kPeriod] = 1.0; }
 
@@ -136,8 +142,8 @@ constexpr EditRow kEdits[] = {
     {"Control", "Clock select", EditAction::Field, kCtrl, kSelectShift, kSelectWidth},
     {"Control", "PWM output", EditAction::Flag, kCtrl, kInvertBit},
     {"Control", "Sync. CH.", EditAction::Flag, kCtrl, kSyncBit},
-    {"Period, Duty", "Period (ms)", EditAction::Time, kPeriod},
-    {"Period, Duty", "Duty (%)", EditAction::Time, kDuty},
+    {"Period, Duty", "Period (ms)", EditAction::Time, kPeriodTyped.request},
+    {"Period, Duty", "Duty (%)", EditAction::Time, kDutyTyped.request},
 };
 
 // The frequency of a "Prescaler..." group goes to the channel's prescaler, so it reaches the
@@ -146,9 +152,10 @@ bool OnPwmPropChanged(FamilyFrame& family, RegImage& b, const PageEdit& e, int n
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    if (StartsWithNoCase(e.group, "Prescaler") && EqualsNoCase(e.item, "Freq. (MHz)"))
+    double hz = 0;
+    if (StartsWithNoCase(e.group, "Prescaler") && EqualsNoCase(e.item, "Freq. (MHz)") && shared_tq8b80::ReadMHz(e.value, hz))
         if (RegImage* prescaler = Prescaler(family, n))
-            shared_tq8b80::ReadMHz(e.value, prescaler->value[kPrescalerHz]);
+            KeepRequest(*prescaler, kPrescalerTyped, hz);
     return true;
 }
 
@@ -169,9 +176,20 @@ void FitChannels(FamilyFrame& family, const BlockSpec& blockSpec)
     const std::span<RegImage> channels = family.Blocks(blockSpec.id);
     for (std::size_t i = 0; i < channels.size(); ++i) {
         const int n = static_cast<int>(i);
-        if (RegImage* prescaler = Prescaler(family, n); prescaler && prescalers && (n == 0 || n == 4))
-            FitPrescaler(*prescaler, family.BlockClockHz(*prescalers));
-        FitChannel(channels[i], ChannelClockHz(channels[i], PrescalerHz(family, n)));
+        if (RegImage* prescaler = Prescaler(family, n); prescaler && prescalers && (n == 0 || n == 4)) {
+            FitFromRequest(*prescaler, kPrescalerTyped, [&] {
+                const double pclk = family.BlockClockHz(*prescalers);
+                FitPrescaler(*prescaler, pclk);
+                // Without PCLK the prescaler is stuck, also while its request is 0 (the slowest).
+                if (CountingClock(pclk) == 0 && prescaler->value[kPrescalerHz] == 0)
+                    prescaler->value[kPrescalerHz] = kStuckMark;
+            });
+        }
+        RegImage& channel = channels[i];
+        // The duty's request is a share of the period it is fitted with.
+        FitFromRequest(channel, kPeriodTyped, [&] {
+            FitFromRequest(channel, kDutyTyped, [&] { FitChannel(channel, ChannelClockHz(channel, PrescalerHz(family, n))); });
+        });
     }
 }
 

@@ -20,8 +20,8 @@ constexpr EditRow kRows[] = {
     {"Control reg.", "Capture polarity", EditAction::Field, kTimerCtrl, 6, 2},
     {"Control reg.", "Match INT.", EditAction::Flag, kTimerCtrl, kTimerMatchIrqBit},
     {"Control reg.", "Capture INT.", EditAction::Flag, kTimerCtrl, kTimerCaptureIrqBit},
-    {"Data A reg.", "Period (ms)", EditAction::Time, kTimerPeriod},
-    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kTimerDuty},
+    {"Data A reg.", "Period (ms)", EditAction::Time, kTimerPeriodRequest},
+    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kTimerDutyRequest},
 };
 
 }  // namespace
@@ -100,9 +100,14 @@ double PrescaledClock(double clock, std::uint32_t divisorWord)
 
 void FitTimerTimes(RegImage& b, int width, const TimerSlots& s, double clock)
 {
-    for (const int i : {s.period, s.duty})
-        if (!KeptWithoutClock(clock, b.value[i]))
-            FitTimerPeriod(b, width, i, 0, clock);
+    const int shown[] = {s.period, s.duty};
+    for (int k = 0; k < 2; ++k) {
+        const int i = shown[k];
+        FitFromRequest(b, TypedValue(i, k), [&] {
+            if (!KeptWithoutClock(clock, b.value[i]))
+                FitTimerPeriod(b, width, i, 0, clock);
+        });
+    }
 }
 
 }  // namespace tq6b50

@@ -10,6 +10,7 @@
 #include <span>
 #include <string>
 
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 
 namespace tq6b50 {
@@ -18,6 +19,9 @@ using namespace pages;
 
 constexpr int kTimerCtrl = 0, kTimerPeriodCount = 1, kTimerDutyCount = 2, kTimerDivisor = 4;
 constexpr int kTimerPeriod = 1, kTimerDuty = 2, kTimerClock = 4;
+// The period and duty as typed, kept apart from the fitted ones the page shows (frame/FitRequest.h).
+constexpr int kTimerPeriodRequest = TypedValue(kTimerPeriod, 0).request;
+constexpr int kTimerDutyRequest = TypedValue(kTimerDuty, 1).request;
 constexpr int kTimerExtClockBit = 14, kTimerStartLowBit = 8, kTimerMatchIrqBit = 5, kTimerCaptureIrqBit = 4;
 
 // "Timer mode" and "ECn edge".
@@ -60,8 +64,8 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
 // `clock` divided by the divisor word taken as a signed number; 0 (no clock) for a divisor
 // below 1, as in a block never edited.
 double PrescaledClock(double clock, std::uint32_t divisorWord);
-// The period and duty fitted to `width`-bit counts of `clock`; without a clock they are kept
-// negated and the counts stay.
+// The period and duty fitted from their requests to `width`-bit counts of `clock`; without a
+// clock they are kept negated and the counts stay.
 void FitTimerTimes(RegImage& block, int width, const TimerSlots& slots, double clock);
 
 }  // namespace tq6b50

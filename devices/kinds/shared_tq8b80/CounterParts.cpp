@@ -2,6 +2,7 @@
 #include "kinds/shared_tq8b80/CounterParts.h"
 
 #include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
 #include "frame/KindSteps.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
@@ -14,6 +15,8 @@ namespace {
 constexpr std::uint32_t kDivisors[] = {1, 4, 8, 16, 32, 64, 128, 256};
 constexpr const char* kDivisorTexts[] = {"1", "4", "8", "16", "32", "64", "128", "256", nullptr};
 constexpr const char* kSources[] = {"PCLK", "EXT.(PMUPCSR)", nullptr};
+// The period as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0);
 
 }  // namespace
 
@@ -35,7 +38,7 @@ void FitCounterPeriod(RegImage& b, double hz, const CounterClock& clock)
 void FitCounterPeriods(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock)
 {
     for (RegImage& b : family.Blocks(blockSpec.id))
-        FitCounterPeriod(b, CounterClockHz(family, blockSpec, b, clock), clock);
+        FitFromRequest(b, kPeriodTyped, [&] { FitCounterPeriod(b, CounterClockHz(family, blockSpec, b, clock), clock); });
 }
 
 void AddClockItems(PageBuilder& page, std::uint32_t ctrl, const CounterClock& clock, const char* sourceHelp)
@@ -61,7 +64,7 @@ void AddPeriodGroup(PageBuilder& page, const char* group, const char* periodHelp
 
 bool ApplyPeriodEdit(RegImage& b, const PageEdit& e, const char* group)
 {
-    const EditRow rows[] = {{group, "Period (ms)", EditAction::Time, kPeriod}};
+    const EditRow rows[] = {{group, "Period (ms)", EditAction::Time, kPeriodTyped.request}};
     return ApplyEditRows(rows, b, e);
 }
 

@@ -30,6 +30,7 @@ double CounterClockHz(const FamilyFrame& family, const BlockSpec& blockSpec, con
 // larger); word 0 takes the count minus 1 and value 0 the period it gives. Without a clock the
 // period is kept negated and word 0 left alone.
 void FitCounterPeriod(RegImage& block, double hz, const CounterClock& clock);
+// Every block's period fitted from its request (frame/FitRequest.h), which "Period (ms)" edits.
 void FitCounterPeriods(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock);
 
 // The page items "Clock source" (help `sourceHelp`) and "Clock divisor", their edits under

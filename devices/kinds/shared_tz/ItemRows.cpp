@@ -2,6 +2,7 @@
 #include "kinds/shared_tz/ItemRows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "CDev_Parent.h"
@@ -114,8 +115,13 @@ void Store(const Item& item, RegImage& b, int offset, const PageEdit& e)
     case ItemKind::Value:
     case ItemKind::Rate: {
         double v = 0;
-        if (ScanDouble(e.value, v) && (item.kind == ItemKind::Value || v > 0))
+        if (!ScanDouble(e.value, v) || !(item.kind == ItemKind::Value || v > 0))
+            break;
+        // A request is fitted by its magnitude.
+        if (item.request < 0)
             b.value[item.word + offset] = v;
+        else if (std::isfinite(v) && item.request + offset < kRegWords)
+            b.value[item.request + offset] = std::fabs(v);
         break;
     }
     case ItemKind::Shown: break;

@@ -19,7 +19,8 @@ enum class ItemKind {
     Inverted,  // pair: shows the second text while the bit is clear; the first choice sets the bit
     Number,    // "%d" of the field; a decimal number held to 0 .. max
     Hex,       // the field in hexadecimal; a hexadecimal number above max held to max, then masked
-    Value,     // value[word] in "%.3lf", "Error" below 0; any number stored as it is
+    Value,     // value[word] in "%.3lf", "Error" below 0; any number stored as it is (as a request, its
+               // magnitude)
     Rate,      // value[word] in "%.3lf", "Error" at 0 or below; only a number above 0 stored
     Shown,     // a computed text, greyed, built as "%.6lf" of 0; the kind's refresh writes it
 };
@@ -36,6 +37,8 @@ struct Item {
     std::uint32_t max = 0;               // Number, Hex
     const char* format = nullptr;        // Number, Hex: the text when built and refreshed
     const char* refreshed = nullptr;     // Hex: the refresh's text when it differs
+    int request = -1;                    // Value, Rate: the double an edit stores into, where the
+                                         // typed request is kept apart from the fitted value shown
 };
 
 constexpr Item Choice(const char* name, int word, int shift, int width, const char* const* texts, const char* help)
@@ -59,13 +62,13 @@ constexpr Item Hex(const char* name, int word, int shift, int width, std::uint32
 {
     return {name, ItemKind::Hex, word, shift, width, nullptr, 0, help, max, format, refreshed};
 }
-constexpr Item Value(const char* name, int value, const char* help)
+constexpr Item Value(const char* name, int value, const char* help, int request = -1)
 {
-    return {name, ItemKind::Value, value, 0, 0, nullptr, 0, help};
+    return {name, ItemKind::Value, value, 0, 0, nullptr, 0, help, 0, nullptr, nullptr, request};
 }
-constexpr Item Rate(const char* name, int value, const char* help)
+constexpr Item Rate(const char* name, int value, const char* help, int request = -1)
 {
-    return {name, ItemKind::Rate, value, 0, 0, nullptr, 0, help};
+    return {name, ItemKind::Rate, value, 0, 0, nullptr, 0, help, 0, nullptr, nullptr, request};
 }
 constexpr Item Shown(const char* name, const char* help)
 {

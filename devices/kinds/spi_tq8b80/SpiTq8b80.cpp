@@ -1,9 +1,11 @@
 // SPI of the TQ8B80x variant: page, edit, refresh, the baud fit, the check and init_SPI.
 #include "kinds/spi_tq8b80/SpiTq8b80.h"
 
+#include <cmath>
 #include <string>
 
 #include "TextUtil.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 constexpr int kPairNoYes = 1, kPairSlaveMaster = 5, kPairLsbMsb = 7;
 constexpr int kFirstIrqBit = 13;
+// The rate as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kBaudTyped = TypedValue(kBaud, 0);
 
 void Reset(RegImage& b, int)
 {
@@ -86,13 +90,15 @@ constexpr EditRow kEdits[] = {
 };
 
 // The rate is kept as read, 0 and negative numbers included: the fit takes their magnitude
-// or its slowest rate.
+// or its slowest rate. It is the request every fit starts from.
 bool OnSpiPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
     if (EqualsNoCase(e.group, "Baudrate, Enable") && EqualsNoCase(e.item, "Baudrate")) {
-        ScanDouble(e.value, b.value[kBaud]);
+        double rate = 0;
+        if (ScanDouble(e.value, rate))
+            KeepRequest(b, kBaudTyped, std::fabs(rate));
         return true;
     }
     std::uint32_t length = 0;
@@ -114,7 +120,7 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id))
-        FitSpiBaud(b, pclk);
+        FitFromRequest(b, kBaudTyped, [&] { FitSpiBaud(b, pclk); });
 }
 
 // ---- Check ---------------------------------------------------------------------------------

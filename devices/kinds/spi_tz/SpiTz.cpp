@@ -3,11 +3,13 @@
 #include "kinds/spi_tz/SpiTz.h"
 
 #include <algorithm>
+#include <cmath>
 #include <span>
 #include <string>
 
 #include "CDev_Parent.h"
 #include "TextUtil.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tz/TzTimeSteps.h"
 
@@ -17,6 +19,8 @@ namespace {
 
 constexpr int kCtrl = 2, kBr = 4, kEnable = 5, kDelays = 6;
 constexpr int kRate = 4;
+// The rate as typed, kept apart from the fitted one the page shows and the code writes.
+constexpr RequestSlots kTyped = TypedValue(kRate, 0);
 constexpr std::uint32_t kMinDivider = 3, kMaxDivider = 65536;
 
 // ---- Class records ---------------------------------------------------------------------------
@@ -150,7 +154,7 @@ bool ChangeSpi(const SpiForm& form, RegImage& b, const PageEdit& e)
     } else if (EqualsNoCase(e.group, kBaudGroup)) {
         double rate = 0;
         if (EqualsNoCase(e.item, "Baudrate") && ScanDouble(e.value, rate))
-            b.value[kRate] = rate;
+            KeepRequest(b, kTyped, std::fabs(rate));
         else if (EqualsNoCase(e.item, "Enable SPI"))
             SetField(b.word[kEnable], 0, 1, e.choice != 0);
     } else if (EqualsNoCase(e.group, kDelayGroup)) {
@@ -171,16 +175,18 @@ bool RefreshSpi(PropertyGrid* grid, const RegImage& b)
 
 // ---- Baud fit ----------------------------------------------------------------------------------------
 
-// BR of the divider (3 to 65536) whose rate is nearest the request's magnitude, a tie to the
-// slower; the achieved rate replaces the request. Without a clock the request is kept negated
-// (a request of 0 becomes a mark below 0) and BR stays.
+// BR of the divider (3 to 65536) whose rate is nearest the request, a tie to the slower; the
+// achieved rate is shown, and the request kept apart for the next fit. Without a clock the
+// request is kept negated (a request of 0 becomes a mark below 0) and BR stays.
 void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         // The rate and BR share index 4.
-        if (!tz::MarkedWithoutClock(clock, b.value[kRate]))
-            FitRateDivider(b, kRate, 16, clock, kMinDivider, kMaxDivider);
+        FitFromRequest(b, kTyped, [&] {
+            if (!tz::MarkedWithoutClock(clock, b.value[kRate]))
+                FitRateDivider(b, kRate, 16, clock, kMinDivider, kMaxDivider);
+        });
     }
 }
 

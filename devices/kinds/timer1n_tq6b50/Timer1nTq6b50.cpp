@@ -7,7 +7,6 @@
 #include <string>
 
 #include "frame/FamilyFrame.h"
-#include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
 
 using namespace pages;
@@ -69,8 +68,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
             b.value[kTimerClock] = f;
         }
-        FitTimerPeriod(b, 16, kTimerPeriodCount, 0, f);
-        FitTimerPeriod(b, 16, kTimerDutyCount, 0, f);
+        FitTimerTimes(b, 16, {}, f);
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
 #include "kinds/shared_tq6b50/TimerParts.h"
@@ -19,6 +20,25 @@ namespace {
 
 constexpr int kDutyA = 2, kDutyB = 3, kDutyC = 4;
 constexpr int kSourceEc30 = 2;
+
+// The six typed times with the width and the offset (in ticks) of their counts, in fit order;
+// the requests are kept apart from the fitted times (frame/FitRequest.h).
+struct TypedTime {
+    RequestSlots slots;
+    int width;
+    int offset;
+};
+constexpr TypedTime kTimes[] = {
+    {TypedValue(kPeriod, 0), 16, 0}, {TypedValue(kDutyA, 1), 16, 0}, {TypedValue(kDutyB, 2), 16, 0},
+    {TypedValue(kDutyC, 3), 16, 0},  {TypedValue(kDelay, 4), 10, 1}, {TypedValue(kTriggerTime, 5), 14, 2},
+};
+constexpr int RequestOfTime(int shown)
+{
+    for (const TypedTime& t : kTimes)
+        if (t.slots.shown == shown)
+            return t.slots.request;
+    return -1;
+}
 
 constexpr const char* kModes[] = {"Interval", "Capture", "Back to back", nullptr};
 constexpr const char* kEdges[] = {"Falling", "Rising", nullptr};
@@ -70,14 +90,14 @@ constexpr EditRow kEdits[] = {
     {"Control reg.", "Delay position", EditAction::Flag, kCtrl, 8},
     {"Control reg.", "Capture polarity", EditAction::Field, kCtrl, 6, 2},
     {"Control reg.", "INT. period", EditAction::Field, kCtrl, 1, 3},
-    {"Period/Duty reg.", "Period (ms)", EditAction::Time, kPeriod},
-    {"Period/Duty reg.", "A duty (ms)", EditAction::Time, kDutyA},
-    {"Period/Duty reg.", "B duty (ms)", EditAction::Time, kDutyB},
-    {"Period/Duty reg.", "C duty (ms)", EditAction::Time, kDutyC},
+    {"Period/Duty reg.", "Period (ms)", EditAction::Time, RequestOfTime(kPeriod)},
+    {"Period/Duty reg.", "A duty (ms)", EditAction::Time, RequestOfTime(kDutyA)},
+    {"Period/Duty reg.", "B duty (ms)", EditAction::Time, RequestOfTime(kDutyB)},
+    {"Period/Duty reg.", "C duty (ms)", EditAction::Time, RequestOfTime(kDutyC)},
     {"Prescaler reg.", "Clock source", EditAction::Whole, kSource},
     {"Prescaler reg.", "divisor(1~4096)", EditAction::Divisor, kDivisor},
-    {"Output delay reg.", "Delay (ms)", EditAction::Time, kDelay},
-    {"Trigger Generator reg.", "Trigger (ms)", EditAction::Time, kTriggerTime},
+    {"Output delay reg.", "Delay (ms)", EditAction::Time, RequestOfTime(kDelay)},
+    {"Trigger Generator reg.", "Trigger (ms)", EditAction::Time, RequestOfTime(kTriggerTime)},
 };
 
 // The output-enable bit of each PWM output whose port pin has that function selected.
@@ -164,12 +184,8 @@ void RefreshTimer30Page(PropertyGrid* grid, const RegImage& b)
 void FitTimer30(RegImage& b, double f)
 {
     b.value[kClock] = f;
-    FitTimerPeriod(b, 16, kPeriod, 0, f);
-    FitTimerPeriod(b, 16, kDutyA, 0, f);
-    FitTimerPeriod(b, 16, kDutyB, 0, f);
-    FitTimerPeriod(b, 16, kDutyC, 0, f);
-    FitTimerPeriod(b, 10, kDelay, 1, f);
-    FitTimerPeriod(b, 14, kTriggerTime, 2, f);
+    for (const TypedTime& t : kTimes)
+        FitFromRequest(b, t.slots, [&] { FitTimerPeriod(b, t.width, t.slots.shown, t.offset, f); });
 }
 
 bool Timer30TimesWrong(const RegImage& b)

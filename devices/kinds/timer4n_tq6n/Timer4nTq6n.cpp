@@ -47,8 +47,8 @@ constexpr EditRow kEdits[] = {
     {"Out Control reg.", "OutB Start level", EditAction::LowFlag, kOutCtrl, kOutBStartLowBit},
     {"Out Control reg.", "OutA Enable", EditAction::Field, kOutCtrl, kOutAEnableBit, 1},
     {"Out Control reg.", "OutB Enable", EditAction::Field, kOutCtrl, kOutBEnableBit, 1},
-    {"Data A reg.", "Period (ms)", EditAction::Time, kSlots.period},
-    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kSlots.duty},
+    {"Data A reg.", "Period (ms)", EditAction::Time, kTimerPeriodRequest},
+    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kTimerDutyRequest},
     {"Prescaler reg.", "PCLK divisor", EditAction::Divisor, kDivisor},
 };
 

@@ -60,8 +60,8 @@ constexpr EditRow kEdits[] = {
     {"Control reg.", "Match INT.", EditAction::Field, kCtrl, kMatchIrqBit, 1},
     {"Control reg.", "Capture INT.", EditAction::Field, kCtrl, kCaptureIrqBit, 1},
     {"Control reg.", "Overflow INT.", EditAction::Field, kCtrl, kOverflowIrqBit, 1},
-    {"Data A reg.", "Period (ms)", EditAction::Time, kTimerPeriod},
-    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kTimerDuty},
+    {"Data A reg.", "Period (ms)", EditAction::Time, kTimerPeriodRequest},
+    {"Data B reg.", "PWM duty (ms)", EditAction::Time, kTimerDutyRequest},
     {"Prescaler reg.", "divisor(1~256)", EditAction::Divisor, kDivisor},
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "TextUtil.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq8b80/TimerSource.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr int kMatch0IrqBit = 8, kMatch1IrqBit = 9, kOverflowIrqBit = 10, kInitialOutputBit = 7;
 constexpr double kTclkShares[] = {0.5, 0.25, 0.0625, 0.015625};
+// The period and duty as typed, kept apart from the fitted times the page shows.
+constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0), kDutyTyped = TypedValue(kDuty, 1);
 
 std::int32_t PrescalerOf(const RegImage& b) { return static_cast<std::int32_t>(b.word[kPrescaler]); }
 std::string PinOf(int n) { return Sprintf("T%dC", n); }
@@ -59,8 +62,8 @@ constexpr EditRow kEdits[] = {
     {"Control reg.", "Initial output", EditAction::Flag, kCtrl, kInitialOutputBit},
     {"Control reg.", "Clear capture at", EditAction::Field, kCtrl, 3, 1},
     {"Control reg.", "Timer mode", EditAction::Field, kCtrl, 0, 2},
-    {"General A reg.", "Period (ms)", EditAction::Time, kPeriod},
-    {"General B reg.", "PWM duty (ms)", EditAction::Time, kDuty},
+    {"General A reg.", "Period (ms)", EditAction::Time, kPeriodTyped.request},
+    {"General B reg.", "PWM duty (ms)", EditAction::Time, kDutyTyped.request},
     {"Prescaler reg.", "divisor(1~1024)", EditAction::Divisor, kPrescaler, 0, 1, 1024},
 };
 
@@ -94,8 +97,8 @@ void FitTimers(FamilyFrame& family, const BlockSpec& blockSpec)
         const std::int32_t prescaler = PrescalerOf(b);
         b.value[kTclk] = prescaler >= 1 ? DividedClock(pclk, static_cast<std::uint32_t>(prescaler)) : 0.0;
         const double f = TimerClockHz(b, pclk, family.ClockHz({Clock::External, ExternalClockOf(static_cast<int>(n))}));
-        FitTimerCount(b, kPeriod, f);
-        FitTimerCount(b, kDuty, f);
+        for (const RequestSlots& typed : {kPeriodTyped, kDutyTyped})
+            FitFromRequest(b, typed, [&] { FitTimerCount(b, typed.shown, f); });
     }
 }
 

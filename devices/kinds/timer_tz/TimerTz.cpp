@@ -5,6 +5,7 @@
 #include <array>
 
 #include "TextUtil.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq8b80/TimerSource.h"
 #include "kinds/timer_tz/TimerTzForm.h"
@@ -18,9 +19,18 @@ namespace {
 
 // Values 3, 4 and 5 are the GRA times (period, PWM duty, one-shot delay), 8 and 9 the GRB times
 // (PWM interval, one-shot stop); each has the count of the word of its index.
-constexpr int kTimes[] = {3, 4, 5, 8, 9};
 constexpr int kTimesA[] = {3, 4, 5};
 constexpr int kTimesB[] = {8, 9};
+// Each time as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kTyped[] = {TypedValue(3, 0), TypedValue(4, 1), TypedValue(5, 2), TypedValue(8, 3),
+                                   TypedValue(9, 4)};
+constexpr int RequestOf(int shown)
+{
+    for (const RequestSlots& t : kTyped)
+        if (t.shown == shown)
+            return t.request;
+    return -1;
+}
 constexpr double kMaxCount = 65535;
 constexpr int kMaxDivisor = 64;
 
@@ -155,11 +165,11 @@ constexpr EditRow kEdits[] = {
     {kControl, "Initial output value", EditAction::Flag, kCtrl, 7},
     {kControl, "Clear capture at", EditAction::Field, kCtrl, 2, 2},
     {kControl, "Timer mode", EditAction::Field, kCtrl, 0, 2},
-    {kGeneralA, "Period (ms)", EditAction::Time, 3},
-    {kGeneralA, "PWM duty (ms)", EditAction::Time, 4},
-    {kGeneralA, "OneShot delay (ms)", EditAction::Time, 5},
-    {kGeneralB, "PWM interval (ms)", EditAction::Time, 8},
-    {kGeneralB, "OneShot stop (ms)", EditAction::Time, 9},
+    {kGeneralA, "Period (ms)", EditAction::Time, RequestOf(3)},
+    {kGeneralA, "PWM duty (ms)", EditAction::Time, RequestOf(4)},
+    {kGeneralA, "OneShot delay (ms)", EditAction::Time, RequestOf(5)},
+    {kGeneralB, "PWM interval (ms)", EditAction::Time, RequestOf(8)},
+    {kGeneralB, "OneShot stop (ms)", EditAction::Time, RequestOf(9)},
     {kPrescaler, kDivisorItem, EditAction::Divisor, kDivisor, 0, 1, kMaxDivisor},
 };
 constexpr EditRow kSyncEdits[] = {
@@ -210,19 +220,19 @@ void DeriveTimers(FamilyFrame& family, const BlockSpec& blockSpec)
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double input = InputClock(family, blockSpec, TimerSource(b));
         const auto divisor = static_cast<std::int32_t>(b.word[kDivisor]);
-        if (divisor >= 1) {
-            for (int i : kTimes)
-                TimeToCount(b, i, input / divisor);
-            continue;
-        }
         // A divisor still at its reset value 0 (or below, from a damaged file) gives no finite
-        // clock: with a running input every time becomes 0 and the counts stay; without one the
-        // times are kept as without any clock.
-        for (int i : kTimes) {
-            if (input > 0)
-                b.value[i] = 0.0;
-            else
-                tz::MarkedWithoutClock(0.0, b.value[i]);
+        // clock: with a running input every time shows 0 and the counts stay; without one the
+        // times are kept as without any clock. The requests stay for a divisor to come.
+        for (const RequestSlots& typed : kTyped) {
+            FitFromRequest(b, typed, [&] {
+                const int i = typed.shown;
+                if (divisor >= 1)
+                    TimeToCount(b, i, input / divisor);
+                else if (input > 0)
+                    b.value[i] = 0.0;
+                else
+                    tz::MarkedWithoutClock(0.0, b.value[i]);
+            });
         }
     }
 }

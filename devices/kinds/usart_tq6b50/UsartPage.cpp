@@ -8,6 +8,7 @@
 
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 
 using namespace pages;
@@ -150,6 +151,9 @@ void ApplyDataByte(RegImage& b, int word, const std::string& text)
         SetField(b.word[word], 0, 8, std::min<std::uint32_t>(v, 255));
 }
 
+// The double rate as typed, kept apart from the fitted rate the page shows and the code writes.
+constexpr RequestSlots TypedRate(const UsartLayout& l) { return TypedValue(l.rate, 0); }
+
 bool ApplyRate(const UsartLayout& l, RegImage& b, const std::string& text)
 {
     if (l.integerRate) {
@@ -159,7 +163,7 @@ bool ApplyRate(const UsartLayout& l, RegImage& b, const std::string& text)
     } else {
         double rate = 0;
         if (ScanDouble(text, rate) && rate > 0)
-            b.value[l.rate] = rate;
+            KeepRequest(b, TypedRate(l), rate);
     }
     return true;
 }
@@ -302,16 +306,18 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
         b.value[l.achieved] = clocked ? f / n : 0.0;
         return;
     }
-    double& rate = b.value[l.rate];
-    // Without a clock that can be divided the rate is kept negated, and the check reports it.
-    if (!clocked) {
-        if (rate > 0)
-            rate = -rate;
-        return;
-    }
-    const double n = BaudCount(f, std::fabs(rate), k);
-    b.word[l.divisorWord] = static_cast<std::uint32_t>(n) - 1;
-    rate = f / n;
+    FitFromRequest(b, TypedRate(l), [&] {
+        double& rate = b.value[l.rate];
+        // Without a clock that can be divided the rate is kept negated, and the check reports it.
+        if (!clocked) {
+            if (rate > 0)
+                rate = -rate;
+            return;
+        }
+        const double n = BaudCount(f, rate, k);
+        b.word[l.divisorWord] = static_cast<std::uint32_t>(n) - 1;
+        rate = f / n;
+    });
 }
 
 void DeriveUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)

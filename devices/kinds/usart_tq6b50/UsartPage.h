@@ -39,7 +39,8 @@ struct UsartLayout {
     bool control3Data;                   // the time-out and detection data groups
     const char* exchangeItem;            // the item of word 1 bit 3
     bool integerRate;                    // the requested rate in word `rate` (signed), never replaced
-    int rate;                            // value index of the double rate, or the word of the integer
+    int rate;                            // value index of the double rate (the fitted one; the typed
+                                         // one is kept apart, frame/FitRequest.h), or the word of the integer
     int divisorWord;                     // N - 1 of the derived rate
     int achieved = -1;                   // integer form: value index of the rate N gives
     bool keepWithoutClock = false;       // integer form: no clock leaves the derived fields

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 
 using namespace pages;
@@ -17,6 +18,8 @@ constexpr int kPeriod = 1;
 constexpr int kIrqBit = 7;
 // The shortest period, 0.15 ms as a single-precision number; project files carry these bits.
 constexpr double kMinPeriodMs = static_cast<double>(0.15f);
+// The period as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0);
 
 void Reset(RegImage& b, int) { b.value[kPeriod] = kMinPeriodMs; }
 
@@ -32,7 +35,7 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 constexpr EditRow kEdits[] = {
     {"Control reg.", "Interrupt", EditAction::Flag, kCtrl, kIrqBit},
-    {"Data reg.", "Period (ms)", EditAction::Time, kPeriod},
+    {"Data reg.", "Period (ms)", EditAction::Time, kPeriodTyped.request},
 };
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
@@ -51,13 +54,15 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double f = family.BlockClockHz(blockSpec) * 0.03125;
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        double& t = b.value[kPeriod];
-        if (KeptWithoutClock(f, t))
-            continue;
-        const double tick = 1000.0 / f;
-        const std::uint32_t count = NearestCount(std::max(std::fabs(t), kMinPeriodMs), tick, 2, 65536);
-        b.word[kData] = count - 1;
-        t = count * tick;
+        FitFromRequest(b, kPeriodTyped, [&] {
+            double& t = b.value[kPeriod];
+            if (KeptWithoutClock(f, t))
+                return;
+            const double tick = 1000.0 / f;
+            const std::uint32_t count = NearestCount(std::max(std::fabs(t), kMinPeriodMs), tick, 2, 65536);
+            b.word[kData] = count - 1;
+            t = count * tick;
+        });
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 
 using namespace pages;
@@ -13,13 +14,16 @@ namespace {
 
 constexpr const char* kDivisorTexts[] = {"4", "16", "64", "256", nullptr};
 
+// The period as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kPeriodTyped = TypedValue(kWdtPeriod, 0);
+
 constexpr EditRow kEdits[] = {
     {"Control reg.", "Clock source", EditAction::Whole, kWdtSource},
     {"Control reg.", "Clock divisor", EditAction::Field, kWdtCtrl, 0, 2},
     {"Control reg.", "Underflow INT.", EditAction::Flag, kWdtCtrl, kWdtUnderflowIrqBit},
     {"Control reg.", "Match INT.", EditAction::Flag, kWdtCtrl, kWdtMatchIrqBit},
     {"Control reg.", "Reset", EditAction::Flag, kWdtCtrl, kWdtResetBit},
-    {"Data reg.", "Period (ms)", EditAction::Time, kWdtPeriod},
+    {"Data reg.", "Period (ms)", EditAction::Time, kPeriodTyped.request},
 };
 
 }  // namespace
@@ -57,13 +61,15 @@ double WdtClock(const RegImage& b, double sourceHz)
 void FitWdtPeriod(RegImage& b, double clockHz)
 {
     b.value[kWdtClock] = clockHz;
-    double& t = b.value[kWdtPeriod];
-    if (KeptWithoutClock(clockHz, t))
-        return;
-    const double tick = 1000.0 / clockHz;
-    const std::uint32_t count = NearestCount(std::fabs(t), tick, 2, 16777216.0);
-    b.word[kWdtCounter] = count - 1;
-    t = count * tick;
+    FitFromRequest(b, kPeriodTyped, [&] {
+        double& t = b.value[kWdtPeriod];
+        if (KeptWithoutClock(clockHz, t))
+            return;
+        const double tick = 1000.0 / clockHz;
+        const std::uint32_t count = NearestCount(std::fabs(t), tick, 2, 16777216.0);
+        b.word[kWdtCounter] = count - 1;
+        t = count * tick;
+    });
 }
 
 }  // namespace wdt_tq6b50

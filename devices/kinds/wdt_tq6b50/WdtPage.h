@@ -38,8 +38,8 @@ struct WdtPageSteps {
 
 // The source clock over the divisor of the block's code: the watchdog clock.
 double WdtClock(const RegImage& block, double sourceHz);
-// The watchdog clock into value[6]; the period fitted to 2 to 2^24 ticks of it (a tie up), or,
-// without a clock, kept negated.
+// The watchdog clock into value[6]; the period fitted from its request (frame/FitRequest.h) to
+// 2 to 2^24 ticks of it (a tie up), or, without a clock, kept negated.
 void FitWdtPeriod(RegImage& block, double clockHz);
 
 }  // namespace wdt_tq6b50

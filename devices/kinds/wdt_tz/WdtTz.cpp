@@ -2,6 +2,7 @@
 // load register, the check and Init_WDT with the class's driver calls and handler.
 #include "kinds/wdt_tz/WdtTz.h"
 
+#include "frame/FitRequest.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tz/TzTimeSteps.h"
 
@@ -11,6 +12,8 @@ namespace {
 
 constexpr int kLoad = 0, kCtrl = 2;
 constexpr int kInterval = 0;
+// The time as typed, kept apart from the fitted one the page shows.
+constexpr RequestSlots kTyped = TypedValue(kInterval, 0);
 constexpr int kSourceBit = 3, kCounterBit = 4, kResetBit = 6, kIrqBit = 7;
 constexpr double kMaxCount = 65536;
 constexpr int kPairNoYes = 1;
@@ -79,7 +82,7 @@ constexpr EditRow kEdits[] = {
     {kControl, "Enable Counter", EditAction::Flag, kCtrl, kCounterBit},
     {kControl, "Clock source", EditAction::Field, kCtrl, kSourceBit, 1},
     {kControl, "Clock divisor", EditAction::Field, kCtrl, 0, 3},
-    {kLoadGroup, "Period (ms)", EditAction::Time, kInterval},
+    {kLoadGroup, "Period (ms)", EditAction::Time, kTyped.request},
 };
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
@@ -100,8 +103,10 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const std::uint32_t w = b.word[kCtrl];
         const double clock = Bit(w, kSourceBit) ? family.BlockClockHz(blockSpec) : family.ClockHz({Clock::Mclk});
-        if (const std::uint32_t count = tz::FitTicks(b.value[kInterval], clock / kDivisors[Field(w, 0, 3)], kMaxCount))
-            b.word[kLoad] = count - 1;
+        FitFromRequest(b, kTyped, [&] {
+            if (const std::uint32_t count = tz::FitTicks(b.value[kInterval], clock / kDivisors[Field(w, 0, 3)], kMaxCount))
+                b.word[kLoad] = count - 1;
+        });
     }
 }
 

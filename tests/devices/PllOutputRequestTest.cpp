@@ -1,0 +1,109 @@
+// The PLL output the user types on the Clock page or in the clock view of the PLL families is
+// the request every PLL search starts from: it outlives the PLL turned off and on and goes into
+// the project file beside the realised output.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PllKindsFixture.h"
+
+using namespace pllkinds;
+
+namespace {
+
+const char* OutputItem(Fam f) { return f == Fam::B60 ? "ouput (MHz)" : f == Fam::B65 ? "Ouput (MHz)" : "Output (MHz)"; }
+
+// A sample device of the family with HSI / 2 into the PLL, MCLK from its output, and `mhz`
+// typed as the PLL output on the Clock page, which stays selected.
+std::unique_ptr<CDev_Parent> Typed(HeadlessContext& ctx, Fam family, const char* mhz)
+{
+    auto dev = Sample(family);
+    PllFamily& pll = Pll(*dev);
+    pll.oscEnable |= kHsiOn | kPllOn;
+    pll.pllInSel = 1;
+    pll.mclkSel = 7;
+    EXPECT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL", OutputItem(family), mhz}}));
+    return dev;
+}
+
+}  // namespace
+
+// 33.3 MHz cannot be realised: the search takes the nearest output (33.333 MHz from a 2 MHz
+// reference, HSI 32 MHz / 2 / 8; 33.429 MHz, 2 x 3 MHz x 39 / 7, from HSI 48 MHz / 2 / 8).
+// Without a PLL there is none; with it again the same, not the 8 MHz the PLL's range starts at.
+TEST(PllOutputRequest, OutlivesThePllTurnedOffAndOn)
+{
+    for (Fam family : kFamilies) {
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Typed(ctx, family, "33.3");
+        const std::string realised = Value(ctx.grid, "PLL", OutputItem(family));
+        EXPECT_EQ(realised, family == Fam::B70 ? "33.429" : "33.333");
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Not use"));
+        EXPECT_EQ(Value(ctx.grid, "PLL", OutputItem(family)), "Stop");
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Use"));
+        EXPECT_EQ(Value(ctx.grid, "PLL", OutputItem(family)), realised);
+        EXPECT_DOUBLE_EQ(Pll(*dev).PllOutRequest(), 33.3e6);
+    }
+}
+
+// The clock view's box shows the realised output: a list closed in the view leaves the request
+// as it was; a text typed over the box is the new request.
+TEST(PllOutputRequest, TheClockViewBoxTakesOnlyWhatIsTypedIntoIt)
+{
+    for (Fam family : kFamilies) {
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Typed(ctx, family, "33.3");
+        PllFamily& pll = Pll(*dev);
+        HeadlessClockView view;
+        pll.CreateClockControls(&view);
+        pll.ModelToClockDlg(&view);
+        pll.ClockDlgToModel(&view);
+        dev->RecalcDerived();
+        EXPECT_DOUBLE_EQ(pll.PllOutRequest(), 33.3e6);
+        view.edit(2006)->setText("24");  // the PLL output box
+        pll.ClockDlgToModel(&view);
+        dev->RecalcDerived();
+        EXPECT_DOUBLE_EQ(pll.PllOutRequest(), 24e6);
+        EXPECT_DOUBLE_EQ(pll.pllOutHz, 24e6);
+    }
+}
+
+// A request the PLL realises as it is adds nothing to the clock line; another goes after the
+// clock output with the realised output again, and comes back. A line whose realised output
+// another build changed since takes that output as the request, as a line without either.
+TEST(PllOutputRequest, InTheProjectFile)
+{
+    for (Fam family : kFamilies) {
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        FileSession files;
+        auto dev = Typed(ctx, family, "24");
+        dev->SetContext(&files.ctx);
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+        std::vector<std::string> line = LinesOf(ReadFileBytes(files.ctx.projectFile), 'c');
+        ASSERT_EQ(line.size(), 1u);
+        EXPECT_TRUE(line[0].ends_with(" 24000000.000000 0 0")) << line[0];
+
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", OutputItem(family), "33.3"));
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+        line = LinesOf(ReadFileBytes(files.ctx.projectFile), 'c');
+        ASSERT_EQ(line.size(), 1u);
+        const std::string realised = Sprintf(" %lf", Pll(*dev).pllOutHz);
+        EXPECT_TRUE(line[0].ends_with(realised + " 0 0 33300000.000000" + realised)) << line[0];
+
+        auto back = Sample(family);
+        back->SetContext(&files.ctx);
+        ASSERT_TRUE(back->LoadDeviceSettings());
+        EXPECT_DOUBLE_EQ(Pll(*back).PllOutRequest(), 33.3e6);
+
+        std::string changed = line[0];
+        changed.replace(changed.find(realised + " 0 0"), realised.size(), " 40000000.000000");
+        auto other = Sample(family);
+        LoadText(*other, changed + "\n");
+        EXPECT_DOUBLE_EQ(Pll(*other).PllOutRequest(), 40e6);
+    }
+}
