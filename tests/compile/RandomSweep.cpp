@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "AppContext.h"
@@ -401,7 +402,8 @@ void ReadErrors(const CompileResult& compiled, const GeneratedCode& code, const 
 class Sweeper {
 public:
     Sweeper(SweepResult& result, const std::string& temp)
-        : result_(result), random_(result.seed), session_(print_, TestsDir() + "/compile/scripts", SourceDir(), temp)
+        : result_(result), random_(result.seed), temp_(temp),
+          session_(print_, TestsDir() + "/compile/scripts", SourceDir(), temp)
     {
     }
 
@@ -432,8 +434,10 @@ public:
         return result_.problem.empty();
     }
 
-    // Generates into $TMP/project; the print of the generation stays for its question.
-    bool Generate()
+    // Generates into $TMP/project and reads the entries its closing question names; then
+    // opens the project again (as the next session would) and generates it into
+    // $TMP/reopened: what was set must be there, so the files and the question are the same.
+    bool Generate(const std::string& projectName)
     {
         if (!Give({"generate keil $TMP project"}, true))
             return false;
@@ -443,6 +447,16 @@ public:
         if (print.find("question ") == std::string::npos || print.find("Completed Code Generation") == std::string::npos)
             return Problem("the generation did not complete:\n" + print);
         result_.named = NamedEntries(print);
+        if (!Give({"restart", "open " + projectName, "generate keil $TMP reopened"}, true))
+            return false;
+        if (const std::vector<std::string> again = NamedEntries(print_.str()); again != result_.named) {
+            result_.reopened = "its closing question names " + (again.empty() ? "no entry" : Joined(again, ", "));
+        } else {
+            const GeneratedCode code(temp_ + "/project");
+            for (const char* file : {"Init.c", "Peri.c", "Peri.h", "SystemClock.c"})
+                if (result_.reopened.empty())
+                    result_.reopened = FirstDifference(code, file);
+        }
         return session_.Finish() || Problem("the session did not end");
     }
 
@@ -452,6 +466,29 @@ private:
         if (result_.problem.empty())
             result_.problem = what;
         return false;
+    }
+
+    // The first line of the generated `file` that differs between $TMP/project and
+    // $TMP/reopened, "" when none does. The code of an entry the question names carries what
+    // could not be computed, which need not be what it was: its lines are not compared.
+    std::string FirstDifference(const GeneratedCode& code, const std::string& file) const
+    {
+        const std::vector<std::string> first = Lines(ReadFileBytes(temp_ + "/project/Source/Main/" + file));
+        const std::vector<std::string> second = Lines(ReadFileBytes(temp_ + "/reopened/Source/Main/" + file));
+        for (std::size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
+            const std::string a = i < first.size() ? first[i] : "(no line)";
+            const std::string b = i < second.size() ? second[i] : "(no line)";
+            if (a == b)
+                continue;
+            const int line = static_cast<int>(i + 1);
+            const std::string function = code.FunctionOf(file, line);
+            const bool named = std::any_of(result_.named.begin(), result_.named.end(), [&](const std::string& entry) {
+                return EntryWrites(entry, function, code.PeriLine(file, line));
+            });
+            if (!named)
+                return Sprintf("it generates other code: %s line %d: \"%s\", then \"%s\"", file, line, a, b);
+        }
+        return {};
     }
 
     // Runs the lines; unless `keepPrint`, the print is dropped (it is kept on a refusal).
@@ -488,14 +525,23 @@ private:
                 return;
     }
 
-    // Every item the page shows, from the top, set to a random value; the page as each edit
-    // leaves it decides what the next item is.
+    // Every item the page shows, from the top, set to a random value once; the page as each
+    // edit leaves it decides what the next item is (an item a mode brings is set too).
     bool SetPage()
     {
         const PropertyGrid* grid = GetPropertyGrid();
         if (!grid)
             return Problem("no property grid");
-        for (const ItemPlace& place : PlacesOnPage(*grid)) {
+        std::set<std::string> visited;
+        for (;;) {
+            const std::vector<ItemPlace> places = PlacesOnPage(*grid);
+            const auto next = std::find_if(places.begin(), places.end(), [&](const ItemPlace& p) {
+                return !visited.count(p.group + "\n" + std::to_string(p.occurrence) + "\n" + p.item);
+            });
+            if (next == places.end())
+                return true;
+            const ItemPlace place = *next;
+            visited.insert(place.group + "\n" + std::to_string(place.occurrence) + "\n" + place.item);
             const Property* item = ItemAt(*grid, place);
             if (!item || item->kind() == PropertyKind::Group || !item->enabled() || !item->visible() ||
                 (item->parent() && !item->parent()->visible()))
@@ -507,11 +553,11 @@ private:
             if (!Give({EditLine(place, *value)}))
                 return false;
         }
-        return true;
     }
 
     SweepResult& result_;
     Random random_;
+    std::string temp_;
     std::ostringstream print_;
     Session session_;
 };
@@ -532,7 +578,7 @@ void Keep(const SweepResult& result, const std::string& temp, const std::string&
 
 }  // namespace
 
-bool SweepResult::Passed() const { return problem.empty() && Unnamed().empty(); }
+bool SweepResult::Passed() const { return problem.empty() && reopened.empty() && Unnamed().empty(); }
 
 std::vector<SweepError> SweepResult::Unnamed() const
 {
@@ -556,16 +602,17 @@ namespace {
 // Makes the project with `make`, generates and compiles it, and reads its errors.
 template <class Make>
 SweepResult CompiledProject(const SampleDevice& device, std::uint64_t seed, const std::string& compiler,
-                            const std::string& keepDir, bool keepPassed, Make make)
+                            const std::string& keepDir, bool keepPassed, const std::string& newLine, Make make)
 {
     SweepResult result;
     result.device = device.name;
     result.seed = seed;
     TempDir tmp;
     {
+        const std::vector<std::string> words = Session::Words(newLine);
         Sweeper sweeper(result, tmp.path());
         if (make(sweeper))
-            sweeper.Generate();
+            sweeper.Generate(words.size() == 6 ? words[5] : std::string());
     }
     const std::string project = tmp / "project";
     if (result.problem.empty()) {
@@ -587,7 +634,7 @@ SweepResult SweepProject(const SampleDevice& device, std::uint64_t seed, const s
                          const std::string& keepDir, bool keepPassed)
 {
     const std::vector<std::string> script = DeviceScript(device);
-    return CompiledProject(device, seed, compiler, keepDir, keepPassed, [&](Sweeper& sweeper) {
+    return CompiledProject(device, seed, compiler, keepDir, keepPassed, NewLine(script), [&](Sweeper& sweeper) {
         return sweeper.MakeRandom(script.empty() ? std::vector<std::string>{"new"} : script);
     });
 }
@@ -595,7 +642,8 @@ SweepResult SweepProject(const SampleDevice& device, std::uint64_t seed, const s
 SweepResult CompileProject(const SampleDevice& device, const std::vector<std::string>& script,
                            const std::string& compiler)
 {
-    return CompiledProject(device, 0, compiler, {}, false, [&](Sweeper& sweeper) { return sweeper.MakeFrom(script); });
+    return CompiledProject(device, 0, compiler, {}, false, NewLine(script),
+                           [&](Sweeper& sweeper) { return sweeper.MakeFrom(script); });
 }
 
 std::string Report(const SweepResult& r)
@@ -605,6 +653,8 @@ std::string Report(const SweepResult& r)
     text += "\n";
     if (!r.problem.empty())
         text += "  " + r.problem + "\n";
+    if (!r.reopened.empty())
+        text += "  opened again, " + r.reopened + "\n";
     for (const SweepError& e : r.errors)
         text += Sprintf("  %s line %d: %s  [%s, %s]\n", e.file, e.line, e.message,
                         e.function.empty() ? std::string("no generated function") : e.function,

@@ -3,7 +3,8 @@
 // entry) set to a random choice of its list or a random number inside its range and at its
 // ends, generated for Keil and compiled as the compile test compiles it. A project passes when
 // it compiles, or when every line that fails belongs to an entry the closing question of the
-// generation names. The same seed makes the same project.
+// generation names, and when, opened again, it generates the same files and question. The
+// same seed makes the same project.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +30,9 @@ struct SweepResult {
     std::vector<std::string> named;   // the entries the closing question names
     std::vector<SweepError> errors;   // every compile error
     std::string problem;              // what went wrong before the compile (a refused line, a stop message)
+    // What differs when the project is opened again and generated: the first line of another
+    // file, or another closing question ("" when nothing does).
+    std::string reopened;
 
     bool Passed() const;
     // The errors of no entry the closing question names.

@@ -1,6 +1,7 @@
 // The short random sweep of the test command: a few seeded projects of every sample device,
-// each compiling or naming in its closing question every entry whose code does not; and the
-// sweep's judgement on projects whose code does not compile.
+// each compiling or naming in its closing question every entry whose code does not, and
+// generating the same when opened again; and the sweep's judgement on projects whose code does
+// not compile.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -24,14 +25,15 @@ std::string Compiler()
 
 class RandomSweep : public ::testing::TestWithParam<SampleDevice> {};
 
-TEST_P(RandomSweep, ProjectsCompileOrNameTheEntriesThatDoNot)
+TEST_P(RandomSweep, ProjectsCompileOrNameWhatDoesNotAndOpenAgainTheSame)
 {
     const SampleDevice& device = GetParam();
     const std::string compiler = Compiler();
     ASSERT_FALSE(compiler.empty()) << "arm-none-eabi-gcc was not found when the build was configured";
     for (int k = 0; k < kProjects; ++k) {
         const SweepResult r = SweepProject(device, ProjectSeed(kSeed, device.name, k), compiler);
-        EXPECT_TRUE(r.Passed()) << Report(r);
+        EXPECT_TRUE(r.problem.empty() && r.Unnamed().empty()) << Report(r);
+        EXPECT_EQ(r.reopened, "") << "what was set is not there at the next open:\n" << Report(r);
         EXPECT_GT(r.edits, 0) << Report(r);
     }
 }

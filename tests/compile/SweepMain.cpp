@@ -80,7 +80,7 @@ int main(int argc, char** argv)
     if (!oneProject)
         std::cout << "sweep seed " << seed << ", " << projects << " projects per device, " << devices.size()
                   << " devices\n";
-    int swept = 0, failed = 0, withErrors = 0, errors = 0, withNamed = 0, named = 0;
+    int swept = 0, failed = 0, withErrors = 0, errors = 0, withNamed = 0, named = 0, reopened = 0;
     for (const SampleDevice* d : devices) {
         int deviceErrors = 0, deviceNamed = 0, deviceFailed = 0;
         const int count = oneProject ? 1 : projects;
@@ -93,6 +93,7 @@ int main(int argc, char** argv)
             named += static_cast<int>(r.named.size());
             deviceNamed += static_cast<int>(r.named.size());
             withNamed += r.named.empty() ? 0 : 1;
+            reopened += r.reopened.empty() ? 0 : 1;
             if (!r.Passed()) {
                 ++failed;
                 ++deviceFailed;
@@ -106,7 +107,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     std::printf("projects swept %d, compile errors %d (in %d projects), entries named %d (in %d projects), "
-                "failed %d\n",
-                swept, errors, withErrors, named, withNamed, failed);
+                "generated otherwise when opened again %d, failed %d\n",
+                swept, errors, withErrors, named, withNamed, reopened, failed);
     return failed == 0 ? 0 : 1;
 }
