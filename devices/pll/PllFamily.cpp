@@ -8,6 +8,7 @@
 #include "AppContext.h"
 #include "GpioPage.h"
 #include "frame/KindSteps.h"
+#include "frame/PageParts.h"
 #include "frame/PinOps.h"
 
 namespace {
@@ -195,7 +196,8 @@ bool PllFamily::CalcPllParameters()
     pllCon = static_cast<std::uint32_t>(best.doubled) << 20 | static_cast<std::uint32_t>(r - 1) << 16 |
              static_cast<std::uint32_t>(best.mul - 1) << 8 | static_cast<std::uint32_t>(best.post1 - 1) << 4 |
              static_cast<std::uint32_t>(best.post2 - 1);
-    pllOutHz = PllOut(best, ref);
+    // The output found is the next search's request, also after the project is opened again.
+    pllOutHz = pages::KeptHz(PllOut(best, ref));
     return true;
 }
 

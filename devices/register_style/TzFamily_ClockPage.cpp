@@ -1,7 +1,6 @@
 // TzFamily: the Clock page: the oscillator, PLL and MCLK groups of the family's page description,
 // then one group per clock item; their edits and the refresh of the computed values.
 #include <algorithm>
-#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -34,15 +33,14 @@ std::vector<const char*> Texts(std::span<const Row> rows)
 
 std::string Mhz3(double hz) { return pages::FreqText(hz); }
 
-// A text read as MHz, held to its range and stored in Hz to the micro-hertz the project file
-// keeps ("%lf"), so that the project opened again computes what this session computes: 4.1 MHz
-// is 4100000 Hz, not the 4099999.9999999995 the product gives, whose SystemCoreClock would be
-// one less. Text that is no number changes nothing.
+// A text read as MHz, held to its range and stored in Hz as the project file keeps it (a
+// SystemCoreClock one less than typed would otherwise become the typed one at the next open).
+// Text that is no number changes nothing.
 void StoreMhz(const std::string& text, double lo, double hi, double& hz)
 {
     double mhz = 0;
     if (ScanDouble(text, mhz))
-        hz = std::round(std::clamp(mhz, lo, hi) * 1e12) / 1e6;
+        hz = pages::KeptHz(std::clamp(mhz, lo, hi) * 1000000.0);
 }
 
 }  // namespace
