@@ -148,7 +148,7 @@ MsgAnswer AskToOpenCompletedProject(const CDev_Parent& dev)
     }
     if (!withoutCode.empty()) {
         text += notComputable.empty() ? "these" : "These";
-        text += " settings have no code on this device and are written as \"Error\" or \"Reserved\":\n";
+        text += " settings have no code on this device, and their lines do not compile:\n";
         for (const std::string& entry : withoutCode)
             text += entry + "\n";
     }

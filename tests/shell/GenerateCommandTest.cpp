@@ -728,12 +728,12 @@ TEST(GenerateClosing, NamesTheEntriesWhoseSettingsHaveNoCode)
     };
     const Case cases[] = {
         {"settings without code only", {}, {"GPIO-B", "ADC0"},
-         "Completed Code Generation, but these settings have no code on this device and are written as \"Error\" or "
-         "\"Reserved\":\nGPIO-B\nADC0\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
+         "Completed Code Generation, but these settings have no code on this device, and their lines do "
+         "not compile:\nGPIO-B\nADC0\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
         {"both lists, the values first", {"TIMER10"}, {"GPIO-C"},
          "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or "
-         "\"0 - 1\":\nTIMER10\nThese settings have no code on this device and are written as \"Error\" or "
-         "\"Reserved\":\nGPIO-C\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
+         "\"0 - 1\":\nTIMER10\nThese settings have no code on this device, and their lines do "
+         "not compile:\nGPIO-C\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
     };
     HeadlessContext ctx;
     TempDir workspace;
