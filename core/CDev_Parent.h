@@ -162,6 +162,12 @@ public:
     void NoteNotComputable(const std::string& entry);
     const std::vector<std::string>& NotComputable() const { return notComputable_; }
     void ClearNotComputable() { notComputable_.clear(); }
+    // Entries with a setting that has no code on the device (a trigger it lacks, a level its
+    // pins cannot detect), which the generated code carries as a text no driver declares
+    // ("Error", "Reserved"); as the last check run found them, in order and each once.
+    void NoteWithoutCode(const std::string& entry);
+    const std::vector<std::string>& WithoutCode() const { return withoutCode_; }
+    void ClearWithoutCode() { withoutCode_.clear(); }
 
     void WriteHandlerTemplate(const char* templateText, int instance);
     static std::string ExpandTemplate(const std::string& text, int instance);
@@ -222,6 +228,7 @@ public:
 private:
     FamilyContext* context_ = &ProgramContext();
     std::vector<std::string> notComputable_;
+    std::vector<std::string> withoutCode_;
     // The pins of each name (in lower case), in ascending order, while the names are fixed.
     mutable std::unordered_map<std::string, std::vector<int>> pinsByName_;
     mutable int fixedPinNames_ = 0;

@@ -125,13 +125,21 @@ int CDev_Parent::PutLogMessage(const std::string& text)
     return list->count() - 1;
 }
 
-void CDev_Parent::NoteNotComputable(const std::string& entry)
+namespace {
+
+void NoteOnce(std::vector<std::string>& entries, const std::string& entry)
 {
-    for (const std::string& noted : notComputable_)
+    for (const std::string& noted : entries)
         if (EqualsNoCase(noted, entry))
             return;
-    notComputable_.push_back(entry);
+    entries.push_back(entry);
 }
+
+}  // namespace
+
+void CDev_Parent::NoteNotComputable(const std::string& entry) { NoteOnce(notComputable_, entry); }
+
+void CDev_Parent::NoteWithoutCode(const std::string& entry) { NoteOnce(withoutCode_, entry); }
 
 // ---- Code-template engine ------------------------------------------------------------------
 

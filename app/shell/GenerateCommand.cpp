@@ -129,19 +129,29 @@ bool RefuseNestedProject(const CDev_Parent& dev, const std::string& project)
     return true;
 }
 
-// The question that ends a generation. Entries whose values cannot be computed (as the last
-// check run found them) are written as the page shows them, which the compiler may refuse:
-// they are named, with the exclamation icon.
+// The question that ends a generation. Entries whose values cannot be computed, and entries
+// with a setting the device has no code for (as the last check run found them), are written
+// as the page shows them, which the compiler refuses: they are named, with the exclamation
+// icon.
 MsgAnswer AskToOpenCompletedProject(const CDev_Parent& dev)
 {
     const std::vector<std::string>& notComputable = dev.NotComputable();
-    if (notComputable.empty())
+    const std::vector<std::string>& withoutCode = dev.WithoutCode();
+    if (notComputable.empty() && withoutCode.empty())
         return ShowMessage("Completed Code Generation.\nDo you wish to open the target folder?", MsgIcon::Information,
                            MsgButtons::YesNo);
-    std::string text =
-        "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or \"0 - 1\":\n";
-    for (const std::string& entry : notComputable)
-        text += entry + "\n";
+    std::string text = "Completed Code Generation, but ";
+    if (!notComputable.empty()) {
+        text += "these values cannot be computed and are written as \"Error\" or \"0 - 1\":\n";
+        for (const std::string& entry : notComputable)
+            text += entry + "\n";
+    }
+    if (!withoutCode.empty()) {
+        text += notComputable.empty() ? "these" : "These";
+        text += " settings have no code on this device, and their lines do not compile:\n";
+        for (const std::string& entry : withoutCode)
+            text += entry + "\n";
+    }
     text += "The Output pane tells what to set.\nDo you wish to open the target folder?";
     return ShowMessage(text, MsgIcon::Exclamation, MsgButtons::YesNo);
 }

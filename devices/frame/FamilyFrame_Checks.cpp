@@ -11,6 +11,7 @@
 bool FamilyFrame::RunChecks()
 {
     ClearNotComputable();
+    ClearWithoutCode();
     if (IOutputList* out = GetOutputList()) {
         out->clear();
         out->add("Message count is 0");

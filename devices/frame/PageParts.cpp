@@ -152,6 +152,8 @@ std::string TimeText(double ms) { return CDev_Parent::FormatValue3(false, nullpt
 
 std::string FreqText(double hz) { return CDev_Parent::FormatValue3(false, "Stop", hz / 1000000.0); }
 
+double KeptHz(double hz) { return std::isfinite(hz) ? std::round(hz * 1e6) / 1e6 : hz; }
+
 void WriteIntervalComment(FamilyFrame& family, double ms)
 {
     family.WritePeriLine("// Interval %s(ms)", CDev_Parent::FormatValue("%.3lf", false, nullptr, ms));

@@ -86,6 +86,11 @@ void SetGroupItem(PropertyGrid* grid, const char* group, int index, const std::s
 std::string TimeText(double ms);
 // A clock in Hz shown in MHz with three decimals, "Stop" when it is 0 or less.
 std::string FreqText(double hz);
+// A frequency in Hz as a project file keeps it ("%lf", to the micro-hertz), for one typed in MHz
+// or found by a search: the project opened again then computes what this session computes
+// (4.1 MHz is 4100000 Hz, not the 4099999.9999999995 its product gives). Values that are not
+// finite stay as they are.
+double KeptHz(double hz);
 // The first line of the watchdog, watch-timer and wake-up-timer functions.
 void WriteIntervalComment(FamilyFrame& family, double ms);
 // The NVIC priority and enable lines of interrupt `irq` ("TIMER12", "WDT"), then its mask line

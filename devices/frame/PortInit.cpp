@@ -64,6 +64,9 @@ void WritePortInterrupts(FamilyFrame& family, const PortInitDesc& desc, char let
     }
 }
 
+// The level-both trigger of the page's seven ("level Both").
+constexpr int kLevelBoth = 3;
+
 // The EINT handler ("$i" the vector): the status of each of the ports, tested and cleared.
 std::string EintHandler(const char* ports)
 {
@@ -169,4 +172,28 @@ void WritePortInit(FamilyFrame& family, const PortInitDesc& desc)
     for (int j = 0; j < kVectors; ++j)
         if (used & (1u << j))
             family.WriteHandlerTemplate(handler.c_str(), j);
+}
+
+bool CheckPortInterrupts(FamilyFrame& family, const PortInitDesc& desc)
+{
+    if (!desc.levelBothControl || desc.levelBothControl != kLevelBothUndetected)
+        return true;
+    bool ok = true;
+    for (const char* c = desc.interruptPorts; c && *c; ++c) {
+        const std::string entry = std::string("GPIO-") + *c;
+        int blame = -1;
+        for (int r = 0; r < kInterruptPins; ++r) {
+            const pinStruct* p = PortBitPin(family, *c, r);
+            if (!p || IrqMode(*p) != kLevelBoth)
+                continue;
+            family.LogMessage("%s : P%c%d interrupt \"level Both\" cannot be detected, select another Interrupt", entry,
+                              *c, r);
+            family.NoteWithoutCode(entry);
+            blame = family.FindPeri(entry);
+            ok = false;
+        }
+        if (const int self = family.FindPeri(entry); self >= 0)
+            family.SetBlame(self, blame);
+    }
+    return ok;
 }

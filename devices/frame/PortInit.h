@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "Records.h"
 
@@ -29,6 +30,10 @@ PortWords BuildPortWords(const CDev_Parent& dev, char letter, std::uint32_t abse
 // its words and its alternate-function value (AFSR2:AFSR1).
 void WritePortWordLines(CDev_Parent& dev, char letter, const PortWords& words, std::uint64_t afsr, bool secondAfsr);
 
+// The control text of a level trigger on both levels where the pins cannot detect one: it names
+// nothing a driver declares, so the check tells it.
+inline constexpr std::string_view kLevelBothUndetected = "Reserved";
+
 // What a family's Init_GPIO of the TQ6B50x design differs in.
 struct PortInitDesc {
     const AltFuncEntry* const* altFuncLists = nullptr;    // ports A to F; nullptr: no alternate functions
@@ -37,7 +42,7 @@ struct PortInitDesc {
     const char* secondAfsrFamily = nullptr;  // ... and then only for a device of this family name
     bool blankAfterPorts = false;          // an empty line after the port blocks
     const char* interruptPorts = "";       // the ports whose pin interrupts are set up, in order
-    const char* levelBothControl = "Reserved";  // control text of a level trigger on both levels
+    const char* levelBothControl = kLevelBothUndetected.data();  // control text of a level trigger on both levels
     const char* eintConfigFormat = "HAL_INT_EIntCfg(EINT%d, CONFx_P%c, %d);";
     const char* handlerPorts = "BCE";      // the ports each EINT handler tests, in order
     std::uint32_t absentMode = 1;          // MOD of a bit the package has no pin for
@@ -55,3 +60,9 @@ void WritePortBlock(FamilyFrame& family, const PortInitDesc& desc, int port, boo
 // "GPIO-F", then the external interrupts of the pins 0 to 11 of the interrupt ports with their
 // NVIC and mask lines, and one EINT handler per vector used.
 void WritePortInit(FamilyFrame& family, const PortInitDesc& desc);
+
+// The interrupt pins whose set-up line writes kLevelBothUndetected ("level Both" on a pin 0 to 11
+// of an interrupt port): "GPIO-%c : P%c%d interrupt \"level Both\" cannot be detected, select
+// another Interrupt" for each, the port's entry blaming itself and noted as having no code. TRUE
+// when nothing was logged.
+bool CheckPortInterrupts(FamilyFrame& family, const PortInitDesc& desc);

@@ -10,6 +10,7 @@
 #include "AppContext.h"
 #include "GpioPage.h"
 #include "frame/KindSteps.h"
+#include "frame/PageParts.h"
 #include "frame/PinOps.h"
 
 namespace {
@@ -226,7 +227,9 @@ bool PllFamily::CalcPllParameters()
     pllCon = static_cast<std::uint32_t>(best.doubled) << 20 | static_cast<std::uint32_t>(r - 1) << 16 |
              static_cast<std::uint32_t>(best.mul - 1) << 8 | static_cast<std::uint32_t>(best.post1 - 1) << 4 |
              static_cast<std::uint32_t>(best.post2 - 1);
-    pllOutHz = pllOutFittedHz = PllOut(best, pllInHz / r);
+    // The output found is kept as the project file keeps it, so that a project opened again
+    // searches from the same one.
+    pllOutHz = pllOutFittedHz = pages::KeptHz(PllOut(best, pllInHz / r));
     return true;
 }
 

@@ -129,15 +129,17 @@ bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& 
             SetBit(oscEnable, PllFamily::kPllOn, choice != 0);
         double mhz = 0;
         if (EqualsNoCase(item, kXinItem) && ScanDouble(value, mhz))
-            xinHz = std::clamp(mhz, 2.0, 16.0) * 1000000.0;
+            xinHz = pages::KeptHz(std::clamp(mhz, 2.0, 16.0) * 1000000.0);
     }
     if (EqualsNoCase(group, "PLL")) {
         if (EqualsNoCase(item, t.pllInputItem))
             pllInSel = choice;
         double mhz = 0;
-        // The search holds the request to the PLL's range; a request typed is told anew.
+        // The search holds the request to the PLL's range; a request typed is told anew. Both
+        // frequencies are kept as the project file keeps them, so that the next open searches
+        // from the same ones.
         if (EqualsNoCase(item, t.pllOutItem) && ScanDouble(value, mhz)) {
-            pllOutRequestHz = mhz * 1000000.0;
+            pllOutRequestHz = pages::KeptHz(mhz * 1000000.0);
             unreachedToldHz = 0;
         }
     }

@@ -8,6 +8,7 @@
 #include "ClockView.h"
 #include "TextUtil.h"
 #include "frame/ClockViewParts.h"
+#include "frame/PageParts.h"
 #include "pll/PllFamily.h"
 
 namespace {
@@ -57,11 +58,12 @@ double ShownUnitHz(const PllViewStyle& style)
 // A frequency as the edit boxes show it, in MHz.
 std::string MhzText(double hz) { return Sprintf("%.3f", hz / 1000000.0); }
 
-// The number a text begins with, in MHz, as Hz; 0 when it begins with none.
+// The number a text begins with, in MHz, as Hz kept as the project file keeps it (as the page
+// takes it); 0 when it begins with none.
 double HzOf(const std::string& text)
 {
     double mhz = 0;
-    return ScanDouble(text, mhz) && mhz > 0 ? mhz * 1000000.0 : 0.0;
+    return ScanDouble(text, mhz) && mhz > 0 ? pages::KeptHz(mhz * 1000000.0) : 0.0;
 }
 
 }  // namespace

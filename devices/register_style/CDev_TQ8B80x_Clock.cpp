@@ -92,6 +92,23 @@ bool CDev_TQ8B80x::CheckClock()
         LogMessage("%s", "Clock : PLL clock output frequency is 0Hz");
         blame = self;
     }
+    // The PLL line names the output as typed, without decimals: one the PLL does not make has no
+    // code.
+    if (ClockField(kPllen) != 0) {
+        const std::string typed = Sprintf("%.0lf", ClockValue(kPllOutMHz));
+        bool made = false;
+        std::string outputs;
+        for (const int mhz : kPllOutputsMHz) {
+            made = made || typed == std::to_string(mhz);
+            outputs += (outputs.empty() ? "" : mhz == kPllOutputsMHz[std::size(kPllOutputsMHz) - 1] ? " or " : ", ") +
+                       std::to_string(mhz);
+        }
+        if (!made) {
+            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", typed, outputs);
+            NoteWithoutCode("Clock");
+            blame = self;
+        }
+    }
     for (const auto& [hz, message] : {std::pair{mclkHz, "Clock : MCLK frequency is 0Hz"},
                                       {hclkHz, "Clock : HCLK frequency is 0Hz"},
                                       {pclkHz, "Clock : PCLK frequency is 0Hz"}}) {

@@ -22,4 +22,8 @@ enum ClockDouble { kPllOutValue = 9, kPllInValue = 10, kHclkValue = 12, kPclkVal
 extern const PropDesc kClockFields[];
 extern const CodeLine kClockCode[];
 
+// The output frequencies the PLL makes, in MHz: SystemClock_Config names each as PLL<n>MHz,
+// the driver has no setting for any other.
+inline constexpr int kPllOutputsMHz[] = {8, 12, 16, 20, 24, 32, 36, 40, 48, 50, 56, 60, 64, 72, 75, 80, 96, 100};
+
 }  // namespace tq8b80

@@ -33,12 +33,14 @@ std::vector<const char*> Texts(std::span<const Row> rows)
 
 std::string Mhz3(double hz) { return pages::FreqText(hz); }
 
-// A text read as MHz, held to its range and stored in Hz; text that is no number changes nothing.
+// A text read as MHz, held to its range and stored in Hz as the project file keeps it (a
+// SystemCoreClock one less than typed would otherwise become the typed one at the next open).
+// Text that is no number changes nothing.
 void StoreMhz(const std::string& text, double lo, double hi, double& hz)
 {
     double mhz = 0;
     if (ScanDouble(text, mhz))
-        hz = std::clamp(mhz, lo, hi) * 1000000.0;
+        hz = pages::KeptHz(std::clamp(mhz, lo, hi) * 1000000.0);
 }
 
 }  // namespace

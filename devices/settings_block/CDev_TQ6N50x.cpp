@@ -91,6 +91,7 @@ constexpr FamilyStep kRecompute[] = {
 constexpr FamilyStep kChecks[] = {
     {"Clock"}, {"ADC"}, {"CMP"}, {"I2C"}, {"TIMER4"}, {"TIMER5"}, {"LPUART"},
     {"SC"}, {"UART"}, {"USART"}, {"SPI"}, {"WDT"}, {"LCD"}, {"RTC"},
+    {nullptr, ClockTq6b50Family::CheckPinInterruptsStep},
 };
 
 // The SPI functions follow the I2C ones, as in TQ6N60x and TQ6N65x.

@@ -112,6 +112,7 @@ constexpr FamilyStep kRecompute[] = {
 constexpr FamilyStep kChecks[] = {
     {"Clock"}, {"WDT"}, {"RTC"}, {"TIMER1"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"}, {"USART"},
     {"UART"}, {"LPUART"}, {"I2C"}, {"SPI"}, {"SC"}, {"LCD"}, {"CRC"}, {"AES"}, {"TRNG"}, {"TS"},
+    {nullptr, ClockTq6b50Family::CheckPinInterruptsStep},
 };
 
 constexpr GenStep kGeneration[] = {

@@ -87,6 +87,7 @@ constexpr FamilyStep kRecompute[] = {
 constexpr FamilyStep kChecks[] = {
     {"Clock"}, {"WDT"}, {"RTC"}, {"TIMER4"}, {"TIMER5"}, {"TIMER6"}, {"ADC"}, {"CMP"},
     {"USART"}, {"UART"}, {"LPUART"}, {"I2C"}, {"SPI"}, {"CRC"}, {"TS"},
+    {nullptr, ClockTq6b50Family::CheckPinInterruptsStep},
 };
 
 constexpr GenStep kGeneration[] = {

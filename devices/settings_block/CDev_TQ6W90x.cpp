@@ -77,6 +77,7 @@ constexpr FamilyStep kRecompute[] = {
 constexpr FamilyStep kChecks[] = {
     {"Clock"}, {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"UART"}, {"USART"}, {"WakeupTimer"}, {"WatchTimer"},
     {"WDT"},
+    {nullptr, ClockTq6b50Family::CheckPinInterruptsStep},
 };
 
 constexpr GenStep kGeneration[] = {

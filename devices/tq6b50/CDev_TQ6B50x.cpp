@@ -95,6 +95,7 @@ constexpr FamilyStep kChecks[] = {
     {"Clock"},
     {"ADC"}, {"I2C"}, {"TIMER1"}, {"TIMER2"}, {"TIMER30"}, {"UART"}, {"USART"}, {"WakeupTimer"}, {"WatchTimer"},
     {"WDT"},
+    {nullptr, ClockTq6b50Family::CheckPinInterruptsStep},
 };
 
 // Init_GPIO, SystemClock_Config, then the Init_ functions of the enabled entries.

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <tuple>
 
 #include "PllFixture.h"
 
@@ -450,6 +451,49 @@ TEST(PllClockRecords, ClockAndSelectorLinesHoldTheSettingsAndComeBack)
     EXPECT_EQ(b.mccrDiv, pll.mccrDiv);
     EXPECT_EQ(b.clkoEnable, 1);
     EXPECT_EQ(b.clkoDiv, 15);
+}
+
+// Frequencies typed in MHz and the output the search finds are kept as the project file keeps
+// them, so that the project opened again searches from the same ones and finds the same PLL
+// setting (XIN 15.112 MHz halved, 7.728 MHz asked: another setting of the same output before).
+TEST(PllClockRecords, TypedFrequenciesGiveTheSamePllWhenOpenedAgain)
+{
+    struct Case {
+        const char* xin;
+        const char* input;
+        const char* output;
+    };
+    const Case cases[] = {
+        {"15.112", "MOSC(XIN/2)", "7.728"},
+        {"4.1", "MOSC(XIN)", "33.3"},
+        {"12.345678", "MOSC(XIN/4)", "19.9"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.xin) + " " + c.input + " " + c.output);
+        HeadlessContext ctx;
+        FileSession files;
+        auto dev = SmallDevice();
+        dev->SetContext(&files.ctx);
+        Select(*dev, ctx.grid, "Clock");
+        for (const auto& [group, item, value] :
+             {std::tuple{"Clock source", "MainOSC", "Use"}, {"Clock source", "PLL", "Use"},
+              {"Clock source", "XIN (MHz)", c.xin}, {"PLL", "PLL input", c.input}, {"PLL", "ouput (MHz)", c.output},
+              {"MCLK OSC", "MCLK input", "PLL output"}})
+            ASSERT_TRUE(Edit(*dev, ctx.grid, group, item, value)) << item;
+        const PllFamily& before = Pll(*dev);
+        ASSERT_NE(before.pllCon, 0u);
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+
+        auto back = SmallDevice();
+        back->SetContext(&files.ctx);
+        ASSERT_TRUE(back->LoadDeviceSettings());
+        back->RecalcDerived();
+        const PllFamily& after = Pll(*back);
+        EXPECT_EQ(after.xinHz, before.xinHz);
+        EXPECT_EQ(after.pllCon, before.pllCon);
+        EXPECT_EQ(after.pllOutHz, before.pllOutHz);
+        EXPECT_EQ(after.mclkHz, before.mclkHz);
+    }
 }
 
 TEST(PllClockRecords, ADamagedOrMissingLineChangesNothing)

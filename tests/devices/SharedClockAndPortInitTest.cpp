@@ -225,6 +225,52 @@ TEST(SharedPortInit, WhatTheDescriptionsDifferIn)
     }
 }
 
+// A level trigger on both levels where the description writes "Reserved" (nothing a driver
+// declares) is told for each pin that gets a set-up line, and its port noted as having no code;
+// a family whose pins detect it, a pin past the twelve and a port without interrupts are not.
+TEST(SharedPortInit, CheckTellsALevelThePinsCannotDetect)
+{
+    constexpr PortInitDesc kDetected{.altFuncLists = kAltFuncs, .interruptPorts = "BCEF",
+                                     .levelBothControl = "INTCTLx_BothEdge"};
+    constexpr PortInitDesc kPortAOnly{.altFuncLists = kAltFuncs, .interruptPorts = "A"};
+    const std::string kPb2 = "    GPIO-B : PB2 interrupt \"level Both\" cannot be detected, select another Interrupt";
+    struct Case {
+        const char* what;
+        const PortInitDesc& gpio;
+        std::vector<std::pair<int, int>> irqModes;  // pin, trigger after ConfigurePins
+        std::vector<std::string> messages;         // none: nothing noted
+        int blame;  // of GPIO-B: kItself, -1 once checked, 99 (as it was) when not checked
+    };
+    constexpr int kItself = -2, kUnchecked = 99;
+    const Case cases[] = {
+        {"PB2 on level Both", kGpioN50, {}, {kPb2}, kItself},
+        {"the default text of the description", kGpioW90, {}, {kPb2}, kItself},
+        {"two pins of the port", kGpioN65, {{5, 3}},
+         {kPb2, "    GPIO-B : PB5 interrupt \"level Both\" cannot be detected, select another Interrupt"}, kItself},
+        {"pins that detect both levels", kDetected, {{5, 3}}, {}, kUnchecked},
+        {"no set-up line past pin 11", kGpioN50, {{4, 0}, {6, 3}}, {}, -1},
+        {"a port whose interrupts are not set up", kPortAOnly, {}, {}, kUnchecked},
+        {"level Low and High", kGpioN50, {{4, 1}, {5, 2}}, {}, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        OtherGroupFamily f(c.gpio);
+        ConfigurePins(f);
+        for (const auto& [pin, mode] : c.irqModes)
+            f.Pin(pin)->irqMode = mode;
+        const int port = f.FindPeri("GPIO-B");
+        f.peris[static_cast<std::size_t>(port)].errTarget = kUnchecked;
+        ctx.output.clear();
+        EXPECT_EQ(CheckPortInterrupts(f, c.gpio), c.messages.empty());
+        EXPECT_EQ(ctx.output.lines.empty() ? std::vector<std::string>{}
+                                           : std::vector<std::string>(ctx.output.lines.begin() + 1, ctx.output.lines.end()),
+                  c.messages);
+        EXPECT_EQ(f.WithoutCode(), c.messages.empty() ? std::vector<std::string>{} : std::vector<std::string>{"GPIO-B"});
+        EXPECT_EQ(f.peris[static_cast<std::size_t>(port)].errTarget, c.blame == kItself ? port : c.blame);
+    }
+}
+
 TEST(SharedPortInit, PortWordsWithEitherModeForAnAbsentPin)
 {
     HeadlessContext ctx;

@@ -190,6 +190,40 @@ TEST(TQ8B80xClock, CheckReportsCrystalPinsAndZeroClocks)
     }
 }
 
+// With PLLEN on, SystemClock_Config names the PLL output as typed, without decimals; an output
+// the PLL does not make has no setting: told, blaming the clock, and noted as having no code.
+TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
+{
+    const std::string kOutputs = "select 8, 12, 16, 20, 24, 32, 36, 40, 48, 50, 56, 60, 64, 72, 75, 80, 96 or 100";
+    struct Case {
+        const char* what;
+        std::uint32_t pllen;
+        double pllOutMHz;
+        const char* typed;  // the output told, nullptr: nothing told
+    };
+    const Case cases[] = {
+        {"an output between two of the PLL's", 1, 45, "45"},
+        {"no output", 1, 0, "0"},
+        {"beyond the highest", 1, 120, "120"},
+        {"one of the PLL's", 1, 48, nullptr},
+        {"written as the nearest whole MHz, one of the PLL's", 1, 99.6, nullptr},
+        {"the PLL off writes no PLL line", 0, 45, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Session s;
+        Apply(*s.dev, {{kMxoscen, 0}, {kSxoscen, 0}, {kPllen, c.pllen}});
+        CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, c.pllOutMHz);
+        s.dev->RecalcDerived();
+        s.dev->RunChecks();
+        EXPECT_EQ(s.Messages(), c.typed ? std::vector<std::string>{"Clock : PLL Out(MHz) " + std::string(c.typed) +
+                                                                   " is no PLL output, " + kOutputs}
+                                        : std::vector<std::string>{});
+        EXPECT_EQ(s.dev->WithoutCode(), c.typed ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
+        EXPECT_EQ(s.Blame("Clock"), c.typed ? s.dev->FindPeri("Clock") : -1);
+    }
+}
+
 TEST(TQ8B80xClock, PortBlameIsNoneWithoutThePortEntry)
 {
     Session s;

@@ -156,6 +156,56 @@ TEST(TableDrivenAdc, CheckReportsAClockOfZeroHertz)
     }
 }
 
+// Under an MPWM trigger, a sequence trigger the MPWM lines have no event for ("ASTART") is told
+// and noted, so that the generation names the entry whose line carries "Error"; only the lines
+// the variant writes count (the conversions of the sequence in the TQ4D families, all eight in
+// CDev_TQ8D406), and the TQ4D35x page, whose lists name ASTART, has code for it.
+TEST(TableDrivenAdc, CheckTellsASequenceTriggerWithoutMpwmCode)
+{
+    HeadlessContext ctx;
+    struct Case {
+        const char* what;
+        const char* family;
+        const char* entry;
+        std::vector<ItemEdit> edits;
+        std::vector<std::string> messages;  // none: nothing told, nothing noted, no blame
+    };
+    const Case cases[] = {
+        {"a written line", "TQ4D25x", "ADC1",
+         {{"Mode reg.", "TRGSEL", "MPWM0"}, {"Mode reg.", "SEQCNT", "2-seq."},
+          {"Trigger Select reg.", "SEQTRG1", "ASTART"}},
+         {"    ADC1 : SEQTRG1 is not an MPWM0 event, select another SEQTRG1 or TRGSEL"}},
+        {"a line past the sequence", "TQ4D25x", "ADC0",
+         {{"Mode reg.", "TRGSEL", "MPWM1"}, {"Trigger Select reg.", "SEQTRG1", "ASTART"}}, {}},
+        {"MPWM1 with the MCCR clock page", "TQ4D20x", "ADC2",
+         {{"Mode reg.", "TRGSEL", "MPWM1"}, {"Trigger Select reg.", "SEQTRG0", "ASTART"}},
+         {"    ADC2 : SEQTRG0 is not an MPWM1 event, select another SEQTRG0 or TRGSEL"}},
+        {"every line written, two without code", "TQ8D40x", "ADC0",
+         {{"Mode reg.", "TRGSEL", "MPWM0"}, {"Trigger Select reg.", "SEQTRG3", "ASTART"},
+          {"Trigger Select reg.", "SEQTRG7", "ASTART"}},
+         {"    ADC0 : SEQTRG3 is not an MPWM0 event, select another SEQTRG3 or TRGSEL",
+          "    ADC0 : SEQTRG7 is not an MPWM0 event, select another SEQTRG7 or TRGSEL"}},
+        {"a timer trigger names ASTART", "TQ8D40x", "ADC1",
+         {{"Mode reg.", "TRGSEL", "Timer"}, {"Trigger Select reg.", "SEQTRG0", "ASTART"}}, {}},
+        {"an MPWM event", "TQ4D25x", "ADC2",
+         {{"Mode reg.", "TRGSEL", "MPWM0"}, {"Trigger Select reg.", "SEQTRG0", "BOTTOMW"}}, {}},
+        {"ASTART has a PWM code", "TQ4D35x", "ADC0",
+         {{"Trigger Select reg.", "TRGSEL", "MPWM0"}, {"Trigger Select reg.", "SEQTRG0", "ASTART"}}, {}},
+    };
+    for (const Case& c : cases) {
+        auto dev = SmallDevice(c.family);
+        Enable(*dev, c.entry);
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, c.entry, std::span<const ItemEdit>(c.edits))) << c.what;
+        dev->RunChecks();
+        EXPECT_EQ(LinesWith(ctx.output.lines, "SEQTRG"), c.messages) << c.what;
+        const bool told = !c.messages.empty();
+        EXPECT_EQ(dev->WithoutCode(), told ? std::vector<std::string>{c.entry} : std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(dev->NotComputable().empty()) << c.what;
+        const int entry = dev->FindPeri(c.entry);
+        EXPECT_EQ(dev->peris[static_cast<std::size_t>(entry)].errTarget, told ? entry : -1) << c.what;
+    }
+}
+
 // ---- Generation -------------------------------------------------------------------------------
 
 TEST(TableDrivenAdc, TQ4D35xDefaultsPfcpTriggerAndASequenceOfThree)

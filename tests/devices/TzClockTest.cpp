@@ -320,6 +320,9 @@ TEST(TzClock, EditsOfTheClockPage)
          [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 4e6); }, "4.000000"},
         {"XIN 12 MHz is held to 8", k6136, "External OSC", "XIN (MHz)", "12",
          [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000"},
+        // Stored as the project file keeps it, so that the next open computes the same.
+        {"XIN 4.1 MHz is 4100000 Hz", k6136, "External OSC", "XIN (MHz)", "4.1",
+         [](TzFamily& t) { EXPECT_EQ(t.xinHz, 4100000.0); }, "4.100000"},
         {"XIN that is no number changes nothing", k6136, "External OSC", "XIN (MHz)", "fast",
          [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000"},
         {"TZ70: XIN 12 MHz", k4472, "External OSC", "XIN (MHz)", "12",

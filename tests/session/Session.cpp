@@ -715,10 +715,23 @@ Session::~Session() = default;
 
 bool Session::Run(const std::vector<std::string>& lines)
 {
+    Feed(lines);
+    return Finish();
+}
+
+bool Session::Feed(const std::vector<std::string>& lines)
+{
+    if (state_->failed)
+        return false;
     state_->lines = lines;
     state_->pos = 0;
     while (state_->Step()) {
     }
+    return !state_->failed;
+}
+
+bool Session::Finish()
+{
     // A script that ends without quit still leaves the program, with its exit save.
     if (!state_->failed && state_->phase == State::Phase::Running) {
         state_->app->SaveAtExit();

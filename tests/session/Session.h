@@ -20,6 +20,12 @@ public:
     // Runs the script's lines; false when a line was refused (the print says why).
     bool Run(const std::vector<std::string>& lines);
 
+    // The same in parts, for a driver that looks at the program between them: each Feed runs
+    // its lines and leaves the program as they left it; Finish leaves it as the end of a script
+    // does. False once a line was refused.
+    bool Feed(const std::vector<std::string>& lines);
+    bool Finish();
+
     // A script line split into words: blanks separate, double quotes group, and inside quotes
     // \" is a quote, \\ a backslash and \n a line feed.
     static std::vector<std::string> Words(const std::string& line);

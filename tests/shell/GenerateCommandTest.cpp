@@ -694,11 +694,15 @@ public:
     bool RunChecks() override
     {
         ClearNotComputable();
+        ClearWithoutCode();
         for (const std::string& entry : entries)
             NoteNotComputable(entry);
+        for (const std::string& entry : withoutCode)
+            NoteWithoutCode(entry);
         return true;
     }
     std::vector<std::string> entries;
+    std::vector<std::string> withoutCode;  // entries with a setting that has no code
 };
 
 // The closing question names every entry whose values cannot be computed, with the exclamation
@@ -731,6 +735,43 @@ TEST(GenerateClosing, NamesTheEntriesWhoseValuesCannotBeComputed)
     EXPECT_TRUE(OnGenerateSource(settings, dialog));
     EXPECT_EQ(ctx.messages.shown.back().text, kCompleted);
     EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Information);
+}
+
+// Entries with a setting the device has no code for are named in a list of their own, after
+// those whose values cannot be computed, with the exclamation icon.
+TEST(GenerateClosing, NamesTheEntriesWhoseSettingsHaveNoCode)
+{
+    struct Case {
+        const char* shows;
+        Texts notComputable, withoutCode;
+        const char* question;
+    };
+    const Case cases[] = {
+        {"settings without code only", {}, {"GPIO-B", "ADC0"},
+         "Completed Code Generation, but these settings have no code on this device, and their lines do "
+         "not compile:\nGPIO-B\nADC0\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
+        {"both lists, the values first", {"TIMER10"}, {"GPIO-C"},
+         "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or "
+         "\"0 - 1\":\nTIMER10\nThese settings have no code on this device, and their lines do "
+         "not compile:\nGPIO-C\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
+    };
+    HeadlessContext ctx;
+    TempDir workspace;
+    NotComputableDevice dev;
+    dev.devFolder = DevFolder();
+    MakeCurrentDevice(dev);
+    int run = 0;
+    for (const Case& c : cases) {
+        dev.entries = c.notComputable;
+        dev.withoutCode = c.withoutCode;
+        dev.RunChecks();
+        GenerationSettings settings{kIdeKeil, "proj" + std::to_string(run++), workspace.path()};
+        ScriptedDialog dialog(PressOk);
+        ctx.messages.answers = {MsgAnswer::No};
+        EXPECT_TRUE(OnGenerateSource(settings, dialog)) << c.shows;
+        EXPECT_EQ(ctx.messages.shown.back().text, c.question) << c.shows;
+        EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Exclamation) << c.shows;
+    }
 }
 
 } // namespace

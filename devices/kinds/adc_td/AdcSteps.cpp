@@ -1,6 +1,9 @@
 // ADC of the table-driven families: the clock check and the Init_ADC generators.
 #include "kinds/adc_td/AdcSteps.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "frame/KindSteps.h"
 #include "kinds/adc_td/AdcFields.h"
 #include "kinds/adc_td/AdcTd.h"
@@ -30,6 +33,51 @@ bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegI
     return ClockRuns(family, family.ClockHz({Clock::Selector, kMccr4ClockItem}), entry, "MCCR4", "Clock", blame);
 }
 
+// The sequence trigger lines an MPWM trigger writes: those of the conversions of the sequence
+// (TQ4D20x, TQ4D25x), or all eight (CDev_TQ8D406).
+enum class TriggerLines { OfSequence, All };
+
+// The trigger choices past the twelve MPWM events (ASTART) have no MPWM trigger code: the line
+// carries "Error", which no driver declares.
+constexpr std::uint32_t kMpwmTriggers = 12;
+constexpr std::uint32_t kTriggerMpwm0 = 2, kTriggerMpwm1 = 3;
+
+std::uint32_t FieldValue(const FamilyFrame& family, const RegImage& block, int id)
+{
+    const BlockSpec* blockSpec = family.SpecOf("ADC");
+    const PropDesc* field = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, id) : nullptr;
+    return field ? CDev_Parent::RawValue(block, *field) : 0;
+}
+
+// Under an MPWM trigger, each written sequence trigger that names no MPWM event: told, and the
+// entry noted as having no code for it.
+template <TriggerLines lines>
+bool MpwmTriggersTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    const std::uint32_t trigger = FieldValue(family, block, kTrgsel);
+    if (trigger != kTriggerMpwm0 && trigger != kTriggerMpwm1)
+        return true;
+    const std::uint32_t written = lines == TriggerLines::All ? 8 : std::min(FieldValue(family, block, kSeqcnt) + 1, 8u);
+    bool ok = true;
+    for (std::uint32_t k = 0; k < written; ++k) {
+        if (FieldValue(family, block, kSeqtrg0 + static_cast<int>(k)) < kMpwmTriggers)
+            continue;
+        family.LogMessage("%s : SEQTRG%u is not an MPWM%u event, select another SEQTRG%u or TRGSEL", entry, k,
+                          trigger - kTriggerMpwm0, k);
+        family.NoteWithoutCode(entry);
+        blame = family.FindPeri(entry);
+        ok = false;
+    }
+    return ok;
+}
+
+template <InstanceTest clockTest, TriggerLines lines>
+bool ClockAndTriggersTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    const bool clockRuns = clockTest(family, entry, block, blame);
+    return MpwmTriggersTest<lines>(family, entry, block, blame) && clockRuns;
+}
+
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
     WriteInit(family, block, n, kind, {"Init_ADC%d", HandlerOf(kind)});
@@ -37,14 +85,25 @@ void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kin
 
 }  // namespace
 
-bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    return CheckInstances(family, blockSpec, kNoPinProblems, ExternalClockTest);
-}
-
-bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& blockSpec)
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckInstances(family, blockSpec, kNoPinProblems, MclkTest);
+}
+
+bool CheckTq4d25(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckInstances(family, blockSpec, kNoPinProblems, ClockAndTriggersTest<MclkTest, TriggerLines::OfSequence>);
+}
+
+bool CheckTq4d20(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckInstances(family, blockSpec, kNoPinProblems,
+                          ClockAndTriggersTest<ExternalClockTest, TriggerLines::OfSequence>);
+}
+
+bool CheckTq8d406(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckInstances(family, blockSpec, kNoPinProblems, ClockAndTriggersTest<ExternalClockTest, TriggerLines::All>);
 }
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq4d35); }

@@ -5,9 +5,13 @@
 
 namespace adc_td {
 
-// CheckAdc of the pages with an "EXTCLK" field (TQ4D20x, CDev_TQ8D406) and of those without.
-bool CheckWithExternalClock(FamilyFrame& family, const BlockSpec& blockSpec);
-bool CheckMclkOnly(FamilyFrame& family, const BlockSpec& blockSpec);
+// CheckAdc of each variant: the clock (MCCR4 with "External Clock(MCCR)" on the pages with an
+// "EXTCLK" field, else MCLK), and under an MPWM trigger the sequence triggers that name no MPWM
+// event ("ASTART"), which the TQ4D35x page writes as a trigger of its own.
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq4d25(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq4d20(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq8d406(FamilyFrame& family, const BlockSpec& blockSpec);
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int instance);

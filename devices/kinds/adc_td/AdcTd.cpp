@@ -264,10 +264,12 @@ constexpr const char* kPwmList[] = {
     "ADC_TRIGGER_PWM_ID_PERIOD_A", "ADC_TRIGGER_PWM_ID_BOTTOM_B", "ADC_TRIGGER_PWM_ID_PERIOD_B",
     "ADC_TRIGGER_PWM_ASTART",
 };
-// Own strings of the CDev_TQ8D406 MPWM trigger lines, by the index of trigger list B.
+// Own strings of the CDev_TQ8D406 MPWM trigger lines, by the index of trigger list B. ASTART
+// is no MPWM event: its line carries "Error", as in the TQ4D25x hidden rows, and the check
+// tells it.
 constexpr const char* kMpwmIdsTq8d406[] = {
     "ATR1", "ATR2", "ATR3", "ATR4", "ATR5", "ATR6",
-    "PERIOD_U ", "BOTTON_U", "PERIOD_V", "BOTTON_V", "PERIOD_W", "BOTTON_W",
+    "PERIOD_U ", "BOTTON_U", "PERIOD_V", "BOTTON_V", "PERIOD_W", "BOTTON_W", "Error",
 };
 
 constexpr auto kTimerSeqTq4d35 = Sequence("HAL_ADC_SelectTriggerTimer(ADC_ID_$i, ADC_TRIGGER_SEQUENCE_ID_0, %s);");
@@ -441,12 +443,12 @@ constexpr const char* kCallbackTq4d35 =
 
 }  // namespace
 
-constinit const Kind kAdcTq4d35{.fields = kFieldsTq4d35, .check = CheckMclkOnly, .generate = GenerateTq4d35,
+constinit const Kind kAdcTq4d35{.fields = kFieldsTq4d35, .check = CheckTq4d35, .generate = GenerateTq4d35,
                                 .body = kBodyTq4d35.row, .callback = kCallbackTq4d35};
-constinit const Kind kAdcTq4d25{.fields = kFieldsTq4d25.row, .check = CheckMclkOnly, .generate = GenerateTq4d25,
+constinit const Kind kAdcTq4d25{.fields = kFieldsTq4d25.row, .check = CheckTq4d25, .generate = GenerateTq4d25,
                                 .body = kBodyTq4d25.row, .callback = kCallbackTq4d};
-constinit const Kind kAdcTq4d20{.fields = kFieldsTq4d20.data(), .check = CheckWithExternalClock,
+constinit const Kind kAdcTq4d20{.fields = kFieldsTq4d20.data(), .check = CheckTq4d20,
                                 .generate = GenerateTq4d20, .body = kBodyTq4d20.data(), .callback = kCallbackTq4d};
-constinit const Kind kAdcTq8d406{.fields = kFieldsTq8d406.row, .check = CheckWithExternalClock,
+constinit const Kind kAdcTq8d406{.fields = kFieldsTq8d406.row, .check = CheckTq8d406,
                                  .generate = GenerateTq8d406, .body = kBodyTq8d406.row,
                                  .handler = kHandlerTq8d406};

@@ -25,3 +25,8 @@ void ClockTq6b50Family::InitGpioStep(FamilyFrame& family)
 {
     WritePortInit(family, HostOf<ClockTq6b50Family>(family).gpio_);
 }
+
+bool ClockTq6b50Family::CheckPinInterruptsStep(FamilyFrame& family)
+{
+    return CheckPortInterrupts(family, HostOf<ClockTq6b50Family>(family).gpio_);
+}

@@ -45,6 +45,8 @@ public:
 
     // Init_GPIO from the pins, with the external interrupts and their handlers.
     static void InitGpioStep(FamilyFrame& family);
+    // The check of the pin interrupts Init_GPIO cannot set up (CheckPortInterrupts).
+    static bool CheckPinInterruptsStep(FamilyFrame& family);
 
 private:
     const PortInitDesc& gpio_;

@@ -342,18 +342,20 @@ constexpr CodeLine kHandlerTQ8D406Rows[] = {
     Write(""),
     Write("}"),
     Open(kMode, 3, 3),
+    Write("uint32_t count;"),  // the captured count both capture reads fill
+    Write(""),
     Write("if (event & TIMER_EVENT_CAPTURE_GRA)"),
-    Write("{"),                                                                   // 20
+    Write("{"),                                                                   // 22
     Write("\t/* Timer Capture A event */"),
     Write("\tHAL_TIMER_GetCaptureCount(TIMER_ID_$i, &count, TIMER_CAPTURE_REG_GRA);"),
     Write(""),
     Write("}"),
-    Write(""),                                                                    // 25
+    Write(""),                                                                    // 27
     Write("if (event & TIMER_EVENT_CAPTURE_GRB)"),
     Write("{"),
     Write("\t/* Timer Capture B event */"),
     Write("\tHAL_TIMER_GetCaptureCount(TIMER_ID_$i, &count, TIMER_CAPTURE_REG_GRB);"),
-    Write(""),                                                                    // 30
+    Write(""),                                                                    // 32
     Write("}"),
     Close(),
     Write("-}"),

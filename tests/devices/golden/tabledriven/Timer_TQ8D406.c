@@ -85,6 +85,8 @@ TIMER_CAPTURE_CLEAR_FALLING
 
 void app_timer7_irq_handler(uint32_t event, void *context)
 {
+	uint32_t count;
+	
 	if (event & TIMER_EVENT_CAPTURE_GRA)
 	{
 		/* Timer Capture A event */

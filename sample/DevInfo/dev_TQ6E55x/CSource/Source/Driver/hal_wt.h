@@ -4,7 +4,7 @@
 
 #include "hal_def.h"
 
-typedef enum { WT_DIV_2_7, WT_DIV_2_13, WT_DIV_2_14, WT_DIV_2_14_MUL_WT_DR } WT_DIV_Type;
+typedef enum { WT_DIV_2_7, WT_DIV_2_13, WT_DIV_2_14, WT_DIV_2_14_MUL_DR } WT_DIV_Type;
 
 typedef struct {
     WT_DIV_Type wtClkDiv;

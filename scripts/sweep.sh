@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The long random sweep of generated projects (tests/README.md, "Random sweep"): builds
+# compile_sweep in build/ and runs it over every sample device, 30 projects each unless told
+# otherwise. Options go to compile_sweep: --seed N, --projects K, --device NAME (again for
+# more), --keep DIR (failing projects with their scripts), --all (every project's report).
+# Without --seed the sweep takes one of its own and prints it first.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if [ ! -f build/build.ninja ]; then
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRIX_WERROR=ON \
+          -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+fi
+CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}" cmake --build build -j "${SWEEP_JOBS:-4}" --target compile_sweep
+
+args=("$@")
+case " $* " in
+    *" --projects "*) ;;
+    *) args=(--projects 30 "${args[@]}") ;;
+esac
+exec build/tests/compile/compile_sweep "${args[@]}"
