@@ -8,10 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ ! -f build/build.ninja ]; then
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRIX_WERROR=ON \
-          -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTRIX_WERROR=ON
 fi
-CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(pwd)}" cmake --build build -j "${SWEEP_JOBS:-4}" --target compile_sweep
+cmake --build build -j "${SWEEP_JOBS:-$(nproc)}" --target compile_sweep
 
 args=("$@")
 case " $* " in
