@@ -34,6 +34,12 @@ void EditorKeepingGrid::onPaint(wxPaintEvent&)
         return;
     wxRect r = GetUpdateRegion().GetBox();
     r.Offset(CalcUnscrolledPosition(wxPoint(0, 0)));
+    // wx draws only the cells an area reaches, but a caption's text runs from its first cell
+    // over the value cell: an area right of the divider (where an editor was, repainted when wx
+    // deletes the editor after the rows under it moved) would show the caption cut at the
+    // divider. The rows are drawn from their left edge; the paint shows only the area.
+    r.width += r.x;
+    r.x = 0;
     DrawItems(dc, static_cast<unsigned>(r.y), static_cast<unsigned>(r.y + r.height - 1), &r);
     SetInternalFlag(wxPG_FL_GOOD_SIZE_SET);
 }

@@ -1,10 +1,13 @@
 // The property grid paints as wx's own grid paints: beside a stock grid of the same items, size
 // and font, its screenshot is the same pixel row for pixel row (crisp one-pixel lines, captions
-// filled in the line colour), with nothing selected and with an editor open.
+// filled in the line colour), with nothing selected and with an editor open. A group collapsed
+// by a click on its box while its Function editor is open shows the groups below it whole, as
+// a fresh paint of the grid shows them. Every click of the collapse goes through the X server.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -16,9 +19,18 @@
 #include <wx/propgrid/propgrid.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
+#include "AppContext.h"
+#include "CDev_Parent.h"
+#include "CMainFrame.h"
+#include "CPeriWnd.h"
+#include "CPropertiesWnd.h"
+#include "DesktopTestBase.h"
 #include "GuiSupport.h"
+#include "PeriListBox.h"
 #include "PropertyGrid.h"
+#include "VantrixDesktop.h"
 #include "WxPropertyGrid.h"
 
 namespace {
@@ -263,5 +275,106 @@ TEST_F(GridPaintTest, PaintsAnOpenEditorsRowAsAStockGrid)
     PumpEvents(200);
     ExpectSameRows("editor");
 }
+
+// A pin group of a port page whose Function editor is open while a click on its box closes it:
+// the group after it moves up into the rows the editor covered.
+struct CollapseCase {
+    const char* series;
+    const char* part;
+    const char* package;
+    const char* entry;
+    const char* next;  // the beginning of the caption of the group after the one closed
+};
+
+const CollapseCase kCollapses[] = {
+    {"TQ6B40x", "TQ6B402", "64 LQFP", "GPIO-B", "#21 "},
+    {"TZ73Dx072", "TZ73D2072", "48 LQFP", "GPIO-A", "#6 "},
+};
+
+void PrintTo(const CollapseCase& c, std::ostream* os)
+{
+    *os << c.part << " " << c.entry << ", the group before " << c.next;
+}
+
+class GridCollapseTest : public DesktopTestBase, public testing::WithParamInterface<CollapseCase> {};
+
+// The index of the top-level widget item whose caption begins with `prefix`, -1 when none does.
+int GroupStartingWith(wxPropertyGrid& grid, const std::string& prefix)
+{
+    for (unsigned i = 0; i < grid.GetRoot()->GetChildCount(); ++i) {
+        if (grid.GetRoot()->Item(i)->GetLabel().utf8_string().rfind(prefix, 0) == 0)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+TEST_P(GridCollapseTest, CollapsingUnderAnOpenEditorShowsTheNextGroupWhole)
+{
+    const CollapseCase& c = GetParam();
+    VantrixDesktop desktop(Options());
+    CMainFrame* frame = StartNewProject(desktop, c.series, c.part, c.package, "collapse");
+    ASSERT_NE(frame, nullptr);
+    PeriListBox& list = *frame->periPane()->listBox();
+    const int line = CurrentDevice()->FindPeri(c.entry);
+    ASSERT_GE(line, 0);
+    wxUIActionSimulator sim;
+    list.ScrollToRow(static_cast<size_t>(line));
+    PumpEvents(50);
+    const wxRect box = list.checkBoxRect(line);
+    sim.MouseMove(list.ClientToScreen({box.GetRight() + 30, box.y + box.height / 2}));
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return g_nSelPeri == line; }, 3000));
+    PumpEvents(200);
+
+    wxPropertyGrid& grid = *frame->propertiesPane()->manager()->GetGrid();
+    const int next = GroupStartingWith(grid, c.next);
+    ASSERT_GT(next, 0) << c.next;
+    wxPGProperty* group = grid.GetRoot()->Item(static_cast<unsigned>(next - 1));
+    ASSERT_GT(group->GetChildCount(), 0u);
+    grid.EnsureVisible(group);
+    PumpEvents(100);
+    // A point of a row of the grid on the screen: in its box, or in its value cell.
+    const auto rowPoint = [&](wxPGProperty* item, bool onBox) {
+        const wxRect row = grid.GetPropertyRect(item, item);
+        const int x = onBox ? grid.GetMarginWidth() / 2 : grid.GetSplitterPosition() + 24;
+        return grid.ClientToScreen(grid.CalcScrolledPosition(wxPoint(x, row.y + row.height / 2)));
+    };
+
+    // Open the group, then the editor of its Function, as the user does.
+    if (!group->IsExpanded()) {
+        sim.MouseMove(rowPoint(group, true));
+        sim.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return group->IsExpanded(); }, 2000));
+        PumpEvents(200);
+    }
+    wxPGProperty* function = group->Item(0);
+    ASSERT_EQ(function->GetLabel(), "Function");
+    sim.MouseMove(rowPoint(function, false));
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return grid.GetSelection() == function && grid.GetEditorControl(); }, 2000));
+    PumpEvents(300);
+
+    sim.MouseMove(rowPoint(group, true));
+    sim.MouseClick();
+    ASSERT_TRUE(PumpUntil([&] { return !group->IsExpanded(); }, 2000));
+    PumpEvents(400);
+    const wxImage shown = GridOnScreen(grid);
+
+    grid.Refresh();
+    grid.Update();
+    PumpEvents(300);
+    const wxImage fresh = GridOnScreen(grid);
+    ASSERT_TRUE(shown.IsOk() && fresh.IsOk());
+    SaveImage(shown, std::string("grid-collapse-") + c.part + ".png");
+    SaveImage(fresh, std::string("grid-collapse-") + c.part + "-fresh.png");
+    int rows = 0;
+    const int first = FirstDifferentRow(shown, fresh, &rows);
+    EXPECT_EQ(first, -1) << rows << " pixel rows differ from a fresh paint, the first at "
+                         << RowDifference(shown, fresh, first);
+    desktop.Stop();
+}
+
+INSTANTIATE_TEST_SUITE_P(PortPages, GridCollapseTest, testing::ValuesIn(kCollapses),
+                         [](const testing::TestParamInfo<CollapseCase>& param) { return std::string(param.param.part); });
 
 } // namespace
