@@ -320,6 +320,22 @@ public:
 
     void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override { DoDrawBitmap(icon, x, y, true); }
 
+    // A line of text drawn as the toolkit draws it, without measuring it for a bounding box
+    // nobody reads: a page's texts are new at its first paint.
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
+    {
+        if (text.empty() || text.find('\n') != wxString::npos) {
+            wxGCDCImpl::DoDrawText(text, x, y);
+            return;
+        }
+        if (!m_logicalFunctionSupported)
+            return;
+        if (m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT)
+            m_graphicContext->DrawText(text, x, y);
+        else
+            m_graphicContext->DrawText(text, x, y, m_graphicContext->CreateBrush(m_textBackgroundColour));
+    }
+
     // A context made over a cairo context knows no size: clearing it and ending a clip need it.
     void DoGetSize(int* width, int* height) const override
     {
