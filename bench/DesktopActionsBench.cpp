@@ -725,37 +725,44 @@ void FirstSelectAsUser(benchmark::State& state, DeviceChoice device)
     std::vector<double> steps, rest;
     std::map<std::string, std::vector<double>> byLine;
     int i = 0;
+    int restarted = 0;
     for (auto _ : state) {
         const char* entry = kFirstSelectLines[i++ % std::size(kFirstSelectLines)];
-        const std::string command = "'" + std::string(self) + "' '" + kFirstSelectFlag + device.series + "," +
-                                    device.part + "," + device.package + "," + entry + "'";
-        FILE* child = popen(command.c_str(), "r");
-        if (!child) {
-            state.SkipWithError("the program could not be started");
-            return;
-        }
-        char text[512];
+        // Now and then the scripted start dialog misses its answer and the program waits for
+        // the user: a program that has not measured within a minute is ended and started again.
+        const std::string command = "timeout 60 '" + std::string(self) + "' '" + kFirstSelectFlag + device.series +
+                                    "," + device.part + "," + device.package + "," + entry + "'";
         std::string error;
         bool measured = false;
-        while (std::fgets(text, sizeof text, child)) {
-            double select = 0;
-            double alone = 0;
-            if (std::sscanf(text, "first_select %lf %lf", &select, &alone) == 2) {
-                steps.push_back(select);
-                rest.push_back(alone);
-                byLine[entry].push_back(select);
-                measured = true;
-            } else if (std::string(text).rfind("error ", 0) == 0) {
-                error = text + 6;
+        for (int attempt = 0; attempt < 3 && !measured; ++attempt) {
+            restarted += attempt > 0 ? 1 : 0;
+            FILE* child = popen(command.c_str(), "r");
+            if (!child) {
+                state.SkipWithError("the program could not be started");
+                return;
             }
+            char text[512];
+            while (std::fgets(text, sizeof text, child)) {
+                double select = 0;
+                double alone = 0;
+                if (std::sscanf(text, "first_select %lf %lf", &select, &alone) == 2) {
+                    steps.push_back(select);
+                    rest.push_back(alone);
+                    byLine[entry].push_back(select);
+                    measured = true;
+                } else if (std::string(text).rfind("error ", 0) == 0) {
+                    error = text + 6;
+                }
+            }
+            pclose(child);
         }
-        pclose(child);
         if (!measured) {
             state.SkipWithError(("the first select was not measured: " + error).c_str());
             return;
         }
         state.SetIterationTime(steps.back() / 1000.0);
     }
+    state.counters["restarted"] = restarted;
     ReportSteps(state, steps, rest);
     for (const auto& [entry, values] : byLine)
         state.counters[entry + "_max"] = Max(values);
