@@ -14,6 +14,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/propgrid/advprops.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
@@ -75,8 +76,11 @@ void SaveImage(const wxImage& image, const std::string& name)
         return true;
     }();
     (void)handlers;
-    std::filesystem::create_directories(VANTRIX_SCREENSHOT_DIR);
+    std::error_code ec;
+    std::filesystem::create_directories(VANTRIX_SCREENSHOT_DIR, ec);
     const std::string path = std::string(VANTRIX_SCREENSHOT_DIR) + "/" + name;
+    // A folder the test may not write keeps no screenshot, and no message box waits for it.
+    wxLogNull quiet;
     if (image.IsOk() && image.SaveFile(wxString::FromUTF8(path), wxBITMAP_TYPE_PNG))
         std::printf("Screenshot: %s\n", path.c_str());
 }
