@@ -3,9 +3,12 @@
 
 #include <filesystem>
 
+#include <wx/aui/auibook.h>
+
 #include "CMainFrame.h"
 #include "DeviceDatabase.h"
 #include "GuiSupport.h"
+#include "PackageViewWindow.h"
 #include "PeriListBox.h"
 
 void DesktopTestBase::SetUp()
@@ -63,4 +66,12 @@ void ClickLineText(PeriListBox& list, int line)
     PumpEvents(20);
     const wxRect box = list.checkBoxRect(line);
     list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
+}
+
+PackageViewWindow* PackageViewOf(CMainFrame& frame)
+{
+    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
+        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
+            return view;
+    return nullptr;
 }

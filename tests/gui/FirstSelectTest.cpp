@@ -5,7 +5,6 @@
 #include <string>
 
 #include <gtest/gtest.h>
-#include <wx/aui/auibook.h>
 #include <wx/eventfilter.h>
 #include <wx/uiaction.h>
 
@@ -66,14 +65,6 @@ void PrintTo(const FirstSelectCase& c, std::ostream* os)
 }
 
 class FirstSelectTest : public DesktopTestBase, public testing::WithParamInterface<FirstSelectCase> {};
-
-PackageViewWindow* PackageViewOf(CMainFrame& frame)
-{
-    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
-        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
-            return view;
-    return nullptr;
-}
 
 TEST_P(FirstSelectTest, RepaintsOnlyWhatItChanges)
 {

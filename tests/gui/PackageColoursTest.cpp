@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/aui/auibook.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -19,14 +18,6 @@
 #include "VantrixDesktop.h"
 
 namespace {
-
-PackageViewWindow* PackageViewOf(CMainFrame& frame)
-{
-    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
-        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
-            return view;
-    return nullptr;
-}
 
 // A point inside pin n's square, clear of its number, on the screen; none when the window does
 // not show it.
