@@ -9,13 +9,15 @@
 // peripheral line, a click on the item's value, keys typed, Return), on the clock page and
 // the UART0 page of five families, with the program's CPU for each step. SelectAsUser and
 // TickAsUser: a click on a line's text and on a line's box, through the X server, on five
-// families, beside the same clicks on a stock wx check list and check box.
+// families, beside the same clicks on a stock wx check list and check box. FirstSelectAsUser:
+// the first click on a line's text after the main window opened, each in a fresh program.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -597,6 +599,9 @@ void EditAsUser(benchmark::State& state, const UserEdit& edit)
 
 // The devices whose selects and ticks are measured as the user makes them.
 const DeviceChoice kUserClickDevices[] = {kTQ8D406, kTQ6B502, kTQ6B704, kTQ6N605, kTZ73D6136};
+// Their first selects, and the TQ4D251's (its first port page the slowest of them).
+constexpr DeviceChoice kTQ4D251{"TQ4D25x", "TQ4D251", "128 LQFP"};
+const DeviceChoice kFirstSelectDevices[] = {kTQ8D406, kTQ6B502, kTQ6B704, kTQ6N605, kTZ73D6136, kTQ4D251};
 
 // The median and the slowest of a run's steps, and the rest alone (the floor of a step).
 void ReportSteps(benchmark::State& state, const std::vector<double>& steps, const std::vector<double>& rest)
@@ -672,6 +677,95 @@ void TickAsUser(benchmark::State& state, DeviceChoice device)
         state.SetIterationTime(steps.back() / 1000.0);
     }
     ReportSteps(state, steps, rest);
+}
+
+// The first select after the main window opened, as the user makes it: each sample a fresh
+// program (this benchmark started again as a process of its own, so that nothing the process
+// measured or made for an earlier program is at hand), the window shown and idle, then one
+// click through the X server on the text of a line. The lines the user starts with in turn:
+// the clock, port A and UART0.
+const char* const kFirstSelectLines[] = {"Clock", "GPIO-A", "UART0"};
+constexpr const char* kFirstSelectFlag = "--first-select=";
+
+// The first select itself, in the program started for it: prints "first_select CPU REST" (the
+// program's CPU over the click and its rest, and over the rest alone) or "error WHAT".
+int FirstSelectInThisProcess(DeviceChoice device, const std::string& entry)
+{
+    Program p(device, false);
+    CMainFrame& frame = p.frame();
+    frame.Raise();
+    WaitFor(&frame, 500);
+    const int line = p.Line(entry);
+    if (line < 0) {
+        std::printf("error no such peripheral-list entry\n");
+        return 1;
+    }
+    wxUIActionSimulator sim;
+    p.ShowLine(line);
+    WaitFor(&frame, kStepRestMs);
+    const double rest = StepCpu(frame, [] {});
+    const double select = StepCpu(frame, [&] { p.ClickLineAsUser(sim, line); }, "first select");
+    if (g_nSelPeri != line) {
+        std::printf("error the click did not select the line\n");
+        return 1;
+    }
+    std::printf("first_select %.3f %.3f\n", select, rest);
+    return 0;
+}
+
+void FirstSelectAsUser(benchmark::State& state, DeviceChoice device)
+{
+    g_program.reset();
+    char self[4096] = {};
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0) {
+        state.SkipWithError("the benchmark's own program is not found");
+        return;
+    }
+    std::vector<double> steps, rest;
+    std::map<std::string, std::vector<double>> byLine;
+    int i = 0;
+    int restarted = 0;
+    for (auto _ : state) {
+        const char* entry = kFirstSelectLines[i++ % std::size(kFirstSelectLines)];
+        // Now and then the scripted start dialog misses its answer and the program waits for
+        // the user: a program that has not measured within a minute is ended and started again.
+        const std::string command = "timeout 60 '" + std::string(self) + "' '" + kFirstSelectFlag + device.series +
+                                    "," + device.part + "," + device.package + "," + entry + "'";
+        std::string error;
+        bool measured = false;
+        for (int attempt = 0; attempt < 3 && !measured; ++attempt) {
+            restarted += attempt > 0 ? 1 : 0;
+            FILE* child = popen(command.c_str(), "r");
+            if (!child) {
+                state.SkipWithError("the program could not be started");
+                return;
+            }
+            char text[512];
+            while (std::fgets(text, sizeof text, child)) {
+                double select = 0;
+                double alone = 0;
+                if (std::sscanf(text, "first_select %lf %lf", &select, &alone) == 2) {
+                    steps.push_back(select);
+                    rest.push_back(alone);
+                    byLine[entry].push_back(select);
+                    measured = true;
+                } else if (std::string(text).rfind("error ", 0) == 0) {
+                    error = text + 6;
+                }
+            }
+            pclose(child);
+        }
+        if (!measured) {
+            state.SkipWithError(("the first select was not measured: " + error).c_str());
+            return;
+        }
+        state.SetIterationTime(steps.back() / 1000.0);
+    }
+    state.counters["restarted"] = restarted;
+    ReportSteps(state, steps, rest);
+    for (const auto& [entry, values] : byLine)
+        state.counters[entry + "_max"] = Max(values);
 }
 
 // The floor of a select and a tick: a stock wx check list of a device's length and a stock
@@ -932,6 +1026,12 @@ void Register()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
     }
+    for (const DeviceChoice& device : kFirstSelectDevices)
+        benchmark::RegisterBenchmark((std::string("FirstSelectAsUser/") + device.part).c_str(),
+                                     [&device](benchmark::State& st) { FirstSelectAsUser(st, device); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(9);
     for (const bool tick : {false, true})
         benchmark::RegisterBenchmark(tick ? "StockCheckBox/tick" : "StockCheckList/select",
                                      [tick](benchmark::State& st) { StockClicks(st, tick); })
@@ -975,6 +1075,30 @@ int main(int argc, char** argv)
     // overlay bars, as the program had them).
     if (!std::getenv("BENCH_OVERLAY_SCROLLBARS"))
         VantrixWxApp::UseClassicScrollBars();
+    // A program started for one first select: "--first-select=SERIES,PART,PACKAGE,ENTRY".
+    if (argc == 2 && std::string(argv[1]).rfind(kFirstSelectFlag, 0) == 0) {
+        std::vector<std::string> words(1);
+        for (const char c : std::string(argv[1] + std::strlen(kFirstSelectFlag))) {
+            if (c == ',')
+                words.emplace_back();
+            else
+                words.back() += c;
+        }
+        if (words.size() != 4)
+            return 2;
+        int child = 1;
+        wxApp::SetInstance(new wxApp);
+        if (!wxEntryStart(argc, argv))
+            return 1;
+        std::setlocale(LC_NUMERIC, "C");
+        {
+            wxEventLoop loop;
+            wxEventLoopActivator active(&loop);
+            child = FirstSelectInThisProcess({words[0].c_str(), words[1].c_str(), words[2].c_str()}, words[3]);
+        }
+        wxEntryCleanup();
+        return child;
+    }
     benchmark::Initialize(&argc, argv);
     wxApp::SetInstance(new wxApp);
     if (!wxEntryStart(argc, argv))

@@ -203,6 +203,12 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
     OnApplicationLook(static_cast<int>(app_.m_nLook));
 }
 
+wxVisualAttributes CMainFrame::GetDefaultAttributes() const
+{
+    static const wxVisualAttributes attributes = wxFrame::GetDefaultAttributes();
+    return attributes;
+}
+
 CMainFrame::~CMainFrame()
 {
     // The source views go before the watcher their documents are registered with.

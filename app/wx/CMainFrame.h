@@ -55,6 +55,9 @@ public:
     // Runs the start-up step before the window first shows, so that its first paint has the
     // views laid out.
     bool Show(bool show = true) override;
+    // The frame's look, asked of the toolkit once (wx asks it at every paint of the frame,
+    // making a window for it).
+    wxVisualAttributes GetDefaultAttributes() const override;
 
     // The window's place and size and the panes' layout, kept in the profile between runs.
     void SaveLayout();

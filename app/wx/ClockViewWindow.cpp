@@ -438,13 +438,17 @@ void ClockViewWindow::invalidate(bool)
     compare_.ask(this, [this] { RepaintIfChanged(); });
 }
 
-void ClockViewWindow::RepaintIfChanged()
+bool ClockViewWindow::DrawingChangedSinceLast()
 {
-    const auto draw = [this](IDrawContext& dc) {
+    return DrawingChanged(drawn_, [this](IDrawContext& dc) {
         if (CDev_Parent* dev = CurrentDevice())
             dev->DrawClockTree(this, &dc);
-    };
-    if (DrawingChanged(drawn_, draw))
+    });
+}
+
+void ClockViewWindow::RepaintIfChanged()
+{
+    if (DrawingChangedSinceLast())
         Refresh();
 }
 
@@ -485,4 +489,8 @@ void ClockViewWindow::OnPaint(wxPaintEvent&)
     WxDrawContext context(dc, ppi_);
     if (CDev_Parent* dev = CurrentDevice())
         dev->DrawClockTree(this, &context);
+    // The drawing first shown is what the first change is compared with: the first recompute
+    // after the view opened repaints it only when it changed, as every later one does.
+    if (drawn_.empty())
+        DrawingChangedSinceLast();
 }

@@ -58,13 +58,15 @@ private:
     // Lets each edit box grow only into the part of its rows that the drawing and the other
     // controls leave free; the layout is the device's and does not move afterwards.
     void GiveEditsTheirRoom(CDev_Parent& dev);
-    // Repaints when the device's drawing differs from the one last asked for.
+    // Whether the device's drawing differs from the one last asked for (or shown first), which
+    // it then replaces; repaints when it does.
+    bool DrawingChangedSinceLast();
     void RepaintIfChanged();
 
     std::map<int, std::unique_ptr<Combo>> combos_;
     std::map<int, std::unique_ptr<Edit>> edits_;
     int ppi_ = 96;  // screen resolution, asked once
-    std::vector<std::string> drawn_;  // the drawing's calls, as last repainted
+    std::vector<std::string> drawn_;  // the drawing's calls, as first shown or last asked for
     AfterAction compare_;   // the drawing compared once the action is over
     AfterAction readBack_;  // a list's controls read back once the action is over
 };

@@ -149,6 +149,7 @@ void PackageViewWindow::UpdateBacking()
         staleWhole_ = true;
     if (!staleWhole_ && stale_.IsEmpty())
         return;
+    const bool whole = staleWhole_;
     wxMemoryDC dc(backing_);
     wxRegion area(wxRect(at, client));
     if (!staleWhole_) {
@@ -167,6 +168,10 @@ void PackageViewWindow::UpdateBacking()
     stale_.Clear();
     staleWhole_ = false;
     backingAt_ = at;
+    // What the window shows whole is what the next change is compared with: the first select
+    // after the view opened repaints only the pieces it changes, as every later one does.
+    if (whole)
+        drawn_ = PiecesNow(dc);
 }
 
 namespace {
@@ -261,13 +266,18 @@ void PackageViewWindow::RepaintWhenChanged()
     compare_.ask(this, [this] { RepaintChangedPieces(); });
 }
 
+std::vector<PackageViewWindow::DrawnPiece> PackageViewWindow::PiecesNow(wxDC& measure)
+{
+    DrawnPieces drawing(measure, view_.screenDpi);
+    view_.DrawPackage(&drawing);
+    return std::move(drawing.pieces);
+}
+
 void PackageViewWindow::RepaintChangedPieces()
 {
     wxClientDC measure(this);
-    DrawnPieces drawing(measure, view_.screenDpi);
-    view_.DrawPackage(&drawing);
     std::vector<DrawnPiece> before = std::move(drawn_);
-    drawn_ = std::move(drawing.pieces);
+    drawn_ = PiecesNow(measure);
     // Another number of pieces (another device or zoom): the whole view.
     if (before.size() != drawn_.size()) {
         Refresh(true);

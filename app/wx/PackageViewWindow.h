@@ -86,6 +86,8 @@ private:
     wxWeakRef<wxFrame> preview_;
     // Repaints the pieces of the drawing that differ from those last asked for.
     void RepaintChangedPieces();
+    // The drawing's pieces as the device shows now, texts measured on `measure`.
+    std::vector<DrawnPiece> PiecesNow(wxDC& measure);
     // Where a piece lies on the drawing; empty when not known (a bitmap).
     wxRect AreaOf(const DrawnPiece& piece, wxDC& measure) const;
 
@@ -97,6 +99,6 @@ private:
     wxPoint backingAt_;     // the drawing's point at the window's top-left corner then
     wxRegion stale_;        // drawing coordinates of what is to be drawn again
     bool staleWhole_ = true;
-    std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last asked for
+    std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last drawn or asked for
     AfterAction compare_;  // the pieces compared once the action is over
 };

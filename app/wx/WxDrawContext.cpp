@@ -11,6 +11,7 @@
 #include <wx/dcmemory.h>
 #include <wx/fontenum.h>
 #include <wx/graphics.h>
+#include <wx/icon.h>
 #include <wx/settings.h>
 
 namespace {
@@ -279,12 +280,60 @@ namespace {
 
 class ExtentCachingDCImpl : public wxGCDCImpl {
 public:
-    // Over the source's own cairo context, as wx's paint device context is: a graphics context
-    // made for a window asks the window's resolution for every font it is given.
+    // Over the source's own cairo context, set up as the source is (a graphics context made for
+    // a window would ask the window's resolution for every font it is given): what it draws is
+    // what the source draws, only its texts are measured once.
     ExtentCachingDCImpl(wxDC* owner, const wxDC& dc)
-        : wxGCDCImpl(owner, wxGraphicsContext::CreateFromNative(dc.GetImpl()->GetCairoContext())),
-          size_(dc.GetSize())
+        : wxGCDCImpl(owner, Context(dc)), size_(dc.GetSize())
     {
+        if (dc.GetFont().IsOk())
+            SetFont(dc.GetFont());
+        SetTextForeground(dc.GetTextForeground());
+        SetTextBackground(dc.GetTextBackground());
+        SetBackgroundMode(dc.GetBackgroundMode());
+        SetBackground(dc.GetBackground());
+        SetPen(dc.GetPen());
+        SetBrush(dc.GetBrush());
+        // A paint draws only in the area it repaints; the source keeps to it after every clip.
+        dc.GetClippingBox(area_);
+    }
+
+    void DestroyClippingRegion() override
+    {
+        wxGCDCImpl::DestroyClippingRegion();
+        if (!area_.IsEmpty())
+            m_graphicContext->Clip(DeviceToLogicalX(area_.x), DeviceToLogicalY(area_.y), DeviceToLogicalXRel(area_.width),
+                                   DeviceToLogicalYRel(area_.height));
+    }
+
+    // As the toolkit's own device contexts draw a bitmap (a mask or a one-bit bitmap in the
+    // text colours), not as a graphics context scales one.
+    void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
+    {
+        auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+        if (!cr || !bitmap.IsOk())
+            return;
+        m_graphicContext->PushState();
+        bitmap.Draw(cr, x, y, useMask, &m_textForegroundColour, &m_textBackgroundColour);
+        m_graphicContext->PopState();
+    }
+
+    void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override { DoDrawBitmap(icon, x, y, true); }
+
+    // A line of text drawn as the toolkit draws it, without measuring it for a bounding box
+    // nobody reads: a page's texts are new at its first paint.
+    void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
+    {
+        if (text.empty() || text.find('\n') != wxString::npos) {
+            wxGCDCImpl::DoDrawText(text, x, y);
+            return;
+        }
+        if (!m_logicalFunctionSupported)
+            return;
+        if (m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT)
+            m_graphicContext->DrawText(text, x, y);
+        else
+            m_graphicContext->DrawText(text, x, y, m_graphicContext->CreateBrush(m_textBackgroundColour));
     }
 
     // A context made over a cairo context knows no size: clearing it and ending a clip need it.
@@ -335,6 +384,15 @@ public:
     }
 
 private:
+    static wxGraphicsContext* Context(const wxDC& dc)
+    {
+        wxGraphicsContext* gc = wxGraphicsContext::CreateFromNative(dc.GetImpl()->GetCairoContext());
+        // As every device context of the toolkit sets it up: a 1-pixel line at whole coordinates
+        // is drawn half a pixel off, on one row of pixels instead of smoothed across two.
+        gc->SetContentScaleFactor(dc.GetContentScaleFactor());
+        return gc;
+    }
+
     struct Extent {
         wxCoord x = 0, y = 0, descent = 0, leading = 0;
     };
@@ -346,6 +404,7 @@ private:
         return known;
     }
     wxSize size_;
+    wxRect area_;  // the source's clip, in device coordinates
     mutable Extents* extents_ = nullptr;
 };
 

@@ -81,8 +81,11 @@ private:
 };
 
 // A graphics device context over a window's paint (or a memory) device context that measures
-// each text once per font: wx's drawing of a text measures it again for a bounding box nobody
-// reads, and wx's property grid asks the character height for every value it draws.
+// each text once per font and draws a text without measuring it: wx's drawing of a text
+// measures it for a bounding box nobody reads, and wx's property grid asks the character
+// height for every value it draws. Everything else is drawn as the source draws it: one-pixel
+// lines on one row of pixels, the source's clip kept after every clip of its own, bitmaps as
+// the toolkit's device contexts draw them.
 class ExtentCachingDC : public wxDC {
 public:
     // Draws through the cairo context of `dc`, which must outlive this one.

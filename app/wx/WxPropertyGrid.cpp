@@ -2,6 +2,8 @@
 #include "WxPropertyGrid.h"
 
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
+#include <wx/renderer.h>
 #include <wx/propgrid/advprops.h>
 
 #include "AppContext.h"
@@ -34,8 +36,42 @@ void EditorKeepingGrid::onPaint(wxPaintEvent&)
         return;
     wxRect r = GetUpdateRegion().GetBox();
     r.Offset(CalcUnscrolledPosition(wxPoint(0, 0)));
+    // wx draws only the cells an area reaches, but a caption's text runs from its first cell
+    // over the value cell: an area right of the divider (where an editor was, repainted when wx
+    // deletes the editor after the rows under it moved) would show the caption cut at the
+    // divider. The rows are drawn from their left edge; the paint shows only the area.
+    r.width += r.x;
+    r.x = 0;
     DrawItems(dc, static_cast<unsigned>(r.y), static_cast<unsigned>(r.y + r.height - 1), &r);
     SetInternalFlag(wxPG_FL_GOOD_SIZE_SET);
+}
+
+void EditorKeepingGrid::DrawExpanderButton(wxDC& dc, const wxRect& rect, wxPGProperty* property) const
+{
+    // A group's box lies on the margin, which wx has just filled in the margin colour: the
+    // toolkit's drawing of it on that ground is the same every time. Other boxes (an item's
+    // own sub-items) lie on their cell and are drawn by wx.
+    if (!property->IsCategory()) {
+        wxPropertyGrid::DrawExpanderButton(dc, rect, property);
+        return;
+    }
+    const double scale = GetContentScaleFactor();
+    if (boxGround_ != m_colMargin || boxScale_ != scale || boxes_[0].GetLogicalSize() != rect.GetSize()) {
+        boxGround_ = m_colMargin;
+        boxScale_ = scale;
+        for (int open = 0; open < 2; ++open) {
+            wxBitmap& box = boxes_[open];
+            box.CreateWithDIPSize(rect.GetSize(), scale, 24);
+            wxMemoryDC memory(box);
+            memory.SetBackground(wxBrush(m_colMargin));
+            memory.Clear();
+            // Where wx puts it in the margin (its icon is square on this toolkit).
+            const wxRect at(m_gutterWidth, m_buttonSpacingY, m_iconWidth, m_iconWidth);
+            wxRendererNative::Get().DrawTreeItemButton(const_cast<EditorKeepingGrid*>(this), memory, at,
+                                                       open ? static_cast<int>(wxCONTROL_EXPANDED) : 0);
+        }
+    }
+    dc.DrawBitmap(boxes_[property->IsExpanded() ? 1 : 0], rect.x, rect.y);
 }
 
 void EditorKeepingGrid::DoThaw()

@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/eventfilter.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
@@ -41,12 +42,20 @@ public:
 
 protected:
     void DoThaw() override;
+    // The box of a group, as the toolkit draws it on the margin, drawn by the toolkit once per
+    // state: asking the theme costs more than the rest of the group's line.
+    void DrawExpanderButton(wxDC& dc, const wxRect& rect, wxPGProperty* property) const override;
 
 private:
     // wx's paint of the lines, on a device context that measures each text once.
     void onPaint(wxPaintEvent& event);
 
     bool keepEditor_ = false;
+    // A group's part of the margin with its closed and its open box, and what they were drawn
+    // for: the margin's size and colour, the resolution.
+    mutable wxBitmap boxes_[2];
+    mutable wxColour boxGround_;
+    mutable double boxScale_ = 0;
 };
 
 // A grid manager whose grid keeps its editor: made in two steps (construct, then Create), so

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <wx/aui/auibook.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
