@@ -76,10 +76,3 @@ void ClickLineText(PeriListBox& list, int line)
     list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
 }
 
-PackageViewWindow* PackageViewOf(CMainFrame& frame)
-{
-    for (size_t i = 0; i < frame.documents()->GetPageCount(); ++i)
-        if (auto* view = dynamic_cast<PackageViewWindow*>(frame.documents()->GetPage(i)))
-            return view;
-    return nullptr;
-}

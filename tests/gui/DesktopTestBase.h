@@ -17,8 +17,6 @@ PackageViewWindow* PackageViewOf(CMainFrame& frame);
 
 // A click on the text of a line of the peripheral list, scrolled into view first.
 void ClickLineText(PeriListBox& list, int line);
-// The package view among the main window's documents, nullptr when none is open.
-PackageViewWindow* PackageViewOf(CMainFrame& frame);
 
 // A desktop program on a copy of the sample database, with a documents folder, a profile and
 // scripted message boxes and shell of its own; the registry is freed after each test.
