@@ -75,4 +75,3 @@ void ClickLineText(PeriListBox& list, int line)
     const wxRect box = list.checkBoxRect(line);
     list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
 }
-
