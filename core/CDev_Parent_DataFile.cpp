@@ -120,6 +120,13 @@ bool DecodeRegImage(std::string_view line, RegImage& image)
     return true;
 }
 
+// Notes the pin record that a save writes as "PORT012" or "PCOM012" as read.
+void NotePinRecord(std::FILE* file, const char* keyword, int pin)
+{
+    if (IsNotedLoad(file))
+        NoteReadRecord(file, Sprintf("%s%03d", keyword, pin));
+}
+
 } // namespace
 
 bool CDev_Parent::WriteProjectPaths(std::FILE* file)
@@ -177,8 +184,12 @@ bool CDev_Parent::ReadPeriEnables(std::FILE* file)
             return false;
         }
         const int index = FindPeri(line.substr(start, end - start));
-        if (index >= 0 && !IsAlwaysEnabledPeri(peris[static_cast<std::size_t>(index)].name))
-            peris[static_cast<std::size_t>(index)].enabled = flag != 0;
+        if (index < 0)
+            return false;
+        peri_pin_struct& entry = peris[static_cast<std::size_t>(index)];
+        if (!IsAlwaysEnabledPeri(entry.name))
+            entry.enabled = flag != 0;
+        NoteReadRecord(file, "*" + entry.name);
         return false;
     });
     return true;
@@ -211,21 +222,22 @@ bool CDev_Parent::ReadPinLines(std::FILE* file)
             int v[kPinFields];
             if (!ScanInts(rest, v, kPinFields)) {
                 NoteUnreadableRecord(file, line);
-            } else {
-                if (pinStruct* p = Pin(v[0])) {
-                    p->func = v[1];
-                    p->irqMode = v[2];
-                    p->irqVector = v[3];
-                    p->reserved1 = v[4];
-                    p->reserved2 = v[5];
-                    p->attr = v[6];
-                }
+            } else if (pinStruct* p = Pin(v[0])) {
+                p->func = v[1];
+                p->irqMode = v[2];
+                p->irqVector = v[3];
+                p->reserved1 = v[4];
+                p->reserved2 = v[5];
+                p->attr = v[6];
+                NotePinRecord(file, "PORT", v[0]);
             }
-        } else if (line.compare(0, 4, "PCOM") == 0) {
+        } else if (StartsWithNoCase(line, "PCOM")) {
             int n = 0;
             pinStruct* p = ScanInts(rest, &n, 1) ? Pin(n) : nullptr;
-            if (p && line.size() > 8)
+            if (p && line.size() > 8) {
                 p->comment = Truncate(std::string_view(line).substr(8), kMaxPinText);
+                NotePinRecord(file, "PCOM", n);
+            }
         }
         return false;
     });
@@ -256,8 +268,11 @@ bool CDev_Parent::ReadRegImage(std::FILE* file, RegImage& image, char key, int i
     ForEachRecordLine(file, kMaxRecordLine, [&](const std::string& line) {
         if (BlockInstance(line, key) != instance)
             return false;
-        if (DecodeRegImage(line, image))
+        if (DecodeRegImage(line, image)) {
+            if (IsNotedLoad(file))
+                NoteReadRecord(file, Sprintf("%c%02X", key, instance));
             return true;
+        }
         NoteUnreadableRecord(file, line);
         return false;
     });
@@ -290,6 +305,7 @@ bool CDev_Parent::ReadWholeByteRecord(std::FILE* file, void* bytes, int count, c
             return true;
         }
         DecodeHex(line, kByteRecordHexStart, static_cast<unsigned char*>(bytes), n);
+        NoteReadRecord(file, std::string(1, key));
         whole = true;
         return true;
     });
@@ -307,6 +323,8 @@ bool CDev_Parent::ReadByteRecord(std::FILE* file, void* bytes, int count, char k
         // The bytes before a damaged one are kept.
         if (DecodeHex(line, kByteRecordHexStart, static_cast<unsigned char*>(bytes), n) < n)
             NoteUnreadableRecord(file, line);
+        else
+            NoteReadRecord(file, std::string(1, key));
         return true;
     });
     return true;

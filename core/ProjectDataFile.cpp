@@ -133,11 +133,22 @@ DiskIdentity IdentityOf(const std::string& path)
 // What the program knows of a data file it read.
 struct DataFileState {
     DiskIdentity known;                   // the file as this program last read or wrote it
-    std::string text;                     // what the last load read
+    std::string text;                     // what the last load read, as it was on disk
     bool checkPending = false;            // that load's check has not run yet
     std::vector<std::string> unreadable;  // record lines the readers could not read
+    std::set<std::string> read;           // records the readers read, named as a save writes them
     std::string sessionCopy;              // where this session saves after the user kept a changed file
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The records of a file's text: what follows a byte order mark.
+std::string_view Records(std::string_view text)
+{
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
 
 std::map<std::string, DataFileState>& States()
 {
@@ -148,7 +159,7 @@ std::map<std::string, DataFileState>& States()
 // The load whose stream the readers are reading, nullptr between loads.
 struct Loading {
     std::FILE* file = nullptr;
-    std::string path;
+    DataFileState* state = nullptr;
 };
 
 Loading& CurrentLoad()
@@ -251,12 +262,14 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
     DataFileState& state = States()[path];
     state.checkPending = false;
     state.unreadable.clear();
+    state.read.clear();
     state.text.clear();
     if (in_.status == InputStatus::Ok) {
-        stream_ = std::make_unique<MemoryFile>(in_.text);
         state.text = in_.text;
+        in_.text.erase(0, in_.text.size() - Records(in_.text).size());
+        stream_ = std::make_unique<MemoryFile>(in_.text);
         state.checkPending = true;
-        CurrentLoad() = {stream_->file(), path};
+        CurrentLoad() = {stream_->file(), &state};
     } else if (in_.status != InputStatus::Missing) {
         ReportRefusedLoad(path, in_.reason);
     }
@@ -272,17 +285,24 @@ ProjectDataLoad::~ProjectDataLoad()
 
 void NoteUnreadableRecord(std::FILE* file, const std::string& line)
 {
-    const Loading& loading = CurrentLoad();
-    if (file && file == loading.file)
-        AddOnce(States()[loading.path].unreadable, RecordName(line));
+    if (IsNotedLoad(file))
+        AddOnce(CurrentLoad().state->unreadable, RecordName(line));
+}
+
+bool IsNotedLoad(std::FILE* file) { return file && file == CurrentLoad().file; }
+
+void NoteReadRecord(std::FILE* file, std::string name)
+{
+    if (IsNotedLoad(file))
+        CurrentLoad().state->read.insert(std::move(name));
 }
 
 namespace {
 
 // After `dev` loaded the data file at `path`: when that load read the file, the records it
 // could not read: a line cut short at the end of the file, lines a reader could not read, and
-// records the device writes that the file does not hold. Each is named by the line's first
-// word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
+// records the device writes that the file does not hold and no reader read. Each is named by
+// the line's first word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
 std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path)
 {
     const auto found = States().find(path);
@@ -292,8 +312,9 @@ std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path
     state.checkPending = false;
     std::vector<std::string> unread = state.unreadable;
     // Every line the program writes ends with a line feed: a last line without one was cut.
-    const std::vector<std::string_view> lines = Lines(state.text);
-    if (!state.text.empty() && state.text.back() != '\n') {
+    const std::string_view records = Records(state.text);
+    const std::vector<std::string_view> lines = Lines(records);
+    if (!records.empty() && records.back() != '\n') {
         const std::string cut = RecordName(lines.back());
         const auto noted = std::find(unread.begin(), unread.end(), cut);
         if (noted != unread.end())
@@ -301,15 +322,15 @@ std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path
         else
             unread.push_back(cut + " (cut short)");
     }
-    // What a save would write now: each of its records must have been in the file. The project
-    // paths are optional records.
+    // What a save would write now: each of its records must have been in the file, as the save
+    // writes it or as a reader read it. The project paths are optional records.
     std::string written;
     {
         const ProjectDataCapture capture;
         dev.SaveDeviceSettings();
         written = capture.text();
     }
-    std::set<std::string> present;
+    std::set<std::string> present = state.read;
     for (const std::string_view line : lines)
         present.insert(RecordName(line));
     for (const std::string_view line : Lines(written)) {
@@ -352,7 +373,7 @@ bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path)
     const ProjectDataCapture capture;
     dev.SaveDeviceSettings();
     const auto found = States().find(path);
-    return found == States().end() || capture.text() != found->second.text;
+    return found == States().end() || capture.text() != Records(found->second.text);
 }
 
 namespace {

@@ -20,7 +20,8 @@ class CDev_Parent;
 
 class ProjectDataLoad {
 public:
-    // Reads the file at `path` (InputFile's rules); a missing file loads nothing, silently.
+    // Reads the file at `path` (InputFile's rules); a missing file loads nothing, silently. A
+    // UTF-8 byte order mark that an editor put before the first record is no part of it.
     explicit ProjectDataLoad(const std::string& path);
     ~ProjectDataLoad();
     ProjectDataLoad(const ProjectDataLoad&) = delete;
@@ -73,10 +74,16 @@ private:
 
 // Notes a record line that a reader recognised but could not read (during a load only).
 void NoteUnreadableRecord(std::FILE* file, const std::string& line);
+// Whether `file` is the stream of the load in progress, whose reads are noted.
+bool IsNotedLoad(std::FILE* file);
+// Notes that a reader read the record a save writes with the first word `name` ("PORT012",
+// "*UART0", "A03"), however the file spelt it (a keyword or a name in another case, instance
+// digits in lower case): a record that was read is no damage.
+void NoteReadRecord(std::FILE* file, std::string name);
 
 // After `dev` loaded the data file at `path` (ProjectDataLoad), the records that load could not
 // read: a line cut short at the end of the file, lines a reader could not read, and records
-// the device writes that the file does not hold. When there are any, the file as it was is
+// the device writes that the file does not hold and no reader read. When there are any, the file as it was is
 // copied beside it ("<path>.damaged", ...) before any save can replace it, and the user is
 // told which records (by the line's first word: "PORT012", "*UART0", "A03") and where the copy
 // is. True when the file was whole.

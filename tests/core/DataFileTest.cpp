@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "AtomicFileWriter.h"
 #include "CDev_Parent.h"
+#include "ProjectDataFile.h"
 #include "TestSupport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -62,6 +66,43 @@ public:
 
     RegImage block{};
     ClockItem clock{};
+};
+
+// The same records, loaded and saved as the families do it (ProjectDataLoad, ProjectDataSave),
+// with a second settings block whose instance (0x2C) has a letter among its digits.
+class CheckedDevice : public DataFileDevice {
+public:
+    bool SaveDeviceSettings() override
+    {
+        ProjectDataSave save(g_szVdaPath);
+        std::FILE* f = save.file();
+        if (!f)
+            return false;
+        WriteProjectPaths(f);
+        WritePeriEnables(f);
+        WritePinLines(f);
+        WriteRegImage(f, block, 'A', 3);
+        WriteByteRecord(f, &clock, sizeof clock, 'K');
+        WriteRegImage(f, second, 'B', 0x2C);
+        return save.commit();
+    }
+
+    bool LoadDeviceSettings() override
+    {
+        const ProjectDataLoad load(g_szVdaPath);
+        std::FILE* f = load.file();
+        if (!f)
+            return false;
+        ReadProjectPaths(f);
+        ReadPeriEnables(f);
+        ReadPinLines(f);
+        ReadRegImage(f, block, 'A', 3);
+        ReadByteRecord(f, &clock, sizeof clock, 'K');
+        ReadRegImage(f, second, 'B', 0x2C);
+        return true;
+    }
+
+    RegImage second{};
 };
 
 // The state the hand-written base_records.vda holds.
@@ -427,6 +468,84 @@ TEST_F(DataFile, LongestAcceptedRecordLine)
     EXPECT_EQ(dev.Pin(12)->comment, "ok" + std::string(125, ' '));
     Load("PCOM013 no" + std::string(1489, ' ') + "\n");
     EXPECT_EQ(dev.Pin(13)->comment, "");
+}
+
+// What a load of a damaged file tells: the records named, the file kept as it was beside it.
+std::string DamageMessage(const std::string& path, const std::string& records, bool one)
+{
+    return "The project data file '" + path + "' is damaged: " + (one ? "this record" : "these records") +
+           " could not be read:\n" + records + "\n" +
+           (one ? "That setting was not read: it keeps the value the program had for it.\n"
+                : "Those settings were not read: they keep the values the program had for them.\n") +
+           "The file as it was is kept as '" + path + ".damaged'.";
+}
+
+std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    for (const auto& [from, to] : changes) {
+        EXPECT_NE(text.find(from), std::string::npos) << from;
+        ReplaceAll(text, from, to);
+    }
+    return text;
+}
+
+// A record that a reader reads is no damage, however the file spells it (keywords and names in
+// any case, hex digits in lower case, a pin number without its zeros, a byte order mark before
+// the first line); a record no reader reads (a key is a character of its own: "a03" is no
+// "A03") is told, and so is a damaged line after a byte order mark.
+TEST_F(DataFile, RecordsTheReadersReadAreNoDamage)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string whole =
+        ReadFileBytes(Fixture("base_records.vda")) + "B2C 0A000000" + std::string(1048, '0') + "\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string unread;  // the records told, "" when none
+        bool applied;        // every setting of the file was read
+        bool saveSame;       // a save now writes the file's records as they are
+    };
+    const Case cases[] = {
+        {"keywords, names and hex digits in lower case",
+         Replaced(whole, {{"ProjectPath", "projectpath"}, {"ProjectFile", "projectfile"}, {"*Clock", "*clock"},
+                          {"*GPIO-A", "*gpio-a"}, {"*UART0", "*uart0"}, {"*ADC", "*adc"}, {"\nPORT", "\nport"},
+                          {"\nPCOM", "\npcom"}, {"F03F", "f03f"}, {"60E38641", "60e38641"}, {"B2C", "B2c"}}),
+         "", true, false},
+        {"keywords and names in mixed case",
+         Replaced(whole, {{"ProjectPath", "PROJECTpath"}, {"*UART0", "*Uart0"}, {"*GPIO-A", "*GpIo-a"},
+                          {"\nPORT0", "\nPoRt0"}, {"PCOM012", "pCoM012"}}),
+         "", true, false},
+        {"names and pin numbers as the readers take them",
+         Replaced(whole, {{"*UART0 1", "* UART0 1"}, {"PORT003 ", "PORT3 "}, {"PORT016 ", "PORT 16 "}}), "", true,
+         false},
+        {"a byte order mark before the first record", bom + whole, "", true, true},
+        {"a byte order mark, then a damaged record",
+         bom + Replaced(whole, {{"PORT005 -1 0 0 0 0 0", "PORT005 -1 0"}}), "PORT005", true, false},
+        {"keys in another case",
+         Replaced(whole, {{"\nA03 ", "\na03 "}, {"\nK ", "\nk "}}), "A03, K", false, false},
+    };
+    CheckedDevice expected;
+    SetGoldenState(expected);
+    expected.second.word[0] = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.messages.shown.clear();
+        fs::remove(g_strVdaPath + ".damaged");
+        WriteFileBytes(g_strVdaPath, c.text);
+        CheckedDevice d;
+        ASSERT_TRUE(d.LoadDeviceSettings());
+        EXPECT_EQ(CheckLoadedProjectData(d, g_strVdaPath), c.unread.empty());
+        if (c.unread.empty()) {
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{});
+            EXPECT_FALSE(fs::exists(g_strVdaPath + ".damaged"));
+        } else {
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{DamageMessage(
+                                              g_strVdaPath, c.unread, c.unread.find(',') == std::string::npos)});
+            EXPECT_EQ(ReadFileBytes(g_strVdaPath + ".damaged"), c.text);
+        }
+        EXPECT_EQ(Snapshot(d) == Snapshot(expected) && d.second.word[0] == 10, c.applied);
+        EXPECT_EQ(ProjectDataWouldChange(d, g_strVdaPath), !c.saveSame);
+    }
 }
 
 } // namespace
