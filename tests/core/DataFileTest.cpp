@@ -42,11 +42,7 @@ public:
         AtomicFileWriter w(g_szVdaPath);
         if (!w.file())
             return false;
-        WriteProjectPaths(w.file());
-        WritePeriEnables(w.file());
-        WritePinLines(w.file());
-        WriteRegImage(w.file(), block, 'A', 3);
-        WriteByteRecord(w.file(), &clock, sizeof clock, 'K');
+        WriteRecords(w.file());
         return w.commit();
     }
 
@@ -55,13 +51,27 @@ public:
         std::FILE* f = std::fopen(g_szVdaPath.c_str(), "r");
         if (!f)
             return false;
+        ReadRecords(f);
+        std::fclose(f);
+        return true;
+    }
+
+    void WriteRecords(std::FILE* f)
+    {
+        WriteProjectPaths(f);
+        WritePeriEnables(f);
+        WritePinLines(f);
+        WriteRegImage(f, block, 'A', 3);
+        WriteByteRecord(f, &clock, sizeof clock, 'K');
+    }
+
+    void ReadRecords(std::FILE* f)
+    {
         ReadProjectPaths(f);
         ReadPeriEnables(f);
         ReadPinLines(f);
         ReadRegImage(f, block, 'A', 3);
         ReadByteRecord(f, &clock, sizeof clock, 'K');
-        std::fclose(f);
-        return true;
     }
 
     RegImage block{};
@@ -78,11 +88,7 @@ public:
         std::FILE* f = save.file();
         if (!f)
             return false;
-        WriteProjectPaths(f);
-        WritePeriEnables(f);
-        WritePinLines(f);
-        WriteRegImage(f, block, 'A', 3);
-        WriteByteRecord(f, &clock, sizeof clock, 'K');
+        WriteRecords(f);
         WriteRegImage(f, second, 'B', 0x2C);
         return save.commit();
     }
@@ -93,11 +99,7 @@ public:
         std::FILE* f = load.file();
         if (!f)
             return false;
-        ReadProjectPaths(f);
-        ReadPeriEnables(f);
-        ReadPinLines(f);
-        ReadRegImage(f, block, 'A', 3);
-        ReadByteRecord(f, &clock, sizeof clock, 'K');
+        ReadRecords(f);
         ReadRegImage(f, second, 'B', 0x2C);
         return true;
     }
