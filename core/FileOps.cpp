@@ -132,6 +132,19 @@ bool ChainHolds(fs::path path, const FolderId& id)
     }
 }
 
+// The folder of `set` that `path` or one of the folders it lies in (as far as they exist) is.
+const std::string* ChainIn(fs::path path, const FolderSet& set)
+{
+    for (;;) {
+        if (const std::string* found = set.Find(path.string()))
+            return found;
+        const fs::path parent = path.parent_path();
+        if (parent.empty() || parent == path)
+            return nullptr;
+        path = parent;
+    }
+}
+
 constexpr const char* kDestinationInside = "The destination is a subtree of the source:";
 constexpr const char* kSourceInside = "The source is a subtree of the destination:";
 
@@ -477,11 +490,18 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
             *failedPath = source;
         return false;
     }
-    // A copy into its own tree would copy what it writes, for ever.
-    if (const char* nested = NestedTrees(root.string(), destination)) {
-        RecordFileFailure(destination, nested + (" " + root.string()));
+    // A copy into its own tree would copy what it writes, for ever: refused before anything is
+    // written, wherever the destination shows a folder of the source.
+    FolderSet sourceFolders;
+    sourceFolders.AddTree(root.string());
+    const char* nested = NestedTrees(root.string(), destination, &sourceFolders);
+    const std::optional<FolderOverlap> inside =
+        nested ? std::nullopt : FindFolderWrittenInto(sourceFolders, destination, {{root.string(), destination}});
+    if (nested || inside) {
+        const std::string at = inside ? inside->destination : destination;
+        RecordFileFailure(at, (nested ? nested : kDestinationInside) + (" " + root.string()));
         if (failedPath)
-            *failedPath = destination;
+            *failedPath = at;
         return false;
     }
     const fs::path parent = fs::path(destination).parent_path();
@@ -528,14 +548,163 @@ const std::vector<std::string>& SkippedEntries() { return Skipped(); }
 
 void ClearSkippedEntries() { Skipped().clear(); }
 
-const char* NestedTrees(const std::string& source, const std::string& destination)
+const char* NestedTrees(const std::string& source, const std::string& destination, const FolderSet* sourceFolders)
 {
     const fs::path from = Resolved(source), to = Resolved(destination);
-    if (IsWithin(to, from) || ChainHolds(to, IdOf(from)))
+    FolderSet walked;
+    if (!sourceFolders) {
+        walked.AddTree(from.string());
+        sourceFolders = &walked;
+    }
+    if (IsWithin(to, from) || ChainIn(to, *sourceFolders))
         return kDestinationInside;
     if (IsWithin(from, to) || ChainHolds(from, IdOf(to)))
         return kSourceInside;
     return nullptr;
+}
+
+void FolderSet::AddTree(const std::string& root)
+{
+    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0)
+        Walk(fd, root);
+}
+
+// Takes the folder open at `fd` (closed here) and the folders below it, each once: a folder
+// met again (a bind mount of a folder inside itself) is not walked again.
+void FolderSet::Walk(int fd, const std::string& path)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !paths_.emplace(Key{st.st_dev, st.st_ino}, path).second) {
+        ::close(fd);
+        return;
+    }
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return;
+    }
+    std::vector<std::string> folders;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name(entry->d_name);
+        if (name == "." || name == "..")
+            continue;
+        struct stat child {};
+        if (entry->d_type == DT_DIR ||
+            (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(dir), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) == 0 &&
+             S_ISDIR(child.st_mode)))
+            folders.emplace_back(name);
+    }
+    for (const std::string& name : folders) {
+        const int sub = ::openat(::dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat child {};
+        if (sub >= 0)
+            Walk(sub, path + "/" + name);
+        // A folder that cannot be entered is still a folder of the tree.
+        else if (::fstatat(::dirfd(dir), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(child.st_mode))
+            paths_.emplace(Key{child.st_dev, child.st_ino}, path + "/" + name);
+    }
+    ::closedir(dir);
+}
+
+void FolderSet::AddFolder(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
+        paths_.emplace(Key{st.st_dev, st.st_ino}, path);
+}
+
+const std::string* FolderSet::Find(const std::string& path) const
+{
+    struct stat st {};
+    if (paths_.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return nullptr;
+    const auto found = paths_.find(Key{st.st_dev, st.st_ino});
+    return found == paths_.end() ? nullptr : &found->second;
+}
+
+FolderSet DatabaseFolders(const std::string& database, const std::string& deviceFolder)
+{
+    FolderSet set;
+    std::error_code ec;
+    for (fs::directory_iterator it(database, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (StartsWithNoCase(it->path().filename().string(), "dev_") && it->is_directory(kind) &&
+            fs::is_regular_file(ResolveNoCase((it->path() / "Package.txt").string()), kind))
+            set.AddTree(it->path().string());
+    }
+    set.AddTree(deviceFolder);
+    // The database folder itself, without the folders in it that are no device's.
+    set.AddFolder(database);
+    return set;
+}
+
+namespace {
+
+// Whether a real folder (no link) stands at `path`.
+bool IsRealFolder(const fs::path& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The first folder of `set` among `destination` and the folders below it that a copy of the
+// tree `source` reaches, matched as CopyTreeAt matches names; both stand there as folders.
+std::optional<FolderOverlap> FindInCopy(const FolderSet& set, const fs::path& source, const fs::path& destination)
+{
+    if (const std::string* found = set.Find(destination.string()))
+        return FolderOverlap{*found, destination.string()};
+    std::error_code ec;
+    std::vector<fs::path> folders;
+    for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code kind;
+        if (fs::is_directory(it->symlink_status(kind)))
+            folders.push_back(it->path());
+    }
+    std::sort(folders.begin(), folders.end());
+    for (const fs::path& folder : folders) {
+        const std::string name = folder.filename().string();
+        const std::string match = MatchNoCase(destination, name);
+        const fs::path target = destination / (match.empty() ? name : match);
+        if (!IsRealFolder(target))
+            continue;
+        if (auto found = FindInCopy(set, folder, target))
+            return found;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const std::string& project,
+                                                   const std::vector<TreeWrite>& writes)
+{
+    if (!IsRealFolder(project))
+        return std::nullopt;
+    if (const std::string* found = set.Find(project))
+        return FolderOverlap{*found, project};
+    for (const TreeWrite& write : writes) {
+        // The folders between the project folder and the destination.
+        const fs::path relative = fs::path(write.destination).lexically_relative(project);
+        if (relative.empty() || *relative.begin() == "..")
+            continue;
+        fs::path at(project);
+        bool there = true;
+        for (const fs::path& part : relative) {
+            if (part == ".")
+                continue;
+            at /= part;
+            there = IsRealFolder(at);
+            if (!there)
+                break;
+            if (const std::string* found = set.Find(at.string()))
+                return FolderOverlap{*found, at.string()};
+        }
+        if (there && !write.source.empty())
+            if (auto found = FindInCopy(set, write.source, write.destination))
+                return found;
+    }
+    return std::nullopt;
 }
 
 bool IsNestedTreesFailure(const FileFailure& failure)
