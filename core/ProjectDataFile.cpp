@@ -160,6 +160,9 @@ std::map<std::string, DataFileState>& States()
 struct Loading {
     std::FILE* file = nullptr;
     DataFileState* state = nullptr;
+    std::span<const std::string_view> lines;
+    std::span<const std::string_view> byFirst;
+    const std::array<std::uint32_t, 257>* firstAt = nullptr;
 };
 
 Loading& CurrentLoad()
@@ -182,11 +185,7 @@ std::string CopyName(const std::string& path, const char* suffix, int attempt)
     return name;
 }
 
-// A record line's name: its first word ("PORT012", "*UART0", "A03", "c").
-std::string RecordName(std::string_view line)
-{
-    return std::string(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
-}
+std::string RecordName(std::string_view line) { return std::string(RecordWord(line)); }
 
 // The lines of `text`, without their line ends.
 std::vector<std::string_view> Lines(std::string_view text)
@@ -244,6 +243,11 @@ std::string Listed(const std::vector<std::string>& names)
 
 } // namespace
 
+std::string_view RecordWord(std::string_view line)
+{
+    return line.substr(0, std::min(line.find_first_of(" \t\r"), line.size()));
+}
+
 std::string UnreadableCopyName(const std::string& path, int attempt) { return CopyName(path, ".unreadable", attempt); }
 
 std::string FreeCopyName(const std::string& path, const char* suffix)
@@ -268,8 +272,20 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
         state.text = in_.text;
         in_.text.erase(0, in_.text.size() - Records(in_.text).size());
         stream_ = std::make_unique<MemoryFile>(in_.text);
+        lines_ = Lines(in_.text);
+        // The lines sorted by their first byte, each byte's in file order (a counting sort).
+        for (const std::string_view line : lines_)
+            if (!line.empty())
+                ++firstAt_[static_cast<unsigned char>(line[0]) + 1];
+        for (std::size_t c = 1; c < firstAt_.size(); ++c)
+            firstAt_[c] += firstAt_[c - 1];
+        byFirst_.resize(firstAt_.back());
+        std::array<std::uint32_t, 257> next = firstAt_;
+        for (const std::string_view line : lines_)
+            if (!line.empty())
+                byFirst_[next[static_cast<unsigned char>(line[0])]++] = line;
         state.checkPending = true;
-        CurrentLoad() = {stream_->file(), &state};
+        CurrentLoad() = {stream_->file(), &state, lines_, byFirst_, &firstAt_};
     } else if (in_.status != InputStatus::Missing) {
         ReportRefusedLoad(path, in_.reason);
     }
@@ -283,7 +299,18 @@ ProjectDataLoad::~ProjectDataLoad()
         CurrentLoad() = {};
 }
 
-void NoteUnreadableRecord(std::FILE* file, const std::string& line)
+std::optional<std::span<const std::string_view>> LoadedLines(std::FILE* file, int first)
+{
+    if (!IsNotedLoad(file))
+        return std::nullopt;
+    const Loading& loading = CurrentLoad();
+    if (first < 0)
+        return loading.lines;
+    const auto c = static_cast<unsigned char>(first);
+    return loading.byFirst.subspan((*loading.firstAt)[c], (*loading.firstAt)[c + 1] - (*loading.firstAt)[c]);
+}
+
+void NoteUnreadableRecord(std::FILE* file, std::string_view line)
 {
     if (IsNotedLoad(file))
         AddOnce(CurrentLoad().state->unreadable, RecordName(line));
@@ -295,6 +322,12 @@ void NoteReadRecord(std::FILE* file, std::string name)
 {
     if (IsNotedLoad(file))
         CurrentLoad().state->read.insert(std::move(name));
+}
+
+void NoteReadRecord(std::FILE* file, std::string_view line, std::string_view name)
+{
+    if (IsNotedLoad(file) && RecordWord(line) != name)
+        CurrentLoad().state->read.insert(std::string(name));
 }
 
 namespace {
@@ -367,6 +400,8 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
     ShowMessage(message, MsgIcon::Exclamation);
     return false;
 }
+
+void ForgetProjectDataFile(const std::string& path) { States().erase(path); }
 
 bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path)
 {

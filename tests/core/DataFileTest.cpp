@@ -46,8 +46,18 @@ public:
         return w.commit();
     }
 
+    // Read as a stream of the file, or as the families read it, through the project data
+    // file's load, whose lines the readers walk without reading the stream again: they must
+    // read the same either way.
     bool LoadDeviceSettings() override
     {
+        if (readThroughLoad) {
+            const ProjectDataLoad load(g_szVdaPath);
+            if (!load.file())
+                return false;
+            ReadRecords(load.file());
+            return true;
+        }
         std::FILE* f = std::fopen(g_szVdaPath.c_str(), "r");
         if (!f)
             return false;
@@ -55,6 +65,7 @@ public:
         std::fclose(f);
         return true;
     }
+    static inline bool readThroughLoad = false;
 
     void WriteRecords(std::FILE* f)
     {
@@ -149,9 +160,14 @@ std::string Snapshot(const DataFileDevice& d)
     return s;
 }
 
-class DataFile : public ::testing::Test {
+class DataFile : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { g_strVdaPath = dir / "demo.vda"; }
+    void SetUp() override
+    {
+        g_strVdaPath = dir / "demo.vda";
+        DataFileDevice::readThroughLoad = GetParam();
+    }
+    void TearDown() override { DataFileDevice::readThroughLoad = false; }
     void Load(const std::string& content)
     {
         WriteFileBytes(g_strVdaPath, content);
@@ -163,14 +179,14 @@ protected:
     DataFileDevice dev;
 };
 
-TEST_F(DataFile, SaveWritesTheLinesOfTheHandWrittenFile)
+TEST_P(DataFile, SaveWritesTheLinesOfTheHandWrittenFile)
 {
     SetGoldenState(dev);
     ASSERT_TRUE(dev.SaveDeviceSettings());
     EXPECT_TRUE(FileMatchesGolden(g_strVdaPath, Fixture("base_records.vda")));
 }
 
-TEST_F(DataFile, LoadOfTheGoldenFileRestoresEveryRecord)
+TEST_P(DataFile, LoadOfTheGoldenFileRestoresEveryRecord)
 {
     DataFileDevice expected;
     SetGoldenState(expected);
@@ -179,7 +195,7 @@ TEST_F(DataFile, LoadOfTheGoldenFileRestoresEveryRecord)
     EXPECT_EQ(Snapshot(dev), Snapshot(expected));
 }
 
-TEST_F(DataFile, EveryRecordKindRoundTripsBitForBit)
+TEST_P(DataFile, EveryRecordKindRoundTripsBitForBit)
 {
     dev.projectPath = "/very/long/" + std::string(600, 'p') + "/folder";  // never cut
     dev.projectFile = "name with blanks.vpr";
@@ -214,7 +230,7 @@ TEST_F(DataFile, EveryRecordKindRoundTripsBitForBit)
     EXPECT_EQ(std::memcmp(&back.block, &dev.block, sizeof dev.block), 0);
 }
 
-TEST_F(DataFile, SettingsBlockLineLayout)
+TEST_P(DataFile, SettingsBlockLineLayout)
 {
     RegImage image{};
     image.word[0] = 258;
@@ -233,7 +249,7 @@ TEST_F(DataFile, SettingsBlockLineLayout)
     EXPECT_EQ(text.substr(1061, 4), "bFF ");
 }
 
-TEST_F(DataFile, ProjectPathLines)
+TEST_P(DataFile, ProjectPathLines)
 {
     dev.projectPath = "/old/path";
     dev.projectFile = "old.vpr";
@@ -245,7 +261,7 @@ TEST_F(DataFile, ProjectPathLines)
     EXPECT_EQ(dev.projectFile, "x.vpr");
 }
 
-TEST_F(DataFile, PeripheralEnableLines)
+TEST_P(DataFile, PeripheralEnableLines)
 {
     struct Case {
         const char* what;
@@ -275,7 +291,7 @@ TEST_F(DataFile, PeripheralEnableLines)
     EXPECT_TRUE(dev.peris[dev.FindPeri("GPIO-A")].enabled);
 }
 
-TEST_F(DataFile, PinLines)
+TEST_P(DataFile, PinLines)
 {
     Load("PORT005 2 0 0 0 0 4\nport006 1 3 2 1 0 8\nPORT000 1 1 1 1 1 1\nPORT017 1 1 1 1 1 1\n"
          "PCOM012 Reset pin\nPCOM013\nPCOM014 \nPCOM000 x\nPCOM017 x\nPORT007 1 1 1 1 1 1\nPORT007 0 0 0 0 0 2\n"
@@ -296,14 +312,14 @@ TEST_F(DataFile, PinLines)
     EXPECT_EQ(dev.Pin(13)->comment, "");
 }
 
-TEST_F(DataFile, ShortPcomLineKeepsTheComment)
+TEST_P(DataFile, ShortPcomLineKeepsTheComment)
 {
     dev.Pin(12)->comment = "kept";
     Load("PCOM012\nPCOM012 \n");
     EXPECT_EQ(dev.Pin(12)->comment, "kept");
 }
 
-TEST_F(DataFile, FirstMatchingSettingsBlockAndByteRecordWin)
+TEST_P(DataFile, FirstMatchingSettingsBlockAndByteRecordWin)
 {
     const std::string zeros(1056, '0');
     const std::string ones = "01" + std::string(1054, '0');
@@ -313,7 +329,7 @@ TEST_F(DataFile, FirstMatchingSettingsBlockAndByteRecordWin)
     EXPECT_EQ(dev.clock.divisor, 2);
 }
 
-TEST_F(DataFile, ByteRecordSetsOnlyTheBytesItHolds)
+TEST_P(DataFile, ByteRecordSetsOnlyTheBytesItHolds)
 {
     // The source 0x11223344 is stored as the bytes 44 33 22 11.
     const std::vector<std::tuple<const char*, const char*, std::int32_t>> cases = {
@@ -334,7 +350,7 @@ TEST_F(DataFile, ByteRecordSetsOnlyTheBytesItHolds)
     }
 }
 
-TEST_F(DataFile, WindowsLineEndsAreAccepted)
+TEST_P(DataFile, WindowsLineEndsAreAccepted)
 {
     g_strVdaPath = Fixture("windows_crlf.vda");
     dev.projectFile = "before.vpr";
@@ -354,7 +370,7 @@ TEST_F(DataFile, WindowsLineEndsAreAccepted)
     EXPECT_EQ(dev.clock.freq, 32768.0);
 }
 
-TEST_F(DataFile, LineBreaksInUserTextNeverReachTheFile)
+TEST_P(DataFile, LineBreaksInUserTextNeverReachTheFile)
 {
     dev.projectPath = "/work/a\nPORT001 9 9 9 9 9 9\r";
     dev.projectFile = "demo\r\n.vpr";
@@ -375,7 +391,7 @@ TEST_F(DataFile, LineBreaksInUserTextNeverReachTheFile)
     EXPECT_EQ(back.Pin(2)->comment, "firstPORT001 9 9 9 9 9 9*UART0 1");
 }
 
-TEST_F(DataFile, AFailedSaveKeepsTheOldFile)
+TEST_P(DataFile, AFailedSaveKeepsTheOldFile)
 {
     SetGoldenState(dev);
     ASSERT_TRUE(dev.SaveDeviceSettings());
@@ -386,7 +402,7 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(ReadFileBytes(g_strVdaPath), before);
 }
 
-TEST_F(DataFile, EveryOperationRefusesANullFile)
+TEST_P(DataFile, EveryOperationRefusesANullFile)
 {
     RegImage image{};
     unsigned char bytes[4] = {};
@@ -402,7 +418,7 @@ TEST_F(DataFile, EveryOperationRefusesANullFile)
     EXPECT_FALSE(dev.WriteByteRecord(nullptr, bytes, 4, 'K'));
 }
 
-TEST_F(DataFile, MissingFileChangesNothing)
+TEST_P(DataFile, MissingFileChangesNothing)
 {
     SetGoldenState(dev);
     const std::string before = Snapshot(dev);
@@ -412,7 +428,7 @@ TEST_F(DataFile, MissingFileChangesNothing)
 }
 
 // Lines that must change nothing, each alone in a file beside the path lines.
-TEST_F(DataFile, CorruptedLinesChangeNothing)
+TEST_P(DataFile, CorruptedLinesChangeNothing)
 {
     const std::string good = std::string(1056, '1');
     std::string badDigit = good;
@@ -451,7 +467,7 @@ TEST_F(DataFile, CorruptedLinesChangeNothing)
     }
 }
 
-TEST_F(DataFile, ABadLineTakesNothingFromTheGoodLineBeforeIt)
+TEST_P(DataFile, ABadLineTakesNothingFromTheGoodLineBeforeIt)
 {
     Load("PORT003 1 2 3 4 5 6\nPORT003 7 7\n*ADC 1\n*ADC\nA03 " + std::string(20, 'F') + "\nA03 " +
          std::string(1056, '0') + "\n");
@@ -463,7 +479,7 @@ TEST_F(DataFile, ABadLineTakesNothingFromTheGoodLineBeforeIt)
     EXPECT_EQ(dev.block.word[0], 0u);
 }
 
-TEST_F(DataFile, LongestAcceptedRecordLine)
+TEST_P(DataFile, LongestAcceptedRecordLine)
 {
     // 1498 characters are read; one more and the line is ignored whole.
     Load("PCOM012 ok" + std::string(1488, ' ') + "\n");
@@ -471,6 +487,13 @@ TEST_F(DataFile, LongestAcceptedRecordLine)
     Load("PCOM013 no" + std::string(1489, ' ') + "\n");
     EXPECT_EQ(dev.Pin(13)->comment, "");
 }
+
+class DataFileDamage : public ::testing::Test {
+protected:
+    void SetUp() override { g_strVdaPath = dir / "demo.vda"; }
+    HeadlessContext ctx;
+    TempDir dir;
+};
 
 // What a load of a damaged file tells: the records named, the file kept as it was beside it.
 std::string DamageMessage(const std::string& path, const std::string& records, bool one)
@@ -495,7 +518,7 @@ std::string Replaced(std::string text, const std::vector<std::pair<std::string, 
 // any case, hex digits in lower case, a pin number without its zeros, a byte order mark before
 // the first line); a record no reader reads (a key is a character of its own: "a03" is no
 // "A03") is told, and so is a damaged line after a byte order mark.
-TEST_F(DataFile, RecordsTheReadersReadAreNoDamage)
+TEST_F(DataFileDamage, RecordsTheReadersReadAreNoDamage)
 {
     const std::string bom = "\xEF\xBB\xBF";
     const std::string whole =
@@ -549,5 +572,8 @@ TEST_F(DataFile, RecordsTheReadersReadAreNoDamage)
         EXPECT_EQ(ProjectDataWouldChange(d, g_strVdaPath), !c.saveSame);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(ReadAsAStreamOrAsALoad, DataFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Load" : "Stream"; });
 
 } // namespace
