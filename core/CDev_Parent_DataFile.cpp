@@ -99,15 +99,15 @@ std::size_t DecodeHex(std::string_view line, std::size_t pos, unsigned char* out
 void EncodeHex(char* digits, const void* bytes, std::size_t count)
 {
     const auto* p = static_cast<const unsigned char*>(bytes);
-    std::size_t i = 0;
-    for (; i + kHexStep <= count; i += kHexStep) {
-        std::memcpy(digits + 2 * i, kHexPair[p[i]].data(), 2);
-        std::memcpy(digits + 2 * i + 2, kHexPair[p[i + 1]].data(), 2);
-        std::memcpy(digits + 2 * i + 4, kHexPair[p[i + 2]].data(), 2);
-        std::memcpy(digits + 2 * i + 6, kHexPair[p[i + 3]].data(), 2);
+    const unsigned char* const end = p + count;
+    for (; static_cast<std::size_t>(end - p) >= kHexStep; p += kHexStep, digits += 2 * kHexStep) {
+        std::memcpy(digits, kHexPair[p[0]].data(), 2);
+        std::memcpy(digits + 2, kHexPair[p[1]].data(), 2);
+        std::memcpy(digits + 4, kHexPair[p[2]].data(), 2);
+        std::memcpy(digits + 6, kHexPair[p[3]].data(), 2);
     }
-    for (; i < count; ++i)
-        std::memcpy(digits + 2 * i, kHexPair[p[i]].data(), 2);
+    for (; p != end; ++p, digits += 2)
+        std::memcpy(digits, kHexPair[*p].data(), 2);
 }
 
 void AppendHex(std::string& out, const void* bytes, std::size_t count)
