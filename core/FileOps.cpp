@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <sys/sysmacros.h>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -133,14 +136,14 @@ bool ChainHolds(fs::path path, const FolderId& id)
 }
 
 // The folder of `set` that `path` or one of the folders it lies in (as far as they exist) is.
-const std::string* ChainIn(fs::path path, const FolderSet& set)
+std::optional<std::string> ChainIn(fs::path path, const FolderSet& set)
 {
     for (;;) {
-        if (const std::string* found = set.Find(path.string()))
+        if (std::optional<std::string> found = set.Find(path.string()))
             return found;
         const fs::path parent = path.parent_path();
         if (parent.empty() || parent == path)
-            return nullptr;
+            return std::nullopt;
         path = parent;
     }
 }
@@ -563,16 +566,92 @@ const char* NestedTrees(const std::string& source, const std::string& destinatio
     return nullptr;
 }
 
-void FolderSet::AddTree(const std::string& root)
+void FolderSet::AddTree(const std::string& root) { roots_.push_back({root, true}); }
+
+void FolderSet::AddFolder(const std::string& path) { roots_.push_back({path, false}); }
+
+namespace {
+
+// How many mounts of this process's view show each file system (by its device numbers); empty
+// when the system does not tell.
+std::unordered_map<dev_t, int> MountsByDevice()
 {
-    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-        Walk(fd, root);
+    std::unordered_map<dev_t, int> mounts;
+    std::ifstream info("/proc/self/mountinfo");
+    std::string line;
+    while (std::getline(info, line)) {
+        // "36 35 98:0 /root /mount/point options ...": the third field is major:minor.
+        std::istringstream fields(line);
+        std::string id, parent, numbers;
+        unsigned major = 0, minor = 0;
+        char colon = 0;
+        if (fields >> id >> parent >> numbers && std::istringstream(numbers) >> major >> colon >> minor && colon == ':')
+            ++mounts[makedev(major, minor)];
+    }
+    return mounts;
+}
+
+} // namespace
+
+bool FolderSet::ShownOnce(dev_t device) const
+{
+    if (!mounts_)
+        mounts_ = MountsByDevice();
+    const auto found = mounts_->find(device);
+    return found != mounts_->end() && found->second == 1;
+}
+
+// A folder of a file system shown once has one real path: it lies in a tree exactly when that
+// path lies in the tree's.
+std::optional<std::string> FolderSet::FindByPath(const std::string& path) const
+{
+    std::error_code ec;
+    if (!real_) {
+        real_.emplace();
+        for (const Root& root : roots_) {
+            const fs::path real = fs::canonical(root.path, ec);
+            real_->push_back(ec ? std::string() : real.string());
+        }
+    }
+    const fs::path real = fs::canonical(path, ec);
+    if (ec)
+        return std::nullopt;
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        const std::string& rootReal = (*real_)[i];
+        if (rootReal.empty() || !(roots_[i].tree ? IsWithin(real, rootReal) : real == fs::path(rootReal)))
+            continue;
+        const fs::path below = real.lexically_relative(rootReal);
+        return below.empty() || below == "." ? roots_[i].path : roots_[i].path + "/" + below.string();
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FolderSet::Find(const std::string& path) const
+{
+    struct stat st {};
+    if (roots_.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return std::nullopt;
+    if (ShownOnce(st.st_dev))
+        return FindByPath(path);
+    if (!walked_) {
+        walked_ = true;
+        for (const Root& root : roots_) {
+            struct stat r {};
+            if (!root.tree) {
+                if (::stat(root.path.c_str(), &r) == 0 && S_ISDIR(r.st_mode))
+                    paths_.emplace(Key{r.st_dev, r.st_ino}, root.path);
+            } else if (const int fd = ::open(root.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
+                Walk(fd, root.path);
+            }
+        }
+    }
+    const auto found = paths_.find(Key{st.st_dev, st.st_ino});
+    return found == paths_.end() ? std::nullopt : std::optional<std::string>(found->second);
 }
 
 // Takes the folder open at `fd` (closed here) and the folders below it, each once: a folder
 // met again (a bind mount of a folder inside itself) is not walked again.
-void FolderSet::Walk(int fd, const std::string& path)
+void FolderSet::Walk(int fd, const std::string& path) const
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !paths_.emplace(Key{st.st_dev, st.st_ino}, path).second) {
@@ -607,22 +686,6 @@ void FolderSet::Walk(int fd, const std::string& path)
     ::closedir(dir);
 }
 
-void FolderSet::AddFolder(const std::string& path)
-{
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        paths_.emplace(Key{st.st_dev, st.st_ino}, path);
-}
-
-const std::string* FolderSet::Find(const std::string& path) const
-{
-    struct stat st {};
-    if (paths_.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return nullptr;
-    const auto found = paths_.find(Key{st.st_dev, st.st_ino});
-    return found == paths_.end() ? nullptr : &found->second;
-}
-
 FolderSet DatabaseFolders(const std::string& database, const std::string& deviceFolder)
 {
     FolderSet set;
@@ -652,7 +715,7 @@ bool IsRealFolder(const fs::path& path)
 // tree `source` reaches, matched as CopyTreeAt matches names; both stand there as folders.
 std::optional<FolderOverlap> FindInCopy(const FolderSet& set, const fs::path& source, const fs::path& destination)
 {
-    if (const std::string* found = set.Find(destination.string()))
+    if (const std::optional<std::string> found = set.Find(destination.string()))
         return FolderOverlap{*found, destination.string()};
     std::error_code ec;
     std::vector<fs::path> folders;
@@ -681,7 +744,7 @@ std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const s
 {
     if (!IsRealFolder(project))
         return std::nullopt;
-    if (const std::string* found = set.Find(project))
+    if (const std::optional<std::string> found = set.Find(project))
         return FolderOverlap{*found, project};
     for (const TreeWrite& write : writes) {
         // The folders between the project folder and the destination.
@@ -697,7 +760,7 @@ std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const s
             there = IsRealFolder(at);
             if (!there)
                 break;
-            if (const std::string* found = set.Find(at.string()))
+            if (const std::optional<std::string> found = set.Find(at.string()))
                 return FolderOverlap{*found, at.string()};
         }
         if (there && !write.source.empty())

@@ -58,9 +58,11 @@ struct CopySources {
 bool CopyTree(const std::string& source, const std::string& destination, std::string* failedPath = nullptr,
               const CopySources& from = {});
 
-// Folders as the system knows them (device and inode), each with the path under which it was
-// met: one folder shown under another path (a bind mount, a container's volume) is found
-// whatever path shows it.
+// Folders as the system knows them (device and inode), each with the path under which a walk
+// meets it: one folder shown under another path (a bind mount, a container's volume) is found
+// whatever path shows it. Nothing is walked until a folder is asked about, and only when the
+// file system that folder is on is shown by more than one mount: where it is shown once, its
+// real path alone tells whether it lies in one of the trees.
 class FolderSet {
 public:
     // Every folder of the tree at `root` (a link at the root followed, none below it, every file
@@ -68,9 +70,9 @@ public:
     void AddTree(const std::string& root);
     // The folder at `path` (a link followed) alone.
     void AddFolder(const std::string& path);
-    // The path under which the folder at `path` (a link followed) was met; nullptr when it is
-    // none of them.
-    const std::string* Find(const std::string& path) const;
+    // The path under which the walk meets the folder at `path` (a link followed); nothing when it
+    // is none of them.
+    std::optional<std::string> Find(const std::string& path) const;
 
 private:
     struct Key {
@@ -81,8 +83,18 @@ private:
     struct Hash {
         std::size_t operator()(const Key& k) const { return std::hash<ino_t>()(k.inode) * 31 + k.device; }
     };
-    void Walk(int fd, const std::string& path);
-    std::unordered_map<Key, std::string, Hash> paths_;
+    struct Root {
+        std::string path;
+        bool tree;
+    };
+    bool ShownOnce(dev_t device) const;
+    std::optional<std::string> FindByPath(const std::string& path) const;
+    void Walk(int fd, const std::string& path) const;
+    std::vector<Root> roots_;
+    mutable std::optional<std::unordered_map<dev_t, int>> mounts_;  // mounts showing each file system
+    mutable std::optional<std::vector<std::string>> real_;          // each root's real path, "" when none
+    mutable bool walked_ = false;
+    mutable std::unordered_map<Key, std::string, Hash> paths_;
 };
 
 // The folders of the device database `database` (DevInfo): the folder itself and the tree of

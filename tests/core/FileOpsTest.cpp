@@ -379,6 +379,8 @@ TEST(CopyTree, RefusesWhereTheSourceAndTheDestinationMeetInside)
 // (a "dev_" folder with its list, whatever the case of the list's name) and the current
 // device's: a folder of the database under any path is found for the path the walk met it by;
 // a folder in the database that holds no device (a project generated there) is none of them.
+// The answers are the same where the file system is shown once (found by the real path) and
+// where a mount shows it again (found by walking the trees).
 TEST(DatabaseFolders, AreTheDatabaseFolderAndTheTreesOfItsDevices)
 {
     TempDir t;
@@ -392,7 +394,7 @@ TEST(DatabaseFolders, AreTheDatabaseFolderAndTheTreesOfItsDevices)
     fs::create_symlink(t / "DevInfo/dev_A/KEIL", t / "link");
     fs::create_symlink(t / "elsewhere", t / "DevInfo/dev_A/out");
     fs::create_directories(t / "elsewhere");
-    const FolderSet database = DatabaseFolders(t / "DevInfo", t / "DevInfo/dev_C");
+    fs::create_directories(t / "mnt");
     struct Case {
         std::string path, found;  // "" when none
     } cases[] = {
@@ -406,10 +408,23 @@ TEST(DatabaseFolders, AreTheDatabaseFolderAndTheTreesOfItsDevices)
         {t / "elsewhere", ""},  // a link in the database leads out of it
         {t / "DevInfo/dev_A/Package.txt", ""},
     };
-    for (const Case& c : cases) {
-        const std::string* found = database.Find(c.path);
-        EXPECT_EQ(found ? *found : std::string(), c.found) << c.path;
-    }
+    const auto answers = [&] {
+        const FolderSet database = DatabaseFolders(t / "DevInfo", t / "DevInfo/dev_C");
+        std::string out;
+        for (const Case& c : cases)
+            out += c.path + " -> " + database.Find(c.path).value_or("") + "\n";
+        return out;
+    };
+    std::string expected;
+    for (const Case& c : cases)
+        expected += c.path + " -> " + c.found + "\n";
+    EXPECT_EQ(answers(), expected);
+    const std::string shownTwice = RunInChild([&] {
+        return BindMount(t / "elsewhere", t / "mnt") ? answers() : std::string("no mount");
+    });
+    if (shownTwice == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    EXPECT_EQ(shownTwice, expected);
 }
 
 // Entries of a template tree that are no file to copy are named with what they are, as links
