@@ -4,9 +4,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <mutex>
+#include <poll.h>
 #include <sys/sysmacros.h>
 #include <cstring>
 #include <dirent.h>
@@ -138,8 +139,10 @@ bool ChainHolds(fs::path path, const FolderId& id)
 // The folder of `set` that `path` or one of the folders it lies in (as far as they exist) is.
 std::optional<std::string> ChainIn(fs::path path, const FolderSet& set)
 {
+    // A folder the set's paths alone tell of lies in its trees only when `path` does, which
+    // the callers see by the paths.
     for (;;) {
-        if (std::optional<std::string> found = set.Find(path.string()))
+        if (std::optional<std::string> found = set.ShownElsewhere(path.string()) ? set.Find(path.string()) : std::nullopt)
             return found;
         const fs::path parent = path.parent_path();
         if (parent.empty() || parent == path)
@@ -573,25 +576,64 @@ void FolderSet::AddFolder(const std::string& path) { roots_.push_back({path, fal
 namespace {
 
 // How many mounts of this process's view show each file system (by its device numbers); empty
-// when the system does not tell.
+// when the system does not tell. The table is read again only when the system marks it
+// changed (the file is pollable for that), or when the process is another (a child) or has
+// another view of the mounts.
 std::unordered_map<dev_t, int> MountsByDevice()
 {
-    std::unordered_map<dev_t, int> mounts;
-    std::ifstream info("/proc/self/mountinfo");
-    std::string line;
-    while (std::getline(info, line)) {
+    struct Table {
+        std::mutex guard;
+        int fd = -1;
+        pid_t pid = 0;
+        ino_t view = 0;
+        std::unordered_map<dev_t, int> counts;
+    };
+    static Table& table = *new Table;  // used by the exit saves of statics that outlive it
+    const std::lock_guard<std::mutex> lock(table.guard);
+    struct stat view {};
+    if (::stat("/proc/self/ns/mnt", &view) != 0)
+        view.st_ino = 0;
+    const pid_t pid = ::getpid();
+    pollfd changed{table.fd, POLLPRI, 0};
+    if (table.fd >= 0 && table.pid == pid && table.view == view.st_ino && ::poll(&changed, 1, 0) == 0)
+        return table.counts;
+    // A child's copy of the parent's descriptor is left to the parent.
+    if (table.fd >= 0 && table.pid == pid)
+        ::close(table.fd);
+    table.counts.clear();
+    table.fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    table.pid = pid;
+    table.view = view.st_ino;
+    std::string text;
+    char buffer[16384];
+    for (ssize_t n; table.fd >= 0 && (n = ::read(table.fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(n));
+    std::string_view rest = text;
+    while (!rest.empty()) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(std::min(end + 1, rest.size()));
         // "36 35 98:0 /root /mount/point options ...": the third field is major:minor.
-        std::istringstream fields(line);
-        std::string id, parent, numbers;
+        for (int field = 0; field < 2 && !line.empty(); ++field)
+            line.remove_prefix(std::min(line.find(' ') + 1, line.size()));
         unsigned major = 0, minor = 0;
-        char colon = 0;
-        if (fields >> id >> parent >> numbers && std::istringstream(numbers) >> major >> colon >> minor && colon == ':')
-            ++mounts[makedev(major, minor)];
+        const char* const last = line.data() + line.size();
+        const auto [colon, majorError] = std::from_chars(line.data(), last, major);
+        if (majorError != std::errc() || colon == last || *colon != ':' ||
+            std::from_chars(colon + 1, last, minor).ec != std::errc())
+            continue;
+        ++table.counts[makedev(major, minor)];
     }
-    return mounts;
+    return table.counts;
 }
 
 } // namespace
+
+bool FolderSet::ShownElsewhere(const std::string& path) const
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && !ShownOnce(st.st_dev);
+}
 
 bool FolderSet::ShownOnce(dev_t device) const
 {

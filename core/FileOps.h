@@ -73,6 +73,10 @@ public:
     // The path under which the walk meets the folder at `path` (a link followed); nothing when it
     // is none of them.
     std::optional<std::string> Find(const std::string& path) const;
+    // Whether the folder at `path` is on a file system that more than one mount shows (or one
+    // the system does not tell of): only there can a folder of the trees stand at a path
+    // outside them.
+    bool ShownElsewhere(const std::string& path) const;
 
 private:
     struct Key {

@@ -420,11 +420,15 @@ TEST(DatabaseFolders, AreTheDatabaseFolderAndTheTreesOfItsDevices)
         expected += c.path + " -> " + c.found + "\n";
     EXPECT_EQ(answers(), expected);
     const std::string shownTwice = RunInChild([&] {
-        return BindMount(t / "elsewhere", t / "mnt") ? answers() : std::string("no mount");
+        if (!BindMount(t / "elsewhere", t / "mnt"))
+            return std::string("no mount");
+        FolderSet any;
+        any.AddTree(t.path());
+        return std::string(any.ShownElsewhere(t / "DevInfo") ? "shown twice\n" : "shown once\n") + answers();
     });
     if (shownTwice == "no mount")
         GTEST_SKIP() << "no bind mount can be made here";
-    EXPECT_EQ(shownTwice, expected);
+    EXPECT_EQ(shownTwice, "shown twice\n" + expected);
 }
 
 // Entries of a template tree that are no file to copy are named with what they are, as links
