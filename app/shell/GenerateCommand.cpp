@@ -131,6 +131,9 @@ bool RefuseNestedProject(const CDev_Parent& dev, int ide, const std::string& iar
         ShowNestedCopy(dev.devFolder, project);
         return true;
     }
+    // A folder still to be made is none of the database's, nor is any folder made in it.
+    if (!IsDirectory(project) || IsSymbolicLink(project))
+        return false;
     const FolderSet database = DatabaseFolders(dev.TemplateSources().roots.front(), dev.devFolder);
     const std::optional<FolderOverlap> overlap =
         FindFolderWrittenInto(database, project, dev.ProjectWrites(ide, iarVersion, project));
