@@ -569,9 +569,12 @@ const char* NestedTrees(const std::string& source, const std::string& destinatio
     return nullptr;
 }
 
-void FolderSet::AddTree(const std::string& root) { roots_.push_back({root, true}); }
+void FolderSet::AddTree(const std::string& root, const std::string& real) { roots_.push_back({root, true, real}); }
 
-void FolderSet::AddFolder(const std::string& path) { roots_.push_back({path, false}); }
+void FolderSet::AddFolder(const std::string& path, const std::string& real)
+{
+    roots_.push_back({path, false, real});
+}
 
 namespace {
 
@@ -645,36 +648,34 @@ bool FolderSet::ShownOnce(dev_t device) const
 
 // A folder of a file system shown once has one real path: it lies in a tree exactly when that
 // path lies in the tree's.
-std::optional<std::string> FolderSet::FindByPath(const std::string& path) const
+std::optional<std::string> FolderSet::FindByPath(const std::string& path, const std::string& real) const
 {
     std::error_code ec;
-    if (!real_) {
-        real_.emplace();
-        for (const Root& root : roots_) {
-            const fs::path real = fs::canonical(root.path, ec);
-            real_->push_back(ec ? std::string() : real.string());
-        }
+    if (!realKnown_) {
+        realKnown_ = true;
+        for (Root& root : roots_)
+            if (root.real.empty())
+                root.real = fs::canonical(root.path, ec).string();
     }
-    const fs::path real = fs::canonical(path, ec);
-    if (ec)
+    const fs::path folder = real.empty() ? fs::canonical(path, ec) : fs::path(real);
+    if (folder.empty())
         return std::nullopt;
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        const std::string& rootReal = (*real_)[i];
-        if (rootReal.empty() || !(roots_[i].tree ? IsWithin(real, rootReal) : real == fs::path(rootReal)))
+    for (const Root& root : roots_) {
+        if (root.real.empty() || !(root.tree ? IsWithin(folder, root.real) : folder == fs::path(root.real)))
             continue;
-        const fs::path below = real.lexically_relative(rootReal);
-        return below.empty() || below == "." ? roots_[i].path : roots_[i].path + "/" + below.string();
+        const fs::path below = folder.lexically_relative(root.real);
+        return below.empty() || below == "." ? root.path : root.path + "/" + below.string();
     }
     return std::nullopt;
 }
 
-std::optional<std::string> FolderSet::Find(const std::string& path) const
+std::optional<std::string> FolderSet::Find(const std::string& path, const std::string& real) const
 {
     struct stat st {};
     if (roots_.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
         return std::nullopt;
     if (ShownOnce(st.st_dev))
-        return FindByPath(path);
+        return FindByPath(path, real);
     if (!walked_) {
         walked_ = true;
         for (const Root& root : roots_) {
@@ -732,15 +733,18 @@ FolderSet DatabaseFolders(const std::string& database, const std::string& device
 {
     FolderSet set;
     std::error_code ec;
+    // A device folder that is no link lies where the database does.
+    const fs::path real = fs::canonical(database, ec);
     for (fs::directory_iterator it(database, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
-        if (StartsWithNoCase(it->path().filename().string(), "dev_") && it->is_directory(kind) &&
+        const std::string name = it->path().filename().string();
+        if (StartsWithNoCase(name, "dev_") && it->is_directory(kind) &&
             fs::is_regular_file(ResolveNoCase((it->path() / "Package.txt").string()), kind))
-            set.AddTree(it->path().string());
+            set.AddTree(it->path().string(), it->is_symlink(kind) || real.empty() ? std::string() : (real / name).string());
     }
     set.AddTree(deviceFolder);
     // The database folder itself, without the folders in it that are no device's.
-    set.AddFolder(database);
+    set.AddFolder(database, real.string());
     return set;
 }
 
@@ -755,10 +759,38 @@ bool IsRealFolder(const fs::path& path)
 
 // The first folder of `set` among `destination` and the folders below it that a copy of the
 // tree `source` reaches, matched as CopyTreeAt matches names; both stand there as folders.
-std::optional<FolderOverlap> FindInCopy(const FolderSet& set, const fs::path& source, const fs::path& destination)
+// Asks `set` about each folder once. A folder reached from the project folder through real
+// folders alone has the project folder's real path with its own names after it.
+class Asking {
+public:
+    Asking(const FolderSet& set, const std::string& project) : set_(set), project_(project)
+    {
+        std::error_code ec;
+        real_ = fs::canonical(project, ec);
+    }
+    std::optional<FolderOverlap> operator()(const fs::path& folder)
+    {
+        if (!asked_.insert(folder.string()).second)
+            return std::nullopt;
+        const fs::path below = folder.lexically_relative(project_);
+        const std::string real = real_.empty() || below.empty() ? std::string()
+                                 : below == "."                 ? real_.string()
+                                                                : (real_ / below).string();
+        if (const std::optional<std::string> found = set_.Find(folder.string(), real))
+            return FolderOverlap{*found, folder.string()};
+        return std::nullopt;
+    }
+
+private:
+    const FolderSet& set_;
+    fs::path project_, real_;
+    std::set<std::string> asked_;
+};
+
+std::optional<FolderOverlap> FindInCopy(Asking& ask, const fs::path& source, const fs::path& destination)
 {
-    if (const std::optional<std::string> found = set.Find(destination.string()))
-        return FolderOverlap{*found, destination.string()};
+    if (std::optional<FolderOverlap> found = ask(destination))
+        return found;
     std::error_code ec;
     std::vector<fs::path> folders;
     for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
@@ -773,7 +805,7 @@ std::optional<FolderOverlap> FindInCopy(const FolderSet& set, const fs::path& so
         const fs::path target = destination / (match.empty() ? name : match);
         if (!IsRealFolder(target))
             continue;
-        if (auto found = FindInCopy(set, folder, target))
+        if (auto found = FindInCopy(ask, folder, target))
             return found;
     }
     return std::nullopt;
@@ -786,8 +818,9 @@ std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const s
 {
     if (!IsRealFolder(project))
         return std::nullopt;
-    if (const std::optional<std::string> found = set.Find(project))
-        return FolderOverlap{*found, project};
+    Asking ask(set, project);
+    if (std::optional<FolderOverlap> found = ask(project))
+        return found;
     for (const TreeWrite& write : writes) {
         // The folders between the project folder and the destination.
         const fs::path relative = fs::path(write.destination).lexically_relative(project);
@@ -802,11 +835,11 @@ std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const s
             there = IsRealFolder(at);
             if (!there)
                 break;
-            if (const std::optional<std::string> found = set.Find(at.string()))
-                return FolderOverlap{*found, at.string()};
+            if (std::optional<FolderOverlap> found = ask(at))
+                return found;
         }
         if (there && !write.source.empty())
-            if (auto found = FindInCopy(set, write.source, write.destination))
+            if (auto found = FindInCopy(ask, write.source, write.destination))
                 return found;
     }
     return std::nullopt;

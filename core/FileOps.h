@@ -66,13 +66,14 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
 class FolderSet {
 public:
     // Every folder of the tree at `root` (a link at the root followed, none below it, every file
-    // system below entered), each met once.
-    void AddTree(const std::string& root);
+    // system below entered), each met once. `real`, when given, is the root's real path (links
+    // resolved), which the caller knows already.
+    void AddTree(const std::string& root, const std::string& real = {});
     // The folder at `path` (a link followed) alone.
-    void AddFolder(const std::string& path);
+    void AddFolder(const std::string& path, const std::string& real = {});
     // The path under which the walk meets the folder at `path` (a link followed); nothing when it
-    // is none of them.
-    std::optional<std::string> Find(const std::string& path) const;
+    // is none of them. `real`, when given, is the folder's real path.
+    std::optional<std::string> Find(const std::string& path, const std::string& real = {}) const;
     // Whether the folder at `path` is on a file system that more than one mount shows (or one
     // the system does not tell of): only there can a folder of the trees stand at a path
     // outside them.
@@ -90,13 +91,14 @@ private:
     struct Root {
         std::string path;
         bool tree;
+        std::string real;  // "" until known
     };
     bool ShownOnce(dev_t device) const;
-    std::optional<std::string> FindByPath(const std::string& path) const;
+    std::optional<std::string> FindByPath(const std::string& path, const std::string& real) const;
     void Walk(int fd, const std::string& path) const;
-    std::vector<Root> roots_;
+    mutable std::vector<Root> roots_;
+    mutable bool realKnown_ = false;  // every root's real path looked up ("" for a root that is none)
     mutable std::optional<std::unordered_map<dev_t, int>> mounts_;  // mounts showing each file system
-    mutable std::optional<std::vector<std::string>> real_;          // each root's real path, "" when none
     mutable bool walked_ = false;
     mutable std::unordered_map<Key, std::string, Hash> paths_;
 };

@@ -431,6 +431,69 @@ TEST(DatabaseFolders, AreTheDatabaseFolderAndTheTreesOfItsDevices)
     EXPECT_EQ(shownTwice, "shown twice\n" + expected);
 }
 
+// The first folder a generation would write into that is a folder of the database: the
+// project folder itself, a folder on the way to a destination, or a folder a tree copy
+// reaches (its names matched without regard to case). A folder still to be made, a link (which
+// the copy replaces) and a folder in the database that holds no device are none. The same
+// answers where the file system is shown once and where a mount shows it again; and a folder
+// of the database shown inside the project by a mount is found whatever its path.
+TEST(FindFolderWrittenInto, NamesTheFirstFolderOfTheDatabaseAWriteReaches)
+{
+    TempDir t;
+    WriteFileBytes(t / "DevInfo/dev_A/Package.txt", "*F A 1 X\n");
+    fs::create_directories(t / "DevInfo/dev_A/CSource/Source/Main");
+    fs::create_directories(t / "DevInfo/dev_A/KEIL/SFR");
+    fs::create_directories(t / "DevInfo/dev_proj/Source");
+    fs::create_directories(t / "proj/source/main");
+    fs::create_directories(t / "proj/SFR");
+    fs::create_symlink(t / "DevInfo/dev_A/KEIL", t / "proj/Ini");
+    fs::create_directories(t / "other");
+    fs::create_directories(t / "mnt");
+    const std::string db = t / "DevInfo", dev = t / "DevInfo/dev_A";
+    const std::vector<TreeWrite> writes = {{dev + "/CSource/Source", "Source"}, {"", "Ini"}, {"", "Source/Main"}};
+    // The destinations resolved as the generation resolves them, without regard to case.
+    const auto in = [](const std::string& project, std::vector<TreeWrite> list) {
+        for (TreeWrite& w : list)
+            w.destination = ResolveNoCase(project + "/" + w.destination);
+        return list;
+    };
+    struct Case {
+        std::string project;
+        std::string overlap;  // "database folder | project folder", "" when none
+    } cases[] = {
+        {t / "proj", ""},
+        {dev + "/KEIL", dev + "/KEIL | " + dev + "/KEIL"},
+        {db, db + " | " + db},
+        {t / "DevInfo/dev_proj", ""},
+        {t / "new", ""},
+    };
+    const auto answers = [&] {
+        const FolderSet database = DatabaseFolders(db, dev);
+        std::string out;
+        for (const Case& c : cases) {
+            const auto found = FindFolderWrittenInto(database, c.project, in(c.project, writes));
+            out += c.project + ": " + (found ? found->source + " | " + found->destination : std::string()) + "\n";
+        }
+        return out;
+    };
+    std::string expected;
+    for (const Case& c : cases)
+        expected += c.project + ": " + c.overlap + "\n";
+    EXPECT_EQ(answers(), expected);
+    const std::string mounted = RunInChild([&] {
+        if (!BindMount(t / "other", t / "mnt"))
+            return std::string("no mount");
+        std::string out = answers() + "--\n";
+        if (!BindMount(dev + "/CSource/Source/Main", t / "proj/source/main"))
+            return std::string("no mount");
+        const auto found = FindFolderWrittenInto(DatabaseFolders(db, dev), t / "proj", in(t / "proj", writes));
+        return out + (found ? found->source + " | " + found->destination : std::string());
+    });
+    if (mounted == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    EXPECT_EQ(mounted, expected + "--\n" + dev + "/CSource/Source/Main | " + t / "proj/source/main");
+}
+
 // Entries of a template tree that are no file to copy are named with what they are, as links
 // are, and the copy goes on.
 TEST(CopyTree, NamesPipesAndSocketsAsSkipped)
