@@ -648,15 +648,35 @@ bool FolderSet::ShownOnce(dev_t device) const
 
 // A folder of a file system shown once has one real path: it lies in a tree exactly when that
 // path lies in the tree's.
+void FolderSet::KnowRealPaths() const
+{
+    if (realKnown_)
+        return;
+    realKnown_ = true;
+    std::error_code ec;
+    for (Root& root : roots_)
+        if (root.real.empty())
+            root.real = fs::canonical(root.path, ec).string();
+}
+
+bool FolderSet::MayBeInside(const std::string& path) const
+{
+    if (!mounts_)
+        mounts_ = MountsByDevice();
+    if (mounts_->empty() || std::any_of(mounts_->begin(), mounts_->end(), [](const auto& m) { return m.second > 1; }))
+        return true;
+    KnowRealPaths();
+    std::error_code ec;
+    const fs::path folder = fs::canonical(path, ec);
+    return ec || std::any_of(roots_.begin(), roots_.end(), [&](const Root& root) {
+        return !root.real.empty() && IsWithin(root.real, folder);
+    });
+}
+
 std::optional<std::string> FolderSet::FindByPath(const std::string& path, const std::string& real) const
 {
     std::error_code ec;
-    if (!realKnown_) {
-        realKnown_ = true;
-        for (Root& root : roots_)
-            if (root.real.empty())
-                root.real = fs::canonical(root.path, ec).string();
-    }
+    KnowRealPaths();
     const fs::path folder = real.empty() ? fs::canonical(path, ec) : fs::path(real);
     if (folder.empty())
         return std::nullopt;
@@ -821,6 +841,8 @@ std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const s
     Asking ask(set, project);
     if (std::optional<FolderOverlap> found = ask(project))
         return found;
+    if (!set.MayBeInside(project))
+        return std::nullopt;
     for (const TreeWrite& write : writes) {
         // The folders between the project folder and the destination.
         const fs::path relative = fs::path(write.destination).lexically_relative(project);

@@ -78,6 +78,9 @@ public:
     // the system does not tell of): only there can a folder of the trees stand at a path
     // outside them.
     bool ShownElsewhere(const std::string& path) const;
+    // Whether a folder below the folder at `path` can be one of the set's: a tree lies inside it
+    // (by the real paths), or some file system is shown by more than one mount.
+    bool MayBeInside(const std::string& path) const;
 
 private:
     struct Key {
@@ -94,6 +97,7 @@ private:
         std::string real;  // "" until known
     };
     bool ShownOnce(dev_t device) const;
+    void KnowRealPaths() const;
     std::optional<std::string> FindByPath(const std::string& path, const std::string& real) const;
     void Walk(int fd, const std::string& path) const;
     mutable std::vector<Root> roots_;

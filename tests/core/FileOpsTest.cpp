@@ -480,6 +480,9 @@ TEST(FindFolderWrittenInto, NamesTheFirstFolderOfTheDatabaseAWriteReaches)
     for (const Case& c : cases)
         expected += c.project + ": " + c.overlap + "\n";
     EXPECT_EQ(answers(), expected);
+    // A project folder that holds the database, writing into a folder of it.
+    const auto around = FindFolderWrittenInto(DatabaseFolders(db, dev), t.path(), {{"", dev + "/KEIL/SFR"}});
+    EXPECT_EQ(around ? around->source + " | " + around->destination : std::string(), db + " | " + db);
     const std::string mounted = RunInChild([&] {
         if (!BindMount(t / "other", t / "mnt"))
             return std::string("no mount");
