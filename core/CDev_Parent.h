@@ -17,6 +17,7 @@
 #include "TextUtil.h"
 
 struct CopySources;
+struct TreeWrite;
 class PropertyGrid;
 class Property;
 class IClockView;
@@ -185,6 +186,10 @@ public:
     // What a generation may copy from: the device database (the DevInfo folder holding the
     // device's folder) and the device's own folder.
     CopySources TemplateSources() const;
+    // Where a generation for toolchain `ide` into `projectDir` writes, in its order: the
+    // device's source tree, the toolchain's items, the common main files and the generated
+    // files, each with its destination folder as the copy resolves it.
+    std::vector<TreeWrite> ProjectWrites(int ide, const std::string& iarVersion, const std::string& projectDir) const;
     // Removes from the folders of the project that a generation of this device writes the
     // temporaries of ours that an interrupted generation left (RemoveStaleTemporaries).
     void ClearStaleTemporaries(const std::string& projectDir) const;

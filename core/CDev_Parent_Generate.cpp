@@ -358,6 +358,28 @@ bool CDev_Parent::CopyIdeProjectFiles(int ide, CDev_Parent* dev, const std::stri
     return dev->codeFilesWritten;
 }
 
+std::vector<TreeWrite> CDev_Parent::ProjectWrites(int ide, const std::string& iarVersion,
+                                                const std::string& projectDir) const
+{
+    std::vector<TreeWrite> writes;
+    // A folder item lands as a folder of its own name in the project, a file item under its
+    // own relative path (CopyProjectItem); the source tree is such a folder item.
+    const auto item = [&](const std::string& subFolder, const std::string& name) {
+        const std::string source = ResolveNoCase(Join(Join(devFolder, subFolder), name));
+        if (IsDirectory(source))
+            writes.push_back({source, ResolveNoCase(Join(projectDir, source.substr(source.rfind('/') + 1)))});
+        else
+            writes.push_back({"", Parent(ResolveNoCase(Join(projectDir, name)))});
+    };
+    item("CSource", "Source");
+    for (const TemplateItem& t : ToolchainFor(ide, iarVersion).items)
+        item(t.subFolder, t.item);
+    for (const char* common : kCommonItems)
+        item("", common);
+    writes.push_back({"", ResolveNoCase(Join(projectDir, kMainFolder))});
+    return writes;
+}
+
 void CDev_Parent::ClearStaleTemporaries(const std::string& projectDir) const
 {
     namespace fs = std::filesystem;

@@ -133,11 +133,22 @@ DiskIdentity IdentityOf(const std::string& path)
 // What the program knows of a data file it read.
 struct DataFileState {
     DiskIdentity known;                   // the file as this program last read or wrote it
-    std::string text;                     // what the last load read
+    std::string text;                     // what the last load read, as it was on disk
     bool checkPending = false;            // that load's check has not run yet
     std::vector<std::string> unreadable;  // record lines the readers could not read
+    std::set<std::string> read;           // records the readers read, named as a save writes them
     std::string sessionCopy;              // where this session saves after the user kept a changed file
 };
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// The records of a file's text: what follows a byte order mark.
+std::string_view Records(std::string_view text)
+{
+    if (text.starts_with(kByteOrderMark))
+        text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
 
 std::map<std::string, DataFileState>& States()
 {
@@ -148,7 +159,10 @@ std::map<std::string, DataFileState>& States()
 // The load whose stream the readers are reading, nullptr between loads.
 struct Loading {
     std::FILE* file = nullptr;
-    std::string path;
+    DataFileState* state = nullptr;
+    std::span<const std::string_view> lines;
+    std::span<const std::string_view> byFirst;
+    const std::array<std::uint32_t, 257>* firstAt = nullptr;
 };
 
 Loading& CurrentLoad()
@@ -171,11 +185,7 @@ std::string CopyName(const std::string& path, const char* suffix, int attempt)
     return name;
 }
 
-// A record line's name: its first word ("PORT012", "*UART0", "A03", "c").
-std::string RecordName(std::string_view line)
-{
-    return std::string(line.substr(0, std::min(line.find_first_of(" \t\r"), line.size())));
-}
+std::string RecordName(std::string_view line) { return std::string(RecordWord(line)); }
 
 // The lines of `text`, without their line ends.
 std::vector<std::string_view> Lines(std::string_view text)
@@ -233,6 +243,11 @@ std::string Listed(const std::vector<std::string>& names)
 
 } // namespace
 
+std::string_view RecordWord(std::string_view line)
+{
+    return line.substr(0, std::min(line.find_first_of(" \t\r"), line.size()));
+}
+
 std::string UnreadableCopyName(const std::string& path, int attempt) { return CopyName(path, ".unreadable", attempt); }
 
 std::string FreeCopyName(const std::string& path, const char* suffix)
@@ -251,12 +266,26 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
     DataFileState& state = States()[path];
     state.checkPending = false;
     state.unreadable.clear();
+    state.read.clear();
     state.text.clear();
     if (in_.status == InputStatus::Ok) {
-        stream_ = std::make_unique<MemoryFile>(in_.text);
         state.text = in_.text;
+        in_.text.erase(0, in_.text.size() - Records(in_.text).size());
+        stream_ = std::make_unique<MemoryFile>(in_.text);
+        lines_ = Lines(in_.text);
+        // The lines sorted by their first byte, each byte's in file order (a counting sort).
+        for (const std::string_view line : lines_)
+            if (!line.empty())
+                ++firstAt_[static_cast<unsigned char>(line[0]) + 1];
+        for (std::size_t c = 1; c < firstAt_.size(); ++c)
+            firstAt_[c] += firstAt_[c - 1];
+        byFirst_.resize(firstAt_.back());
+        std::array<std::uint32_t, 257> next = firstAt_;
+        for (const std::string_view line : lines_)
+            if (!line.empty())
+                byFirst_[next[static_cast<unsigned char>(line[0])]++] = line;
         state.checkPending = true;
-        CurrentLoad() = {stream_->file(), path};
+        CurrentLoad() = {stream_->file(), &state, lines_, byFirst_, &firstAt_};
     } else if (in_.status != InputStatus::Missing) {
         ReportRefusedLoad(path, in_.reason);
     }
@@ -270,19 +299,43 @@ ProjectDataLoad::~ProjectDataLoad()
         CurrentLoad() = {};
 }
 
-void NoteUnreadableRecord(std::FILE* file, const std::string& line)
+std::optional<std::span<const std::string_view>> LoadedLines(std::FILE* file, int first)
 {
+    if (!IsNotedLoad(file))
+        return std::nullopt;
     const Loading& loading = CurrentLoad();
-    if (file && file == loading.file)
-        AddOnce(States()[loading.path].unreadable, RecordName(line));
+    if (first < 0)
+        return loading.lines;
+    const auto c = static_cast<unsigned char>(first);
+    return loading.byFirst.subspan((*loading.firstAt)[c], (*loading.firstAt)[c + 1] - (*loading.firstAt)[c]);
+}
+
+void NoteUnreadableRecord(std::FILE* file, std::string_view line)
+{
+    if (IsNotedLoad(file))
+        AddOnce(CurrentLoad().state->unreadable, RecordName(line));
+}
+
+bool IsNotedLoad(std::FILE* file) { return file && file == CurrentLoad().file; }
+
+void NoteReadRecord(std::FILE* file, std::string name)
+{
+    if (IsNotedLoad(file))
+        CurrentLoad().state->read.insert(std::move(name));
+}
+
+void NoteReadRecord(std::FILE* file, std::string_view line, std::string_view name)
+{
+    if (IsNotedLoad(file) && RecordWord(line) != name)
+        CurrentLoad().state->read.insert(std::string(name));
 }
 
 namespace {
 
 // After `dev` loaded the data file at `path`: when that load read the file, the records it
 // could not read: a line cut short at the end of the file, lines a reader could not read, and
-// records the device writes that the file does not hold. Each is named by the line's first
-// word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
+// records the device writes that the file does not hold and no reader read. Each is named by
+// the line's first word ("PORT012", "*UART0", "A03"). Empty when the file was whole.
 std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path)
 {
     const auto found = States().find(path);
@@ -292,8 +345,9 @@ std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path
     state.checkPending = false;
     std::vector<std::string> unread = state.unreadable;
     // Every line the program writes ends with a line feed: a last line without one was cut.
-    const std::vector<std::string_view> lines = Lines(state.text);
-    if (!state.text.empty() && state.text.back() != '\n') {
+    const std::string_view records = Records(state.text);
+    const std::vector<std::string_view> lines = Lines(records);
+    if (!records.empty() && records.back() != '\n') {
         const std::string cut = RecordName(lines.back());
         const auto noted = std::find(unread.begin(), unread.end(), cut);
         if (noted != unread.end())
@@ -301,15 +355,15 @@ std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path
         else
             unread.push_back(cut + " (cut short)");
     }
-    // What a save would write now: each of its records must have been in the file. The project
-    // paths are optional records.
+    // What a save would write now: each of its records must have been in the file, as the save
+    // writes it or as a reader read it. The project paths are optional records.
     std::string written;
     {
         const ProjectDataCapture capture;
         dev.SaveDeviceSettings();
         written = capture.text();
     }
-    std::set<std::string> present;
+    std::set<std::string> present = state.read;
     for (const std::string_view line : lines)
         present.insert(RecordName(line));
     for (const std::string_view line : Lines(written)) {
@@ -347,12 +401,14 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
     return false;
 }
 
+void ForgetProjectDataFile(const std::string& path) { States().erase(path); }
+
 bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path)
 {
     const ProjectDataCapture capture;
     dev.SaveDeviceSettings();
     const auto found = States().find(path);
-    return found == States().end() || capture.text() != found->second.text;
+    return found == States().end() || capture.text() != Records(found->second.text);
 }
 
 namespace {

@@ -7,10 +7,14 @@
 // ("<name>.vda.damaged"). A save over a file that changed on disk since it was read asks first.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDev_Parent;
@@ -20,7 +24,8 @@ class CDev_Parent;
 
 class ProjectDataLoad {
 public:
-    // Reads the file at `path` (InputFile's rules); a missing file loads nothing, silently.
+    // Reads the file at `path` (InputFile's rules); a missing file loads nothing, silently. A
+    // UTF-8 byte order mark that an editor put before the first record is no part of it.
     explicit ProjectDataLoad(const std::string& path);
     ~ProjectDataLoad();
     ProjectDataLoad(const ProjectDataLoad&) = delete;
@@ -31,6 +36,9 @@ public:
 private:
     InputFile in_;
     std::unique_ptr<MemoryFile> stream_;
+    std::vector<std::string_view> lines_;    // of in_.text, for LoadedLines
+    std::vector<std::string_view> byFirst_;  // the same ordered by their first byte, then in file order
+    std::array<std::uint32_t, 257> firstAt_ {};  // where the lines of each first byte begin in byFirst_
 };
 
 class ProjectDataSave {
@@ -71,16 +79,36 @@ private:
     std::string text_;
 };
 
+// The lines of the load in progress when `file` is its stream, their line ends taken off as
+// ReadLine takes them, in file order; with `first`, only those whose first character it is.
+// Nothing for any other stream. Readers that rescan the whole file for each record walk these
+// instead of reading the stream again.
+std::optional<std::span<const std::string_view>> LoadedLines(std::FILE* file, int first = -1);
 // Notes a record line that a reader recognised but could not read (during a load only).
-void NoteUnreadableRecord(std::FILE* file, const std::string& line);
+void NoteUnreadableRecord(std::FILE* file, std::string_view line);
+// Whether `file` is the stream of the load in progress, whose reads are noted.
+bool IsNotedLoad(std::FILE* file);
+// Notes that a reader read the record a save writes with the first word `name` ("PORT012",
+// "*UART0", "A03"), however the file spelt it (a keyword or a name in another case, instance
+// digits in lower case): a record that was read is no damage.
+void NoteReadRecord(std::FILE* file, std::string name);
+// The same for the line `line` of that record, which is noted only when its first word is not
+// `name` (a record spelt as written is found in the file by that word).
+void NoteReadRecord(std::FILE* file, std::string_view line, std::string_view name);
+// A record line's first word ("PORT012", "*UART0", "A03"), by which a written record is known.
+std::string_view RecordWord(std::string_view line);
 
 // After `dev` loaded the data file at `path` (ProjectDataLoad), the records that load could not
 // read: a line cut short at the end of the file, lines a reader could not read, and records
-// the device writes that the file does not hold. When there are any, the file as it was is
+// the device writes that the file does not hold and no reader read. When there are any, the file as it was is
 // copied beside it ("<path>.damaged", ...) before any save can replace it, and the user is
 // told which records (by the line's first word: "PORT012", "*UART0", "A03") and where the copy
 // is. True when the file was whole.
 bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path);
+
+// Drops what this program knows of the data file at `path` (its last load, the check still to
+// run, its identity on disk when read or saved), as if it had never been read.
+void ForgetProjectDataFile(const std::string& path);
 
 // Whether a save of `dev` now would write something other than what the last load of `path`
 // read (true when nothing was read).

@@ -186,15 +186,18 @@ bool ReadLine(std::FILE* file, std::string& line, bool* hadNewline)
     if (!file)
         return false;
     // getline reads through the stream's buffer (a character at a time made every rescan of a
-    // project file slow) and keeps NUL bytes inside the line.
-    char* buffer = nullptr;
-    std::size_t capacity = 0;
-    const ssize_t n = ::getline(&buffer, &capacity, file);
-    if (n > 0)
-        line.assign(buffer, static_cast<std::size_t>(n));
-    std::free(buffer);
+    // project file slow) and keeps NUL bytes inside the line; its buffer serves every call of
+    // the thread, so that a rescan allocates nothing per line.
+    struct Buffer {
+        char* data = nullptr;
+        std::size_t capacity = 0;
+        ~Buffer() { std::free(data); }
+    };
+    thread_local Buffer buffer;
+    const ssize_t n = ::getline(&buffer.data, &buffer.capacity, file);
     if (n <= 0)
         return false;
+    line.assign(buffer.data, static_cast<std::size_t>(n));
     if (line.back() == '\n') {
         line.pop_back();
         if (hadNewline)

@@ -119,13 +119,27 @@ void ShowCopyFailure(int code)
 }
 
 // A project folder inside the device's folder, or the device's folder inside the project
-// folder, would write into the database and copy the device's template trees into themselves:
-// refused before anything is written, with the two paths.
-bool RefuseNestedProject(const CDev_Parent& dev, const std::string& project)
+// folder, would write into the database and copy the device's template trees into themselves;
+// so would a folder of the project that the generation writes into and that is a folder of the
+// database shown there (a bind mount, a container's volume). Refused before anything is
+// written, with the two paths.
+bool RefuseNestedProject(const CDev_Parent& dev, int ide, const std::string& iarVersion, const std::string& project)
 {
-    if (dev.devFolder.empty() || !NestedTrees(dev.devFolder, project))
+    if (dev.devFolder.empty())
         return false;
-    ShowNestedCopy(dev.devFolder, project);
+    if (NestedTrees(dev.devFolder, project)) {
+        ShowNestedCopy(dev.devFolder, project);
+        return true;
+    }
+    // A folder still to be made is none of the database's, nor is any folder made in it.
+    if (!IsDirectory(project) || IsSymbolicLink(project))
+        return false;
+    const FolderSet database = DatabaseFolders(dev.TemplateSources().roots.front(), dev.devFolder);
+    const std::optional<FolderOverlap> overlap =
+        FindFolderWrittenInto(database, project, dev.ProjectWrites(ide, iarVersion, project));
+    if (!overlap)
+        return false;
+    ShowNestedCopy(overlap->source, overlap->destination);
     return true;
 }
 
@@ -231,7 +245,7 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     }
     const std::string source = ResolveNoCase(dev->devFolder + "/CSource/Source");
     const std::string project = settings.targetFolder + "/" + settings.projectName;
-    if (RefuseNestedProject(*dev, project))
+    if (RefuseNestedProject(*dev, ide, ide == kIdeIar ? iarVersion : std::string(), project))
         return false;
     // Only a folder that was there can hold what an interrupted generation left.
     const bool existed = IsDirectory(project);

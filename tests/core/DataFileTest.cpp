@@ -4,11 +4,15 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 
 #include "AtomicFileWriter.h"
 #include "CDev_Parent.h"
+#include "ProjectDataFile.h"
 #include "TestSupport.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -38,30 +42,80 @@ public:
         AtomicFileWriter w(g_szVdaPath);
         if (!w.file())
             return false;
-        WriteProjectPaths(w.file());
-        WritePeriEnables(w.file());
-        WritePinLines(w.file());
-        WriteRegImage(w.file(), block, 'A', 3);
-        WriteByteRecord(w.file(), &clock, sizeof clock, 'K');
+        WriteRecords(w.file());
         return w.commit();
     }
 
+    // Read as a stream of the file, or as the families read it, through the project data
+    // file's load, whose lines the readers walk without reading the stream again: they must
+    // read the same either way.
     bool LoadDeviceSettings() override
     {
+        if (readThroughLoad) {
+            const ProjectDataLoad load(g_szVdaPath);
+            if (!load.file())
+                return false;
+            ReadRecords(load.file());
+            return true;
+        }
         std::FILE* f = std::fopen(g_szVdaPath.c_str(), "r");
         if (!f)
             return false;
+        ReadRecords(f);
+        std::fclose(f);
+        return true;
+    }
+    static inline bool readThroughLoad = false;
+
+    void WriteRecords(std::FILE* f)
+    {
+        WriteProjectPaths(f);
+        WritePeriEnables(f);
+        WritePinLines(f);
+        WriteRegImage(f, block, 'A', 3);
+        WriteByteRecord(f, &clock, sizeof clock, 'K');
+    }
+
+    void ReadRecords(std::FILE* f)
+    {
         ReadProjectPaths(f);
         ReadPeriEnables(f);
         ReadPinLines(f);
         ReadRegImage(f, block, 'A', 3);
         ReadByteRecord(f, &clock, sizeof clock, 'K');
-        std::fclose(f);
-        return true;
     }
 
     RegImage block{};
     ClockItem clock{};
+};
+
+// The same records, loaded and saved as the families do it (ProjectDataLoad, ProjectDataSave),
+// with a second settings block whose instance (0x2C) has a letter among its digits.
+class CheckedDevice : public DataFileDevice {
+public:
+    bool SaveDeviceSettings() override
+    {
+        ProjectDataSave save(g_szVdaPath);
+        std::FILE* f = save.file();
+        if (!f)
+            return false;
+        WriteRecords(f);
+        WriteRegImage(f, second, 'B', 0x2C);
+        return save.commit();
+    }
+
+    bool LoadDeviceSettings() override
+    {
+        const ProjectDataLoad load(g_szVdaPath);
+        std::FILE* f = load.file();
+        if (!f)
+            return false;
+        ReadRecords(f);
+        ReadRegImage(f, second, 'B', 0x2C);
+        return true;
+    }
+
+    RegImage second{};
 };
 
 // The state the hand-written base_records.vda holds.
@@ -106,9 +160,14 @@ std::string Snapshot(const DataFileDevice& d)
     return s;
 }
 
-class DataFile : public ::testing::Test {
+class DataFile : public ::testing::TestWithParam<bool> {
 protected:
-    void SetUp() override { g_strVdaPath = dir / "demo.vda"; }
+    void SetUp() override
+    {
+        g_strVdaPath = dir / "demo.vda";
+        DataFileDevice::readThroughLoad = GetParam();
+    }
+    void TearDown() override { DataFileDevice::readThroughLoad = false; }
     void Load(const std::string& content)
     {
         WriteFileBytes(g_strVdaPath, content);
@@ -120,14 +179,14 @@ protected:
     DataFileDevice dev;
 };
 
-TEST_F(DataFile, SaveWritesTheLinesOfTheHandWrittenFile)
+TEST_P(DataFile, SaveWritesTheLinesOfTheHandWrittenFile)
 {
     SetGoldenState(dev);
     ASSERT_TRUE(dev.SaveDeviceSettings());
     EXPECT_TRUE(FileMatchesGolden(g_strVdaPath, Fixture("base_records.vda")));
 }
 
-TEST_F(DataFile, LoadOfTheGoldenFileRestoresEveryRecord)
+TEST_P(DataFile, LoadOfTheGoldenFileRestoresEveryRecord)
 {
     DataFileDevice expected;
     SetGoldenState(expected);
@@ -136,7 +195,7 @@ TEST_F(DataFile, LoadOfTheGoldenFileRestoresEveryRecord)
     EXPECT_EQ(Snapshot(dev), Snapshot(expected));
 }
 
-TEST_F(DataFile, EveryRecordKindRoundTripsBitForBit)
+TEST_P(DataFile, EveryRecordKindRoundTripsBitForBit)
 {
     dev.projectPath = "/very/long/" + std::string(600, 'p') + "/folder";  // never cut
     dev.projectFile = "name with blanks.vpr";
@@ -171,7 +230,7 @@ TEST_F(DataFile, EveryRecordKindRoundTripsBitForBit)
     EXPECT_EQ(std::memcmp(&back.block, &dev.block, sizeof dev.block), 0);
 }
 
-TEST_F(DataFile, SettingsBlockLineLayout)
+TEST_P(DataFile, SettingsBlockLineLayout)
 {
     RegImage image{};
     image.word[0] = 258;
@@ -190,7 +249,7 @@ TEST_F(DataFile, SettingsBlockLineLayout)
     EXPECT_EQ(text.substr(1061, 4), "bFF ");
 }
 
-TEST_F(DataFile, ProjectPathLines)
+TEST_P(DataFile, ProjectPathLines)
 {
     dev.projectPath = "/old/path";
     dev.projectFile = "old.vpr";
@@ -202,7 +261,7 @@ TEST_F(DataFile, ProjectPathLines)
     EXPECT_EQ(dev.projectFile, "x.vpr");
 }
 
-TEST_F(DataFile, PeripheralEnableLines)
+TEST_P(DataFile, PeripheralEnableLines)
 {
     struct Case {
         const char* what;
@@ -232,7 +291,7 @@ TEST_F(DataFile, PeripheralEnableLines)
     EXPECT_TRUE(dev.peris[dev.FindPeri("GPIO-A")].enabled);
 }
 
-TEST_F(DataFile, PinLines)
+TEST_P(DataFile, PinLines)
 {
     Load("PORT005 2 0 0 0 0 4\nport006 1 3 2 1 0 8\nPORT000 1 1 1 1 1 1\nPORT017 1 1 1 1 1 1\n"
          "PCOM012 Reset pin\nPCOM013\nPCOM014 \nPCOM000 x\nPCOM017 x\nPORT007 1 1 1 1 1 1\nPORT007 0 0 0 0 0 2\n"
@@ -253,14 +312,14 @@ TEST_F(DataFile, PinLines)
     EXPECT_EQ(dev.Pin(13)->comment, "");
 }
 
-TEST_F(DataFile, ShortPcomLineKeepsTheComment)
+TEST_P(DataFile, ShortPcomLineKeepsTheComment)
 {
     dev.Pin(12)->comment = "kept";
     Load("PCOM012\nPCOM012 \n");
     EXPECT_EQ(dev.Pin(12)->comment, "kept");
 }
 
-TEST_F(DataFile, FirstMatchingSettingsBlockAndByteRecordWin)
+TEST_P(DataFile, FirstMatchingSettingsBlockAndByteRecordWin)
 {
     const std::string zeros(1056, '0');
     const std::string ones = "01" + std::string(1054, '0');
@@ -270,7 +329,7 @@ TEST_F(DataFile, FirstMatchingSettingsBlockAndByteRecordWin)
     EXPECT_EQ(dev.clock.divisor, 2);
 }
 
-TEST_F(DataFile, ByteRecordSetsOnlyTheBytesItHolds)
+TEST_P(DataFile, ByteRecordSetsOnlyTheBytesItHolds)
 {
     // The source 0x11223344 is stored as the bytes 44 33 22 11.
     const std::vector<std::tuple<const char*, const char*, std::int32_t>> cases = {
@@ -291,7 +350,7 @@ TEST_F(DataFile, ByteRecordSetsOnlyTheBytesItHolds)
     }
 }
 
-TEST_F(DataFile, WindowsLineEndsAreAccepted)
+TEST_P(DataFile, WindowsLineEndsAreAccepted)
 {
     g_strVdaPath = Fixture("windows_crlf.vda");
     dev.projectFile = "before.vpr";
@@ -311,7 +370,7 @@ TEST_F(DataFile, WindowsLineEndsAreAccepted)
     EXPECT_EQ(dev.clock.freq, 32768.0);
 }
 
-TEST_F(DataFile, LineBreaksInUserTextNeverReachTheFile)
+TEST_P(DataFile, LineBreaksInUserTextNeverReachTheFile)
 {
     dev.projectPath = "/work/a\nPORT001 9 9 9 9 9 9\r";
     dev.projectFile = "demo\r\n.vpr";
@@ -332,7 +391,7 @@ TEST_F(DataFile, LineBreaksInUserTextNeverReachTheFile)
     EXPECT_EQ(back.Pin(2)->comment, "firstPORT001 9 9 9 9 9 9*UART0 1");
 }
 
-TEST_F(DataFile, AFailedSaveKeepsTheOldFile)
+TEST_P(DataFile, AFailedSaveKeepsTheOldFile)
 {
     SetGoldenState(dev);
     ASSERT_TRUE(dev.SaveDeviceSettings());
@@ -343,7 +402,7 @@ TEST_F(DataFile, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(ReadFileBytes(g_strVdaPath), before);
 }
 
-TEST_F(DataFile, EveryOperationRefusesANullFile)
+TEST_P(DataFile, EveryOperationRefusesANullFile)
 {
     RegImage image{};
     unsigned char bytes[4] = {};
@@ -359,7 +418,7 @@ TEST_F(DataFile, EveryOperationRefusesANullFile)
     EXPECT_FALSE(dev.WriteByteRecord(nullptr, bytes, 4, 'K'));
 }
 
-TEST_F(DataFile, MissingFileChangesNothing)
+TEST_P(DataFile, MissingFileChangesNothing)
 {
     SetGoldenState(dev);
     const std::string before = Snapshot(dev);
@@ -369,7 +428,7 @@ TEST_F(DataFile, MissingFileChangesNothing)
 }
 
 // Lines that must change nothing, each alone in a file beside the path lines.
-TEST_F(DataFile, CorruptedLinesChangeNothing)
+TEST_P(DataFile, CorruptedLinesChangeNothing)
 {
     const std::string good = std::string(1056, '1');
     std::string badDigit = good;
@@ -408,7 +467,7 @@ TEST_F(DataFile, CorruptedLinesChangeNothing)
     }
 }
 
-TEST_F(DataFile, ABadLineTakesNothingFromTheGoodLineBeforeIt)
+TEST_P(DataFile, ABadLineTakesNothingFromTheGoodLineBeforeIt)
 {
     Load("PORT003 1 2 3 4 5 6\nPORT003 7 7\n*ADC 1\n*ADC\nA03 " + std::string(20, 'F') + "\nA03 " +
          std::string(1056, '0') + "\n");
@@ -420,7 +479,7 @@ TEST_F(DataFile, ABadLineTakesNothingFromTheGoodLineBeforeIt)
     EXPECT_EQ(dev.block.word[0], 0u);
 }
 
-TEST_F(DataFile, LongestAcceptedRecordLine)
+TEST_P(DataFile, LongestAcceptedRecordLine)
 {
     // 1498 characters are read; one more and the line is ignored whole.
     Load("PCOM012 ok" + std::string(1488, ' ') + "\n");
@@ -428,5 +487,93 @@ TEST_F(DataFile, LongestAcceptedRecordLine)
     Load("PCOM013 no" + std::string(1489, ' ') + "\n");
     EXPECT_EQ(dev.Pin(13)->comment, "");
 }
+
+class DataFileDamage : public ::testing::Test {
+protected:
+    void SetUp() override { g_strVdaPath = dir / "demo.vda"; }
+    HeadlessContext ctx;
+    TempDir dir;
+};
+
+// What a load of a damaged file tells: the records named, the file kept as it was beside it.
+std::string DamageMessage(const std::string& path, const std::string& records, bool one)
+{
+    return "The project data file '" + path + "' is damaged: " + (one ? "this record" : "these records") +
+           " could not be read:\n" + records + "\n" +
+           (one ? "That setting was not read: it keeps the value the program had for it.\n"
+                : "Those settings were not read: they keep the values the program had for them.\n") +
+           "The file as it was is kept as '" + path + ".damaged'.";
+}
+
+std::string Replaced(std::string text, const std::vector<std::pair<std::string, std::string>>& changes)
+{
+    for (const auto& [from, to] : changes) {
+        EXPECT_NE(text.find(from), std::string::npos) << from;
+        ReplaceAll(text, from, to);
+    }
+    return text;
+}
+
+// A record that a reader reads is no damage, however the file spells it (keywords and names in
+// any case, hex digits in lower case, a pin number without its zeros, a byte order mark before
+// the first line); a record no reader reads (a key is a character of its own: "a03" is no
+// "A03") is told, and so is a damaged line after a byte order mark.
+TEST_F(DataFileDamage, RecordsTheReadersReadAreNoDamage)
+{
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string whole =
+        ReadFileBytes(Fixture("base_records.vda")) + "B2C 0A000000" + std::string(1048, '0') + "\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string unread;  // the records told, "" when none
+        bool applied;        // every setting of the file was read
+        bool saveSame;       // a save now writes the file's records as they are
+    };
+    const Case cases[] = {
+        {"keywords, names and hex digits in lower case",
+         Replaced(whole, {{"ProjectPath", "projectpath"}, {"ProjectFile", "projectfile"}, {"*Clock", "*clock"},
+                          {"*GPIO-A", "*gpio-a"}, {"*UART0", "*uart0"}, {"*ADC", "*adc"}, {"\nPORT", "\nport"},
+                          {"\nPCOM", "\npcom"}, {"F03F", "f03f"}, {"60E38641", "60e38641"}, {"B2C", "B2c"}}),
+         "", true, false},
+        {"keywords and names in mixed case",
+         Replaced(whole, {{"ProjectPath", "PROJECTpath"}, {"*UART0", "*Uart0"}, {"*GPIO-A", "*GpIo-a"},
+                          {"\nPORT0", "\nPoRt0"}, {"PCOM012", "pCoM012"}}),
+         "", true, false},
+        {"names and pin numbers as the readers take them",
+         Replaced(whole, {{"*UART0 1", "* UART0 1"}, {"PORT003 ", "PORT3 "}, {"PORT016 ", "PORT 16 "}}), "", true,
+         false},
+        {"a byte order mark before the first record", bom + whole, "", true, true},
+        {"a byte order mark, then a damaged record",
+         bom + Replaced(whole, {{"PORT005 -1 0 0 0 0 0", "PORT005 -1 0"}}), "PORT005", true, false},
+        {"keys in another case",
+         Replaced(whole, {{"\nA03 ", "\na03 "}, {"\nK ", "\nk "}}), "A03, K", false, false},
+    };
+    CheckedDevice expected;
+    SetGoldenState(expected);
+    expected.second.word[0] = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ctx.messages.shown.clear();
+        fs::remove(g_strVdaPath + ".damaged");
+        WriteFileBytes(g_strVdaPath, c.text);
+        CheckedDevice d;
+        ASSERT_TRUE(d.LoadDeviceSettings());
+        EXPECT_EQ(CheckLoadedProjectData(d, g_strVdaPath), c.unread.empty());
+        if (c.unread.empty()) {
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{});
+            EXPECT_FALSE(fs::exists(g_strVdaPath + ".damaged"));
+        } else {
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{DamageMessage(
+                                              g_strVdaPath, c.unread, c.unread.find(',') == std::string::npos)});
+            EXPECT_EQ(ReadFileBytes(g_strVdaPath + ".damaged"), c.text);
+        }
+        EXPECT_EQ(Snapshot(d) == Snapshot(expected) && d.second.word[0] == 10, c.applied);
+        EXPECT_EQ(ProjectDataWouldChange(d, g_strVdaPath), !c.saveSame);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadAsAStreamOrAsALoad, DataFile, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Load" : "Stream"; });
 
 } // namespace

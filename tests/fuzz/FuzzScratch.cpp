@@ -2,9 +2,11 @@
 #include "FuzzScratch.h"
 
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <unistd.h>
 
 #include "MessageBox.h"
 
@@ -42,12 +44,23 @@ const std::string& FuzzScratch::Folder()
 
 std::string FuzzScratch::Write(const std::string& name, const std::uint8_t* data, std::size_t size)
 {
-    const fs::path path = fs::path(Folder()) / name;
-    std::error_code ec;
-    fs::create_directories(path.parent_path(), ec);
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    return path.string();
+    const std::string path = Folder() + "/" + name;
+    // Written for every input: the folder is made only when the file cannot be.
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        std::error_code ec;
+        fs::create_directories(fs::path(path).parent_path(), ec);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    }
+    for (std::size_t done = 0; fd >= 0 && done < size;) {
+        const ssize_t n = ::write(fd, data + done, size - done);
+        if (n <= 0)
+            break;
+        done += static_cast<std::size_t>(n);
+    }
+    if (fd >= 0)
+        ::close(fd);
+    return path;
 }
 
 std::string FuzzScratch::Write(const std::string& name, const std::string& text)

@@ -18,9 +18,9 @@ struct FuzzTargetInfo {
 std::string FuzzPackageScan(const std::uint8_t* data, std::size_t size);
 // The project descriptor reader; a descriptor read must come back the same once written.
 std::string FuzzDescriptor(const std::uint8_t* data, std::size_t size);
-// The project data file load of every table-driven family.
+// The project data file load, by a device of the family the input names the entries of.
 std::string FuzzDataLoad(const std::uint8_t* data, std::size_t size);
-// Load, save, load, save: the two saved files must be the same.
+// Load, save, load, save on such a device: the two saved files must be the same.
 std::string FuzzDataRoundTrip(const std::uint8_t* data, std::size_t size);
 // The code-template formatter against the C library. Input: a first line naming the argument
 // ("n", "i <int>", "d <double>" or "s <text>"), then the format.

@@ -409,6 +409,15 @@ struct OwnDatabase {
 
 const char* const kCompleted = "Completed Code Generation.\nDo you wish to open the target folder?";
 
+// The messages shown, each after " | ", for a child's report.
+std::string Told(const HeadlessContext& ctx)
+{
+    std::string text;
+    for (const std::string& m : ctx.messageTexts())
+        text += " | " + m;
+    return text;
+}
+
 // A project folder inside the device's folder, however it is spelt, or one that holds the
 // device's folder, is refused before anything is written: the copy's code 0x76 and both paths.
 TEST(GenerateNested, AProjectInsideTheDevicesFolderOrAroundItIsRefused)
@@ -470,10 +479,8 @@ TEST(GenerateNested, AProjectInTheDevicesFolderUnderAnotherPathIsRefused)
             o.ctx.messages.defaultYesNo = MsgAnswer::Yes;
             GenerationSettings settings{kIdeKeil, name, folder};
             ScriptedDialog dialog(PressOk);
-            out += std::string(OnGenerateSource(settings, dialog) ? "done" : "refused");
-            for (const std::string& m : o.ctx.messageTexts())
-                out += " | " + m;
-            out += "\n";
+            const bool done = OnGenerateSource(settings, dialog);
+            out += std::string(done ? "done" : "refused") + Told(o.ctx) + "\n";
         }
         return out;
     });
@@ -484,6 +491,55 @@ TEST(GenerateNested, AProjectInTheDevicesFolderUnderAnotherPathIsRefused)
                           "\nDestination: " + o.t / "bind/CSource/Source" + "\nrefused | " + nested +
                           "\nDestination: " + o.t / "bind/proj" + "\n");
     EXPECT_EQ(TreeState(o.db), before);
+}
+
+// A folder of the database shown inside the project where the generation writes (a bind mount
+// here): the device's source tree's folder where the copy puts it, the device's folder where a
+// source folder goes, the database folder where a toolchain folder goes, the common files'
+// folder. Each is refused before anything is written, naming the database's folder and the
+// project's; the database and the projects stay as they were. Shown where the generation
+// writes nothing, it is no reason to refuse.
+TEST(GenerateNested, AFolderOfTheDatabaseWhereTheGenerationWritesIsRefused)
+{
+    OwnDatabase o;
+    struct Case {
+        std::string shown, at;
+    } cases[] = {
+        {o.db + "/CSource/Source/main", o.t / "out/P/Source/main"},
+        {o.db, o.t / "out/Q/Source/Driver"},
+        {o.t / "DevInfo", o.t / "out/R/SFR"},
+        {o.db + "/Source/Main", o.t / "out/S/source/MAIN"},
+        {o.db + "/Keil", o.t / "out/T/docs"},
+    };
+    for (const Case& c : cases)
+        fs::create_directories(c.at);
+    const std::string database = TreeState(o.t / "DevInfo");
+    const std::string report = RunInChild([&] {
+        for (const Case& c : cases)
+            if (!BindMount(c.shown, c.at))
+                return std::string("no mount");
+        std::string out;
+        for (const char* name : {"P", "Q", "R", "S", "T"}) {
+            const std::string project = o.t / ("out/" + std::string(name));
+            const std::string before = TreeState(project);
+            o.ctx.messages.shown.clear();
+            o.ctx.messages.defaultYesNo = MsgAnswer::No;
+            const bool done = GenerateProject(kIdeKeil, &o.dev, GenerationSettings{kIdeKeil, name, o.t / "out"}, "");
+            const bool untouched = TreeState(project) == before;
+            out += std::string(done ? "done" : "refused") + (untouched ? " | untouched" : "") + Told(o.ctx) + "\n";
+        }
+        return out;
+    });
+    if (report == "no mount")
+        GTEST_SKIP() << "no bind mount can be made here";
+    const auto refused = [](const std::string& source, const std::string& destination) {
+        return "refused | untouched | Copy folder error ! (0x76)\n\n\nThe destination is a subtree of the "
+               "source.\n\nSource: " + source + "\nDestination: " + destination + "\n";
+    };
+    EXPECT_EQ(report, refused(o.db + "/CSource/Source/main", o.t / "out/P/Source/main") +
+                          refused(o.db, o.t / "out/Q/Source/Driver") + refused(o.t / "DevInfo", o.t / "out/R/SFR") +
+                          refused(o.db + "/Source/Main", o.t / "out/S/source/MAIN") + "done\n");
+    EXPECT_EQ(TreeState(o.t / "DevInfo"), database);
 }
 
 // A program that holds the generation's lock on a project folder, until told to let it go or
