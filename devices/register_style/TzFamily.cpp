@@ -152,20 +152,26 @@ void TzFamily::SearchPll()
     if (!HasPll())
         return;
     pllRequestHz = PllRequest();
-    const double fin = SourceHz(TzSource::PllInput);
-    if (fin == 0.0) {
+    // No setting at all: no output and every divider 0, the pre-divider too, which the project
+    // file does not keep, so that the project opened again writes the same PLL line.
+    const auto noOutput = [this] {
         // The request stays for an input to come.
         pllHz = pllFittedHz = 0.0;
+        pllPreDiv = 0;
         pllM = 0;
         pllN = 0;
+    };
+    const double fin = SourceHz(TzSource::PllInput);
+    if (fin == 0.0) {
+        noOutput();
         return;
     }
     const double maxHz = clock_.pll.maxHz;
     const double target = std::clamp(UsableHz(pllRequestHz), kPllMinHz, maxHz);
     pllRequestHz = target;
-    pllHz = target;
     // Only a candidate closer than the target's own value is taken; the first of equals wins.
     double best = target;
+    bool found = false;
     for (const int pre : kPllPreDividers) {
         const double f = fin / pre;
         for (const int m : clock_.pll.multipliers) {
@@ -174,12 +180,19 @@ void TzFamily::SearchPll()
                 if (out < kPllMinHz || out > maxHz || !(std::fabs(target - out) < best))
                     continue;
                 best = std::fabs(target - out);
+                found = true;
                 pllHz = out;
                 pllPreDiv = pre;
                 pllM = m;
                 pllN = n;
             }
         }
+    }
+    // An input the PLL makes nothing of in its range (a crystal frequency only a damaged project
+    // file holds) leaves it without a setting, as no input does.
+    if (!found) {
+        noOutput();
+        return;
     }
     pllFittedHz = pllHz;
 }
