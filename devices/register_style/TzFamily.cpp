@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TextUtil.h"
 #include "frame/KindSteps.h"
 #include "register_style/UsableHz.h"
 
@@ -256,6 +257,9 @@ bool TzFamily::CheckClock()
     const bool stopped = HasPll() ? PllUsed() && !(pllHz > 0) : !(mclkHz > 0);
     if (stopped) {
         PutLogMessage(clock_.zeroClockMessage);
+        if (HasPll())
+            if (const std::string why = PllInputOffMessage(); !why.empty())
+                PutLogMessage(why);
         blame = FindPeri("Clock");
         // SystemClock_Config then tells the PLL frequency as "Error".
         if (HasPll())
@@ -263,6 +267,35 @@ bool TzFamily::CheckClock()
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;
+}
+
+std::string TzFamily::OscItemName(TzSource osc) const
+{
+    for (const TzOscField& field : clock_.oscillators) {
+        if (field.osc != osc)
+            continue;
+        for (const TzPageGroup& group : clock_.page)
+            for (const TzPageItem& item : group.items)
+                if (item.name && item.shift == field.shift &&
+                    (item.kind == TzPageKind::OscChoice || item.kind == TzPageKind::OscSwitch))
+                    return item.name;
+    }
+    return {};
+}
+
+std::string TzFamily::PllInputOffMessage() const
+{
+    const int selected = pllInput == 1 ? 1 : 0;
+    const TzSource input = clock_.pll.inputs[selected];
+    if (OscOn(input))
+        return {};
+    const std::string text = Sprintf("Clock : PLL input %s is off, turn %s on", clock_.pll.inputTexts[selected],
+                                     OscItemName(input));
+    // The other input, where it runs.
+    const int other = 1 - selected;
+    if (OscHz(clock_.pll.inputs[other]) > 0)
+        return text + Sprintf(" or choose the PLL input %s", clock_.pll.inputTexts[other]);
+    return text;
 }
 
 // ---- Steps and pages of the descriptions ---------------------------------------------------------------
