@@ -169,7 +169,7 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 3", "    TIMER10 : Time setting is wrong",
                                                           "    UART0 : Time setting is wrong",
                                                           "    timer10 : Time setting is wrong"}));
-    EXPECT_EQ(f.NotComputable(), (std::vector<std::string>{"TIMER10", "UART0"}));
+    EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0"}));
 
     // A stopped clock alone is no value of the code, nor a rate computed at its limit; the next
     // check run starts a new list.
@@ -177,9 +177,9 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
     EXPECT_FALSE(TimeSettingMessage(f, "SPI20", "Clock", blame));
     EXPECT_EQ(blame, f.FindPeri("Clock"));
     EXPECT_EQ(ctx.output.lines.back(), "    SPI20 : Time setting is wrong");
-    EXPECT_EQ(f.NotComputable(), (std::vector<std::string>{"TIMER10", "UART0"}));
+    EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0"}));
     f.RunChecks();
-    EXPECT_TRUE(f.NotComputable().empty());
+    EXPECT_TRUE(f.Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 // The divisor is tested first and blames the timer itself; a time the clock cannot give blames
@@ -205,7 +205,7 @@ TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)
         PllFamily& f = plltest::Pll(*dev);
         if (c.enabled)
             b50test::Enable(f, "TIMER10");
-        f.ClearNotComputable();
+        f.ClearEntryNotes();
         ctx.output.lines.clear();
         const bool passed = CheckTimes(
             f, *f.SpecOf("TIMER1"), [&](const RegImage& b) { return &b == f.Block("TIMER1", 0) && c.wrong; },
@@ -215,7 +215,7 @@ TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)
         EXPECT_EQ(ctx.output.lines, c.blamed ? message : std::vector<std::string>{});
         EXPECT_EQ(f.peris[static_cast<std::size_t>(f.FindPeri("TIMER10"))].errTarget,
                   c.blamed ? f.FindPeri(c.blamed) : -1);
-        EXPECT_EQ(f.NotComputable(), c.blamed ? std::vector<std::string>{"TIMER10"} : std::vector<std::string>{});
+        EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), c.blamed ? std::vector<std::string>{"TIMER10"} : std::vector<std::string>{});
     }
 }
 

@@ -73,7 +73,7 @@ std::string EntryOf(const CDev_Parent& dev, const std::string& function)
 
 bool Noted(const CDev_Parent& dev, const std::string& entry)
 {
-    const std::vector<std::string>& noted = dev.NotComputable();
+    const std::vector<std::string>& noted = dev.Noted(CDev_Parent::NoteReason::NotComputable);
     return std::any_of(noted.begin(), noted.end(), [&](const std::string& n) { return EqualsNoCase(n, entry); });
 }
 

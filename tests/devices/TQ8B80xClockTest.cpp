@@ -219,7 +219,7 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
         EXPECT_EQ(s.Messages(), c.typed ? std::vector<std::string>{"Clock : PLL Out(MHz) " + std::string(c.typed) +
                                                                    " is no PLL output, " + kOutputs}
                                         : std::vector<std::string>{});
-        EXPECT_EQ(s.dev->WithoutCode(), c.typed ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
+        EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::WithoutCode), c.typed ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
         EXPECT_EQ(s.Blame("Clock"), c.typed ? s.dev->FindPeri("Clock") : -1);
     }
 }

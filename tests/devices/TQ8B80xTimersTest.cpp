@@ -257,7 +257,7 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(s.Messages(), std::vector<std::string>{"TIMER5 : Time setting is wrong"});
     EXPECT_EQ(s.Blame("TIMER5"), s.dev->FindPeri("TIMER5"));
-    EXPECT_EQ(s.dev->NotComputable(), std::vector<std::string>{"TIMER5"});
+    EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER5"});
     const KindsOutput out = GenerateKinds(*s.dev, dir);
     EXPECT_NE(out.peri.find("\ttimer_type->PRS = 0 - 1;\n\ttimer_type->GRA = 0x00000000;\n"), std::string::npos);
 
@@ -266,7 +266,7 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "1.000");
     EXPECT_EQ(t.word[kGeneralA], 499u);
     EXPECT_EQ(s.Messages(), std::vector<std::string>{});
-    EXPECT_TRUE(s.dev->NotComputable().empty());
+    EXPECT_TRUE(s.dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 TEST(TQ8B80xTimers, CheckOfPinAndTimes)
@@ -311,7 +311,7 @@ TEST(TQ8B80xTimers, CheckOfPinAndTimes)
         EXPECT_EQ(BlameOf(*dev, "TIMER3"), c.blame ? dev->FindPeri(c.blame) : -1);
         const bool noted = std::find(c.messages.begin(), c.messages.end(), "TIMER3 : Time setting is wrong") !=
                            c.messages.end();
-        EXPECT_EQ(dev->NotComputable(), noted ? std::vector<std::string>{"TIMER3"} : std::vector<std::string>{});
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), noted ? std::vector<std::string>{"TIMER3"} : std::vector<std::string>{});
     }
 }
 

@@ -378,7 +378,7 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     // The divisor was never set: no clock, and the timer blames itself.
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), dev->FindPeri("TIMER30_PWM"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER30_PWM"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER30_PWM"});
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "EC30"));
     const RegImage& b = *dev->Block("TIMER30", 0);
     EXPECT_EQ(b.word[15], 2u);
@@ -388,7 +388,7 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     EXPECT_EQ(Value(ctx.grid, "Trigger Generator reg.", "Trigger (ms)"), "-");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), -1);
-    EXPECT_TRUE(dev->NotComputable().empty());
+    EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
     const std::string init = GeneratedFunction(*dev, "Init_TIMER30");
     EXPECT_NE(init.find("\tHAL_SCU_Peripheral_ClockSelection(PPCLKSR_T30CLK, T30CLK_MCLK);\n"), std::string::npos);
     EXPECT_NE(init.find("\tTIMER30->CR = 0x00004000;\n"), std::string::npos);

@@ -143,7 +143,7 @@ TEST(TzTimers, ADivisorStillAtZero)
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "divisor(1~64)"), "0");
     EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER0"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER0"});
 
     // A time from a project file, a negative divisor from a damaged one.
     b.value[3] = 4.0;
@@ -166,7 +166,7 @@ TEST(TzTimers, ADivisorStillAtZero)
     dev->RecalcDerived();
     EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER0"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER0"});
 }
 
 // T-EXT.0 with the timer item at 0 Hz: the times are kept negated and reported once; a frequency
