@@ -170,8 +170,8 @@ bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values)
 
 void MarkTimeWrong(double& time)
 {
-    if (!std::isfinite(time))
-        time = 0.0;
+    if (!std::isfinite(time) || time == 0)
+        time = kNoClockMark;
     else if (time > 0)
         time = -time;
 }

@@ -110,8 +110,12 @@ bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 // Whether one of the block's doubles `values` is marked wrong (below 0).
 bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values);
 
-// A time the clocks cannot give is kept negated, so the page shows "Error" and the check reports
-// it until a clock comes; one that is no number (a damaged project file) becomes 0.
+// What a time or rate of 0 (one never typed) or of no number (a damaged project file) becomes
+// without a clock: below 0, so that the page shows "Error" and the check reports it, and so
+// small that the first fit with a clock holds it to its least, as from 0.
+inline constexpr double kNoClockMark = -1e-9;
+// A time the clocks cannot give is kept negated (0 and no number as kNoClockMark), so the page
+// shows "Error" and the check reports it until a clock comes.
 void MarkTimeWrong(double& time);
 // Without a clock that can drive a counter (above 0 and finite) `time` is marked wrong and
 // nothing is fitted; true when that is the case.
