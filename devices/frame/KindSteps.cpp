@@ -184,6 +184,24 @@ bool KeptWithoutClock(double hz, double& time)
     return true;
 }
 
+// ---- Values a counter holds ----------------------------------------------------------------------
+
+bool Held(const HeldValue& v)
+{
+    const bool usable = Computed(v.typed) && Computed(v.achieved) && Computed(v.step);
+    return usable && std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
+}
+
+bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& v, int& blame)
+{
+    if (!Held(v))
+        return true;
+    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, Sprintf("%g", v.typed),
+                      Sprintf("%.3lf", v.achieved), v.achieved > v.typed ? v.faster : v.slower);
+    blame = family.FindPeri(entry);
+    return false;
+}
+
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
 double DividedClock(double clock, std::uint32_t divisor)

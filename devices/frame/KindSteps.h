@@ -121,6 +121,27 @@ void MarkTimeWrong(double& time);
 // nothing is fitted; true when that is the case.
 bool KeptWithoutClock(double hz, double& time);
 
+// ---- Values a counter holds ------------------------------------------------------------------
+
+// A value the user asked for (typed, or kept from a project file) and what a counter or divider
+// of `step` made of it; `faster` and `slower` name what to set when the clock is too slow or too
+// fast for it ("a faster Freq. (MHz) or Clock select").
+struct HeldValue {
+    const char* item;
+    double typed;
+    double achieved;
+    double step;
+    const char* faster;
+    const char* slower;
+};
+// The fit held the value to an end of its range: the achieved value lies more than half a step
+// from the one asked for (a nearest fit is never that far). A value never asked for (0), or one
+// without a step (no clock), is not held.
+bool Held(const HeldValue& value);
+// A held value is told, "<entry> : <item> <typed> is held to <achieved>, set <what>", blaming
+// the entry; false then.
+bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame);
+
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
 // A clock an entry needs: true while `hz` runs (above 0); else "<entry> : <clock> frequency is
