@@ -196,8 +196,10 @@ bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValu
 {
     if (!Held(v))
         return true;
-    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, Sprintf("%g", v.typed),
-                      Sprintf("%.3lf", v.achieved), v.achieved > v.typed ? v.faster : v.slower);
+    // Three decimals as the page shows it, unless that would read as none.
+    const std::string achieved = v.achieved < 0.0005 ? Sprintf("%g", v.achieved) : Sprintf("%.3lf", v.achieved);
+    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, Sprintf("%g", v.typed), achieved,
+                      v.achieved > v.typed ? v.faster : v.slower);
     blame = family.FindPeri(entry);
     return false;
 }
