@@ -176,6 +176,14 @@ void MarkTimeWrong(double& time)
         time = -time;
 }
 
+void KeepNegated(double& value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    else if (value > 0)
+        value = -value;
+}
+
 bool KeptWithoutClock(double hz, double& time)
 {
     if (hz > 0 && std::isfinite(hz))
