@@ -157,18 +157,32 @@ public:
     void PutHandlerStub(const std::string& handlerHead);
     int PutLogMessage(const std::string& text);
 
-    // Entries whose settings give a value that cannot be computed (a rate or time with no
-    // clock, written into the generated code as the page shows it), as the last check run
-    // found them, in the order noted and each once; the generation names them.
-    void NoteNotComputable(const std::string& entry);
-    const std::vector<std::string>& NotComputable() const { return notComputable_; }
-    void ClearNotComputable() { notComputable_.clear(); }
-    // Entries with a setting that has no code on the device (a trigger it lacks, a level its
-    // pins cannot detect), which the generated code carries as a text no driver declares
-    // ("Error", "Reserved"); as the last check run found them, in order and each once.
-    void NoteWithoutCode(const std::string& entry);
-    const std::vector<std::string>& WithoutCode() const { return withoutCode_; }
-    void ClearWithoutCode() { withoutCode_.clear(); }
+    // Entries whose generated code does not do what their page asks, as the last check run
+    // found them, in the order noted and each once per reason: a value that cannot be computed
+    // (a rate or time with no clock, written into the code as the page shows it), or a setting
+    // the device has no code for (a trigger it lacks, a level its pins cannot detect), written
+    // as a text no driver declares ("Error", "Reserved", or `written` where the note gives it).
+    // The generation names them with what their code holds.
+    enum class NoteReason { NotComputable, WithoutCode };
+    struct EntryNote {
+        std::string entry;
+        NoteReason reason;
+        std::string written;  // the text the code carries for the setting, where the check knows it
+    };
+    void NoteEntry(const std::string& entry, NoteReason reason, const std::string& written = {});
+    void NoteNotComputable(const std::string& entry) { NoteEntry(entry, NoteReason::NotComputable); }
+    void NoteWithoutCode(const std::string& entry, const std::string& written = {})
+    { NoteEntry(entry, NoteReason::WithoutCode, written); }
+    const std::vector<EntryNote>& EntryNotes() const { return entryNotes_; }
+    std::vector<std::string> Noted(NoteReason reason) const;
+    void ClearEntryNotes() { entryNotes_.clear(); }
+    // The texts the last generation wrote into the code of `note`'s entry where a value goes and
+    // none could be given ("Error", "Reserved", "0 - 1", the note's own `written`), outside
+    // comments, each once and in the order written.
+    std::vector<std::string> CodeHolds(const EntryNote& note) const;
+    // The entry whose code the generation writes next ("" for the family's own steps, whose
+    // lines belong to the function they are in, and SystemClock.c's to "Clock").
+    void WritingEntry(const std::string& entry) { writingEntry_ = entry; }
 
     void WriteHandlerTemplate(const char* templateText, int instance);
     static std::string ExpandTemplate(const std::string& text, int instance);
@@ -232,8 +246,13 @@ public:
 
 private:
     FamilyContext* context_ = &ProgramContext();
-    std::vector<std::string> notComputable_;
-    std::vector<std::string> withoutCode_;
+    std::vector<EntryNote> entryNotes_;
+    // What each part of the last generation's code held of the texts CodeHolds looks for, by
+    // the entry or function that wrote it (upper case, "Init_" dropped).
+    std::string writingEntry_;
+    std::string writingFunction_;
+    std::unordered_map<std::string, std::vector<std::string>> codeHolds_;
+    void NoteHolds(const std::string& text, bool clock);
     // The pins of each name (in lower case), in ascending order, while the names are fixed.
     mutable std::unordered_map<std::string, std::vector<int>> pinsByName_;
     mutable int fixedPinNames_ = 0;

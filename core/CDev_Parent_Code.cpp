@@ -1,5 +1,7 @@
 // CDev_Parent: the writers of the four generated files, the code-template engine that runs
 // code-template tables over a settings block, and the check-message log.
+#include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "AppContext.h"
@@ -43,6 +45,7 @@ void CDev_Parent::PutBeginInitFunction(const std::string& name)
     if (!initFile || !periFile || !periHeaderFile)
         return;
     const std::string fn = Line(name);
+    writingFunction_ = fn.rfind("Init_", 0) == 0 ? fn.substr(5) : fn;
     Put(initFile, "\t" + fn + "();\n");
     Put(periFile, kFunctionSeparator + "void " + fn + "(void)\n{\n");
     Put(periHeaderFile, "void " + fn + "(void);\n");
@@ -51,6 +54,7 @@ void CDev_Parent::PutBeginInitFunction(const std::string& name)
 void CDev_Parent::PutPeriLine(const std::string& text)
 {
     const std::string line = Line(text);
+    NoteHolds(line, false);
     if (!line.empty() && line[0] == '+')
         Put(periFile, line.substr(1));
     else if (!line.empty() && line[0] == '-')
@@ -61,12 +65,14 @@ void CDev_Parent::PutPeriLine(const std::string& text)
 
 void CDev_Parent::PutPeriText(const std::string& text)
 {
+    NoteHolds(Line(text), false);
     Put(periFile, Line(text));
 }
 
 void CDev_Parent::PutClockLine(const std::string& text)
 {
     const std::string line = Line(text);
+    NoteHolds(line, true);
     if (!line.empty() && line[0] == '+')
         Put(clockFile, line.substr(1));
     else
@@ -94,6 +100,7 @@ void CDev_Parent::WriteHandlerTemplate(const char* templateText, int instance)
     if (!periFile || !periHeaderFile)
         return;
     const std::string handler = ExpandTemplate(templateText ? templateText : "", instance);
+    NoteHolds(handler, false);
     Put(periFile, handler + "\n");
     Put(periHeaderFile, Line(handler.substr(0, handler.find('\n'))) + ";\n");
 }
@@ -125,21 +132,117 @@ int CDev_Parent::PutLogMessage(const std::string& text)
     return list->count() - 1;
 }
 
+void CDev_Parent::NoteEntry(const std::string& entry, NoteReason reason, const std::string& written)
+{
+    for (const EntryNote& noted : entryNotes_)
+        if (noted.reason == reason && EqualsNoCase(noted.entry, entry))
+            return;
+    entryNotes_.push_back({entry, reason, written});
+}
+
+std::vector<std::string> CDev_Parent::Noted(NoteReason reason) const
+{
+    std::vector<std::string> entries;
+    for (const EntryNote& note : entryNotes_)
+        if (note.reason == reason)
+            entries.push_back(note.entry);
+    return entries;
+}
+
 namespace {
 
-void NoteOnce(std::vector<std::string>& entries, const std::string& entry)
+// The texts generated code carries where a value goes and none could be given.
+constexpr const char* kUngivenTexts[] = {"Error", "Reserved", "0 - 1"};
+
+// An entry's or function's name as the generation's parts are kept: upper case, letters and
+// digits only ("GPIO-B" GPIOB, "Init_TIMER30" TIMER30 once "Init_" is dropped).
+std::string PartKey(const std::string& name)
 {
-    for (const std::string& noted : entries)
-        if (EqualsNoCase(noted, entry))
-            return;
-    entries.push_back(entry);
+    std::string key;
+    for (const char c : name)
+        if (std::isalnum(static_cast<unsigned char>(c)))
+            key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return key;
+}
+
+bool PartOfName(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
+
+// Whether `code` holds `text` as a whole or as the end of a name ("ADC_TRIGGER_MPWM_ID_Error"),
+// not inside a longer name or number ("Error_Handler", "10 - 1").
+bool HoldsWhole(const std::string& code, const std::string& text)
+{
+    for (std::size_t at = code.find(text); at != std::string::npos; at = code.find(text, at + 1)) {
+        const bool before = at > 0 && code[at - 1] != '_' && PartOfName(code[at - 1]);
+        const std::size_t end = at + text.size();
+        const bool after = end < code.size() && PartOfName(code[end]);
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
+
+// The text with its comments left out (a comment that starts in an earlier piece of a line is
+// not seen: the writers' pieces start comments where they end them).
+std::string WithoutComments(const std::string& text)
+{
+    std::string code;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "//") == 0) {
+            i = text.find('\n', i);
+            if (i == std::string::npos)
+                break;
+        } else if (text.compare(i, 2, "/*") == 0) {
+            i = text.find("*/", i + 2);
+            if (i == std::string::npos)
+                break;
+            ++i;
+            continue;
+        }
+        code += text[i];
+    }
+    return code;
 }
 
 }  // namespace
 
-void CDev_Parent::NoteNotComputable(const std::string& entry) { NoteOnce(notComputable_, entry); }
+void CDev_Parent::NoteHolds(const std::string& text, bool clock)
+{
+    if (!AnyCodeFileOpen())
+        return;
+    const std::string code = WithoutComments(text);
+    const auto note = [&](const std::string& held) {
+        if (held.empty() || !HoldsWhole(code, held))
+            return;
+        std::vector<std::string>& holds =
+            codeHolds_[PartKey(clock ? "Clock" : !writingEntry_.empty() ? writingEntry_ : writingFunction_)];
+        if (std::find(holds.begin(), holds.end(), held) == holds.end())
+            holds.push_back(held);
+    };
+    for (const char* held : kUngivenTexts)
+        note(held);
+    for (const EntryNote& n : entryNotes_)
+        note(n.written);
+}
 
-void CDev_Parent::NoteWithoutCode(const std::string& entry) { NoteOnce(withoutCode_, entry); }
+std::vector<std::string> CDev_Parent::CodeHolds(const EntryNote& note) const
+{
+    // The entry's own part, else the function of the family's own step it lies in (the
+    // GPIO ports in Init_GPIO, TIMER30_PWM in Init_TIMER30).
+    const std::string key = PartKey(note.entry);
+    const std::vector<std::string>* found = nullptr;
+    std::size_t longest = 0;
+    for (const auto& [part, holds] : codeHolds_) {
+        if (part == key)
+            return holds;
+        const bool within = !part.empty() && key.size() > part.size() && key.compare(0, part.size(), part) == 0 &&
+                            !std::isdigit(static_cast<unsigned char>(key[part.size()]));
+        if (within && part.size() > longest) {
+            longest = part.size();
+            found = &holds;
+        }
+    }
+    return found ? *found : std::vector<std::string>{};
+}
 
 // ---- Code-template engine ------------------------------------------------------------------
 

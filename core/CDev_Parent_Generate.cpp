@@ -241,6 +241,9 @@ bool CDev_Parent::GenerateCode(CDev_Parent*, const std::string& projectDir)
 {
     DiscardCodeFiles();
     codeFilesWritten = false;
+    codeHolds_.clear();
+    writingEntry_.clear();
+    writingFunction_.clear();
     const std::string folder = ResolveNoCase(Join(projectDir, kMainFolder));
     if (!MakeDirsWithin(projectDir, folder)) {
         CouldNotCreate(LastFileFailure().path.empty() ? folder : LastFileFailure().path);

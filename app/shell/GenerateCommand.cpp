@@ -143,28 +143,43 @@ bool RefuseNestedProject(const CDev_Parent& dev, int ide, const std::string& iar
     return true;
 }
 
+// What the code of a noted entry holds: the texts written where a value could not be given,
+// or, where it holds none, that it compiles without giving what its page asks.
+std::string NoteLine(const CDev_Parent& dev, const CDev_Parent::EntryNote& note)
+{
+    const std::vector<std::string> holds = dev.CodeHolds(note);
+    if (holds.empty())
+        return note.entry + ": its code compiles, but does not give what its page asks for\n";
+    std::string line = note.entry + ": its code holds ";
+    for (std::size_t i = 0; i < holds.size(); ++i)
+        line += (i ? ", \"" : "\"") + holds[i] + "\"";
+    return line + "\n";
+}
+
 // The question that ends a generation. Entries whose values cannot be computed, and entries
-// with a setting the device has no code for (as the last check run found them), are written
-// as the page shows them, which the compiler refuses: they are named, with the exclamation
-// icon.
+// with a setting the device has no code for (as the last check run found them), are named with
+// what their code holds, with the exclamation icon.
 MsgAnswer AskToOpenCompletedProject(const CDev_Parent& dev)
 {
-    const std::vector<std::string>& notComputable = dev.NotComputable();
-    const std::vector<std::string>& withoutCode = dev.WithoutCode();
+    using Reason = CDev_Parent::NoteReason;
+    const auto listed = [&dev](Reason reason) {
+        std::string lines;
+        for (const CDev_Parent::EntryNote& note : dev.EntryNotes())
+            if (note.reason == reason)
+                lines += NoteLine(dev, note);
+        return lines;
+    };
+    const std::string notComputable = listed(Reason::NotComputable);
+    const std::string withoutCode = listed(Reason::WithoutCode);
     if (notComputable.empty() && withoutCode.empty())
         return ShowMessage("Completed Code Generation.\nDo you wish to open the target folder?", MsgIcon::Information,
                            MsgButtons::YesNo);
     std::string text = "Completed Code Generation, but ";
-    if (!notComputable.empty()) {
-        text += "these values cannot be computed and are written as \"Error\" or \"0 - 1\":\n";
-        for (const std::string& entry : notComputable)
-            text += entry + "\n";
-    }
+    if (!notComputable.empty())
+        text += "these values cannot be computed:\n" + notComputable;
     if (!withoutCode.empty()) {
         text += notComputable.empty() ? "these" : "These";
-        text += " settings have no code on this device, and their lines do not compile:\n";
-        for (const std::string& entry : withoutCode)
-            text += entry + "\n";
+        text += " settings have no code on this device, and their lines do not compile:\n" + withoutCode;
     }
     text += "The Output pane tells what to set.\nDo you wish to open the target folder?";
     return ShowMessage(text, MsgIcon::Exclamation, MsgButtons::YesNo);

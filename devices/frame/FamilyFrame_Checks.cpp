@@ -10,8 +10,7 @@
 
 bool FamilyFrame::RunChecks()
 {
-    ClearNotComputable();
-    ClearWithoutCode();
+    ClearEntryNotes();
     if (IOutputList* out = GetOutputList()) {
         out->clear();
         out->add("Message count is 0");

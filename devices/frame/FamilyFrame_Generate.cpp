@@ -9,6 +9,7 @@ bool FamilyFrame::GenerateCode(CDev_Parent* device, const std::string& projectDi
         return false;
     for (const GenStep& step : desc_.generation)
         RunGenStep(step);
+    WritingEntry("");
     CloseCodeFiles();
     return true;
 }
@@ -16,6 +17,7 @@ bool FamilyFrame::GenerateCode(CDev_Parent* device, const std::string& projectDi
 void FamilyFrame::RunGenStep(const GenStep& step)
 {
     if (step.form == GenForm::Own) {
+        WritingEntry("");
         if (step.own)
             step.own(*this);
         return;
@@ -25,8 +27,10 @@ void FamilyFrame::RunGenStep(const GenStep& step)
         return;
     const Kind& kind = *slot->blockSpec->kind;
     for (int i = 0; i < slot->blockSpec->count; ++i) {
-        if (EnabledEntry(InstanceName(*slot->blockSpec, i)) < 0)
+        const std::string entry = InstanceName(*slot->blockSpec, i);
+        if (EnabledEntry(entry) < 0)
             continue;
+        WritingEntry(entry);
         if (step.form == GenForm::Kind) {
             if (kind.generate)
                 kind.generate(*this, BlocksOf(*slot)[static_cast<std::size_t>(i)], i);

@@ -131,7 +131,7 @@ bool CDev_TQ8B80x::CheckClock()
         }
         if (!made) {
             LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", typed, outputs);
-            NoteWithoutCode("Clock");
+            NoteWithoutCode("Clock", "PLL" + typed + "MHz");
             blame = self;
         }
     }

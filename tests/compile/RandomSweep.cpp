@@ -234,7 +234,7 @@ std::string EditLine(const ItemPlace& place, const std::string& value)
 // ---- The closing question ---------------------------------------------------------------------
 
 // The entries the print's closing question names: the lines after each list's head (a line
-// ending in ':') up to the next line with a blank.
+// ending in ':'), "ENTRY: its code …", up to the next other line.
 std::vector<std::string> NamedEntries(const std::string& print)
 {
     std::vector<std::string> named;
@@ -251,7 +251,9 @@ std::vector<std::string> NamedEntries(const std::string& print)
             if (end == std::string::npos)
                 end = text.size();
             const std::string part = text.substr(start, end - start);
-            if (!part.empty() && part.back() == ':')
+            if (const std::size_t code = part.find(": its code "); inList && code != std::string::npos)
+                named.push_back(part.substr(0, code));
+            else if (!part.empty() && part.back() == ':')
                 inList = true;
             else if (part.find(' ') != std::string::npos)
                 inList = false;

@@ -97,7 +97,7 @@ Seen WhatTheUserSees(CDev_Parent& dev, PropertyGrid& grid)
         Select(dev, grid, entry.name);
         seen.parts["page " + entry.name] = PageText(grid);
     }
-    seen.notComputable = dev.NotComputable();
+    seen.notComputable = dev.Noted(CDev_Parent::NoteReason::NotComputable);
     TempDir dir;
     dev.RecalcDerived();
     dev.GenerateCode(&dev, dir.path());

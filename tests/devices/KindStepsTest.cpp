@@ -146,6 +146,30 @@ TEST(Computed, OnlyAFiniteValueAboveZero)
 
 // A divisor word read as a signed number: 0 (a timer never edited) and what a damaged file makes
 // negative divide nothing.
+// Without a clock a time is kept for the check to see: negated, and one never typed (0) or no
+// number as the mark just below 0 that a later fit holds to its least; a clock leaves it.
+TEST(KeptWithoutClock, EveryTimeWithoutAClockIsMarkedBelowZero)
+{
+    struct Case {
+        double hz, time;
+        bool kept;
+        double after;
+    };
+    const Case cases[] = {
+        {0, 2.5, true, -2.5},         {0, -2.5, true, -2.5},       {0, 0.0, true, kNoClockMark},
+        {0, kNaN, true, kNoClockMark}, {0, kInf, true, kNoClockMark}, {-1e6, 0.0, true, kNoClockMark},
+        {kNaN, 1.0, true, -1.0},      {kInf, 1.0, true, -1.0},     {1e6, 0.0, false, 0.0},
+        {1e6, 2.5, false, 2.5},
+    };
+    for (const Case& c : cases) {
+        double time = c.time;
+        EXPECT_EQ(KeptWithoutClock(c.hz, time), c.kept) << c.hz << " " << c.time;
+        EXPECT_EQ(time, c.after) << c.hz << " " << c.time;
+        EXPECT_TRUE(!c.kept || time < 0) << c.hz << " " << c.time;
+    }
+    EXPECT_LT(-kNoClockMark, 1e-6);  // below any tick a fit holds a time to
+}
+
 TEST(DivisorUnset, BelowOneAsASignedWord)
 {
     const std::pair<std::uint32_t, bool> cases[] = {{0u, true},          {1u, false},         {4096u, false},
@@ -169,7 +193,7 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 3", "    TIMER10 : Time setting is wrong",
                                                           "    UART0 : Time setting is wrong",
                                                           "    timer10 : Time setting is wrong"}));
-    EXPECT_EQ(f.NotComputable(), (std::vector<std::string>{"TIMER10", "UART0"}));
+    EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0"}));
 
     // A stopped clock alone is no value of the code, nor a rate computed at its limit; the next
     // check run starts a new list.
@@ -177,9 +201,9 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
     EXPECT_FALSE(TimeSettingMessage(f, "SPI20", "Clock", blame));
     EXPECT_EQ(blame, f.FindPeri("Clock"));
     EXPECT_EQ(ctx.output.lines.back(), "    SPI20 : Time setting is wrong");
-    EXPECT_EQ(f.NotComputable(), (std::vector<std::string>{"TIMER10", "UART0"}));
+    EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0"}));
     f.RunChecks();
-    EXPECT_TRUE(f.NotComputable().empty());
+    EXPECT_TRUE(f.Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 // The divisor is tested first and blames the timer itself; a time the clock cannot give blames
@@ -205,7 +229,7 @@ TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)
         PllFamily& f = plltest::Pll(*dev);
         if (c.enabled)
             b50test::Enable(f, "TIMER10");
-        f.ClearNotComputable();
+        f.ClearEntryNotes();
         ctx.output.lines.clear();
         const bool passed = CheckTimes(
             f, *f.SpecOf("TIMER1"), [&](const RegImage& b) { return &b == f.Block("TIMER1", 0) && c.wrong; },
@@ -215,7 +239,7 @@ TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)
         EXPECT_EQ(ctx.output.lines, c.blamed ? message : std::vector<std::string>{});
         EXPECT_EQ(f.peris[static_cast<std::size_t>(f.FindPeri("TIMER10"))].errTarget,
                   c.blamed ? f.FindPeri(c.blamed) : -1);
-        EXPECT_EQ(f.NotComputable(), c.blamed ? std::vector<std::string>{"TIMER10"} : std::vector<std::string>{});
+        EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), c.blamed ? std::vector<std::string>{"TIMER10"} : std::vector<std::string>{});
     }
 }
 

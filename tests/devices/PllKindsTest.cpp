@@ -461,7 +461,7 @@ TEST(PllSpi, Checks)
         std::erase(messages, "    Clock : System clock frequency is 0Hz");
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(BlameOf(*dev, "SPI20"), c.blame ? dev->FindPeri(c.blame) : -1);
-        EXPECT_EQ(dev->NotComputable(), c.noted ? std::vector<std::string>{"SPI20"} : std::vector<std::string>{});
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), c.noted ? std::vector<std::string>{"SPI20"} : std::vector<std::string>{});
     }
 }
 

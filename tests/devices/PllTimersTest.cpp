@@ -168,7 +168,7 @@ TEST(PllTimer1n, NoDivisorIsNoClock)
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER10 : Time setting is wrong"});
         EXPECT_EQ(BlameOf(*dev, "TIMER10"), dev->FindPeri("TIMER10"));
-        EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER10"});
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER10"});
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER10");
         EXPECT_TRUE(HasLineStarting(lines, "\t")) << "written";
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
@@ -180,7 +180,7 @@ TEST(PllTimer1n, NoDivisorIsNoClock)
         EXPECT_DOUBLE_EQ(Block(*dev, "TIMER1").value[1], 5.0);
         EXPECT_TRUE(Messages(ctx).empty());
         EXPECT_EQ(BlameOf(*dev, "TIMER10"), -1);
-        EXPECT_TRUE(dev->NotComputable().empty());
+        EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
     }
 }
 
@@ -499,7 +499,7 @@ TEST(PllTimer30, TimeCheck)
             EXPECT_EQ(Messages(ctx), c.blamed ? std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"}
                                               : std::vector<std::string>{});
             EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.blamed ? dev->FindPeri(c.blamed) : -1);
-            EXPECT_EQ(dev->NotComputable(),
+            EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
                       c.blamed ? std::vector<std::string>{"TIMER30_PWM"} : std::vector<std::string>{});
         }
     }

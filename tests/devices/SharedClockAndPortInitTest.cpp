@@ -266,7 +266,7 @@ TEST(SharedPortInit, CheckTellsALevelThePinsCannotDetect)
         EXPECT_EQ(ctx.output.lines.empty() ? std::vector<std::string>{}
                                            : std::vector<std::string>(ctx.output.lines.begin() + 1, ctx.output.lines.end()),
                   c.messages);
-        EXPECT_EQ(f.WithoutCode(), c.messages.empty() ? std::vector<std::string>{} : std::vector<std::string>{"GPIO-B"});
+        EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::WithoutCode), c.messages.empty() ? std::vector<std::string>{} : std::vector<std::string>{"GPIO-B"});
         EXPECT_EQ(f.peris[static_cast<std::size_t>(port)].errTarget, c.blame == kItself ? port : c.blame);
     }
 }

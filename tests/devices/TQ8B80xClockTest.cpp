@@ -227,7 +227,8 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
         s.dev->RecalcDerived();
         s.dev->RunChecks();
         EXPECT_EQ(s.Messages(), c.messages);
-        EXPECT_EQ(s.dev->WithoutCode(), c.withoutCode ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
+        EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::WithoutCode),
+                  c.withoutCode ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
         EXPECT_EQ(s.Blame("Clock"), c.withoutCode ? s.dev->FindPeri("Clock") : -1);
     }
 }

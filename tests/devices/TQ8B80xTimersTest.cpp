@@ -9,6 +9,7 @@
 
 #include "TQ8B80xKindsSupport.h"
 #include "kinds/timer_tq8b80/TimerTq8b80.h"
+#include "frame/KindSteps.h"
 
 using namespace tq8b80test;
 using namespace timer_tq8b80;
@@ -77,7 +78,7 @@ TEST(TQ8B80xTimers, FitTimerCount)
         {"no clock marks the time and leaves the word", 0, 3.0, 0x1234, 0x1234, -3.0},
         {"a marked time stays marked", 0, -3.0, 0x1234, 0x1234, -3.0},
         {"a clock that is no number", std::nan(""), 3.0, 0x1234, 0x1234, -3.0},
-        {"a time that is no number without a clock", 0, std::nan(""), 0x1234, 0x1234, 0.0},
+        {"a time that is no number without a clock: marked", 0, std::nan(""), 0x1234, 0x1234, kNoClockMark},
         {"a time that is no number gets two ticks", 1000, std::nan(""), 0, 1, 2.0},
         {"prescaler 0: count 1 and no time", inf, 3.0, 0xABCD1234u, 0xABCD0000u, 0.0},
         {"a clock whose tick has no finite length", 1e-310, 3.0, 0x1234, 0x1234, -3.0},
@@ -257,7 +258,7 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(s.Messages(), std::vector<std::string>{"TIMER5 : Time setting is wrong"});
     EXPECT_EQ(s.Blame("TIMER5"), s.dev->FindPeri("TIMER5"));
-    EXPECT_EQ(s.dev->NotComputable(), std::vector<std::string>{"TIMER5"});
+    EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER5"});
     const KindsOutput out = GenerateKinds(*s.dev, dir);
     EXPECT_NE(out.peri.find("\ttimer_type->PRS = 0 - 1;\n\ttimer_type->GRA = 0x00000000;\n"), std::string::npos);
 
@@ -266,7 +267,7 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "1.000");
     EXPECT_EQ(t.word[kGeneralA], 499u);
     EXPECT_EQ(s.Messages(), std::vector<std::string>{});
-    EXPECT_TRUE(s.dev->NotComputable().empty());
+    EXPECT_TRUE(s.dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 TEST(TQ8B80xTimers, CheckOfPinAndTimes)
@@ -311,7 +312,7 @@ TEST(TQ8B80xTimers, CheckOfPinAndTimes)
         EXPECT_EQ(BlameOf(*dev, "TIMER3"), c.blame ? dev->FindPeri(c.blame) : -1);
         const bool noted = std::find(c.messages.begin(), c.messages.end(), "TIMER3 : Time setting is wrong") !=
                            c.messages.end();
-        EXPECT_EQ(dev->NotComputable(), noted ? std::vector<std::string>{"TIMER3"} : std::vector<std::string>{});
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), noted ? std::vector<std::string>{"TIMER3"} : std::vector<std::string>{});
     }
 }
 

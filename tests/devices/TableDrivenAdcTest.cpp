@@ -199,8 +199,8 @@ TEST(TableDrivenAdc, CheckTellsASequenceTriggerWithoutMpwmCode)
         dev->RunChecks();
         EXPECT_EQ(LinesWith(ctx.output.lines, "SEQTRG"), c.messages) << c.what;
         const bool told = !c.messages.empty();
-        EXPECT_EQ(dev->WithoutCode(), told ? std::vector<std::string>{c.entry} : std::vector<std::string>{}) << c.what;
-        EXPECT_TRUE(dev->NotComputable().empty()) << c.what;
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::WithoutCode), told ? std::vector<std::string>{c.entry} : std::vector<std::string>{}) << c.what;
+        EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty()) << c.what;
         const int entry = dev->FindPeri(c.entry);
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(entry)].errTarget, told ? entry : -1) << c.what;
     }

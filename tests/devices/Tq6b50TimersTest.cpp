@@ -6,6 +6,7 @@
 
 
 #include "Tq6b50Fixture.h"
+#include "frame/KindSteps.h"
 
 using namespace b50test;
 
@@ -34,11 +35,15 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
         std::uint32_t periodCount, dutyCount;
         const char* periodShown;
         const char* dutyShown;
+        std::vector<std::string> messages;  // what the check tells of a time the counter cannot give
     };
     const Row rows[] = {
-        {"1", "0.25", 1000, 250, "1.000", "0.250"},
-        {"100", "0.0015", 65535, 2, "65.535", "0.002"},  // held at the counter's end; a tie goes up
-        {"0.0004", "0.00149", 1, 1, "0.001", "0.001"},
+        {"1", "0.25", 1000, 250, "1.000", "0.250", {}},
+        // held at the counter's end; a tie goes up
+        {"100", "0.0015", 65535, 2, "65.535", "0.002",
+         {"TIMER11 : Period (ms) 100 is held to 65.535, set a larger divisor"}},
+        {"0.0004", "0.00149", 1, 1, "0.001", "0.001",
+         {"TIMER11 : Period (ms) 0.0004 is held to 0.001, set a smaller divisor"}},
     };
     for (const Row& r : rows) {
         auto dev = Running(ctx, "TIMER11");
@@ -52,14 +57,15 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
         EXPECT_EQ(Value(ctx.grid, "Data B reg.", "PWM duty (ms)"), r.dutyShown);
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), "40");
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "1.000");
-        EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
+        EXPECT_EQ(Messages(ctx), r.messages) << r.period;
     }
 }
 
 TEST(Tq6b50Timer1n, EditsOfEachItem)
 {
     HeadlessContext ctx;
-    // Without a clock no time is fitted: the period shows what the edits stored.
+    // Without a clock no time is fitted: the period shows what the edits stored (one never
+    // typed marked for the check).
     auto dev = Device();
     Select(*dev, ctx.grid, "TIMER10");
     const RegImage& b = *dev->Block("TIMER1", 0);
@@ -71,19 +77,19 @@ TEST(Tq6b50Timer1n, EditsOfEachItem)
         double period;
     };
     const Row rows[] = {
-        {"Prescaler reg.", "PCLK divisor", "5000", 0, 4096, 0},
-        {"Prescaler reg.", "PCLK divisor", "0", 0, 1, 0},
-        {"Prescaler reg.", "PCLK divisor", "7", 0, 7, 0},
-        {"Prescaler reg.", "PCLK divisor", "-3", 0, 1, 0},
-        {"Prescaler reg.", "PCLK divisor", "many", 0, 1, 0},
-        {"Control reg.", "Timer mode", "PPG repeat", 0x3000, 1, 0},
-        {"Control reg.", "ECn edge", "Rising", 0x3800, 1, 0},
-        {"Control reg.", "Initial output", "Low", 0x3900, 1, 0},
-        {"Control reg.", "Capture polarity", "Both", 0x3980, 1, 0},
-        {"Control reg.", "Match INT.", "Enable", 0x39A0, 1, 0},
-        {"Control reg.", "Capture INT.", "Enable", 0x39B0, 1, 0},
-        {"Control reg.", "Initial output", "High", 0x38B0, 1, 0},
-        {"Control reg.", "Match INT.", "Disable", 0x3890, 1, 0},
+        {"Prescaler reg.", "PCLK divisor", "5000", 0, 4096, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "0", 0, 1, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "7", 0, 7, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "-3", 0, 1, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "many", 0, 1, -kNoClockMark},
+        {"Control reg.", "Timer mode", "PPG repeat", 0x3000, 1, -kNoClockMark},
+        {"Control reg.", "ECn edge", "Rising", 0x3800, 1, -kNoClockMark},
+        {"Control reg.", "Initial output", "Low", 0x3900, 1, -kNoClockMark},
+        {"Control reg.", "Capture polarity", "Both", 0x3980, 1, -kNoClockMark},
+        {"Control reg.", "Match INT.", "Enable", 0x39A0, 1, -kNoClockMark},
+        {"Control reg.", "Capture INT.", "Enable", 0x39B0, 1, -kNoClockMark},
+        {"Control reg.", "Initial output", "High", 0x38B0, 1, -kNoClockMark},
+        {"Control reg.", "Match INT.", "Disable", 0x3890, 1, -kNoClockMark},
         {"Data A reg.", "Period (ms)", "2", 0x3890, 1, 2.0},
         {"Data A reg.", "Period (ms)", "0", 0x3890, 1, 2.0},
         {"Data A reg.", "Period (ms)", "-1", 0x3890, 1, 2.0},
@@ -378,7 +384,7 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     // The divisor was never set: no clock, and the timer blames itself.
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), dev->FindPeri("TIMER30_PWM"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER30_PWM"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER30_PWM"});
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "EC30"));
     const RegImage& b = *dev->Block("TIMER30", 0);
     EXPECT_EQ(b.word[15], 2u);
@@ -388,7 +394,7 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     EXPECT_EQ(Value(ctx.grid, "Trigger Generator reg.", "Trigger (ms)"), "-");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), -1);
-    EXPECT_TRUE(dev->NotComputable().empty());
+    EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
     const std::string init = GeneratedFunction(*dev, "Init_TIMER30");
     EXPECT_NE(init.find("\tHAL_SCU_Peripheral_ClockSelection(PPCLKSR_T30CLK, T30CLK_MCLK);\n"), std::string::npos);
     EXPECT_NE(init.find("\tTIMER30->CR = 0x00004000;\n"), std::string::npos);

@@ -218,7 +218,7 @@ void RunCase(const CheckCase& c, std::unique_ptr<CDev_TQ6B75x> dev, HeadlessCont
     for (const std::string& m : c.messages)
         if (m.size() > timeMessage.size() && m.ends_with(timeMessage))
             noted.push_back(m.substr(0, m.size() - timeMessage.size()));
-    EXPECT_EQ(dev->NotComputable(), noted);
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), noted);
 }
 
 void Pins(CDev_TQ6B75x& dev, std::initializer_list<const char*> functions)

@@ -272,7 +272,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
     EXPECT_EQ(Blame(*dev, "CRC"), -1);
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("Clock")) << "its last problem, the rate";
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->NotComputable(), (std::vector<std::string>{"TIMER13", "USART11", "SPI0", "WDT"}));
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER13", "USART11", "SPI0", "WDT"}));
 
     // With every entry disabled and a clock running, only the count line remains.
     auto quiet = E55Device();
@@ -348,7 +348,7 @@ TEST(Tq6e55Family, SpiWithoutAClock)
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
                                                       "SPI1 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"SPI1"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"SPI1"});
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate", "Baudrate", "250000"));
     EXPECT_EQ(b.value[5], -250000.0);
@@ -361,7 +361,7 @@ TEST(Tq6e55Family, SpiWithoutAClock)
     EXPECT_EQ(b.value[5], 250000.0);
     EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "250000.000");
     EXPECT_EQ(Blame(*dev, "SPI1"), -1);
-    EXPECT_TRUE(dev->NotComputable().empty());
+    EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 TEST(Tq6e55Family, EditsOfTheSpiCrcAndDmaPages)

@@ -172,13 +172,13 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
     EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("TIMER40"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER40"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, kPrescaler, "PCLK divisor", "32"));  // PCLK still 0
     EXPECT_EQ(b.value[2], -2.0);
     EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->NotComputable(), std::vector<std::string>{"TIMER40"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
 
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "TIMER40");
@@ -186,7 +186,7 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
     EXPECT_EQ(b.value[2], 2.0);
     EXPECT_TRUE(MessagesOf(ctx, "TIMER40").empty());
     EXPECT_EQ(Blame(*dev, "TIMER40"), -1);
-    EXPECT_TRUE(dev->NotComputable().empty());
+    EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 TEST(Tq6nTimer4, AStoredCapturePolarityOf3IsFalling)

@@ -570,7 +570,7 @@ TEST(Tq6nSpi, TheCheckAsksForTheClockAndDataPins)
     EXPECT_EQ(MessagesOf(ctx, "SPI0"),
               (std::vector<std::string>{"SPI0 : SCK0 is not selected", "SPI0 : MISO0 is not selected"}));
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("SPI0"));
-    EXPECT_TRUE(dev->NotComputable().empty());
+    EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
 TEST(Tq6nSpi, InitFunctionsMatchTheGoldenFiles)

@@ -585,6 +585,6 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
         // noted as not computable; a stopped MCLK without a PLL writes a plain 0.
         const bool pllStopped = std::find(c.messages.begin(), c.messages.end(),
                                           "Clock : PLL clock output frequency is 0Hz") != c.messages.end();
-        EXPECT_EQ(dev->NotComputable(), pllStopped ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), pllStopped ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
     }
 }

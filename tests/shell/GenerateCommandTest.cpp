@@ -744,21 +744,42 @@ TEST(GenerateInOnePass, AKilledGenerationLeavesEveryFileWholeAndTheNextOneClears
     EXPECT_EQ(ReadFileBytes(P + "/Source/main/Peri.C.tmp"), "the user's");
 }
 
-// A device whose last check run found values it cannot compute.
+// A device whose last check run found values it cannot compute or settings without code, and
+// whose generation writes the given lines for the given entries (an entry of "" writes in the
+// family's own step, in the function its lines begin; "Clock" into SystemClock.c).
 class NotComputableDevice : public CDev_Parent {
 public:
     bool RunChecks() override
     {
-        ClearNotComputable();
-        ClearWithoutCode();
+        ClearEntryNotes();
         for (const std::string& entry : entries)
             NoteNotComputable(entry);
-        for (const std::string& entry : withoutCode)
-            NoteWithoutCode(entry);
+        for (const auto& [entry, written] : withoutCode)
+            NoteWithoutCode(entry, written);
+        return true;
+    }
+    bool GenerateCode(CDev_Parent* dev, const std::string& projectDir) override
+    {
+        if (!CDev_Parent::GenerateCode(dev, projectDir))
+            return false;
+        for (const auto& [entry, lines] : code) {
+            WritingEntry(entry);
+            for (const std::string& line : lines) {
+                if (line.rfind("Init_", 0) == 0)
+                    PutBeginInitFunction(line);
+                else if (entry == "Clock")
+                    PutClockLine(line);
+                else
+                    PutPeriLine(line);
+            }
+        }
+        WritingEntry("");
+        CloseCodeFiles();
         return true;
     }
     std::vector<std::string> entries;
-    std::vector<std::string> withoutCode;  // entries with a setting that has no code
+    std::vector<std::pair<std::string, std::string>> withoutCode;  // entry, the text its code carries
+    std::vector<std::pair<std::string, Texts>> code;
 };
 
 // The closing question names every entry whose values cannot be computed, with the exclamation
@@ -771,14 +792,16 @@ TEST(GenerateClosing, NamesTheEntriesWhoseValuesCannotBeComputed)
     dev.devFolder = DevFolder();
     MakeCurrentDevice(dev);
     dev.entries = {"USART10", "SPI1"};
+    dev.code = {{"USART10", {"Init_USART10", "cfg.BaudRate = Error;"}}, {"SPI1", {"Init_SPI1", "cfg.rate = 9600;"}}};
     dev.RunChecks();
     GenerationSettings settings{kIdeKeil, "proj", workspace.path()};
     ScriptedDialog dialog(PressOk);
     ctx.messages.answers = {MsgAnswer::Yes};
     EXPECT_TRUE(OnGenerateSource(settings, dialog));
     EXPECT_EQ(ctx.messages.shown.back().text,
-              "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or "
-              "\"0 - 1\":\nUSART10\nSPI1\nThe Output pane tells what to set.\nDo you wish to open the target folder?");
+              "Completed Code Generation, but these values cannot be computed:\nUSART10: its code holds \"Error\"\n"
+              "SPI1: its code compiles, but does not give what its page asks for\nThe Output pane tells what to "
+              "set.\nDo you wish to open the target folder?");
     EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(ctx.messages.shown.back().buttons, MsgButtons::YesNo);
     EXPECT_EQ(ctx.shell.opened, Texts{workspace / "proj"});
@@ -794,22 +817,43 @@ TEST(GenerateClosing, NamesTheEntriesWhoseValuesCannotBeComputed)
 }
 
 // Entries with a setting the device has no code for are named in a list of their own, after
-// those whose values cannot be computed, with the exclamation icon.
-TEST(GenerateClosing, NamesTheEntriesWhoseSettingsHaveNoCode)
+// those whose values cannot be computed; each with what its code holds where a value goes
+// (outside comments, not as part of a longer name or number), with the exclamation icon.
+TEST(GenerateClosing, NamesTheEntriesWhoseSettingsHaveNoCodeWithWhatTheirCodeHolds)
 {
+    using Code = std::vector<std::pair<std::string, Texts>>;
     struct Case {
         const char* shows;
-        Texts notComputable, withoutCode;
+        Texts notComputable;
+        std::vector<std::pair<std::string, std::string>> withoutCode;
+        Code code;
         const char* question;
     };
     const Case cases[] = {
-        {"settings without code only", {}, {"GPIO-B", "ADC0"},
+        {"settings without code only; a port's lines in Init_GPIO, a trigger as the end of a name", {},
+         {{"GPIO-B", ""}, {"ADC0", ""}},
+         {{"", {"Init_GPIO", "PB->MOD = Reserved;"}}, {"ADC0", {"Init_ADC0", "Trigger(ADC_TRIGGER_ID_Error);"}}},
          "Completed Code Generation, but these settings have no code on this device, and their lines do "
-         "not compile:\nGPIO-B\nADC0\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
-        {"both lists, the values first", {"TIMER10"}, {"GPIO-C"},
-         "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or "
-         "\"0 - 1\":\nTIMER10\nThese settings have no code on this device, and their lines do "
-         "not compile:\nGPIO-C\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
+         "not compile:\nGPIO-B: its code holds \"Reserved\"\nADC0: its code holds \"Error\"\nThe Output pane tells "
+         "what to set.\nDo you wish to open the target folder?"},
+        {"both lists, the values first; each text once, in the order written", {"TIMER10"}, {{"GPIO-C", ""}},
+         {{"TIMER10", {"Init_TIMER10", "PRS = 0 - 1;", "ADR = Error;", "CNT = 0 - 1;"}},
+          {"", {"Init_GPIO", "PC->MOD = Reserved;"}}},
+         "Completed Code Generation, but these values cannot be computed:\nTIMER10: its code holds \"0 - 1\", "
+         "\"Error\"\nThese settings have no code on this device, and their lines do not compile:\nGPIO-C: its code "
+         "holds \"Reserved\"\nThe Output pane tells what to set.\nDo you wish to open the target folder?"},
+        {"a comment, a longer name or number holds nothing; a note's own text in SystemClock.c", {"UART0"},
+         {{"Clock", "PLL45MHz"}},
+         {{"UART0", {"Init_UART0", "cfg.rate = 65535; // rate = Error", "/* Reserved */ x = 10 - 1;", "Error_Handler();"}},
+          {"Clock", {"PMU_SetPLLFreq(PMU, PLL45MHz);"}}},
+         "Completed Code Generation, but these values cannot be computed:\nUART0: its code compiles, but does not "
+         "give what its page asks for\nThese settings have no code on this device, and their lines do not "
+         "compile:\nClock: its code holds \"PLL45MHz\"\nThe Output pane tells what to set.\nDo you wish to open the "
+         "target folder?"},
+        {"TIMER30_PWM written in Init_TIMER30 of the family's own step", {"TIMER30_PWM"}, {},
+         {{"", {"Init_TIMER30", "PWM = Error;"}}},
+         "Completed Code Generation, but these values cannot be computed:\nTIMER30_PWM: its code holds \"Error\"\nThe "
+         "Output pane tells what to set.\nDo you wish to open the target folder?"},
     };
     HeadlessContext ctx;
     TempDir workspace;
@@ -820,6 +864,7 @@ TEST(GenerateClosing, NamesTheEntriesWhoseSettingsHaveNoCode)
     for (const Case& c : cases) {
         dev.entries = c.notComputable;
         dev.withoutCode = c.withoutCode;
+        dev.code = c.code;
         dev.RunChecks();
         GenerationSettings settings{kIdeKeil, "proj" + std::to_string(run++), workspace.path()};
         ScriptedDialog dialog(PressOk);

@@ -71,20 +71,31 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// 2 to 65536 ticks, a tie going down. Without a clock a period is kept negated; a period of 0
-// then stays as it is.
+// 2 to 65536 ticks, a tie going down. Without a clock a period is kept negated.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double hz = TimerClock(family, Source(b));
         FitFromRequest(b, kTyped, [&] {
-            if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down, false))
+            if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down))
                 b.word[kPeriodReg] = count - 1;
         });
     }
 }
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
+
+// A marked period is told as wrong; one typed below two ticks or past the counter's end as held.
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        if (TimeWrong(b))
+            return TimeSettingWrong(family, entry, blame);
+        const HeldValue held{"Period (ms)", RequestOf(b, kTyped), b.value[kPeriod],
+                             TickMs(TimerClock(family, Source(b))), "a faster Clock source", "a slower Clock source"};
+        return HeldValueTold(family, entry, held, blame);
+    });
+}
 
 constexpr const char* kHandler =
     "void FRT_IRQHandler(void)\n"
@@ -139,4 +150,4 @@ void Reset(RegImage& frt, int) { frt.value[kPeriod] = 1.0; }
 
 }  // namespace
 
-const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate, Reset});
+const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset});
