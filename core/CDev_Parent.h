@@ -184,7 +184,15 @@ public:
     // lines belong to the function they are in, and SystemClock.c's to "Clock").
     void WritingEntry(const std::string& entry) { writingEntry_ = entry; }
 
+    // A handler template: its text in Peri.c, its first line as a prototype in Peri.h. A
+    // static one (a callback the driver calls through a pointer) is Peri.c's own, since Init.c
+    // includes Peri.h and defines no such function: it is declared in Peri.c ahead of the
+    // function that names it (DeclareHandlerTemplate, which writes nothing for any other).
     void WriteHandlerTemplate(const char* templateText, int instance);
+    void DeclareHandlerTemplate(const char* templateText, int instance);
+    // Whether a field of the table that counts as an interrupt enable is set in the image (the
+    // test EmitCodeTable makes, for a writer that needs it before the function).
+    static bool InterruptEnabled(const RegImage& image, const PropDesc* fields);
     static std::string ExpandTemplate(const std::string& text, int instance);
     bool EmitCodeTable(const RegImage& image, int instance, const PropDesc* fields, const CodeLine* code,
                        bool clockFile);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <string>
+#include <string_view>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -95,6 +96,15 @@ void CDev_Parent::PutHandlerStub(const std::string& handlerHead)
     Put(periHeaderFile, "void " + head + ";\n");
 }
 
+namespace {
+
+bool IsStaticTemplate(const char* templateText)
+{
+    return templateText && std::string_view(templateText).starts_with("static ");
+}
+
+}  // namespace
+
 void CDev_Parent::WriteHandlerTemplate(const char* templateText, int instance)
 {
     if (!periFile || !periHeaderFile)
@@ -102,7 +112,16 @@ void CDev_Parent::WriteHandlerTemplate(const char* templateText, int instance)
     const std::string handler = ExpandTemplate(templateText ? templateText : "", instance);
     NoteHolds(handler, false);
     Put(periFile, handler + "\n");
-    Put(periHeaderFile, Line(handler.substr(0, handler.find('\n'))) + ";\n");
+    if (!IsStaticTemplate(templateText))
+        Put(periHeaderFile, Line(handler.substr(0, handler.find('\n'))) + ";\n");
+}
+
+void CDev_Parent::DeclareHandlerTemplate(const char* templateText, int instance)
+{
+    if (!periFile || !IsStaticTemplate(templateText))
+        return;
+    const std::string handler = ExpandTemplate(templateText, instance);
+    Put(periFile, Line(handler.substr(0, handler.find('\n'))) + ";\n\n");
 }
 
 std::string CDev_Parent::ExpandTemplate(const std::string& text, int instance)
@@ -248,15 +267,25 @@ std::vector<std::string> CDev_Parent::CodeHolds(const EntryNote& note) const
 
 namespace {
 
+}  // namespace
+
+bool CDev_Parent::InterruptEnabled(const RegImage& image, const PropDesc* fields)
+{
+    for (const PropDesc* f = fields; f && f->kind != kFieldEnd; ++f)
+        if (IsInterruptField(f->kind) && HeldValue(image, *f) != 0)
+            return true;
+    return false;
+}
+
+namespace {
+
 // The state of one run of a code-template table.
 class TableRun {
 public:
     TableRun(CDev_Parent& dev, const RegImage& image, int instance, const PropDesc* fields, bool clockFile)
-        : dev_(dev), image_(image), instance_(instance), fields_(fields), clockFile_(clockFile)
+        : dev_(dev), image_(image), instance_(instance), fields_(fields), clockFile_(clockFile),
+          interrupt_(CDev_Parent::InterruptEnabled(image, fields))
     {
-        for (const PropDesc* f = fields; f && f->kind != kFieldEnd; ++f)
-            if (IsInterruptField(f->kind) && CDev_Parent::HeldValue(image, *f) != 0)
-                interrupt_ = true;
     }
 
     bool Interrupt() const { return interrupt_; }

@@ -48,6 +48,8 @@ void FamilyFrame::GenerateInline(const GenStep& step, const Slot& slot, int inst
     if (!kind.fields || !kind.body || !step.function)
         return;
     const RegImage& block = BlocksOf(slot)[static_cast<std::size_t>(instance)];
+    if (step.form == GenForm::InlineB && kind.callback)
+        DeclareHandlerTemplate(kind.callback, 0);
     PutBeginInitFunction(Sprintf(step.function, instance));
     EmitCodeTable(block, 0, kind.fields, kind.body, false);
     PutEndInitFunction("");

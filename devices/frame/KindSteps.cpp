@@ -293,6 +293,10 @@ void WriteInit(FamilyFrame& family, const RegImage& block, int instance, const I
         family.WritePeriLine("%s", form.buffer);
         family.WritePeriLine("%s", "");
     }
+    const bool templateTail = form.tail == InitTail::TemplateAlways ||
+                              (form.tail == InitTail::TemplateWhenIrq && CDev_Parent::InterruptEnabled(block, tables.fields));
+    if (templateTail && tables.callback)
+        family.DeclareHandlerTemplate(tables.callback, instance);
     family.PutBeginInitFunction(CDev_Parent::ExpandTemplate(Sprintf(form.function, instance), instance));
     const bool irq = family.EmitCodeTable(block, instance, tables.fields, tables.body, false);
     const bool stub = form.stub && (form.tail == InitTail::StubAlways || (form.tail == InitTail::StubWhenIrq && irq));

@@ -92,8 +92,24 @@ void GenInitGpioTQ8D406(CDev_Parent& dev)
             dev.WriteHandlerTemplate(kHandler8D, port);
 }
 
+namespace {
+
+// The callback of a port's pin interrupts, which the driver calls through a pointer.
+std::string PortCallback(char letter)
+{
+    return Sprintf("static void GPIO%c_IRQ_Callback(void* context)\n{\n\t//TO DO: Add your code from here.\n\n}\n",
+                   letter);
+}
+
+}  // namespace
+
 void GenInitGpioTQ4D(CDev_Parent& dev)
 {
+    for (int port = 0; port < kPortCount; ++port) {
+        const char letter = static_cast<char>('A' + port);
+        if (PortEnabled(dev, letter) && PortHasIrq(dev, port))
+            dev.DeclareHandlerTemplate(PortCallback(letter).c_str(), port);
+    }
     dev.BeginInitFunction("Init_GPIO");
     dev.WritePeriLine("GPIO_Access_Enable();");
     for (int port = 0; port < kPortCount; ++port) {
@@ -111,9 +127,7 @@ void GenInitGpioTQ4D(CDev_Parent& dev)
         const char letter = static_cast<char>('A' + port);
         if (!PortEnabled(dev, letter) || !PortHasIrq(dev, port))
             continue;
-        const std::string callback = Sprintf(
-            "static void GPIO%c_IRQ_Callback(void* context)\n{\n\t//TO DO: Add your code from here.\n\n}\n", letter);
-        dev.WriteHandlerTemplate(callback.c_str(), port);
+        dev.WriteHandlerTemplate(PortCallback(letter).c_str(), port);
     }
 }
 

@@ -252,9 +252,11 @@ TEST(TableDrivenGenerate, InstancesInListOrderOnlyWhenEnabled)
     const std::string sep = "//" + std::string(54, '-') + "\n";
     const std::string wdt = sep + "void Init_WDT(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = IRQ;\n}\n\n"
                             "void app_x_irq_handler(void)\n{\n}\n";
-    const std::string pfcp = sep + "void Init_PFCP0(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = POLL;\n}\n\n"
+    // A static callback is declared in Peri.c ahead of the function that names it, and only there.
+    const std::string declared = "static void X0_IRQ_Callback(void* context);\n\n";
+    const std::string pfcp = declared + sep + "void Init_PFCP0(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = POLL;\n}\n\n"
                              "static void X0_IRQ_Callback(void* context)\n{\n}\n\n";
-    const std::string crc = sep + "void Init_CRC(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = POLL;\n}\n\n"
+    const std::string crc = declared + sep + "void Init_CRC(void)\n{\n\tstruct x_cfg cfg;\n\tcfg.mode = POLL;\n}\n\n"
                             "static void X0_IRQ_Callback(void* context)\n{\n}\n\n";
     const std::size_t w = peri.find(wdt), p = peri.find(pfcp), c = peri.find(crc);
     ASSERT_NE(w, std::string::npos) << peri;
@@ -270,10 +272,9 @@ TEST(TableDrivenGenerate, InstancesInListOrderOnlyWhenEnabled)
               std::string::npos)
         << init;
     const std::string header = ReadFileBytes(Generated(dir, "Peri.h"));
-    EXPECT_NE(header.find("void Init_WDT(void);\nvoid Init_PFCP0(void);\nstatic void X0_IRQ_Callback(void* context);\n"
-                          "void Init_CRC(void);\n"),
-              std::string::npos)
+    EXPECT_NE(header.find("void Init_WDT(void);\nvoid Init_PFCP0(void);\nvoid Init_CRC(void);\n"), std::string::npos)
         << header;
+    EXPECT_EQ(header.find("static"), std::string::npos) << header;
 }
 
 // ---- Whole projects from the sample device folders -------------------------------------------

@@ -7,7 +7,6 @@
 #include "frame/KindSteps.h"
 #include "kinds/adc_td/AdcFields.h"
 #include "kinds/adc_td/AdcTd.h"
-#include "kinds/shared_td/Callback.h"
 
 namespace adc_td {
 namespace {
@@ -81,7 +80,7 @@ bool ClockAndTriggersTest(FamilyFrame& family, const std::string& entry, const R
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    shared_td::WriteInitWithCallback(family, block, n, kind, {"Init_ADC%d", HandlerOf(kind)});
+    WriteInit(family, block, n, kind, {"Init_ADC%d", HandlerOf(kind)});
 }
 
 }  // namespace

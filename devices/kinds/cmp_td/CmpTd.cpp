@@ -4,7 +4,6 @@
 
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
-#include "kinds/shared_td/Callback.h"
 
 namespace {
 
@@ -73,8 +72,7 @@ bool CheckCmp(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateCmp(FamilyFrame& family, const RegImage& block, int instance)
 {
-    shared_td::WriteInitWithCallback(family, block, instance, {kFields, kBody, nullptr, kCallback},
-                                     {"Init_CMP%d", InitTail::TemplateAlways});
+    WriteInit(family, block, instance, {kFields, kBody, nullptr, kCallback}, {"Init_CMP%d", InitTail::TemplateAlways});
 }
 
 }  // namespace

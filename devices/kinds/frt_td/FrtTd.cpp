@@ -5,7 +5,6 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "frame/KindSteps.h"
-#include "kinds/shared_td/Callback.h"
 
 namespace {
 
@@ -138,8 +137,7 @@ bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int n)
 {
-    shared_td::WriteInitWithCallback(family, block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d},
-                                     {"Init_FRT%d", InitTail::TemplateAlways});
+    WriteInit(family, block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d}, {"Init_FRT%d", InitTail::TemplateAlways});
 }
 
 }  // namespace

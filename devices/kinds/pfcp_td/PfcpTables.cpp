@@ -7,7 +7,6 @@
 #include "kinds/mpwm_td/PwmRows.h"
 #include "kinds/pfcp_td/PfcpSteps.h"
 #include "kinds/pfcp_td/PfcpTd.h"
-#include "kinds/shared_td/Callback.h"
 
 namespace pfcp_td {
 namespace {
@@ -294,19 +293,12 @@ constexpr auto kBodyRows =
          mpwm_td::SourceInputCode(kProtpol1, kPrt1Texts), kBodyTail);
 static_assert(kBodyRows.size() == 121 + 1);
 
-// Init_PFCP0 with its static callback declared ahead of it in Peri.c.
-void Generate(FamilyFrame& family, const RegImage& block, int instance)
-{
-    const InitTables tables{kFieldsRows.data(), kBodyRows.data(), nullptr, kCallback};
-    shared_td::WriteInitWithCallback(family, block, instance, tables, {"Init_PFCP%d", InitTail::TemplateAlways});
-}
-
 }  // namespace
 
 }  // namespace pfcp_td
 
 using namespace pfcp_td;
 
-// Init_PFCP0 from the body and the callback template.
+// The family's generation writes Init_PFCP0 from the body and the callback template.
 constinit const Kind kPfcpTd{.fields = kFieldsRows.data(), .check = CheckPfcp, .derive = DerivePeriod,
-                             .generate = Generate, .body = kBodyRows.data(), .callback = kCallback};
+                             .body = kBodyRows.data(), .callback = kCallback};

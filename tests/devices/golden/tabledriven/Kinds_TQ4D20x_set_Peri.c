@@ -133,6 +133,8 @@ void	app_i2c1_irq_handler(uint32_t event, void *context)
 	//i2c_event = event;
 }
 
+static void CRC_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_CRC(void)
 {
@@ -178,6 +180,8 @@ void RNG_IRQ_Callback(uint32_t event, void *context)
 {
 	//TO DO: Add your code from here.
 }
+
+static void AES128_IRQ_Callback(uint32_t event, void* context);
 
 //------------------------------------------------------
 void Init_AES128(void)

@@ -208,6 +208,8 @@ void	app_i2c0_irq_handler(uint32_t event, void *context)
 	//i2c_event = event;
 }
 
+static void CRC_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_CRC(void)
 {

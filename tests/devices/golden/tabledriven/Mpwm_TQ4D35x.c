@@ -306,6 +306,8 @@ static void MPWM1_IRQ_Callback(uint32_t event, void *context)
 	}
 }
 
+static void PFCP0_IRQ_Callback(uint32_t event, void *context);
+
 //------------------------------------------------------
 void Init_PFCP0(void)
 {

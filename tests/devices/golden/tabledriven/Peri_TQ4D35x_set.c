@@ -23,6 +23,14 @@
 void Error_Handler(void);
 
 
+static void GPIOA_IRQ_Callback(void* context);
+
+static void GPIOC_IRQ_Callback(void* context);
+
+static void GPIOD_IRQ_Callback(void* context);
+
+static void GPIOE_IRQ_Callback(void* context);
+
 //------------------------------------------------------
 void Init_GPIO(void)
 {

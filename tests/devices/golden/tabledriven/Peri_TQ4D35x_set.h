@@ -19,7 +19,3 @@
 
 
 void Init_GPIO(void);
-static void GPIOA_IRQ_Callback(void* context);
-static void GPIOC_IRQ_Callback(void* context);
-static void GPIOD_IRQ_Callback(void* context);
-static void GPIOE_IRQ_Callback(void* context);
