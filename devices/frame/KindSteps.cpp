@@ -170,8 +170,8 @@ bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values)
 
 void MarkTimeWrong(double& time)
 {
-    if (!std::isfinite(time))
-        time = 0.0;
+    if (!std::isfinite(time) || time == 0)
+        time = kNoClockMark;
     else if (time > 0)
         time = -time;
 }
@@ -182,6 +182,24 @@ bool KeptWithoutClock(double hz, double& time)
         return false;
     MarkTimeWrong(time);
     return true;
+}
+
+// ---- Values a counter holds ----------------------------------------------------------------------
+
+bool Held(const HeldValue& v)
+{
+    const bool usable = Computed(v.typed) && Computed(v.achieved) && Computed(v.step);
+    return usable && std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
+}
+
+bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& v, int& blame)
+{
+    if (!Held(v))
+        return true;
+    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, Sprintf("%g", v.typed),
+                      Sprintf("%.3lf", v.achieved), v.achieved > v.typed ? v.faster : v.slower);
+    blame = family.FindPeri(entry);
+    return false;
 }
 
 // ---- Clocks and divisors --------------------------------------------------------------------------

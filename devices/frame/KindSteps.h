@@ -110,12 +110,37 @@ bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec)
 // Whether one of the block's doubles `values` is marked wrong (below 0).
 bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values);
 
-// A time the clocks cannot give is kept negated, so the page shows "Error" and the check reports
-// it until a clock comes; one that is no number (a damaged project file) becomes 0.
+// What a time or rate of 0 (one never typed) or of no number (a damaged project file) becomes
+// without a clock: below 0, so that the page shows "Error" and the check reports it, and so
+// small that the first fit with a clock holds it to its least, as from 0.
+inline constexpr double kNoClockMark = -1e-9;
+// A time the clocks cannot give is kept negated (0 and no number as kNoClockMark), so the page
+// shows "Error" and the check reports it until a clock comes.
 void MarkTimeWrong(double& time);
 // Without a clock that can drive a counter (above 0 and finite) `time` is marked wrong and
 // nothing is fitted; true when that is the case.
 bool KeptWithoutClock(double hz, double& time);
+
+// ---- Values a counter holds ------------------------------------------------------------------
+
+// A value the user asked for (typed, or kept from a project file) and what a counter or divider
+// of `step` made of it; `faster` and `slower` name what to set when the clock is too slow or too
+// fast for it ("a faster Freq. (MHz) or Clock select").
+struct HeldValue {
+    const char* item;
+    double typed;
+    double achieved;
+    double step;
+    const char* faster;
+    const char* slower;
+};
+// The fit held the value to an end of its range: the achieved value lies more than half a step
+// from the one asked for (a nearest fit is never that far). A value never asked for (0), or one
+// without a step (no clock), is not held.
+bool Held(const HeldValue& value);
+// A held value is told, "<entry> : <item> <typed> is held to <achieved>, set <what>", blaming
+// the entry; false then.
+bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame);
 
 // ---- Clocks and divisors --------------------------------------------------------------------------
 

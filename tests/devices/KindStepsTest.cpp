@@ -146,6 +146,30 @@ TEST(Computed, OnlyAFiniteValueAboveZero)
 
 // A divisor word read as a signed number: 0 (a timer never edited) and what a damaged file makes
 // negative divide nothing.
+// Without a clock a time is kept for the check to see: negated, and one never typed (0) or no
+// number as the mark just below 0 that a later fit holds to its least; a clock leaves it.
+TEST(KeptWithoutClock, EveryTimeWithoutAClockIsMarkedBelowZero)
+{
+    struct Case {
+        double hz, time;
+        bool kept;
+        double after;
+    };
+    const Case cases[] = {
+        {0, 2.5, true, -2.5},         {0, -2.5, true, -2.5},       {0, 0.0, true, kNoClockMark},
+        {0, kNaN, true, kNoClockMark}, {0, kInf, true, kNoClockMark}, {-1e6, 0.0, true, kNoClockMark},
+        {kNaN, 1.0, true, -1.0},      {kInf, 1.0, true, -1.0},     {1e6, 0.0, false, 0.0},
+        {1e6, 2.5, false, 2.5},
+    };
+    for (const Case& c : cases) {
+        double time = c.time;
+        EXPECT_EQ(KeptWithoutClock(c.hz, time), c.kept) << c.hz << " " << c.time;
+        EXPECT_EQ(time, c.after) << c.hz << " " << c.time;
+        EXPECT_TRUE(!c.kept || time < 0) << c.hz << " " << c.time;
+    }
+    EXPECT_LT(-kNoClockMark, 1e-6);  // below any tick a fit holds a time to
+}
+
 TEST(DivisorUnset, BelowOneAsASignedWord)
 {
     const std::pair<std::uint32_t, bool> cases[] = {{0u, true},          {1u, false},         {4096u, false},

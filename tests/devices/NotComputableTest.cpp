@@ -278,10 +278,17 @@ TEST(NotComputable, TimerDivisorsThatDivideNothing)
             if (s == Setting::External)
                 r.external(*b);
             Checked(*dev);
-            const bool told = s == Setting::NewProject;
-            EXPECT_EQ(Told(ctx, r.entry), told);
-            EXPECT_EQ(Noted(*dev, r.entry), told);
-            EXPECT_EQ(Blame(*dev, r.entry), told ? dev->FindPeri(r.entry) : -1);
+            // A divisor of 0 divides nothing: the entry is told and blamed. With a divisor, or on
+            // a clock the divisor does not divide, the entry is told only where that clock is
+            // stopped in a new project, blaming "Clock".
+            if (s == Setting::NewProject) {
+                EXPECT_TRUE(Told(ctx, r.entry));
+                EXPECT_TRUE(Noted(*dev, r.entry));
+                EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri(r.entry));
+            } else {
+                EXPECT_EQ(Noted(*dev, r.entry), Told(ctx, r.entry));
+                EXPECT_EQ(Blame(*dev, r.entry), Told(ctx, r.entry) ? dev->FindPeri("Clock") : -1);
+            }
             const std::string function = GeneratedFunction(*dev, r.function);
             ASSERT_FALSE(function.empty());
             EXPECT_EQ(function.find("= 0 - 1;") != std::string::npos, s != Setting::Divisor) << function;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "PllFixture.h"
+#include "frame/KindSteps.h"
 
 using namespace plltest;
 using namespace tdtest;
@@ -282,14 +283,14 @@ TEST(TQ6B60x, DerivedValuesTheClassComputes)
              EXPECT_EQ(Block(d, "WDT").word[2], 1u);
              EXPECT_DOUBLE_EQ(Block(d, "WDT").value[2], 1.024);
          }},
-        {"WDT without a clock and no time: nothing is divided by 0",
+        {"WDT without a clock and no time: nothing is divided by 0, the time marked for the check",
          [](CDev_Parent& d) {
              Pll(d).oscEnable = 0;
              Block(d, "WDT").word[2] = 9;
          },
          [](CDev_Parent& d) {
              EXPECT_EQ(Block(d, "WDT").word[2], 9u);
-             EXPECT_DOUBLE_EQ(Block(d, "WDT").value[2], 0.0);
+             EXPECT_DOUBLE_EQ(Block(d, "WDT").value[2], kNoClockMark);
              EXPECT_DOUBLE_EQ(Block(d, "WDT").value[6], 0.0);
          }},
     };

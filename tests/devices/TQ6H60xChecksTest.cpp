@@ -226,7 +226,7 @@ TEST(TQ6H60xChecks, TimesThatAProjectFileMadeWrong)
         {"TIMER30_PWM with a negative value 3", "TIMER30_PWM", "TIMER30", 0, [](RegImage& b) { b.value[3] = -1; }, true},
         {"WatchTimer with a marked interval", "WatchTimer", "WT", 0, [](RegImage& b) { b.value[7] = -1; }, true},
         {"WDT with a marked time", "WDT", "WDT", 0, [](RegImage& b) { b.value[2] = -1; }, true},
-        {"WDT without a requested time", "WDT", "WDT", 0, [](RegImage&) {}, false},
+        {"WDT without a requested time nor a clock", "WDT", "WDT", 0, [](RegImage&) {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "TQ6H60xFixture.h"
+#include "frame/KindSteps.h"
 
 using namespace h60test;
 using namespace tq6h60;
@@ -125,7 +126,8 @@ TEST(TQ6H60xDerived, WatchTimerInterval)
         {"MCCLK with untouched selectors: no clock, the interval marked wrong",
          [](CDev_TQ6H60x&, RegImage& wt) { wt.value[7] = 12.5; }, 0, -12.5},
         {"LSE not running", [](CDev_TQ6H60x&, RegImage& wt) { wt.word[4] = 1; wt.value[7] = -3.0; }, 0, -3.0},
-        {"a clock select past the list", [](CDev_TQ6H60x& d, RegImage& wt) { SetClock(d, kLsicon, 1); wt.word[4] = 5; }, 0, 0},
+        {"a clock select past the list: an interval never computed is marked",
+         [](CDev_TQ6H60x& d, RegImage& wt) { SetClock(d, kLsicon, 1); wt.word[4] = 5; }, 0, kNoClockMark},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -146,7 +148,7 @@ TEST(TQ6H60xDerived, WatchTimerPageShowsErrorWithoutClock)
     EXPECT_EQ(s.Value("WT Control reg.", "WT Clock"), "Error");
     EXPECT_EQ(s.Value("WT Data reg.", "WT Interval(ms)"), "Error");
     s.dev->RecalcDerived();
-    EXPECT_DOUBLE_EQ(s.Block("WT").value[7], 0.0);  // not computed
+    EXPECT_DOUBLE_EQ(s.Block("WT").value[7], kNoClockMark);  // not computed, marked for the check
 }
 
 TEST(TQ6H60xDerived, WdtInterval)

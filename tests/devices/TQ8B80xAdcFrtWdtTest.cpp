@@ -12,6 +12,7 @@
 #include "kinds/frt_tq8b80/FrtTq8b80.h"
 #include "kinds/shared_tq8b80/CounterParts.h"
 #include "kinds/wdt_tq8b80/WdtTq8b80.h"
+#include "frame/KindSteps.h"
 
 using namespace tq8b80test;
 
@@ -94,7 +95,7 @@ TEST(TQ8B80xAdcFrtWdt, AdcClockFit)
         {"a negative PCLK is no clock", -32e6, 1e6, 0xABCD7700, -1e6},
         {"a PCLK that is no number", kNaN, 1e6, 0xABCD7700, -1e6},
         {"an infinite PCLK", kInf, 1e6, 0xABCD7700, -1e6},
-        {"no PCLK and no number: 0", 0, kNaN, 0xABCD7700, 0},
+        {"no PCLK and no number: marked for the check", 0, kNaN, 0xABCD7700, kNoClockMark},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

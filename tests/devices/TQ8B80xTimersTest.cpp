@@ -9,6 +9,7 @@
 
 #include "TQ8B80xKindsSupport.h"
 #include "kinds/timer_tq8b80/TimerTq8b80.h"
+#include "frame/KindSteps.h"
 
 using namespace tq8b80test;
 using namespace timer_tq8b80;
@@ -77,7 +78,7 @@ TEST(TQ8B80xTimers, FitTimerCount)
         {"no clock marks the time and leaves the word", 0, 3.0, 0x1234, 0x1234, -3.0},
         {"a marked time stays marked", 0, -3.0, 0x1234, 0x1234, -3.0},
         {"a clock that is no number", std::nan(""), 3.0, 0x1234, 0x1234, -3.0},
-        {"a time that is no number without a clock", 0, std::nan(""), 0x1234, 0x1234, 0.0},
+        {"a time that is no number without a clock: marked", 0, std::nan(""), 0x1234, 0x1234, kNoClockMark},
         {"a time that is no number gets two ticks", 1000, std::nan(""), 0, 1, 2.0},
         {"prescaler 0: count 1 and no time", inf, 3.0, 0xABCD1234u, 0xABCD0000u, 0.0},
         {"a clock whose tick has no finite length", 1e-310, 3.0, 0x1234, 0x1234, -3.0},

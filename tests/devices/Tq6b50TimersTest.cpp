@@ -6,6 +6,7 @@
 
 
 #include "Tq6b50Fixture.h"
+#include "frame/KindSteps.h"
 
 using namespace b50test;
 
@@ -59,7 +60,8 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
 TEST(Tq6b50Timer1n, EditsOfEachItem)
 {
     HeadlessContext ctx;
-    // Without a clock no time is fitted: the period shows what the edits stored.
+    // Without a clock no time is fitted: the period shows what the edits stored (one never
+    // typed marked for the check).
     auto dev = Device();
     Select(*dev, ctx.grid, "TIMER10");
     const RegImage& b = *dev->Block("TIMER1", 0);
@@ -71,19 +73,19 @@ TEST(Tq6b50Timer1n, EditsOfEachItem)
         double period;
     };
     const Row rows[] = {
-        {"Prescaler reg.", "PCLK divisor", "5000", 0, 4096, 0},
-        {"Prescaler reg.", "PCLK divisor", "0", 0, 1, 0},
-        {"Prescaler reg.", "PCLK divisor", "7", 0, 7, 0},
-        {"Prescaler reg.", "PCLK divisor", "-3", 0, 1, 0},
-        {"Prescaler reg.", "PCLK divisor", "many", 0, 1, 0},
-        {"Control reg.", "Timer mode", "PPG repeat", 0x3000, 1, 0},
-        {"Control reg.", "ECn edge", "Rising", 0x3800, 1, 0},
-        {"Control reg.", "Initial output", "Low", 0x3900, 1, 0},
-        {"Control reg.", "Capture polarity", "Both", 0x3980, 1, 0},
-        {"Control reg.", "Match INT.", "Enable", 0x39A0, 1, 0},
-        {"Control reg.", "Capture INT.", "Enable", 0x39B0, 1, 0},
-        {"Control reg.", "Initial output", "High", 0x38B0, 1, 0},
-        {"Control reg.", "Match INT.", "Disable", 0x3890, 1, 0},
+        {"Prescaler reg.", "PCLK divisor", "5000", 0, 4096, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "0", 0, 1, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "7", 0, 7, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "-3", 0, 1, -kNoClockMark},
+        {"Prescaler reg.", "PCLK divisor", "many", 0, 1, -kNoClockMark},
+        {"Control reg.", "Timer mode", "PPG repeat", 0x3000, 1, -kNoClockMark},
+        {"Control reg.", "ECn edge", "Rising", 0x3800, 1, -kNoClockMark},
+        {"Control reg.", "Initial output", "Low", 0x3900, 1, -kNoClockMark},
+        {"Control reg.", "Capture polarity", "Both", 0x3980, 1, -kNoClockMark},
+        {"Control reg.", "Match INT.", "Enable", 0x39A0, 1, -kNoClockMark},
+        {"Control reg.", "Capture INT.", "Enable", 0x39B0, 1, -kNoClockMark},
+        {"Control reg.", "Initial output", "High", 0x38B0, 1, -kNoClockMark},
+        {"Control reg.", "Match INT.", "Disable", 0x3890, 1, -kNoClockMark},
         {"Data A reg.", "Period (ms)", "2", 0x3890, 1, 2.0},
         {"Data A reg.", "Period (ms)", "0", 0x3890, 1, 2.0},
         {"Data A reg.", "Period (ms)", "-1", 0x3890, 1, 2.0},

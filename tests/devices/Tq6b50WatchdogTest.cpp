@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Tq6b50Fixture.h"
+#include "frame/KindSteps.h"
 
 using namespace b50test;
 
@@ -142,8 +143,8 @@ TEST(Tq6b50WatchTimer, DataKeepsTwelveBitsAndNoClockIsSafe)
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Data"), "0x234");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", "zz"));
     EXPECT_EQ(dev->Block("WatchTimer", 0)->word[2], 0x234u);
-    // MCLK 0 Hz with an interval never computed: nothing divides by zero.
-    EXPECT_EQ(dev->Block("WatchTimer", 0)->value[2], 0.0);
+    // MCLK 0 Hz with an interval never computed: nothing divides by zero; it is marked.
+    EXPECT_EQ(dev->Block("WatchTimer", 0)->value[2], kNoClockMark);
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
 
     RunOnHirc(*dev);

@@ -7,6 +7,7 @@
 
 #include "TimingKindsSupport.h"
 #include "TzKindsFixture.h"
+#include "frame/KindSteps.h"
 
 using namespace tzkinds;
 
@@ -212,14 +213,15 @@ TEST(TzFrt, ASourceNotInUse)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Mode reg.", "Clock source", "SubOSC"));
     EXPECT_DOUBLE_EQ(BlockOf(*dev, "FRT").value[2], 1.007080078125);
     EXPECT_TRUE(KindMessages(*dev, ctx).empty());
-    // A zero period with a zero clock changes nothing and is not reported.
+    // A zero period with a zero clock leaves the count, is marked and reported.
     BlockOf(*dev, "FRT").value[2] = 0.0;
     BlockOf(*dev, "FRT").word[2] = 7;
     Tz(*dev).oscEnables = 0;
     dev->RecalcDerived();
-    EXPECT_EQ(BlockOf(*dev, "FRT").value[2], 0.0);
+    EXPECT_EQ(BlockOf(*dev, "FRT").value[2], kNoClockMark);
     EXPECT_EQ(BlockOf(*dev, "FRT").word[2], 7u);
-    EXPECT_TRUE(KindMessages(*dev, ctx).empty());
+    dev->RunChecks();
+    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"FreeRunTimer : Time setting is wrong"}));
 }
 
 TEST(TzFrt, PageEditsAndRefresh)

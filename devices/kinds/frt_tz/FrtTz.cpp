@@ -71,14 +71,13 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// 2 to 65536 ticks, a tie going down. Without a clock a period is kept negated; a period of 0
-// then stays as it is.
+// 2 to 65536 ticks, a tie going down. Without a clock a period is kept negated.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const double hz = TimerClock(family, Source(b));
         FitFromRequest(b, kTyped, [&] {
-            if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down, false))
+            if (const std::uint32_t count = tz::FitTicks(b.value[kPeriod], hz, kMaxCount, Tie::Down))
                 b.word[kPeriodReg] = count - 1;
         });
     }

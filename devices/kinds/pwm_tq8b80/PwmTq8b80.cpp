@@ -210,7 +210,17 @@ bool CheckPwm(FamilyFrame& family, const BlockSpec& blockSpec)
             ok = false;
         }
         if (AnyTimeMarked(b, {kPeriod, kDuty}))
-            ok = TimeSettingWrong(family, entry, blame);
+            return TimeSettingWrong(family, entry, blame);
+        // A period or duty the counter cannot give is told with what to set.
+        constexpr const char* kFaster = "a faster Freq. (MHz) or Clock select";
+        constexpr const char* kSlower = "a slower Freq. (MHz) or Clock select";
+        const double tick = TickMs(ChannelClockHz(b, PrescalerHz(family, n)));
+        const double period = b.value[kPeriod];
+        for (const HeldValue& held :
+             {HeldValue{"Period (ms)", RequestOf(b, kPeriodTyped), period, tick, kFaster, kSlower},
+              HeldValue{"Duty (%)", RequestOf(b, kDutyTyped), b.value[kDuty], period > 0 ? tick / period * 100 : 0.0,
+                        kFaster, kSlower}})
+            ok = HeldValueTold(family, entry, held, blame) && ok;
         return ok;
     });
 }

@@ -11,20 +11,11 @@
 namespace tz {
 
 
-bool MarkedWithoutClock(double hz, double& value)
-{
-    if (KeptWithoutClock(CountingClock(hz), value)) {
-        if (value == 0)
-            value = kNoClockMark;
-        return true;
-    }
-    return false;
-}
+bool MarkedWithoutClock(double hz, double& value) { return KeptWithoutClock(CountingClock(hz), value); }
 
-
-std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie, bool markZero)
+std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie)
 {
-    if (markZero ? MarkedWithoutClock(hz, ms) : KeptWithoutClock(CountingClock(hz), ms))
+    if (MarkedWithoutClock(hz, ms))
         return 0;
     const double tick = 1000.0 / hz;
     const double magnitude = std::fabs(ms);

@@ -11,20 +11,15 @@
 
 namespace tz {
 
-// What a time or rate of 0 becomes without a clock: below 0, so that the page shows "Error"
-// and the check reports it, and so small that the first fit with a clock holds it to its least.
-inline constexpr double kNoClockMark = -1e-9;
-
-// Without a clock that counts (CountingClock) `value` is kept negated, a value of 0 (or
-// no number) becomes kNoClockMark, and true is returned: nothing is fitted. With a clock nothing
-// changes and false is returned.
+// Without a clock that counts (CountingClock) `value` is marked wrong (MarkTimeWrong) and true
+// is returned: nothing is fitted. With a clock nothing changes and false is returned.
 bool MarkedWithoutClock(double hz, double& value);
 
 // The count of ticks of `hz` nearest to the time `ms` (its magnitude, held to 2 .. maxTicks
-// ticks); `ms` becomes the realised time. 0 without a clock (MarkedWithoutClock; with
-// `markZero` false a time of 0 stays 0), the count then being left to the caller as it was.
-// The timers and the watchdog take the larger of two counts as near, the free-run timer the smaller.
-std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie = Tie::Up, bool markZero = true);
+// ticks); `ms` becomes the realised time. 0 without a clock (MarkedWithoutClock), the count
+// then being left to the caller as it was. The timers and the watchdog take the larger of two
+// counts as near, the free-run timer the smaller.
+std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie = Tie::Up);
 
 // "NVIC_SetPriority(<irq>_IRQn, ((0x01 << 1) | 0x01));" and "NVIC_EnableIRQ(<irq>_IRQn);".
 void WriteNvicLines(FamilyFrame& family, const std::string& irq);
