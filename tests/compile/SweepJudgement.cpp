@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
+#include <optional>
 #include <regex>
 #include <set>
 
@@ -193,6 +194,8 @@ ClosingQuestion ReadClosingQuestion(const std::string& text)
     // Which list the lines that follow belong to; none after the question's closing lines.
     enum { None, NotComputable, WithoutCode } list = None;
     const std::string but = std::string(kCompleted) + ", but ";
+    // The second list's head after the first list: a sentence of its own.
+    const std::string withoutCodeAfter = "T" + std::string(kWithoutCodeHead).substr(1);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         std::string line = lines[i];
         if (i == 0) {
@@ -209,8 +212,7 @@ ClosingQuestion ReadClosingQuestion(const std::string& text)
         }
         if (line == kNotComputableHead) {
             list = NotComputable;
-        } else if (line == kWithoutCodeHead || (i > 0 && !line.empty() && line[0] == 'T' &&
-                                                "t" + line.substr(1) == kWithoutCodeHead)) {
+        } else if (line == kWithoutCodeHead || (i > 0 && line == withoutCodeAfter)) {
             list = WithoutCode;
         } else if (const std::optional<NamedEntry> e = list == None ? std::nullopt : EntryLine(line, list == WithoutCode)) {
             q.entries.push_back(*e);
