@@ -420,18 +420,30 @@ std::string UnaccountedExit(const std::string& file, const CompileResult& compil
 
 // ---- Page items -------------------------------------------------------------------------------
 
+namespace {
+
+// Whether the item tells that its page's entry counts a clock that comes in on a pin: its times
+// show "-", or its clock source is the pin ("Ext.(ECn)", "EC20"; not "EXT.(MCCR3)", a clock the
+// device makes).
+bool CountsPinClock(const ShownItem& item)
+{
+    static const std::regex kPinSource(R"(Ext\..*|EC\d+)");
+    return item.value == "-" || (item.item == "Clock source" && std::regex_match(item.value, kPinSource));
+}
+
+}  // namespace
+
 std::vector<ShownItem> UntoldItems(const std::vector<ShownItem>& shown, const ClosingQuestion& question)
 {
-    std::set<std::string> external;
+    std::set<std::string> pinClocked;
     for (const ShownItem& item : shown)
-        if (item.value == "-")
-            external.insert(item.entry);
+        if (CountsPinClock(item))
+            pinClocked.insert(item.entry);
     std::vector<ShownItem> untold;
-    for (const ShownItem& item : shown) {
-        const bool tells = item.value == "Error" || (item.value == "Stop" && !external.count(item.entry));
-        if (tells && !EqualsNoCase(item.entry, "Clock") && !question.Find(item.entry))
+    for (const ShownItem& item : shown)
+        if ((item.value == "Error" || item.value == "Stop") && !pinClocked.count(item.entry) &&
+            !EqualsNoCase(item.entry, "Clock") && !question.Find(item.entry))
             untold.push_back(item);
-    }
     return untold;
 }
 

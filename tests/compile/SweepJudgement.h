@@ -108,11 +108,12 @@ struct ShownItem {
 };
 
 // The items that show what the checks must tell, on entries the question does not name: "Error",
-// or "Stop" (a clock that does not run) on a page that shows no "-" (a page whose entry counts an
-// external clock shows its times as "-", and the internal clock it does not use may stop). The
-// Clock page is not judged: it shows "Error" for a clock output that is off and for every
-// frequency while MCLK is 0, and "Stop" for an oscillator stopped by choice; what a stopped
-// clock leaves without a clock shows on the pages of the entries that use it.
+// or "Stop" (a clock that does not run). Not judged: the page of an entry that counts a clock
+// coming in on a pin (its times show "-", or "Error" where the page takes that clock for 0, and
+// the internal clock it does not use may stop), and the Clock page, which shows "Error" for a
+// clock output that is off and for every frequency while MCLK is 0, and "Stop" for an
+// oscillator stopped by choice; what a stopped clock leaves without a clock shows on the pages
+// of the entries that use it.
 std::vector<ShownItem> UntoldItems(const std::vector<ShownItem>& shown, const ClosingQuestion& question);
 
 // What the second generation, after the project was opened again, does otherwise: another set
