@@ -157,6 +157,14 @@ Property::Acceptance AnyNumberAcceptance(const std::string& name)
     return [name](const std::string& text) { return IsNumber(text) ? std::string() : Sprintf("%s takes a number.", name); };
 }
 
+Property::Acceptance HexAcceptance(const std::string& name)
+{
+    return [name](const std::string& text) {
+        std::uint32_t v = 0;
+        return ScanInteger(text, "%x", v) ? std::string() : Sprintf("%s takes a hexadecimal number.", name);
+    };
+}
+
 Property::Acceptance FieldAcceptance(const PropDesc& record)
 {
     const PropDesc rec = record;

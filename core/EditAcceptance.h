@@ -34,6 +34,10 @@ Property::Acceptance NumberAcceptance(const std::string& name, const std::string
 // written for another item): any number, as a number item without a rule of its own takes.
 Property::Acceptance AnyNumberAcceptance(const std::string& name);
 
+// The acceptance of a hexadecimal item of a page built in code: a number its edit reads as
+// hexadecimal ("FF", "ff", "0xFF"), whatever digit it starts with.
+Property::Acceptance HexAcceptance(const std::string& name);
+
 // The acceptance of a field engine item: a number in the field's base, inside the field's range
 // for an integer (the stated range for a field without one), above 0 and inside the stated
 // range for a double (the page shows "Error" for 0 and less).

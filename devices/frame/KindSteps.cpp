@@ -176,6 +176,14 @@ void MarkTimeWrong(double& time)
         time = -time;
 }
 
+void KeepNegated(double& value)
+{
+    if (!std::isfinite(value))
+        value = 0.0;
+    else if (value > 0)
+        value = -value;
+}
+
 bool KeptWithoutClock(double hz, double& time)
 {
     if (hz > 0 && std::isfinite(hz))
@@ -192,12 +200,29 @@ bool Held(const HeldValue& v)
     return usable && std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
 }
 
+namespace {
+
+// A number as it would be typed: up to six decimals without trailing zeros ("25", "0.0004",
+// "1000000"), and one smaller than that in the exponent form.
+std::string TypedText(double v)
+{
+    std::string text = Sprintf("%.6f", v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "0" ? Sprintf("%g", v) : text;
+}
+
+}  // namespace
+
 bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& v, int& blame)
 {
     if (!Held(v))
         return true;
-    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, Sprintf("%g", v.typed),
-                      Sprintf("%.3lf", v.achieved), v.achieved > v.typed ? v.faster : v.slower);
+    // Three decimals as the page shows it, unless that would read as none.
+    const std::string achieved = v.achieved < 0.0005 ? TypedText(v.achieved) : Sprintf("%.3lf", v.achieved);
+    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, TypedText(v.typed), achieved,
+                      v.achieved > v.typed ? v.faster : v.slower);
     blame = family.FindPeri(entry);
     return false;
 }

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "CDev_Parent.h"
+#include "EditAcceptance.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
@@ -49,6 +50,12 @@ void PageBuilder::Text(const char* name, const std::string& value, const char* d
 {
     if (group_)
         AddText(group_.get(), name, value, description, enabled);
+}
+
+void PageBuilder::Hex(const char* name, const std::string& value, const char* description)
+{
+    if (group_)
+        AddText(group_.get(), name, value, description, true)->setAcceptance(HexAcceptance(name));
 }
 
 void PageBuilder::Number(const char* name, const char* description, bool enabled)

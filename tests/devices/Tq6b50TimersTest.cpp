@@ -35,11 +35,15 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
         std::uint32_t periodCount, dutyCount;
         const char* periodShown;
         const char* dutyShown;
+        std::vector<std::string> messages;  // what the check tells of a time the counter cannot give
     };
     const Row rows[] = {
-        {"1", "0.25", 1000, 250, "1.000", "0.250"},
-        {"100", "0.0015", 65535, 2, "65.535", "0.002"},  // held at the counter's end; a tie goes up
-        {"0.0004", "0.00149", 1, 1, "0.001", "0.001"},
+        {"1", "0.25", 1000, 250, "1.000", "0.250", {}},
+        // held at the counter's end; a tie goes up
+        {"100", "0.0015", 65535, 2, "65.535", "0.002",
+         {"TIMER11 : Period (ms) 100 is held to 65.535, set a larger divisor"}},
+        {"0.0004", "0.00149", 1, 1, "0.001", "0.001",
+         {"TIMER11 : Period (ms) 0.0004 is held to 0.001, set a smaller divisor"}},
     };
     for (const Row& r : rows) {
         auto dev = Running(ctx, "TIMER11");
@@ -53,7 +57,7 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
         EXPECT_EQ(Value(ctx.grid, "Data B reg.", "PWM duty (ms)"), r.dutyShown);
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), "40");
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "1.000");
-        EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
+        EXPECT_EQ(Messages(ctx), r.messages) << r.period;
     }
 }
 

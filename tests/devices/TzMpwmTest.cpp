@@ -10,7 +10,6 @@
 #include "TzKindsFixture.h"
 #include "TzKindsSupport.h"
 #include "kinds/mpwm_tz/MpwmTzForm.h"
-#include "frame/KindSteps.h"
 
 using namespace tzkinds;
 
@@ -158,7 +157,7 @@ TEST(TzMpwm, DutiesAndTriggersAreHeldToThePeriod)
 }
 
 // No clock: nothing is counted, every positive entry is kept negated and so is the period, also
-// with a frequency entry of 0; an entry of 0 is marked; a clock that comes back takes the magnitudes.
+// with a frequency entry of 0; a clock that comes back takes the magnitudes.
 TEST(TzMpwm, WithoutAClockTheEntriesAreKeptNegated)
 {
     for (double hz : {0.0, -10e6, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
@@ -168,7 +167,7 @@ TEST(TzMpwm, WithoutAClockTheEntriesAreKeptNegated)
         EXPECT_EQ(std::memcmp(b.word, counted.word, sizeof b.word), 0) << hz;
         EXPECT_DOUBLE_EQ(b.value[27], -0.1) << hz;
         EXPECT_DOUBLE_EQ(b.value[4], -30.0) << hz;
-        EXPECT_DOUBLE_EQ(b.value[5], kNoClockMark) << hz;
+        EXPECT_DOUBLE_EQ(b.value[5], 0.0) << hz;
         EXPECT_DOUBLE_EQ(b.value[21], -3.0) << hz;
         EXPECT_DOUBLE_EQ(b.value[3], -10.0) << hz;
         // Kept again, still negated once.
@@ -184,16 +183,16 @@ TEST(TzMpwm, WithoutAClockTheEntriesAreKeptNegated)
     fresh.value[3] = 1.0;
     mpwm_tz::CalcMpwmCounts(Layout6136(), fresh, 0);
     EXPECT_LT(fresh.value[3], 0.0);
-    EXPECT_EQ(fresh.value[27], kNoClockMark);
+    EXPECT_EQ(fresh.value[27], 0.0);
     EXPECT_EQ(fresh.word[3], 0u);
-    // Entries and a period that are no number become a mark below 0.
+    // Entries that are no number become 0, and a period that is none a mark below 0.
     RegImage damaged{};
     for (int k : {3, 4, 21, 27})
         damaged.value[k] = std::numeric_limits<double>::quiet_NaN();
     mpwm_tz::CalcMpwmCounts(Layout6136(), damaged, 0);
-    EXPECT_EQ(damaged.value[4], kNoClockMark);
-    EXPECT_EQ(damaged.value[21], kNoClockMark);
-    EXPECT_EQ(damaged.value[27], kNoClockMark);
+    EXPECT_EQ(damaged.value[4], 0.0);
+    EXPECT_EQ(damaged.value[21], 0.0);
+    EXPECT_EQ(damaged.value[27], 0.0);
     EXPECT_LT(damaged.value[3], 0.0);
 }
 

@@ -101,11 +101,13 @@ TEST(TzTimers, RecalculationFromEachClockSource)
         const char* period;
         std::uint32_t count;
         const char* shown;
+        const char* held = "";  // what the check tells of a period the counter cannot give
     };
     const Row rows[] = {
         {"PCLK/2", "1", "1", 20000, "1.000"},
-        {"PCLK/2", "1", "10", 65535, "3.277"},
-        {"PCLK/2", "1", "0.00001", 2, "0.000"},  // 0.0001 ms: zero with three decimals, not "Error"
+        {"PCLK/2", "1", "10", 65535, "3.277", "TIMER1 : Period (ms) 10 is held to 3.277, set a larger divisor"},
+        // 0.0001 ms: zero with three decimals, not "Error"
+        {"PCLK/2", "1", "0.00001", 2, "0.000", "TIMER1 : Period (ms) 0.00001 is held to 0.0001, set a smaller divisor"},
         {"PCLK/4", "10", "1", 1000, "1.000"},
         {"PCLK/16", "1", "1", 2500, "1.000"},
         {"PCLK/64", "5", "2", 250, "2.000"},
@@ -121,7 +123,8 @@ TEST(TzTimers, RecalculationFromEachClockSource)
         EXPECT_EQ(Value(ctx.grid, "General A reg.", "Period (ms)"), r.shown) << r.source << " " << r.period;
         // The other times, never entered, are 2 ticks.
         EXPECT_EQ(BlockOf(*dev, "TIMER", 1).word[9], 2u);
-        EXPECT_TRUE(KindMessages(*dev, ctx).empty());
+        EXPECT_EQ(KindMessages(*dev, ctx), *r.held ? std::vector<std::string>{r.held} : std::vector<std::string>{})
+            << r.source << " " << r.period;
     }
 }
 

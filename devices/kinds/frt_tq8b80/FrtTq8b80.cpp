@@ -54,6 +54,7 @@ bool RefreshFrtGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 }
 
 void FitFrtPeriods(FamilyFrame& family, const BlockSpec& blockSpec) { FitCounterPeriods(family, blockSpec, kFrtClock); }
+bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckCounterPeriod(family, blockSpec, kFrtClock); }
 
 // ---- Generation ----------------------------------------------------------------------------
 
@@ -94,4 +95,4 @@ void GenInitFrt(FamilyFrame& family, const RegImage& b, int)
 using namespace frt_tq8b80;
 
 const Kind kFrtTq8b80 = CodeBuiltKind(
-    {BuildFrtGrid, OnFrtPropChanged, RefreshFrtGrid, CheckCounterPeriod, FitFrtPeriods, GenInitFrt, Reset});
+    {BuildFrtGrid, OnFrtPropChanged, RefreshFrtGrid, CheckFrt, FitFrtPeriods, GenInitFrt, Reset});

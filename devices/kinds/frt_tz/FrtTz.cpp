@@ -85,6 +85,18 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
 
+// A marked period is told as wrong; one typed below two ticks or past the counter's end as held.
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        if (TimeWrong(b))
+            return TimeSettingWrong(family, entry, blame);
+        const HeldValue held{"Period (ms)", RequestOf(b, kTyped), b.value[kPeriod],
+                             TickMs(TimerClock(family, Source(b))), "a faster Clock source", "a slower Clock source"};
+        return HeldValueTold(family, entry, held, blame);
+    });
+}
+
 constexpr const char* kHandler =
     "void FRT_IRQHandler(void)\n"
     "{\n"
@@ -138,4 +150,4 @@ void Reset(RegImage& frt, int) { frt.value[kPeriod] = 1.0; }
 
 }  // namespace
 
-const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate, Reset});
+const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset});

@@ -31,11 +31,11 @@ void SetCount(RegImage& b, int word, std::uint32_t count) { SetField(b.word[word
 // the check reports the stopped clock whatever the frequency entry.
 void KeepWithoutClock(const Layout& layout, RegImage& b)
 {
-    MarkTimeWrong(b.value[layout.frequency]);
+    KeepNegated(b.value[layout.frequency]);
     for (int k = kFirstDuty; k < kFirstDuty + kDuties; ++k)
-        MarkTimeWrong(b.value[k]);
+        KeepNegated(b.value[k]);
     for (int i = 0; i < kTriggers; ++i)
-        MarkTimeWrong(b.value[layout.firstTrigger + i]);
+        KeepNegated(b.value[layout.firstTrigger + i]);
     tz::MarkedWithoutClock(0.0, b.value[kPeriod]);
 }
 

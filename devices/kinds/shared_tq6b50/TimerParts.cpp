@@ -2,6 +2,7 @@
 #include "kinds/shared_tq6b50/TimerParts.h"
 
 #include "CDev_Parent.h"
+#include "frame/FitRequest.h"
 #include "frame/KindSteps.h"
 #include "frame/TimerFit.h"
 
@@ -85,11 +86,24 @@ bool TimerSlotsWrong(const RegImage& b, const TimerSlots& s)
 
 bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& s)
 {
-    const auto internal = [](const RegImage& b) { return !Bit(b.word[kTimerCtrl], kTimerExtClockBit); };
-    return CheckTimes(
-        family, blockSpec,
-        [&](const RegImage& b) { return TimerSlotsWrong(b, s); },
-        [&](const RegImage& b) { return internal(b) && DivisorUnset(b.word[divisorWord]); });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        if (Bit(b.word[kTimerCtrl], kTimerExtClockBit))
+            return true;
+        if (DivisorUnset(b.word[divisorWord]))
+            return NotComputable(family, entry, entry, blame);
+        if (TimerSlotsWrong(b, s))
+            return TimeSettingWrong(family, entry, blame);
+        // A time typed below one tick or past the counter's end is told with what to set.
+        const double tick = CountsToMs(1, b.value[s.clock]);
+        bool ok = true;
+        for (const HeldValue& held :
+             {HeldValue{"Period (ms)", RequestOf(b, TypedValue(s.period, 0)), b.value[s.period], tick,
+                        "a smaller divisor", "a larger divisor"},
+              HeldValue{"PWM duty (ms)", RequestOf(b, TypedValue(s.duty, 1)), b.value[s.duty], tick,
+                        "a smaller divisor", "a larger divisor"}})
+            ok = HeldValueTold(family, entry, held, blame) && ok;
+        return ok;
+    });
 }
 
 double PrescaledClock(double clock, std::uint32_t divisorWord)

@@ -73,9 +73,17 @@ void RefreshPeriod(PropertyGrid* grid, const RegImage& b, const char* group)
     SetGroupItem(grid, group, 0, TimeText(b.value[kPeriod]));
 }
 
-bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec)
+bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock)
 {
-    return CheckTimes(family, blockSpec, [](const RegImage& b) { return !Computed(b.value[kPeriod]); });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        if (!Computed(b.value[kPeriod]))
+            return TimeSettingWrong(family, entry, blame);
+        // A period typed below two ticks or past the counter's end is told with what to set.
+        const HeldValue held{"Period (ms)", RequestOf(b, kPeriodTyped), b.value[kPeriod],
+                             TickMs(CounterClockHz(family, blockSpec, b, clock)), "a smaller Clock divisor",
+                             "a larger Clock divisor"};
+        return HeldValueTold(family, entry, held, blame);
+    });
 }
 
 }  // namespace shared_tq8b80

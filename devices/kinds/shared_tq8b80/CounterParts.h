@@ -42,7 +42,7 @@ bool ApplyPeriodEdit(RegImage& block, const PageEdit& edit, const char* group);
 void RefreshPeriod(PropertyGrid* grid, const RegImage& block, const char* group);
 
 // "Time setting is wrong" (blaming "Clock") while the period is marked or, for want of a clock,
-// not fitted.
-bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec);
+// not fitted; a period asked below two ticks or past the counter's end is told as held.
+bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock);
 
 }  // namespace shared_tq8b80

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "CDev_Parent.h"
+#include "EditAcceptance.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
@@ -55,12 +56,6 @@ std::string ItemText(const Item& item, const RegImage& b, int offset, bool refre
     }
 }
 
-std::string HexRefusal(const std::string& name, const std::string& text)
-{
-    std::uint32_t v = 0;
-    return ScanInteger(text, "%x", v) ? std::string() : Sprintf("%s takes a hexadecimal number.", name);
-}
-
 void AddItem(Property* group, const Item& item, const RegImage& b, int offset)
 {
     switch (item.kind) {
@@ -78,9 +73,7 @@ void AddItem(Property* group, const Item& item, const RegImage& b, int offset)
         break;
     }
     case ItemKind::Hex: {
-        Property* text = AddText(group, item.name, ItemText(item, b, offset, false), item.help);
-        const std::string name = item.name;
-        text->setAcceptance([name](const std::string& typed) { return HexRefusal(name, typed); });
+        AddText(group, item.name, ItemText(item, b, offset, false), item.help)->setAcceptance(HexAcceptance(item.name));
         break;
     }
     case ItemKind::Number: AddText(group, item.name, ItemText(item, b, offset, false), item.help); break;

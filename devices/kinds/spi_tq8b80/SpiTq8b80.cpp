@@ -67,7 +67,7 @@ bool BuildSpiGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group("Delay reg.");
     for (const DelayItem& d : kDelayItems)
-        page.Text(d.item, DelayText(b, d), "Specifies delay length value");
+        page.Hex(d.item, DelayText(b, d), "Specifies delay length value");
     return true;
 }
 

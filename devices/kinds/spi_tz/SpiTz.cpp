@@ -128,7 +128,7 @@ bool BuildSpi(const SpiForm& form, PropertyGrid* grid, const RegImage& b)
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group(kDelayGroup);
     for (int k = 0; k < 3; ++k)
-        page.Text(kDelayItems[k], DelayText(b, k), "Specifies delay length value");
+        page.Hex(kDelayItems[k], DelayText(b, k), "Specifies delay length value");
     return true;
 }
 

@@ -119,9 +119,20 @@ bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
             ok = false;
         }
         if (TimerSource(b) < kExternalSource && DivisorUnset(b.word[kPrescaler]))
-            ok = NotComputable(family, entry, entry, blame);
-        else if (!TimerPinClock(b) && AnyTimeMarked(b, {kPeriod, kDuty}))
-            ok = TimeSettingWrong(family, entry, blame);
+            return NotComputable(family, entry, entry, blame);
+        if (TimerPinClock(b))
+            return ok;
+        if (AnyTimeMarked(b, {kPeriod, kDuty}))
+            return TimeSettingWrong(family, entry, blame);
+        // A time typed below two ticks or past the counter's end is told with what to set.
+        const double f = TimerClockHz(b, family.BlockClockHz(blockSpec),
+                                      family.ClockHz({Clock::External, ExternalClockOf(n)}));
+        for (const HeldValue& held :
+             {HeldValue{"Period (ms)", RequestOf(b, kPeriodTyped), b.value[kPeriod], TickMs(f), "a smaller divisor",
+                        "a larger divisor"},
+              HeldValue{"PWM duty (ms)", RequestOf(b, kDutyTyped), b.value[kDuty], TickMs(f), "a smaller divisor",
+                        "a larger divisor"}})
+            ok = HeldValueTold(family, entry, held, blame) && ok;
         return ok;
     });
 }

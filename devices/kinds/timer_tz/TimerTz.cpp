@@ -262,10 +262,21 @@ bool CheckTimers(const TimerForm& form, FamilyFrame& family, const BlockSpec& bl
             blame = family.FindPeri(entry);
             good = false;
         }
-        if (!pinClock && DivisorUnset(b.word[kDivisor]))
-            good = NotComputable(family, entry, entry, blame);
-        else if (!pinClock && AnyTimeMarked(b, {3, 4, 5, 8, 9}))
-            good = TimeSettingWrong(family, entry, blame);
+        if (pinClock)
+            return good;
+        if (DivisorUnset(b.word[kDivisor]))
+            return NotComputable(family, entry, entry, blame);
+        if (AnyTimeMarked(b, {3, 4, 5, 8, 9}))
+            return TimeSettingWrong(family, entry, blame);
+        // A time typed below two ticks or past the counter's end is told with what to set.
+        const double tick = TickMs(InputClock(family, blockSpec, TimerSource(b)) / b.word[kDivisor]);
+        const char* const items[] = {kTimeItemsA[0].item, kTimeItemsA[1].item, kTimeItemsA[2].item,
+                                     kTimeItemsB[0].item, kTimeItemsB[1].item};
+        for (std::size_t k = 0; k < std::size(kTyped); ++k) {
+            const HeldValue held{items[k], RequestOf(b, kTyped[k]), b.value[kTyped[k].shown], tick,
+                                 "a smaller divisor", "a larger divisor"};
+            good = HeldValueTold(family, entry, held, blame) && good;
+        }
         return good;
     });
 }

@@ -235,9 +235,9 @@ bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
     page.Text("Baudrate", l.integerRate ? Sprintf("%d", 0) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
     if (l.control3Data) {
         page.Group("RTO Data reg.");
-        page.Text("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
+        page.Hex("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
         page.Group("Rx Character Detection reg.");
-        page.Text("Rx Character Detection Data (Hex)", DataText("%02X", b, kDetectData), "Rx Character Detection Data");
+        page.Hex("Rx Character Detection Data (Hex)", DataText("%02X", b, kDetectData), "Rx Character Detection Data");
     }
     return true;
 }

@@ -49,6 +49,7 @@ bool RefreshWdtGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 }
 
 void FitWdtPeriods(FamilyFrame& family, const BlockSpec& blockSpec) { FitCounterPeriods(family, blockSpec, kWdtClock); }
+bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckCounterPeriod(family, blockSpec, kWdtClock); }
 
 // "Enable Counter" reaches no line.
 void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
@@ -80,4 +81,4 @@ void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
 }  // namespace
 
 const Kind kWdtTq8b80 =
-    CodeBuiltKind({BuildWdtGrid, OnWdtPropChanged, RefreshWdtGrid, CheckCounterPeriod, FitWdtPeriods, GenInitWdt});
+    CodeBuiltKind({BuildWdtGrid, OnWdtPropChanged, RefreshWdtGrid, CheckWdt, FitWdtPeriods, GenInitWdt});

@@ -112,6 +112,20 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
 
+// A marked interval is told as wrong; one typed below two ticks or past the counter's end as held.
+bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        if (TimeWrong(b))
+            return TimeSettingWrong(family, entry, blame);
+        const std::uint32_t w = b.word[kCtrl];
+        const double clock = Bit(w, kSourceBit) ? family.BlockClockHz(blockSpec) : family.ClockHz({Clock::Mclk});
+        const HeldValue held{"Period (ms)", RequestOf(b, kTyped), b.value[kInterval],
+                             TickMs(clock / kDivisors[Field(w, 0, 3)]), "a smaller divisor", "a larger divisor"};
+        return HeldValueTold(family, entry, held, blame);
+    });
+}
+
 void GenerateWdt(const WdtForm& form, FamilyFrame& family, const RegImage& b)
 {
     const std::uint32_t w = b.word[kCtrl];
@@ -143,7 +157,7 @@ struct Ops {
     static void Generate(FamilyFrame& family, const RegImage& b, int) { GenerateWdt(*F, family, b); }
     static constexpr Kind Make()
     {
-        return CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate});
+        return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate});
     }
 };
 
