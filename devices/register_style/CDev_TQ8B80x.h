@@ -36,6 +36,10 @@ public:
     // Held value of a clock field, and the clock block double of a double field (0 without one).
     std::uint32_t ClockField(int id) const;
     double ClockValue(int id) const;
+    // The PLL output as SystemClock_Config sets it (PLL<n>MHz): "PLL Out(MHz)" in whole MHz, as
+    // text and as the value every clock of the tree takes (0 for one that is no number).
+    std::string PllOutputText() const;
+    double PllSetMHz() const;
     // Oscillators, PLL, MCLK, HCLK, PCLK and the clock output; repaints an open clock view.
     void CalcClockTree();
     // Crystal pins of running oscillators and zero clocks; TRUE.

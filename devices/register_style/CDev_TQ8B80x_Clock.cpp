@@ -1,6 +1,10 @@
 // CDev_TQ8B80x: the clock tree from the clock block, the clock check, the clock page and
 // SystemClock_Config.
 #include "register_style/CDev_TQ8B80x.h"
+
+#include <charconv>
+
+#include "TextUtil.h"
 #include "register_style/Tq8b80ClockTables.h"
 #include "register_style/UsableHz.h"
 
@@ -10,6 +14,14 @@ namespace {
 
 constexpr double kMHz = 1000000.0;
 constexpr double kXtalHz[] = {4000000.0, 8000000.0, 10000000.0};  // by "Main XTAL(MHz)"
+
+// A value as it was typed: the shortest text that reads back as it.
+std::string ShortestText(double value)
+{
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
+    return ec == std::errc() ? std::string(text, end) : std::string();
+}
 
 }  // namespace
 
@@ -25,6 +37,17 @@ double CDev_TQ8B80x::ClockValue(int id) const
     return rec && rec->word >= 0 && rec->word < kRegWords ? ClockBlock().value[rec->word] : 0.0;
 }
 
+std::string CDev_TQ8B80x::PllOutputText() const
+{
+    return Sprintf("%.0lf", ClockValue(kPllOutMHz));
+}
+
+double CDev_TQ8B80x::PllSetMHz() const
+{
+    double mhz = 0;
+    return ScanDouble(PllOutputText(), mhz) ? mhz : 0.0;
+}
+
 // ---- Clock tree --------------------------------------------------------------------------------
 
 // The divide-by-two settings of the ring and sub oscillators give the undivided frequency here.
@@ -38,8 +61,8 @@ void CDev_TQ8B80x::CalcClockTree()
     xtalHz = ClockField(kMxoscen) ? xtalNominalHz : 0.0;
 
     pllInHz = ClockField(kPllInput) == 0 ? iosc16Hz : xtalHz;
-    // The PLL gives what was entered: no search, no range, and PLLEN plays no part.
-    pllOutHz = register_style::UsableHz(ClockValue(kPllOutMHz) * kMHz);
+    // The PLL gives the output it is set to: no search, no range, and PLLEN plays no part.
+    pllOutHz = register_style::UsableHz(PllSetMHz() * kMHz);
     const double mclkSources[] = {roscHz, sxoscHz, pllOutHz, pllInHz};
     mclkHz = mclkSources[ClockField(kMclksel)];
     hclkHz = mclkHz / static_cast<double>(1u << ClockField(kHclkdiv));
@@ -92,10 +115,13 @@ bool CDev_TQ8B80x::CheckClock()
         LogMessage("%s", "Clock : PLL clock output frequency is 0Hz");
         blame = self;
     }
-    // The PLL line names the output as typed, without decimals: one the PLL does not make has no
-    // code.
+    // A fraction typed is not what the PLL runs at: every clock takes the whole MHz it is set to.
+    if (pllOutHz > 0 && ClockValue(kPllOutMHz) != PllSetMHz())
+        LogMessage("Clock : PLL Out(MHz) %s sets the PLL to %sMHz", ShortestText(ClockValue(kPllOutMHz)),
+                   PllOutputText());
+    // The PLL line names the output it is set to: one the PLL does not make has no code.
     if (ClockField(kPllen) != 0) {
-        const std::string typed = Sprintf("%.0lf", ClockValue(kPllOutMHz));
+        const std::string typed = PllOutputText();
         bool made = false;
         std::string outputs;
         for (const int mhz : kPllOutputsMHz) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TextUtil.h"
 #include "frame/KindSteps.h"
 #include "register_style/UsableHz.h"
 
@@ -152,20 +153,26 @@ void TzFamily::SearchPll()
     if (!HasPll())
         return;
     pllRequestHz = PllRequest();
-    const double fin = SourceHz(TzSource::PllInput);
-    if (fin == 0.0) {
+    // No setting at all: no output and every divider 0, the pre-divider too, which the project
+    // file does not keep, so that the project opened again writes the same PLL line.
+    const auto noOutput = [this] {
         // The request stays for an input to come.
         pllHz = pllFittedHz = 0.0;
+        pllPreDiv = 0;
         pllM = 0;
         pllN = 0;
+    };
+    const double fin = SourceHz(TzSource::PllInput);
+    if (fin == 0.0) {
+        noOutput();
         return;
     }
     const double maxHz = clock_.pll.maxHz;
     const double target = std::clamp(UsableHz(pllRequestHz), kPllMinHz, maxHz);
     pllRequestHz = target;
-    pllHz = target;
     // Only a candidate closer than the target's own value is taken; the first of equals wins.
     double best = target;
+    bool found = false;
     for (const int pre : kPllPreDividers) {
         const double f = fin / pre;
         for (const int m : clock_.pll.multipliers) {
@@ -174,12 +181,19 @@ void TzFamily::SearchPll()
                 if (out < kPllMinHz || out > maxHz || !(std::fabs(target - out) < best))
                     continue;
                 best = std::fabs(target - out);
+                found = true;
                 pllHz = out;
                 pllPreDiv = pre;
                 pllM = m;
                 pllN = n;
             }
         }
+    }
+    // An input the PLL makes nothing of in its range (a crystal frequency only a damaged project
+    // file holds) leaves it without a setting, as no input does.
+    if (!found) {
+        noOutput();
+        return;
     }
     pllFittedHz = pllHz;
 }
@@ -243,6 +257,9 @@ bool TzFamily::CheckClock()
     const bool stopped = HasPll() ? PllUsed() && !(pllHz > 0) : !(mclkHz > 0);
     if (stopped) {
         PutLogMessage(clock_.zeroClockMessage);
+        if (HasPll())
+            if (const std::string why = PllInputOffMessage(); !why.empty())
+                PutLogMessage(why);
         blame = FindPeri("Clock");
         // SystemClock_Config then tells the PLL frequency as "Error".
         if (HasPll())
@@ -250,6 +267,35 @@ bool TzFamily::CheckClock()
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;
+}
+
+std::string TzFamily::OscItemName(TzSource osc) const
+{
+    for (const TzOscField& field : clock_.oscillators) {
+        if (field.osc != osc)
+            continue;
+        for (const TzPageGroup& group : clock_.page)
+            for (const TzPageItem& item : group.items)
+                if (item.name && item.shift == field.shift &&
+                    (item.kind == TzPageKind::OscChoice || item.kind == TzPageKind::OscSwitch))
+                    return item.name;
+    }
+    return {};
+}
+
+std::string TzFamily::PllInputOffMessage() const
+{
+    const int selected = pllInput == 1 ? 1 : 0;
+    const TzSource input = clock_.pll.inputs[selected];
+    if (OscOn(input))
+        return {};
+    const std::string text = Sprintf("Clock : PLL input %s is off, turn %s on", clock_.pll.inputTexts[selected],
+                                     OscItemName(input));
+    // The other input, where it runs.
+    const int other = 1 - selected;
+    if (OscHz(clock_.pll.inputs[other]) > 0)
+        return text + Sprintf(" or choose the PLL input %s", clock_.pll.inputTexts[other]);
+    return text;
 }
 
 // ---- Steps and pages of the descriptions ---------------------------------------------------------------

@@ -214,6 +214,11 @@ public:
     // ---- Check and SystemClock_Config -----------------------------------------------------------
     // Logs its findings and stores the last one's blame in the "Clock" entry; TRUE.
     bool CheckClock();
+    // Which PLL input is off and what to turn on (or the other input to choose, where it runs);
+    // empty while the selected input's oscillator is on.
+    std::string PllInputOffMessage() const;
+    // The Clock page item of an oscillator field ("IOSC 20MHz", "MainOSC"); empty without one.
+    std::string OscItemName(TzSource osc) const;
     // The body of SystemClock_Config in SystemClock.c.
     void GenSystemClock();
 

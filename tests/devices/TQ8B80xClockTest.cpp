@@ -190,24 +190,34 @@ TEST(TQ8B80xClock, CheckReportsCrystalPinsAndZeroClocks)
     }
 }
 
-// With PLLEN on, SystemClock_Config names the PLL output as typed, without decimals; an output
-// the PLL does not make has no setting: told, blaming the clock, and noted as having no code.
+// With PLLEN on, SystemClock_Config names the PLL output it is set to, the whole MHz of what was
+// typed; an output the PLL does not make has no setting: told, blaming the clock, and noted as
+// having no code. A fraction typed is told with the output it sets, blaming nothing.
 TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
 {
     const std::string kOutputs = "select 8, 12, 16, 20, 24, 32, 36, 40, 48, 50, 56, 60, 64, 72, 75, 80, 96 or 100";
+    const auto noOutput = [&](const char* mhz) {
+        return "Clock : PLL Out(MHz) " + std::string(mhz) + " is no PLL output, " + kOutputs;
+    };
     struct Case {
         const char* what;
         std::uint32_t pllen;
         double pllOutMHz;
-        const char* typed;  // the output told, nullptr: nothing told
+        std::vector<std::string> messages;
+        bool withoutCode;
     };
     const Case cases[] = {
-        {"an output between two of the PLL's", 1, 45, "45"},
-        {"no output", 1, 0, "0"},
-        {"beyond the highest", 1, 120, "120"},
-        {"one of the PLL's", 1, 48, nullptr},
-        {"written as the nearest whole MHz, one of the PLL's", 1, 99.6, nullptr},
-        {"the PLL off writes no PLL line", 0, 45, nullptr},
+        {"an output between two of the PLL's", 1, 45, {noOutput("45")}, true},
+        {"no output", 1, 0, {noOutput("0")}, true},
+        {"beyond the highest", 1, 120, {noOutput("120")}, true},
+        {"one of the PLL's", 1, 48, {}, false},
+        {"a fraction sets the nearest whole MHz, one of the PLL's", 1, 99.6,
+         {"Clock : PLL Out(MHz) 99.6 sets the PLL to 100MHz"}, false},
+        {"a fraction of an output the PLL does not make", 1, 45.3,
+         {"Clock : PLL Out(MHz) 45.3 sets the PLL to 45MHz", noOutput("45")}, true},
+        {"the PLL off writes no PLL line", 0, 45, {}, false},
+        {"the PLL off still runs MCLK and CLKO from the whole MHz", 0, 48.4,
+         {"Clock : PLL Out(MHz) 48.4 sets the PLL to 48MHz"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -216,11 +226,10 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
         CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, c.pllOutMHz);
         s.dev->RecalcDerived();
         s.dev->RunChecks();
-        EXPECT_EQ(s.Messages(), c.typed ? std::vector<std::string>{"Clock : PLL Out(MHz) " + std::string(c.typed) +
-                                                                   " is no PLL output, " + kOutputs}
-                                        : std::vector<std::string>{});
-        EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::WithoutCode), c.typed ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
-        EXPECT_EQ(s.Blame("Clock"), c.typed ? s.dev->FindPeri("Clock") : -1);
+        EXPECT_EQ(s.Messages(), c.messages);
+        EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::WithoutCode),
+                  c.withoutCode ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
+        EXPECT_EQ(s.Blame("Clock"), c.withoutCode ? s.dev->FindPeri("Clock") : -1);
     }
 }
 

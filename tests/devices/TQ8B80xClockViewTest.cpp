@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 #include "ClockView.h"
 #include "ShellSequences.h"
@@ -192,6 +193,48 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
         c.act(s);
         EXPECT_GT(s.ctx.grid.topLevelCount(), 0) << "the selected page is rebuilt";
         c.expect(s);
+    }
+}
+
+// The PLL runs at the whole MHz that SystemClock_Config sets it to (C's "%.0lf" of what was
+// typed, a half to the even neighbour): the page, the clock view, every clock the peripherals
+// take and SystemCoreClock show that output, not the fraction typed.
+TEST(TQ8B80xClockView, AFractionTypedIsTheOutputThePllIsSetToEverywhere)
+{
+    struct Case {
+        const char* typed;
+        const char* set;  // the whole MHz
+    };
+    const Case cases[] = {{"48.4", "48"}, {"48.5", "48"}, {"49.5", "50"}, {"99.6", "100"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ViewSession s;
+        ASSERT_TRUE(s.Configure("Clock", {{"Clock source control", "SXOSCEN", "Disable"},
+                                          {"Clock source control", "MXOSCEN", "Disable"},
+                                          {"PLL Control", "PLLEN", "Enable"},
+                                          {"BUS Clock Settings", "MCLKSEL", "PLL"},
+                                          {"PLL Control", "PLL Out(MHz)", c.typed}}));
+        s.Recompute();
+        const double hz = std::stod(c.set) * 1e6;
+        EXPECT_EQ(s.Value("PLL Control", "PLL Out(MHz)"), c.set);
+        EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), std::string(c.set) + ".000");
+        EXPECT_EQ(s.Value("BUS Clock Settings", "PCLK(MHz)"), std::string(c.set) + ".000");
+        EXPECT_EQ(s.view.edits.at(2006)->value, c.set);
+        EXPECT_EQ(s.view.mclkHz, hz);
+        EXPECT_EQ(s.view.pclkHz, hz);
+        EXPECT_EQ(s.dev->ClockHz({Clock::Mclk}), hz);
+        EXPECT_EQ(s.dev->ClockHz({Clock::Pclk}), hz);
+        EXPECT_EQ(s.Messages(), std::vector<std::string>{"Clock : PLL Out(MHz) " + std::string(c.typed) +
+                                                         " sets the PLL to " + c.set + "MHz"});
+        EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), std::stod(c.typed));  // what the project file keeps
+
+        TempDir dir;
+        ASSERT_TRUE(s.dev->GenerateCode(s.dev.get(), dir.path()));
+        const std::string clock = ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c");
+        EXPECT_NE(clock.find("\tPMU_SetPLLFreq(PMU, IOSC16MHz, PLL" + std::string(c.set) + "MHz );\n"),
+                  std::string::npos);
+        EXPECT_NE(clock.find("\tSystemCoreClock = " + std::string(c.set) + ".000000e6;\n"), std::string::npos);
+        EXPECT_NE(clock.find("\tSystemPeriClock = " + std::string(c.set) + ".000000e6;\n"), std::string::npos);
     }
 }
 

@@ -33,14 +33,24 @@ inline ::testing::AssertionResult GenerateInto(CDev_Parent& dev, const TempDir& 
     return ::testing::AssertionSuccess();
 }
 
-// Peri.c from the separator line of `function` to its end; Peri.h from its prototype to its end.
+// Peri.c from the separator line of `function` (from the declaration of its static callback
+// where that stands before it, followed by an empty line) to its end; Peri.h from its prototype
+// to its end.
 inline std::string PeriFrom(const std::string& text, const std::string& function)
 {
     const std::size_t head = text.find("void " + function + "(void)\n{");
     if (head == std::string::npos)
         return "<no " + function + ">";
-    const std::size_t separator = text.rfind("//---", head);
-    return text.substr(separator == std::string::npos ? head : separator);
+    std::size_t from = text.rfind("//---", head);
+    if (from == std::string::npos)
+        return text.substr(head);
+    if (from >= 3 && text.compare(from - 3, 3, ";\n\n") == 0) {
+        const std::size_t line = text.rfind('\n', from - 3);
+        const std::size_t begin = line == std::string::npos ? 0 : line + 1;
+        if (text.compare(begin, 7, "static ") == 0)
+            from = begin;
+    }
+    return text.substr(from);
 }
 inline std::string HeaderFrom(const std::string& text, const std::string& function)
 {

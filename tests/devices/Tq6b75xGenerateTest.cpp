@@ -302,7 +302,8 @@ TEST(Tq6b75xGenerate, LinesFollowTheModeAndTheInterrupts)
          {"ACK", "Edge", "USART_CONTROL_MASTER"}, nullptr},
         {"USART receive interrupt", "USART13", "USART", 3, {{"Control #1 reg.", "Rx complete INT.", "Enable"}},
          {"USART_INTCFG_DR, DISABLE );", "USART_INTCFG_RXC, ENABLE );", "\tNVIC_SetPriority(USART13_IRQn, 3);\n",
-          "void USART13_IRQHandler(void)\n{\n\tUSART_Type\t*p = (USART_Type*)USART13;", "#ifdef _DEMO_USART_ECHO\n"},
+          "void USART13_IRQHandler(void)\n{\n\tUSART_Type\t*p = (USART_Type*)USART13;", "#ifdef _DEMO_USART_ECHO\n",
+          "\tuint32_t tmp, rxdata, txdata;\n\t(void)rxdata;\n\t(void)txdata;\n\n"},  // left to the user's code
          {}, "void USART13_IRQHandler(void);\n"},
         {"SPI clock polarity and phase each from its own item", "SPI20", "SPI", 0,
          {{"SPI Control reg.", "CPOL", "Active-low clocks"}},

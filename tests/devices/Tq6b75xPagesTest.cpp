@@ -93,7 +93,7 @@ TEST(Tq6b75xPages, ValuesOfANewProject)
         {"COMP0/1", "COMP-1 Control reg.", "Reference Input", "CP1_N2"},
         {"TIMER11", "MCCR1 Clock reg.", "TEXT1CSEL", "LSI 750kHz"},
         {"TIMER11", "Data A reg.", "Period (ms)", "Error"},        // divisor still 0
-        {"TIMER30", "Counter reg.", "PDR", " 0"},
+        {"TIMER30", "Counter reg.", "PDR", "0"},  // without a leading blank
         {"USART10", "Control #1 reg.", "Data bit", "8"},
         {"USART10", "Baudrate reg.", "Baudrate", "9600"},
         {"USART10", "Baudrate reg.", "Actual BPS", "11718.750"},  // 46 875 / trunc(46 875 / 9600)

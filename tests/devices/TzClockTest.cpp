@@ -39,7 +39,7 @@ TEST(TzClock, PllSearchTakesTheFirstNearestSetting)
         int pllInput;
         double xinHz;
         double requestHz;
-        int pre, m, n;  // 7 7 7: kept
+        int pre, m, n;
         double outHz;
     };
     const Case cases[] = {
@@ -53,7 +53,8 @@ TEST(TzClock, PllSearchTakesTheFirstNearestSetting)
         {"TZ73D2072: 72 MHz is held to 48 MHz", k2072, 0x04, 1, 8e6, 72e6, 2, 12, 1, 48e6},
         {"TZ73D2072: RINGOSC reaches 34 MHz at most", k2072, 0x01, 0, 8e6, 48e6, 1, 34, 1, 34e6},
         {"TZ73D2072: RINGOSC halved reaches 17 MHz", k2072, 0x02, 0, 8e6, 48e6, 1, 34, 1, 17e6},
-        {"no setting within the range keeps the target and the dividers", k6136, 0x10, 1, 1000.0, 72e6, 7, 7, 7, 72e6},
+        // As without an input: no output, and the dividers 0 as the project opened again has them.
+        {"no setting within the range gives no output", k6136, 0x10, 1, 1000.0, 72e6, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -95,7 +96,7 @@ TEST(TzClock, APllInputSwitchedOffAndOnAgain)
     EXPECT_EQ(tz.pllHz, 0.0);
     EXPECT_EQ(tz.pllM, 0);
     EXPECT_EQ(tz.pllN, 0);
-    EXPECT_EQ(tz.pllPreDiv, 2) << "kept";
+    EXPECT_EQ(tz.pllPreDiv, 0) << "as the project file, which does not keep it, opens it";
     EXPECT_EQ(tz.mclkHz, 0.0);
 
     tz.oscEnables |= 0x10;
@@ -516,7 +517,16 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          {}, nullptr},
         {"the PLL finding replaces the pin finding", k6136, [](CDev_Parent& d) { Tz(d).oscEnables |= 0x10 | 0x40; },
          {"Clock : Select XIN(PC12) port", "Clock : Select XOUT(PC13) port",
-          "Clock : PLL clock output frequency is 0Hz"},
+          "Clock : PLL clock output frequency is 0Hz",
+          "Clock : PLL input IOSC is off, turn IOSC 20MHz on or choose the PLL input MainOSC"},
+         "Clock"},
+        {"the PLL's MainOSC input off while IOSC runs", k6136,
+         [](CDev_Parent& d) {
+             Tz(d).oscEnables |= 0x08 | 0x40;
+             Tz(d).pllInput = 1;
+         },
+         {"Clock : PLL clock output frequency is 0Hz",
+          "Clock : PLL input MainOSC is off, turn MainOSC on or choose the PLL input IOSC"},
          "Clock"},
         {"a PLL with a running input", k6136,
          [](CDev_Parent& d) {
@@ -530,7 +540,16 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          },
          {"Clock : Set Xin(PC12) as Analog port", "Clock : Select XOUT(PC13) port"}, "GPIO-C"},
         {"TZ73D2072: the PLL without its input", k2072, [](CDev_Parent& d) { Tz(d).oscEnables = 0x10; },
-         {"Clock : PLL clock output frequency is 0Hz"}, "Clock"},
+         {"Clock : PLL clock output frequency is 0Hz", "Clock : PLL input RINGOSC is off, turn RINGOSC 1MHz on"},
+         "Clock"},
+        {"TZ73D2072: the PLL without its MainOSC input while RINGOSC runs", k2072,
+         [](CDev_Parent& d) {
+             Tz(d).oscEnables = 0x01 | 0x10;
+             Tz(d).pllInput = 1;
+         },
+         {"Clock : PLL clock output frequency is 0Hz",
+          "Clock : PLL input MainOSC is off, turn MainOSC on or choose the PLL input RINGOSC"},
+         "Clock"},
         {"TZ70: SubOSC without its pins", k4472, [](CDev_Parent& d) { Tz(d).oscEnables |= 0x04; },
          {"Clock : Select SXIN(PD3) port", "Clock : Select SXOUT(PD2) port"}, "GPIO-D"},
         {"TZ70: SXOUT not analog", k4472,

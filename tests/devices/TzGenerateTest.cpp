@@ -218,6 +218,56 @@ TEST(TzGenerate, SystemClockLinesFollowTheSettings)
     }
 }
 
+// A project saved and opened again generates the same SystemClock_Config, also while the PLL has
+// no setting (its input off after a search found one, or an input it makes nothing of): the
+// pre-divider, which the project file does not keep, is 0 then, as the project opened again has it.
+TEST(TzGenerate, AProjectOpenedAgainGeneratesTheSameClock)
+{
+    struct Case {
+        const char* what;
+        Sample sample;
+        const char* inputItem;  // the PLL input's oscillator on the page
+        std::function<void(TzFamily&)> damage;  // what a damaged project file holds, or nullptr
+        const char* pllLine;  // the pre-divider, M and N of the PLL line
+    };
+    const Case cases[] = {
+        {"TZ73D6136, the PLL's input on", k6136, nullptr, nullptr, "PLLCON_FIN_DIV_2, PLLCON_M_18, PLLCON_N_1"},
+        {"TZ73D6136, the PLL's input switched off", k6136, "MainOSC", nullptr, "PLLCON_FIN_DIV_0, PLLCON_M_0, PLLCON_N_0"},
+        {"TZ73D2072, the PLL's input switched off", k2072, "MainOSC", nullptr, "PLLCON_FIN_DIV_0, PLLCON_M_0, PLLCON_N_0"},
+        {"TZ73D6136, a crystal of 1 kHz the PLL makes nothing of", k6136, nullptr,
+         [](TzFamily& t) { t.xinHz = 1000.0; }, "PLLCON_FIN_DIV_0, PLLCON_M_0, PLLCON_N_0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        HeadlessContext ctx;
+        TempDir dir, first, second;
+        auto dev = SampleTz(c.sample);
+        DataFile file(dir, *dev);
+        Select(*dev, ctx.grid, "Clock");
+        EditClock(*dev, ctx.grid, "External OSC", "MainOSC", "Use : x1");
+        EditClock(*dev, ctx.grid, "PLL OSC", "PLL", "Use");
+        EditClock(*dev, ctx.grid, "PLL OSC", "PLL input", "MainOSC");
+        EditClock(*dev, ctx.grid, "MCLK OSC", "MCLK input", "PLL output");
+        if (c.inputItem)
+            EditClock(*dev, ctx.grid, "External OSC", c.inputItem, "Not use");
+        if (c.damage) {
+            c.damage(Tz(*dev));
+            dev->RecalcDerived();
+        }
+        ASSERT_TRUE(dev->GenerateCode(dev.get(), first.path()));
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+
+        auto back = SampleTz(c.sample);
+        DataFile again(dir, *back);
+        ASSERT_TRUE(back->LoadDeviceSettings());
+        back->RecalcDerived();
+        ASSERT_TRUE(back->GenerateCode(back.get(), second.path()));
+        const std::string clock = ReadFileBytes(MainFile(first, "SystemClock.c"));
+        EXPECT_NE(clock.find(c.pllLine), std::string::npos) << clock;
+        EXPECT_EQ(ReadFileBytes(MainFile(second, "SystemClock.c")), clock);
+    }
+}
+
 // Generated files that cannot be written: the generation stops and reports it.
 TEST(TzGenerate, AFolderThatCannotHoldTheFilesStopsTheGeneration)
 {

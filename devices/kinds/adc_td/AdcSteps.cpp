@@ -7,6 +7,7 @@
 #include "frame/KindSteps.h"
 #include "kinds/adc_td/AdcFields.h"
 #include "kinds/adc_td/AdcTd.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace adc_td {
 namespace {
@@ -80,7 +81,7 @@ bool ClockAndTriggersTest(FamilyFrame& family, const std::string& entry, const R
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInit(family, block, n, kind, {"Init_ADC%d", HandlerOf(kind)});
+    shared_td::WriteInitWithCallback(family, block, n, kind, {"Init_ADC%d", HandlerOf(kind)});
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
-// The AES-128 engine of CDev_TQ4D20x: its page and the tables of Init_AES128, which the
-// family's generation writes itself with its callback template. It has no check and nothing
-// derived.
+// The AES-128 engine of CDev_TQ4D20x: its page, the tables of Init_AES128 and its generator,
+// which writes the function with its callback template. It has no check and nothing derived.
 // Each interrupt item has a bit of its own (word 0, bits 16 to 19), so that enabling one does
 // not enable the others nor tie the two DMA lines together; the text-out words have their own
 // group and words (12 to 15) instead of editing the text-in words.
@@ -9,6 +8,7 @@
 #include <cstdint>
 
 #include "frame/TableRows.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace {
 
@@ -116,12 +116,20 @@ constexpr const char* kCallback =
     "\t}\n"
     "}\n";
 
+// Init_AES128 with its static callback declared ahead of it in Peri.c.
+void Generate(FamilyFrame& family, const RegImage& block, int instance)
+{
+    shared_td::WriteInitWithCallback(family, block, instance, {kFields, kBody, nullptr, kCallback},
+                                     {"Init_AES128", InitTail::TemplateAlways});
+}
+
 constexpr Kind MakeAes128()
 {
     Kind k{};
     k.fields = kFields;
     k.body = kBody;
     k.callback = kCallback;
+    k.generate = Generate;
     return k;
 }
 

@@ -4,6 +4,7 @@
 
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace {
 
@@ -72,7 +73,8 @@ bool CheckCmp(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateCmp(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInit(family, block, instance, {kFields, kBody, nullptr, kCallback}, {"Init_CMP%d", InitTail::TemplateAlways});
+    shared_td::WriteInitWithCallback(family, block, instance, {kFields, kBody, nullptr, kCallback},
+                                     {"Init_CMP%d", InitTail::TemplateAlways});
 }
 
 }  // namespace

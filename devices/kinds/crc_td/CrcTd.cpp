@@ -1,11 +1,12 @@
-// The CRC unit of the table-driven families: its pages and the tables of Init_CRC, which the
-// families' generation writes itself (with a callback template in the TQ4D families, a handler
-// table in CDev_TQ8D406). It has no check and nothing derived.
+// The CRC unit of the table-driven families: its pages and the tables of Init_CRC, which
+// CDev_TQ8D406's generation writes itself with a handler table; the TQ4D record's generator
+// writes it with its callback template. It has no check and nothing derived.
 // CDev_TQ8D406's "Intr. Priority" lists nine levels; its field is four bits wide so that
 // "Level-7" can be stored (as 8) rather than fall back to "None".
 #include "kinds/crc_td/CrcTd.h"
 
 #include "frame/TableRows.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace {
 
@@ -118,17 +119,31 @@ constexpr CodeLine kTq8d406Handler[] = {
     EndOfCode(),
 };
 
-constexpr Kind MakeCrc(const PropDesc* fields, const CodeLine* body, const CodeLine* handler, const char* callback)
+void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance);
+
+constexpr Kind MakeCrc(const PropDesc* fields, const CodeLine* body, const CodeLine* handler, const char* callback,
+                       void (*generate)(FamilyFrame&, const RegImage&, int) = nullptr)
 {
     Kind k{};
     k.fields = fields;
     k.body = body;
     k.handler = handler;
     k.callback = callback;
+    k.generate = generate;
     return k;
 }
 
 }  // namespace
 
-const Kind kCrcTq4d = MakeCrc(kTq4dFields, kTq4dBody, nullptr, kTq4dCallback);
+const Kind kCrcTq4d = MakeCrc(kTq4dFields, kTq4dBody, nullptr, kTq4dCallback, GenerateTq4d);
 const Kind kCrcTq8d406 = MakeCrc(kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr);
+
+namespace {
+
+// Init_CRC with its static callback declared ahead of it in Peri.c.
+void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
+{
+    shared_td::WriteInitWithCallback(family, block, instance, kCrcTq4d, {"Init_CRC", InitTail::TemplateAlways});
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "frame/KindSteps.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace {
 
@@ -137,7 +138,8 @@ bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec)
 
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int n)
 {
-    WriteInit(family, block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d}, {"Init_FRT%d", InitTail::TemplateAlways});
+    shared_td::WriteInitWithCallback(family, block, n, {kFieldsTq4d, kBodyTq4d, nullptr, kCallbackTq4d},
+                                     {"Init_FRT%d", InitTail::TemplateAlways});
 }
 
 }  // namespace

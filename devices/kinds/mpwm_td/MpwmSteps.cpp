@@ -7,6 +7,7 @@
 #include "frame/KindSteps.h"
 #include "kinds/mpwm_td/MpwmTables.h"
 #include "kinds/mpwm_td/MpwmTd.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace mpwm_td {
 namespace {
@@ -45,7 +46,7 @@ constexpr FamilyFrame::PinRule kPortOfPin{};
 
 void WriteFromRecord(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInit(family, block, n, kind, {"Init_MPWM%d", HandlerOf(kind)});
+    shared_td::WriteInitWithCallback(family, block, n, kind, {"Init_MPWM%d", HandlerOf(kind)});
 }
 
 // The function closes on an empty MPWMn_IRQHandler (with its prototype) when some interrupt

@@ -7,6 +7,7 @@
 #include "kinds/mpwm_td/PwmRows.h"
 #include "kinds/pfcp_td/PfcpSteps.h"
 #include "kinds/pfcp_td/PfcpTd.h"
+#include "kinds/shared_td/Callback.h"
 
 namespace pfcp_td {
 namespace {
@@ -293,12 +294,19 @@ constexpr auto kBodyRows =
          mpwm_td::SourceInputCode(kProtpol1, kPrt1Texts), kBodyTail);
 static_assert(kBodyRows.size() == 121 + 1);
 
+// Init_PFCP0 with its static callback declared ahead of it in Peri.c.
+void Generate(FamilyFrame& family, const RegImage& block, int instance)
+{
+    const InitTables tables{kFieldsRows.data(), kBodyRows.data(), nullptr, kCallback};
+    shared_td::WriteInitWithCallback(family, block, instance, tables, {"Init_PFCP%d", InitTail::TemplateAlways});
+}
+
 }  // namespace
 
 }  // namespace pfcp_td
 
 using namespace pfcp_td;
 
-// The family's generation writes Init_PFCP0 from the body and the callback template.
+// Init_PFCP0 from the body and the callback template.
 constinit const Kind kPfcpTd{.fields = kFieldsRows.data(), .check = CheckPfcp, .derive = DerivePeriod,
-                             .body = kBodyRows.data(), .callback = kCallback};
+                             .generate = Generate, .body = kBodyRows.data(), .callback = kCallback};

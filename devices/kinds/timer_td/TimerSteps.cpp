@@ -6,6 +6,7 @@
 
 #include "TextUtil.h"
 #include "frame/KindSteps.h"
+#include "kinds/shared_td/Callback.h"
 #include "kinds/timer_td/TimerFields.h"
 #include "kinds/timer_td/TimerTd.h"
 
@@ -59,7 +60,7 @@ void DerivePeriods(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClo
 
 void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kind)
 {
-    WriteInit(family, block, n, kind, {"Init_TIMER%d", HandlerOf(kind)});
+    shared_td::WriteInitWithCallback(family, block, n, kind, {"Init_TIMER%d", HandlerOf(kind)});
 }
 
 }  // namespace

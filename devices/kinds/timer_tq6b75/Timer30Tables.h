@@ -68,7 +68,8 @@ inline constexpr PropDesc kTimer3Fields[] = {
            "Period Match Interrupt Occurrence Selection."),
     Group("Counter reg."),
     Number(kPredr, "PREDR", kFieldInt, {6, 0, 13}, {1, 4096}, "%d", "%d", "Timer/Counter 30 Prescaler Data bits."),
-    Counter(kPdr, "PDR", 1, " %d", "Timer/Counter 30 Period Data bits.The range is 0x0002 to 0xFFFF"),
+    // Shown and read as the other counters are, without a blank before the value.
+    Counter(kPdr, "PDR", 1, "%d", "Timer/Counter 30 Period Data bits.The range is 0x0002 to 0xFFFF"),
     Counter(kAdr, "ADR", 2, "%d", "Timer/Counter 30 A data register."),
     Counter(kBdr, "BDR", 3, "%d", "Timer/Counter 30 B data register."),
     Counter(kCdr, "CDR", 4, "%d", "Timer/Counter 30 C data register."),

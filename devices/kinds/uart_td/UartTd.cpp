@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frame/KindSteps.h"
+#include "kinds/shared_td/Callback.h"
 #include "kinds/uart_td/UartTables.h"
 
 namespace {
@@ -70,8 +71,8 @@ bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 // Every generated TQ4D UART declares its receive buffer again ahead of its function.
 void GenerateTq4d(FamilyFrame& family, const RegImage& block, int instance)
 {
-    WriteInit(family, block, instance, {kTq4dFields, kTq4dBody, nullptr, kTq4dCallback},
-              {"Init_UART%d", InitTail::TemplateAlways, nullptr, "uint8_t\tuart_buffer[8];"});
+    shared_td::WriteInitWithCallback(family, block, instance, {kTq4dFields, kTq4dBody, nullptr, kTq4dCallback},
+                                     {"Init_UART%d", InitTail::TemplateAlways, nullptr, "uint8_t\tuart_buffer[8];"});
 }
 
 void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)

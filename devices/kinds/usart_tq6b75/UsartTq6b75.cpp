@@ -118,12 +118,17 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
+// rxdata and txdata are there for the code the user adds (rxdata for the echo only while
+// _DEMO_USART_ECHO is defined); they are marked used, so that a build with warnings as errors
+// takes the handler whatever the defines.
 constexpr const char* kHandler =
     "void USART1$i_IRQHandler(void)\n"
     "{\n"
     "\tUSART_Type\t*p = (USART_Type*)USART1$i;\n"
     "\tuint32_t status = HAL_USART_GetStatus(p);\n"
     "\tuint32_t tmp, rxdata, txdata;\n"
+    "\t(void)rxdata;\n"
+    "\t(void)txdata;\n"
     "\n"
     "\ttmp = status & UST_SR_BITMASK;\n"
     "   if (status)\n"

@@ -1,3 +1,5 @@
+static void ADC0_IRQ_Callback(uint32_t event, void *context);
+
 //------------------------------------------------------
 void Init_ADC0(void)
 {

@@ -1,3 +1,5 @@
+static void ADC1_IRQ_Callback(uint32_t event, void *context);
+
 //------------------------------------------------------
 void Init_ADC1(void)
 {
@@ -42,6 +44,8 @@ static void ADC1_IRQ_Callback(uint32_t event, void *context)
 
 	}
 }
+
+static void ADC2_IRQ_Callback(uint32_t event, void *context);
 
 //------------------------------------------------------
 void Init_ADC2(void)

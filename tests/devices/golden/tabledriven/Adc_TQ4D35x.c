@@ -1,3 +1,5 @@
+static void ADC0_IRQ_Callback(enum adc_id id, uint32_t event, void *context);
+
 //------------------------------------------------------
 void Init_ADC0(void)
 {
@@ -71,6 +73,8 @@ static void ADC0_IRQ_Callback(enum adc_id id, uint32_t event, void *context)
 		//TO DO: Add your code from here.
 	}
 }
+
+static void ADC1_IRQ_Callback(enum adc_id id, uint32_t event, void *context);
 
 //------------------------------------------------------
 void Init_ADC1(void)
@@ -146,6 +150,8 @@ static void ADC1_IRQ_Callback(enum adc_id id, uint32_t event, void *context)
 		//TO DO: Add your code from here.
 	}
 }
+
+static void ADC2_IRQ_Callback(enum adc_id id, uint32_t event, void *context);
 
 //------------------------------------------------------
 void Init_ADC2(void)

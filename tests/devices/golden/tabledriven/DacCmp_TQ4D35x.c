@@ -24,6 +24,8 @@ void Init_DAC1(void)
 	
 }
 
+static void CMP0_IRQ_Callback(uint32_t event, void *context);
+
 //------------------------------------------------------
 void Init_CMP0(void)
 {
@@ -58,6 +60,8 @@ static void CMP0_IRQ_Callback(uint32_t event, void *context)
 		//TO DO: Add your code from here.
 	}
 }
+
+static void CMP2_IRQ_Callback(uint32_t event, void *context);
 
 //------------------------------------------------------
 void Init_CMP2(void)

@@ -1,5 +1,7 @@
 	uint8_t	uart_buffer[8];
 	
+static void UART1_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_UART1(void)
 {

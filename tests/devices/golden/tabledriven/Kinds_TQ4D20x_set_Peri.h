@@ -1,5 +1,4 @@
 void Init_UART1(void);
-static void UART1_IRQ_Callback(uint32_t event, void* context);
 void Init_SPI2(void);
 void SPI2_IRQ_Callback(uint32_t event, void* context);
 void Init_I2C1(void);

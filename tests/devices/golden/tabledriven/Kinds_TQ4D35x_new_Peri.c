@@ -1,5 +1,7 @@
 	uint8_t	uart_buffer[8];
 	
+static void UART0_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_UART0(void)
 {
@@ -70,6 +72,8 @@ static void UART0_IRQ_Callback(uint32_t event, void* context)
 
 	uint8_t	uart_buffer[8];
 	
+static void UART5_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_UART5(void)
 {

@@ -1,7 +1,5 @@
 void Init_UART0(void);
-static void UART0_IRQ_Callback(uint32_t event, void* context);
 void Init_UART5(void);
-static void UART5_IRQ_Callback(uint32_t event, void* context);
 void Init_SPI1(void);
 void SPI1_IRQ_Callback(uint32_t event, void* context);
 void Init_I2C0(void);

@@ -1,3 +1,5 @@
+static void MPWM0_IRQ_Callback(uint32_t event, void *context);
+
 //------------------------------------------------------
 void Init_MPWM0(void)
 {
@@ -149,6 +151,8 @@ static void MPWM0_IRQ_Callback(uint32_t event, void *context)
 		//TO DO: Add your code from here.
 	}
 }
+
+static void MPWM1_IRQ_Callback(uint32_t event, void *context);
 
 //------------------------------------------------------
 void Init_MPWM1(void)

@@ -1,3 +1,5 @@
+static void TIMER1_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_TIMER1(void)
 {
@@ -35,6 +37,8 @@ static void TIMER1_IRQ_Callback(uint32_t event, void* context)
 
 	}
 }
+
+static void TIMER2_IRQ_Callback(uint32_t event, void* context);
 
 //------------------------------------------------------
 void Init_TIMER2(void)

@@ -1,3 +1,5 @@
+static void TIMER0_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_TIMER0(void)
 {
@@ -39,6 +41,8 @@ static void TIMER0_IRQ_Callback(uint32_t event, void* context)
 
 	}
 }
+
+static void TIMER3_IRQ_Callback(uint32_t event, void* context);
 
 //------------------------------------------------------
 void Init_TIMER3(void)

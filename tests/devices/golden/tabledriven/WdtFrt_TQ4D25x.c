@@ -17,6 +17,8 @@ void WDT_IRQ_Callback(unsigned long *stacked_regs, void *context)
 	//TO DO: Add your code from here.
 }
 
+static void FRT1_IRQ_Callback(uint32_t event, void* context);
+
 //------------------------------------------------------
 void Init_FRT1(void)
 {
