@@ -50,7 +50,7 @@ ProcessResult Run(const std::vector<std::string>& args, const std::string& workD
     int status = 0;
     while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
     }
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : WIFSIGNALED(status) ? 128 + WTERMSIG(status) : -1;
     if (result.status == 127 && result.output.empty())
         result.output = "cannot run " + args[0] + " in " + workDir;
     return result;
@@ -87,5 +87,5 @@ CompileResult CrossCompile(const std::string& compiler, const std::string& cpu, 
         args.push_back("-D" + define);
     args.insert(args.end(), {file, "-o", objectFile});
     const ProcessResult run = Run(args, projectDir);
-    return {run.status == 0, run.output, Errors(run.output)};
+    return {run.status == 0, run.status, run.output, Errors(run.output)};
 }

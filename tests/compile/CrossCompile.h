@@ -8,6 +8,9 @@
 
 struct CompileResult {
     bool ok = false;
+    // The compiler's exit status; 128 and the signal for one that a signal ended, 127 for one
+    // that could not start.
+    int status = -1;
     // The compiler's output: "FILE:LINE:COLUMN: error: MESSAGE" lines with their context.
     std::string output;
     // "FILE line LINE: MESSAGE" of every error, in order.

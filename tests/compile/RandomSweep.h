@@ -2,9 +2,14 @@
 // every peripheral-list entry ticked, every item of every page (Clock, the GPIO ports, each
 // entry) set to a random choice of its list or a random number inside its range and at its
 // ends, generated for Keil and compiled as the compile test compiles it. A project passes when
-// it compiles, or when every line that fails belongs to an entry the closing question of the
-// generation names, and when, opened again, it generates the same files and question. The
-// same seed makes the same project.
+// every file compiles, or every line that fails belongs to an entry the closing question names
+// and holds a text that entry's question line quotes; when every page item that shows "Error"
+// or a stopped clock belongs to an entry the question names; and when, opened again, it
+// generates the same files and question. The same seed makes the same project.
+//
+// The parts: SweepValues (the random choices and numbers), SweepSession (the script and the
+// session that runs it), SweepJudgement (the rules, on texts alone) and this file (the compile
+// and the report).
 #pragma once
 
 #include <cstdint>
@@ -12,35 +17,29 @@
 #include <vector>
 
 #include "SampleDevices.h"
-
-struct SweepError {
-    std::string file;     // relative to the project folder
-    int line = 0;
-    std::string message;
-    std::string function;  // the generated function the line belongs to ("Init_TIMER3", "SystemClock_Config"), or ""
-    std::string entry;     // the entry named by the closing question that writes it, or ""
-};
+#include "SweepJudgement.h"
 
 struct SweepResult {
     std::string device;
     std::uint64_t seed = 0;
+    bool random = false;  // made from the seed (else from a script given)
     // The commands given to the session: a script that makes the same project again.
     std::vector<std::string> script;
-    int edits = 0;                    // items set on the pages
-    std::vector<std::string> named;   // the entries the closing question names
-    std::vector<SweepError> errors;   // every compile error
-    std::string problem;              // what went wrong before the compile (a refused line, a stop message)
-    // What differs when the project is opened again and generated: the first line of another
-    // file, or another closing question ("" when nothing does).
+    int edits = 0;                       // items set on the pages
+    ClosingQuestion question;            // of the first generation
+    std::vector<SweepError> errors;      // every compile error, judged
+    std::vector<std::string> compiles;   // compiles that failed beyond their error lines
+    std::vector<ShownItem> shown;        // every item the pages of the ticked entries show
+    std::vector<ShownItem> untold;       // those showing "Error" or "Stop" on entries not named
+    std::string problem;                 // what went wrong before the compile (a refused line, a stop message)
+    // What differs when the project is opened again and generated: another closing question,
+    // or the first line of another file ("" when nothing does).
     std::string reopened;
 
     bool Passed() const;
-    // The errors of no entry the closing question names.
-    std::vector<SweepError> Unnamed() const;
+    // The errors the closing question does not excuse.
+    std::vector<SweepError> Unexcused() const;
 };
-
-// The seed of project `index` of `device` in a sweep with the seed `seed`.
-std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int index);
 
 // Makes, generates and compiles one project of `device` from `seed` with the cross compiler
 // `compiler`. With `keepDir`, a project that fails (any project with `keepPassed`) is kept there
@@ -53,6 +52,7 @@ SweepResult SweepProject(const SampleDevice& device, std::uint64_t seed, const s
 SweepResult CompileProject(const SampleDevice& device, const std::vector<std::string>& script,
                            const std::string& compiler);
 
-// What a failing project shows: the device and seed, the problem, each error with its function
-// and whether its entry was named, and the command that runs it again.
+// What a failing project shows: the device and seed, the problem, the named entries, each
+// error with its function and how it was judged, the failed compiles, the untold page items, and
+// the command that runs it again.
 std::string Report(const SweepResult& result);

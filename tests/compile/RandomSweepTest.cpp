@@ -1,13 +1,16 @@
 // The short random sweep of the test command: a few seeded projects of every sample device,
-// each compiling or naming in its closing question every entry whose code does not, and
-// generating the same when opened again; and the sweep's judgement on projects whose code does
-// not compile.
+// each compiling or naming in its closing question every entry whose code does not and every
+// entry whose page shows "Error" or a stopped clock, and generating the same when opened again;
+// and the sweep's judgement, end to end, on projects made for it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "RandomSweep.h"
 #include "SampleDevices.h"
+#include "SweepValues.h"
+#include "TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -32,8 +35,7 @@ TEST_P(RandomSweep, ProjectsCompileOrNameWhatDoesNotAndOpenAgainTheSame)
     ASSERT_FALSE(compiler.empty()) << "arm-none-eabi-gcc was not found when the build was configured";
     for (int k = 0; k < kProjects; ++k) {
         const SweepResult r = SweepProject(device, ProjectSeed(kSeed, device.name, k), compiler);
-        EXPECT_TRUE(r.problem.empty() && r.Unnamed().empty()) << Report(r);
-        EXPECT_EQ(r.reopened, "") << "what was set is not there at the next open:\n" << Report(r);
+        EXPECT_TRUE(r.Passed()) << Report(r);
         EXPECT_GT(r.edits, 0) << Report(r);
     }
 }
@@ -74,14 +76,73 @@ TEST(RandomSweepJudgement, FailingLinesBelongToTheNamedEntry)
         ASSERT_NE(device, nullptr);
         const SweepResult r = CompileProject(*device, c.script, compiler);
         EXPECT_EQ(r.problem, "") << c.device;
-        EXPECT_EQ(r.named, std::vector<std::string>{c.entry}) << Report(r);
+        EXPECT_EQ(r.question.Names(), std::vector<std::string>{c.entry}) << Report(r);
         ASSERT_FALSE(r.errors.empty()) << Report(r);
         for (const SweepError& e : r.errors) {
             EXPECT_EQ(e.function, c.function) << Report(r);
             EXPECT_EQ(e.entry, c.entry) << Report(r);
+            EXPECT_TRUE(e.Excused()) << Report(r);
         }
         EXPECT_TRUE(r.Passed()) << Report(r);
     }
+}
+
+// A project whose code compiles fails all the same when the compiler dies or cannot start: the
+// report gives the status and what the compiler said last.
+TEST(RandomSweepJudgement, ACompilerThatDiesOrCannotStartFailsTheProject)
+{
+    TempDir tmp;
+    const std::string dies = tmp / "dies";
+    WriteFileBytes(dies, "#!/bin/sh\necho \"cc1: internal compiler error: Killed (program cc1)\" >&2\nexit 4\n");
+    ASSERT_EQ(chmod(dies.c_str(), 0755), 0);
+    const std::string notExecutable = tmp / "not-executable";
+    WriteFileBytes(notExecutable, "#!/bin/sh\nexit 0\n");
+    struct Case {
+        const char* what;
+        std::string compiler;
+        const char* status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a compiler that dies", dies, "status 4", "internal compiler error: Killed"},
+        {"a compiler that is not there", tmp / "no-compiler", "status 127", "cannot run"},
+        {"a compiler that may not run", notExecutable, "status 127", "cannot run"},
+    };
+    const SampleDevice* device = FindSampleDevice("TQ8D406");
+    ASSERT_NE(device, nullptr);
+    const std::vector<std::string> script = DeviceScript(*device);
+    for (const Case& c : cases) {
+        const SweepResult r = CompileProject(*device, script, c.compiler);
+        EXPECT_EQ(r.problem, "") << c.what;
+        EXPECT_FALSE(r.Passed()) << c.what << "\n" << Report(r);
+        ASSERT_FALSE(r.compiles.empty()) << c.what << "\n" << Report(r);
+        EXPECT_NE(r.compiles.front().find(c.status), std::string::npos) << c.what << "\n" << Report(r);
+        EXPECT_NE(r.compiles.front().find(c.says), std::string::npos) << c.what << "\n" << Report(r);
+    }
+}
+
+// A clock that stops leaves the timer it drives showing "Error" and "Stop": the closing question
+// names the timer.
+TEST(RandomSweepJudgement, AnEntryLeftWithoutAClockIsNamed)
+{
+    const std::string compiler = Compiler();
+    ASSERT_FALSE(compiler.empty());
+    const SampleDevice* device = FindSampleDevice("TQ6B502");
+    ASSERT_NE(device, nullptr);
+    const SweepResult r = CompileProject(*device,
+                                         {"new TQ6B50x TQ6B502 LQFP 80 sweep", "select Clock", "edit \"\" HIRCEN Enable",
+                                          "tick TIMER10", "select TIMER10", "edit \"\" \"PCLK divisor\" 4",
+                                          "select Clock", "edit \"\" HIRCEN Disable"},
+                                         compiler);
+    ASSERT_EQ(r.problem, "");
+    // What the pages showed reached the judgement.
+    std::vector<std::string> shown;
+    for (const ShownItem& item : UntoldItems(r.shown, ClosingQuestion{}))
+        shown.push_back(item.entry + " " + item.item + " " + item.value);
+    EXPECT_EQ(shown, (std::vector<std::string>{"TIMER10 Period (ms) Error", "TIMER10 PWM duty (ms) Error",
+                                               "TIMER10 Freq. (MHz) Stop"}));
+    EXPECT_NE(r.question.Find("TIMER10"), nullptr) << Report(r);
+    EXPECT_TRUE(r.Passed()) << Report(r);
 }
 
 }  // namespace

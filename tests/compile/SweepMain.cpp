@@ -16,6 +16,7 @@
 
 #include "RandomSweep.h"
 #include "SampleDevices.h"
+#include "SweepValues.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ int main(int argc, char** argv)
     if (!oneProject)
         std::cout << "sweep seed " << seed << ", " << projects << " projects per device, " << devices.size()
                   << " devices\n";
-    int swept = 0, failed = 0, withErrors = 0, errors = 0, withNamed = 0, named = 0, reopened = 0;
+    int swept = 0, failed = 0, withErrors = 0, errors = 0, withNamed = 0, named = 0, reopened = 0, untold = 0;
     for (const SampleDevice* d : devices) {
         int deviceErrors = 0, deviceNamed = 0, deviceFailed = 0;
         const int count = oneProject ? 1 : projects;
@@ -90,10 +91,11 @@ int main(int argc, char** argv)
             errors += static_cast<int>(r.errors.size());
             deviceErrors += static_cast<int>(r.errors.size());
             withErrors += r.errors.empty() ? 0 : 1;
-            named += static_cast<int>(r.named.size());
-            deviceNamed += static_cast<int>(r.named.size());
-            withNamed += r.named.empty() ? 0 : 1;
+            named += static_cast<int>(r.question.entries.size());
+            deviceNamed += static_cast<int>(r.question.entries.size());
+            withNamed += r.question.entries.empty() ? 0 : 1;
             reopened += r.reopened.empty() ? 0 : 1;
+            untold += r.untold.empty() ? 0 : 1;
             if (!r.Passed()) {
                 ++failed;
                 ++deviceFailed;
@@ -107,7 +109,8 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     std::printf("projects swept %d, compile errors %d (in %d projects), entries named %d (in %d projects), "
-                "generated otherwise when opened again %d, failed %d\n",
-                swept, errors, withErrors, named, withNamed, reopened, failed);
+                "generated otherwise when opened again %d, showing \"Error\" or \"Stop\" on an entry not named %d, "
+                "failed %d\n",
+                swept, errors, withErrors, named, withNamed, reopened, untold, failed);
     return failed == 0 ? 0 : 1;
 }

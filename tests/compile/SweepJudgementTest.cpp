@@ -1,0 +1,412 @@
+// The random sweep's judgement on hand-written cases: the closing question as the program asks
+// it, a small generated project, and what a compiler printed and returned. Each table holds the
+// cases that must pass beside those that must fail.
+#include <gtest/gtest.h>
+
+#include "SweepJudgement.h"
+
+namespace {
+
+// ---- The closing question ---------------------------------------------------------------------
+
+const char* const kBothLists =
+    "Completed Code Generation, but these values cannot be computed:\n"
+    "TIMER10: its code holds \"Error\"\n"
+    "TIMER11: its code holds \"Error\", \"0 - 1\"\n"
+    "UART0: its code compiles, but does not give what its page asks for\n"
+    "These settings have no code on this device, and their lines do not compile:\n"
+    "GPIO-B: its code holds \"Reserved\"\n"
+    "Clock: its code holds \"PLL45MHz\"\n"
+    "The Output pane tells what to set.\n"
+    "Do you wish to open the target folder?";
+
+// An entry as a row writes it: its name, then "=" for one that compiles otherwise, or its
+// texts; a "!" before the name for the list of settings without code.
+std::string Described(const NamedEntry& e)
+{
+    std::string text = (e.withoutCode ? "!" : "") + e.entry;
+    if (e.compilesOtherwise)
+        return text + " =";
+    for (const std::string& t : e.texts)
+        text += " [" + t + "]";
+    return text;
+}
+
+TEST(SweepQuestion, ReadsEachEntryWithWhatItsCodeHolds)
+{
+    struct Case {
+        const char* what;
+        std::string text;
+        bool completed;
+        std::vector<std::string> entries;
+        std::vector<std::string> unread;
+    };
+    const Case cases[] = {
+        {"both lists", kBothLists, true,
+         {"TIMER10 [Error]", "TIMER11 [Error] [0 - 1]", "UART0 =", "!GPIO-B [Reserved]", "!Clock [PLL45MHz]"},
+         {}},
+        {"only the settings without code",
+         "Completed Code Generation, but these settings have no code on this device, and their lines do not "
+         "compile:\nADC1: its code holds \"Error\"\nThe Output pane tells what to set.\nDo you wish to open the "
+         "target folder?",
+         true, {"!ADC1 [Error]"}, {}},
+        {"nothing named", "Completed Code Generation.\nDo you wish to open the target folder?", true, {}, {}},
+        {"a text holding a quote and a comma",
+         "Completed Code Generation, but these values cannot be computed:\nSPI0: its code holds \"a \"b\", c\", "
+         "\"Error\"\nThe Output pane tells what to set.\nDo you wish to open the target folder?",
+         true, {"SPI0 [a \"b\", c] [Error]"}, {}},
+        // A wording the sweep does not know shows as unread lines, never as a question naming nothing.
+        {"bare names of another wording",
+         "Completed Code Generation, but these values cannot be computed and are written as \"Error\" or "
+         "\"0 - 1\":\nTIMER10\nThe Output pane tells what to set.\nDo you wish to open the target folder?",
+         true, {},
+         {"these values cannot be computed and are written as \"Error\" or \"0 - 1\":", "TIMER10"}},
+        {"texts without quotes",
+         "Completed Code Generation, but these values cannot be computed:\nTIMER10: its code holds Error\n"
+         "Do you wish to open the target folder?",
+         true, {}, {"TIMER10: its code holds Error"}},
+        {"an entry line after the lists",
+         "Completed Code Generation, but these values cannot be computed:\nTIMER10: its code holds \"Error\"\n"
+         "The Output pane tells what to set.\nTIMER11: its code holds \"Error\"\nDo you wish to open the target "
+         "folder?",
+         true, {"TIMER10 [Error]"}, {"TIMER11: its code holds \"Error\""}},
+        {"another question", "Could not make target folder.", false, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const ClosingQuestion q = ReadClosingQuestion(c.text);
+        std::vector<std::string> entries;
+        for (const NamedEntry& e : q.entries)
+            entries.push_back(Described(e));
+        EXPECT_EQ(q.completed, c.completed) << c.what;
+        EXPECT_EQ(entries, c.entries) << c.what;
+        EXPECT_EQ(q.unread, c.unread) << c.what;
+    }
+}
+
+TEST(SweepQuestion, IsTheLastGenerationQuestionOfThePrint)
+{
+    const std::string print =
+        "> generate keil $TMP project\n"
+        "question exclamation: Completed Code Generation, but these values cannot be computed:\\nTIMER10: its code "
+        "holds \"Error\"\\nThe Output pane tells what to set.\\nDo you wish to open the target folder? -> no (no "
+        "answer given)\n"
+        "> restart\n"
+        "question exclamation: Save the project before leaving? -> yes\n"
+        "> generate keil $TMP reopened\n"
+        "question exclamation: Completed Code Generation, but these settings have no code on this device, and "
+        "their lines do not compile:\\nGPIO-B: its code holds \"Reserved\"\\nThe Output pane tells what to "
+        "set.\\nDo you wish to open the target folder? -> no\n";
+    const ClosingQuestion q = ClosingQuestionOf(print);
+    EXPECT_TRUE(q.completed);
+    EXPECT_EQ(q.Names(), std::vector<std::string>{"GPIO-B"});
+    EXPECT_EQ(q.unread, std::vector<std::string>());
+    EXPECT_FALSE(ClosingQuestionOf("> generate keil $TMP project\nmessage stop: Could not make target folder.\n")
+                     .completed);
+}
+
+// ---- A generated project --------------------------------------------------------------------------
+
+const char* const kPeri =
+    "/**\n"
+    "* @file Peri.c\n"
+    "*/\n"
+    "#include \"Init.h\"\n"
+    "void Error_Handler(void);\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_GPIO(void)\n"
+    "{\n"
+    "\t// GPIO-B --------------\n"
+    "\tPB->MOD = 0x55400000;\n"
+    "\tHAL_INT_EIntPx_SetReg( PORTB, 2, ITRIGx_Level, Reserved );\n"
+    "\tHAL_INT_EIntPx_SetReg( PORTC, 1, ITRIGx_Level, Reserved );\n"  // line 13
+    "}\n"
+    "\n"
+    "void EINT0_Handler(void)\n"
+    "{\n"
+    "\tHAL_INT_EIntPB_ClearIntStatus(0xFFF);\n"
+    "}\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_TIMER10(void)\n"
+    "{\n"
+    "\tTIMER1n_Config.ADR = Error;\n"                     // line 24
+    "\tTIMER1n_Config.Prescaler = 10 - 1;\n"
+    "\tTIMER1n_Config.BDR = BDR_OF_NO_DRIVER;\t// Error\n"
+    "\tTIMER1n_Config.CDR = 1; /* the period\n"
+    "\t   Error */ TIMER1n_Config.EDR = EDR_OF_NO_DRIVER;\n"
+    "}\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_TIMER11(void)\n"
+    "{\n"
+    "\tTIMER1n_Config.ADR = Error;\n"                     // line 34
+    "\tTIMER1n_Config.Prescaler = 0 - 1;\n"
+    "}\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_USART10(void)\n"
+    "{\n"
+    "\tUSTConfigStruct.Baudrate = Error;\n"               // line 41
+    "\tUSTConfigStruct.RxDetect = USART_RX_DETECT_UNDECLARED;\n"
+    "\tUSART10_ErrorCallback = 0;\n"
+    "\tError_Handler();\n"
+    "}\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_ADC1(void)\n"
+    "{\n"
+    "\tADC_Config.Trigger = ADC_TRIGGER_MPWM_ID_Error;\n"  // line 50
+    "}\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_UART0(void)\n"
+    "{\n"
+    "\tUARTConfigStruct.Baudrate = Error;\n"              // line 56
+    "}\n";
+
+const char* const kPeriHeader =
+    "// Define initialize function of each peripherals\n"
+    "void Init_GPIO(void);\n"
+    "void EINT0_Handler(void);\n"
+    "void Init_TIMER10(void);\n";
+
+const char* const kInit =
+    "#include \"Init.h\"\n"
+    "void Init(void)\n"
+    "{\n"
+    "\tInit_GPIO();\n"
+    "\tSystemClock_Config();\n"
+    "\tInit_TIMER10();\n"
+    "}\n";
+
+const char* const kClock =
+    "void SystemClock_Config(void)\n"
+    "{\n"
+    "\tHAL_SCU_PLL_Config(PLL45MHz);\n"
+    "\tHAL_SCU_Divisor(DIV_OF_NO_DRIVER);\n"
+    "}\n";
+
+GeneratedCode Project()
+{
+    return GeneratedCode({{"Peri.c", kPeri}, {"Peri.h", kPeriHeader}, {"Init.c", kInit}, {"SystemClock.c", kClock}});
+}
+
+TEST(SweepTracing, EachLineBelongsToTheFunctionThatWritesIt)
+{
+    const GeneratedCode code = Project();
+    struct Case {
+        const char* file;
+        int line;
+        const char* function;
+    };
+    const Case cases[] = {
+        {"Source/Main/Peri.c", 12, "Init_GPIO"},
+        {"Source/Main/Peri.c", 18, "Init_GPIO"},  // a handler in the part of the function that writes it
+        {"Source/Main/Peri.c", 24, "Init_TIMER10"},
+        {"Source/Main/Peri.c", 50, "Init_ADC1"},
+        {"Source/Main/Peri.c", 5, ""},  // before the first function
+        {"Source/Main/Peri.h", 3, "Init_GPIO"},
+        {"Source/Main/Peri.h", 4, "Init_TIMER10"},
+        {"Source/Main/Peri.h", 1, ""},
+        {"Source/Main/Init.c", 6, "Init_TIMER10"},
+        {"Source/Main/Init.c", 5, "SystemClock_Config"},
+        {"Source/Main/Init.c", 2, ""},
+        {"Source/Main/SystemClock.c", 3, "SystemClock_Config"},
+        {"Source/Driver/hal_timer.h", 3, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(code.FunctionOf(c.file, c.line), c.function) << c.file << " line " << c.line;
+}
+
+// ---- Compile errors and the compiler's status -------------------------------------------------------
+
+std::string ErrorAt(int line, const char* file = "Source/Main/Peri.c", const char* message = "undeclared")
+{
+    return std::string(file) + " line " + std::to_string(line) + ": " + message;
+}
+
+const char* const kNamed =
+    "Completed Code Generation, but these values cannot be computed:\n"
+    "TIMER10: its code holds \"Error\", \"0 - 1\"\n"
+    "USART10: its code holds \"Error\"\n"
+    "UART0: its code compiles, but does not give what its page asks for\n"
+    "These settings have no code on this device, and their lines do not compile:\n"
+    "GPIO-B: its code holds \"Reserved\"\n"
+    "ADC1: its code holds \"Error\"\n"
+    "Clock: its code holds \"PLL45MHz\"\n"
+    "The Output pane tells what to set.\n"
+    "Do you wish to open the target folder?";
+
+TEST(SweepCompileJudgement, ExcusesOnlyALineOfANamedEntryHoldingWhatItsQuestionLineQuotes)
+{
+    struct Case {
+        const char* what;
+        bool passes;
+        int status;
+        std::vector<std::string> errors;
+        std::string output = "";
+    };
+    const Case cases[] = {
+        {"every file compiles", true, 0, {}},
+        {"an \"Error\" line in a named entry", true, 1, {ErrorAt(24)}},
+        {"a name ending in the text", true, 1, {ErrorAt(50)}},
+        {"\"Reserved\" on the named port's line", true, 1, {ErrorAt(12)}},
+        {"the PLL output as typed", true, 1, {ErrorAt(3, "Source/Main/SystemClock.c")}},
+        {"an error of an entry not named", false, 1, {ErrorAt(34)}},
+        {"an unrelated error inside a named entry", false, 1, {ErrorAt(41), ErrorAt(42)}},
+        {"the text only in the line's comment", false, 1, {ErrorAt(26)}},
+        {"the text in a comment begun on the line before", false, 1, {ErrorAt(28)}},
+        {"the text inside a longer number", false, 1, {ErrorAt(25)}},
+        {"the text inside a longer name", false, 1, {ErrorAt(43)}},
+        {"the text starting a longer name", false, 1, {ErrorAt(44)}},
+        {"a line of an entry that compiles otherwise", false, 1, {ErrorAt(56)}},
+        {"another port's line", false, 1, {ErrorAt(13)}},
+        {"another line of the named clock", false, 1, {ErrorAt(4, "Source/Main/SystemClock.c")}},
+        {"the call of a named entry", false, 1, {ErrorAt(6, "Source/Main/Init.c", "implicit declaration")}},
+        {"a driver header", false, 1, {ErrorAt(3, "Source/Driver/hal_timer.h")}},
+        {"an error of no file and line", false, 1, {"cc1: error: unrecognised option"}},
+        {"a failing compile with no error line", false, 1, {}, "cc1: out of memory allocating 65536 bytes\n"},
+        {"a compiler that dies", false, 4, {},
+         "Source/Main/Peri.c: In function 'Init_TIMER10':\nSource/Main/Peri.c:24:1: internal compiler error: "
+         "Killed\nPlease submit a full bug report.\n"},
+        {"a compiler that dies after an excused line", false, 4, {ErrorAt(24)}, "internal compiler error: Killed\n"},
+        {"a compiler that cannot start", false, 127, {}, "cannot run /opt/none/arm-none-eabi-gcc in /tmp/p\n"},
+        {"a compiler ended by a signal", false, 137, {}},
+    };
+    const GeneratedCode code = Project();
+    const ClosingQuestion question = ReadClosingQuestion(kNamed);
+    ASSERT_EQ(question.unread, std::vector<std::string>());
+    for (const Case& c : cases) {
+        CompileResult compiled;
+        compiled.ok = c.status == 0;
+        compiled.status = c.status;
+        compiled.errors = c.errors;
+        compiled.output = c.output;
+        const std::vector<SweepError> judged = JudgeErrors(compiled, code, question);
+        ASSERT_EQ(judged.size(), c.errors.size()) << c.what;
+        const bool excused = std::all_of(judged.begin(), judged.end(), [](const SweepError& e) { return e.Excused(); });
+        const std::string exit = UnaccountedExit("Source/Main/Peri.c", compiled, judged);
+        EXPECT_EQ(excused && exit.empty(), c.passes) << c.what << "\n" << exit;
+        if (c.status > 1) {
+            EXPECT_NE(exit.find("status " + std::to_string(c.status)), std::string::npos) << c.what << "\n" << exit;
+        }
+        if (!c.output.empty() && !exit.empty()) {
+            EXPECT_NE(exit.find(c.output.substr(0, c.output.find('\n'))), std::string::npos)
+                << c.what << ": the report shows the compiler's last lines\n" << exit;
+        }
+    }
+}
+
+TEST(SweepCompileJudgement, TellsTheEntryAndTheTextThatExcuseALine)
+{
+    const GeneratedCode code = Project();
+    const ClosingQuestion question = ReadClosingQuestion(kNamed);
+    CompileResult compiled;
+    compiled.status = 1;
+    compiled.errors = {ErrorAt(12), ErrorAt(42), ErrorAt(34)};
+    const std::vector<SweepError> judged = JudgeErrors(compiled, code, question);
+    ASSERT_EQ(judged.size(), 3u);
+    EXPECT_EQ(judged[0].function, "Init_GPIO");
+    EXPECT_EQ(judged[0].entry, "GPIO-B");
+    EXPECT_EQ(judged[0].excusedBy, "Reserved");
+    EXPECT_EQ(judged[1].entry, "USART10");
+    EXPECT_EQ(judged[1].excusedBy, "");
+    EXPECT_EQ(judged[2].function, "Init_TIMER11");
+    EXPECT_EQ(judged[2].entry, "");
+    EXPECT_EQ(judged[2].line, 34);
+    EXPECT_EQ(judged[2].message, "undeclared");
+}
+
+// ---- Page items -------------------------------------------------------------------------------
+
+TEST(SweepPageJudgement, AnErrorOrAStoppedClockBelongsToANamedEntry)
+{
+    struct Case {
+        const char* what;
+        std::vector<ShownItem> shown;
+        std::vector<std::string> untold;  // entry and item of each
+    };
+    const Case cases[] = {
+        {"a time without a clock on an entry not named",
+         {{"TIMER12", "Data A reg.", "Period (ms)", "Error"}, {"TIMER12", "Prescaler reg.", "Freq. (MHz)", "Stop"}},
+         {"TIMER12 Period (ms)", "TIMER12 Freq. (MHz)"}},
+        {"a stopped clock alone on an entry not named",
+         {{"ADC", "Prescaler reg.", "Freq. (MHz)", "Stop"}, {"ADC", "Prescaler reg.", "PCLK divisor", "4"}},
+         {"ADC Freq. (MHz)"}},
+        {"a rate on an entry named", {{"TIMER10", "Data A reg.", "Period (ms)", "Error"}}, {}},
+        {"a stopped clock on an entry named", {{"UART0", "Baudrate reg.", "Actual BPS", "Stop"}}, {}},
+        {"the internal clock of a timer that counts its pin's",
+         {{"TIMER13", "Data A reg.", "Period (ms)", "-"}, {"TIMER13", "Prescaler reg.", "Freq. (MHz)", "Stop"}},
+         {}},
+        {"the times of a timer that takes its pin's clock for 0",
+         {{"TIMER12", "Control reg.", "Clock source", "Ext.(ECn)"}, {"TIMER12", "Control reg.", "TCLKIN(MHz)", "Error"},
+          {"TIMER12", "Data A reg.", "Period (ms)", "Error"}},
+         {}},
+        {"a timer on another pin", {{"TIMER20", "Prescaler reg.", "Clock source", "EC20"},
+                                    {"TIMER20", "Prescaler reg.", "Freq. (MHz)", "Stop"}},
+         {}},
+        {"a clock the device makes, selected as external",
+         {{"WDT", "Control reg.", "Clock source", "EXT.(MCCR3)"}, {"WDT", "Load reg.", "WDT Interval(ms)", "Error"}},
+         {"WDT WDT Interval(ms)"}},
+        {"an item named as a clock source elsewhere",
+         {{"TIMER14", "Control reg.", "Capture source", "Ext.(ECn)"}, {"TIMER14", "Data A reg.", "Period (ms)", "Error"}},
+         {"TIMER14 Period (ms)"}},
+        {"the Clock page's frequencies of a clock that is off",
+         {{"Clock", "Clock out", "CLKO(MHz)", "Error"}, {"Clock", "", "EXOSC", "Stop"}},
+         {}},
+        {"values that only hold the words",
+         {{"USART11", "Control reg.", "Error INT.", "Enable"}, {"USART11", "Control reg.", "Stop bit", "2-Stop bit"},
+          {"USART11", "Control reg.", "Mode", "Errors"}},
+         {}},
+    };
+    const ClosingQuestion question = ReadClosingQuestion(
+        "Completed Code Generation, but these values cannot be computed:\nTIMER10: its code holds \"Error\"\n"
+        "UART0: its code compiles, but does not give what its page asks for\nThe Output pane tells what to set.\n"
+        "Do you wish to open the target folder?");
+    for (const Case& c : cases) {
+        std::vector<std::string> untold;
+        for (const ShownItem& item : UntoldItems(c.shown, question))
+            untold.push_back(item.entry + " " + item.item);
+        EXPECT_EQ(untold, c.untold) << c.what;
+    }
+}
+
+// ---- Opened again -----------------------------------------------------------------------------
+
+TEST(SweepReopenJudgement, OnlyTheLinesOfNamedEntriesMayDiffer)
+{
+    const auto code = [](const std::string& peri) {
+        return GeneratedCode({{"Peri.c", peri}, {"Init.c", kInit}, {"SystemClock.c", kClock}});
+    };
+    const std::string named = "Completed Code Generation, but these values cannot be computed:\n"
+                              "TIMER10: its code holds \"Error\"\nDo you wish to open the target folder?";
+    const std::string none = "Completed Code Generation.\nDo you wish to open the target folder?";
+    const std::string timer10 = "void Init_TIMER10(void)\n{\n\tADR = Error;\n}\n";
+    const std::string timer11 = "void Init_TIMER11(void)\n{\n\tADR = 10;\n}\n";
+    struct Case {
+        const char* what;
+        std::string again, peri, periAgain;
+        const char* difference;  // what the report starts with, "" for none
+    };
+    const Case cases[] = {
+        {"the same", named, timer10 + timer11, timer10 + timer11, ""},
+        {"a named entry's line", named, timer10 + timer11, "void Init_TIMER10(void)\n{\n\tADR = 0;\n}\n" + timer11, ""},
+        {"another entry's line", named, timer10 + timer11, timer10 + "void Init_TIMER11(void)\n{\n\tADR = 11;\n}\n",
+         "it generates other code: Peri.c line 7"},
+        {"a line more", named, timer10 + timer11, timer10 + timer11 + "int x;\n",
+         "it generates other code: Peri.c line 9: \"(no line)\", then \"int x;\""},
+        {"a line less", named, timer10 + timer11, timer10, "it generates other code: Peri.c line 5"},
+        {"another question", none, timer10 + timer11, timer10 + timer11, "its closing question names no entry"},
+    };
+    for (const Case& c : cases) {
+        const std::string difference = ReopenDifference(ReadClosingQuestion(named), code(c.peri),
+                                                        ReadClosingQuestion(c.again), code(c.periAgain));
+        if (*c.difference == '\0')
+            EXPECT_EQ(difference, "") << c.what;
+        else
+            EXPECT_EQ(difference.rfind(c.difference, 0), 0u) << c.what << ": " << difference;
+    }
+}
+
+}  // namespace
