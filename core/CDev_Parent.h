@@ -170,7 +170,8 @@ public:
         std::string written;  // the text the code carries for the setting, where the check knows it
     };
     void NoteEntry(const std::string& entry, NoteReason reason, const std::string& written = {});
-    void NoteNotComputable(const std::string& entry) { NoteEntry(entry, NoteReason::NotComputable); }
+    void NoteNotComputable(const std::string& entry, const std::string& written = {})
+    { NoteEntry(entry, NoteReason::NotComputable, written); }
     void NoteWithoutCode(const std::string& entry, const std::string& written = {})
     { NoteEntry(entry, NoteReason::WithoutCode, written); }
     const std::vector<EntryNote>& EntryNotes() const { return entryNotes_; }

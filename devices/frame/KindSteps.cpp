@@ -146,6 +146,7 @@ bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const c
     if (hz > 0)
         return true;
     family.LogMessage("%s : %s frequency is 0Hz", entry, clock);
+    family.NoteNotComputable(entry);
     blame = family.FindPeri(blamed);
     return false;
 }

@@ -149,8 +149,8 @@ bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValu
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
 // A clock an entry needs: true while `hz` runs (above 0); else "<entry> : <clock> frequency is
-// 0Hz" is logged, the blame goes to the entry `blamed` ("Clock" or the entry itself) and the
-// result is false.
+// 0Hz" is logged, the entry is noted as not computable (what it derives from the clock cannot
+// be), the blame goes to the entry `blamed` ("Clock" or the entry itself) and the result is false.
 bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
                int& blame);
 // `clock` divided by `divisor`; 0 for a divisor below 1 or a clock that is 0, negative or not

@@ -261,9 +261,10 @@ bool TzFamily::CheckClock()
             if (const std::string why = PllInputOffMessage(); !why.empty())
                 PutLogMessage(why);
         blame = FindPeri("Clock");
-        // SystemClock_Config then tells the PLL frequency as "Error".
+        // SystemClock_Config then tells the PLL frequency as "Error" and sets the PLL with
+        // dividers of 0, which no driver declares.
         if (HasPll())
-            NoteNotComputable("Clock");
+            NoteNotComputable("Clock", Sprintf("PLLCON_M_%d", pllM));
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;

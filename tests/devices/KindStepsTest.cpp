@@ -195,13 +195,13 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
                                                           "    timer10 : Time setting is wrong"}));
     EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0"}));
 
-    // A stopped clock alone is no value of the code, nor a rate computed at its limit; the next
-    // check run starts a new list.
+    // What an entry derives from a stopped clock cannot be computed; a rate computed at its
+    // limit can. The next check run starts a new list.
     ClockRuns(f, 0.0, "ADC", "PCLK", "ADC", blame);
     EXPECT_FALSE(TimeSettingMessage(f, "SPI20", "Clock", blame));
     EXPECT_EQ(blame, f.FindPeri("Clock"));
     EXPECT_EQ(ctx.output.lines.back(), "    SPI20 : Time setting is wrong");
-    EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0"}));
+    EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER10", "UART0", "ADC"}));
     f.RunChecks();
     EXPECT_TRUE(f.Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }

@@ -2,6 +2,8 @@
 // SPI speed, WDT clock) and the checks of the check run with their messages and blames.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "Tq6b75xFixture.h"
@@ -212,12 +214,16 @@ void RunCase(const CheckCase& c, std::unique_ptr<CDev_TQ6B75x> dev, HeadlessCont
     EXPECT_EQ(ctx.output.lines, expected);
     for (const auto& [entry, blamed] : c.blames)
         EXPECT_EQ(ErrTarget(*dev, entry), blamed ? dev->FindPeri(blamed) : -1) << entry;
-    // Each entry whose time cannot be computed is noted for the generation, once, in order.
-    const std::string timeMessage = " : Time setting is wrong";
+    // Each entry whose time cannot be computed, or whose clock is stopped, is noted for the
+    // generation, once, in order.
     std::vector<std::string> noted;
-    for (const std::string& m : c.messages)
-        if (m.size() > timeMessage.size() && m.ends_with(timeMessage))
-            noted.push_back(m.substr(0, m.size() - timeMessage.size()));
+    for (const std::string& m : c.messages) {
+        const std::string entry = m.substr(0, m.find(" : "));
+        const bool stopped = entry != "Clock" && m.ends_with(" frequency is 0Hz");
+        if ((m.ends_with(" : Time setting is wrong") || stopped) &&
+            std::find(noted.begin(), noted.end(), entry) == noted.end())
+            noted.push_back(entry);
+    }
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), noted);
 }
 

@@ -272,7 +272,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
     EXPECT_EQ(Blame(*dev, "CRC"), -1);
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("Clock")) << "its last problem, the rate";
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"TIMER13", "USART11", "SPI0", "WDT"}));
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"ADC", "TIMER13", "USART11", "SPI0", "WDT"}));
 
     // With every entry disabled and a clock running, only the count line remains.
     auto quiet = E55Device();
