@@ -188,6 +188,10 @@ private:
     bool FindEntry(const std::string& name, Slot*& slot, int& instance);
     const NamedPage* FindNamedPage(const std::string& name) const;
     void RunStep(const FamilyStep& step, bool check);
+    // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no
+    // check told is told (its first such item and what to set) and noted as not computable, so
+    // that the generation names it; its mark in the list stays what its own check set.
+    void TellUntoldPageValues();
     void RunGenStep(const GenStep& step);
     void GenerateInline(const GenStep& step, const Slot& slot, int instance);
 

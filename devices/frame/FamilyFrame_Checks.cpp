@@ -1,11 +1,13 @@
 // FamilyFrame: the frame of the checks, the common pin-check form and the look-ups in the
 // peripheral definition lists.
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 
 #include "AppContext.h"
 #include "OutputList.h"
 #include "PeriList.h"
+#include "PropertyGrid.h"
 #include "frame/FamilyFrame.h"
 
 bool FamilyFrame::RunChecks()
@@ -17,9 +19,83 @@ bool FamilyFrame::RunChecks()
     }
     for (const FamilyStep& step : desc_.checks)
         RunStep(step, true);
+    TellUntoldPageValues();
     if (IPeriList* list = GetPeriList())
         list->RefreshPeriList();
     return false;
+}
+
+namespace {
+
+struct ShownValue {
+    std::string group;
+    std::string item;
+    std::string value;
+};
+
+// The values a page shows, groups' items in order; a hidden group hides its items.
+std::vector<ShownValue> ShownValues(const PropertyGrid& grid)
+{
+    std::vector<ShownValue> shown;
+    for (int g = 0; g < grid.topLevelCount(); ++g) {
+        const Property* top = grid.topLevel(g);
+        if (!top->visible())
+            continue;
+        if (top->kind() != PropertyKind::Group) {
+            shown.push_back({"", top->name(), top->valueText()});
+            continue;
+        }
+        for (int i = 0; i < top->subItemCount(); ++i)
+            if (const Property* item = top->subItem(i); item->visible())
+                shown.push_back({top->name(), item->name(), item->valueText()});
+    }
+    return shown;
+}
+
+}  // namespace
+
+void FamilyFrame::TellUntoldPageValues()
+{
+    std::vector<std::string> noted;
+    for (const EntryNote& note : EntryNotes())
+        noted.push_back(note.entry);
+    for (Slot& slot : Slots()) {
+        const BlockSpec& spec = *slot.blockSpec;
+        if (!spec.kind || (!spec.entry && !spec.names) || (!spec.kind->build && !spec.kind->fields))
+            continue;
+        for (int i = 0; i < spec.count; ++i) {
+            const std::string entry = InstanceName(spec, i);
+            const int index = EnabledEntry(entry);
+            if (index < 0 || std::find(noted.begin(), noted.end(), entry) != noted.end())
+                continue;
+            // The page as a select shows it, on a copy: a page build may fill in its block.
+            RegImage block = BlocksOf(slot)[static_cast<std::size_t>(i)];
+            PropertyGrid grid;
+            const Kind& kind = *spec.kind;
+            if (kind.build)
+                kind.build(*this, &grid, block, i);
+            else
+                BuildFieldGrid(&grid, block, kind.fields);
+            if (kind.refresh)
+                kind.refresh(*this, &grid, block, i);
+            else if (kind.fields)
+                RefreshFieldGrid(&grid, block, kind.fields);
+            const std::vector<ShownValue> shown = ShownValues(grid);
+            // Times shown as "-" count a clock that comes in on a pin: nothing to compute here.
+            if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return v.value == "-"; }))
+                continue;
+            const auto bad = std::find_if(shown.begin(), shown.end(), [](const ShownValue& v) {
+                return v.value == "Error" || v.value == "Stop";
+            });
+            if (bad == shown.end())
+                continue;
+            // Told and named at the generation; the entry's mark stays its own checks'.
+            LogMessage("%s : %s is %s, %s: set %s", entry, bad->item, bad->value,
+                       bad->value == "Stop" ? "it does not run" : "it cannot be computed",
+                       bad->group.empty() ? std::string("its clock") : bad->group + " or its clock");
+            NoteNotComputable(entry);
+        }
+    }
 }
 
 int FamilyFrame::PortEntryOfFunction(const std::string& function) const

@@ -83,6 +83,16 @@ bool Told(const HeadlessContext& ctx, const std::string& entry)
     return std::find(messages.begin(), messages.end(), entry + " : Time setting is wrong") != messages.end();
 }
 
+// Whether the entry was told that its page shows a value as "Error" or "Stop" (what no check of
+// its own found).
+bool ToldFromPage(const HeadlessContext& ctx, const std::string& entry)
+{
+    for (const std::string& m : Messages(ctx))
+        if (m.rfind(entry + " : ", 0) == 0 && (m.find(" is Error, ") != std::string::npos || m.find(" is Stop, ") != std::string::npos))
+            return true;
+    return false;
+}
+
 // The sample device of a family string as a new project makes it, made the current device.
 std::unique_ptr<CDev_Parent> NewProject(const std::string& family)
 {
@@ -280,18 +290,57 @@ TEST(NotComputable, TimerDivisorsThatDivideNothing)
             Checked(*dev);
             // A divisor of 0 divides nothing: the entry is told and blamed. With a divisor, or on
             // a clock the divisor does not divide, the entry is told only where that clock is
-            // stopped in a new project, blaming "Clock".
+            // stopped in a new project, blaming "Clock"; a page that still shows "Error" (a
+            // period never set) is told without a blame.
             if (s == Setting::NewProject) {
                 EXPECT_TRUE(Told(ctx, r.entry));
                 EXPECT_TRUE(Noted(*dev, r.entry));
                 EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri(r.entry));
             } else {
-                EXPECT_EQ(Noted(*dev, r.entry), Told(ctx, r.entry));
+                EXPECT_EQ(Noted(*dev, r.entry), Told(ctx, r.entry) || ToldFromPage(ctx, r.entry));
                 EXPECT_EQ(Blame(*dev, r.entry), Told(ctx, r.entry) ? dev->FindPeri("Clock") : -1);
             }
             const std::string function = GeneratedFunction(*dev, r.function);
             ASSERT_FALSE(function.empty());
             EXPECT_EQ(function.find("= 0 - 1;") != std::string::npos, s != Setting::Divisor) << function;
+        }
+    }
+}
+
+// What no check of a kind finds but its page shows as "Error" or "Stop" is told and named for
+// the generation, without a mark in the list, until the value computes: a watchdog load never
+// set, a converter clock its divisor stops.
+TEST(NotComputable, APageShowingErrorOrStopIsToldUntilItComputes)
+{
+    struct Row {
+        const char* family;
+        const char* entry;
+        const char* group;
+        const char* item;
+        const char* stopping;  // the value that leaves the page showing "Error" or "Stop"
+        const char* running;
+        const char* told;
+    };
+    const Row rows[] = {
+        {"TQ8D40x", "WDT", "WDT Load reg.", "WDTLR", "0", "1000",
+         "WDT : WDT Interval(ms) is Error, it cannot be computed: set WDT Load reg. or its clock"},
+        {"TZ70D4x72", "ADC", "Clock control reg.", "Clock divisor", "1", "4",
+         "ADC : Clock (MHz) is Stop, it does not run: set Clock control reg. or its clock"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.entry);
+        HeadlessContext ctx;
+        auto dev = NewProject(r.family);
+        ASSERT_NE(dev, nullptr);
+        Enable(*dev, r.entry);
+        tdtest::Select(*dev, ctx.grid, r.entry);
+        for (const char* value : {r.stopping, r.running, r.stopping}) {
+            ASSERT_TRUE(tdtest::Edit(*dev, ctx.grid, r.group, r.item, value)) << value;
+            const bool stopped = std::string(value) == r.stopping;
+            const std::vector<std::string> messages = Messages(ctx);
+            EXPECT_EQ(std::count(messages.begin(), messages.end(), r.told), stopped ? 1 : 0) << value;
+            EXPECT_EQ(Noted(*dev, r.entry), stopped) << value;
+            EXPECT_EQ(Blame(*dev, r.entry), -1) << value;
         }
     }
 }

@@ -467,8 +467,8 @@ TEST(PllTimer30, DelayAndTriggerFits)
     }
 }
 
-// The time check tests the period and the duties, not the delay or the trigger, and passes a
-// timer on EC30 by; a source of 3 from a project file counts and is checked as MCCR2 (here on
+// The time check tests the period and the duties, not the delay or the trigger (a period never
+// set, shown as "Error", is told after the checks without a blame), and passes a timer on EC30 by; a source of 3 from a project file counts and is checked as MCCR2 (here on
 // the sub-oscillator, which a sample project leaves stopped). A divisor of 0 on an internal
 // clock divides nothing: the timer blames itself, whatever its times.
 TEST(PllTimer30, TimeCheck)
@@ -476,11 +476,12 @@ TEST(PllTimer30, TimeCheck)
     struct Case {
         const char* what;
         std::function<void(RegImage&)> set;
-        const char* blamed;  // nullptr: no message
+        const char* blamed;  // nullptr: no time message
+        bool periodUnset = false;
     };
     const Case cases[] = {
         {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, "Clock"},
-        {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; }, nullptr},
+        {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; }, nullptr, true},
         {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, "TIMER30_PWM"},
         {"no divisor, no time", [](RegImage&) {}, "TIMER30_PWM"},
         {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, nullptr},
@@ -496,11 +497,15 @@ TEST(PllTimer30, TimeCheck)
             c.set(Block(*dev, "TIMER30"));
             dev->RecalcDerived();
             dev->RunChecks();
-            EXPECT_EQ(Messages(ctx), c.blamed ? std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"}
-                                              : std::vector<std::string>{});
+            std::vector<std::string> told;
+            if (c.blamed)
+                told.push_back("TIMER30_PWM : Time setting is wrong");
+            if (c.periodUnset)
+                told.push_back("TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Period/Duty reg. or its clock");
+            EXPECT_EQ(Messages(ctx), told);
             EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.blamed ? dev->FindPeri(c.blamed) : -1);
             EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
-                      c.blamed ? std::vector<std::string>{"TIMER30_PWM"} : std::vector<std::string>{});
+                      told.empty() ? std::vector<std::string>{} : std::vector<std::string>{"TIMER30_PWM"});
         }
     }
 }

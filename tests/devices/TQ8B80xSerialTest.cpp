@@ -268,11 +268,14 @@ TEST(TQ8B80xSerial, I2cCheckAdvisesOnTheRateWithoutMarking)
     for (const char* f : {"SCL0", "SDA0", "TXD0", "RXD0", "T3C"})
         UseOnEveryPin(*dev, f);
     Clocks32MHz(*dev);
-    dev->Block("TIMER", 3)->word[4] = 1;  // a prescaler: the timer's only problem is its pin
+    dev->Block("TIMER", 3)->word[4] = 1;  // a prescaler: the timer's check finds only its pin
     dev->RunChecks();
-    EXPECT_EQ(CheckMessages(ctx), (std::vector<std::string>{"I2C0 : SDA0 is selected more than 1 pin",
-                                                            "TIMER3 : T3C is selected more than 1 pin",
-                                                            "UART0 : TXD0 is selected more than 1 pin"}));
+    // Its period, never set, shows "Error": told after the checks, without a blame.
+    EXPECT_EQ(CheckMessages(ctx), (std::vector<std::string>{
+                                      "I2C0 : SDA0 is selected more than 1 pin",
+                                      "TIMER3 : T3C is selected more than 1 pin",
+                                      "UART0 : TXD0 is selected more than 1 pin",
+                                      "TIMER3 : Period (ms) is Error, it cannot be computed: set General A reg. or its clock"}));
     for (const char* entry : {"I2C0", "TIMER3", "UART0"})
         EXPECT_EQ(BlameOf(*dev, entry), dev->FindPeri(entry)) << entry;
 

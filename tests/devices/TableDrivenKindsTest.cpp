@@ -222,6 +222,10 @@ TEST(TableDrivenKindPages, UartPageShowsTheDivisorsAfterAnEdit)
 
 // ---- Checks ----------------------------------------------------------------------------------
 
+// A UART ticked without its clock selected: its rate cannot be computed, which is told beside
+// the pin messages without moving the blame.
+constexpr const char* kUart1NoClock = "UART1 : Actual BPS is Error, it cannot be computed: set Baudrate reg. or its clock";
+
 TEST(TableDrivenKindChecks, MessagesAndBlames)
 {
     HeadlessContext ctx;
@@ -235,13 +239,13 @@ TEST(TableDrivenKindChecks, MessagesAndBlames)
         const char* blame;                // entry blamed, nullptr for none
     };
     const Case cases[] = {
-        {"UART pins in place", "TQ4D35x", "UART1", {1, 3}, {"TXD1", "RXD1"}, {}, nullptr},
+        {"UART pins in place", "TQ4D35x", "UART1", {1, 3}, {"TXD1", "RXD1"}, {kUart1NoClock}, nullptr},
         {"UART missing pins, port of the pin", "TQ4D25x", "UART1", {}, {},
-         {"UART1 : TXD1 is not selected", "UART1 : RXD1 is not selected"}, "GPIO-D"},
+         {"UART1 : TXD1 is not selected", "UART1 : RXD1 is not selected", kUart1NoClock}, "GPIO-D"},
         {"UART pin twice, port of the first pin", "TQ4D35x", "UART1", {1, 2, 3}, {"TXD1", "TXD1", "RXD1"},
-         {"UART1 : TXD1 is selected more than 1 pin"}, "GPIO-A"},
+         {"UART1 : TXD1 is selected more than 1 pin", kUart1NoClock}, "GPIO-A"},
         {"UART pin twice, always GPIO-C", "TQ4D20x", "UART1", {1, 2, 3}, {"TXD1", "TXD1", "RXD1"},
-         {"UART1 : TXD1 is selected more than 1 pin"}, "GPIO-C"},
+         {"UART1 : TXD1 is selected more than 1 pin", kUart1NoClock}, "GPIO-C"},
         {"UART missing pin, always GPIO-C", "TQ8D40x", "UART1", {1}, {"TXD1"},
          {"UART1 : RXD1 is not selected"}, "GPIO-C"},
         {"SPI missing pins, port of the last one", "TQ4D25x", "SPI2", {}, {},

@@ -290,33 +290,40 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
         "    MPWM0 : CAPEU is not selected",   "    MPWM0 : CAPEV is not selected",   "    MPWM0 : CAPEW is not selected",
         "    MPWM0 : SCAPEU is not selected",
     };
+    // The period register is 0 in every case but those with a time message: the page shows
+    // "Period(us) = Error", which is told after the kind's own messages.
+    const auto Unset = [](std::vector<std::string> messages, const std::string& entry) {
+        messages.push_back("    " + entry + " : Period(us) is Error, it cannot be computed: set Period reg. or its clock");
+        return messages;
+    };
     const Case cases[] = {
         {"CDev_TQ8D406: the first 16 functions, each on GPIO-B", "TQ8D40x", "MPWM0", kNone, nullptr, nullptr, 0,
-         every8d406Missing, "GPIO-B"},
-        {"CDev_TQ8D406: a doubled pin passes", "TQ8D40x", "MPWM1", {}, "PRTINEV", nullptr, 0, {}, nullptr},
+         Unset(every8d406Missing, "MPWM0"), "GPIO-B"},
+        {"CDev_TQ8D406: a doubled pin passes", "TQ8D40x", "MPWM1", {}, "PRTINEV", nullptr, 0, Unset({}, "MPWM1"), nullptr},
         {"CDev_TQ8D406: a negative time value", "TQ8D40x", "MPWM1", {}, nullptr, "MPWM1", 20,
          {"    MPWM1 : Time setting is wrong"}, "Clock"},
         {"TQ4D20x: a port-A function is blamed on GPIO-B", "TQ4D20x", "MPWM1", {"CAPEU"}, nullptr, nullptr, 0,
-         {"    MPWM1 : CAPEU is not selected"}, "GPIO-B"},
+         Unset({"    MPWM1 : CAPEU is not selected"}, "MPWM1"), "GPIO-B"},
         {"TQ4D25x: a missing pin blames its port", "TQ4D25x", "MPWM0", {"PRTINEW"}, nullptr, nullptr, 0,
-         {"    MPWM0 : PRTINEW is not selected"}, "GPIO-F"},
+         Unset({"    MPWM0 : PRTINEW is not selected"}, "MPWM0"), "GPIO-F"},
         {"TQ4D25x: a doubled pin blames the port of the first pin offering it", "TQ4D25x", "MPWM1", {}, "PRTINEV",
-         nullptr, 0, {"    MPWM1 : PRTINEV is selected more than 1 pin"}, "GPIO-A"},
+         nullptr, 0, Unset({"    MPWM1 : PRTINEV is selected more than 1 pin"}, "MPWM1"), "GPIO-A"},
         {"TQ4D25x: the time test reads the instance's own block", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM1", 25,
          {"    MPWM1 : Time setting is wrong"}, "Clock"},
-        {"TQ4D25x: another instance's block is not read", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM0", 3, {}, nullptr},
-        {"TQ4D35x: no time test", "TQ4D35x", "MPWM0", {}, nullptr, "MPWM0", 3, {}, nullptr},
+        {"TQ4D25x: another instance's block is not read", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM0", 3, Unset({}, "MPWM1"), nullptr},
+        {"TQ4D35x: no time test", "TQ4D35x", "MPWM0", {}, nullptr, "MPWM0", 3, Unset({}, "MPWM0"), nullptr},
         {"TQ4D35x: the last problem is blamed", "TQ4D35x", "MPWM1", {"MP1UH"}, "PRTINEV", nullptr, 0,
-         {"    MPWM1 : MP1UH is not selected", "    MPWM1 : PRTINEV is selected more than 1 pin"}, "GPIO-A"},
+         Unset({"    MPWM1 : MP1UH is not selected", "    MPWM1 : PRTINEV is selected more than 1 pin"}, "MPWM1"), "GPIO-A"},
         {"PFCP0: a doubled output", "TQ4D35x", "PFCP0", {}, "PFCPAO", nullptr, 0,
-         {"    PFCP0 : PFCPAO is selected more than 1 pin"}, "GPIO-F"},
+         Unset({"    PFCP0 : PFCPAO is selected more than 1 pin"}, "PFCP0"), "GPIO-F"},
         {"PFCP0: every missing pin", "TQ4D35x", "PFCP0", kNone, nullptr, nullptr, 0,
-         {"    PFCP0 : PFCPPRTIN0 is not selected", "    PFCP0 : PFCPPRTIN1 is not selected",
-          "    PFCP0 : PFCPAO is not selected", "    PFCP0 : PFCPBO is not selected"},
+         Unset({"    PFCP0 : PFCPPRTIN0 is not selected", "    PFCP0 : PFCPPRTIN1 is not selected",
+                "    PFCP0 : PFCPAO is not selected", "    PFCP0 : PFCPBO is not selected"},
+               "PFCP0"),
          "GPIO-F"},
         {"PFCP0: a negative time value", "TQ4D35x", "PFCP0", {}, nullptr, "PFCP0", 13,
          {"    PFCP0 : Time setting is wrong"}, "Clock"},
-        {"PFCP0: its period value is not tested", "TQ4D35x", "PFCP0", {}, nullptr, "PFCP0", 24, {}, nullptr},
+        {"PFCP0: its period value is not tested", "TQ4D35x", "PFCP0", {}, nullptr, "PFCP0", 24, Unset({}, "PFCP0"), nullptr},
     };
     for (const Case& c : cases) {
         auto dev = PwmDevice(c.family);

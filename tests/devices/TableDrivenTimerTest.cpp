@@ -209,12 +209,14 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
         std::vector<std::string> messages;
         bool blamesItself;
     };
+    // The sample's TIMER2 has no period: a ticked one is also told that its page shows "Error".
+    const std::string unset = "    TIMER2 : Period(ms) is Error, it cannot be computed: set General reg. or its clock";
     const Case cases[] = {
-        {"no pin", {}, 0, true, {}, false},
-        {"one pin", {8}, 0, true, {}, false},
-        {"two pins", {8, 41}, 0, true, {"    TIMER2 : T2IO is selected more than 1 pin"}, true},
+        {"no pin", {}, 0, true, {unset}, false},
+        {"one pin", {8}, 0, true, {unset}, false},
+        {"two pins", {8, 41}, 0, true, {"    TIMER2 : T2IO is selected more than 1 pin", unset}, true},
         {"two pins, timer not ticked", {8, 41}, 0, false, {}, false},
-        {"no pin with a raw CKSEL of 6", {}, 6, true, {"    TIMER2 : T2IO is not selected"}, true},
+        {"no pin with a raw CKSEL of 6", {}, 6, true, {"    TIMER2 : T2IO is not selected", unset}, true},
     };
     for (const Case& c : cases) {
         auto dev = SampleDevice("dev_TQ8D40x", "TQ8D40x");

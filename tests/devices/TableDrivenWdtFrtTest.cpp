@@ -103,7 +103,7 @@ TEST(TableDrivenWdtFrt, PageFieldsStoreTheirWordsWithinTheirRanges)
     EXPECT_EQ(input->option(1), "MCLK");
 }
 
-TEST(TableDrivenWdtFrt, ChecksReportOnlyAWatchdogTimeFromAProjectFile)
+TEST(TableDrivenWdtFrt, ChecksReportAWatchdogTimeFromAProjectFileAndTellAnUnsetLoad)
 {
     HeadlessContext ctx;
     struct Case {
@@ -111,11 +111,14 @@ TEST(TableDrivenWdtFrt, ChecksReportOnlyAWatchdogTimeFromAProjectFile)
         double firstDouble;  // no page writes it
         bool enabled;
         bool reported;
+        std::vector<std::string> told;  // what the page's "Error" adds, without a blame
     };
+    // The sample's watchdog load is 0: its page shows the interval as "Error".
+    const std::string unset = "    WDT : WDT Interval(ms) is Error, it cannot be computed: set WDT Load reg. or its clock";
     const Case cases[] = {
-        {"as the pages leave it", 0.0, true, false},
-        {"negative, from a project data file", -1.0, true, true},
-        {"negative, watchdog not ticked", -1.0, false, false},
+        {"as the pages leave it", 0.0, true, false, {unset}},
+        {"negative, from a project data file", -1.0, true, true, {"    WDT : Time setting is wrong"}},
+        {"negative, watchdog not ticked", -1.0, false, false, {}},
     };
     for (const Case& c : cases) {
         auto dev = SampleDevice("dev_TQ8D40x", "TQ8D40x");
@@ -135,9 +138,7 @@ TEST(TableDrivenWdtFrt, ChecksReportOnlyAWatchdogTimeFromAProjectFile)
         for (const std::string& line : ctx.output.lines)
             if (line.find("WDT") != std::string::npos || line.find("FRT") != std::string::npos)
                 lines.push_back(line);
-        EXPECT_EQ(lines, c.reported ? std::vector<std::string>{"    WDT : Time setting is wrong"}
-                                    : std::vector<std::string>{})
-            << c.what;
+        EXPECT_EQ(lines, c.told) << c.what;
         const int expected = c.reported ? dev->FindPeri("Clock") : (c.enabled ? -1 : 99);
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(wdt)].errTarget, expected) << c.what;
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(frt)].errTarget, -1) << c.what;

@@ -579,10 +579,11 @@ TEST(Tq6nTimer1n60, NoClockDividesNothing)
     b.word[5] = static_cast<std::uint32_t>(-2);  // a negative divisor from a file
     RunOnHirc(*dev);
     EXPECT_EQ(b.value[2], 0.0);
-    // The check only clears the blame.
+    // The kind's check only clears the blame; the page's "Error" is told.
     Enable(*dev, "TIMER10");
     dev->RunChecks();
-    EXPECT_TRUE(MessagesOf(ctx, "TIMER10").empty());
+    EXPECT_EQ(MessagesOf(ctx, "TIMER10"),
+              std::vector<std::string>{"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock"});
     EXPECT_EQ(Blame(*dev, "TIMER10"), -1);
 }
 

@@ -318,14 +318,16 @@ TEST(TzAdc, ConverterClock)
         const char* source;
         const char* divisor;
         const char* shown;
+        std::vector<std::string> told;
     };
     // MCLK 40 MHz from the crystal; the ADC clock item from MCLK / 8.
     const Row rows[] = {
-        {"internal, divisor 0: MCLK", "INT.(MCLK)", "0", "40.000"},
-        {"internal, divisor 1: stopped", "INT.(MCLK)", "1", "Stop"},
-        {"internal, divisor 4", "INT.(MCLK)", "4", "10.000"},
-        {"internal, divisor 127", "INT.(MCLK)", "127", "0.315"},
-        {"external: the clock item", "EXT.(MCCR7)", "4", "5.000"},
+        {"internal, divisor 0: MCLK", "INT.(MCLK)", "0", "40.000", {}},
+        {"internal, divisor 1: stopped", "INT.(MCLK)", "1", "Stop",
+         {"ADC : Clock (MHz) is Stop, it does not run: set Clock control reg. or its clock"}},
+        {"internal, divisor 4", "INT.(MCLK)", "4", "10.000", {}},
+        {"internal, divisor 127", "INT.(MCLK)", "127", "0.315", {}},
+        {"external: the clock item", "EXT.(MCCR7)", "4", "5.000", {}},
     };
     for (const Row& r : rows) {
         HeadlessContext ctx;
@@ -337,8 +339,9 @@ TEST(TzAdc, ConverterClock)
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock control reg.", "Clock source", r.source));
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock control reg.", "Clock divisor", r.divisor));
         EXPECT_EQ(Value(ctx.grid, "Clock control reg.", "Clock (MHz)"), r.shown) << r.what;
-        // A stopped converter clock from divisor 1 is no check message.
-        EXPECT_TRUE(KindMessages(*dev, ctx).empty()) << r.what;
+        // A stopped converter clock from divisor 1 is no message of the kind's check; its
+        // "Stop" is told after the checks.
+        EXPECT_EQ(KindMessages(*dev, ctx), r.told) << r.what;
     }
 }
 

@@ -261,6 +261,7 @@ TEST(TzSpi, ChecksOfEachClass)
         Enable(*dev, r.entry);
         for (const auto& [pin, function] : r.pins)
             ASSERT_TRUE(dev->SelectPinFunc(pin, function)) << r.what << " " << pin;
+        dev->RecalcDerived();  // the rate fitted, as before every check
         EXPECT_EQ(KindMessages(*dev, ctx), r.messages) << r.what;
         EXPECT_EQ(BlameOf(*dev, r.entry), r.blamed ? dev->FindPeri(r.blamed) : -1) << r.what;
     }
