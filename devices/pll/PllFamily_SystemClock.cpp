@@ -36,7 +36,7 @@ void PllFamily::GenSystemClockConfig()
         if (style->blankLines)
             PutClockLine("");
     };
-    PutClockHeadLines(true);
+    PutClockHeadLines((oscEnable & kPllOn) != 0);
     PutOscillatorLines(style->oscillatorLines);
     blank();
 
