@@ -22,7 +22,8 @@ constexpr const char* kOscillatorLines[4][3] = {
 
 void CDev_TQ6B70x::GenSystemClockConfig()
 {
-    PutClockHeadLines();
+    // The driver call waits for the PLL itself: no lock loop of our own.
+    PutClockHeadLines(false);
     PutOscillatorLines(kOscillatorLines);
 
     PutPllInputDividerLine();

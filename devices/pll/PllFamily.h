@@ -224,8 +224,9 @@ protected:
     // ---- Lines of SystemClock_Config every PLL family writes alike --------------------------------
     // A choice outside its list is written as the nearest entry.
 
-    // The function's head: its opening, the declarations and MCLK monitoring switched off.
-    void PutClockHeadLines();
+    // The function's head: its opening, the PLL lock loop's counter and status where that loop
+    // follows (`lockLoop`), and MCLK monitoring switched off.
+    void PutClockHeadLines(bool lockLoop);
     // The lines of each enabled oscillator, in the order LSI, SubOSC, HSI, MainOSC; nullptr is
     // no line.
     template <std::size_t N>

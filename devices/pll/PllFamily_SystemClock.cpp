@@ -36,7 +36,7 @@ void PllFamily::GenSystemClockConfig()
         if (style->blankLines)
             PutClockLine("");
     };
-    PutClockHeadLines();
+    PutClockHeadLines((oscEnable & kPllOn) != 0);
     PutOscillatorLines(style->oscillatorLines);
     blank();
 
@@ -69,11 +69,13 @@ void PllFamily::GenSystemClockConfig()
     PutClockLine("");
 }
 
-void PllFamily::PutClockHeadLines()
+void PllFamily::PutClockHeadLines(bool lockLoop)
 {
     PutClockLine("+void\tSystemClock_Config(void)\n{\n");
-    PutClockLine("__IO uint32_t cnt = 0, status;");
-    PutClockLine("");
+    if (lockLoop) {
+        PutClockLine("__IO uint32_t cnt = 0, status;");
+        PutClockLine("");
+    }
     PutClockLine("SCU->CMR &= ~(1<<7);\t// disable MCLK monitoring");
 }
 

@@ -77,10 +77,13 @@ std::vector<std::string> Errors(const std::string& output)
 }  // namespace
 
 CompileResult CrossCompile(const std::string& compiler, const std::string& cpu, const std::string& projectDir,
-                           const std::string& file, const ProjectSettings& settings, const std::string& objectFile)
+                           const std::string& file, const ProjectSettings& settings, const std::string& objectFile,
+                           CompileWarnings warnings)
 {
     std::vector<std::string> args = {compiler, "-c", "-std=c99", "-Wall", "-Werror=implicit-function-declaration",
                                      "-mthumb", "-mcpu=" + cpu, "-fdiagnostics-color=never"};
+    if (warnings == CompileWarnings::AreErrors)
+        args.push_back("-Werror");
     for (const std::string& dir : settings.includeDirs)
         args.push_back("-I" + dir);
     for (const std::string& define : settings.defines)

@@ -17,8 +17,13 @@ struct CompileResult {
     std::vector<std::string> errors;
 };
 
+// What the compiler does with a warning: prints it and goes on, or fails the file with it
+// (-Werror: every warning is then an "error:" line of `errors`).
+enum class CompileWarnings { Printed, AreErrors };
+
 // Compiles `file` (relative to `projectDir`, where the compiler runs) for the core `cpu` with
-// -std=c99 -Wall -Werror=implicit-function-declaration and the project's settings; the object
-// file goes to `objectFile`.
+// -std=c99 -Wall -Werror=implicit-function-declaration (and -Werror with AreErrors) and the
+// project's settings; the object file goes to `objectFile`.
 CompileResult CrossCompile(const std::string& compiler, const std::string& cpu, const std::string& projectDir,
-                           const std::string& file, const ProjectSettings& settings, const std::string& objectFile);
+                           const std::string& file, const ProjectSettings& settings, const std::string& objectFile,
+                           CompileWarnings warnings = CompileWarnings::Printed);

@@ -1,7 +1,8 @@
 // Generated projects compile: every sample device, configured by its script as far as its
 // family generates code, is generated for every toolchain layout, and every C file of the
 // project is compiled with the ARM cross compiler for the device's core, with the include
-// folders and defines that the layout's project file gives.
+// folders and defines that the layout's project file gives, and with warnings as errors: a
+// user's build with -Wall -Werror takes the generated code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -103,8 +104,8 @@ TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
     const std::vector<std::string> files = CFiles(project);
     ASSERT_FALSE(files.empty());
     for (const std::string& file : files) {
-        const CompileResult r =
-            CrossCompile(compiler, device.cpu, project, file, settings, tmp / (fs::path(file).stem().string() + ".o"));
+        const CompileResult r = CrossCompile(compiler, device.cpu, project, file, settings,
+                                             tmp / (fs::path(file).stem().string() + ".o"), CompileWarnings::AreErrors);
         EXPECT_TRUE(r.ok) << file << " does not compile for " << device.cpu << ":\n"
                           << Joined(r.errors, "\n") << "\n---- compiler output\n"
                           << r.output;

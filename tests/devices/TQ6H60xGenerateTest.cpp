@@ -135,7 +135,7 @@ TEST(TQ6H60xGenerate, SerialFunctionsAndTheirCallbacks)
         "\t\n\t/* Print message */\n"
         "\t//HAL_USART_Transmit(USART_ID_10, (uint8_t *)msg, strlen(msg), USART_IO_TYPE_NON_BLOCK)\n\t\n"
         "\t/* Receive message */\n\tHAL_USART_Receive(USART_ID_10, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n"
-        "\t\n}\n\nvoid\tAPP_USART10_IRQ_Callback(uint32_t event, void* context)\n{\n\tint32_t ret;\n\t\n";
+        "\t\n}\n\nvoid\tAPP_USART10_IRQ_Callback(uint32_t event, void* context)\n{\n\tint32_t ret;\n\t(void)ret;\n\t\n";
     const std::string uart =
         "\tuint8_t\tuart_buffer[8];\n\t\n//------------------------------------------------------\n"
         "void Init_UART0(void)\n{\n\tstruct uart_cfg cfg;\n\t\n\tcfg.baudrate = 9600;\n"
@@ -143,14 +143,15 @@ TEST(TQ6H60xGenerate, SerialFunctionsAndTheirCallbacks)
         "\tcfg.stop_bit = UART_STOP_BIT_1;\n\tcfg.irq_prio = 0;\n"
         "\tHAL_UART_Init(UART_ID_0, &cfg, APP_UART0_IRQ_Callback, NULL);\n\t\n"
         "\tHAL_UART_Receive(UART_ID_0, uart_buffer, 1, UART_IO_TYPE_NON_BLOCK);\n\t\n}\n\n"
-        "void\tAPP_UART0_IRQ_Callback(uint32_t event, void* context)\n{\n\tint32_t ret;\n\n"
+        "void\tAPP_UART0_IRQ_Callback(uint32_t event, void* context)\n{\n\tint32_t ret;\n\t(void)ret;\n\n"
         "\tif (event & UART_EVENT_RECEIVE_DONE)\n\t{\n";
     EXPECT_NE(peri.find(usart), std::string::npos) << peri;
     EXPECT_NE(peri.find(uart), std::string::npos) << peri;
     // USART10 comes before UART0; each callback ends the file's part of its unit.
     EXPECT_LT(peri.find("Init_USART0"), peri.find("Init_UART0"));
     const std::vector<std::string> usartLines = {
-        "\tif (event & USART_EVENT_RECEIVE_DONE)\n", "#ifdef _DEMO_USART_ECHO\n", "\t\tuint32_t\trxdata;\n",
+        "\tif (event & USART_EVENT_RECEIVE_DONE)\n",
+        "#ifdef _DEMO_USART_ECHO\n\t\tuint32_t\trxdata;\n\t\t(void)rxdata;\n",
         "\t\tret = HAL_USART_Receive(USART_ID_10, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n",
         "\t\t\tret = HAL_USART_Transmit(USART_ID_10, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n",
         "\t/* Transmit received byte */\n", "\tif (event & USART_EVENT_TRANSMIT_DONE)\n", "\t/* error handling */\n"};
@@ -158,7 +159,8 @@ TEST(TQ6H60xGenerate, SerialFunctionsAndTheirCallbacks)
     for (const std::string& line : usartLines)
         EXPECT_NE(usartCallback.find(line), std::string::npos) << line;
     const std::vector<std::string> uartLines = {
-        "#ifdef _DEMO_UART_ECHO\n", "\t\tuint32_t\trxdata, txdata;\n", "\t\tif (ret != DRIVER_ERROR_OK)\n",
+        "#ifdef _DEMO_UART_ECHO\n\t\tuint32_t\trxdata, txdata;\n\t\t(void)rxdata;\n\t\t(void)txdata;\n",
+        "\t\tif (ret != DRIVER_ERROR_OK)\n",
         "\t\telse\n", "\t\t\tret = HAL_UART_Transmit(UART_ID_0, uart_buffer, 1, UART_IO_TYPE_NON_BLOCK);\n",
         "#endif\n", "//app_uart_rx_done = 1;\n", "\tif (event & UART_EVENT_TRANSMIT_DONE)\n", "/* do nothing */\n",
         "//app_uart_tx_done = 1;\n", "\t/* error handling */\n"};

@@ -36,16 +36,19 @@ std::string StatusHandlerText(const Code& code, const StatusHandler& h, const st
 {
     const std::uint32_t key = h.key;
     const std::string reg = mp + "->" + h.reg;
-    std::string text = std::string(h.head) + "\n{\n\tuint32_t\tsts = " + reg + ";\n\n";
+    std::string text = std::string(h.head) + "\n{\n\tuint32_t\tsts = " + reg + ";\n";
     switch (code.clear) {
-    case StatusClear::Key32: return text + Sprintf("\t%s = 0x%08X;\n\n\t%s\n\n}\n", reg, key, kToDo);
+    case StatusClear::Key32:
+        // sts is read before the clear for the user's code alone; marked used for -Wall -Werror.
+        return text + Sprintf("\t(void)sts;\n\n\t%s = 0x%08X;\n\n\t%s\n\n}\n", reg, key, kToDo);
     case StatusClear::KeyAndFlag:
+        text += "\n";
         for (const StatusFlag& f : h.flags)
             text += Sprintf("\tif (sts & 0x%02X) {\t%s\n\t\t\t%s = 0x%02X%02X;\n\t\t\t%s\n\t}\n", f.flag, f.comment, reg,
                             key, f.flag, kToDo);
         return text + "}\n";
     case StatusClear::KeyAndStatus:
-        text += Sprintf("\t%s = 0x%02X00 + (sts & 0xFF);\n", reg, key);
+        text += Sprintf("\n\t%s = 0x%02X00 + (sts & 0xFF);\n", reg, key);
         for (const StatusFlag& f : h.flags)
             text += Sprintf("\tif (sts & 0x%02X) {\t\t%s\n\t\t%s\n\t}\n", f.flag, f.comment, kToDo);
         return text + "}\n";

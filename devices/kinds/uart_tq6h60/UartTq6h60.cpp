@@ -55,10 +55,14 @@ constexpr CodeLine kBody[] = {
 };
 
 // The echo demo is the UART option's and answers on the UART that received.
+// ret is for the user's code too (only the echo demo sets it), and rxdata and txdata are there
+// for the code the user adds in the echo block; they are marked used, so that a build with
+// warnings as errors takes the callback whatever the defines.
 constexpr const char* kCallback =
     "void\tAPP_UART$i_IRQ_Callback(uint32_t event, void* context)\n"
     "{\n"
     "\tint32_t ret;\n"
+    "\t(void)ret;\n"
     "\n"
     "\tif (event & UART_EVENT_RECEIVE_DONE)\n"
     "\t{\n"
@@ -67,6 +71,8 @@ constexpr const char* kCallback =
     "\t\t/* Receive 1 byte again */\n"
     "#ifdef _DEMO_UART_ECHO\n"
     "\t\tuint32_t\trxdata, txdata;\n"
+    "\t\t(void)rxdata;\n"
+    "\t\t(void)txdata;\n"
     "\t\tret = HAL_UART_Receive(UART_ID_$i, uart_buffer, 1, UART_IO_TYPE_NON_BLOCK);\n"
     "\t\tif (ret != DRIVER_ERROR_OK)\n"
     "\t\t{\n"

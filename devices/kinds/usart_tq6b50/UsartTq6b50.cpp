@@ -35,12 +35,20 @@ namespace {
     "\t\t}\n"                                                               \
     "   }\n"
 
+// rxdata and txdata are there for the code the user adds (rxdata is read only by the echo
+// demo); they are marked used, so that a build with warnings as errors takes the handler
+// whatever the defines.
+#define USART_DATA_DECLARATION                                              \
+    "\tuint32_t tmp, rxdata, txdata;\n"                                     \
+    "\t(void)rxdata;\n"                                                     \
+    "\t(void)txdata;\n"
+
 constexpr const char* kHandlerTq6b50Text =
     "void USART1$i_Handler(void)\n"
     "{\n"
     "\tUSART1n_Type\t*p = (USART1n_Type*)USART1$i;\n"
     "\tuint32_t status = HAL_USART_GetStatus(p);\n"
-    "\tuint32_t tmp, rxdata, txdata;\n"
+    USART_DATA_DECLARATION
     "\n" USART_STATUS_BLOCK
     "}\n";
 
@@ -49,7 +57,7 @@ constexpr const char* kHandlerTq6e55 =
     "{\n"
     "\tUSART1n_Type\t*p = (USART1n_Type*)USART1$i;\n"
     "\tuint32_t status;\n"
-    "\tuint32_t tmp, rxdata, txdata;\n"
+    USART_DATA_DECLARATION
     "\n"
     "\n"
     "\t// check for Rx Break Field Detection\n"
@@ -73,6 +81,7 @@ constexpr const char* kHandlerTq6e55 =
     "}\n";
 
 #undef USART_STATUS_BLOCK
+#undef USART_DATA_DECLARATION
 
 constexpr UsartForm kFormTq6b50{kUsartLayoutTq6b50, kUsart1nTexts, kHandlerTq6b50Text, false};
 constexpr UsartForm kFormTq6e55{kUsartLayoutTq6e55, kUsart1nTexts, kHandlerTq6e55, true};

@@ -16,10 +16,13 @@ namespace {
 // Interrupts on: word 0 bits 2-5 (wake-up, receive complete, transmit complete, data empty).
 bool UsesInterrupt(const RegImage& b) { return Field(b.word[kCtrl1], 2, 4) != 0; }
 
-// The handler of TQ6B60x and TQ6B70x: receive, transmit complete, anything else.
+// The handler of TQ6B60x and TQ6B70x: receive, transmit complete, anything else. rxdata and
+// txdata are there for the code the user adds (rxdata is read only by the echo demo); they are
+// marked used, so that a build with warnings as errors takes the handler whatever the defines.
 #define USART_HANDLER(prefix, send)                                                                         \
     "void USART1$i_IRQHandler(void)\n{\n\tUSART_Type\t*p = (USART_Type*)USART1$i;\n"                           \
-    "\tuint32_t status = " prefix "GetStatus(p);\n\tuint32_t tmp, rxdata, txdata;\n\n"                          \
+    "\tuint32_t status = " prefix "GetStatus(p);\n\tuint32_t tmp, rxdata, txdata;\n"                            \
+    "\t(void)rxdata;\n\t(void)txdata;\n\n"                                                                      \
     "\ttmp = status & USART_SR_BITMASK;\n   if (status)\n   {\n"                                                \
     "\t\t// Receive Data Available or Character time-out\n\t\tif (tmp & USART_SR_RXC)\n\t\t{\n"                 \
     "\t\t\trxdata = " prefix "ReceiveByte(p);\n\t\t\t//TO DO: Add your code from here.\n"                       \

@@ -125,10 +125,14 @@ constexpr CodeLine kBody[] = {
     EndOfCode(),
 };
 
+// ret is for the user's code too (only the echo demo sets it), and rxdata is there for the code
+// the user adds in the echo block; they are marked used, so that a build with warnings as errors
+// takes the callback whatever the defines.
 constexpr const char* kCallback =
     "void\tAPP_USART1$i_IRQ_Callback(uint32_t event, void* context)\n"
     "{\n"
     "\tint32_t ret;\n"
+    "\t(void)ret;\n"
     "\t\n"
     "\t/* Receive 1 byte */\n"
     "\tif (event & USART_EVENT_RECEIVE_DONE)\n"
@@ -136,6 +140,7 @@ constexpr const char* kCallback =
     "\t\t//TO DO: Add your code here.\n"
     "#ifdef _DEMO_USART_ECHO\n"
     "\t\tuint32_t\trxdata;\n"
+    "\t\t(void)rxdata;\n"
     "\t\tret = HAL_USART_Receive(USART_ID_1$i, usart_buffer, 1, USART_IO_TYPE_NON_BLOCK);\n"
     "\t\tif (ret != DRIVER_ERROR_OK)\n"
     "\t\t{\n"

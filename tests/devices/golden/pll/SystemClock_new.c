@@ -21,8 +21,6 @@
 
 void	SystemClock_Config(void)
 {
-	__IO uint32_t cnt = 0, status;
-	
 	SCU->CMR &= ~(1<<7);	// disable MCLK monitoring
 	HAL_SCU_LSI_ClockConfig(LSIOSC_EN);	// enable LSI
 	

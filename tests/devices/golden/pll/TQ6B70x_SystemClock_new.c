@@ -21,8 +21,6 @@
 
 void	SystemClock_Config(void)
 {
-	__IO uint32_t cnt = 0, status;
-	
 	SCU->CMR &= ~(1<<7);	// disable MCLK monitoring
 	SCU_SetLSIOSC(LSIOSC_EN);	// enable LSI
 	SCU->CSCR = 0xA5070000 | (SCU->CSCR & (~(0x7 << 4))) | (0x0 << 4);

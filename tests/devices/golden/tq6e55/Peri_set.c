@@ -206,6 +206,8 @@ void USART11_Handler(void)
 	USART1n_Type	*p = (USART1n_Type*)USART11;
 	uint32_t status;
 	uint32_t tmp, rxdata, txdata;
+	(void)rxdata;
+	(void)txdata;
 
 
 	// check for Rx Break Field Detection

@@ -32,6 +32,8 @@ void USART10_Handler(void)
 	USART1n_Type	*p = (USART1n_Type*)USART10;
 	uint32_t status = HAL_USART_GetStatus(p);
 	uint32_t tmp, rxdata, txdata;
+	(void)rxdata;
+	(void)txdata;
 
 	tmp = status & USART1n_SR_BITMASK;
    if (status)

@@ -91,6 +91,7 @@ void	MPWM0_IRQHandler(void)
 void MPWM0PROT_IRQHandler(void)
 {
 	uint32_t	sts = MP0->PSR;
+	(void)sts;
 
 	MP0->PSR = 0x0000CAFF;
 
@@ -101,6 +102,7 @@ void MPWM0PROT_IRQHandler(void)
 void	MPWM0OVV_IRQHandler(void)
 {
 	uint32_t	sts = MP0->OVSR;
+	(void)sts;
 
 	MP0->OVSR = 0x0000CBFF;
 

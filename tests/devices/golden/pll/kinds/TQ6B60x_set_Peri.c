@@ -321,6 +321,8 @@ void USART10_IRQHandler(void)
 	USART_Type	*p = (USART_Type*)USART10;
 	uint32_t status = HAL_USART_GetStatus(p);
 	uint32_t tmp, rxdata, txdata;
+	(void)rxdata;
+	(void)txdata;
 
 	tmp = status & USART_SR_BITMASK;
    if (status)

@@ -368,6 +368,8 @@ void USART12_IRQHandler(void)
 	USART_Type	*p = (USART_Type*)USART12;
 	uint32_t status = USART_GetStatus(p);
 	uint32_t tmp, rxdata, txdata;
+	(void)rxdata;
+	(void)txdata;
 
 	tmp = status & USART_SR_BITMASK;
    if (status)
@@ -423,6 +425,8 @@ void USART13_IRQHandler(void)
 	USART_Type	*p = (USART_Type*)USART13;
 	uint32_t status = USART_GetStatus(p);
 	uint32_t tmp, rxdata, txdata;
+	(void)rxdata;
+	(void)txdata;
 
 	tmp = status & USART_SR_BITMASK;
    if (status)
