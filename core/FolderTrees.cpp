@@ -1,12 +1,14 @@
 // FolderTrees: folders known by device and inode, and the check of a project folder against
-// them: walking up from where the project goes, down the folders a copy reaches, and up from
-// each root.
+// them: up from each root, up from where the project goes, and down the folders a copy
+// reaches.
 #include "FolderTrees.h"
 
+#include <algorithm>
+#include <charconv>
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
-#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "TextUtil.h"
@@ -35,15 +37,15 @@ bool IsRealFolder(const fs::path& path)
 
 // `path` and every folder around it, from the inside out, by its real path (links and ".."
 // resolved); empty when it cannot be resolved.
-std::vector<fs::path> FoldersAround(const fs::path& path)
+std::vector<std::string> FoldersAround(const fs::path& path)
 {
     std::error_code ec;
     fs::path at = fs::canonical(path, ec);
-    std::vector<fs::path> chain;
+    std::vector<std::string> chain;
     if (ec)
         return chain;
     for (;;) {
-        chain.push_back(at);
+        chain.push_back(at.string());
         if (at == at.root_path() || !at.has_parent_path())
             return chain;
         at = at.parent_path();
@@ -56,32 +58,100 @@ fs::path NearestExistingFolder(const std::string& path)
 {
     std::error_code ec;
     fs::path at = fs::absolute(ResolveNoCase(path), ec);
-    while (!FolderAt(at)) {
-        if (!at.has_relative_path())
-            break;
+    while (!FolderAt(at) && at.has_relative_path())
         at = at.parent_path();
-    }
     return at;
 }
 
-// The first folder of `trees` among `destination` and the folders below it that copying the
-// tree `source` into it reaches through real folders, their names matched as the copy matches
-// them.
-std::optional<FolderNesting> FindInCopy(const FolderTrees& trees, const fs::path& source, const fs::path& destination)
+// `destination` and the folders below it that copying the tree `source` into it reaches
+// through real folders, their names matched as the copy matches them, added to `folders`.
+void FoldersCopiedInto(const fs::path& source, const fs::path& destination, std::vector<std::string>& folders)
 {
-    if (const std::optional<FolderTrees::Folder> found = trees.Find(destination))
-        return FolderNesting{false, found->path, destination.string()};
+    folders.push_back(destination.string());
     std::error_code ec;
+    std::vector<fs::path> below;
     for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
         std::error_code kind;
-        if (!fs::is_directory(it->symlink_status(kind)))
-            continue;
-        const fs::path target = ResolveNoCase((destination / it->path().filename()).string());
-        if (IsRealFolder(target))
-            if (std::optional<FolderNesting> found = FindInCopy(trees, it->path(), target))
-                return found;
+        if (fs::is_directory(it->symlink_status(kind)))
+            below.push_back(it->path());
     }
-    return std::nullopt;
+    std::sort(below.begin(), below.end());
+    for (const fs::path& folder : below) {
+        const fs::path target = ResolveNoCase((destination / folder.filename()).string());
+        if (IsRealFolder(target))
+            FoldersCopiedInto(folder, target, folders);
+    }
+}
+
+// The folders inside the real folder `project` that `writes` write into, as far as they stand
+// there as real folders: those down to each destination, and those a tree copy reaches.
+std::vector<std::string> FoldersWrittenInside(const std::string& project, const std::vector<TreeWrite>& writes)
+{
+    std::vector<std::string> folders;
+    for (const TreeWrite& write : writes) {
+        const fs::path relative = fs::path(write.destination).lexically_relative(project);
+        if (relative.empty() || *relative.begin() == "..")
+            continue;
+        fs::path at(project);
+        bool there = true;
+        for (const fs::path& part : relative) {
+            if (part == ".")
+                continue;
+            at /= part;
+            there = IsRealFolder(at);
+            if (!there)
+                break;
+            folders.push_back(at.string());
+        }
+        if (there && !write.source.empty())
+            FoldersCopiedInto(write.source, write.destination, folders);
+    }
+    return folders;
+}
+
+// How many mounts of this process's view show each file system (by its device numbers);
+// nothing when the system does not tell.
+std::optional<std::unordered_map<dev_t, int>> MountsByDevice()
+{
+    const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string table;
+    char buffer[16384];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
+        table.append(buffer, static_cast<std::size_t>(n));
+    ::close(fd);
+    std::unordered_map<dev_t, int> mounts;
+    for (std::string_view rest = table; !rest.empty();) {
+        std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()));
+        rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+        // "36 35 98:0 /root /mount/point options ...": the third field is major:minor.
+        for (int field = 0; field < 2; ++field)
+            line.remove_prefix(std::min(line.find(' ') + 1, line.size()));
+        unsigned major = 0, minor = 0;
+        const char* const end = line.data() + line.size();
+        const auto [colon, error] = std::from_chars(line.data(), end, major);
+        if (error == std::errc() && colon != end && *colon == ':' &&
+            std::from_chars(colon + 1, end, minor).ec == std::errc())
+            ++mounts[makedev(major, minor)];
+    }
+    if (mounts.empty())
+        return std::nullopt;
+    return mounts;
+}
+
+// Whether one of `folders` is on a file system that more than one mount shows (or the system
+// does not tell): only there can a folder of the trees stand at a path outside them.
+bool MayBeShownTwice(const std::vector<std::string>& folders)
+{
+    const std::optional<std::unordered_map<dev_t, int>> mounts = MountsByDevice();
+    if (!mounts)
+        return true;
+    return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
+        const std::optional<struct stat> st = FolderAt(folder);
+        const auto found = st ? mounts->find(st->st_dev) : mounts->end();
+        return st && (found == mounts->end() || found->second != 1);
+    });
 }
 
 } // namespace
@@ -89,69 +159,120 @@ std::optional<FolderNesting> FindInCopy(const FolderTrees& trees, const fs::path
 void FolderTrees::AddTree(const std::string& root, bool byTopFolder)
 {
     roots_.push_back(root);
-    trees_.push_back(root);
-    const int fd = ::open(root.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0)
-        Walk(fd, root, trees_.size() - 1, byTopFolder, true);
-}
-
-void FolderTrees::Take(const struct stat& st, const std::string& path, std::size_t tree)
-{
-    folders_.emplace(Id{st.st_dev, st.st_ino}, Met{path, tree});
-}
-
-// Takes the folder open at `fd` (closed here) and the folders below it, each once: a folder
-// met again (a bind mount of a folder inside itself, a tree already taken) is not walked again.
-void FolderTrees::Walk(int fd, const std::string& path, std::size_t tree, bool byTopFolder, bool top)
-{
+    rootsMet_.push_back(std::string::npos);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !folders_.emplace(Id{st.st_dev, st.st_ino}, Met{path, tree}).second) {
-        ::close(fd);
+    if (::stat(root.c_str(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        !folders_.emplace(Id{st.st_dev, st.st_ino}, met_.size()).second)
         return;
+    std::size_t tree = std::string::npos;
+    if (!byTopFolder) {
+        trees_.push_back(root);
+        tree = trees_.size() - 1;
     }
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    std::vector<std::string> names;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        struct stat child {};
-        if (entry->d_type == DT_DIR ||
-            (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(dir), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) == 0 &&
-             S_ISDIR(child.st_mode)))
-            names.emplace_back(name);
-    }
-    for (const std::string& name : names) {
-        const std::string below = path + "/" + name;
-        std::size_t in = tree;
-        if (byTopFolder && top) {
-            trees_.push_back(below);
-            in = trees_.size() - 1;
-        }
-        const int sub = ::openat(::dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat child {};
-        if (sub >= 0)
-            Walk(sub, below, in, byTopFolder, false);
-        // A folder that cannot be entered is still a folder of the tree.
-        else if (::fstatat(::dirfd(dir), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(child.st_mode))
-            Take(child, below, in);
-    }
-    ::closedir(dir);
+    rootsMet_.back() = met_.size();
+    met_.push_back({std::string::npos, root, tree, st.st_nlink, false});
 }
 
-std::optional<FolderTrees::Folder> FolderTrees::Find(const std::string& path) const
+void FolderTrees::TakeEveryFolder()
+{
+    for (const std::size_t at : rootsMet_) {
+        if (at == std::string::npos || met_[at].walked)
+            continue;
+        met_[at].walked = true;
+        const int fd = ::open(met_[at].name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        Walk(fd, at, met_[at].links);
+        ::close(fd);
+    }
+}
+
+// Takes the folders below the folder open at `fd`, met as `at`, each once: a folder met again (a
+// bind mount of a folder inside itself, a tree already taken) is not walked again. A folder's
+// link count tells how many folders it holds (its name, its "." and each one's ".."): one that
+// holds none is not opened, and a folder's list is read no further than its last folder.
+void FolderTrees::Walk(int fd, std::size_t at, nlink_t links)
+{
+    if (entries_.empty())
+        entries_.resize(32768);
+    // Some file systems count no links for folders (btrfs gives one): then every entry is read.
+    nlink_t left = links >= 2 ? links - 2 : ~nlink_t(0);
+    std::vector<std::pair<std::size_t, nlink_t>> below;
+    for (ssize_t n; left > 0 && (n = ::getdents64(fd, entries_.data(), entries_.size())) > 0;) {
+        for (ssize_t offset = 0; offset < n && left > 0;) {
+            const auto* entry = reinterpret_cast<const dirent64*>(entries_.data() + offset);
+            offset += entry->d_reclen;
+            const std::string_view name(entry->d_name);
+            if ((entry->d_type != DT_DIR && entry->d_type != DT_UNKNOWN) || name == "." || name == "..")
+                continue;
+            struct stat st {};
+            if (::fstatat(fd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISDIR(st.st_mode))
+                continue;
+            --left;
+            if (!folders_.emplace(Id{st.st_dev, st.st_ino}, met_.size()).second)
+                continue;
+            // Right below a root told by its top folders, each folder tells its own tree.
+            std::size_t tree = met_[at].tree;
+            if (tree == std::string::npos) {
+                trees_.push_back(met_[at].name + "/" + std::string(name));
+                tree = trees_.size() - 1;
+            }
+            met_.push_back({at, std::string(name), tree, 0, false});
+            if (st.st_nlink != 2)
+                below.emplace_back(met_.size() - 1, st.st_nlink);
+        }
+    }
+    for (const auto& [folder, folderLinks] : below) {
+        // A folder that cannot be entered is still a folder of the tree.
+        const int sub = ::openat(fd, met_[folder].name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (sub < 0)
+            continue;
+        Walk(sub, folder, folderLinks);
+        ::close(sub);
+    }
+}
+
+std::string FolderTrees::PathOf(std::size_t at) const
+{
+    const Met& met = met_[at];
+    return met.parent == std::string::npos ? met.name : PathOf(met.parent) + "/" + met.name;
+}
+
+std::string FolderTrees::TreeOf(std::size_t at) const
+{
+    return met_[at].tree == std::string::npos ? met_[at].name : trees_[met_[at].tree];
+}
+
+std::optional<std::size_t> FolderTrees::IndexOf(const std::string& path) const
 {
     const std::optional<struct stat> st = FolderAt(path);
     if (!st)
         return std::nullopt;
     const auto found = folders_.find(Id{st->st_dev, st->st_ino});
-    if (found == folders_.end())
+    return found == folders_.end() ? std::nullopt : std::optional<std::size_t>(found->second);
+}
+
+std::optional<FolderTrees::Folder> FolderTrees::Find(const std::string& path) const
+{
+    const std::optional<std::size_t> at = IndexOf(path);
+    if (!at)
         return std::nullopt;
-    return Folder{found->second.path, trees_[found->second.tree]};
+    return Folder{PathOf(*at), TreeOf(*at)};
+}
+
+std::optional<FolderTrees::Folder> FolderTrees::FindInnermost(const std::vector<std::string>& chain) const
+{
+    for (std::size_t i = 0; i < chain.size(); ++i) {
+        const std::optional<std::size_t> at = IndexOf(chain[i]);
+        if (!at)
+            continue;
+        Folder found{PathOf(*at), TreeOf(*at)};
+        // A root told by its top folders, its folders not taken: the top folder on the way.
+        if (i > 0 && met_[*at].tree == std::string::npos)
+            found.tree += "/" + fs::path(chain[i - 1]).filename().string();
+        return found;
+    }
+    return std::nullopt;
 }
 
 FolderTrees DatabaseFolders(const std::string& database, const std::string& deviceFolder)
@@ -172,45 +293,37 @@ FolderTrees DatabaseFolders(const std::string& database, const std::string& devi
     return trees;
 }
 
-std::optional<FolderNesting> FindNesting(const FolderTrees& trees, const std::string& project,
+std::optional<FolderNesting> FindNesting(FolderTrees& trees, const std::string& project,
                                          const std::vector<TreeWrite>& writes)
 {
     // A project folder that holds a root of the trees (the folder itself is one of theirs).
     if (const std::optional<struct stat> folder = FolderAt(project)) {
         for (const std::string& root : trees.Roots()) {
-            const std::vector<fs::path> around = FoldersAround(root);
+            const std::vector<std::string> around = FoldersAround(root);
             for (std::size_t i = 1; i < around.size(); ++i)
                 if (const std::optional<struct stat> st = FolderAt(around[i]); st && SameFolder(*st, *folder))
                     return FolderNesting{true, root, project};
         }
     }
-    // The project folder, or where it is to be made, and every folder around it.
-    for (const fs::path& around : FoldersAround(NearestExistingFolder(project)))
-        if (const std::optional<FolderTrees::Folder> found = trees.Find(around))
-            return FolderNesting{false, found->tree, project};
-    // Inside a project folder that is a folder already (a link there is replaced by a new one):
-    // the folders down to each destination, and those a tree copy reaches.
-    if (!IsRealFolder(project))
-        return std::nullopt;
-    for (const TreeWrite& write : writes) {
-        const fs::path relative = fs::path(write.destination).lexically_relative(project);
-        if (relative.empty() || *relative.begin() == "..")
-            continue;
-        fs::path at(project);
-        bool there = true;
-        for (const fs::path& part : relative) {
-            if (part == ".")
-                continue;
-            at /= part;
-            there = IsRealFolder(at);
-            if (!there)
-                break;
-            if (const std::optional<FolderTrees::Folder> found = trees.Find(at))
-                return FolderNesting{false, found->path, at.string()};
-        }
-        if (there && !write.source.empty())
-            if (std::optional<FolderNesting> found = FindInCopy(trees, write.source, write.destination))
-                return found;
+    // The project folder, or where it is to be made, and every folder around it; inside a
+    // project folder that is a folder already (a link there is replaced by a new one), the
+    // folders the writes reach.
+    const std::vector<std::string> around = FoldersAround(NearestExistingFolder(project));
+    const std::vector<std::string> inside =
+        IsRealFolder(project) ? FoldersWrittenInside(project, writes) : std::vector<std::string>();
+    // The roots tell what lies in them wherever each folder has one real path; elsewhere a folder
+    // of theirs may stand at a path outside them, and every folder of theirs is asked about.
+    std::optional<FolderTrees::Folder> found = trees.FindInnermost(around);
+    std::vector<std::string> asked = around;
+    asked.insert(asked.end(), inside.begin(), inside.end());
+    if (!found && MayBeShownTwice(asked)) {
+        trees.TakeEveryFolder();
+        found = trees.FindInnermost(around);
     }
+    if (found)
+        return FolderNesting{false, found->tree, project};
+    for (const std::string& folder : inside)
+        if (const std::optional<FolderTrees::Folder> met = trees.Find(folder))
+            return FolderNesting{false, met->path, folder};
     return std::nullopt;
 }

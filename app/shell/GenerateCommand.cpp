@@ -132,9 +132,11 @@ bool RefuseNestedProject(const CDev_Parent& dev, int ide, const std::string& iar
 {
     if (dev.devFolder.empty())
         return false;
-    const FolderTrees database = DatabaseFolders(dev.TemplateSources().roots.front(), dev.devFolder);
+    FolderTrees database = DatabaseFolders(dev.TemplateSources().roots.front(), dev.devFolder);
+    // Only a project folder that is there already holds folders the writes could meet.
+    const bool there = IsDirectory(project) && !IsSymbolicLink(project);
     const std::optional<FolderNesting> nested =
-        FindNesting(database, project, dev.ProjectWrites(ide, iarVersion, project));
+        FindNesting(database, project, there ? dev.ProjectWrites(ide, iarVersion, project) : std::vector<TreeWrite>());
     if (!nested)
         return false;
     ShowNestedCopy(nested->source, nested->destination, nested->sourceInside);

@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // "inside SOURCE | DESTINATION", "around SOURCE | DESTINATION" or "apart".
-std::string Nesting(const FolderTrees& trees, const std::string& project, const std::vector<TreeWrite>& writes = {})
+std::string Nesting(FolderTrees trees, const std::string& project, const std::vector<TreeWrite>& writes = {})
 {
     const std::optional<FolderNesting> found = FindNesting(trees, project, writes);
     if (!found)
@@ -106,7 +106,8 @@ TEST(FindNesting, TakesAFolderShownUnderAnotherPathForItself)
 TEST(DatabaseFolders, TakeEveryFolderOfTheDatabaseToldByItsDeviceFolder)
 {
     const std::string db = SampleDevInfoDir();
-    const FolderTrees trees = DatabaseFolders(db, db + "/dev_TQ4D");
+    FolderTrees trees = DatabaseFolders(db, db + "/dev_TQ4D");
+    trees.TakeEveryFolder();
     std::string wrong;
     int folders = 1;
     if (const auto found = trees.Find(db); !found || found->path != db || found->tree != db)
@@ -158,7 +159,8 @@ TEST(DatabaseFolders, AreTheWholeTreeOfTheDatabaseAndItsDeviceFoldersElsewhere)
         {db + "/dev_A/Package.txt", ""},
     };
     const auto answers = [&] {
-        const FolderTrees trees = DatabaseFolders(db, db + "/dev_A");
+        FolderTrees trees = DatabaseFolders(db, db + "/dev_A");
+        trees.TakeEveryFolder();
         std::string out;
         for (const Case& c : cases) {
             const auto found = trees.Find(c.path);
@@ -173,7 +175,8 @@ TEST(DatabaseFolders, AreTheWholeTreeOfTheDatabaseAndItsDeviceFoldersElsewhere)
     const std::string mounted = RunInChild([&] {
         if (!BindMount(db + "/dev_proj/Source", t / "mnt") || !BindMount(t / "outside", db + "/dev_A/mounted"))
             return std::string("no mount");
-        const FolderTrees trees = DatabaseFolders(db, db + "/dev_A");
+        FolderTrees trees = DatabaseFolders(db, db + "/dev_A");
+        trees.TakeEveryFolder();
         std::string out = answers();
         for (const std::string& path : {t / "mnt", t / "outside"}) {
             const auto found = trees.Find(path);
