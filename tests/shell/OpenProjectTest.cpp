@@ -475,21 +475,48 @@ TEST_F(OpenProjectTest, ANewProjectWithoutItsLockIsMadeOnlyWhenTheUserSaysSo)
 }
 
 // A project folder that may not be written holds no lock file: the same question, with the
-// system's reason for the lock file that could not be made.
+// system's reason for the lock file that could not be made, and what opening without a lock
+// then does: the settings cannot be saved there, which leaving tells, offering to stay.
 TEST_F(OpenProjectTest, AProjectFolderThatMayNotBeWrittenCannotLockItsProjects)
 {
     fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string report = RunInChild([&] {
         if (!DropFileOverride())
             return std::string("privileges kept");
-        if (!Open({MsgAnswer::Yes}))
-            return std::string("not opened");
-        const auto texts = ctx.messageTexts();
-        return (texts.empty() ? std::string() : texts[0].substr(0, texts[0].find("\nAnother"))) +
-               (CurrentProjectOwnership().readOnly ? " | read-only" : " | owner");
+        std::string out;
+        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+            if (!Open({answer}))
+                return std::string("not opened");
+            const auto texts = ctx.messageTexts();
+            out += (texts.empty() ? std::string() : texts[0]) +
+                   (CurrentProjectOwnership().readOnly ? " | read-only\n" : " | owner\n");
+            if (answer == MsgAnswer::No) {
+                CDev_Parent* dev = CurrentDevice();
+                dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+                ctx.messages.shown.clear();
+                ctx.messages.answers = {MsgAnswer::No};
+                const bool left = app->SaveBeforeExit();
+                out += std::string(left ? "left" : "stayed") + " | " +
+                       (ctx.messageTexts().empty() ? std::string() : ctx.messageTexts()[0]) + "\n";
+            }
+            Close();
+        }
+        return out;
     });
     fs::permissions(list, fs::perms::owner_all);
-    EXPECT_EQ(report, "The project \"demo\" could not be locked:\n" + list + "/demo.lock\n(Permission denied) | read-only");
+    if (report == "privileges kept")
+        GTEST_SKIP() << "file permissions cannot be made to count here";
+    const std::string question = "The project \"demo\" could not be locked:\n" + list +
+                                 "/demo.lock\n(Permission denied)\nAnother Vantrix could then open it too and save "
+                                 "over its settings.\nOpen it read-only? (Y/N)\nYes: it shows the settings as last "
+                                 "saved; they can be looked at and generated from, but not saved.\nNo: it opens "
+                                 "without a lock, but its settings cannot be saved while the folder\n" + list +
+                                 "\nmay not be written; leaving then says so and offers to keep the program open to "
+                                 "fix it.";
+    EXPECT_EQ(report, question + " | read-only\n" + question + " | owner\nleft | Could not save the project data file\n" +
+                          list + "/demo.vda\n(Permission denied)\n\nThe changes of this session are not saved.\nKeep "
+                          "the program open to fix it? (Y/N)\n");
+    EXPECT_FALSE(Ticked(ReadFileBytes(list + "/demo.vda"), "TIMER1"));
 }
 
 TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
