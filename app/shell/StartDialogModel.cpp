@@ -17,6 +17,7 @@
 #include "FileOps.h"
 #include "GenerateCommand.h"
 #include "InputFile.h"
+#include "KeptSessionSettings.h"
 #include "ProjectDescriptor.h"
 #include "ProjectLock.h"
 #include "TextUtil.h"
@@ -417,8 +418,12 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
         CurrentProjectOwnership() = std::move(owner);
     if (newProject) {
         RemoveFile(g_strVdaPath);
+        SetAsideKeptSessionSettings(g_strVdaPath);
         dev->ResetDefaults();
         PreselectNewProjectPins();
+    } else if (!CurrentProjectOwnership().readOnly) {
+        // Settings a logout kept beside the data file are told before the data file is read.
+        OfferKeptSessionSettings(*dev, g_strVdaPath);
     }
     outcome = Outcome::Ok;
     return true;
