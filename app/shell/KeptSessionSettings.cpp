@@ -114,11 +114,12 @@ std::vector<std::string> RecordsNotReadBack(const CDev_Parent& dev, const std::s
         if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(std::move(name));
     };
+    std::set<std::string> named;
     for (std::size_t i = 0; i < kept.size(); ++i)
-        if (!backSet.count(kept[i]))
+        if (!backSet.count(kept[i]) && named.insert(RecordName(kept[i])).second)
             add(RecordName(kept[i]) + (i + 1 == kept.size() && !text.ends_with('\n') ? " (cut short)" : ""));
     for (const std::string_view line : back)
-        if (!keptSet.count(line))
+        if (!keptSet.count(line) && named.insert(RecordName(line)).second)
             add(RecordName(line));
     // A difference of order or line ends alone still names the first record that differs.
     if (names.empty())
@@ -222,6 +223,8 @@ void OfferKeptSessionSettings(const CDev_Parent& dev, const std::string& dataFil
     const std::vector<std::string> copies = KeptSessionCopies(dataFile);
     if (copies.empty())
         return;
+    // The data file is read afresh at this open, whatever an earlier session of this run knew.
+    ForgetProjectDataFile(dataFile);
     // One a time, the newest first: the others are told at the next opens.
     const std::string& copy = copies.front();
     const InputFile kept = ReadInputFile(copy);
