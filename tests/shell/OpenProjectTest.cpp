@@ -677,6 +677,7 @@ TEST_F(OpenProjectTest, KeptSettingsAreToldAtTheNextOpenAndTakenOrLeft)
         ASSERT_TRUE(Ticked(kept, "TIMER1"));
         ASSERT_TRUE(Open({answer}));
         EXPECT_EQ(ctx.messageTexts(), Texts{KeptQuestion(copy)});
+        ASSERT_FALSE(ctx.messages.shown.empty());
         EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::YesNo);
         EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), take ? kept : theirs);
         EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
@@ -732,6 +733,7 @@ TEST_F(OpenProjectTest, AKeptCopyThatCannotBeTakenIsToldAndLeftAsItIs)
         EXPECT_EQ(ctx.messageTexts(), Texts{KeptLine(copy) + "They cannot be taken: " + c.why +
                                             ".\nThe file is left as it is, and the project opens with the settings "
                                             "of its data file."});
+        ASSERT_FALSE(ctx.messages.shown.empty());
         EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::Ok);
         EXPECT_FALSE(Enabled("TIMER1"));
         Close();
