@@ -109,9 +109,36 @@ std::vector<std::string> FoldersWrittenInside(const std::string& project, const 
     return folders;
 }
 
-// How many mounts of this process's view show each file system (by its device numbers);
-// nothing when the system does not tell.
-std::optional<std::unordered_map<dev_t, int>> MountsByDevice()
+// The mounts of this process's view: how many show each file system (by its device numbers),
+// and the real path of each.
+struct Mounts {
+    std::unordered_map<dev_t, int> byDevice;
+    std::vector<std::string> points;
+};
+
+// A mount point as the table writes it: a blank, tab, line feed or backslash as "\" and three
+// octal digits.
+std::string Unescaped(std::string_view field)
+{
+    std::string out;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 3 < field.size()) {
+            int value = 0;
+            const char* const digits = field.data() + i + 1;
+            if (const auto [end, error] = std::from_chars(digits, digits + 3, value, 8);
+                error == std::errc() && end == digits + 3) {
+                out += static_cast<char>(value);
+                i += 3;
+                continue;
+            }
+        }
+        out += field[i];
+    }
+    return out;
+}
+
+// Nothing when the system does not tell.
+std::optional<Mounts> ReadMounts()
 {
     const int fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
     if (fd < 0)
@@ -121,37 +148,51 @@ std::optional<std::unordered_map<dev_t, int>> MountsByDevice()
     for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;)
         table.append(buffer, static_cast<std::size_t>(n));
     ::close(fd);
-    std::unordered_map<dev_t, int> mounts;
+    Mounts mounts;
     for (std::string_view rest = table; !rest.empty();) {
-        std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()));
+        const std::string_view line = rest.substr(0, std::min(rest.find('\n'), rest.size()));
         rest.remove_prefix(std::min(line.size() + 1, rest.size()));
-        // "36 35 98:0 /root /mount/point options ...": the third field is major:minor.
-        for (int field = 0; field < 2; ++field)
-            line.remove_prefix(std::min(line.find(' ') + 1, line.size()));
+        // "36 35 98:0 /root /mount/point options ...": major:minor, then the mount point.
+        std::string_view fields[5];
+        std::string_view left = line;
+        for (std::string_view& field : fields) {
+            const std::size_t end = std::min(left.find(' '), left.size());
+            field = left.substr(0, end);
+            left.remove_prefix(std::min(end + 1, left.size()));
+        }
         unsigned major = 0, minor = 0;
-        const char* const end = line.data() + line.size();
-        const auto [colon, error] = std::from_chars(line.data(), end, major);
-        if (error == std::errc() && colon != end && *colon == ':' &&
-            std::from_chars(colon + 1, end, minor).ec == std::errc())
-            ++mounts[makedev(major, minor)];
+        const char* const end = fields[2].data() + fields[2].size();
+        const auto [colon, error] = std::from_chars(fields[2].data(), end, major);
+        if (error != std::errc() || colon == end || *colon != ':' ||
+            std::from_chars(colon + 1, end, minor).ec != std::errc() || fields[4].empty())
+            continue;
+        ++mounts.byDevice[makedev(major, minor)];
+        mounts.points.push_back(Unescaped(fields[4]));
     }
-    if (mounts.empty())
+    if (mounts.points.empty())
         return std::nullopt;
     return mounts;
 }
 
-// Whether one of `folders` is on a file system that more than one mount shows (or the system
-// does not tell): only there can a folder of the trees stand at a path outside them.
-bool MayBeShownTwice(const std::vector<std::string>& folders)
+// Whether the folder at `folder` is on a file system that more than one mount shows, or one the
+// system does not tell of: only there can a folder of the trees stand at a path outside them.
+bool ShownTwice(const std::optional<Mounts>& mounts, const std::string& folder)
 {
-    const std::optional<std::unordered_map<dev_t, int>> mounts = MountsByDevice();
+    const std::optional<struct stat> st = FolderAt(folder);
+    if (!st)
+        return false;
     if (!mounts)
         return true;
-    return std::any_of(folders.begin(), folders.end(), [&](const std::string& folder) {
-        const std::optional<struct stat> st = FolderAt(folder);
-        const auto found = st ? mounts->find(st->st_dev) : mounts->end();
-        return st && (found == mounts->end() || found->second != 1);
-    });
+    const auto found = mounts->byDevice.find(st->st_dev);
+    return found == mounts->byDevice.end() || found->second != 1;
+}
+
+// Whether a mount lies inside the folder whose real path is `real`.
+bool MountInside(const Mounts& mounts, const std::string& real)
+{
+    const std::string prefix = real == "/" ? real : real + "/";
+    return std::any_of(mounts.points.begin(), mounts.points.end(),
+                       [&](const std::string& point) { return point.size() > prefix.size() && point.starts_with(prefix); });
 }
 
 } // namespace
@@ -305,22 +346,27 @@ std::optional<FolderNesting> FindNesting(FolderTrees& trees, const std::string& 
                     return FolderNesting{true, root, project};
         }
     }
-    // The project folder, or where it is to be made, and every folder around it; inside a
-    // project folder that is a folder already (a link there is replaced by a new one), the
-    // folders the writes reach.
+    // The project folder, or where it is to be made, and every folder around it. The roots tell
+    // what lies in them wherever each folder has one real path; elsewhere a folder of theirs may
+    // stand at a path outside them, and every folder of theirs is asked about.
     const std::vector<std::string> around = FoldersAround(NearestExistingFolder(project));
-    const std::vector<std::string> inside =
-        IsRealFolder(project) ? FoldersWrittenInside(project, writes) : std::vector<std::string>();
-    // The roots tell what lies in them wherever each folder has one real path; elsewhere a folder
-    // of theirs may stand at a path outside them, and every folder of theirs is asked about.
-    std::optional<FolderTrees::Folder> found = trees.FindInnermost(around);
-    std::vector<std::string> asked = around;
-    asked.insert(asked.end(), inside.begin(), inside.end());
-    if (!found && MayBeShownTwice(asked)) {
-        trees.TakeEveryFolder();
-        found = trees.FindInnermost(around);
+    if (const std::optional<FolderTrees::Folder> found = trees.FindInnermost(around))
+        return FolderNesting{false, found->tree, project};
+    const std::optional<Mounts> mounts = ReadMounts();
+    bool walk = std::any_of(around.begin(), around.end(), [&](const std::string& f) { return ShownTwice(mounts, f); });
+    // Inside a project folder that is a folder already (a link there is replaced by a new one),
+    // the folders the writes reach: one of theirs can be there only on a file system shown
+    // twice, or through a mount inside the project folder.
+    std::vector<std::string> inside;
+    if (IsRealFolder(project) && !around.empty() &&
+        (walk || !mounts || MountInside(*mounts, around.front()))) {
+        inside = FoldersWrittenInside(project, writes);
+        walk = walk || std::any_of(inside.begin(), inside.end(), [&](const std::string& f) { return ShownTwice(mounts, f); });
     }
-    if (found)
+    if (!walk)
+        return std::nullopt;
+    trees.TakeEveryFolder();
+    if (const std::optional<FolderTrees::Folder> found = trees.FindInnermost(around))
         return FolderNesting{false, found->tree, project};
     for (const std::string& folder : inside)
         if (const std::optional<FolderTrees::Folder> met = trees.Find(folder))

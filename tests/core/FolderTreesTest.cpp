@@ -230,4 +230,29 @@ TEST(FindNesting, LooksIntoTheFoldersAWriteReachesInsideTheProject)
     }
 }
 
+// A folder of a database on a file system of its own (a tmpfs here), mounted where the copy
+// writes inside a project folder whose own file system no second mount shows: found through
+// the mount inside the project folder, whose path holds a blank.
+TEST(FindNesting, FindsAFolderOfTheDatabaseMountedIntoTheProjectFromAnotherFileSystem)
+{
+    TempDir t;
+    const std::string fs = t / "fs", project = t / "my proj";
+    fs::create_directories(fs);
+    fs::create_directories(project + "/source/main");
+    const std::string report = RunInChild([&] {
+        if (!MountSmallTmpfs(fs, 1 << 20))
+            return std::string("no mount");
+        const std::string db = fs + "/DevInfo", dev = db + "/dev_A";
+        WriteFileBytes(dev + "/Package.txt", "*F A 1 X\n");
+        fs::create_directories(dev + "/CSource/Source/Main");
+        if (!BindMount(dev + "/CSource/Source/Main", project + "/source/main"))
+            return std::string("no mount");
+        return Nesting(DatabaseFolders(db, dev), project,
+                       {{dev + "/CSource/Source", ResolveNoCase(project + "/Source")}});
+    });
+    if (report == "no mount")
+        GTEST_SKIP() << "no mount can be made here";
+    EXPECT_EQ(report, "inside " + fs + "/DevInfo/dev_A/CSource/Source/Main | " + project + "/source/main");
+}
+
 } // namespace
