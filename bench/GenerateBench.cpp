@@ -21,6 +21,7 @@
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "DeviceDatabase.h"
+#include "FolderTrees.h"
 #include "GenerateCommand.h"
 
 namespace fs = std::filesystem;
@@ -290,6 +291,29 @@ void BesideTheFloor(benchmark::State& state, bool again)
     App().messageBox = nullptr;
 }
 
+// The generation's check of where it writes, alone, for a project folder still to be made in
+// the workspace: as the generation runs it (the database's roots, and its every folder only
+// where a mount shows a file system twice), and with the walk of every folder of the sample
+// database forced (`walked`). `folders` is the folders known at the end.
+void FolderCheck(benchmark::State& state, bool walk)
+{
+    CDev_Parent* dev = Device(Sample::Tq4d201);
+    const std::string project = WorkFolder() + "/check";
+    const std::vector<TreeWrite> writes = dev->ProjectWrites(kIdeKeil, "", project);
+    std::size_t folders = 0;
+    for (auto _ : state) {
+        FolderTrees database = DatabaseFolders(dev->TemplateSources().roots.front(), dev->devFolder);
+        if (walk)
+            database.TakeEveryFolder();
+        if (FindNesting(database, project, writes))
+            state.SkipWithError("the project folder was refused");
+        folders = database.FolderCount();
+    }
+    state.counters["folders"] = static_cast<double>(folders);
+}
+
+void FolderCheckAsRun(benchmark::State& state) { FolderCheck(state, false); }
+void FolderCheckWalked(benchmark::State& state) { FolderCheck(state, true); }
 void PlainCopyFresh(benchmark::State& state) { PlainCopy(state, Sample::Tq4d201, false); }
 void PlainCopyAgain(benchmark::State& state) { PlainCopy(state, Sample::Tq4d201, true); }
 void GenerateFresh(benchmark::State& state) { Generate(state, Sample::Tq4d201, false); }
@@ -299,6 +323,8 @@ void ConfiguredAgain(benchmark::State& state) { BesideTheFloor(state, true); }
 
 } // namespace
 
+BENCHMARK(FolderCheckAsRun)->Unit(benchmark::kMillisecond);
+BENCHMARK(FolderCheckWalked)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainCopyFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(GenerateFresh)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainCopyAgain)->Unit(benchmark::kMillisecond);

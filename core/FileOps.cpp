@@ -4,11 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <charconv>
 #include <filesystem>
-#include <mutex>
-#include <poll.h>
-#include <sys/sysmacros.h>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,6 +18,7 @@
 #include "AtomicFileWriter.h"
 #include "FileFailure.h"
 #include "FileTransaction.h"
+#include "FolderTrees.h"
 #include "InputFile.h"
 #include "TextUtil.h"
 
@@ -123,34 +120,6 @@ FolderId IdOf(const fs::path& path)
     return {st.st_dev, st.st_ino, true};
 }
 
-// Whether `path` or one of the folders it lies in (as far as they exist) is the folder `id`.
-bool ChainHolds(fs::path path, const FolderId& id)
-{
-    for (;;) {
-        if (IdOf(path) == id)
-            return true;
-        const fs::path parent = path.parent_path();
-        if (parent.empty() || parent == path)
-            return false;
-        path = parent;
-    }
-}
-
-// The folder of `set` that `path` or one of the folders it lies in (as far as they exist) is.
-std::optional<std::string> ChainIn(fs::path path, const FolderSet& set)
-{
-    // A folder the set's paths alone tell of lies in its trees only when `path` does, which
-    // the callers see by the paths.
-    for (;;) {
-        if (std::optional<std::string> found = set.ShownElsewhere(path.string()) ? set.Find(path.string()) : std::nullopt)
-            return found;
-        const fs::path parent = path.parent_path();
-        if (parent.empty() || parent == path)
-            return std::nullopt;
-        path = parent;
-    }
-}
-
 constexpr const char* kDestinationInside = "The destination is a subtree of the source:";
 constexpr const char* kSourceInside = "The source is a subtree of the destination:";
 
@@ -189,18 +158,6 @@ const char* SpecialKind(fs::file_type type)
     default:
         return "not a regular file";
     }
-}
-
-// The path made absolute, with links, "." and ".." resolved; no trailing separator.
-fs::path Resolved(const std::string& path)
-{
-    std::error_code ec;
-    fs::path resolved = fs::weakly_canonical(fs::absolute(ResolveNoCase(path), ec), ec);
-    if (ec)
-        resolved = fs::absolute(path, ec).lexically_normal();
-    if (!resolved.has_filename() && resolved.has_parent_path() && resolved != resolved.root_path())
-        resolved = resolved.parent_path();
-    return resolved;
 }
 
 // Makes `path` a real folder: made when missing, a link standing there replaced by a folder
@@ -498,16 +455,14 @@ bool CopyTree(const std::string& source, const std::string& destination, std::st
     }
     // A copy into its own tree would copy what it writes, for ever: refused before anything is
     // written, wherever the destination shows a folder of the source.
-    FolderSet sourceFolders;
+    FolderTrees sourceFolders;
     sourceFolders.AddTree(root.string());
-    const char* nested = NestedTrees(root.string(), destination, &sourceFolders);
-    const std::optional<FolderOverlap> inside =
-        nested ? std::nullopt : FindFolderWrittenInto(sourceFolders, destination, {{root.string(), destination}});
-    if (nested || inside) {
-        const std::string at = inside ? inside->destination : destination;
-        RecordFileFailure(at, (nested ? nested : kDestinationInside) + (" " + root.string()));
+    if (const std::optional<FolderNesting> nested =
+            FindNesting(sourceFolders, destination, {{root.string(), destination}})) {
+        RecordFileFailure(nested->destination,
+                          (nested->sourceInside ? kSourceInside : kDestinationInside) + (" " + root.string()));
         if (failedPath)
-            *failedPath = at;
+            *failedPath = nested->destination;
         return false;
     }
     const fs::path parent = fs::path(destination).parent_path();
@@ -554,325 +509,13 @@ const std::vector<std::string>& SkippedEntries() { return Skipped(); }
 
 void ClearSkippedEntries() { Skipped().clear(); }
 
-const char* NestedTrees(const std::string& source, const std::string& destination, const FolderSet* sourceFolders)
+TreesNesting NestingOfFailure(const FileFailure& failure)
 {
-    const fs::path from = Resolved(source), to = Resolved(destination);
-    FolderSet walked;
-    if (!sourceFolders) {
-        walked.AddTree(from.string());
-        sourceFolders = &walked;
-    }
-    if (IsWithin(to, from) || ChainIn(to, *sourceFolders))
-        return kDestinationInside;
-    if (IsWithin(from, to) || ChainHolds(from, IdOf(to)))
-        return kSourceInside;
-    return nullptr;
-}
-
-void FolderSet::AddTree(const std::string& root, const std::string& real) { roots_.push_back({root, true, real}); }
-
-void FolderSet::AddFolder(const std::string& path, const std::string& real)
-{
-    roots_.push_back({path, false, real});
-}
-
-namespace {
-
-// How many mounts of this process's view show each file system (by its device numbers); empty
-// when the system does not tell. The table is read again only when the system marks it
-// changed (the file is pollable for that), or when the process is another (a child) or has
-// another view of the mounts.
-std::unordered_map<dev_t, int> MountsByDevice()
-{
-    struct Table {
-        std::mutex guard;
-        int fd = -1;
-        pid_t pid = 0;
-        ino_t view = 0;
-        std::unordered_map<dev_t, int> counts;
-    };
-    static Table& table = *new Table;  // used by the exit saves of statics that outlive it
-    const std::lock_guard<std::mutex> lock(table.guard);
-    struct stat view {};
-    if (::stat("/proc/self/ns/mnt", &view) != 0)
-        view.st_ino = 0;
-    const pid_t pid = ::getpid();
-    pollfd changed{table.fd, POLLPRI, 0};
-    if (table.fd >= 0 && table.pid == pid && table.view == view.st_ino && ::poll(&changed, 1, 0) == 0)
-        return table.counts;
-    // A child's copy of the parent's descriptor is left to the parent.
-    if (table.fd >= 0 && table.pid == pid)
-        ::close(table.fd);
-    table.counts.clear();
-    table.fd = ::open("/proc/self/mountinfo", O_RDONLY | O_CLOEXEC);
-    table.pid = pid;
-    table.view = view.st_ino;
-    std::string text;
-    char buffer[16384];
-    for (ssize_t n; table.fd >= 0 && (n = ::read(table.fd, buffer, sizeof buffer)) > 0;)
-        text.append(buffer, static_cast<std::size_t>(n));
-    std::string_view rest = text;
-    while (!rest.empty()) {
-        const std::size_t end = std::min(rest.find('\n'), rest.size());
-        std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(std::min(end + 1, rest.size()));
-        // "36 35 98:0 /root /mount/point options ...": the third field is major:minor.
-        for (int field = 0; field < 2 && !line.empty(); ++field)
-            line.remove_prefix(std::min(line.find(' ') + 1, line.size()));
-        unsigned major = 0, minor = 0;
-        const char* const last = line.data() + line.size();
-        const auto [colon, majorError] = std::from_chars(line.data(), last, major);
-        if (majorError != std::errc() || colon == last || *colon != ':' ||
-            std::from_chars(colon + 1, last, minor).ec != std::errc())
-            continue;
-        ++table.counts[makedev(major, minor)];
-    }
-    return table.counts;
-}
-
-} // namespace
-
-bool FolderSet::ShownElsewhere(const std::string& path) const
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && !ShownOnce(st.st_dev);
-}
-
-bool FolderSet::ShownOnce(dev_t device) const
-{
-    if (!mounts_)
-        mounts_ = MountsByDevice();
-    const auto found = mounts_->find(device);
-    return found != mounts_->end() && found->second == 1;
-}
-
-// A folder of a file system shown once has one real path: it lies in a tree exactly when that
-// path lies in the tree's.
-void FolderSet::KnowRealPaths() const
-{
-    if (realKnown_)
-        return;
-    realKnown_ = true;
-    std::error_code ec;
-    for (Root& root : roots_)
-        if (root.real.empty())
-            root.real = fs::canonical(root.path, ec).string();
-}
-
-bool FolderSet::MayBeInside(const std::string& path) const
-{
-    if (!mounts_)
-        mounts_ = MountsByDevice();
-    if (mounts_->empty() || std::any_of(mounts_->begin(), mounts_->end(), [](const auto& m) { return m.second > 1; }))
-        return true;
-    KnowRealPaths();
-    std::error_code ec;
-    const fs::path folder = fs::canonical(path, ec);
-    return ec || std::any_of(roots_.begin(), roots_.end(), [&](const Root& root) {
-        return !root.real.empty() && IsWithin(root.real, folder);
-    });
-}
-
-std::optional<std::string> FolderSet::FindByPath(const std::string& path, const std::string& real) const
-{
-    std::error_code ec;
-    KnowRealPaths();
-    const fs::path folder = real.empty() ? fs::canonical(path, ec) : fs::path(real);
-    if (folder.empty())
-        return std::nullopt;
-    for (const Root& root : roots_) {
-        if (root.real.empty() || !(root.tree ? IsWithin(folder, root.real) : folder == fs::path(root.real)))
-            continue;
-        const fs::path below = folder.lexically_relative(root.real);
-        return below.empty() || below == "." ? root.path : root.path + "/" + below.string();
-    }
-    return std::nullopt;
-}
-
-std::optional<std::string> FolderSet::Find(const std::string& path, const std::string& real) const
-{
-    struct stat st {};
-    if (roots_.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return std::nullopt;
-    if (ShownOnce(st.st_dev))
-        return FindByPath(path, real);
-    if (!walked_) {
-        walked_ = true;
-        for (const Root& root : roots_) {
-            struct stat r {};
-            if (!root.tree) {
-                if (::stat(root.path.c_str(), &r) == 0 && S_ISDIR(r.st_mode))
-                    paths_.emplace(Key{r.st_dev, r.st_ino}, root.path);
-            } else if (const int fd = ::open(root.path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); fd >= 0) {
-                Walk(fd, root.path);
-            }
-        }
-    }
-    const auto found = paths_.find(Key{st.st_dev, st.st_ino});
-    return found == paths_.end() ? std::nullopt : std::optional<std::string>(found->second);
-}
-
-// Takes the folder open at `fd` (closed here) and the folders below it, each once: a folder
-// met again (a bind mount of a folder inside itself) is not walked again.
-void FolderSet::Walk(int fd, const std::string& path) const
-{
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !paths_.emplace(Key{st.st_dev, st.st_ino}, path).second) {
-        ::close(fd);
-        return;
-    }
-    DIR* dir = ::fdopendir(fd);
-    if (!dir) {
-        ::close(fd);
-        return;
-    }
-    std::vector<std::string> folders;
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name(entry->d_name);
-        if (name == "." || name == "..")
-            continue;
-        struct stat child {};
-        if (entry->d_type == DT_DIR ||
-            (entry->d_type == DT_UNKNOWN && ::fstatat(::dirfd(dir), entry->d_name, &child, AT_SYMLINK_NOFOLLOW) == 0 &&
-             S_ISDIR(child.st_mode)))
-            folders.emplace_back(name);
-    }
-    for (const std::string& name : folders) {
-        const int sub = ::openat(::dirfd(dir), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        struct stat child {};
-        if (sub >= 0)
-            Walk(sub, path + "/" + name);
-        // A folder that cannot be entered is still a folder of the tree.
-        else if (::fstatat(::dirfd(dir), name.c_str(), &child, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(child.st_mode))
-            paths_.emplace(Key{child.st_dev, child.st_ino}, path + "/" + name);
-    }
-    ::closedir(dir);
-}
-
-FolderSet DatabaseFolders(const std::string& database, const std::string& deviceFolder)
-{
-    FolderSet set;
-    std::error_code ec;
-    // A device folder that is no link lies where the database does.
-    const fs::path real = fs::canonical(database, ec);
-    for (fs::directory_iterator it(database, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code kind;
-        const std::string name = it->path().filename().string();
-        if (StartsWithNoCase(name, "dev_") && it->is_directory(kind) &&
-            fs::is_regular_file(ResolveNoCase((it->path() / "Package.txt").string()), kind))
-            set.AddTree(it->path().string(), it->is_symlink(kind) || real.empty() ? std::string() : (real / name).string());
-    }
-    set.AddTree(deviceFolder);
-    // The database folder itself, without the folders in it that are no device's.
-    set.AddFolder(database, real.string());
-    return set;
-}
-
-namespace {
-
-// Whether a real folder (no link) stands at `path`.
-bool IsRealFolder(const fs::path& path)
-{
-    struct stat st {};
-    return ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-}
-
-// The first folder of `set` among `destination` and the folders below it that a copy of the
-// tree `source` reaches, matched as CopyTreeAt matches names; both stand there as folders.
-// Asks `set` about each folder once. A folder reached from the project folder through real
-// folders alone has the project folder's real path with its own names after it.
-class Asking {
-public:
-    Asking(const FolderSet& set, const std::string& project) : set_(set), project_(project)
-    {
-        std::error_code ec;
-        real_ = fs::canonical(project, ec);
-    }
-    std::optional<FolderOverlap> operator()(const fs::path& folder)
-    {
-        if (!asked_.insert(folder.string()).second)
-            return std::nullopt;
-        const fs::path below = folder.lexically_relative(project_);
-        const std::string real = real_.empty() || below.empty() ? std::string()
-                                 : below == "."                 ? real_.string()
-                                                                : (real_ / below).string();
-        if (const std::optional<std::string> found = set_.Find(folder.string(), real))
-            return FolderOverlap{*found, folder.string()};
-        return std::nullopt;
-    }
-
-private:
-    const FolderSet& set_;
-    fs::path project_, real_;
-    std::set<std::string> asked_;
-};
-
-std::optional<FolderOverlap> FindInCopy(Asking& ask, const fs::path& source, const fs::path& destination)
-{
-    if (std::optional<FolderOverlap> found = ask(destination))
-        return found;
-    std::error_code ec;
-    std::vector<fs::path> folders;
-    for (fs::directory_iterator it(source, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code kind;
-        if (fs::is_directory(it->symlink_status(kind)))
-            folders.push_back(it->path());
-    }
-    std::sort(folders.begin(), folders.end());
-    for (const fs::path& folder : folders) {
-        const std::string name = folder.filename().string();
-        const std::string match = MatchNoCase(destination, name);
-        const fs::path target = destination / (match.empty() ? name : match);
-        if (!IsRealFolder(target))
-            continue;
-        if (auto found = FindInCopy(ask, folder, target))
-            return found;
-    }
-    return std::nullopt;
-}
-
-} // namespace
-
-std::optional<FolderOverlap> FindFolderWrittenInto(const FolderSet& set, const std::string& project,
-                                                   const std::vector<TreeWrite>& writes)
-{
-    if (!IsRealFolder(project))
-        return std::nullopt;
-    Asking ask(set, project);
-    if (std::optional<FolderOverlap> found = ask(project))
-        return found;
-    if (!set.MayBeInside(project))
-        return std::nullopt;
-    for (const TreeWrite& write : writes) {
-        // The folders between the project folder and the destination.
-        const fs::path relative = fs::path(write.destination).lexically_relative(project);
-        if (relative.empty() || *relative.begin() == "..")
-            continue;
-        fs::path at(project);
-        bool there = true;
-        for (const fs::path& part : relative) {
-            if (part == ".")
-                continue;
-            at /= part;
-            there = IsRealFolder(at);
-            if (!there)
-                break;
-            if (std::optional<FolderOverlap> found = ask(at))
-                return found;
-        }
-        if (there && !write.source.empty())
-            if (auto found = FindInCopy(ask, write.source, write.destination))
-                return found;
-    }
-    return std::nullopt;
-}
-
-bool IsNestedTreesFailure(const FileFailure& failure)
-{
-    for (const char* words : {kDestinationInside, kSourceInside})
-        if (failure.reason.rfind(words, 0) == 0)
-            return true;
-    return false;
+    if (failure.reason.starts_with(kDestinationInside))
+        return TreesNesting::DestinationInside;
+    if (failure.reason.starts_with(kSourceInside))
+        return TreesNesting::SourceInside;
+    return TreesNesting::Apart;
 }
 
 int RemoveStaleTemporaries(const std::string& folder, const std::set<std::string>& targets)

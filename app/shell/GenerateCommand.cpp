@@ -12,6 +12,7 @@
 #include "FileFailure.h"
 #include "FileOps.h"
 #include "FileTransaction.h"
+#include "FolderTrees.h"
 #include "Shell.h"
 
 namespace {
@@ -67,11 +68,14 @@ std::string BaseName(const std::string& path)
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// A copy of a tree into itself, or into a folder it lies in, refused with both paths.
-void ShowNestedCopy(const std::string& source, const std::string& destination)
+// A copy of a tree into itself or into a folder it lies in, or into a folder that holds it,
+// refused with both paths and the words saying which lies in which.
+void ShowNestedCopy(const std::string& source, const std::string& destination, bool sourceInside)
 {
-    ShowMessage(CopyFolderErrorText(kCopyNested) + fmt::format("\n\nSource: {}\nDestination: {}", source, destination),
-                MsgIcon::Stop);
+    std::string text = CopyFolderErrorText(kCopyNested);
+    if (sourceInside)
+        text = text.substr(0, text.find('\n') + 1) + "\n\nThe source is a subtree of the destination.";
+    ShowMessage(text + fmt::format("\n\nSource: {}\nDestination: {}", source, destination), MsgIcon::Stop);
 }
 
 // The copy's Windows code; a failure records the file that failed (the source file when it
@@ -100,7 +104,7 @@ int CopyFolderCode(const std::string& source, const std::string& destinationPare
     if (LastFileFailure().path.empty())
         RecordFileFailure(failed);
     const FileFailure& failure = LastFileFailure();
-    if (IsNestedTreesFailure(failure))
+    if (NestingOfFailure(failure) != TreesNesting::Apart)
         return kCopyNested;
     if (failure.reading)
         return failure.error == EACCES || failure.error == EPERM ? kCopySourceDenied : kCopyReadFault;
@@ -118,28 +122,24 @@ void ShowCopyFailure(int code)
     ShowMessage(text, MsgIcon::Stop);
 }
 
-// A project folder inside the device's folder, or the device's folder inside the project
-// folder, would write into the database and copy the device's template trees into themselves;
-// so would a folder of the project that the generation writes into and that is a folder of the
-// database shown there (a bind mount, a container's volume). Refused before anything is
-// written, with the two paths.
+// A project folder that is a folder of the device database or lies in one (the device's own
+// folder, another device's, DevInfo itself), or one that holds the device's folder or the
+// database, would write into the database and copy the device's template trees into
+// themselves; so would a folder of the project that the generation writes into and that is a
+// folder of the database shown there (a bind mount, a container's volume). Refused before
+// anything is written, even while the project folder is still to be made, with the two paths.
 bool RefuseNestedProject(const CDev_Parent& dev, int ide, const std::string& iarVersion, const std::string& project)
 {
     if (dev.devFolder.empty())
         return false;
-    if (NestedTrees(dev.devFolder, project)) {
-        ShowNestedCopy(dev.devFolder, project);
-        return true;
-    }
-    // A folder still to be made is none of the database's, nor is any folder made in it.
-    if (!IsDirectory(project) || IsSymbolicLink(project))
+    FolderTrees database = DatabaseFolders(dev.TemplateSources().roots.front(), dev.devFolder);
+    // Only a project folder that is there already holds folders the writes could meet.
+    const bool there = IsDirectory(project) && !IsSymbolicLink(project);
+    const std::optional<FolderNesting> nested =
+        FindNesting(database, project, there ? dev.ProjectWrites(ide, iarVersion, project) : std::vector<TreeWrite>());
+    if (!nested)
         return false;
-    const FolderSet database = DatabaseFolders(dev.TemplateSources().roots.front(), dev.devFolder);
-    const std::optional<FolderOverlap> overlap =
-        FindFolderWrittenInto(database, project, dev.ProjectWrites(ide, iarVersion, project));
-    if (!overlap)
-        return false;
-    ShowNestedCopy(overlap->source, overlap->destination);
+    ShowNestedCopy(nested->source, nested->destination, nested->sourceInside);
     return true;
 }
 
@@ -333,7 +333,7 @@ int CopyFolderShell(const std::string& source, const std::string& destinationPar
     std::string target;
     const int code = CopyFolderCode(source, destinationParent, from, target);
     if (code == kCopyNested)
-        ShowNestedCopy(source, target);
+        ShowNestedCopy(source, target, NestingOfFailure(LastFileFailure()) == TreesNesting::SourceInside);
     else if (code != 0)
         ShowCopyFailure(code);
     return code;

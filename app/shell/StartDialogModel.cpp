@@ -17,6 +17,7 @@
 #include "FileOps.h"
 #include "GenerateCommand.h"
 #include "InputFile.h"
+#include "KeptSessionSettings.h"
 #include "ProjectDescriptor.h"
 #include "ProjectLock.h"
 #include "TextUtil.h"
@@ -417,8 +418,12 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
         CurrentProjectOwnership() = std::move(owner);
     if (newProject) {
         RemoveFile(g_strVdaPath);
+        SetAsideKeptSessionSettings(g_strVdaPath);
         dev->ResetDefaults();
         PreselectNewProjectPins();
+    } else if (!CurrentProjectOwnership().readOnly) {
+        // Settings a logout kept beside the data file are told before the data file is read.
+        OfferKeptSessionSettings(*dev, g_strVdaPath);
     }
     outcome = Outcome::Ok;
     return true;
@@ -453,7 +458,8 @@ bool StartDialogModel::GoOnUnlocked(const std::string& base, bool newProject, Pr
 {
     // A folder that takes no new file cannot take a new project either: the descriptor's own
     // failure tells that, with its reason.
-    if (newProject && ::faccessat(AT_FDCWD, GetListFolder().c_str(), W_OK, AT_EACCESS) != 0)
+    const bool folderWritable = ::faccessat(AT_FDCWD, GetListFolder().c_str(), W_OK, AT_EACCESS) == 0;
+    if (newProject && !folderWritable)
         return true;
     const std::string told =
         Sprintf("The project \"%s\" could not be locked:\n%s\n(%s)\nAnother Vantrix could then open it too and "
@@ -462,10 +468,17 @@ bool StartDialogModel::GoOnUnlocked(const std::string& base, bool newProject, Pr
     if (newProject)
         return ShowMessage(told + "\nMake it without a lock? (Y/N)", MsgIcon::Exclamation, MsgButtons::YesNo) ==
                MsgAnswer::Yes;
+    // A save replaces the data file in its folder: one that may not be written takes none.
+    const std::string unlocked =
+        folderWritable ? std::string("No: it opens without a lock, and its settings are saved.")
+                       : Sprintf("No: it opens without a lock, but its settings cannot be saved while the folder\n%s\n"
+                                 "may not be written; leaving then says so and offers to keep the program open to "
+                                 "fix it.",
+                                 GetListFolder());
     const std::string question = told + "\nOpen it read-only? (Y/N)\n"
                                         "Yes: it shows the settings as last saved; they can be looked at and "
-                                        "generated from, but not saved.\n"
-                                        "No: it opens without a lock, and its settings are saved.";
+                                        "generated from, but not saved.\n" +
+                                 unlocked;
     if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) == MsgAnswer::Yes) {
         owner.readOnly = true;
         owner.readOnlyReason = "Opened read-only: the project could not be locked";

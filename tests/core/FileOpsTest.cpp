@@ -260,79 +260,6 @@ TEST(CopyTree, RefusesADestinationInsideTheSourceOrASourceInsideTheDestination)
     EXPECT_EQ(ReadFileBytes(t / "src2/Main/main.c"), "int main;");
 }
 
-TEST(NestedTrees, ComparesResolvedPathsComponentByComponent)
-{
-    TempDir t;
-    fs::create_directories(t / "DevInfo/dev_A/CSource");
-    fs::create_symlink(t / "DevInfo", t / "link");
-    const std::string inside = "The destination is a subtree of the source:";
-    const std::string around = "The source is a subtree of the destination:";
-    struct Case {
-        std::string destination;
-        std::string nested;   // "" when apart
-    } cases[] = {
-        {t / "DevInfo/dev_A/CSource/Source", inside},
-        {t / "DevInfo/dev_A", inside},
-        {t / "DevInfo/dev_A/", inside},
-        {t / "link/dev_A/new", inside},
-        {t / "DevInfo/DEV_a/csource", inside},
-        {t / "DevInfo", around},
-        {t / "link", around},
-        {t / "DevInfo/dev_A/../dev_B", ""},
-        {t / "DevInfo/dev_AB", ""},
-        {t / "Dev", ""},
-    };
-    for (const Case& c : cases) {
-        const char* nested = NestedTrees(t / "DevInfo/dev_A", c.destination);
-        EXPECT_EQ(nested ? std::string(nested) : std::string(), c.nested) << c.destination;
-    }
-}
-
-// One folder under two paths is one folder: the device's folder shown again elsewhere (a bind
-// mount here) nests with what lies in it or around it, whichever path names it.
-TEST(NestedTrees, TakesAFolderShownUnderAnotherPathForItself)
-{
-    TempDir t;
-    fs::create_directories(t / "DevInfo/dev_A/CSource/Source");
-    fs::create_directories(t / "DevInfo/dev_A/KEIL");
-    fs::create_directories(t / "bind");
-    fs::create_directories(t / "outer/inner");
-    fs::create_directories(t / "keil");
-    const std::string report = RunInChild([&] {
-        if (!BindMount(t / "DevInfo/dev_A", t / "bind") || !BindMount(t / "DevInfo", t / "outer/inner") ||
-            !BindMount(t / "DevInfo/dev_A/KEIL", t / "keil"))
-            return std::string("no mount");
-        struct Case {
-            std::string source, destination;
-        } cases[] = {
-            {t / "DevInfo/dev_A", t / "bind/CSource/Source"},      // inside it, under the other path
-            {t / "DevInfo/dev_A", t / "bind/new/deeper"},          // a folder to be made there
-            {t / "DevInfo/dev_A", t / "bind"},                     // the folder itself
-            {t / "bind/CSource", t / "DevInfo/dev_A/CSource/x"},
-            {t / "DevInfo/dev_A/CSource/Source", t / "bind"},      // around it
-            {t / "DevInfo/dev_A/CSource", t / "outer/inner"},      // the database around it, under the other path
-            {t / "DevInfo/dev_A", t / "keil/proj"},                // in a folder of it shown elsewhere
-            {t / "DevInfo/dev_A", t / "outer/inner2"},             // apart
-        };
-        std::string out;
-        for (const Case& c : cases) {
-            const char* nested = NestedTrees(c.source, c.destination);
-            out += std::string(nested ? nested : "apart") + "\n";
-        }
-        return out;
-    });
-    if (report == "no mount")
-        GTEST_SKIP() << "no bind mount can be made here";
-    EXPECT_EQ(report, "The destination is a subtree of the source:\n"
-                      "The destination is a subtree of the source:\n"
-                      "The destination is a subtree of the source:\n"
-                      "The destination is a subtree of the source:\n"
-                      "The source is a subtree of the destination:\n"
-                      "The source is a subtree of the destination:\n"
-                      "The destination is a subtree of the source:\n"
-                      "apart\n");
-}
-
 // Where the two trees meet only further in (a folder of the source shown in the destination's
 // path, or shown inside the destination where the copy would write into it), the copy is
 // refused before anything is written, naming the destination's folder that is the source's,
@@ -360,7 +287,7 @@ TEST(CopyTree, RefusesWhereTheSourceAndTheDestinationMeetInside)
             std::string failed;
             const bool copied = CopyTree(t / "src", destination, &failed);
             out += std::string(copied ? "copied" : "refused") + " | " + failed + " | " + LastFileFailure().reason +
-                   (IsNestedTreesFailure(LastFileFailure()) ? " | nested" : "") + "\n";
+                   (NestingOfFailure(LastFileFailure()) == TreesNesting::DestinationInside ? " | nested" : "") + "\n";
         }
         out += std::string(inode() == first ? "main.c kept\n" : "main.c replaced\n");
         out += TreeState(t / "src") + "--\n" + TreeState(t / "dst");
@@ -373,128 +300,6 @@ TEST(CopyTree, RefusesWhereTheSourceAndTheDestinationMeetInside)
     EXPECT_EQ(report, "refused | " + t / "mnt/copy" + reason + " | nested\n" + "refused | " + t / "dst/Main" +
                           reason + " | nested\nmain.c kept\n" + before + "--\n" + "Main/\nMain/main.c = int main;\n");
     EXPECT_FALSE(fs::exists(t / "dst/Device"));
-}
-
-// The database's folders are the database folder itself and the trees of its device folders
-// (a "dev_" folder with its list, whatever the case of the list's name) and the current
-// device's: a folder of the database under any path is found for the path the walk met it by;
-// a folder in the database that holds no device (a project generated there) is none of them.
-// The answers are the same where the file system is shown once (found by the real path) and
-// where a mount shows it again (found by walking the trees).
-TEST(DatabaseFolders, AreTheDatabaseFolderAndTheTreesOfItsDevices)
-{
-    TempDir t;
-    WriteFileBytes(t / "DevInfo/dev_A/Package.txt", "*F A 1 X\n");
-    fs::create_directories(t / "DevInfo/dev_A/KEIL/SFR");
-    WriteFileBytes(t / "DevInfo/dev_B/package.TXT", "*F B 1 X\n");
-    fs::create_directories(t / "DevInfo/dev_B/Source");
-    fs::create_directories(t / "DevInfo/dev_C/CSource");
-    fs::create_directories(t / "DevInfo/dev_proj/Source");
-    fs::create_directories(t / "DevInfo/other/x");
-    fs::create_symlink(t / "DevInfo/dev_A/KEIL", t / "link");
-    fs::create_symlink(t / "elsewhere", t / "DevInfo/dev_A/out");
-    fs::create_directories(t / "elsewhere");
-    fs::create_directories(t / "mnt");
-    struct Case {
-        std::string path, found;  // "" when none
-    } cases[] = {
-        {t / "DevInfo", t / "DevInfo"},
-        {t / "DevInfo/dev_A/KEIL/SFR", t / "DevInfo/dev_A/KEIL/SFR"},
-        {t / "DevInfo/dev_B/Source", t / "DevInfo/dev_B/Source"},
-        {t / "DevInfo/dev_C/CSource", t / "DevInfo/dev_C/CSource"},
-        {t / "link", t / "DevInfo/dev_A/KEIL"},
-        {t / "DevInfo/dev_proj/Source", ""},
-        {t / "DevInfo/other/x", ""},
-        {t / "elsewhere", ""},  // a link in the database leads out of it
-        {t / "DevInfo/dev_A/Package.txt", ""},
-    };
-    const auto answers = [&] {
-        const FolderSet database = DatabaseFolders(t / "DevInfo", t / "DevInfo/dev_C");
-        std::string out;
-        for (const Case& c : cases)
-            out += c.path + " -> " + database.Find(c.path).value_or("") + "\n";
-        return out;
-    };
-    std::string expected;
-    for (const Case& c : cases)
-        expected += c.path + " -> " + c.found + "\n";
-    EXPECT_EQ(answers(), expected);
-    const std::string shownTwice = RunInChild([&] {
-        if (!BindMount(t / "elsewhere", t / "mnt"))
-            return std::string("no mount");
-        FolderSet any;
-        any.AddTree(t.path());
-        return std::string(any.ShownElsewhere(t / "DevInfo") ? "shown twice\n" : "shown once\n") + answers();
-    });
-    if (shownTwice == "no mount")
-        GTEST_SKIP() << "no bind mount can be made here";
-    EXPECT_EQ(shownTwice, "shown twice\n" + expected);
-}
-
-// The first folder a generation would write into that is a folder of the database: the
-// project folder itself, a folder on the way to a destination, or a folder a tree copy
-// reaches (its names matched without regard to case). A folder still to be made, a link (which
-// the copy replaces) and a folder in the database that holds no device are none. The same
-// answers where the file system is shown once and where a mount shows it again; and a folder
-// of the database shown inside the project by a mount is found whatever its path.
-TEST(FindFolderWrittenInto, NamesTheFirstFolderOfTheDatabaseAWriteReaches)
-{
-    TempDir t;
-    WriteFileBytes(t / "DevInfo/dev_A/Package.txt", "*F A 1 X\n");
-    fs::create_directories(t / "DevInfo/dev_A/CSource/Source/Main");
-    fs::create_directories(t / "DevInfo/dev_A/KEIL/SFR");
-    fs::create_directories(t / "DevInfo/dev_proj/Source");
-    fs::create_directories(t / "proj/source/main");
-    fs::create_directories(t / "proj/SFR");
-    fs::create_symlink(t / "DevInfo/dev_A/KEIL", t / "proj/Ini");
-    fs::create_directories(t / "other");
-    fs::create_directories(t / "mnt");
-    const std::string db = t / "DevInfo", dev = t / "DevInfo/dev_A";
-    const std::vector<TreeWrite> writes = {{dev + "/CSource/Source", "Source"}, {"", "Ini"}, {"", "Source/Main"}};
-    // The destinations resolved as the generation resolves them, without regard to case.
-    const auto in = [](const std::string& project, std::vector<TreeWrite> list) {
-        for (TreeWrite& w : list)
-            w.destination = ResolveNoCase(project + "/" + w.destination);
-        return list;
-    };
-    struct Case {
-        std::string project;
-        std::string overlap;  // "database folder | project folder", "" when none
-    } cases[] = {
-        {t / "proj", ""},
-        {dev + "/KEIL", dev + "/KEIL | " + dev + "/KEIL"},
-        {db, db + " | " + db},
-        {t / "DevInfo/dev_proj", ""},
-        {t / "new", ""},
-    };
-    const auto answers = [&] {
-        const FolderSet database = DatabaseFolders(db, dev);
-        std::string out;
-        for (const Case& c : cases) {
-            const auto found = FindFolderWrittenInto(database, c.project, in(c.project, writes));
-            out += c.project + ": " + (found ? found->source + " | " + found->destination : std::string()) + "\n";
-        }
-        return out;
-    };
-    std::string expected;
-    for (const Case& c : cases)
-        expected += c.project + ": " + c.overlap + "\n";
-    EXPECT_EQ(answers(), expected);
-    // A project folder that holds the database, writing into a folder of it.
-    const auto around = FindFolderWrittenInto(DatabaseFolders(db, dev), t.path(), {{"", dev + "/KEIL/SFR"}});
-    EXPECT_EQ(around ? around->source + " | " + around->destination : std::string(), db + " | " + db);
-    const std::string mounted = RunInChild([&] {
-        if (!BindMount(t / "other", t / "mnt"))
-            return std::string("no mount");
-        std::string out = answers() + "--\n";
-        if (!BindMount(dev + "/CSource/Source/Main", t / "proj/source/main"))
-            return std::string("no mount");
-        const auto found = FindFolderWrittenInto(DatabaseFolders(db, dev), t / "proj", in(t / "proj", writes));
-        return out + (found ? found->source + " | " + found->destination : std::string());
-    });
-    if (mounted == "no mount")
-        GTEST_SKIP() << "no bind mount can be made here";
-    EXPECT_EQ(mounted, expected + "--\n" + dev + "/CSource/Source/Main | " + t / "proj/source/main");
 }
 
 // Entries of a template tree that are no file to copy are named with what they are, as links

@@ -172,8 +172,9 @@ TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPathAndTheR
 
 TEST_F(GenerateCommandTest, AFailedSourceCopyIsShownAndGenerationGoesOn)
 {
-    TempDir bare;   // a device folder without any template item
-    dev.devFolder = bare.path();
+    TempDir bare;   // a device folder without any template item, in a database of its own
+    dev.devFolder = bare / "DevInfo/dev_bare";
+    fs::create_directories(dev.devFolder);
     settings.ide = kIdeVsCode;
     ScriptedDialog dialog(PressOk);
     EXPECT_TRUE(OnGenerateSource(settings, dialog));
@@ -418,26 +419,49 @@ std::string Told(const HeadlessContext& ctx)
     return text;
 }
 
-// A project folder inside the device's folder, however it is spelt, or one that holds the
-// device's folder, is refused before anything is written: the copy's code 0x76 and both paths.
-TEST(GenerateNested, AProjectInsideTheDevicesFolderOrAroundItIsRefused)
+// The refusal of a project folder that meets the database: the copy's code 0x76, which lies in
+// which, and both paths.
+std::string NestedText(bool around, const std::string& source, const std::string& destination)
+{
+    return std::string("Copy folder error ! (0x76)\n\n\n") +
+           (around ? "The source is a subtree of the destination." : "The destination is a subtree of the source.") +
+           "\n\nSource: " + source + "\nDestination: " + destination;
+}
+
+// A project folder anywhere in the device database (the device's own folder, another device's,
+// DevInfo itself, a folder inside one; there already or still to be made), however it is spelt,
+// or one that holds the device's folder, is refused before anything is written. The database
+// stays byte for byte as it was, and no project folder is made.
+TEST(GenerateNested, AProjectInTheDatabaseOrAroundTheDevicesFolderIsRefused)
 {
     OwnDatabase o;
-    fs::create_symlink(o.t / "DevInfo", o.t / "alias");
-    fs::create_directories(o.t / "DevInfo/dev_test/CSource/Source/Source");
+    const std::string devInfo = o.t / "DevInfo", other = o.t / "DevInfo/dev_other";
+    fs::copy(DevFolder(), other, fs::copy_options::recursive);
+    fs::create_symlink(devInfo, o.t / "alias");
+    fs::create_directories(o.db + "/CSource/Source/Source");
+    fs::create_directories(o.t / "apart");
+    const fs::path whole = o.t.path();
     struct Case {
         const char* name;
-        std::string folder, project;
+        std::string folder, project, source;
+        bool around;
     } cases[] = {
-        {"the device's source tree itself", o.db + "/CSource", "Source"},
-        {"a folder inside its source tree", o.db + "/CSource/Source", "Source"},
-        {"a new folder in the device's folder", o.db, "proj"},
-        {"through a link", o.t / "alias/dev_test/Keil", "proj"},
-        {"through ..", o.db + "/Keil/../CSource", "Source"},
-        {"in another case", o.t / "DevInfo/DEV_TEST/csource", "proj"},
-        {"around the device's folder", o.t.path(), "DevInfo"},
+        {"the device's source tree itself", o.db + "/CSource", "Source", o.db, false},
+        {"a folder inside its source tree", o.db + "/CSource/Source", "Source", o.db, false},
+        {"a new folder in the device's folder", o.db, "proj", o.db, false},
+        {"a new folder in another device's folder", other, "proj", other, false},
+        {"a new folder in a folder of another device's", other + "/Keil", "proj", other, false},
+        {"another device's folder itself", devInfo, "dev_other", other, false},
+        {"a new folder two levels down in it", other + "/new", "proj", other, false},
+        {"a new folder in the database folder", devInfo, "proj", devInfo, false},
+        {"a new folder beside the device's", devInfo, "dev_test2", devInfo, false},
+        {"through a link", o.t / "alias/dev_other/Keil", "proj", other, false},
+        {"through ..", o.t / "apart/../DevInfo/dev_other", "proj", other, false},
+        {"in another case", o.t / "devinfo/DEV_OTHER/keil", "proj", other, false},
+        {"the database folder itself", whole.string(), "DevInfo", o.db, true},
+        {"around the database", whole.parent_path().string(), whole.filename().string(), o.db, true},
     };
-    const std::string before = TreeState(o.t.path());
+    const std::string before = TreeState(devInfo);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         o.ctx.messages.shown.clear();
@@ -448,36 +472,54 @@ TEST(GenerateNested, AProjectInsideTheDevicesFolderOrAroundItIsRefused)
         const bool existed = fs::exists(project);
         EXPECT_FALSE(OnGenerateSource(settings, dialog));
         ASSERT_FALSE(o.ctx.messages.shown.empty());
-        EXPECT_EQ(o.ctx.messages.shown.back().text,
-                  "Copy folder error ! (0x76)\n\n\nThe destination is a subtree of the source.\n\nSource: " + o.db +
-                      "\nDestination: " + project);
+        EXPECT_EQ(o.ctx.messages.shown.back().text, NestedText(c.around, c.source, project));
         EXPECT_EQ(o.ctx.messages.shown.back().icon, MsgIcon::Stop);
-        EXPECT_EQ(TreeState(o.t.path()), before);
+        EXPECT_EQ(TreeState(devInfo), before);
         EXPECT_EQ(fs::exists(project), existed);
     }
-    // A folder beside the device's, whose name only begins like it, is apart from it.
-    GenerationSettings beside{kIdeKeil, "dev_test2", o.t / "DevInfo"};
+    // A folder beside the database, whose name only begins like it, is apart from it.
+    GenerationSettings beside{kIdeKeil, "DevInfo2", o.t.path()};
     ScriptedDialog dialog(PressOk);
     EXPECT_TRUE(OnGenerateSource(beside, dialog));
-    EXPECT_TRUE(fs::exists(o.t / "DevInfo/dev_test2/Source/main/Init.c"));
+    EXPECT_TRUE(fs::exists(o.t / "DevInfo2/Source/main/Init.c"));
+    EXPECT_EQ(TreeState(devInfo), before);
 }
 
-// The device's folder shown under a second path (a bind mount here, a container's volume
-// alike): a project there is refused as the same project under the folder's own path is, and
-// the database stays as it was.
-TEST(GenerateNested, AProjectInTheDevicesFolderUnderAnotherPathIsRefused)
+// A folder of the database shown under a second path (a bind mount here, a container's volume
+// alike): a project there, or in a folder there, is refused as it is under the folder's own
+// path, and so is a project folder that shows a folder holding the database; the database
+// stays as it was.
+TEST(GenerateNested, AProjectInTheDatabaseUnderAnotherPathIsRefused)
 {
     OwnDatabase o;
-    fs::create_directories(o.t / "bind");
-    const std::string before = TreeState(o.db);
+    const std::string devInfo = o.t / "DevInfo", other = o.t / "DevInfo/dev_other";
+    fs::copy(DevFolder(), other, fs::copy_options::recursive);
+    TempDir views;
+    struct Case {
+        std::string shown, at;       // the folder shown, and where
+        std::string folder, project;
+        std::string told;
+    } cases[] = {
+        {o.db, views / "device", views / "device/CSource", "Source",
+         "Target Folder already exist!\nDo you want to overwrite? | " +
+             NestedText(false, o.db, views / "device/CSource/Source")},
+        {o.db, views / "device", views / "device", "proj", NestedText(false, o.db, views / "device/proj")},
+        {other + "/Keil", views / "keil", views / "keil", "proj", NestedText(false, other, views / "keil/proj")},
+        {devInfo, views / "db", views / "db", "proj", NestedText(false, devInfo, views / "db/proj")},
+        {o.t.path(), views / "around", views.path(), "around",
+         "Target Folder already exist!\nDo you want to overwrite? | " + NestedText(true, o.db, views / "around")},
+    };
+    for (const Case& c : cases)
+        fs::create_directories(c.at);
+    const std::string before = TreeState(devInfo);
     const std::string report = RunInChild([&] {
-        if (!BindMount(o.db, o.t / "bind"))
-            return std::string("no mount");
         std::string out;
-        for (const auto& [folder, name] : {std::pair{o.t / "bind/CSource", "Source"}, std::pair{o.t / "bind", "proj"}}) {
+        for (const Case& c : cases) {
+            if (!BindMount(c.shown, c.at))
+                return std::string("no mount");
             o.ctx.messages.shown.clear();
             o.ctx.messages.defaultYesNo = MsgAnswer::Yes;
-            GenerationSettings settings{kIdeKeil, name, folder};
+            GenerationSettings settings{kIdeKeil, c.project, c.folder};
             ScriptedDialog dialog(PressOk);
             const bool done = OnGenerateSource(settings, dialog);
             out += std::string(done ? "done" : "refused") + Told(o.ctx) + "\n";
@@ -486,11 +528,11 @@ TEST(GenerateNested, AProjectInTheDevicesFolderUnderAnotherPathIsRefused)
     });
     if (report == "no mount")
         GTEST_SKIP() << "no bind mount can be made here";
-    const std::string nested = "Copy folder error ! (0x76)\n\n\nThe destination is a subtree of the source.\n\nSource: " + o.db;
-    EXPECT_EQ(report, "refused | Target Folder already exist!\nDo you want to overwrite? | " + nested +
-                          "\nDestination: " + o.t / "bind/CSource/Source" + "\nrefused | " + nested +
-                          "\nDestination: " + o.t / "bind/proj" + "\n");
-    EXPECT_EQ(TreeState(o.db), before);
+    std::string expected;
+    for (const Case& c : cases)
+        expected += "refused | " + c.told + "\n";
+    EXPECT_EQ(report, expected);
+    EXPECT_EQ(TreeState(devInfo), before);
 }
 
 // A folder of the database shown inside the project where the generation writes (a bind mount

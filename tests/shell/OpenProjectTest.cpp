@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <chrono>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <ctime>
 #include <unistd.h>
 
 #include "AppContext.h"
@@ -21,6 +23,7 @@
 #include "CTQx_VtxApp.h"
 #include "ChildProcess.h"
 #include "DeviceDatabase.h"
+#include "KeptSessionSettings.h"
 #include "ProjectLock.h"
 #include "ShellSequences.h"
 #include "StartDialogModel.h"
@@ -191,6 +194,39 @@ protected:
     bool Ticked(const std::string& data, const std::string& entry)
     {
         return data.find("*" + entry + " 1\n") != std::string::npos;
+    }
+    bool Enabled(const std::string& entry)
+    {
+        CDev_Parent* dev = CurrentDevice();
+        return dev && dev->peris[static_cast<std::size_t>(dev->FindPeri(entry))].enabled;
+    }
+
+    // A session with `entry` ticked ends under the program (a logout) after another program
+    // changed the data file (its settings as saved, and an empty line): the session's settings
+    // are kept beside it. Returns the other program's data file.
+    std::string KeepASession(const std::string& entry)
+    {
+        EXPECT_TRUE(Open({}));
+        CDev_Parent* dev = CurrentDevice();
+        dev->peris[static_cast<std::size_t>(dev->FindPeri(entry))].enabled = true;
+        const std::string theirs = ReadFileBytes(list + "/demo.vda") + "\n";
+        WriteFileBytes(list + "/demo.vda", theirs);
+        app->SaveAtSessionEnd();
+        Close();
+        return theirs;
+    }
+    // The first words of every message about the kept copy `copy`.
+    std::string KeptLine(const std::string& copy) const
+    {
+        return "The settings of the last session of \"demo\" were kept beside its data file less than a minute "
+               "ago, when another program had changed the data file:\n" + copy + "\n";
+    }
+    std::string KeptQuestion(const std::string& copy) const
+    {
+        return KeptLine(copy) + "\nTake the kept settings? (Y/N)\nYes: they replace the data file's settings; the "
+                                "data file is saved from them and the kept copy removed.\nNo: the data file's "
+                                "settings stay; the kept copy is renamed\n" + list +
+               "/demo.vda.session-left\nand not asked about again.";
     }
 
     HeadlessContext ctx;
@@ -475,21 +511,48 @@ TEST_F(OpenProjectTest, ANewProjectWithoutItsLockIsMadeOnlyWhenTheUserSaysSo)
 }
 
 // A project folder that may not be written holds no lock file: the same question, with the
-// system's reason for the lock file that could not be made.
+// system's reason for the lock file that could not be made, and what opening without a lock
+// then does: the settings cannot be saved there, which leaving tells, offering to stay.
 TEST_F(OpenProjectTest, AProjectFolderThatMayNotBeWrittenCannotLockItsProjects)
 {
     fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string report = RunInChild([&] {
         if (!DropFileOverride())
             return std::string("privileges kept");
-        if (!Open({MsgAnswer::Yes}))
-            return std::string("not opened");
-        const auto texts = ctx.messageTexts();
-        return (texts.empty() ? std::string() : texts[0].substr(0, texts[0].find("\nAnother"))) +
-               (CurrentProjectOwnership().readOnly ? " | read-only" : " | owner");
+        std::string out;
+        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+            if (!Open({answer}))
+                return std::string("not opened");
+            const auto texts = ctx.messageTexts();
+            out += (texts.empty() ? std::string() : texts[0]) +
+                   (CurrentProjectOwnership().readOnly ? " | read-only\n" : " | owner\n");
+            if (answer == MsgAnswer::No) {
+                CDev_Parent* dev = CurrentDevice();
+                dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+                ctx.messages.shown.clear();
+                ctx.messages.answers = {MsgAnswer::No};
+                const bool left = app->SaveBeforeExit();
+                out += std::string(left ? "left" : "stayed") + " | " +
+                       (ctx.messageTexts().empty() ? std::string() : ctx.messageTexts()[0]) + "\n";
+            }
+            Close();
+        }
+        return out;
     });
     fs::permissions(list, fs::perms::owner_all);
-    EXPECT_EQ(report, "The project \"demo\" could not be locked:\n" + list + "/demo.lock\n(Permission denied) | read-only");
+    if (report == "privileges kept")
+        GTEST_SKIP() << "file permissions cannot be made to count here";
+    const std::string question = "The project \"demo\" could not be locked:\n" + list +
+                                 "/demo.lock\n(Permission denied)\nAnother Vantrix could then open it too and save "
+                                 "over its settings.\nOpen it read-only? (Y/N)\nYes: it shows the settings as last "
+                                 "saved; they can be looked at and generated from, but not saved.\nNo: it opens "
+                                 "without a lock, but its settings cannot be saved while the folder\n" + list +
+                                 "\nmay not be written; leaving then says so and offers to keep the program open to "
+                                 "fix it.";
+    EXPECT_EQ(report, question + " | read-only\n" + question + " | owner\nleft | Could not save the project data file\n" +
+                          list + "/demo.vda\n(Permission denied)\n\nThe changes of this session are not saved.\nKeep "
+                          "the program open to fix it? (Y/N)\n");
+    EXPECT_FALSE(Ticked(ReadFileBytes(list + "/demo.vda"), "TIMER1"));
 }
 
 TEST(ProjectLock, IsTakenOnceAndReleasedWithTheFile)
@@ -595,6 +658,216 @@ TEST_F(OpenProjectTest, AFileSizeLimitFailsTheSaveWithItsMessage)
         EXPECT_EQ(report, c.told) << c.what;
         EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), before) << c.what;
     }
+}
+
+// ---- Settings a logout kept beside the data file -------------------------------------------
+
+// The next open of the project tells the kept copy and when it was kept. Yes: the data file is
+// saved from the kept settings, byte for byte, and the copy goes; No: the data file stays as
+// the other program left it, the copy is renamed with its bytes. Either way the next open asks
+// nothing.
+TEST_F(OpenProjectTest, KeptSettingsAreToldAtTheNextOpenAndTakenOrLeft)
+{
+    const std::string copy = list + "/demo.vda.session", left = list + "/demo.vda.session-left";
+    for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+        const bool take = answer == MsgAnswer::Yes;
+        SCOPED_TRACE(take ? "taken" : "left");
+        const std::string theirs = KeepASession("TIMER1");
+        const std::string kept = ReadFileBytes(copy);
+        ASSERT_TRUE(Ticked(kept, "TIMER1"));
+        ASSERT_TRUE(Open({answer}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{KeptQuestion(copy)});
+        ASSERT_FALSE(ctx.messages.shown.empty());
+        EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::YesNo);
+        EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), take ? kept : theirs);
+        EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+        EXPECT_EQ(fs::exists(left), !take);
+        if (!take) {
+            EXPECT_EQ(ReadFileBytes(left), kept);
+        }
+        EXPECT_EQ(Enabled("TIMER1"), take);
+        Close();
+        ASSERT_TRUE(Open({}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{});
+        Close();
+        fs::remove(left);
+        WriteFileBytes(list + "/demo.vda", theirs);
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+    }
+}
+
+// A copy that cannot be read, or that the device does not read back whole, is told with why,
+// and left as it is; the project opens with the settings of its data file.
+TEST_F(OpenProjectTest, AKeptCopyThatCannotBeTakenIsToldAndLeftAsItIs)
+{
+    const std::string copy = list + "/demo.vda.session";
+    const std::string theirs = KeepASession("TIMER1");
+    const std::string kept = ReadFileBytes(copy);
+    fs::remove(copy);
+    const std::string lastLine = kept.substr(kept.rfind('\n', kept.size() - 2) + 1);
+    const std::string lastRecord = lastLine.substr(0, lastLine.find(' '));
+    const std::string garbled = "PORT003 one two\n";
+    std::string badPort = kept;
+    badPort.replace(badPort.find("PORT003 "), badPort.find('\n', badPort.find("PORT003 ")) - badPort.find("PORT003 ") + 1,
+                    garbled);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string why;
+    } cases[] = {
+        {"cut short in a line", [&] { WriteFileBytes(copy, kept.substr(0, kept.size() - 7)); },
+         "it is damaged (these records are missing or cannot be read: " + lastRecord + " (cut short))"},
+        {"a record that cannot be read", [&] { WriteFileBytes(copy, badPort); },
+         "it is damaged (these records are missing or cannot be read: PORT003)"},
+        {"a folder at its name", [&] { fs::create_directory(copy); }, "it cannot be read (Is a directory)"},
+        {"a link to nothing", [&] { fs::create_symlink(list + "/nothing", copy); },
+         "it cannot be read (Link to a file that does not exist)"},
+        {"a pipe", [&] { ::mkfifo(copy.c_str(), 0644); }, "it cannot be read (Not a regular file)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const std::string before = TreeState(list);
+        const fs::file_type made = fs::symlink_status(copy).type();
+        ASSERT_TRUE(Open({}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{KeptLine(copy) + "They cannot be taken: " + c.why +
+                                            ".\nThe file is left as it is, and the project opens with the settings "
+                                            "of its data file."});
+        ASSERT_FALSE(ctx.messages.shown.empty());
+        EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::Ok);
+        EXPECT_FALSE(Enabled("TIMER1"));
+        Close();
+        EXPECT_EQ(TreeState(list), before);
+        EXPECT_EQ(fs::symlink_status(copy).type(), made);
+        fs::remove_all(copy);
+    }
+}
+
+// The newest kept copy is told first, the others at the opens after it.
+TEST_F(OpenProjectTest, TheNewestKeptCopyIsToldFirst)
+{
+    const std::string older = list + "/demo.vda.session", newer = list + "/demo.vda.session-2";
+    KeepASession("TIMER1");
+    const std::string newerText = ReadFileBytes(older);
+    fs::rename(older, newer);
+    std::string olderText = newerText;
+    olderText.replace(olderText.find("*UART0 0\n"), 9, "*UART0 1\n");
+    WriteFileBytes(older, olderText);
+    fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::seconds(1));
+    ASSERT_TRUE(Open({MsgAnswer::Yes}));
+    EXPECT_EQ(ctx.messageTexts(), Texts{KeptQuestion(newer)});
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), newerText);
+    Close();
+    ASSERT_TRUE(Open({MsgAnswer::No}));
+    EXPECT_EQ(ctx.messageTexts(), Texts{KeptQuestion(older)});
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda.session-left"), olderText);
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_FALSE(fs::exists(newer));
+}
+
+// A program that opens the project read-only (another Vantrix owns it) is told nothing of a
+// kept copy and neither takes nor renames it.
+TEST_F(OpenProjectTest, AReadOnlyProgramNeitherTakesNorRemovesAKeptCopy)
+{
+    FirstProgram first(ctx, "demo", "UART1");
+    ASSERT_EQ(first.Read(), "ready");
+    WriteFileBytes(list + "/demo.vda.session", ReadFileBytes(list + "/demo.vda"));
+    const std::string before = TreeState(list);
+    ASSERT_TRUE(Open({MsgAnswer::Yes, MsgAnswer::Yes}));
+    ASSERT_TRUE(CurrentProjectOwnership().readOnly);
+    EXPECT_EQ(ctx.messageTexts().size(), 1u);  // the question of the lock alone
+    EXPECT_EQ(TreeState(list), before);
+    EXPECT_EQ(first.Quit(), "saved");
+}
+
+// In a projects folder that may not be written, a project opened without its lock is told of
+// the kept copy, but can neither take nor rename it: each is told, and the copy stays for the
+// next open.
+TEST_F(OpenProjectTest, AKeptCopyInAFolderThatMayNotBeWrittenStays)
+{
+    const std::string copy = list + "/demo.vda.session";
+    KeepASession("TIMER1");
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string before = TreeState(list);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        std::string out;
+        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
+            // No to the lock's question: opened without a lock.
+            if (!Open({MsgAnswer::No, answer}))
+                return std::string("not opened");
+            const auto texts = ctx.messageTexts();
+            for (std::size_t i = 1; i < texts.size(); ++i)
+                out += texts[i] + "\n--\n";
+            Close();
+        }
+        return out;
+    });
+    fs::permissions(list, fs::perms::owner_all);
+    if (report == "privileges kept")
+        GTEST_SKIP() << "file permissions cannot be made to count here";
+    EXPECT_EQ(report, KeptQuestion(copy) + "\n--\nCould not take the kept settings\n" + copy + "\ninto the data file\n" +
+                          list + "/demo.vda\n(Permission denied)\nThe kept copy is left as it is, and the project opens "
+                                 "with the settings of its data file.\n--\n" +
+                          KeptQuestion(copy) + "\n--\nThe kept copy\n" + copy +
+                          "\ncould not be renamed (Permission denied): it is asked about again at the next open.\n--\n");
+    EXPECT_EQ(TreeState(list), before);
+}
+
+// A new project made over an earlier one of that name takes none of the earlier one's kept
+// settings: the copy is renamed, and told, and the new project's next open asks nothing.
+TEST_F(OpenProjectTest, ANewProjectOverAnEarlierOneSetsItsKeptSettingsAside)
+{
+    const std::string copy = list + "/demo.vda.session", left = list + "/demo.vda.session-left";
+    KeepASession("TIMER1");
+    const std::string kept = ReadFileBytes(copy);
+    ctx.messages.shown.clear();
+    ctx.messages.answers = {MsgAnswer::Yes};  // over the earlier project
+    StartDialogModel model;
+    model.OnInitDialog();
+    model.OnNewClicked();
+    model.nameText = "demo";
+    model.OnConfigDevice();
+    ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+    EXPECT_EQ(ctx.messageTexts(),
+              (Texts{"Project file exist.\nOver write this ? (Y/N)",
+                     "The new project \"demo\" replaces an earlier one of that name, whose last session's settings "
+                     "were kept beside its data file:\n" + copy + "\nThey are no settings of the new project: the file "
+                                                                  "was renamed\n" + left}));
+    EXPECT_EQ(ReadFileBytes(left), kept);
+    EXPECT_FALSE(fs::exists(copy));
+    Close();
+    ASSERT_TRUE(Open({}));
+    EXPECT_EQ(ctx.messageTexts(), Texts{});
+}
+
+TEST(KeptAgo, TellsHowLongAgoInWords)
+{
+    EnvScope env;
+    const std::string utc = "UTC";
+    env.set("TZ", &utc);
+    ::tzset();
+    const std::time_t kept = 1736520600;  // 2025-01-10 14:50 UTC
+    struct Case {
+        long after;
+        const char* words;
+    } cases[] = {
+        {-30, "less than a minute ago"},  // a clock set back
+        {0, "less than a minute ago"},
+        {59, "less than a minute ago"},
+        {60, "1 minute ago"},
+        {119, "1 minute ago"},
+        {3599, "59 minutes ago"},
+        {3600, "1 hour ago"},
+        {86399, "23 hours ago"},
+        {86400, "1 day ago (on 2025-01-10 at 14:50)"},
+        {3 * 86400 + 7200, "3 days ago (on 2025-01-10 at 14:50)"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(KeptAgo(kept, kept + c.after), c.words) << c.after;
+    env.set("TZ", nullptr);
+    ::tzset();
 }
 
 } // namespace
