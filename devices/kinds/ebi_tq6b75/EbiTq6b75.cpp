@@ -73,7 +73,7 @@ constexpr auto kFieldRows = PerChannel<kBanks>([](int t) {
 constexpr auto kFields = Join(kFieldRows);
 
 constexpr CodeLine kHead[] = {
-    Write("EBI_CFG_Type EBICFG;"),
+    Write("EBI_CFG_Type EBICFG;\n\t(void)EBICFG;\t// no bank enabled leaves it unused"),
     Write(""),
     Write("if(HAL_EBI_Init() != HAL_OK)\n\t{\n\t\t/* Initialization Error */\n\t\tError_Handler();\n\t}"),
     Write(""),

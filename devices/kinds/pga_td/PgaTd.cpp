@@ -65,7 +65,7 @@ constexpr PropDesc kFields[] = {
 
 // Rows 3 to 17: each enabled amplifier's configuration, opened by a line of one blank.
 constexpr CodeLine kBody[] = {
-    Write("struct pga_cfg cfg;"),
+    Write("struct pga_cfg cfg;\n\t(void)cfg;\t// no amplifier enabled leaves it unused"),
     Write(""),
     Write("/* initialize PGA */"),
     Open(Field(0, kAmpen), 1, 1, " "),

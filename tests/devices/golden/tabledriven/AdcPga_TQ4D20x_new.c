@@ -47,6 +47,7 @@ static void ADC0_IRQ_Callback(uint32_t event, void *context)
 void Init_PGA0(void)
 {
 	struct pga_cfg cfg;
+	(void)cfg;	// no amplifier enabled leaves it unused
 	
 	/* initialize PGA */
 	 

@@ -2,6 +2,7 @@
 void Init_PGA0(void)
 {
 	struct pga_cfg cfg;
+	(void)cfg;	// no amplifier enabled leaves it unused
 	
 	/* initialize PGA */
 	 

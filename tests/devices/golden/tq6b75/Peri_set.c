@@ -301,6 +301,7 @@ void COMP_IRQHandler(void)
 void Init_EBI(void)
 {
 	EBI_CFG_Type EBICFG;
+	(void)EBICFG;	// no bank enabled leaves it unused
 	
 	if(HAL_EBI_Init() != HAL_OK)
 	{
