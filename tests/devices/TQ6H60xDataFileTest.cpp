@@ -10,15 +10,6 @@ using namespace h60test;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Fills every block, selector and clock member with distinct values.
 void Scramble(CDev_TQ6H60x& dev, std::uint32_t seed)
 {
@@ -58,7 +49,7 @@ TEST(TQ6H60xDataFile, RecordsInTheirOrder)
     ASSERT_TRUE(dev->SaveDeviceSettings());
     std::string keys;
     std::vector<std::string> blockLines;
-    for (const std::string& line : Lines(ReadFileBytes(g_strVdaPath))) {
+    for (const std::string& line : TextLines(ReadFileBytes(g_strVdaPath))) {
         if (line.rfind("PORT", 0) == 0 || line[0] == '*' || line.rfind("Project", 0) == 0)
             keys += line[0];
         else if (line.size() > 3 && line[1] != ' ')
@@ -71,7 +62,7 @@ TEST(TQ6H60xDataFile, RecordsInTheirOrder)
     EXPECT_EQ(keys, expectedKeys);
     EXPECT_EQ(blockLines, (std::vector<std::string>{"k00", "A00", "B00", "B01", "C00", "C01", "C02", "C03", "D00", "D01",
                                                     "E00", "F00", "F01", "G00", "G01", "I00", "J00", "+00"}));
-    const auto lines = Lines(ReadFileBytes(g_strVdaPath));
+    const auto lines = TextLines(ReadFileBytes(g_strVdaPath));
     const auto clockLine = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'c'; });
     ASSERT_NE(clockLine, lines.end());
     // LSI, HSI, HSE, LSE, spare, PLL, MCLK, spare, spare after the first recomputation.
@@ -129,7 +120,7 @@ TEST(TQ6H60xDataFile, DamagedLinesChangeNothing)
         Scramble(*saved, 11);
         ASSERT_TRUE(saved->SaveDeviceSettings());
         std::string text;
-        for (const std::string& line : Lines(ReadFileBytes(g_strVdaPath)))
+        for (const std::string& line : TextLines(ReadFileBytes(g_strVdaPath)))
             text += (!line.empty() && line[0] == c.key && line[1] == ' ' ? c.damage(line) : line) + "\n";
         WriteFileBytes(g_strVdaPath, text);
 

@@ -14,20 +14,11 @@ using namespace tq8b80;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Each saved line's key: the text before its first blank.
 std::vector<std::string> Keys(const std::string& text)
 {
     std::vector<std::string> keys;
-    for (const std::string& line : Lines(text))
+    for (const std::string& line : TextLines(text))
         keys.push_back(line.substr(0, line.find(' ')));
     return keys;
 }
@@ -75,7 +66,7 @@ TEST(TQ8B80xDataFile, RecordsInTheirOrder)
     expected.insert(expected.end(), {"u00", "u01", "u02", "u03", "w00", "+00"});
     const std::string saved = s.Saved();
     EXPECT_EQ(Keys(saved), expected);
-    const std::vector<std::string> lines = Lines(saved);
+    const std::vector<std::string> lines = TextLines(saved);
     const auto c = std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l[0] == 'c'; });
     ASSERT_NE(c, lines.end());
     EXPECT_EQ(*c, "c 1000000.000000 16000000.000000 8000000.000000 0.000000 0.000000 0.000000 32000000.000000 "

@@ -14,15 +14,6 @@ using namespace tdtest;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Lines whose first character is `key`.
 std::vector<std::string> KeyedLines(const std::vector<std::string>& lines, char key)
 {
@@ -78,7 +69,7 @@ TEST(TableDrivenDataFile, NewProjectLines)
     auto dev = SmallDevice("TQ4D35x");
     dev->RecalcDerived();
     ASSERT_TRUE(dev->SaveDeviceSettings());
-    const auto lines = Lines(ReadFileBytes(g_strVdaPath));
+    const auto lines = TextLines(ReadFileBytes(g_strVdaPath));
 
     // Base records first: enables, pins.
     EXPECT_EQ(lines.front(), "*Clock 1");
@@ -129,7 +120,7 @@ TEST(TableDrivenDataFile, RecordOrderAndKeysPerFamily)
         auto dev = SmallDevice(c.family);
         ASSERT_TRUE(dev->SaveDeviceSettings());
         std::string items, blocks;
-        for (const auto& l : Lines(ReadFileBytes(g_strVdaPath))) {
+        for (const auto& l : TextLines(ReadFileBytes(g_strVdaPath))) {
             if (l.size() == 34 && l[1] == ' ')
                 items += l[0];
             else if (l.size() == 1060 && (blocks.empty() || blocks.back() != l[0]))
@@ -196,7 +187,7 @@ TEST(TableDrivenDataFile, DacRecordsAreNotTheClockLine)
     s.Block("DAC", 0)->word[0] = 0x12345678;
     s.Block("DAC", 1)->value[3] = 2.5;
     ASSERT_TRUE(saved->SaveDeviceSettings());
-    const auto lines = Lines(ReadFileBytes(g_strVdaPath));
+    const auto lines = TextLines(ReadFileBytes(g_strVdaPath));
     EXPECT_EQ(KeyedLines(lines, 'c').front().substr(0, 11), "c 0.000000 ");
 
     auto loaded = SmallDevice("TQ4D35x");

@@ -24,15 +24,6 @@ std::vector<std::string> EntryNames(const CDev_Parent& dev)
     return names;
 }
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 bool SameBytes(const RegImage& a, const RegImage& b) { return std::memcmp(&a, &b, sizeof(RegImage)) == 0; }
 
 // Distinct bit patterns in every word and double of a block.
@@ -155,7 +146,7 @@ TEST(Tq6b75xFamily, RecordsInFileOrderWithTheComparator)
     auto dev = SampleTq6b75();
     ASSERT_TRUE(dev->SaveDeviceSettings());
     std::string keys;
-    for (const std::string& line : Lines(ReadFileBytes(g_strVdaPath)))
+    for (const std::string& line : TextLines(ReadFileBytes(g_strVdaPath)))
         if (line.size() > 4 && line[3] == ' ' && std::isxdigit(static_cast<unsigned char>(line[1])) &&
             std::isxdigit(static_cast<unsigned char>(line[2])))
             keys += line.substr(0, 3) + " ";
@@ -198,7 +189,7 @@ TEST(Tq6b75xFamily, MissingOrDamagedLinesLeaveTheirBlocks)
     ASSERT_TRUE(saved->SaveDeviceSettings());
     // A file of the first form has no comparator line; a line cut short is damaged.
     std::string text;
-    for (const std::string& line : Lines(ReadFileBytes(g_strVdaPath))) {
+    for (const std::string& line : TextLines(ReadFileBytes(g_strVdaPath))) {
         if (line.rfind("K00", 0) == 0)
             continue;
         text += (line.rfind("A00", 0) == 0 ? line.substr(0, 40) : line) + "\n";

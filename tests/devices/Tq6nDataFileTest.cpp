@@ -14,15 +14,6 @@ using namespace tq6ntest;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // A settings-block line: key, two hex digits of the instance, a blank, 44 words and 44 doubles.
 bool IsBlockLine(const std::string& line)
 {
@@ -33,7 +24,7 @@ bool IsBlockLine(const std::string& line)
 std::string BlockRecordKeys(const std::string& path)
 {
     std::string keys;
-    for (const std::string& line : Lines(ReadFileBytes(path)))
+    for (const std::string& line : TextLines(ReadFileBytes(path)))
         if (IsBlockLine(line))
             keys += (keys.empty() ? "" : " ") + line.substr(0, 3);
     return keys;
@@ -89,7 +80,7 @@ TEST(Tq6nDataFile, BlockRecordsFollowTheOrderOfEachFamily)
         ASSERT_TRUE(dev->SaveDeviceSettings()) << c.family;
         EXPECT_EQ(BlockRecordKeys(g_strVdaPath), c.keys) << c.family;
         // The base records come first: paths, entries, pins.
-        const std::vector<std::string> lines = Lines(ReadFileBytes(g_strVdaPath));
+        const std::vector<std::string> lines = TextLines(ReadFileBytes(g_strVdaPath));
         ASSERT_GT(lines.size(), 3u);
         EXPECT_EQ(lines[0], "ProjectPath /projects") << c.family;
         EXPECT_EQ(lines[1], "*Clock 1") << c.family;
@@ -149,7 +140,7 @@ TEST(Tq6nDataFile, MissingOrDamagedRecordsKeepTheBlocks)
     // A file of an older version has no comparator, smart-card or SPI records, and one of its
     // USART lines is cut short.
     std::string older;
-    for (const std::string& line : Lines(ReadFileBytes(g_strVdaPath))) {
+    for (const std::string& line : TextLines(ReadFileBytes(g_strVdaPath))) {
         if (IsBlockLine(line) && (line[0] == 'a' || line[0] == 'k' || line[0] == 'S'))
             continue;
         older += (line.rfind("G01 ", 0) == 0 ? line.substr(0, 300) : line) + "\n";

@@ -18,15 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::vector<std::string> Lines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
-
 // Every entry under `folder` by its path, with a hash of what it holds: a file's bytes, a
 // link's target, a folder's mark. Links are not followed, mounts are entered.
 std::map<std::string, std::size_t> TreeHashes(const fs::path& folder)
@@ -86,7 +77,7 @@ std::string RunScript(const std::string& name, const std::string& tmp, const std
     std::ostringstream printed;
     {
         Session session(printed, folder, SourceDir(), tmp);
-        if (!session.Run(Lines(ReadFileBytes(folder + "/" + name + ".session"))))
+        if (!session.Run(TextLines(ReadFileBytes(folder + "/" + name + ".session"))))
             printed << "(the script was refused)\n";
     }
     for (std::size_t i = 0; i < kept.size(); ++i) {

@@ -128,6 +128,15 @@ void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names)
         dev.pins[i].names = names[i];
 }
 
+std::vector<std::string> TextLines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
 std::string ReadFileBytes(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);

@@ -77,6 +77,8 @@ void MakeCurrentDevice(CDev_Parent& dev);
 void SetPinNames(CDev_Parent& dev, const std::vector<std::string>& names);
 
 std::string ReadFileBytes(const std::string& path);
+// The lines of `text`, without their line feeds.
+std::vector<std::string> TextLines(const std::string& text);
 void WriteFileBytes(const std::string& path, const std::string& bytes);
 // Leaves a socket's name at `path`, as a program listening there does; false when it cannot.
 bool MakeSocketAt(const std::string& path);
