@@ -166,10 +166,11 @@ std::vector<double> ClocksOf(const CDev_Parent& dev)
     return hz;
 }
 
-// The Clock page's choices and the clocks they give.
+// The Clock page's choices, the clocks they give and the PLL's output.
 struct ClockState {
     std::vector<std::pair<ItemRef, std::string>> choices;
     std::vector<double> hz;
+    double pllHz = 0;
 };
 
 ClockState StateOf(CDev_Parent& dev, const PropertyGrid& clockPage)
@@ -180,6 +181,8 @@ ClockState StateOf(CDev_Parent& dev, const PropertyGrid& clockPage)
             s.choices.push_back({{p.parentName(), p.name()}, p.valueText()});
     });
     s.hz = ClocksOf(dev);
+    if (const auto* frame = dynamic_cast<const FamilyFrame*>(&dev))
+        s.pllHz = frame->ClockHz({Clock::Pll});
     return s;
 }
 
@@ -208,10 +211,12 @@ bool Slower(double from, double to) { return to > 0 && from >= 3 * to && from <=
 // Of the states a random walk over the Clock page went through: a running one and a slower
 // running one, where the most bus clocks (MCLK, HCLK, PCLK) run slower and the fewest faster,
 // then the same of the peripheral clock selectors, then the running one with the most clocks
-// running; the next best slower one of other clocks; and the state that stops the most of the
-// running one's clocks, MCLK first.
+// running (where the PLL runs in any, one where it runs); the next best slower one of other
+// clocks; three other running ones, where the PLL makes other outputs of what was typed where it
+// can; and the state that stops the most of the running one's clocks, MCLK first.
 struct ClockPlan {
     ClockState fast, slow, alsoSlow, stopped;
+    std::vector<ClockState> others;
     int slower = 0;
 };
 
@@ -251,22 +256,23 @@ ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, i
     };
     constexpr std::size_t kBusClocks = 3;
     // How much slower `b` runs the clocks of `a`, and how many of them run slower.
+    const bool pllRuns = std::any_of(states.begin(), states.end(), [](const ClockState& s) { return s.pllHz > 0; });
     const auto score = [&](const ClockState& a, const ClockState& b, int& slower) {
-        std::array<int, 3> s{0, 0, running(a)};
+        std::array<int, 4> s{pllRuns && !(a.pllHz > 0) ? -1 : 0, 0, 0, running(a)};
         slower = 0;
         for (std::size_t k = 0; k < a.hz.size(); ++k) {
             const int change = a.hz[k] > 0 && Slower(a.hz[k], b.hz[k]) ? 1 : a.hz[k] > 0 && b.hz[k] > a.hz[k] ? -1 : 0;
-            s[k < kBusClocks ? 0 : 1] += change;
+            s[k < kBusClocks ? 1 : 2] += change;
             slower += change > 0;
         }
         return s;
     };
     ClockPlan plan;
-    std::array<int, 3> best{-1000, -1000, -1000};
+    std::array<int, 4> best{-1000, -1000, -1000, -1000};
     for (const ClockState& a : states) {
         for (const ClockState& b : states) {
             int slower = 0;
-            const std::array<int, 3> s = score(a, b, slower);
+            const std::array<int, 4> s = score(a, b, slower);
             if (!a.hz.empty() && a.hz[0] > 0 && b.hz[0] > 0 && slower > 0 && s > best) {
                 best = s;
                 plan.fast = a;
@@ -281,14 +287,30 @@ ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, i
     std::array<int, 4> other{0, 0, 0, 0};
     for (const ClockState& b : states) {
         int slower = 0;
-        const std::array<int, 3> s = score(plan.fast, b, slower);
-        std::array<int, 4> key{0, 0, s[0], s[1]};
+        const std::array<int, 4> s = score(plan.fast, b, slower);
+        std::array<int, 4> key{0, 0, s[1], s[2]};
         for (std::size_t k = 0; k < b.hz.size(); ++k)
             key[k < kBusClocks ? 0 : 1] += Slower(plan.fast.hz[k], b.hz[k]) && b.hz[k] != plan.slow.hz[k];
         if (b.hz[0] > 0 && key[0] + key[1] > 0 && key > other) {
             other = key;
             plan.alsoSlow = b;
         }
+    }
+    std::vector<const ClockState*> others;
+    for (const bool pllOnly : {true, false})
+        for (const ClockState& c : states)
+            if (c.hz[0] > 0 && c.hz != plan.fast.hz && (!pllOnly || (c.pllHz > 0 && plan.fast.pllHz > 0)))
+                others.push_back(&c);
+    for (std::size_t n = 0; n < 3 && n < others.size(); ++n) {
+        // The first ones where the PLL runs, each at another output than those before.
+        std::size_t k = n + pick() % (others.size() - n);
+        for (std::size_t j = n; j < others.size(); ++j)
+            if (others[j]->pllHz > 0 && std::none_of(plan.others.begin(), plan.others.end(), [&](const ClockState& o) { return o.pllHz == others[j]->pllHz; })) {
+                k = j;
+                break;
+            }
+        std::swap(others[n], others[k]);
+        plan.others.push_back(*others[n]);
     }
     int stops = -1;
     for (const ClockState& c : states) {
@@ -381,16 +403,34 @@ double Draw(const Probe& probe, const Takes& takes, std::mt19937& pick)
     return *low + inner(pick) * (*high - *low);
 }
 
-// A random choice for about a third of every peripheral page's choices.
+// A random choice for about a third of every peripheral page's choices; an entry's choices are
+// taken back where they leave an item of its page "-" that was not (an external clock source
+// fits no time), so that no kind's fits drop out of the comparison.
 void PickChoices(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
 {
+    const auto numbers = [&] {
+        std::vector<bool> shown;
+        for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text))
+            shown.push_back(Value(grid, item.group, item.name) != "-");
+        return shown;
+    };
     for (const std::string& entry : PeripheralEntries(dev)) {
         Select(dev, grid, entry);
+        const std::vector<bool> before = numbers();
+        std::vector<std::pair<ItemRef, std::string>> was;
         for (const ItemRef& item : ItemsOf(grid, PropertyKind::Choice)) {
             const Property* p = Find(grid, item);
-            if (p && p->optionCount() > 0 && pick() % 3 == 0)
+            if (p && p->optionCount() > 0 && pick() % 3 == 0) {
+                was.push_back({item, p->valueText()});
                 Edit(dev, grid, item.group, item.name, p->option(static_cast<int>(pick() % p->optionCount())));
+            }
         }
+        const std::vector<bool> after = numbers();
+        bool lost = after.size() < before.size();
+        for (std::size_t k = 0; k < before.size() && k < after.size(); ++k)
+            lost = lost || (before[k] && !after[k]);
+        for (auto it = was.rbegin(); lost && it != was.rend(); ++it)
+            Edit(dev, grid, it->first.group, it->first.name, it->second);
     }
 }
 
@@ -406,10 +446,121 @@ void TypeClockNumbers(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
             continue;
         Probe near;
         const std::optional<double> now = Number(p->valueText());
-        near.whole = p->valueText().find('.') == std::string::npos;
-        if (now && *now > 0)
-            near.low[0] = *now / 4, near.high[0] = *now * 4;
+        if (now && *now > 0) {
+            near.low[0] = *now / 2, near.high[0] = *now * 2;
+            near.whole = false;  // a frequency no PLL setting makes exactly, as often as not
+        }
         Edit(dev, grid, item.group, item.name, Decimal(Draw(near, *takes, pick)));
+    }
+}
+
+// A number typed on a page: where, what it takes, what it reached, and the text typed.
+struct TypedNumber {
+    std::string entry;
+    ItemRef item;
+    Takes takes;
+    Probe reach;
+    std::string text;
+};
+
+// Each number of the Clock page that a fit holds to what the clock reaches (a PLL output) typed
+// again inside what it reaches at the running clock; the others put back as they were.
+std::vector<TypedNumber> TypeClockFits(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
+{
+    std::vector<TypedNumber> fits;
+    Select(dev, grid, "Clock");
+    for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
+        const Property* p = Find(grid, item);
+        const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
+        if (!takes)
+            continue;
+        const std::string was = p->valueText();
+        const auto shows = [&](double value) {
+            Edit(dev, grid, item.group, item.name, Decimal(value));
+            return Number(Value(grid, item.group, item.name));
+        };
+        Probe reach;
+        reach.whole = false;
+        reach.high[1] = shows(takes->high);
+        reach.low[1] = shows(takes->low);
+        const bool held = reach.high[1] && reach.low[1] && *reach.low[1] < *reach.high[1] &&
+                          std::fabs(*reach.high[1] - takes->high) > 1e-6 * takes->high;
+        if (held)
+            fits.push_back({"Clock", item, *takes, reach, Decimal(Draw(reach, *takes, pick))});
+        Edit(dev, grid, item.group, item.name, held ? fits.back().text : was);
+    }
+    return fits;
+}
+
+// Each number typed again as `numbers` hold them, in their order.
+void TypeAll(CDev_Parent& dev, PropertyGrid& grid, const std::vector<TypedNumber>& numbers)
+{
+    const std::string* selected = nullptr;
+    for (const TypedNumber& n : numbers) {
+        if (!selected || *selected != n.entry)
+            Select(dev, grid, n.entry);
+        selected = &n.entry;
+        Edit(dev, grid, n.item.group, n.item.name, n.text);
+    }
+}
+
+// What each number shows, or, with `texts`, shows once given texts[k] where that is a number.
+std::vector<std::string> Shown(CDev_Parent& dev, PropertyGrid& grid, const std::vector<TypedNumber>& numbers,
+                               const std::vector<std::string>* texts = nullptr)
+{
+    std::vector<std::string> shown;
+    const std::string* selected = nullptr;
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const TypedNumber& n = numbers[k];
+        if (!selected || *selected != n.entry)
+            Select(dev, grid, n.entry);
+        selected = &n.entry;
+        if (texts && Number((*texts)[k]))
+            Edit(dev, grid, n.item.group, n.item.name, (*texts)[k]);
+        shown.push_back(Value(grid, n.item.group, n.item.name));
+    }
+    return shown;
+}
+
+// Which numbers a fit from the last result rather than from what was typed would move: what one
+// shows at `fast`, given at `other`, shows there; given back at `fast`, that shows otherwise than
+// it did. The numbers are typed again as they were, at `fast`.
+std::vector<bool> Drifting(CDev_Parent& dev, PropertyGrid& grid, const std::vector<TypedNumber>& numbers,
+                           const ClockState& fast, const ClockState& other)
+{
+    SetClock(dev, grid, fast);
+    const std::vector<std::string> atFast = Shown(dev, grid, numbers);
+    SetClock(dev, grid, other);
+    const std::vector<std::string> atOther = Shown(dev, grid, numbers, &atFast);
+    SetClock(dev, grid, fast);
+    const std::vector<std::string> back = Shown(dev, grid, numbers, &atOther);
+    TypeAll(dev, grid, numbers);
+    std::vector<bool> drifts;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        drifts.push_back(Number(atFast[k]) && Number(atOther[k]) && back[k] != atFast[k]);
+    return drifts;
+}
+
+// Draws again, for a few rounds, each number that no clock of `others` would move from where
+// `fast` fits it if the fits started from the last result: a number whose fit lands where the
+// other clock's fit lands too hides such drift.
+void MakeDriftShow(CDev_Parent& dev, PropertyGrid& grid, std::vector<TypedNumber>& numbers, const ClockState& fast,
+                   const std::vector<ClockState>& others, std::mt19937& pick)
+{
+    constexpr int kRounds = 4;
+    for (int round = 0; round < kRounds && !numbers.empty() && !others.empty(); ++round) {
+        std::vector<bool> drifts(numbers.size(), false);
+        for (const ClockState& other : others) {
+            const std::vector<bool> d = Drifting(dev, grid, numbers, fast, other);
+            for (std::size_t k = 0; k < numbers.size(); ++k)
+                drifts[k] = drifts[k] || d[k];
+        }
+        if (round + 1 == kRounds || std::all_of(drifts.begin(), drifts.end(), [](bool d) { return d; }))
+            break;
+        for (std::size_t k = 0; k < numbers.size(); ++k)
+            if (!drifts[k])
+                numbers[k].text = Decimal(Draw(numbers[k].reach, numbers[k].takes, pick));
+        TypeAll(dev, grid, numbers);
     }
 }
 
@@ -556,16 +707,26 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     const ClockPlan plan = PlanClocks(*dev, ctx.grid, pick, kClockSteps);
     ASSERT_GT(plan.slower, 0) << where << ": the walk over the Clock page found no slower running clock";
 
+    SetClock(*dev, ctx.grid, plan.fast);
+    std::vector<TypedNumber> clockFits = TypeClockFits(*dev, ctx.grid, pick);
+    MakeDriftShow(*dev, ctx.grid, clockFits, plan.fast, plan.others, pick);
     std::map<std::string, Probe> probes;
-    std::map<std::string, std::string> typed;
+    std::vector<TypedNumber> numbers;
     SetClock(*dev, ctx.grid, plan.slow);
     ProbeItems(*dev, ctx.grid, probes, 0);
     SetClock(*dev, ctx.grid, plan.fast);
     ProbeItems(*dev, ctx.grid, probes, 1, [&](const std::string& entry, const ItemRef& item, const Takes& takes) {
-        const std::string text = Decimal(Draw(probes[Key(entry, item)], takes, pick));
+        const Probe& reach = probes[Key(entry, item)];
+        const std::string text = Decimal(Draw(reach, takes, pick));
         if (Edit(*dev, ctx.grid, item.group, item.name, text))
-            typed[Key(entry, item)] = text;
+            numbers.push_back({entry, item, takes, reach, text});
     });
+    std::vector<ClockState> excursions{plan.slow, plan.alsoSlow};
+    excursions.insert(excursions.end(), plan.others.begin(), plan.others.end());
+    MakeDriftShow(*dev, ctx.grid, numbers, plan.fast, excursions, pick);
+    std::map<std::string, std::string> typed;
+    for (const TypedNumber& n : numbers)
+        typed[Key(n.entry, n.item)] = n.text;
 
     const Seen before = WhatTheUserSees(*dev, ctx.grid);
     SetClock(*dev, ctx.grid, plan.slow);
@@ -576,13 +737,19 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     SetClock(*dev, ctx.grid, plan.alsoSlow);
     SetClock(*dev, ctx.grid, plan.fast);
     const Seen backAgain = WhatTheUserSees(*dev, ctx.grid);
+    std::vector<Seen> backFromOthers;
+    for (const ClockState& other : plan.others) {
+        SetClock(*dev, ctx.grid, other);
+        SetClock(*dev, ctx.grid, plan.fast);
+        backFromOthers.push_back(WhatTheUserSees(*dev, ctx.grid));
+    }
 
     const auto text = [](const Seen& seen, const std::string& part) {
         const auto found = seen.parts.find(part);
         return found == seen.parts.end() ? std::string() : found->second;
     };
     // Every part as it was before, but the code of an entry not computable at the first clock.
-    const auto expectAsBefore = [&](const Seen& after, const std::string& excursion) {
+    const auto expectAsBefore = [&](const Seen& after, const std::string& excursion, const ClockState& other) {
         for (const auto& [part, shown] : before.parts) {
             if (text(after, part) == shown || CodeOf(part, before.notComputable))
                 continue;
@@ -594,11 +761,14 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
                           << " and back\n" << FirstDifference(shown, text(after, part)) << "\ntyped:\n" << typedThere
                           << "slower clock:\n" << ClockChange(plan.fast, plan.slow) << "stopped clock:\n"
                           << ClockChange(plan.fast, plan.stopped) << "other slower clock:\n"
-                          << ClockChange(plan.fast, plan.alsoSlow);
+                          << ClockChange(plan.fast, plan.alsoSlow) << "other running clock:\n"
+                          << ClockChange(plan.fast, other);
         }
     };
-    expectAsBefore(back, "a slower one, to a stopped one");
-    expectAsBefore(backAgain, "another slower one");
+    expectAsBefore(back, "a slower one, to a stopped one", plan.alsoSlow);
+    expectAsBefore(backAgain, "another slower one", plan.alsoSlow);
+    for (std::size_t k = 0; k < backFromOthers.size(); ++k)
+        expectAsBefore(backFromOthers[k], "another running one", plan.others[k]);
     // Where an item reaches otherwise at the two clocks, the slower one shows some peripheral otherwise.
     bool reachesOtherwise = false, moved = false;
     for (const auto& [key, probe] : probes)
