@@ -545,17 +545,16 @@ std::vector<bool> Drifting(CDev_Parent& dev, PropertyGrid& grid, const std::vect
 // `fast` fits it if the fits started from the last result: a number whose fit lands where the
 // other clock's fit lands too hides such drift.
 void MakeDriftShow(CDev_Parent& dev, PropertyGrid& grid, std::vector<TypedNumber>& numbers, const ClockState& fast,
-                   const std::vector<ClockState>& others, std::mt19937& pick)
+                   const std::vector<ClockState>& others, std::mt19937& pick, int rounds)
 {
-    constexpr int kRounds = 4;
-    for (int round = 0; round < kRounds && !numbers.empty() && !others.empty(); ++round) {
+    for (int round = 0; round < rounds && !numbers.empty() && !others.empty(); ++round) {
         std::vector<bool> drifts(numbers.size(), false);
         for (const ClockState& other : others) {
             const std::vector<bool> d = Drifting(dev, grid, numbers, fast, other);
             for (std::size_t k = 0; k < numbers.size(); ++k)
                 drifts[k] = drifts[k] || d[k];
         }
-        if (round + 1 == kRounds || std::all_of(drifts.begin(), drifts.end(), [](bool d) { return d; }))
+        if (round + 1 == rounds || std::all_of(drifts.begin(), drifts.end(), [](bool d) { return d; }))
             break;
         for (std::size_t k = 0; k < numbers.size(); ++k)
             if (!drifts[k])
@@ -709,7 +708,7 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
 
     SetClock(*dev, ctx.grid, plan.fast);
     std::vector<TypedNumber> clockFits = TypeClockFits(*dev, ctx.grid, pick);
-    MakeDriftShow(*dev, ctx.grid, clockFits, plan.fast, plan.others, pick);
+    MakeDriftShow(*dev, ctx.grid, clockFits, plan.fast, plan.others, pick, 16);
     std::map<std::string, Probe> probes;
     std::vector<TypedNumber> numbers;
     SetClock(*dev, ctx.grid, plan.slow);
@@ -723,7 +722,10 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     });
     std::vector<ClockState> excursions{plan.slow, plan.alsoSlow};
     excursions.insert(excursions.end(), plan.others.begin(), plan.others.end());
-    MakeDriftShow(*dev, ctx.grid, numbers, plan.fast, excursions, pick);
+    MakeDriftShow(*dev, ctx.grid, numbers, plan.fast, excursions, pick, 4);
+    // Those excursions left the Clock page's fits where they went: typed again.
+    SetClock(*dev, ctx.grid, plan.fast);
+    TypeAll(*dev, ctx.grid, clockFits);
     std::map<std::string, std::string> typed;
     for (const TypedNumber& n : numbers)
         typed[Key(n.entry, n.item)] = n.text;
