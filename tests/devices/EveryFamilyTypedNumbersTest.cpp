@@ -543,22 +543,32 @@ std::vector<bool> Drifting(CDev_Parent& dev, PropertyGrid& grid, const std::vect
 
 // Draws again, for a few rounds, each number that no clock of `others` would move from where
 // `fast` fits it if the fits started from the last result: a number whose fit lands where the
-// other clock's fit lands too hides such drift.
+// other clock's fit lands too hides such drift. Only the numbers `fitted` marks are tried; one
+// that drifts at one clock is not tried at the next.
 void MakeDriftShow(CDev_Parent& dev, PropertyGrid& grid, std::vector<TypedNumber>& numbers, const ClockState& fast,
-                   const std::vector<ClockState>& others, std::mt19937& pick, int rounds)
+                   const std::vector<ClockState>& others, std::mt19937& pick, int rounds,
+                   const std::vector<bool>& fitted)
 {
-    for (int round = 0; round < rounds && !numbers.empty() && !others.empty(); ++round) {
-        std::vector<bool> drifts(numbers.size(), false);
+    std::vector<std::size_t> tried;
+    for (std::size_t k = 0; k < numbers.size(); ++k)
+        if (fitted[k])
+            tried.push_back(k);
+    for (int round = 0; round < rounds && !tried.empty() && !others.empty(); ++round) {
         for (const ClockState& other : others) {
             const std::vector<bool> d = Drifting(dev, grid, numbers, fast, other);
-            for (std::size_t k = 0; k < numbers.size(); ++k)
-                drifts[k] = drifts[k] || d[k];
+            std::vector<std::size_t> still;
+            for (const std::size_t k : tried)
+                if (!d[k])
+                    still.push_back(k);
+            tried = still;
+            if (tried.empty())
+                return;
         }
-        if (round + 1 == rounds || std::all_of(drifts.begin(), drifts.end(), [](bool d) { return d; }))
+        if (round + 1 == rounds)
             break;
-        for (std::size_t k = 0; k < numbers.size(); ++k)
-            if (!drifts[k])
-                numbers[k].text = Decimal(Draw(numbers[k].reach, numbers[k].takes, pick));
+        for (const std::size_t k : tried)
+            numbers[k].text = Decimal(Draw(numbers[k].reach, numbers[k].takes, pick));
+        SetClock(dev, grid, fast);
         TypeAll(dev, grid, numbers);
     }
 }
@@ -708,7 +718,7 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
 
     SetClock(*dev, ctx.grid, plan.fast);
     std::vector<TypedNumber> clockFits = TypeClockFits(*dev, ctx.grid, pick);
-    MakeDriftShow(*dev, ctx.grid, clockFits, plan.fast, plan.others, pick, 16);
+    MakeDriftShow(*dev, ctx.grid, clockFits, plan.fast, plan.others, pick, 16, std::vector<bool>(clockFits.size(), true));
     std::map<std::string, Probe> probes;
     std::vector<TypedNumber> numbers;
     SetClock(*dev, ctx.grid, plan.slow);
@@ -722,7 +732,16 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     });
     std::vector<ClockState> excursions{plan.slow, plan.alsoSlow};
     excursions.insert(excursions.end(), plan.others.begin(), plan.others.end());
-    MakeDriftShow(*dev, ctx.grid, numbers, plan.fast, excursions, pick, 4);
+    // Fitted: what a number reaches moves with the clock, or it shows other than was typed.
+    std::vector<bool> fitted;
+    const std::vector<std::string> shownNow = Shown(*dev, ctx.grid, numbers);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        const Probe& r = numbers[k].reach;
+        const std::optional<double> shown = Number(shownNow[k]), typedAs = Number(numbers[k].text);
+        fitted.push_back(r.low[0] != r.low[1] || r.high[0] != r.high[1] ||
+                         (shown && typedAs && std::fabs(*shown - *typedAs) > 1e-9 * std::fabs(*typedAs)));
+    }
+    MakeDriftShow(*dev, ctx.grid, numbers, plan.fast, excursions, pick, 4, fitted);
     // Those excursions left the Clock page's fits where they went: typed again.
     SetClock(*dev, ctx.grid, plan.fast);
     TypeAll(*dev, ctx.grid, clockFits);
