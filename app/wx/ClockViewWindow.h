@@ -52,8 +52,12 @@ private:
 
     void OnPaint(wxPaintEvent& event);
     void OnCloseUp(wxCommandEvent& event);
-    // Enter or focus lost in an edit box: a changed value goes to the device.
+    // Enter or focus lost in an edit box: a changed value goes to the device once the running
+    // action is over.
     void OnEditDone(int id);
+    // The value typed into the box goes to the device now (refused with a word when the setting
+    // does not take it); false when it holds none.
+    bool ReadTypedValue(int id);
     wxRect Placement(const Rect& rect) const;
     // Lets each edit box grow only into the part of its rows that the drawing and the other
     // controls leave free; the layout is the device's and does not move afterwards.
