@@ -430,12 +430,16 @@ void ClockViewWindow::GiveEditsTheirRoom(CDev_Parent& dev)
 
 IComboControl* ClockViewWindow::combo(int id)
 {
+    if (copies_)
+        return copies_->combo(id);
     auto it = combos_.find(id);
     return it == combos_.end() ? nullptr : it->second.get();
 }
 
 IEditControl* ClockViewWindow::edit(int id)
 {
+    if (copies_)
+        return copies_->edit(id);
     auto it = edits_.find(id);
     return it == edits_.end() ? nullptr : it->second.get();
 }
@@ -449,8 +453,36 @@ wxWindow* ClockViewWindow::controlWindow(int id) const
     return nullptr;
 }
 
+std::vector<std::pair<int, std::string>> ClockViewWindow::typedValues() const
+{
+    std::vector<std::pair<int, std::string>> typed;
+    for (const auto& [id, edit] : edits_)
+        if (edit->typed())
+            typed.emplace_back(id, edit->text());
+    return typed;
+}
+
+void ClockViewWindow::detach()
+{
+    if (copies_)
+        return;
+    auto copies = std::make_unique<HeadlessClockView>();
+    for (const auto& [id, combo] : combos_) {
+        copies->createCombo(id, {});
+        IComboControl* copy = copies->combo(id);
+        for (int i = 0; i < combo->count(); ++i)
+            copy->add(combo->text(i));
+        copy->setSelection(combo->selection());
+    }
+    for (const auto& [id, edit] : edits_)
+        copies->createEdit(id, edit->placed(), 0, edit->text());
+    copies_ = std::move(copies);
+}
+
 void ClockViewWindow::invalidate(bool)
 {
+    if (copies_)
+        return;
     // Asked at every recompute, before the controls are set: the drawing is compared once the
     // running action is over.
     compare_.ask(this, [this] { RepaintIfChanged(); });

@@ -96,6 +96,16 @@ public:
     // not take is refused as in the widget: the message shown, the value kept.
     void editAsUser(Property& property, const std::string& valueText);
 
+    // The item whose open editor holds a value typed and not committed yet, with that text;
+    // nullptr when there is none.
+    Property* typedValue(std::string& text) const;
+    // Commits a value typed into the editor of `property` as leaving the editor does, at once:
+    // or refuses it, its message shown now, and the item keeps its value.
+    void commitTyped(Property& property, const std::string& text);
+    // The widget is left alone from now on (its display is gone): the model goes on without
+    // a view, and a commit only reads what the editor holds.
+    void detach();
+
 private:
     void onChanged(wxPropertyGridEvent& event);
     // Refuses a typed value the item does not take.
@@ -108,6 +118,8 @@ private:
     void onCharHook(wxKeyEvent& event);
     void onSelected(wxPropertyGridEvent& event);
     void handleEdit(wxPGProperty* item);
+    // The "property edited" sequence for a value the item takes.
+    void applyEdit(Property& property, const std::string& text);
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);
     void addChildren(Property& group, wxPGProperty* item);
@@ -163,4 +175,5 @@ private:
     bool rebuildAtEnd_ = false;
     // Lines came, went or moved in this batch: the editor must be placed again at its end.
     bool linesMoved_ = false;
+    bool detached_ = false;  // the widget is not to be touched any more
 };

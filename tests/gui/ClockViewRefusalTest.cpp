@@ -3,8 +3,11 @@
 // which recomputes the page but leaves the box its typed value), a value the Clock page's item
 // of the same setting takes is taken, and one it refuses is told once with the page's message,
 // in the program's own message box: the setting keeps its value and the box shows it again.
-// Every input goes through the X server.
+// The same holds when the program is left with the value still in the box: closed (the next
+// start shows what was taken), or ended with the session, where nobody can answer and the
+// refusal goes to stderr. Every input goes through the X server.
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -32,7 +35,17 @@ namespace {
 // Enter, Tab, a click on the drawing, a click on a peripheral line that leaves the box the
 // focus (the list's own click handling, without the pointer), and a click with the pointer on
 // another peripheral's line, which takes the focus from the box.
-enum class Leave { Enter, Tab, TheDrawing, ThePeripheralList, AnotherPeripheral };
+enum class Leave {
+    Enter, Tab, TheDrawing, ThePeripheralList, AnotherPeripheral,
+    // The program is left with the value in the box: the main window closed as its close button
+    // closes it, the session ended by a signal, the session ended by its display going away.
+    Close, SessionEnd, DisplayGone
+};
+
+bool LeavesTheProgram(Leave leave)
+{
+    return leave == Leave::Close || leave == Leave::SessionEnd || leave == Leave::DisplayGone;
+}
 
 // The crystal's setting in MHz of the two families, whose box is control 2008.
 double Tq6h60xXin()
@@ -73,6 +86,9 @@ const char* LeaveName(Leave leave)
     case Leave::TheDrawing: return "TheDrawing";
     case Leave::ThePeripheralList: return "ThePeripheralList";
     case Leave::AnotherPeripheral: return "AnotherPeripheral";
+    case Leave::Close: return "Close";
+    case Leave::SessionEnd: return "SessionEnd";
+    case Leave::DisplayGone: return "DisplayGone";
     }
     return "";
 }
@@ -82,7 +98,8 @@ std::vector<std::tuple<BoxCase, Leave>> Cases()
 {
     std::vector<std::tuple<BoxCase, Leave>> cases;
     for (const BoxCase& c : {kTq6h606Refused, kTq6h606Taken})
-        for (Leave leave : {Leave::Enter, Leave::Tab, Leave::TheDrawing, Leave::ThePeripheralList, Leave::AnotherPeripheral})
+        for (Leave leave : {Leave::Enter, Leave::Tab, Leave::TheDrawing, Leave::ThePeripheralList,
+                            Leave::AnotherPeripheral, Leave::Close, Leave::SessionEnd, Leave::DisplayGone})
             cases.emplace_back(c, leave);
     for (const BoxCase& c : {kTq6b652Refused, kTq6b652Taken})
         cases.emplace_back(c, Leave::AnotherPeripheral);
@@ -114,8 +131,8 @@ protected:
 TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
 {
     const auto& [c, leave] = GetParam();
-    VantrixDesktop desktop(BoxOptions());
-    CMainFrame* frame = StartNewProject(desktop, c.series, c.part, c.package, "crystal");
+    auto desktop = std::make_unique<VantrixDesktop>(BoxOptions());
+    CMainFrame* frame = StartNewProject(*desktop, c.series, c.part, c.package, "crystal");
     ASSERT_NE(frame, nullptr);
     ClockViewWindow* view = nullptr;
     ASSERT_TRUE(PumpUntil(
@@ -153,6 +170,43 @@ TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
     PumpEvents(100);
     ASSERT_EQ(box->GetValue().utf8_string(), c.typed);
 
+    if (LeavesTheProgram(leave)) {
+        StderrCapture errors;
+        if (leave == Leave::Close) {
+            ASSERT_TRUE(CloseAndStop(*desktop));
+        } else {
+            desktop->SaveAtSessionEnd(leave == Leave::DisplayGone);
+            desktop->Stop();
+        }
+        // The project is this program's until it ends.
+        desktop.reset();
+        const std::string told = errors.text();
+        if (leave == Leave::Close) {
+            // Told in the message box, closed as the user closes it, and the window went.
+            if (c.message) {
+                ASSERT_EQ(boxes_.texts.size(), 1u);
+                EXPECT_EQ(boxes_.texts[0], c.message);
+            } else {
+                EXPECT_TRUE(boxes_.texts.empty());
+            }
+        } else {
+            // Nobody to ask: told on stderr, with what became of the value typed.
+            EXPECT_TRUE(boxes_.texts.empty());
+            const std::string kept = std::string("\"") + c.typed +
+                                     "\" typed into a box of the clock view was not taken as the session ended: the "
+                                     "setting keeps the value it had.\n";
+            if (c.message) {
+                EXPECT_NE(told.find(std::string("[exclamation] ") + c.message + "\n"), std::string::npos) << told;
+                EXPECT_NE(told.find(kept), std::string::npos) << told;
+            } else {
+                EXPECT_EQ(told.find(kept), std::string::npos) << told;
+            }
+        }
+        EXPECT_DOUBLE_EQ(c.xinMHz(), c.xinAfter);
+        EXPECT_EQ(ItemAtNextStart(docs_.path(), "crystal", "Clock", "XIN(MHz)"), c.shown);
+        return;
+    }
+
     PeriListBox& list = *frame->periPane()->listBox();
     switch (leave) {
     case Leave::Enter:
@@ -178,6 +232,10 @@ TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
         ASSERT_TRUE(PumpUntil([&] { return g_nSelPeri == line; }, 2000));
         break;
     }
+    case Leave::Close:
+    case Leave::SessionEnd:
+    case Leave::DisplayGone:
+        break;  // left above
     }
     // A click that leaves the focus in the box (the drawing takes none) leaves the typed value
     // in it, untold and unread, whatever the click recomputes; Enter then leaves the box.
@@ -213,7 +271,7 @@ TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
     PumpEvents(500);
     EXPECT_EQ(boxes_.texts.size(), told);
     EXPECT_EQ(box->GetValue().utf8_string(), c.shown);
-    desktop.Stop();
+    desktop->Stop();
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<BoxCase, Leave>>& param)

@@ -1,10 +1,14 @@
-// A desktop logout ends the program without a normal close: SIGTERM, SIGHUP, or its X server
-// going away. The program itself (the built executable) runs on an X server of its own; the
-// test opens a project in it, ticks WDT and FRT with the mouse through that server, ends it
-// one of those ways and reads the project back. Where the mouse goes is learnt from the same
-// windows opened in the test process on a screen of the same size.
+// Every way out of the program keeps what the session set: a normal close (the title bar's
+// close button, Alt+F4, as a window manager sends them) and a desktop logout's ends (SIGTERM,
+// SIGHUP, its X server going away). The program itself (the built executable) runs on an X
+// server of its own; the test opens a project in it, ticks WDT and FRT with the mouse through
+// that server, types a value into the FRT page's grid and leaves it uncommitted, ends the
+// program one of those ways and reads the project back, also as the next start shows it (the
+// scripted-session driver). Where the mouse goes is learnt from the same windows opened in the
+// test process on a screen of the same size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <csignal>
@@ -19,15 +23,24 @@
 
 #include <wx/button.h>
 
+#include <wx/propgrid/manager.h>
+#include <wx/propgrid/propgrid.h>
+
+#include "AppContext.h"
+#include "CDev_Parent.h"
 #include "CMainFrame.h"
 #include "CPeriWnd.h"
+#include "CPropertiesWnd.h"
 #include "CSW_startDlg.h"
 #include "DesktopTestBase.h"
 #include "GuiSupport.h"
 #include "PeriListBox.h"
 #include "ProjectLock.h"
+#include "PropertyGrid.h"
 #include "StartDialogModel.h"
 #include "TestSupport.h"
+#include "TextUtil.h"
+#include "WxPropertyGrid.h"
 
 namespace fs = std::filesystem;
 
@@ -92,11 +105,13 @@ int LineOf(const PeriListBox& list, const std::string& name)
     return -1;
 }
 
-// Where the mouse goes: the start dialog's start button, the check boxes of WDT and FRT.
+// Where the mouse goes: the start dialog's start button, the check boxes of WDT and FRT, and
+// the value of the FRT page's "Clock division" (the page the tick of FRT shows).
 struct Places {
     wxPoint start;
     wxPoint wdt;
     wxPoint frt;
+    wxPoint clockDivision;
 };
 
 bool Ticked(const std::string& data, const std::string& entry)
@@ -104,7 +119,24 @@ bool Ticked(const std::string& data, const std::string& entry)
     return data.find("*" + entry + " 1\n") != std::string::npos;
 }
 
-enum class Ending { Term, TermTwice, Hup, DisplayGone };
+enum class Ending { CloseButton, AltF4, Term, TermTwice, Hup, DisplayGone };
+
+bool EndsTheSession(Ending ending)
+{
+    return ending != Ending::CloseButton && ending != Ending::AltF4;
+}
+
+// The main window's title.
+std::string MainTitle()
+{
+    return Sprintf(CMainFrame::kTitleFormat, kProgramVersion);
+}
+
+// The FRT page's "Clock division" as the next start shows it.
+std::string ClockDivisionAtNextStart(const std::string& docs)
+{
+    return ItemAtNextStart(docs, "demo", "FRT", "Clock division");
+}
 
 class SessionEnd : public DesktopTestBase {
 protected:
@@ -147,13 +179,31 @@ protected:
         };
         places_.wdt = box("WDT");
         places_.frt = box("FRT");
+        // The FRT page, as the click on FRT's box shows it.
+        ClickLineText(list, LineOf(list, "FRT"));
+        ASSERT_TRUE(PumpUntil([] { return g_nSelPeri == CurrentDevice()->FindPeri("FRT"); }, 2000));
+        PumpEvents(300);
+        Property* item = desktop.frame()->GetPropertyGrid()->findItem("Clock selection", "Clock division");
+        ASSERT_NE(item, nullptr);
+        wxPGProperty* shown = desktop.frame()->propertiesPane()->adapter()->widgetItem(item);
+        ASSERT_NE(shown, nullptr);
+        wxPropertyGrid& grid = *desktop.frame()->propertiesPane()->manager()->GetGrid();
+        const wxRect row = grid.GetPropertyRect(shown, shown);
+        places_.clockDivision =
+            grid.ClientToScreen(grid.CalcScrolledPosition(wxPoint(grid.GetSplitterPosition() + 24, row.y + row.height / 2)));
         ASSERT_TRUE(CloseAndStop(desktop));
     }
 
     // The program on its own X server over a copy of the documents and the profile; the test
-    // gets it to the main window, ticks WDT and FRT, then `meanwhile` runs and the program is
-    // ended. Returns the folder of projects the program used, or "" when it could not be run.
-    std::string RunProgramAndEnd(Ending ending, const std::function<void(const std::string& list)>& meanwhile = {})
+    // gets it to the main window, ticks WDT and FRT, types `typed` (when not empty) over the
+    // FRT page's "Clock division" without leaving its editor, then `meanwhile` runs and the
+    // program is ended. Returns the folder of projects the program used, or "" when it could not
+    // be run; docs_ of the run is `runDocs_`.
+    // While it ends, `whileEnding` is asked again and again (with the program and its display)
+    // until it answers true.
+    std::string RunProgramAndEnd(Ending ending, const std::function<void(const std::string& list)>& meanwhile = {},
+                                 const std::string& typed = {},
+                                 const std::function<bool(pid_t, const char*)>& whileEnding = {})
     {
         const std::string run = runs_ / std::to_string(++runCount_);
         fs::create_directories(run);
@@ -202,12 +252,25 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         ready = ready && ClickOnDisplay(server.name().c_str(), places_.wdt) && ClickOnDisplay(server.name().c_str(), places_.frt);
         EXPECT_TRUE(ready) << "the program did not get to the main window";
+        // A click on the value opens its editor; the keys go to the window under the pointer.
+        if (ready && !typed.empty()) {
+            EXPECT_TRUE(ClickOnDisplay(server.name().c_str(), places_.clockDivision));
+            EXPECT_TRUE(TypeOnDisplay(server.name().c_str(), typed, true));
+        }
         SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), server.name().c_str()),
-                            "session-end-" + std::to_string(runCount_) + ".png");
+                            ShotName() + ".png");
         const std::string list = run + "/docs/KIRO/Vantrix/.list";
+        runDocs_ = run + "/docs";
         if (meanwhile)
             meanwhile(list);
+        const std::string title = MainTitle();
         switch (ending) {
+        case Ending::CloseButton:
+            EXPECT_TRUE(CloseWindowOnDisplay(server.name().c_str(), program, title));
+            break;
+        case Ending::AltF4:
+            EXPECT_TRUE(AltF4OnDisplay(server.name().c_str(), program, title));
+            break;
         case Ending::Term: ::kill(program, SIGTERM); break;
         // The second comes while the first one's save runs: it must not spoil it.
         case Ending::TermTwice:
@@ -220,15 +283,24 @@ protected:
         int status = 0;
         pid_t ended = 0;
         const auto until = Clock::now() + std::chrono::seconds(20);
-        while ((ended = ::waitpid(program, &status, WNOHANG)) == 0 && Clock::now() < until)
+        bool answered = !whileEnding;
+        while ((ended = ::waitpid(program, &status, WNOHANG)) == 0 && Clock::now() < until) {
+            answered = answered || whileEnding(program, server.name().c_str());
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        EXPECT_TRUE(answered) << "the program ended before it was answered";
         if (ended == 0) {
+            SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), server.name().c_str()),
+                                ShotName() + "-not-ended.png");
             ::kill(program, SIGKILL);
             ::waitpid(program, &status, 0);
             ADD_FAILURE() << "the program did not end";
         }
-        // Ended by the signal it was sent, as a program that saved and went.
-        if (ending != Ending::DisplayGone) {
+        // Ended by the signal it was sent, as a program that saved and went; a close ends it
+        // as a program that is done.
+        if (!EndsTheSession(ending)) {
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        } else if (ending != Ending::DisplayGone) {
             const int sent = ending == Ending::Hup ? SIGHUP : SIGTERM;
             EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status;
         }
@@ -236,30 +308,77 @@ protected:
         return list;
     }
 
+    // The screenshots of this test's run.
+    std::string ShotName() const
+    {
+        return std::string("session-end-") + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
+               std::to_string(runCount_);
+    }
+
     Places places_;
     TempDir runs_;
     int runCount_ = 0;
+    std::string runDocs_;
     std::string programStderr_;
 };
 
-TEST_F(SessionEnd, EveryWayALogoutEndsTheProgramKeepsTheSessionsTicks)
+// The value typed and left in the grid's editor is kept too, whichever way the program ends.
+TEST_F(SessionEnd, EveryWayOutKeepsTheSessionsTicksAndTheValueTyped)
 {
     const struct {
         const char* what;
         Ending ending;
     } ways[] = {
+        {"the close button", Ending::CloseButton},
+        {"Alt+F4", Ending::AltF4},
         {"SIGTERM", Ending::Term},
         {"two SIGTERMs at once", Ending::TermTwice},
         {"SIGHUP", Ending::Hup},
         {"the X server gone", Ending::DisplayGone},
     };
     for (const auto& way : ways) {
-        const std::string list = RunProgramAndEnd(way.ending);
+        const std::string list = RunProgramAndEnd(way.ending, {}, "7");
         ASSERT_FALSE(list.empty()) << way.what;
         const std::string data = ReadFileBytes(list + "/demo.vda");
         EXPECT_TRUE(Ticked(data, "WDT")) << way.what << "\n" << programStderr_;
         EXPECT_TRUE(Ticked(data, "FRT")) << way.what << "\n" << programStderr_;
         EXPECT_FALSE(fs::exists(list + "/demo.vda.session")) << way.what;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "7") << way.what << "\n" << programStderr_;
+    }
+}
+
+// A value the item does not take, left in its editor: a close tells why in the program's
+// message box (closed here as the user closes it) and goes; a logout, which nobody can answer,
+// says so on stderr. Either way the setting keeps its value and the rest of the session is kept.
+TEST_F(SessionEnd, AValueTypedThatTheItemRefusesIsToldAndTheSettingKept)
+{
+    const std::string refusal = "Clock division takes a whole number from 0 to 255.";
+    {
+        // The message box, shown over the main window as the close goes on.
+        const auto closeTheBox = [this](pid_t program, const char* display) {
+            const std::vector<std::string> titles = WindowTitlesOf(program, display);
+            if (std::find(titles.begin(), titles.end(), "Vantrix") == titles.end())
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), display),
+                                ShotName() + "-refused.png");
+            return CloseWindowOnDisplay(display, program, "Vantrix");
+        };
+        const std::string list = RunProgramAndEnd(Ending::CloseButton, {}, "300", closeTheBox);
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda"), "FRT")) << programStderr_;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "0");
+    }
+    {
+        const std::string list = RunProgramAndEnd(Ending::Term, {}, "300");
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda"), "FRT")) << programStderr_;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "0");
+        EXPECT_NE(programStderr_.find("[exclamation] " + refusal + "\n"), std::string::npos) << programStderr_;
+        EXPECT_NE(programStderr_.find("\"300\" typed into Clock division in the Properties pane was not taken as the "
+                                      "session ended: the setting keeps the value it had.\n"),
+                  std::string::npos)
+            << programStderr_;
     }
 }
 
