@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -119,11 +121,33 @@ bool Ticked(const std::string& data, const std::string& entry)
     return data.find("*" + entry + " 1\n") != std::string::npos;
 }
 
-enum class Ending { CloseButton, AltF4, Term, TermTwice, Hup, DisplayGone };
+// AltF4ThenTerm: Alt+F4, and SIGTERM as the close's save writes a file (signalAt_).
+enum class Ending { CloseButton, AltF4, Term, TermTwice, Hup, DisplayGone, AltF4ThenTerm };
 
 bool EndsTheSession(Ending ending)
 {
     return ending != Ending::CloseButton && ending != Ending::AltF4;
+}
+
+// Waits until a file whose name begins with `prefix` is made in the folder that `watch` (an
+// inotify descriptor) watches; false after 10 s.
+bool MadeIn(int watch, const std::string& prefix)
+{
+    const auto until = Clock::now() + std::chrono::seconds(10);
+    alignas(inotify_event) char buffer[4096];
+    while (Clock::now() < until) {
+        pollfd ready{watch, POLLIN, 0};
+        if (::poll(&ready, 1, 100) <= 0)
+            continue;
+        const ssize_t n = ::read(watch, buffer, sizeof buffer);
+        for (ssize_t at = 0; at < n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0 && std::string(event->name).rfind(prefix, 0) == 0)
+                return true;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+    return false;
 }
 
 // The main window's title.
@@ -271,6 +295,26 @@ protected:
         case Ending::AltF4:
             EXPECT_TRUE(AltF4OnDisplay(server.name().c_str(), program, title));
             break;
+        // The program is held still as the save makes the data file's temporary, and goes on
+        // with the signal delivered there.
+        case Ending::AltF4ThenTerm: {
+            const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            ::inotify_add_watch(watch, (run + "/" + signalAt_.folder).c_str(), IN_CREATE);
+            bool saved = false;
+            std::thread signaller([&] {
+                saved = MadeIn(watch, signalAt_.prefix);
+                if (saved) {
+                    ::kill(program, SIGSTOP);
+                    ::kill(program, SIGTERM);
+                    ::kill(program, SIGCONT);
+                }
+            });
+            EXPECT_TRUE(AltF4OnDisplay(server.name().c_str(), program, title));
+            signaller.join();
+            EXPECT_TRUE(saved) << "the close saved no " << signalAt_.prefix;
+            ::close(watch);
+            break;
+        }
         case Ending::Term: ::kill(program, SIGTERM); break;
         // The second comes while the first one's save runs: it must not spoil it.
         case Ending::TermTwice:
@@ -302,7 +346,7 @@ protected:
             EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
         } else if (ending != Ending::DisplayGone) {
             const int sent = ending == Ending::Hup ? SIGHUP : SIGTERM;
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status;
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status << ReadFileBytes(stderrPath);
         }
         programStderr_ = ReadFileBytes(stderrPath);
         return list;
@@ -314,6 +358,13 @@ protected:
         return std::string("session-end-") + testing::UnitTest::GetInstance()->current_test_info()->name() + "-" +
                std::to_string(runCount_);
     }
+
+    // Where the close's save makes the temporary of the file at whose writing a signal comes:
+    // the folder (in the run's folder) and the beginning of its name.
+    struct SignalAt {
+        std::string folder;
+        std::string prefix;
+    } signalAt_;
 
     Places places_;
     TempDir runs_;
@@ -344,6 +395,26 @@ TEST_F(SessionEnd, EveryWayOutKeepsTheSessionsTicksAndTheValueTyped)
         EXPECT_TRUE(Ticked(data, "FRT")) << way.what << "\n" << programStderr_;
         EXPECT_FALSE(fs::exists(list + "/demo.vda.session")) << way.what;
         EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "7") << way.what << "\n" << programStderr_;
+    }
+}
+
+// A logout's signal that comes while a close saves: the files are whole and hold the session,
+// and the sender is told that the signal ended the program.
+TEST_F(SessionEnd, ASignalDuringACloseSaveEndsTheProgramByIt)
+{
+    // The data file, saved as the window closes; the profile, saved once the window has gone.
+    const SignalAt files[] = {
+        {"docs/KIRO/Vantrix/.list", ".demo.vda."},
+        {"config/KIRO Semiconductor", "Vantrix"},
+    };
+    for (const SignalAt& at : files) {
+        signalAt_ = at;
+        const std::string list = RunProgramAndEnd(Ending::AltF4ThenTerm, {}, "7");
+        ASSERT_FALSE(list.empty()) << at.prefix;
+        const std::string data = ReadFileBytes(list + "/demo.vda");
+        EXPECT_TRUE(Ticked(data, "WDT")) << at.prefix << "\n" << programStderr_;
+        EXPECT_TRUE(Ticked(data, "FRT")) << at.prefix << "\n" << programStderr_;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "7") << at.prefix << "\n" << programStderr_;
     }
 }
 
