@@ -415,6 +415,44 @@ bool AltF4OnDisplay(const char* displayName, int pid, const std::string& title)
     return window != 0;
 }
 
+unsigned long WindowIdOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return 0;
+    const Window window = ShownWindowOf(display, pid, title);
+    XCloseDisplay(display);
+    return window;
+}
+
+bool FocusWindowOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return false;
+    const Window window = ShownWindowOf(display, pid, title);
+    if (window) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    wxMilliSleep(200);
+    return window != 0;
+}
+
+bool PressKeyOnDisplay(const char* displayName, unsigned long keySymbol)
+{
+    auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");
+    Display* display = key ? XOpenDisplay(displayName) : nullptr;
+    if (!display)
+        return false;
+    Key(display, key, keySymbol, true);
+    Key(display, key, keySymbol, false);
+    XCloseDisplay(display);
+    wxMilliSleep(300);
+    return true;
+}
+
 bool TypeOnDisplay(const char* displayName, const std::string& text, bool overWhatIsThere)
 {
     auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");

@@ -56,6 +56,15 @@ std::vector<std::string> WindowTitlesOf(int pid, const char* displayName = nullp
 // close). False when no such window shows.
 bool CloseWindowOnDisplay(const char* displayName, int pid, const std::string& title);
 bool AltF4OnDisplay(const char* displayName, int pid, const std::string& title);
+// The X window of the shown window of process `pid` with that title on the X display of that
+// name (the last one made); 0 when none shows.
+unsigned long WindowIdOnDisplay(const char* displayName, int pid, const std::string& title);
+// Gives the keyboard to the shown window of process `pid` with that title on the X display of
+// that name, as a window manager gives it to a window it shows; false when none shows.
+bool FocusWindowOnDisplay(const char* displayName, int pid, const std::string& title);
+// A key (an X key symbol: XK_Return, 'y') pressed and let go through the X server of the
+// display of that name, into the window that has the keyboard.
+bool PressKeyOnDisplay(const char* displayName, unsigned long keySymbol);
 // Keys typed through the X server of the display of that name (its test extension) into the
 // window that has the keyboard: Ctrl+A first when `overWhatIsThere`, then the text's
 // characters (those typed without Shift). False when the display or the extension is missing.
