@@ -425,6 +425,26 @@ unsigned long WindowIdOnDisplay(const char* displayName, int pid, const std::str
     return window;
 }
 
+bool MaximizeWindowOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return false;
+    const Window window = ShownWindowOf(display, pid, title);
+    if (window) {
+        const Atom state[] = {XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                              XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(state), 2);
+        const Screen* screen = DefaultScreenOfDisplay(display);
+        XMoveResizeWindow(display, window, 0, 0, static_cast<unsigned>(WidthOfScreen(screen)),
+                          static_cast<unsigned>(HeightOfScreen(screen)));
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
 bool FocusWindowOnDisplay(const char* displayName, int pid, const std::string& title)
 {
     Display* display = XOpenDisplay(displayName);

@@ -59,6 +59,10 @@ bool AltF4OnDisplay(const char* displayName, int pid, const std::string& title);
 // The X window of the shown window of process `pid` with that title on the X display of that
 // name (the last one made); 0 when none shows.
 unsigned long WindowIdOnDisplay(const char* displayName, int pid, const std::string& title);
+// What a window manager does as it maximizes the shown window of process `pid` with that title
+// on the X display of that name (nullptr: the display): marks it maximized and gives it the
+// whole screen. False when no such window shows.
+bool MaximizeWindowOnDisplay(const char* displayName, int pid, const std::string& title);
 // Gives the keyboard to the shown window of process `pid` with that title on the X display of
 // that name, as a window manager gives it to a window it shows; false when none shows.
 bool FocusWindowOnDisplay(const char* displayName, int pid, const std::string& title);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
@@ -210,6 +211,51 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
         }
     }
     EXPECT_EQ(errors.text(), "");
+}
+
+// A project opened in a window that was left maximized: the window shows at its normal size
+// and the window manager then gives it the screen. The package is fitted to the pane it ends
+// in, not to the one it first had: whole and as large as that pane allows, or at the least
+// level with the chip centred.
+TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
+{
+    const SampleDevice devices[] = {
+        {"TQ4D20x", "TQ4D201", "128 LQFP"}, {"TQ6N65x", "TQ6N651", "20 TSSOP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}};
+    for (const SampleDevice& d : devices) {
+        {
+            WxProfile profile(ProfilePath());
+            profile.setString(CMainFrame::kWindowRectKey, "40 40 900 640");
+            profile.setString(CMainFrame::kWindowClientSizeKey, "");
+            profile.setInt(CMainFrame::kWindowMaximizedKey, 1);
+        }
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
+        ASSERT_TRUE(desktop.Start()) << d.part;
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        auto* package = Page<PackageViewWindow>(*frame);
+        ASSERT_NE(package, nullptr);
+        PumpEvents(200);
+        const wxSize first = package->GetClientSize();
+        ASSERT_TRUE(MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()));
+        ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000)) << d.part;
+        PumpEvents(300);
+        const CDev_Parent* dev = CurrentDevice();
+        ASSERT_NE(dev, nullptr);
+        const wxSize client = package->GetClientSize();
+        ASSERT_GT(client.x, first.x + 200) << d.part << ": the pane grew with the window";
+        const int level = package->view().zoomLevel;
+        EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << d.part;
+        const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+        const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
+        EXPECT_NEAR(scrolled.x, expected.x, 8) << d.part;
+        EXPECT_NEAR(scrolled.y, expected.y, 8) << d.part;
+        std::string problem;
+        EXPECT_GE(PinsOnScreen(*package, *dev, problem), std::min(dev->pinCount, 8)) << d.part << ": " << problem;
+        EXPECT_FALSE(SaveScreenshot(frame, std::string("package-maximized-") + d.part + ".png").empty());
+        desktop.Stop();
+        FreeDeviceRegistry();
+    }
 }
 
 TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
