@@ -112,6 +112,7 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
         kept_.resize(pages_->GetPageCount());
     }
     wxEvtHandler::AddFilter(this);
+    wxModalDialogHook::Register();
     rebuild();
 }
 
@@ -580,6 +581,30 @@ int WxPropertyGrid::FilterEvent(wxEvent& event)
     if (focused && !events_->IsDescendant(focused) && focused != events_)
         grid_.CommitChangesFromEditor(wxPG_SEL_FORCE);
     return Event_Skip;
+}
+
+int WxPropertyGrid::Enter(wxDialog*)
+{
+    if (dialogs_++ == 0 && heldStill_ && grid_.IsFrozen() && !detached_) {
+        // Shown as it was: the lines the batch changes come at its end, the editor stays.
+        letGoForDialog_ = true;
+        auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
+        if (keeping)
+            keeping->keepEditorAtThaw(true);
+        thaw();
+        if (keeping)
+            keeping->keepEditorAtThaw(false);
+    }
+    return wxID_NONE;  // the dialog runs as it would
+}
+
+void WxPropertyGrid::Exit(wxDialog*)
+{
+    if (--dialogs_ == 0 && letGoForDialog_) {
+        letGoForDialog_ = false;
+        if (heldStill_ && !detached_)
+            grid_.Freeze();
+    }
 }
 
 void WxPropertyGrid::onCharHook(wxKeyEvent& event)

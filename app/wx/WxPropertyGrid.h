@@ -14,6 +14,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/eventfilter.h>
+#include <wx/modalhook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
@@ -65,7 +66,7 @@ protected:
     wxPropertyGrid* CreatePropertyGrid() const override { return new EditorKeepingGrid; }
 };
 
-class WxPropertyGrid : public PropertyGridView, private wxEventFilter {
+class WxPropertyGrid : public PropertyGridView, private wxEventFilter, private wxModalDialogHook {
 public:
     // Binds to the wx grid and registers itself as the model's view. The grid's events come
     // from `eventSource`: the grid itself, or the wxPropertyGridManager that holds it.
@@ -115,6 +116,10 @@ private:
     void tell(const std::string& refusal);
     // Commits an edit as the focus leaves the grid.
     int FilterEvent(wxEvent& event) override;
+    // A modal dialog opened in the middle of a batch (a message a recompute shows) has the
+    // grid painted behind it: held still, the pane would show nothing while the dialog waits.
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
     void onCharHook(wxKeyEvent& event);
     void onSelected(wxPropertyGridEvent& event);
     void handleEdit(wxPGProperty* item);
@@ -176,4 +181,6 @@ private:
     // Lines came, went or moved in this batch: the editor must be placed again at its end.
     bool linesMoved_ = false;
     bool detached_ = false;  // the widget is not to be touched any more
+    int dialogs_ = 0;           // modal dialogs open during the batch
+    bool letGoForDialog_ = false;  // the batch's freeze is undone while they are open
 };
