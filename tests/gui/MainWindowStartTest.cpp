@@ -253,6 +253,38 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         std::string problem;
         EXPECT_GE(PinsOnScreen(*package, *dev, problem), std::min(dev->pinCount, 8)) << d.part << ": " << problem;
         EXPECT_FALSE(SaveScreenshot(frame, std::string("package-maximized-") + d.part + ".png").empty());
+        // A zoom or a scroll of the user's, then the pane shrinks: the view stays as the user
+        // left it, not fitted again.
+        const char* userAction = d.part == std::string("TQ6N651") ? "a scroll" : "a Ctrl+wheel zoom";
+        if (d.part == std::string("TQ6N651")) {
+            wxScrollWinEvent scroll(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+            scroll.SetEventObject(package);
+            package->GetEventHandler()->ProcessEvent(scroll);
+        } else {
+            for (const int rotation : {120, -120}) {
+                wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+                wheel.SetEventObject(package);
+                wheel.SetPosition(wxPoint(client.x / 2, client.y / 2));
+                wheel.m_wheelRotation = rotation;
+                wheel.m_wheelDelta = 120;
+                wheel.m_linesPerAction = 3;
+                wheel.m_controlDown = true;
+                package->GetEventHandler()->ProcessEvent(wheel);
+                if (package->view().zoomLevel != level)
+                    break;
+            }
+            ASSERT_NE(package->view().zoomLevel, level) << d.part << ": the wheel zooms";
+        }
+        PumpEvents(100);
+        const int kept = package->view().zoomLevel;
+        frame->Maximize(false);
+        frame->SetSize(wxSize(1150, 820));
+        ASSERT_TRUE(PumpUntil([&] { return package->GetClientSize().x < client.x - 300; }, 3000)) << d.part;
+        PumpEvents(300);
+        const wxSize smaller = package->GetClientSize();
+        ASSERT_NE(CPackageView::FitZoomLevel(*dev, {smaller.x, smaller.y}), kept)
+            << d.part << ": a fit would change the zoom";
+        EXPECT_EQ(package->view().zoomLevel, kept) << d.part << ": after " << userAction;
         desktop.Stop();
         FreeDeviceRegistry();
     }

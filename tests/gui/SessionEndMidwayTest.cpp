@@ -25,6 +25,7 @@ TEST_F(SessionEndMidway, ASignalDuringACloseSaveEndsTheProgramByIt)
         {"config/KIRO Semiconductor", "Vantrix"},
     };
     for (const SignalAt& at : files) {
+        SCOPED_TRACE(at.prefix);
         signalAt_ = at;
         const std::string list = RunProgramAndEnd(Ending::AltF4ThenTerm, {}, "7");
         ASSERT_FALSE(list.empty()) << at.prefix;
