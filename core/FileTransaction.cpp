@@ -291,3 +291,13 @@ bool SyncBatch::close()
     folders_.clear();
     return ok;
 }
+
+OutsideSyncBatch::OutsideSyncBatch() : open_(OpenBatch())
+{
+    OpenBatch() = nullptr;
+}
+
+OutsideSyncBatch::~OutsideSyncBatch()
+{
+    OpenBatch() = open_;
+}

@@ -83,3 +83,18 @@ private:
     std::map<std::string, std::vector<std::string>> byFolder_;
     std::vector<std::string> folders_;  // every folder a file was renamed into, each once
 };
+
+// While one is alive no batch is open to the files committed meanwhile: each one is synced and
+// renamed into place at its commit. The open batch's own files go on waiting for its close.
+// A save that must be whole on disk at once (the one at a session's end, which may come while a
+// generation's batch waits on a question) is made so.
+class OutsideSyncBatch {
+public:
+    OutsideSyncBatch();
+    ~OutsideSyncBatch();
+    OutsideSyncBatch(const OutsideSyncBatch&) = delete;
+    OutsideSyncBatch& operator=(const OutsideSyncBatch&) = delete;
+
+private:
+    SyncBatch* open_;  // the batch set aside, nullptr when none was open
+};

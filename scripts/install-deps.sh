@@ -13,7 +13,7 @@ packages=(
   adwaita-icon-theme hicolor-icon-theme librsvg2-common libgtk-3-bin
   fonts-dejavu-core fonts-liberation
   gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
-  xvfb xauth
+  xvfb xauth xdotool
 )
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-dev)

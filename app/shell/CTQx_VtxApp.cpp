@@ -12,6 +12,7 @@
 #include "DeviceDatabase.h"
 #include "FileFailure.h"
 #include "FileOps.h"
+#include "FileTransaction.h"
 #include "GenerateCommand.h"
 #include "InputFile.h"
 #include "Paths.h"
@@ -175,6 +176,10 @@ void CTQx_VtxApp::SaveAtSessionEnd()
     App().messageBox = nullptr;
     if (!exitSaved_ || exitSaveRunning_) {
         exitSaved_ = true;
+        // The process ends right after: the data file is renamed into place now, also while a
+        // generation waits with its files on a question (the generation's files stay as a
+        // killed generation leaves them).
+        const OutsideSyncBatch outside;
         if (const auto failure = RunExitSave())
             ShowMessage(SaveFailureText(*failure) + "The changes of this session are lost.", MsgIcon::Stop);
     }

@@ -69,7 +69,8 @@ public:
     // as the exit save, but nobody can answer. A question is answered No (a data file another
     // program changed is kept and the session's settings go beside it, "<name>.vda.session"),
     // messages go to stderr, and the project's lock is released. Also when the signal came
-    // while a save of leaving was still asking.
+    // while a save of leaving was still asking, or while a generation holds its files back (on
+    // a question it asks): the data file is whole in place when this returns.
     void SaveAtSessionEnd();
     // After an error the program cannot go on from (`what` says which): the settings of this
     // session are saved beside the data file ("<name>.vda.rescued", a free name) and the data

@@ -31,6 +31,7 @@
 #include "CTQx_VtxApp.h"
 #include "CTextFileView.h"
 #include "CaptionBar.h"
+#include "ClockViewWindow.h"
 #include "CommandIds.h"
 #include "DocumentViews.h"
 #include "PackageViewWindow.h"
@@ -39,6 +40,7 @@
 #include "ShellSequences.h"
 #include "SourceDocuments.h"
 #include "TextUtil.h"
+#include "WxPropertyGrid.h"
 #include "WxProfile.h"
 
 namespace {
@@ -334,6 +336,32 @@ bool CMainFrame::Show(bool show)
     if (show)
         StartupTick();
     return wxFrame::Show(show);
+}
+
+std::vector<CMainFrame::TypedValue> CMainFrame::TypedValues()
+{
+    std::vector<TypedValue> typed;
+    WxPropertyGrid* grid = properties_->adapter();
+    std::string text;
+    if (Property* item = grid->typedValue(text))
+        typed.push_back({item->name() + " in the Properties pane", text, [grid, item, text] { grid->commitTyped(*item, text); }});
+    if (auto* clock = dynamic_cast<ClockViewWindow*>(g_pClockView)) {
+        for (const auto& [id, boxText] : clock->typedValues())
+            typed.push_back({"a box of the clock view", boxText, [clock, id = id] { clock->ReadTypedValue(id); }});
+    }
+    return typed;
+}
+
+void CMainFrame::LeaveTheDisplay()
+{
+    properties_->adapter()->detach();
+    if (auto* clock = dynamic_cast<ClockViewWindow*>(g_pClockView))
+        clock->detach();
+    if (App().output == GetOutputList())
+        App().output = nullptr;
+    if (App().periList == GetPeriList())
+        App().periList = nullptr;
+    App().invalidatePackageView = nullptr;
 }
 
 void CMainFrame::RestoreLayout()

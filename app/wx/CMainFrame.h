@@ -4,8 +4,10 @@
 // only through the three accessors, which App() hands out while the window exists.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <wx/aui/framemanager.h>
 #include <wx/frame.h>
@@ -58,6 +60,19 @@ public:
     // The frame's look, asked of the toolkit once (wx asks it at every paint of the frame,
     // making a window for it).
     wxVisualAttributes GetDefaultAttributes() const override;
+
+    // A value typed into the property grid's open editor or into a clock-view box and not
+    // committed yet: where, the text, and its commit as leaving the editor or box does (a value
+    // the setting does not take is refused, its message shown at once, the setting kept).
+    struct TypedValue {
+        std::string where;
+        std::string text;
+        std::function<void()> commit;
+    };
+    std::vector<TypedValue> TypedValues();
+    // The display is gone: the windows are left alone from now on. The device model goes on
+    // without the panes and the package view, and with copies of the clock view's controls.
+    void LeaveTheDisplay();
 
     // The window's place and size and the panes' layout, kept in the profile between runs.
     void SaveLayout();

@@ -221,15 +221,32 @@ public:
         });
         fit();
     }
-    // A value the user typed and has not left yet stays: the box's Enter or focus loss reads it
-    // (and refuses it with a word), where a recompute made meanwhile (the click on a peripheral
-    // that takes the focus from the box recomputes before the box hears of it) would drop it.
+    // A value the user typed stays until it is read: the box's Enter or focus loss reads it
+    // once the running action is over (and refuses it with a word), where a recompute made
+    // meanwhile (the page of a peripheral whose line the click that took the focus selected)
+    // would drop it.
     void setText(const std::string& text) override
     {
-        if (edit_->IsModified())
+        if (typed())
             return;
         edit_->ChangeValue(Text(text));
         fit();
+    }
+    // Whether the box holds a value typed and not read yet.
+    bool typed() const { return held_ || edit_->IsModified(); }
+    // The typed value is done and is to be read: true the first time it is asked.
+    bool hold()
+    {
+        if (held_ || !edit_->IsModified())
+            return false;
+        held_ = true;
+        return true;
+    }
+    // The typed value is about to be read: from now on the box shows what the setting is.
+    void release()
+    {
+        held_ = false;
+        edit_->DiscardEdits();
     }
     std::string text() const override { return Utf8(edit_->GetValue()); }
     void enable(bool on) override { edit_->Enable(on); }
@@ -282,6 +299,7 @@ private:
     int frequency_;  // the width of "000.000"
     int roomLeft_;
     int roomRight_;
+    bool held_ = false;  // a typed value waits to be read
 };
 
 ClockViewWindow::ClockViewWindow(wxWindow* parent)
@@ -412,12 +430,16 @@ void ClockViewWindow::GiveEditsTheirRoom(CDev_Parent& dev)
 
 IComboControl* ClockViewWindow::combo(int id)
 {
+    if (copies_)
+        return copies_->combo(id);
     auto it = combos_.find(id);
     return it == combos_.end() ? nullptr : it->second.get();
 }
 
 IEditControl* ClockViewWindow::edit(int id)
 {
+    if (copies_)
+        return copies_->edit(id);
     auto it = edits_.find(id);
     return it == edits_.end() ? nullptr : it->second.get();
 }
@@ -431,8 +453,36 @@ wxWindow* ClockViewWindow::controlWindow(int id) const
     return nullptr;
 }
 
+std::vector<std::pair<int, std::string>> ClockViewWindow::typedValues() const
+{
+    std::vector<std::pair<int, std::string>> typed;
+    for (const auto& [id, edit] : edits_)
+        if (edit->typed())
+            typed.emplace_back(id, edit->text());
+    return typed;
+}
+
+void ClockViewWindow::detach()
+{
+    if (copies_)
+        return;
+    auto copies = std::make_unique<HeadlessClockView>();
+    for (const auto& [id, combo] : combos_) {
+        copies->createCombo(id, {});
+        IComboControl* copy = copies->combo(id);
+        for (int i = 0; i < combo->count(); ++i)
+            copy->add(combo->text(i));
+        copy->setSelection(combo->selection());
+    }
+    for (const auto& [id, edit] : edits_)
+        copies->createEdit(id, edit->placed(), 0, edit->text());
+    copies_ = std::move(copies);
+}
+
 void ClockViewWindow::invalidate(bool)
 {
+    if (copies_)
+        return;
     // Asked at every recompute, before the controls are set: the drawing is compared once the
     // running action is over.
     compare_.ask(this, [this] { RepaintIfChanged(); });
@@ -462,11 +512,19 @@ bool ClockViewWindow::OnControlNotify(int id, int code)
 void ClockViewWindow::OnEditDone(int id)
 {
     auto it = edits_.find(id);
-    if (it == edits_.end() || !it->second->window()->IsModified())
+    if (it == edits_.end() || !it->second->hold())
         return;
-    it->second->window()->DiscardEdits();
     // Read back once the focus has moved and the key is handled: the same path as a closed list.
-    CallAfter([this, id] { OnControlNotify(id, kEditDone); });
+    CallAfter([this, id] { ReadTypedValue(id); });
+}
+
+bool ClockViewWindow::ReadTypedValue(int id)
+{
+    auto it = edits_.find(id);
+    if (it == edits_.end() || !it->second->typed())
+        return false;
+    it->second->release();
+    return OnControlNotify(id, kEditDone);
 }
 
 void ClockViewWindow::OnCloseUp(wxCommandEvent& event)

@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/scrolwin.h>
@@ -17,6 +18,7 @@
 #include "ClockView.h"
 
 class CDev_Parent;
+class HeadlessClockView;
 
 class ClockViewWindow : public wxScrolledWindow, public IClockView {
 public:
@@ -46,13 +48,23 @@ public:
     // The wx window of a control, nullptr when none has that id.
     wxWindow* controlWindow(int id) const;
 
+    // The value typed into the box goes to the device now (refused with a word when the setting
+    // does not take it); false when it holds none.
+    bool ReadTypedValue(int id);
+    // The boxes that hold a value typed and not read yet: their ids and texts.
+    std::vector<std::pair<int, std::string>> typedValues() const;
+    // The controls are left alone from now on (the display is gone): the device reads and sets
+    // copies of them that hold what each one held.
+    void detach();
+
 private:
     class Combo;
     class Edit;
 
     void OnPaint(wxPaintEvent& event);
     void OnCloseUp(wxCommandEvent& event);
-    // Enter or focus lost in an edit box: a changed value goes to the device.
+    // Enter or focus lost in an edit box: a changed value goes to the device once the running
+    // action is over.
     void OnEditDone(int id);
     wxRect Placement(const Rect& rect) const;
     // Lets each edit box grow only into the part of its rows that the drawing and the other
@@ -64,6 +76,7 @@ private:
     void RepaintIfChanged();
 
     std::map<int, std::unique_ptr<Combo>> combos_;
+    std::unique_ptr<HeadlessClockView> copies_;  // the controls' copies once detached
     std::map<int, std::unique_ptr<Edit>> edits_;
     int ppi_ = 96;  // screen resolution, asked once
     std::vector<std::string> drawn_;  // the drawing's calls, as first shown or last asked for

@@ -101,6 +101,14 @@ PackageViewWindow::PackageViewWindow(wxWindow* parent)
     Bind(wxEVT_LEFT_DCLICK, &PackageViewWindow::OnDoubleClick, this);
     Bind(wxEVT_MOUSEWHEEL, &PackageViewWindow::OnWheel, this);
     Bind(wxEVT_SIZE, &PackageViewWindow::OnSize, this);
+    // The user's own scroll keeps the view where the user put it from then on.
+    for (const wxEventTypeTag<wxScrollWinEvent>& scroll :
+         {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP, wxEVT_SCROLLWIN_LINEDOWN,
+          wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN, wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(scroll, [this](wxScrollWinEvent& event) {
+            followsPane_ = false;
+            event.Skip();
+        });
     Bind(wxEVT_CONTEXT_MENU, &PackageViewWindow::OnContextMenu, this);
     Bind(wxEVT_MENU, &PackageViewWindow::OnPrintCommand, this, kPrintId, kPrintPreviewId);
 }
@@ -344,6 +352,8 @@ void PackageViewWindow::OnDoubleClick(wxMouseEvent& event)
 
 void PackageViewWindow::OnWheel(wxMouseEvent& event)
 {
+    // A zoom or a scroll of the user's.
+    followsPane_ = false;
     const unsigned keys = KeysOf(event);
     if (event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL || !CPackageView::WheelZooms(keys)) {
         event.Skip();
@@ -358,8 +368,10 @@ void PackageViewWindow::OnWheel(wxMouseEvent& event)
 void PackageViewWindow::OnSize(wxSizeEvent& event)
 {
     event.Skip();
+    // Until the user zooms or scrolls, the drawing is fitted to the pane it is shown in: the
+    // pane may get its size only after the window first shows (a window manager maximizing it).
     const wxSize client = GetClientSize();
-    if (!fitted_ && client.x > 50 && client.y > 50 && CurrentDevice())
+    if ((!fitted_ || (followsPane_ && client != fittedTo_)) && client.x > 50 && client.y > 50 && CurrentDevice())
         FitToWindow();
 }
 
@@ -369,7 +381,9 @@ void PackageViewWindow::FitToWindow()
     if (!dev)
         return;
     fitted_ = true;
+    followsPane_ = true;
     const wxSize client = GetClientSize();
+    fittedTo_ = client;
     const Size pane{client.x, client.y};
     view_.SetZoomLevel(CPackageView::FitZoomLevel(*dev, pane));
     UpdateVirtualSize();

@@ -45,7 +45,8 @@ public:
 
     // The largest zoom at which the whole package fits the window, shown from its top-left;
     // when none down to the least level that shows the pins does, that level with the chip
-    // centred. A new view does this once it has a size.
+    // centred. A new view does this once it has a size, and again whenever its size changes
+    // until the user zooms or scrolls.
     void FitToWindow();
 
     // What the device shows may have changed: once the running action is over, the pieces of
@@ -95,6 +96,8 @@ private:
     void UpdateBacking();
 
     bool fitted_ = false;
+    bool followsPane_ = false;  // fitted, and neither zoomed nor scrolled by the user since
+    wxSize fittedTo_;           // the client size of the last fit
     wxBitmap backing_;      // the drawing as the window shows it
     wxPoint backingAt_;     // the drawing's point at the window's top-left corner then
     wxRegion stale_;        // drawing coordinates of what is to be drawn again

@@ -99,6 +99,17 @@ SessionEndWatch::SessionEndWatch(Save save) : save_(std::move(save))
     g_previousIoHandler = XSetIOErrorHandler(OnDisplayGone);
 }
 
+void SessionEndWatch::Finish()
+{
+    // Default actions first: a signal from now on ends the process at once, one before it
+    // waits in the pipe.
+    for (const int signal : kSessionSignals)
+        std::signal(signal, SIG_DFL);
+    unsigned char signal = 0;
+    if (g_pipe[0] >= 0 && ::read(g_pipe[0], &signal, 1) == 1)
+        EndSession(signal);
+}
+
 SessionEndWatch::~SessionEndWatch()
 {
     XSetIOErrorHandler(g_previousIoHandler);

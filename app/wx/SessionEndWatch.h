@@ -17,6 +17,11 @@ public:
     explicit SessionEndWatch(Save save);
     // Gives the signals their default actions back.
     ~SessionEndWatch();
+    // At the program's end, once its own save is done: the signals get their default actions
+    // back, and a signal that came while the program was ending (its close saving, its event
+    // loop over) ends the process now, by that signal, after `save` ran: its sender is told how
+    // the program ended.
+    void Finish();
     SessionEndWatch(const SessionEndWatch&) = delete;
     SessionEndWatch& operator=(const SessionEndWatch&) = delete;
 

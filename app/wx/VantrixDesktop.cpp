@@ -2,14 +2,18 @@
 #include "VantrixDesktop.h"
 
 #include <chrono>
+#include <iostream>
 #include <memory>
+#include <vector>
 
 #include <wx/app.h>
 #include <wx/progdlg.h>
 #include <wx/utils.h>
 
 #include "AppContext.h"
+#include "CDev_Parent.h"
 #include "CMainFrame.h"
+#include "ProjectDataFile.h"
 #include "UpdateCheck.h"
 #include "WxProfile.h"
 
@@ -83,6 +87,7 @@ bool VantrixDesktop::Start()
 void VantrixDesktop::Stop()
 {
     if (frame_) {
+        CommitTypedValues(false);
         frame_->SaveLayout();
         frame_->Destroy();
     }
@@ -93,8 +98,64 @@ void VantrixDesktop::Stop()
     App() = AppContext{};
 }
 
+namespace {
+
+// The messages of a session's end, which nobody can answer: on stderr, as without a window, and
+// counted.
+class SessionEndMessages : public IMessageBox {
+public:
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        ++shown;
+        std::cerr << "[" << ToString(icon) << "] " << text << '\n';
+        return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
+    }
+    int shown = 0;
+};
+
+// What a save of the device would write now.
+std::string SettingsOf(CDev_Parent& dev)
+{
+    const ProjectDataCapture capture;
+    dev.SaveDeviceSettings();
+    return capture.text();
+}
+
+} // namespace
+
+void VantrixDesktop::CommitTypedValues(bool sessionEnds)
+{
+    if (!frame_)
+        return;
+    std::vector<CMainFrame::TypedValue> typed = frame_->TypedValues();
+    if (!sessionEnds) {
+        for (const CMainFrame::TypedValue& value : typed)
+            value.commit();
+        return;
+    }
+    SessionEndMessages messages;
+    IMessageBox* const shown = App().messageBox;
+    App().messageBox = &messages;
+    for (const CMainFrame::TypedValue& value : typed) {
+        CDev_Parent* dev = CurrentDevice();
+        const std::string before = dev ? SettingsOf(*dev) : std::string();
+        const int told = messages.shown;
+        value.commit();
+        // Told, and nothing changed: refused.
+        if (dev && messages.shown > told && SettingsOf(*dev) == before)
+            std::cerr << "\"" << value.text << "\" typed into " << value.where
+                      << " was not taken as the session ended: the setting keeps the value it had.\n";
+    }
+    App().messageBox = shown;
+}
+
 void VantrixDesktop::SaveAtSessionEnd(bool displayGone)
 {
+    // Nothing of the windows may be used once the display is gone: the device goes on without
+    // them, and what the editors hold is read from the program's memory.
+    if (frame_ && displayGone)
+        frame_->LeaveTheDisplay();
+    CommitTypedValues(true);
     // The layout is read from the windows: not once the display is gone.
     if (frame_ && !displayGone)
         frame_->SaveLayout();
@@ -114,6 +175,8 @@ bool VantrixDesktop::CreateMainWindow()
     frame_ = new CMainFrame(*app_, &Profile(), createProjectDialog_);
     // Leaving saves the project; when that fails the user may stay to fix it.
     frame_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {
+        // What was typed and not committed yet is saved too, or refused with its message.
+        CommitTypedValues(false);
         if (event.CanVeto() && !app_->SaveBeforeExit()) {
             event.Veto();
             return;

@@ -47,11 +47,13 @@ public:
 
     // The application's start-up; false ends the program.
     bool Start();
-    // The program's end: the project is saved and the program context emptied.
+    // The program's end: what was typed and not committed yet is committed, the project is
+    // saved and the program context emptied.
     void Stop();
-    // The session ends under the program (a logout): the window's layout (while the display is
-    // there), the project and the profile are saved without a question, and the project's lock
-    // is released. The process ends right after.
+    // The session ends under the program (a logout): what was typed and not committed yet is
+    // committed (from what the editors hold, once the display is gone), then the window's layout
+    // (while the display is there), the project and the profile are saved without a question,
+    // and the project's lock is released. The process ends right after.
     void SaveAtSessionEnd(bool displayGone);
 
     CTQx_VtxApp& app() { return *app_; }
@@ -70,6 +72,11 @@ private:
     // The update check before the start dialog; true when the user went to the download page.
     // While it waits for the server a small window says so and lets the user give it up.
     bool CheckForUpdate();
+    // What was typed into the grid's editor or a clock-view box and not committed yet is
+    // committed before the save at the end, or refused with its message. When the session
+    // ends nobody can be asked: the messages go to stderr, and a value refused is named there
+    // with the setting kept as it was.
+    void CommitTypedValues(bool sessionEnds);
 
     DesktopOptions options_;
     WxMessageBox messages_;

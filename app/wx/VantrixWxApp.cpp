@@ -72,6 +72,8 @@ void VantrixWxApp::OnUnhandledException()
 int VantrixWxApp::OnExit()
 {
     desktop_->Stop();
+    // A signal that came while the program was ending ends it by that signal.
+    sessionEnd_->Finish();
     sessionEnd_.reset();
     desktop_.reset();
     return wxApp::OnExit();

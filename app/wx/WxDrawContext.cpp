@@ -301,39 +301,42 @@ public:
     void DestroyClippingRegion() override
     {
         wxGCDCImpl::DestroyClippingRegion();
-        if (!area_.IsEmpty())
-            m_graphicContext->Clip(DeviceToLogicalX(area_.x), DeviceToLogicalY(area_.y), DeviceToLogicalXRel(area_.width),
-                                   DeviceToLogicalYRel(area_.height));
+        if (wxGraphicsContext* gc = GetGraphicsContext(); gc && !area_.IsEmpty())
+            gc->Clip(DeviceToLogicalX(area_.x), DeviceToLogicalY(area_.y), DeviceToLogicalXRel(area_.width),
+                     DeviceToLogicalYRel(area_.height));
     }
 
     // As the toolkit's own device contexts draw a bitmap (a mask or a one-bit bitmap in the
     // text colours), not as a graphics context scales one.
     void DoDrawBitmap(const wxBitmap& bitmap, wxCoord x, wxCoord y, bool useMask) override
     {
-        auto* cr = static_cast<cairo_t*>(m_graphicContext->GetNativeContext());
+        wxGraphicsContext* gc = GetGraphicsContext();
+        auto* cr = gc ? static_cast<cairo_t*>(gc->GetNativeContext()) : nullptr;
         if (!cr || !bitmap.IsOk())
             return;
-        m_graphicContext->PushState();
-        bitmap.Draw(cr, x, y, useMask, &m_textForegroundColour, &m_textBackgroundColour);
-        m_graphicContext->PopState();
+        const wxColour fore = GetTextForeground();
+        const wxColour back = GetTextBackground();
+        gc->PushState();
+        bitmap.Draw(cr, x, y, useMask, &fore, &back);
+        gc->PopState();
     }
 
     void DoDrawIcon(const wxIcon& icon, wxCoord x, wxCoord y) override { DoDrawBitmap(icon, x, y, true); }
 
     // A line of text drawn as the toolkit draws it, without measuring it for a bounding box
-    // nobody reads: a page's texts are new at its first paint.
+    // nobody reads: a page's texts are new at its first paint. Another logical function than
+    // a copy (which text drawing does not follow, or the graphics context lacks) goes to wx.
     void DoDrawText(const wxString& text, wxCoord x, wxCoord y) override
     {
-        if (text.empty() || text.find('\n') != wxString::npos) {
+        wxGraphicsContext* gc = GetGraphicsContext();
+        if (!gc || text.empty() || text.find('\n') != wxString::npos || GetLogicalFunction() != wxCOPY) {
             wxGCDCImpl::DoDrawText(text, x, y);
             return;
         }
-        if (!m_logicalFunctionSupported)
-            return;
-        if (m_backgroundMode == wxBRUSHSTYLE_TRANSPARENT)
-            m_graphicContext->DrawText(text, x, y);
+        if (GetBackgroundMode() == wxBRUSHSTYLE_TRANSPARENT)
+            gc->DrawText(text, x, y);
         else
-            m_graphicContext->DrawText(text, x, y, m_graphicContext->CreateBrush(m_textBackgroundColour));
+            gc->DrawText(text, x, y, gc->CreateBrush(wxBrush(GetTextBackground())));
     }
 
     // A context made over a cairo context knows no size: clearing it and ending a clip need it.
@@ -347,7 +350,7 @@ public:
 
     void SetFont(const wxFont& font) override
     {
-        if (!font.IsSameAs(m_font))
+        if (!font.IsSameAs(GetFont()))
             extents_ = nullptr;
         wxGCDCImpl::SetFont(font);
     }
@@ -355,12 +358,13 @@ public:
     void DoGetTextExtent(const wxString& text, wxCoord* x, wxCoord* y, wxCoord* descent, wxCoord* externalLeading,
                          const wxFont* theFont) const override
     {
-        if ((theFont && !theFont->IsSameAs(m_font)) || !m_font.IsOk()) {
+        const wxFont& font = GetFont();
+        if ((theFont && !theFont->IsSameAs(font)) || !font.IsOk()) {
             wxGCDCImpl::DoGetTextExtent(text, x, y, descent, externalLeading, theFont);
             return;
         }
         if (!extents_) {
-            auto& known = Known()[m_font.GetNativeFontInfoDesc()];
+            auto& known = Known()[font.GetNativeFontInfoDesc()];
             // Values typed into the grid come and go: the texts of a font are forgotten now and
             // then, so that the cache stays small.
             if (known.size() > 4096)

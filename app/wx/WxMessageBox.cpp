@@ -2,7 +2,13 @@
 #include "WxMessageBox.h"
 
 #include <wx/app.h>
+#include <wx/artprov.h>
+#include <wx/button.h>
+#include <wx/dialog.h>
 #include <wx/msgdlg.h>
+#include <wx/sizer.h>
+#include <wx/statbmp.h>
+#include <wx/stattext.h>
 
 namespace {
 
@@ -17,6 +23,59 @@ long IconStyle(MsgIcon icon)
     }
     return wxICON_NONE;
 }
+
+constexpr const char* kTitle = "Vantrix";
+
+// A question of the program: its text beside the icon asked for, Yes (the default) and No. The
+// keys answer it as its "(Y/N)" says: Y is Yes, N is No, in either case; Escape is No.
+class QuestionDialog : public wxDialog {
+public:
+    QuestionDialog(wxWindow* parent, const wxString& text, long iconStyle) : wxDialog(parent, wxID_ANY, kTitle)
+    {
+        auto* row = new wxBoxSizer(wxHORIZONTAL);
+        if (iconStyle != wxICON_NONE) {
+            const wxBitmap icon =
+                wxArtProvider::GetBitmap(wxArtProvider::GetMessageBoxIconId(iconStyle), wxART_MESSAGE_BOX);
+            row->Add(new wxStaticBitmap(this, wxID_ANY, icon), 0, wxRIGHT, FromDIP(12));
+        }
+        auto* label = new wxStaticText(this, wxID_ANY, text);
+        label->Wrap(FromDIP(480));
+        row->Add(label, 1, wxALIGN_CENTER_VERTICAL);
+
+        auto* buttons = new wxStdDialogButtonSizer;
+        auto* yes = new wxButton(this, wxID_YES);
+        buttons->AddButton(yes);
+        buttons->AddButton(new wxButton(this, wxID_NO));
+        buttons->Realize();
+        yes->SetDefault();
+        SetEscapeId(wxID_NO);
+
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        sizer->Add(row, 1, wxEXPAND | wxALL, FromDIP(16));
+        sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
+        SetSizerAndFit(sizer);
+        CentreOnParent();
+        yes->SetFocus();
+
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, wxID_YES);
+        Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, wxID_NO);
+        Bind(wxEVT_CHAR_HOOK, &QuestionDialog::OnKey, this);
+    }
+
+private:
+    void OnKey(wxKeyEvent& event)
+    {
+        const int modifiers = event.GetModifiers() & ~wxMOD_SHIFT;
+        const int key = event.GetKeyCode();
+        if (modifiers == wxMOD_NONE && (key == 'Y' || key == 'y')) {
+            EndModal(wxID_YES);
+        } else if (modifiers == wxMOD_NONE && (key == 'N' || key == 'n')) {
+            EndModal(wxID_NO);
+        } else {
+            event.Skip();
+        }
+    }
+};
 
 } // namespace
 
@@ -36,6 +95,10 @@ MsgAnswer WxMessageBox::Answer(int dialogResult, MsgButtons buttons)
 MsgAnswer WxMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
 {
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    wxMessageDialog dialog(parent, wxString::FromUTF8(text), "Vantrix", Style(icon, buttons));
+    if (buttons == MsgButtons::YesNo) {
+        QuestionDialog question(parent, wxString::FromUTF8(text), IconStyle(icon));
+        return Answer(question.ShowModal(), buttons);
+    }
+    wxMessageDialog dialog(parent, wxString::FromUTF8(text), kTitle, Style(icon, buttons));
     return Answer(dialog.ShowModal(), buttons);
 }

@@ -1,5 +1,6 @@
-// Message boxes of the desktop program: wx message dialogs with the icon and buttons the
-// program asks for.
+// Message boxes of the desktop program with the icon and buttons the program asks for: a wx
+// message dialog for a message, a dialog of the program's own for a question, which the Y and N
+// keys answer.
 #pragma once
 
 #include "MessageBox.h"

@@ -5,6 +5,7 @@
 #include <wx/dcmemory.h>
 #include <wx/renderer.h>
 #include <wx/propgrid/advprops.h>
+#include <wx/textentry.h>
 
 #include "AppContext.h"
 #include "EditAcceptance.h"
@@ -111,6 +112,7 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
         kept_.resize(pages_->GetPageCount());
     }
     wxEvtHandler::AddFilter(this);
+    wxModalDialogHook::Register();
     rebuild();
 }
 
@@ -581,6 +583,30 @@ int WxPropertyGrid::FilterEvent(wxEvent& event)
     return Event_Skip;
 }
 
+int WxPropertyGrid::Enter(wxDialog*)
+{
+    if (dialogs_++ == 0 && heldStill_ && grid_.IsFrozen() && !detached_) {
+        // Shown as it was: the lines the batch changes come at its end, the editor stays.
+        letGoForDialog_ = true;
+        auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_);
+        if (keeping)
+            keeping->keepEditorAtThaw(true);
+        thaw();
+        if (keeping)
+            keeping->keepEditorAtThaw(false);
+    }
+    return wxID_NONE;  // the dialog runs as it would
+}
+
+void WxPropertyGrid::Exit(wxDialog*)
+{
+    if (--dialogs_ == 0 && letGoForDialog_) {
+        letGoForDialog_ = false;
+        if (heldStill_ && !detached_)
+            grid_.Freeze();
+    }
+}
+
 void WxPropertyGrid::onCharHook(wxKeyEvent& event)
 {
     // Tab and Shift+Tab in an editor commit its value and open the next or the previous item's
@@ -620,11 +646,18 @@ void WxPropertyGrid::handleEdit(wxPGProperty* item)
     Property* property = modelItem(item);
     if (!property || inEdit_)
         return;
+    applyEdit(*property, item->GetValueAsString().utf8_string());
+}
+
+void WxPropertyGrid::applyEdit(Property& property, const std::string& text)
+{
     inEdit_ = true;
-    property->setValueText(item->GetValueAsString().utf8_string());
+    property.setValueText(text);
     if (onEdited)
-        onEdited(*property);
+        onEdited(property);
     inEdit_ = false;
+    if (detached_)
+        return;
     if (rebuildAfterEdit_ && !rebuildPending_) {
         rebuildAfterEdit_ = false;
         rebuildPending_ = true;
@@ -633,4 +666,39 @@ void WxPropertyGrid::handleEdit(wxPGProperty* item)
             rebuild();
         });
     }
+}
+
+Property* WxPropertyGrid::typedValue(std::string& text) const
+{
+    // An edit being handled (a message box it shows runs the events) has its value already.
+    if (inEdit_ || !grid_.IsEditorsValueModified())
+        return nullptr;
+    wxPGProperty* item = grid_.GetSelection();
+    auto* entry = dynamic_cast<wxTextEntry*>(grid_.GetEditorControl());
+    Property* property = item && entry ? modelItem(item) : nullptr;
+    if (!property || property->kind() == PropertyKind::Group)
+        return nullptr;
+    text = entry->GetValue().utf8_string();
+    return property;
+}
+
+void WxPropertyGrid::commitTyped(Property& property, const std::string& text)
+{
+    // Committed here, not again by the grid when its editor goes.
+    grid_.EditorsValueWasNotModified();
+    if (const std::string refusal = EditRefusal(property, text); !refusal.empty()) {
+        wxPGProperty* item = detached_ ? nullptr : widgetItem(&property);
+        if (wxWindow* editor = grid_.GetEditorControl(); editor && item && item == grid_.GetSelection())
+            item->GetEditorClass()->UpdateControl(item, editor);
+        ShowMessage(refusal, MsgIcon::Exclamation);
+        return;
+    }
+    applyEdit(property, text);
+}
+
+void WxPropertyGrid::detach()
+{
+    detached_ = true;
+    if (model_.view() == this)
+        model_.setView(nullptr);
 }

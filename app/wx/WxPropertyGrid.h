@@ -14,6 +14,7 @@
 
 #include <wx/bitmap.h>
 #include <wx/eventfilter.h>
+#include <wx/modalhook.h>
 #include <wx/propgrid/manager.h>
 #include <wx/propgrid/propgrid.h>
 
@@ -65,7 +66,7 @@ protected:
     wxPropertyGrid* CreatePropertyGrid() const override { return new EditorKeepingGrid; }
 };
 
-class WxPropertyGrid : public PropertyGridView, private wxEventFilter {
+class WxPropertyGrid : public PropertyGridView, private wxEventFilter, private wxModalDialogHook {
 public:
     // Binds to the wx grid and registers itself as the model's view. The grid's events come
     // from `eventSource`: the grid itself, or the wxPropertyGridManager that holds it.
@@ -96,6 +97,16 @@ public:
     // not take is refused as in the widget: the message shown, the value kept.
     void editAsUser(Property& property, const std::string& valueText);
 
+    // The item whose open editor holds a value typed and not committed yet, with that text;
+    // nullptr when there is none.
+    Property* typedValue(std::string& text) const;
+    // Commits a value typed into the editor of `property` as leaving the editor does, at once:
+    // or refuses it, its message shown now, and the item keeps its value.
+    void commitTyped(Property& property, const std::string& text);
+    // The widget is left alone from now on (its display is gone): the model goes on without
+    // a view, and a commit only reads what the editor holds.
+    void detach();
+
 private:
     void onChanged(wxPropertyGridEvent& event);
     // Refuses a typed value the item does not take.
@@ -105,9 +116,15 @@ private:
     void tell(const std::string& refusal);
     // Commits an edit as the focus leaves the grid.
     int FilterEvent(wxEvent& event) override;
+    // A modal dialog opened in the middle of a batch (a message a recompute shows) has the
+    // grid painted behind it: held still, the pane would show nothing while the dialog waits.
+    int Enter(wxDialog* dialog) override;
+    void Exit(wxDialog* dialog) override;
     void onCharHook(wxKeyEvent& event);
     void onSelected(wxPropertyGridEvent& event);
     void handleEdit(wxPGProperty* item);
+    // The "property edited" sequence for a value the item takes.
+    void applyEdit(Property& property, const std::string& text);
     void appendTop(Property& top);
     wxPGProperty* makeItem(Property& property);
     void addChildren(Property& group, wxPGProperty* item);
@@ -163,4 +180,7 @@ private:
     bool rebuildAtEnd_ = false;
     // Lines came, went or moved in this batch: the editor must be placed again at its end.
     bool linesMoved_ = false;
+    bool detached_ = false;  // the widget is not to be touched any more
+    int dialogs_ = 0;           // modal dialogs open during the batch
+    bool letGoForDialog_ = false;  // the batch's freeze is undone while they are open
 };

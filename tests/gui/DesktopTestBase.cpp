@@ -1,6 +1,7 @@
 // The fixture of the GUI tests that run the whole desktop program.
 #include "DesktopTestBase.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include <wx/aui/auibook.h>
@@ -74,4 +75,27 @@ void ClickLineText(PeriListBox& list, int line)
     PumpEvents(20);
     const wxRect box = list.checkBoxRect(line);
     list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
+}
+
+std::string ItemAtNextStart(const std::string& docs, const std::string& project, const std::string& entry,
+                            const std::string& item)
+{
+    const TempDir folder;
+    const std::string script = folder / "next-start.session";
+    WriteFileBytes(script, "home \"" + docs + "\"\nopen " + project + "\nselect " + entry + "\ngrid\n");
+    const std::string command = std::string(VANTRIX_BUILD_DIR) + "/tests/session/vantrix_session '" + script + "' 2>&1";
+    std::string shown;
+    if (std::FILE* out = ::popen(command.c_str(), "r")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
+            shown.append(buffer, n);
+        ::pclose(out);
+    }
+    // The grid's print: "    ITEM = VALUE" under its group.
+    const std::string line = "    " + item + " = ";
+    const std::size_t at = shown.find(line);
+    if (at == std::string::npos)
+        return {};
+    const std::size_t from = at + line.size();
+    return shown.substr(from, shown.find('\n', from) - from);
 }

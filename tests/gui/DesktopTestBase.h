@@ -18,6 +18,12 @@ PackageViewWindow* PackageViewOf(CMainFrame& frame);
 // A click on the text of a line of the peripheral list, scrolled into view first.
 void ClickLineText(PeriListBox& list, int line);
 
+// What the next start of the program shows of project `project` in the documents folder `docs`
+// (through the scripted-session driver, which runs the program's own start-up): the value of
+// item `item` on the page of the peripheral-list entry `entry`, "" when the page shows none.
+std::string ItemAtNextStart(const std::string& docs, const std::string& project, const std::string& entry,
+                            const std::string& item);
+
 // A desktop program on a copy of the sample database, with a documents folder, a profile and
 // scripted message boxes and shell of its own; the registry is freed after each test.
 class DesktopTestBase : public testing::Test {

@@ -29,6 +29,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 #include <wx/window.h>
 #include <wx/gdicmn.h>
 
@@ -287,11 +288,11 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
     });
 }
 
-std::vector<std::string> WindowTitlesOf(int pid, const char* displayName)
+namespace {
+
+// The shown top-level windows of another process `pid` with their titles (UTF-8).
+std::vector<std::pair<Window, std::string>> ShownWindowsOf(Display* display, int pid)
 {
-    Display* display = XOpenDisplay(displayName);
-    if (!display)
-        return {};
     const Atom pidAtom = XInternAtom(display, "_NET_WM_PID", False);
     const Atom nameAtom = XInternAtom(display, "_NET_WM_NAME", False);
     const Atom utf8 = XInternAtom(display, "UTF8_STRING", False);
@@ -310,13 +311,11 @@ std::vector<std::string> WindowTitlesOf(int pid, const char* displayName)
         XFree(data);
         return actual == type;
     };
-    std::vector<std::string> titles;
+    std::vector<std::pair<Window, std::string>> shown;
     Window root = 0, parent = 0, *children = nullptr;
     unsigned int n = 0;
-    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n)) {
-        XCloseDisplay(display);
-        return titles;
-    }
+    if (!XQueryTree(display, DefaultRootWindow(display), &root, &parent, &children, &n))
+        return shown;
     for (unsigned int i = 0; i < n; ++i) {
         std::string owner, title;
         XWindowAttributes attributes{};
@@ -325,12 +324,176 @@ std::vector<std::string> WindowTitlesOf(int pid, const char* displayName)
             continue;
         if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable &&
             property(children[i], nameAtom, utf8, title))
-            titles.push_back(title);
+            shown.emplace_back(children[i], title);
     }
     if (children)
         XFree(children);
+    return shown;
+}
+
+// The shown window of `pid` with that title (the last one made), 0 when none.
+Window ShownWindowOf(Display* display, int pid, const std::string& title)
+{
+    Window found = 0;
+    for (const auto& [window, shown] : ShownWindowsOf(display, pid))
+        if (shown == title)
+            found = window;
+    return found;
+}
+
+// What a window manager sends for its close button: WM_DELETE_WINDOW.
+void SendDeleteWindow(Display* display, Window window)
+{
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}
+
+using FakeKey = int(Display*, unsigned, int, unsigned long);
+
+void Key(Display* display, FakeKey* key, KeySym symbol, bool press)
+{
+    key(display, XKeysymToKeycode(display, symbol), press ? True : False, 0);
+    XSync(display, False);
+}
+
+} // namespace
+
+std::vector<std::string> WindowTitlesOf(int pid, const char* displayName)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return {};
+    std::vector<std::string> titles;
+    for (auto& [window, title] : ShownWindowsOf(display, pid))
+        titles.push_back(std::move(title));
     XCloseDisplay(display);
     return titles;
+}
+
+bool CloseWindowOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return false;
+    const Window window = ShownWindowOf(display, pid, title);
+    if (window)
+        SendDeleteWindow(display, window);
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+bool AltF4OnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");
+    Display* display = key ? XOpenDisplay(displayName) : nullptr;
+    if (!display)
+        return false;
+    const Window window = ShownWindowOf(display, pid, title);
+    if (window) {
+        // Alt reaches the program; the manager's grab of Alt+F4 takes the keyboard from it as
+        // F4 goes down, and the manager asks the window to close.
+        Key(display, key, XK_Alt_L, true);
+        wxMilliSleep(50);
+        XGrabKeyboard(display, DefaultRootWindow(display), False, GrabModeAsync, GrabModeAsync, CurrentTime);
+        XSync(display, False);
+        Key(display, key, XK_F4, true);
+        SendDeleteWindow(display, window);
+        Key(display, key, XK_F4, false);
+        Key(display, key, XK_Alt_L, false);
+        wxMilliSleep(50);
+        XUngrabKeyboard(display, CurrentTime);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+unsigned long WindowIdOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return 0;
+    const Window window = ShownWindowOf(display, pid, title);
+    XCloseDisplay(display);
+    return window;
+}
+
+bool MaximizeWindowOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return false;
+    const Window window = ShownWindowOf(display, pid, title);
+    if (window) {
+        const Atom state[] = {XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False),
+                              XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False)};
+        XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(state), 2);
+        const Screen* screen = DefaultScreenOfDisplay(display);
+        XMoveResizeWindow(display, window, 0, 0, static_cast<unsigned>(WidthOfScreen(screen)),
+                          static_cast<unsigned>(HeightOfScreen(screen)));
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    return window != 0;
+}
+
+bool FocusWindowOnDisplay(const char* displayName, int pid, const std::string& title)
+{
+    Display* display = XOpenDisplay(displayName);
+    if (!display)
+        return false;
+    const Window window = ShownWindowOf(display, pid, title);
+    if (window) {
+        XSetInputFocus(display, window, RevertToParent, CurrentTime);
+        XSync(display, False);
+    }
+    XCloseDisplay(display);
+    wxMilliSleep(200);
+    return window != 0;
+}
+
+bool PressKeyOnDisplay(const char* displayName, unsigned long keySymbol)
+{
+    auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");
+    Display* display = key ? XOpenDisplay(displayName) : nullptr;
+    if (!display)
+        return false;
+    Key(display, key, keySymbol, true);
+    Key(display, key, keySymbol, false);
+    XCloseDisplay(display);
+    wxMilliSleep(300);
+    return true;
+}
+
+bool TypeOnDisplay(const char* displayName, const std::string& text, bool overWhatIsThere)
+{
+    auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");
+    Display* display = key ? XOpenDisplay(displayName) : nullptr;
+    if (!display)
+        return false;
+    if (overWhatIsThere) {
+        Key(display, key, XK_Control_L, true);
+        Key(display, key, XK_a, true);
+        Key(display, key, XK_a, false);
+        Key(display, key, XK_Control_L, false);
+    }
+    // Characters typed without Shift: Latin-1 key symbols are their codes.
+    for (const char c : text) {
+        Key(display, key, static_cast<KeySym>(static_cast<unsigned char>(c)), true);
+        Key(display, key, static_cast<KeySym>(static_cast<unsigned char>(c)), false);
+    }
+    XCloseDisplay(display);
+    // The other program handles the keys meanwhile.
+    wxMilliSleep(300);
+    return true;
 }
 
 MsgAnswer ClosedMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)

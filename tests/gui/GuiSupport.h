@@ -50,6 +50,29 @@ void AnswerStartDialogWithNewProject(const std::string& series, const std::strin
 // The titles (UTF-8) of the top-level windows another process `pid` shows on the display (or
 // on the X display of that name).
 std::vector<std::string> WindowTitlesOf(int pid, const char* displayName = nullptr);
+// On the X display of that name, what a window manager does to the shown window of process
+// `pid` with that title: its close button (a WM_DELETE_WINDOW message), or Alt+F4 (Alt reaches
+// the program, the keyboard is grabbed from it as F4 goes down, and the window is asked to
+// close). False when no such window shows.
+bool CloseWindowOnDisplay(const char* displayName, int pid, const std::string& title);
+bool AltF4OnDisplay(const char* displayName, int pid, const std::string& title);
+// The X window of the shown window of process `pid` with that title on the X display of that
+// name (the last one made); 0 when none shows.
+unsigned long WindowIdOnDisplay(const char* displayName, int pid, const std::string& title);
+// What a window manager does as it maximizes the shown window of process `pid` with that title
+// on the X display of that name (nullptr: the display): marks it maximized and gives it the
+// whole screen. False when no such window shows.
+bool MaximizeWindowOnDisplay(const char* displayName, int pid, const std::string& title);
+// Gives the keyboard to the shown window of process `pid` with that title on the X display of
+// that name, as a window manager gives it to a window it shows; false when none shows.
+bool FocusWindowOnDisplay(const char* displayName, int pid, const std::string& title);
+// A key (an X key symbol: XK_Return, 'y') pressed and let go through the X server of the
+// display of that name, into the window that has the keyboard.
+bool PressKeyOnDisplay(const char* displayName, unsigned long keySymbol);
+// Keys typed through the X server of the display of that name (its test extension) into the
+// window that has the keyboard: Ctrl+A first when `overWhatIsThere`, then the text's
+// characters (those typed without Shift). False when the display or the extension is missing.
+bool TypeOnDisplay(const char* displayName, const std::string& text, bool overWhatIsThere);
 // Where the topmost window on the screen lies (a message box just shown), in screen
 // coordinates; empty when the screen shows none.
 wxRect TopmostWindowRect();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 #include <wx/aui/auibook.h>
@@ -210,6 +211,83 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
         }
     }
     EXPECT_EQ(errors.text(), "");
+}
+
+// A project opened in a window that was left maximized: the window shows at its normal size
+// and the window manager then gives it the screen. The package is fitted to the pane it ends
+// in, not to the one it first had: whole and as large as that pane allows, or at the least
+// level with the chip centred.
+TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
+{
+    const SampleDevice devices[] = {
+        {"TQ4D20x", "TQ4D201", "128 LQFP"}, {"TQ6N65x", "TQ6N651", "20 TSSOP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}};
+    for (const SampleDevice& d : devices) {
+        {
+            WxProfile profile(ProfilePath());
+            profile.setString(CMainFrame::kWindowRectKey, "40 40 900 640");
+            profile.setString(CMainFrame::kWindowClientSizeKey, "");
+            profile.setInt(CMainFrame::kWindowMaximizedKey, 1);
+        }
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
+        ASSERT_TRUE(desktop.Start()) << d.part;
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        auto* package = Page<PackageViewWindow>(*frame);
+        ASSERT_NE(package, nullptr);
+        PumpEvents(200);
+        const wxSize first = package->GetClientSize();
+        ASSERT_TRUE(MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()));
+        ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000)) << d.part;
+        PumpEvents(300);
+        const CDev_Parent* dev = CurrentDevice();
+        ASSERT_NE(dev, nullptr);
+        const wxSize client = package->GetClientSize();
+        ASSERT_GT(client.x, first.x + 200) << d.part << ": the pane grew with the window";
+        const int level = package->view().zoomLevel;
+        EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << d.part;
+        const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+        const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
+        EXPECT_NEAR(scrolled.x, expected.x, 8) << d.part;
+        EXPECT_NEAR(scrolled.y, expected.y, 8) << d.part;
+        std::string problem;
+        EXPECT_GE(PinsOnScreen(*package, *dev, problem), std::min(dev->pinCount, 8)) << d.part << ": " << problem;
+        EXPECT_FALSE(SaveScreenshot(frame, std::string("package-maximized-") + d.part + ".png").empty());
+        // A zoom or a scroll of the user's, then the pane shrinks: the view stays as the user
+        // left it, not fitted again.
+        const char* userAction = d.part == std::string("TQ6N651") ? "a scroll" : "a Ctrl+wheel zoom";
+        if (d.part == std::string("TQ6N651")) {
+            wxScrollWinEvent scroll(wxEVT_SCROLLWIN_LINEDOWN, 0, wxVERTICAL);
+            scroll.SetEventObject(package);
+            package->GetEventHandler()->ProcessEvent(scroll);
+        } else {
+            for (const int rotation : {120, -120}) {
+                wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+                wheel.SetEventObject(package);
+                wheel.SetPosition(wxPoint(client.x / 2, client.y / 2));
+                wheel.m_wheelRotation = rotation;
+                wheel.m_wheelDelta = 120;
+                wheel.m_linesPerAction = 3;
+                wheel.m_controlDown = true;
+                package->GetEventHandler()->ProcessEvent(wheel);
+                if (package->view().zoomLevel != level)
+                    break;
+            }
+            ASSERT_NE(package->view().zoomLevel, level) << d.part << ": the wheel zooms";
+        }
+        PumpEvents(100);
+        const int kept = package->view().zoomLevel;
+        frame->Maximize(false);
+        frame->SetSize(wxSize(1150, 820));
+        ASSERT_TRUE(PumpUntil([&] { return package->GetClientSize().x < client.x - 300; }, 3000)) << d.part;
+        PumpEvents(300);
+        const wxSize smaller = package->GetClientSize();
+        ASSERT_NE(CPackageView::FitZoomLevel(*dev, {smaller.x, smaller.y}), kept)
+            << d.part << ": a fit would change the zoom";
+        EXPECT_EQ(package->view().zoomLevel, kept) << d.part << ": after " << userAction;
+        desktop.Stop();
+        FreeDeviceRegistry();
+    }
 }
 
 TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)

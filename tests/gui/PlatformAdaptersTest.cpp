@@ -2,11 +2,14 @@
 // the output list with its context menu, and the per-user profile.
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/msgdlg.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
 
 #include "AppContext.h"
 #include "CommandIds.h"
@@ -43,6 +46,53 @@ TEST(WxMessageBoxTest, AQuestionIsYesOnlyWhenYesWasPressed)
     EXPECT_EQ(WxMessageBox::Answer(wxID_NO, MsgButtons::YesNo), MsgAnswer::No);
     EXPECT_EQ(WxMessageBox::Answer(wxID_CANCEL, MsgButtons::YesNo), MsgAnswer::No);
     EXPECT_EQ(WxMessageBox::Answer(wxID_OK, MsgButtons::Ok), MsgAnswer::Ok);
+}
+
+// A "(Y/N)" question answers to the keys a user presses in it, through the X server: Y is Yes
+// and N is No (either case), Return its default Yes, Escape No.
+TEST(WxMessageBoxTest, AQuestionTakesTheKeysOfItsAnswers)
+{
+    struct Case {
+        const char* name;
+        int key;
+        int modifiers;
+        MsgAnswer answer;
+    };
+    const Case cases[] = {
+        {"y", 'y', wxMOD_NONE, MsgAnswer::Yes},      {"n", 'n', wxMOD_NONE, MsgAnswer::No},
+        {"Shift+Y", 'y', wxMOD_SHIFT, MsgAnswer::Yes}, {"Shift+N", 'n', wxMOD_SHIFT, MsgAnswer::No},
+        {"Return", WXK_RETURN, wxMOD_NONE, MsgAnswer::Yes}, {"Escape", WXK_ESCAPE, wxMOD_NONE, MsgAnswer::No},
+    };
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "owner", wxPoint(0, 0), wxSize(400, 300));
+    frame->Show();
+    wxTheApp->SetTopWindow(frame);
+    PumpEvents(100);
+    for (const Case& c : cases) {
+        wxTimer presser;
+        int ticks = 0;
+        presser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+            if (++ticks == 1) {
+                FocusTopmostWindow();
+                return;
+            }
+            if (ticks == 2 && std::string(c.name) == "n")
+                SaveScreenshotImage(ReadScreen(TopmostWindowRect()), "question-box.png");
+            // Once: a box still open after its key lets the test fail on the answer.
+            if (ticks == 2)
+                wxUIActionSimulator().Char(c.key, c.modifiers);
+            if (ticks == 6)
+                wxUIActionSimulator().Char(WXK_ESCAPE);
+        });
+        presser.Start(250);
+        const MsgAnswer answer = WxMessageBox().show(
+            "Found 'KEIL_proj.uvoptx' in your target folder.\nOverwrite it ? (Y/N)", MsgIcon::None, MsgButtons::YesNo);
+        presser.Stop();
+        EXPECT_STREQ(ToString(answer), ToString(c.answer)) << c.name;
+        EXPECT_LE(ticks, 3) << c.name << ": the box stayed open after the key";
+        PumpEvents(100);
+    }
+    frame->Destroy();
+    PumpEvents(50);
 }
 
 class OutputListTest : public testing::Test {

@@ -122,3 +122,58 @@ TEST(PllClockViewWindow, ThePllInputMessageOfAnEditLeavesTheEditedItemInPlace)
     frame->Destroy();
     PumpEvents(50);
 }
+
+// The PLL-input message, shown from inside the recomputation that follows a change in the clock
+// view (MCLK taken from the PLL output while the PLL runs from the undivided HSI), which builds
+// the page again: while the box is open the grid behind it shows its page (the toolkit paints
+// it), not an empty pane.
+TEST(PllClockViewWindow, ThePageStaysShownBehindThePllInputMessage)
+{
+    HeadlessContext context;
+    ClosedMessageBox messages;
+    App().messageBox = &messages;
+    std::unique_ptr<CDev_Parent> dev = MakeTq6b60x();
+    ASSERT_NE(dev, nullptr);
+    MakeCurrentDevice(*dev);
+    g_nSelPeri = dev->FindPeri("Clock");
+
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "grid", wxPoint(0, 0), wxSize(500, 700));
+    auto* manager = new EditorKeepingGridManager;
+    manager->Create(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxPG_BOLD_MODIFIED | wxPG_DESCRIPTION);
+    wxPropertyGrid& grid = *manager->GetGrid();
+    auto adapter = std::make_unique<WxPropertyGrid>(context.grid, grid, manager);
+    frame->Show();
+    ShellSequences::PeripheralSelected();
+    PumpEvents(200);
+    const wxImage before = ReadScreen(wxRect(grid.ClientToScreen(wxPoint(0, 0)), grid.GetClientSize()));
+    ClockViewFrame window(2004);
+    ASSERT_NE(window.view(), nullptr);
+    frame->Raise();
+    PumpEvents(200);
+
+    bool frozen = true;
+    wxImage behind;
+    messages.whileShown = [&] {
+        frozen = grid.IsFrozen();
+        behind = ReadScreen(wxRect(grid.ClientToScreen(wxPoint(0, 0)), grid.GetClientSize()));
+        SaveScreenshotImage(ReadScreen(wxRect(0, 0, 700, 800)), "pll-message-over-the-page.png");
+    };
+    window.CloseUp(2004, 7);
+    ASSERT_TRUE(PumpUntil([&] { return !messages.texts.empty(); }, 3000));
+    PumpEvents(300);
+    ASSERT_EQ(messages.texts.size(), 1u);
+    EXPECT_EQ(messages.texts[0], "The PLL input must be at least 16MHz.\nThe PLL input clock will be changed to 16MHz.");
+    EXPECT_FALSE(frozen) << "the grid is held still while the box is open";
+    ASSERT_TRUE(behind.IsOk() && before.IsOk());
+    // The page's first rows, above the box, are on screen as before the change.
+    int same = 0;
+    const int rows = std::min(before.GetHeight(), 60);
+    for (int y = 0; y < rows; ++y)
+        for (int x = 0; x < before.GetWidth(); ++x)
+            same += before.GetRed(x, y) == behind.GetRed(x, y) && before.GetGreen(x, y) == behind.GetGreen(x, y);
+    EXPECT_GT(same, before.GetWidth() * rows * 9 / 10);
+
+    adapter.reset();
+    frame->Destroy();
+    PumpEvents(50);
+}

@@ -1,265 +1,77 @@
-// A desktop logout ends the program without a normal close: SIGTERM, SIGHUP, or its X server
-// going away. The program itself (the built executable) runs on an X server of its own; the
-// test opens a project in it, ticks WDT and FRT with the mouse through that server, ends it
-// one of those ways and reads the project back. Where the mouse goes is learnt from the same
-// windows opened in the test process on a screen of the same size.
+// Every way out of the program keeps what the session set: a normal close (the title bar's
+// close button, Alt+F4, as a window manager sends them) and a desktop logout's ends (SIGTERM,
+// SIGHUP, its X server going away). The program runs on an X server of its own
+// (ProgramOnOwnDisplay); each test reads the project back, also as the next start shows it (the
+// scripted-session driver).
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
-#include <csignal>
-#include <fcntl.h>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <string>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
 
-#include <wx/button.h>
-
-#include "CMainFrame.h"
-#include "CPeriWnd.h"
-#include "CSW_startDlg.h"
-#include "DesktopTestBase.h"
-#include "GuiSupport.h"
-#include "PeriListBox.h"
+#include "ProgramOnOwnDisplay.h"
 #include "ProjectLock.h"
-#include "StartDialogModel.h"
-#include "TestSupport.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+class SessionEnd : public ProgramOnOwnDisplay {};
 
-// An X server for the program alone, so that the test may end it: Xvfb picks a free display.
-class OwnXServer {
-public:
-    OwnXServer()
-    {
-        int report[2];
-        if (::pipe(report) != 0)
-            return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(report[0]);
-            const std::string fd = std::to_string(report[1]);
-            const int quiet = ::open("/dev/null", O_WRONLY);
-            ::dup2(quiet, 2);
-            ::execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1600x1000x24", "-nolisten", "tcp",
-                     static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(report[1]);
-        // Xvfb writes the number and the line end apart, and ends when the second finds the
-        // pipe closed: read up to the line end.
-        std::string number;
-        char c = 0;
-        while (::read(report[0], &c, 1) == 1 && c != '\n')
-            number += c;
-        ::close(report[0]);
-        if (!number.empty() && c == '\n')
-            name_ = ":" + number;
-    }
-    ~OwnXServer() { End(); }
-    OwnXServer(const OwnXServer&) = delete;
-    OwnXServer& operator=(const OwnXServer&) = delete;
-
-    // ":N", empty when the server did not start.
-    const std::string& name() const { return name_; }
-    void End()
-    {
-        if (pid_ <= 0)
-            return;
-        ::kill(pid_, SIGTERM);
-        ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-    std::string name_;
-};
-
-int LineOf(const PeriListBox& list, const std::string& name)
-{
-    for (int i = 0; i < list.count(); ++i)
-        if (list.text(i) == name || list.text(i).rfind(name + " ", 0) == 0)
-            return i;
-    return -1;
-}
-
-// Where the mouse goes: the start dialog's start button, the check boxes of WDT and FRT.
-struct Places {
-    wxPoint start;
-    wxPoint wdt;
-    wxPoint frt;
-};
-
-bool Ticked(const std::string& data, const std::string& entry)
-{
-    return data.find("*" + entry + " 1\n") != std::string::npos;
-}
-
-enum class Ending { Term, TermTwice, Hup, DisplayGone };
-
-class SessionEnd : public DesktopTestBase {
-protected:
-    void SetUp() override
-    {
-        // The program needs an X server of its own, which the test may end.
-        if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
-            GTEST_SKIP() << "no Xvfb to run the program on";
-        DesktopTestBase::SetUp();
-        // The window's place and size, the same for the program and for the windows here.
-        WriteFileBytes(ProfilePath(), "[Settings]\nWindowRect=20 20 1400 900\nWindowMaximized=0\n");
-        // The project, made as the user makes it.
-        {
-            VantrixDesktop desktop(Options());
-            ASSERT_NE(StartNewProject(desktop, "TQ8D40x", "TQ8D406", "64 LQFP", "demo"), nullptr);
-            ASSERT_TRUE(CloseAndStop(desktop));
-        }
-        ASSERT_TRUE(fs::exists(List() + "/demo.vda"));
-        LearnPlaces();
-    }
-
-    std::string List() const { return docs_ / "KIRO/Vantrix/.list"; }
-
-    // Opens the project here as the program will, and notes where its controls lie on screen.
-    void LearnPlaces()
-    {
-        VantrixDesktop desktop(Options());
-        WhenOpen<CSW_startDlg>([this](CSW_startDlg& dialog) {
-            wxWindow* start = dialog.FindWindow(CSW_startDlg::IDC_START);
-            places_.start = start->GetScreenRect().GetPosition() + start->GetSize() / 2;
-            ClickButton(start);
-        });
-        ASSERT_TRUE(desktop.Start());
-        ASSERT_NE(desktop.frame(), nullptr);
-        PumpEvents(500);
-        PeriListBox& list = *desktop.frame()->periPane()->listBox();
-        const auto box = [&list](const char* entry) {
-            const wxRect r = list.checkBoxRect(LineOf(list, entry));
-            return list.ClientToScreen(r.GetPosition() + r.GetSize() / 2);
-        };
-        places_.wdt = box("WDT");
-        places_.frt = box("FRT");
-        ASSERT_TRUE(CloseAndStop(desktop));
-    }
-
-    // The program on its own X server over a copy of the documents and the profile; the test
-    // gets it to the main window, ticks WDT and FRT, then `meanwhile` runs and the program is
-    // ended. Returns the folder of projects the program used, or "" when it could not be run.
-    std::string RunProgramAndEnd(Ending ending, const std::function<void(const std::string& list)>& meanwhile = {})
-    {
-        const std::string run = runs_ / std::to_string(++runCount_);
-        fs::create_directories(run);
-        fs::copy(docs_.path(), run + "/docs", fs::copy_options::recursive);
-        fs::remove(run + "/docs/KIRO/Vantrix/.list/demo.lock");
-        fs::create_directories(run + "/config/KIRO Semiconductor");
-        fs::copy_file(ProfilePath(), run + "/config/KIRO Semiconductor/Vantrix.conf");
-        OwnXServer server;
-        if (server.name().empty()) {
-            ADD_FAILURE() << "no X server for the program";
-            return {};
-        }
-        const std::string stderrPath = run + "/stderr.txt";
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::chdir(run.c_str());
-            ::setenv("DISPLAY", server.name().c_str(), 1);
-            ::unsetenv("WAYLAND_DISPLAY");
-            ::setenv("HOME", run.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (run + "/config").c_str(), 1);
-            ::setenv("VANTRIX_DOCUMENTS", (run + "/docs").c_str(), 1);
-            ::setenv("GTK_CSD", "0", 1);
-            const int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(err, 2);
-            const std::string path = std::string(VANTRIX_BUILD_DIR) + "/app/wx/vantrix";
-            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        const auto shows = [&](const std::function<bool(const std::vector<std::string>&)>& what) {
-            const auto until = Clock::now() + std::chrono::seconds(30);
-            while (Clock::now() < until && ::waitpid(program, nullptr, WNOHANG) == 0) {
-                if (what(WindowTitlesOf(program, server.name().c_str())))
-                    return true;
-                std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            }
-            return false;
-        };
-        const auto startDialog = [](const std::vector<std::string>& titles) {
-            return titles == std::vector<std::string>{StartDialogModel::kTitle};
-        };
-        bool ready = shows(startDialog);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        ready = ready && ClickOnDisplay(server.name().c_str(), places_.start) &&
-                shows([&](const std::vector<std::string>& titles) { return !titles.empty() && !startDialog(titles); });
-        // The views open at the main window's first timer tick.
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        ready = ready && ClickOnDisplay(server.name().c_str(), places_.wdt) && ClickOnDisplay(server.name().c_str(), places_.frt);
-        EXPECT_TRUE(ready) << "the program did not get to the main window";
-        SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), server.name().c_str()),
-                            "session-end-" + std::to_string(runCount_) + ".png");
-        const std::string list = run + "/docs/KIRO/Vantrix/.list";
-        if (meanwhile)
-            meanwhile(list);
-        switch (ending) {
-        case Ending::Term: ::kill(program, SIGTERM); break;
-        // The second comes while the first one's save runs: it must not spoil it.
-        case Ending::TermTwice:
-            ::kill(program, SIGTERM);
-            ::kill(program, SIGTERM);
-            break;
-        case Ending::Hup: ::kill(program, SIGHUP); break;
-        case Ending::DisplayGone: server.End(); break;
-        }
-        int status = 0;
-        pid_t ended = 0;
-        const auto until = Clock::now() + std::chrono::seconds(20);
-        while ((ended = ::waitpid(program, &status, WNOHANG)) == 0 && Clock::now() < until)
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        if (ended == 0) {
-            ::kill(program, SIGKILL);
-            ::waitpid(program, &status, 0);
-            ADD_FAILURE() << "the program did not end";
-        }
-        // Ended by the signal it was sent, as a program that saved and went.
-        if (ending != Ending::DisplayGone) {
-            const int sent = ending == Ending::Hup ? SIGHUP : SIGTERM;
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status;
-        }
-        programStderr_ = ReadFileBytes(stderrPath);
-        return list;
-    }
-
-    Places places_;
-    TempDir runs_;
-    int runCount_ = 0;
-    std::string programStderr_;
-};
-
-TEST_F(SessionEnd, EveryWayALogoutEndsTheProgramKeepsTheSessionsTicks)
+// The value typed and left in the grid's editor is kept too, whichever way the program ends.
+TEST_F(SessionEnd, EveryWayOutKeepsTheSessionsTicksAndTheValueTyped)
 {
     const struct {
         const char* what;
         Ending ending;
     } ways[] = {
+        {"the close button", Ending::CloseButton},
+        {"Alt+F4", Ending::AltF4},
         {"SIGTERM", Ending::Term},
         {"two SIGTERMs at once", Ending::TermTwice},
         {"SIGHUP", Ending::Hup},
         {"the X server gone", Ending::DisplayGone},
     };
     for (const auto& way : ways) {
-        const std::string list = RunProgramAndEnd(way.ending);
+        const std::string list = RunProgramAndEnd(way.ending, {}, "7");
         ASSERT_FALSE(list.empty()) << way.what;
         const std::string data = ReadFileBytes(list + "/demo.vda");
         EXPECT_TRUE(Ticked(data, "WDT")) << way.what << "\n" << programStderr_;
         EXPECT_TRUE(Ticked(data, "FRT")) << way.what << "\n" << programStderr_;
         EXPECT_FALSE(fs::exists(list + "/demo.vda.session")) << way.what;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "7") << way.what << "\n" << programStderr_;
+    }
+}
+
+// A value the item does not take, left in its editor: a close tells why in the program's
+// message box (closed here as the user closes it) and goes; a logout, which nobody can answer,
+// says so on stderr. Either way the setting keeps its value and the rest of the session is kept.
+TEST_F(SessionEnd, AValueTypedThatTheItemRefusesIsToldAndTheSettingKept)
+{
+    const std::string refusal = "Clock division takes a whole number from 0 to 255.";
+    {
+        // The message box, shown over the main window as the close goes on.
+        const auto closeTheBox = [this](pid_t program, const char* display) {
+            const std::vector<std::string> titles = WindowTitlesOf(program, display);
+            if (std::find(titles.begin(), titles.end(), "Vantrix") == titles.end())
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), display),
+                                ShotName() + "-refused.png");
+            return CloseWindowOnDisplay(display, program, "Vantrix");
+        };
+        const std::string list = RunProgramAndEnd(Ending::CloseButton, {}, "300", closeTheBox);
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda"), "FRT")) << programStderr_;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "0");
+    }
+    {
+        const std::string list = RunProgramAndEnd(Ending::Term, {}, "300");
+        ASSERT_FALSE(list.empty());
+        EXPECT_TRUE(Ticked(ReadFileBytes(list + "/demo.vda"), "FRT")) << programStderr_;
+        EXPECT_EQ(ClockDivisionAtNextStart(runDocs_), "0");
+        EXPECT_NE(programStderr_.find("[exclamation] " + refusal + "\n"), std::string::npos) << programStderr_;
+        EXPECT_NE(programStderr_.find("\"300\" typed into Clock division in the Properties pane was not taken as the "
+                                      "session ended: the setting keeps the value it had.\n"),
+                  std::string::npos)
+            << programStderr_;
     }
 }
 
@@ -269,9 +81,9 @@ TEST_F(SessionEnd, EveryWayALogoutEndsTheProgramKeepsTheSessionsTicks)
 TEST_F(SessionEnd, ADataFileAnotherProgramChangedIsKeptAndTheSessionGoesBesideIt)
 {
     std::string theirs;
-    const std::string list = RunProgramAndEnd(Ending::Term, [&theirs](const std::string& folder) {
-        theirs = ReadFileBytes(folder + "/demo.vda") + "\n";
-        WriteFileBytes(folder + "/demo.vda", theirs);
+    const std::string list = RunProgramAndEnd(Ending::Term, [&theirs](const Running& run) {
+        theirs = ReadFileBytes(run.list + "/demo.vda") + "\n";
+        WriteFileBytes(run.list + "/demo.vda", theirs);
     });
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
