@@ -79,7 +79,7 @@ protected:
     void SetUp() override
     {
         DesktopTestBase::SetUp();
-        messages_.answerWhen("Completed Code Generation.", MsgAnswer::Yes);
+        messages_.answerWhen("Completed Code Generation", MsgAnswer::Yes);
     }
 
     TempDir target_;
@@ -180,8 +180,12 @@ TEST_F(DesktopSessionTest, NewProjectEditTickGenerateAndQuit)
     const fs::path project = fs::path(target) / "demo";
     EXPECT_EQ(shell_.opened, (std::vector<std::string>{project.string()}));
     ASSERT_FALSE(messages_.shown.empty());
-    EXPECT_EQ(messages_.shown.back().text, "Completed Code Generation.\nDo you wish to open the target folder?");
-    EXPECT_EQ(messages_.shown.back().icon, MsgIcon::Information);
+    // UART0 was ticked without its clock selected: its rate cannot be computed, which the question says.
+    EXPECT_EQ(messages_.shown.back().text,
+              "Completed Code Generation, but these values cannot be computed:\n"
+              "UART0: its code compiles, but does not give what its page asks for\n"
+              "The Output pane tells what to set.\nDo you wish to open the target folder?");
+    EXPECT_EQ(messages_.shown.back().icon, MsgIcon::Exclamation);
 
     // Quit: the window closes and the project data is saved.
     frame->Close();
