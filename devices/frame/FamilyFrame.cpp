@@ -179,14 +179,25 @@ bool FamilyFrame::BuildPeriGrid(PropertyGrid* grid)
         if (page->page.build)
             page->page.build(*this, grid, page->index);
     } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
-        const Kind& kind = *slot->blockSpec->kind;
-        RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
-        if (kind.build)
-            kind.build(*this, grid, block, instance);
-        else if (kind.fields)
-            BuildFieldGrid(grid, block, kind.fields);
+        BuildKindPage(*slot->blockSpec->kind, grid, BlocksOf(*slot)[static_cast<std::size_t>(instance)], instance);
     }
     return true;
+}
+
+void FamilyFrame::BuildKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance)
+{
+    if (kind.build)
+        kind.build(*this, grid, block, instance);
+    else if (kind.fields)
+        BuildFieldGrid(grid, block, kind.fields);
+}
+
+void FamilyFrame::RefreshKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance)
+{
+    if (kind.refresh)
+        kind.refresh(*this, grid, block, instance);
+    else if (kind.fields)
+        RefreshFieldGrid(grid, block, kind.fields);
 }
 
 bool FamilyFrame::OnPeriPropChanged(Property* prop)
@@ -236,12 +247,7 @@ bool FamilyFrame::RefreshPeriGrid(PropertyGrid* grid)
         if (page->page.refresh)
             page->page.refresh(*this, grid, page->index);
     } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
-        const Kind& kind = *slot->blockSpec->kind;
-        RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
-        if (kind.refresh)
-            kind.refresh(*this, grid, block, instance);
-        else if (kind.fields)
-            RefreshFieldGrid(grid, block, kind.fields);
+        RefreshKindPage(*slot->blockSpec->kind, grid, BlocksOf(*slot)[static_cast<std::size_t>(instance)], instance);
     }
     return true;
 }

@@ -188,6 +188,9 @@ private:
     bool FindEntry(const std::string& name, Slot*& slot, int& instance);
     const NamedPage* FindNamedPage(const std::string& name) const;
     void RunStep(const FamilyStep& step, bool check);
+    // A kind's page built and refreshed: its own functions, else the field engine over its table.
+    void BuildKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
+    void RefreshKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
     // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no
     // check told is told (its first such item and what to set) and noted as not computable, so
     // that the generation names it; its mark in the list stays what its own check set.

@@ -60,26 +60,19 @@ void FamilyFrame::TellUntoldPageValues()
     for (const EntryNote& note : EntryNotes())
         noted.push_back(note.entry);
     for (Slot& slot : Slots()) {
-        const BlockSpec& spec = *slot.blockSpec;
-        if (!spec.kind || (!spec.entry && !spec.names) || (!spec.kind->build && !spec.kind->fields))
+        const BlockSpec& blocks = *slot.blockSpec;
+        if (!blocks.kind || (!blocks.entry && !blocks.names) || (!blocks.kind->build && !blocks.kind->fields))
             continue;
-        for (int i = 0; i < spec.count; ++i) {
-            const std::string entry = InstanceName(spec, i);
+        for (int i = 0; i < blocks.count; ++i) {
+            const std::string entry = InstanceName(blocks, i);
             const int index = EnabledEntry(entry);
             if (index < 0 || std::find(noted.begin(), noted.end(), entry) != noted.end())
                 continue;
             // The page as a select shows it, on a copy: a page build may fill in its block.
             RegImage block = BlocksOf(slot)[static_cast<std::size_t>(i)];
             PropertyGrid grid;
-            const Kind& kind = *spec.kind;
-            if (kind.build)
-                kind.build(*this, &grid, block, i);
-            else
-                BuildFieldGrid(&grid, block, kind.fields);
-            if (kind.refresh)
-                kind.refresh(*this, &grid, block, i);
-            else if (kind.fields)
-                RefreshFieldGrid(&grid, block, kind.fields);
+            BuildKindPage(*blocks.kind, &grid, block, i);
+            RefreshKindPage(*blocks.kind, &grid, block, i);
             const std::vector<ShownValue> shown = ShownValues(grid);
             // Times shown as "-" count a clock that comes in on a pin: nothing to compute here.
             if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return v.value == "-"; }))
