@@ -423,26 +423,41 @@ std::string UnaccountedExit(const std::string& file, const CompileResult& compil
 namespace {
 
 // Whether the item tells that its page's entry counts a clock that comes in on a pin: its times
-// show "-", or its clock source is the pin ("Ext.(ECn)", "EC20"; not "EXT.(MCCR3)", a clock the
-// device makes).
+// show "-", or its clock source is the pin ("Ext.(ECn)", "EC20", a table-driven timer's "TnIO
+// Input"; not "EXT.(MCCR3)", a clock the device makes).
 bool CountsPinClock(const ShownItem& item)
 {
     static const std::regex kPinSource(R"(Ext\..*|EC\d+)");
-    return item.value == "-" || (item.item == "Clock source" && std::regex_match(item.value, kPinSource));
+    return item.value == "-" || (item.item == "Clock source" && std::regex_match(item.value, kPinSource)) ||
+           (item.item == "CKSEL" && item.value == "TnIO Input");
+}
+
+// A table-driven timer never started (TEN) shows its period without a clock ("inf", "nan").
+bool NeverStarted(const ShownItem& item) { return item.item == "TEN" && item.value == "Disable"; }
+
+// What a page shows for a value it cannot compute: "Error", "Stop" for a clock that does not run,
+// and a division by a clock of 0 printed as the C library prints it.
+bool NotComputed(const std::string& value)
+{
+    return value == "Error" || value == "Stop" || value == "inf" || value == "-inf" || value == "nan" ||
+           value == "-nan";
 }
 
 }  // namespace
 
 std::vector<ShownItem> UntoldItems(const std::vector<ShownItem>& shown, const ClosingQuestion& question)
 {
-    std::set<std::string> pinClocked;
-    for (const ShownItem& item : shown)
+    std::set<std::string> pinClocked, idle;
+    for (const ShownItem& item : shown) {
         if (CountsPinClock(item))
             pinClocked.insert(item.entry);
+        if (NeverStarted(item))
+            idle.insert(item.entry);
+    }
     std::vector<ShownItem> untold;
     for (const ShownItem& item : shown)
-        if ((item.value == "Error" || item.value == "Stop") && !pinClocked.count(item.entry) &&
-            !EqualsNoCase(item.entry, "Clock") && !question.Find(item.entry))
+        if (NotComputed(item.value) && !pinClocked.count(item.entry) && !EqualsNoCase(item.entry, "Clock") &&
+            !(idle.count(item.entry) && item.value != "Error" && item.value != "Stop") && !question.Find(item.entry))
             untold.push_back(item);
     return untold;
 }

@@ -1,6 +1,7 @@
 // Timers of the table-driven families: the derived period, the check and the generator.
 #include "kinds/timer_td/TimerSteps.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -73,21 +74,30 @@ void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeri
 
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
 // raw clock values 6 and 7, which the page never offers (only a project data file holds them).
+// A started timer (TEN) whose counter clock does not run ("inf"/"nan" on its page) is told as
+// a time setting and blamed on the clock; one counted from its TnIO pin has no rate to know.
 bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const PropDesc& cksel = *CDev_Parent::FindField(blockSpec.kind->fields, kCksel);
+    const PropDesc* fields = blockSpec.kind->fields;
+    const PropDesc& cksel = *CDev_Parent::FindField(fields, kCksel);
+    const PropDesc& ten = *CDev_Parent::FindField(fields, kTen);
+    const PropDesc& periodMs = *CDev_Parent::FindField(fields, kPeriodMs);
     bool ok = true;
     for (int n = 0; n < blockSpec.count; ++n) {
         const std::string name = FamilyFrame::InstanceName(blockSpec, n);
         const int entry = family.EnabledEntry(name);
         if (entry < 0)
             continue;
+        const RegImage& timer = *family.Block(blockSpec.id, n);
+        const std::uint32_t source = CDev_Parent::RawValue(timer, cksel);
         FamilyFrame::PinRule rule;
-        rule.reportMissing = CDev_Parent::RawValue(*family.Block(blockSpec.id, n), cksel) >= 6;
+        rule.reportMissing = source >= 6;
         rule.blame = FamilyFrame::Blame::Self;
         int blame = -1;
         if (!family.CheckEntryPins(name, rule, blame))
             ok = false;
+        if (CDev_Parent::HeldValue(timer, ten) != 0 && source != 5 && !std::isfinite(timer.value[periodMs.word]))
+            ok = TimeSettingWrong(family, name, blame);
         family.SetBlame(entry, blame);
     }
     return ok;

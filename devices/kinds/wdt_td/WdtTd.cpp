@@ -2,6 +2,8 @@
 // the TQ4D generator.
 #include "kinds/wdt_td/WdtTd.h"
 
+#include <cmath>
+
 #include "frame/FamilyFrame.h"
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
@@ -132,15 +134,17 @@ void DeriveInterval(FamilyFrame& family, const BlockSpec& blockSpec)
 }
 
 // Pages never make the first double negative; a project data file can, and then the watchdog's
-// time is reported and blamed on the clock.
+// time is reported and blamed on the clock. So is an interval its clock does not run ("inf"/"nan").
 bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const std::string name = FamilyFrame::InstanceName(blockSpec, 0);
     const int entry = family.EnabledEntry(name);
     if (entry < 0)
         return true;
+    const PropDesc& interval = *CDev_Parent::FindField(blockSpec.kind->fields, kInterval);
+    const RegImage& wdt = family.Blocks(blockSpec.id)[0];
     int blame = -1;
-    if (family.Blocks(blockSpec.id)[0].value[0] < 0)
+    if (wdt.value[0] < 0 || !std::isfinite(wdt.value[interval.word]))
         TimeSettingWrong(family, name, blame);
     family.SetBlame(entry, blame);
     return blame < 0;
