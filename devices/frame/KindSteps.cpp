@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "CDev_Parent.h"
 #include "TextUtil.h"
@@ -226,6 +227,20 @@ bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValu
                       v.achieved > v.typed ? v.faster : v.slower);
     blame = family.FindPeri(entry);
     return false;
+}
+
+bool HeldRateTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame)
+{
+    HeldValue asTime = value;
+    std::swap(asTime.faster, asTime.slower);
+    return HeldValueTold(family, entry, asTime, blame);
+}
+
+double DividerStep(double clockHz, double divider, double unit)
+{
+    if (!Computed(clockHz) || !Computed(divider) || !Computed(unit))
+        return 0.0;
+    return clockHz / divider - clockHz / (divider + unit);
 }
 
 // ---- Clocks and divisors --------------------------------------------------------------------------

@@ -145,6 +145,15 @@ bool Held(const HeldValue& value);
 // A held value is told, "<entry> : <item> <typed> is held to <achieved>, set <what>", blaming
 // the entry; false then.
 bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame);
+// HeldValueTold for a rate (a baud rate, a serial clock), which rises with the clock where a
+// time falls: held above what was asked, the clock is too fast for it (`slower`), below, too
+// slow (`faster`).
+bool HeldRateTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame);
+// How far the rate `clockHz / divider` moves at the next divider, `divider + unit` (1 for a
+// whole divider, 1/256 for one in 256ths): the step of a fitted rate's HeldValue. A fit that
+// truncates its divider instead of taking the nearest lies up to one such step from what was
+// asked, so it passes twice the step. 0 without a clock or a divider.
+double DividerStep(double clockHz, double divider, double unit);
 
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
