@@ -274,6 +274,13 @@ FractionalDivisor FractionalBaudDivisor(double clockHz, double rate)
     return r;
 }
 
+HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
+                             double achieved, const char* faster, const char* slower)
+{
+    const double divisor = whole + fraction / 256.0;
+    return {item, typed, achieved, 2 * DividerStep(achieved * divisor, divisor, 1.0 / 256), faster, slower};
+}
+
 std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider)
 {
     if (!(clockHz > 0) || !std::isfinite(clockHz) || std::isnan(rate) || minDivider < 1 || maxDivider < minDivider)

@@ -179,6 +179,10 @@ struct FractionalDivisor {
 // above the clock gives 1. A clock that is 0, negative or not finite, or a rate that is not a
 // number, gives 0 / 0 and an achieved rate of 0; nothing is divided by zero.
 FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
+// The HeldValue of a rate FractionalBaudDivisor fitted to `whole` + `fraction`/256, giving
+// `achieved`: twice the 1/256 step there, as the fit truncates.
+HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
+                             double achieved, const char* faster, const char* slower);
 
 // The divider d in [minDivider, maxDivider] whose clock / d is nearest to `rate` (held to the
 // rates those give first); of two as near the larger divider. 0 without a clock (0, negative or

@@ -210,7 +210,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     auto dev = SmallTq6b70();
     PllFamily& pll = Pll(*dev);
     pll.oscEnable |= kMainOscOn | kSubOscOn;
-    pll.mclkSel = 3;  // SubOSC, whose pins the package lacks: MCLK runs
+    pll.mclkSel = 3;  // SubOSC, whose pins the package lacks: MCLK runs, too slow for 9600 bit/s
     for (const char* entry : {"WatchTimer", "UART1", "ADC", "I2C2", "Comparator0", "TIMER10"})
         Enable(*dev, entry);
     Block(*dev, "WatchTimer").word[4] = 2;  // WDTRC
@@ -219,7 +219,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{
-                                    "Message count is 12",
+                                    "Message count is 13",
                                     "    Clock : Select XIN(PF1) port",
                                     "    Clock : Select XOUT(PF0) port",
                                     "    Clock : Select SXIN(PF2) port",
@@ -229,6 +229,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
                                     "    TIMER10 : Time setting is wrong",
                                     "    UART1 : TXD1 is not selected",
                                     "    UART1 : RXD1 is not selected",
+                                    "    UART1 : Baudrate 9600 is held to 1024.000, set a faster UART clock",
                                     "    WatchTimer : Time setting is wrong",
                                     "    Comparator0 : pin CREF0 is not selected as reference",
                                     "    Comparator0 : pin CP0 is not selected as input",

@@ -57,14 +57,27 @@ bool BaudTest(FamilyFrame& family, const std::string& entry, const RegImage& blo
     return static_cast<std::int32_t>(block.word[11]) > 0 || TimeSettingWrong(family, entry, blame);
 }
 
+// The TQ4D divisor is held to 1 .. 65535 + 255/256 of the UART clock / 32: a rate beyond what
+// those give is told. The fit truncates to 1/256, so it lies within one step of the rate asked.
+bool BaudTestTq4d(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    if (!BaudTest(family, entry, block, blame))
+        return false;
+    return HeldRateTold(family, entry,
+                        FractionalBaudHeld("Baudrate(BPS)", block.word[11], block.word[8], block.word[9], block.value[12],
+                                           "a faster UARTCSEL or a smaller UARTCDIV",
+                                           "a slower UARTCSEL or a larger UARTCDIV"),
+                        blame);
+}
+
 // Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
 constexpr FamilyFrame::PinRule kPortOfPin{};
 constexpr FamilyFrame::PinRule kGpioC{true, true, true, FamilyFrame::Blame::FixedEntry, "GPIO-C"};
 
-template <const FamilyFrame::PinRule& kRule>
+template <const FamilyFrame::PinRule& kRule, InstanceTest kTest>
 bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kRule, BaudTest);
+    return CheckInstances(family, blockSpec, kRule, kTest);
 }
 
 // Every generated TQ4D UART declares its receive buffer again ahead of its function.
@@ -94,6 +107,7 @@ constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, con
 
 }  // namespace
 
-const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kPortOfPin>, GenerateTq4d);
-const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kGpioC>, GenerateTq4d);
-const Kind kUartTq8d406 = MakeUart(kTq8d406Fields, DeriveTq8d406, CheckUart<kGpioC>, GenerateTq8d406);
+const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kPortOfPin, BaudTestTq4d>, GenerateTq4d);
+const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kGpioC, BaudTestTq4d>, GenerateTq4d);
+// The TQ8D406 divisor has no upper end, and a rate above the clock shows "Error": nothing held.
+const Kind kUartTq8d406 = MakeUart(kTq8d406Fields, DeriveTq8d406, CheckUart<kGpioC, BaudTest>, GenerateTq8d406);

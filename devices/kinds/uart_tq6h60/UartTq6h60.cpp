@@ -125,12 +125,20 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A divisor word that is not positive is a rate the clock does not give.
+// A divisor word that is not positive is a rate the clock does not give; a rate beyond what the
+// divisor's ends give is told as held.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckPinsAndRate(
-        family, blockSpec, [](const RegImage&, int n) { return NumberedPins({"TXD", "RXD"}, n); },
-        [](const RegImage& b) { return static_cast<std::int32_t>(b.word[8]) <= 0; });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
+        const bool pins = PinsSelected(family, entry, NumberedPins({"TXD", "RXD"}, n), blame);
+        if (static_cast<std::int32_t>(b.word[8]) <= 0)
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry,
+                            FractionalBaudHeld("Baudrate(BPS)", b.word[11], b.word[8] & 0xFFFFu, b.word[9] & 0xFFu,
+                                               b.value[12], "a faster MCLK", "a slower MCLK"),
+                            blame) &&
+               pins;
+    });
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
