@@ -14,6 +14,7 @@ using namespace rows;
 
 constexpr int kBrWord = 4, kDelayWord = 6, kRateWord = 7;
 constexpr int kAchieved = 8;
+constexpr std::uint32_t kMinDivider = 3, kMaxDivider = 65536;
 
 enum SpiField {
     kBitsz = 1, kCpol = 2, kCpha = 3, kMsbf = 4, kMs = 5, kSspol = 6, kSsmo = 7, kSsmask = 8, kLbe = 9, kSsout = 10,
@@ -133,7 +134,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         const auto requested = static_cast<std::int32_t>(spi.word[kRateWord]);
         if (requested < 0)
             continue;
-        const std::uint32_t d = NearestRateDivider(clock, requested, 3, 65536);
+        const std::uint32_t d = NearestRateDivider(clock, requested, kMinDivider, kMaxDivider);
         const std::uint32_t br = d > 0 ? d - 1 : 0;
         spi.word[kBrWord] = (spi.word[kBrWord] & ~0xFFFFu) | br;
         spi.value[kAchieved] = d > 0 ? clock / d : 0.0;
@@ -146,12 +147,25 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at. Only without a
-// clock (no rate, BR 0) is the SPI noted as not computable; with one its fastest rate was computed.
+// The rate typed and the one BR gives. A nearest fit lies within half the step to the next
+// faster divider (the larger of the two beside it), or at the fastest to the next slower.
+HeldValue HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi)
+{
+    const double d = (spi.word[kBrWord] & 0xFFFFu) + 1.0;
+    const double step = DividerStep(family.BlockClockHz(blockSpec), d > kMinDivider ? d - 1 : d, 1);
+    return {"Baudrate(bps)", static_cast<double>(static_cast<std::int32_t>(spi.word[kRateWord])),
+            spi.value[kAchieved], step, "a faster MCLK", "a slower MCLK"};
+}
+
+// TQ6B60x: the pins, then a rate held at an end of the divider, else a divider BR of 2 or less,
+// beyond what the SPI runs at. Only without a clock (no rate, BR 0) is the SPI noted as not
+// computable; with one its fastest rate was computed.
 bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
         const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
+        if (!HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame))
+            return false;
         if ((spi.word[kBrWord] & 0xFFFFu) > 2)
             return good;
         return Computed(spi.value[kAchieved]) ? TimeSettingMessage(family, entry, "Clock", blame)
@@ -159,12 +173,16 @@ bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
-// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood).
+// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood),
+// else one held at an end of the divider.
 bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckPinsAndRate(
-        family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); },
-        [](const RegImage& spi) { return !Computed(spi.value[kAchieved]); });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
+        const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
+        if (!Computed(spi.value[kAchieved]))
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame) && good;
+    });
 }
 
 // SPI21's interrupt has another name on these parts; the define goes before its function. With
