@@ -6,6 +6,7 @@
 
 #include "TextUtil.h"
 #include "frame/FitRequest.h"
+#include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
@@ -19,6 +20,7 @@ constexpr int kPairNoYes = 1, kPairSlaveMaster = 5, kPairLsbMsb = 7;
 constexpr int kFirstIrqBit = 13;
 // The rate as typed, kept apart from the fitted one the page shows.
 constexpr RequestSlots kBaudTyped = TypedValue(kBaud, 0);
+constexpr std::uint32_t kMinDivider = 3, kMaxDivider = 256;
 
 void Reset(RegImage& b, int)
 {
@@ -125,8 +127,17 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
+// The rate typed and the one the divider gives. A nearest fit lies within half the step to the
+// next faster divider (the larger of the two beside it), or at the fastest to the next slower.
+HeldValue HeldBaud(const RegImage& b, double pclk)
+{
+    const double q = Field(b.word[kBaudDivider], 0, 16) + 1.0;
+    return {"Baudrate", RequestOf(b, kBaudTyped), b.value[kBaud],
+            DividerStep(pclk, q > kMinDivider ? q - 1 : q, 1), "a faster PCLK", "a slower PCLK"};
+}
+
 // Each pin on exactly one pin, in the order SS, SCK, MOSI, MISO (blame: the port), then the
-// clock mark (blame: "Clock").
+// clock mark (blame: "Clock"), else a rate held at an end of the divider (blame: the SPI).
 bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -141,8 +152,8 @@ bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
             }
         }
         if (AnyTimeMarked(b, {kBaud}))
-            ok = TimeSettingWrong(family, entry, blame);
-        return ok;
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldBaud(b, family.BlockClockHz(blockSpec)), blame) && ok;
     });
 }
 
@@ -172,7 +183,7 @@ void GenInitSpi(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, 3, 256); }
+void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, kMinDivider, kMaxDivider); }
 
 bool ReadDelayLength(const std::string& text, std::uint32_t& length)
 {
