@@ -10,6 +10,7 @@
 #include "CDev_Parent.h"
 #include "TextUtil.h"
 #include "frame/FitRequest.h"
+#include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tz/TzTimeSteps.h"
 
@@ -192,6 +193,16 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------------------
 
+// The rate typed and the one BR gives. A nearest fit lies within half the step to the next
+// faster divider (the larger of the two beside it), or at the fastest to the next slower.
+HeldValue HeldRate(const RegImage& b, double clock)
+{
+    const double d = Field(b.word[kBr], 0, 16) + 1.0;
+    return {"Baudrate", RequestOf(b, kTyped), b.value[kRate], DividerStep(clock, d > kMinDivider ? d - 1 : d, 1),
+            "a faster MCLK", "a slower MCLK"};
+}
+
+// The signals, then a rate no clock gives, else one held at an end of the divider.
 bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -217,8 +228,8 @@ bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSp
             }
         }
         if (b.value[kRate] < 0)
-            good = TimeSettingWrong(family, entry, blame);
-        return good;
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldRate(b, family.BlockClockHz(blockSpec)), blame) && good;
     });
 }
 
