@@ -14,7 +14,6 @@ using namespace rows;
 
 constexpr int kBrWord = 4, kDelayWord = 6, kRateWord = 7;
 constexpr int kAchieved = 8;
-constexpr std::uint32_t kMinDivider = 3, kMaxDivider = 65536;
 
 enum SpiField {
     kBitsz = 1, kCpol = 2, kCpha = 3, kMsbf = 4, kMs = 5, kSspol = 6, kSsmo = 7, kSsmask = 8, kLbe = 9, kSsout = 10,
@@ -134,7 +133,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         const auto requested = static_cast<std::int32_t>(spi.word[kRateWord]);
         if (requested < 0)
             continue;
-        const std::uint32_t d = NearestRateDivider(clock, requested, kMinDivider, kMaxDivider);
+        const std::uint32_t d = NearestRateDivider(clock, requested, 3, 65536);
         const std::uint32_t br = d > 0 ? d - 1 : 0;
         spi.word[kBrWord] = (spi.word[kBrWord] & ~0xFFFFu) | br;
         spi.value[kAchieved] = d > 0 ? clock / d : 0.0;
@@ -147,14 +146,15 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// The rate typed and the one BR gives. A nearest fit lies within half the step to the next
-// faster divider (the larger of the two beside it), or at the fastest to the next slower.
+// The rate typed and the one BR gives, with the step to the next divider on the side of the one
+// typed: a nearest fit lies within half of it, and beyond an end of the range further only where
+// the divider past that end would have been taken.
 HeldValue HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi)
 {
+    const double typed = static_cast<std::int32_t>(spi.word[kRateWord]);
     const double d = (spi.word[kBrWord] & 0xFFFFu) + 1.0;
-    const double step = DividerStep(family.BlockClockHz(blockSpec), d > kMinDivider ? d - 1 : d, 1);
-    return {"Baudrate(bps)", static_cast<double>(static_cast<std::int32_t>(spi.word[kRateWord])),
-            spi.value[kAchieved], step, "a faster MCLK", "a slower MCLK"};
+    const double step = DividerStep(family.BlockClockHz(blockSpec), typed > spi.value[kAchieved] ? d - 1 : d, 1);
+    return {"Baudrate(bps)", typed, spi.value[kAchieved], step, "a faster MCLK", "a slower MCLK"};
 }
 
 // TQ6B60x: the pins, then a rate held at an end of the divider, else a divider BR of 2 or less,

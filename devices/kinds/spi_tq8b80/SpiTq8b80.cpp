@@ -20,7 +20,6 @@ constexpr int kPairNoYes = 1, kPairSlaveMaster = 5, kPairLsbMsb = 7;
 constexpr int kFirstIrqBit = 13;
 // The rate as typed, kept apart from the fitted one the page shows.
 constexpr RequestSlots kBaudTyped = TypedValue(kBaud, 0);
-constexpr std::uint32_t kMinDivider = 3, kMaxDivider = 256;
 
 void Reset(RegImage& b, int)
 {
@@ -127,13 +126,15 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
-// The rate typed and the one the divider gives. A nearest fit lies within half the step to the
-// next faster divider (the larger of the two beside it), or at the fastest to the next slower.
+// The rate typed and the one the divider gives, with the step to the next divider on the side of
+// the one typed: a nearest fit lies within half of it, and beyond an end of the range further only
+// where the divider past that end would have been taken.
 HeldValue HeldBaud(const RegImage& b, double pclk)
 {
+    const double typed = RequestOf(b, kBaudTyped);
     const double q = Field(b.word[kBaudDivider], 0, 16) + 1.0;
-    return {"Baudrate", RequestOf(b, kBaudTyped), b.value[kBaud],
-            DividerStep(pclk, q > kMinDivider ? q - 1 : q, 1), "a faster PCLK", "a slower PCLK"};
+    return {"Baudrate", typed, b.value[kBaud], DividerStep(pclk, typed > b.value[kBaud] ? q - 1 : q, 1),
+            "a faster PCLK", "a slower PCLK"};
 }
 
 // Each pin on exactly one pin, in the order SS, SCK, MOSI, MISO (blame: the port), then the
@@ -183,7 +184,7 @@ void GenInitSpi(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, kMinDivider, kMaxDivider); }
+void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, 3, 256); }
 
 bool ReadDelayLength(const std::string& text, std::uint32_t& length)
 {
