@@ -146,12 +146,26 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at. Only without a
-// clock (no rate, BR 0) is the SPI noted as not computable; with one its fastest rate was computed.
+// The rate typed and the one BR gives, with the step to the next divider on the side of the one
+// typed: a nearest fit lies within half of it, and beyond an end of the range further only where
+// the divider past that end would have been taken.
+HeldValue HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi)
+{
+    const double typed = static_cast<std::int32_t>(spi.word[kRateWord]);
+    const double d = (spi.word[kBrWord] & 0xFFFFu) + 1.0;
+    const double step = DividerStep(family.BlockClockHz(blockSpec), typed > spi.value[kAchieved] ? d - 1 : d, 1);
+    return {"Baudrate(bps)", typed, spi.value[kAchieved], step, "a faster MCLK", "a slower MCLK"};
+}
+
+// TQ6B60x: the pins, then a rate held at an end of the divider, else a divider BR of 2 or less,
+// beyond what the SPI runs at. Only without a clock (no rate, BR 0) is the SPI noted as not
+// computable; with one its fastest rate was computed.
 bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
         const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
+        if (!HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame))
+            return false;
         if ((spi.word[kBrWord] & 0xFFFFu) > 2)
             return good;
         return Computed(spi.value[kAchieved]) ? TimeSettingMessage(family, entry, "Clock", blame)
@@ -159,12 +173,16 @@ bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
-// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood).
+// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood),
+// else one held at an end of the divider.
 bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckPinsAndRate(
-        family, blockSpec, [&](const RegImage&, int n) { return SignalPins(blockSpec, n); },
-        [](const RegImage& spi) { return !Computed(spi.value[kAchieved]); });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
+        const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
+        if (!Computed(spi.value[kAchieved]))
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame) && good;
+    });
 }
 
 // SPI21's interrupt has another name on these parts; the define goes before its function. With

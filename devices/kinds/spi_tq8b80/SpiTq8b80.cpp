@@ -6,6 +6,7 @@
 
 #include "TextUtil.h"
 #include "frame/FitRequest.h"
+#include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
@@ -125,8 +126,19 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
+// The rate typed and the one the divider gives, with the step to the next divider on the side of
+// the one typed: a nearest fit lies within half of it, and beyond an end of the range further only
+// where the divider past that end would have been taken.
+HeldValue HeldBaud(const RegImage& b, double pclk)
+{
+    const double typed = RequestOf(b, kBaudTyped);
+    const double q = Field(b.word[kBaudDivider], 0, 16) + 1.0;
+    return {"Baudrate", typed, b.value[kBaud], DividerStep(pclk, typed > b.value[kBaud] ? q - 1 : q, 1),
+            "a faster PCLK", "a slower PCLK"};
+}
+
 // Each pin on exactly one pin, in the order SS, SCK, MOSI, MISO (blame: the port), then the
-// clock mark (blame: "Clock").
+// clock mark (blame: "Clock"), else a rate held at an end of the divider (blame: the SPI).
 bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -141,8 +153,8 @@ bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
             }
         }
         if (AnyTimeMarked(b, {kBaud}))
-            ok = TimeSettingWrong(family, entry, blame);
-        return ok;
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldBaud(b, family.BlockClockHz(blockSpec)), blame) && ok;
     });
 }
 

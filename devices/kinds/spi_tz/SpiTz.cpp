@@ -10,6 +10,7 @@
 #include "CDev_Parent.h"
 #include "TextUtil.h"
 #include "frame/FitRequest.h"
+#include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "kinds/shared_tz/TzTimeSteps.h"
 
@@ -192,6 +193,18 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------------------
 
+// The rate typed and the one BR gives, with the step to the next divider on the side of the one
+// typed: a nearest fit lies within half of it, and beyond an end of the range further only where
+// the divider past that end would have been taken.
+HeldValue HeldRate(const RegImage& b, double clock)
+{
+    const double typed = RequestOf(b, kTyped);
+    const double d = Field(b.word[kBr], 0, 16) + 1.0;
+    return {"Baudrate", typed, b.value[kRate], DividerStep(clock, typed > b.value[kRate] ? d - 1 : d, 1),
+            "a faster MCLK", "a slower MCLK"};
+}
+
+// The signals, then a rate no clock gives, else one held at an end of the divider.
 bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -217,8 +230,8 @@ bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSp
             }
         }
         if (b.value[kRate] < 0)
-            good = TimeSettingWrong(family, entry, blame);
-        return good;
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldRate(b, family.BlockClockHz(blockSpec)), blame) && good;
     });
 }
 

@@ -183,16 +183,32 @@ void Reset(RegImage& b, int)
 
 std::uint32_t Mode(const RegImage& b) { return (b.word[0] >> 14) & 3u; }
 
-// SPI (a mode field of 3 counts as SPI) counts at MCLK / 2, the UART modes at MCLK / 16, or
-// MCLK / 8 at double speed.
+bool DoubleSpeed(const RegImage& b) { return (b.word[1] & (1u << 8)) != 0; }
+
+// The clock a mode's divider counts and the least divider: SPI (a mode field of 3 counts as SPI)
+// counts MCLK / 2 from 3, the UART modes MCLK / 16, or MCLK / 8 at double speed, from 2. The
+// largest divider is 4096.
+struct RateClock {
+    double hz;
+    double least;
+};
+constexpr double kLargestDivider = 4096;
+
+RateClock ClockOf(const RegImage& b, double mclk)
+{
+    if (Mode(b) >= 2)
+        return {mclk * 0.5, 3.0};
+    return {mclk * (DoubleSpeed(b) ? 0.125 : 0.0625), 2.0};
+}
+
+// The divider n nearest the clock over the rate (rounded), the rate first held to what the least
+// and the largest give; without a clock the rate is 0.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double mclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const bool spi = Mode(b) >= 2;
-        const double m = spi ? 0.5 : ((b.word[1] & (1u << 8)) ? 0.125 : 0.0625);
-        const double k = spi ? 3.0 : 2.0;
-        const double f = m * mclk;
+        const RateClock c = ClockOf(b, mclk);
+        const double f = c.hz;
         const auto rate = static_cast<std::int32_t>(b.word[10]);
         if (rate < 0)
             continue;
@@ -200,7 +216,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             b.value[11] = 0.0;
             continue;
         }
-        const double r = std::min(f / k, std::max(f / 4096, static_cast<double>(rate)));
+        const double r = std::min(f / c.least, std::max(f / kLargestDivider, static_cast<double>(rate)));
         const double n = std::trunc(f / r + 0.5);
         b.value[11] = f / n;
     }
@@ -218,11 +234,32 @@ std::vector<std::string> Signals(const RegImage& b, int n)
     return signals;
 }
 
-// A rate word that is not positive is a rate the clock does not give.
+// The rate typed and the one the divider n gives. The divider is rounded, so the rate lies within
+// the step of half a divider on the side of the one typed (twice that step is passed), and beyond
+// an end of the range further only where a divider past that end would have been taken. DBLS, in
+// the asynchronous mode only, doubles or halves the rate too.
+HeldValue HeldRate(const RegImage& b, double mclk)
+{
+    const RateClock c = ClockOf(b, mclk);
+    const double typed = static_cast<std::int32_t>(b.word[10]);
+    const double n = Computed(b.value[11]) ? std::round(c.hz / b.value[11]) : 0.0;
+    const bool uart = Mode(b) == 0;
+    return {"Baudrate(BPS)", typed, b.value[11], 2 * DividerStep(c.hz, typed > b.value[11] ? n - 0.5 : n, 0.5),
+            uart && !DoubleSpeed(b) ? "a faster MCLK or DBLS Double speed" : "a faster MCLK",
+            uart && DoubleSpeed(b) ? "a slower MCLK or DBLS Normal speed" : "a slower MCLK"};
+}
+
+// The signals, then a rate word that is not positive (a rate the clock does not give), else a
+// rate held at an end of the divider.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckPinsAndRate(family, blockSpec, Signals,
-                            [](const RegImage& b) { return static_cast<std::int32_t>(b.word[10]) <= 0; });
+    const double mclk = family.BlockClockHz(blockSpec);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
+        const bool good = PinsSelected(family, entry, Signals(b, n), blame);
+        if (static_cast<std::int32_t>(b.word[10]) <= 0)
+            return TimeSettingWrong(family, entry, blame);
+        return HeldRateTold(family, entry, HeldRate(b, mclk), blame) && good;
+    });
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
