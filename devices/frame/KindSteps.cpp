@@ -281,6 +281,13 @@ HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole
     return {item, typed, achieved, 2 * DividerStep(achieved * divisor, divisor, 1.0 / 256), faster, slower};
 }
 
+HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
+                          const char* faster, const char* slower)
+{
+    const double from = typed > achieved && divider > 1 ? divider - 1 : divider;
+    return {item, typed, achieved, DividerStep(clockHz, from, 1), faster, slower};
+}
+
 std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider)
 {
     if (!(clockHz > 0) || !std::isfinite(clockHz) || std::isnan(rate) || minDivider < 1 || maxDivider < minDivider)

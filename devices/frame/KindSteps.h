@@ -184,6 +184,13 @@ FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
 HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
                              double achieved, const char* faster, const char* slower);
 
+// The HeldValue of a rate a nearest fit gave by the whole `divider` of `clockHz`: its step is
+// the one to the next divider on the side of the rate typed, so that inside the range the fit
+// lies within half of it, and beyond an end further only where a divider past that end would
+// have been nearer.
+HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
+                          const char* faster, const char* slower);
+
 // The divider d in [minDivider, maxDivider] whose clock / d is nearest to `rate` (held to the
 // rates those give first); of two as near the larger divider. 0 without a clock (0, negative or
 // not finite) or a rate that is not a number.

@@ -424,7 +424,8 @@ TEST(PllSpi, Tq6b60DriverNames)
 
 // TQ6B65x tests the pins and a rate no clock gives; TQ6B60x finds a divider BR of 2 or less
 // wrong, its fastest rate computed (not noted), or no rate without a clock (noted). A rate typed
-// beyond the fastest is told as held on both, blaming the SPI, in place of the BR message.
+// beyond the fastest is told as held on both, blaming the SPI; TQ6B60x's BR message follows,
+// blaming the clock.
 TEST(PllSpi, Checks)
 {
     struct Case {
@@ -446,7 +447,9 @@ TEST(PllSpi, Checks)
         {"TQ6B65x without a clock", true, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
         {"TQ6B60x at its fastest", false, true, all, 10666667, {"    SPI20 : Time setting is wrong"}, "Clock", false},
         {"TQ6B60x held at its fastest", false, true, all, 20000000,
-         {"    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667, set a faster MCLK"}, "SPI20", false},
+         {"    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667, set a faster MCLK",
+          "    SPI20 : Time setting is wrong"},
+         "Clock", false},
         {"TQ6B60x at 1 Mbit/s", false, true, all, 1000000, {}, nullptr, false},
         {"TQ6B60x without a clock", false, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
     };

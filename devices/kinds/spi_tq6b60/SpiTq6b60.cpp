@@ -146,28 +146,24 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// The rate typed and the one BR gives, with the step to the next divider on the side of the one
-// typed: a nearest fit lies within half of it, and beyond an end of the range further only where
-// the divider past that end would have been taken.
+// The rate typed and the one BR gives.
 HeldValue HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi)
 {
-    const double typed = static_cast<std::int32_t>(spi.word[kRateWord]);
-    const double d = (spi.word[kBrWord] & 0xFFFFu) + 1.0;
-    const double step = DividerStep(family.BlockClockHz(blockSpec), typed > spi.value[kAchieved] ? d - 1 : d, 1);
-    return {"Baudrate(bps)", typed, spi.value[kAchieved], step, "a faster MCLK", "a slower MCLK"};
+    return NearestRateHeld("Baudrate(bps)", static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
+                           family.BlockClockHz(blockSpec), (spi.word[kBrWord] & 0xFFFFu) + 1.0, "a faster MCLK",
+                           "a slower MCLK");
 }
 
-// TQ6B60x: the pins, then a rate held at an end of the divider, else a divider BR of 2 or less,
-// beyond what the SPI runs at. Only without a clock (no rate, BR 0) is the SPI noted as not
-// computable; with one its fastest rate was computed.
+// TQ6B60x: the pins, a rate held at an end of the divider, then a divider BR of 2 or less, beyond
+// what the SPI runs at (told after the held rate, blamed on the clock). Only without a clock (no
+// rate, BR 0) is the SPI noted as not computable; with one its fastest rate was computed.
 bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
         const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
-        if (!HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame))
-            return false;
+        const bool held = !HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame);
         if ((spi.word[kBrWord] & 0xFFFFu) > 2)
-            return good;
+            return good && !held;
         return Computed(spi.value[kAchieved]) ? TimeSettingMessage(family, entry, "Clock", blame)
                                               : TimeSettingWrong(family, entry, blame);
     });

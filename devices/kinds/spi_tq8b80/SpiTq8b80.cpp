@@ -126,15 +126,11 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
-// The rate typed and the one the divider gives, with the step to the next divider on the side of
-// the one typed: a nearest fit lies within half of it, and beyond an end of the range further only
-// where the divider past that end would have been taken.
+// The rate typed and the one the divider gives.
 HeldValue HeldBaud(const RegImage& b, double pclk)
 {
-    const double typed = RequestOf(b, kBaudTyped);
-    const double q = Field(b.word[kBaudDivider], 0, 16) + 1.0;
-    return {"Baudrate", typed, b.value[kBaud], DividerStep(pclk, typed > b.value[kBaud] ? q - 1 : q, 1),
-            "a faster PCLK", "a slower PCLK"};
+    return NearestRateHeld("Baudrate", RequestOf(b, kBaudTyped), b.value[kBaud], pclk,
+                           Field(b.word[kBaudDivider], 0, 16) + 1.0, "a faster PCLK", "a slower PCLK");
 }
 
 // Each pin on exactly one pin, in the order SS, SCK, MOSI, MISO (blame: the port), then the

@@ -193,15 +193,11 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------------------
 
-// The rate typed and the one BR gives, with the step to the next divider on the side of the one
-// typed: a nearest fit lies within half of it, and beyond an end of the range further only where
-// the divider past that end would have been taken.
+// The rate typed and the one BR gives.
 HeldValue HeldRate(const RegImage& b, double clock)
 {
-    const double typed = RequestOf(b, kTyped);
-    const double d = Field(b.word[kBr], 0, 16) + 1.0;
-    return {"Baudrate", typed, b.value[kRate], DividerStep(clock, typed > b.value[kRate] ? d - 1 : d, 1),
-            "a faster MCLK", "a slower MCLK"};
+    return NearestRateHeld("Baudrate", RequestOf(b, kTyped), b.value[kRate], clock, Field(b.word[kBr], 0, 16) + 1.0,
+                           "a faster MCLK", "a slower MCLK");
 }
 
 // The signals, then a rate no clock gives, else one held at an end of the divider.
