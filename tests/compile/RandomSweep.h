@@ -30,7 +30,7 @@ struct SweepResult {
     std::vector<SweepError> errors;      // every compile error, judged
     std::vector<std::string> compiles;   // compiles that failed beyond their error lines
     std::vector<ShownItem> shown;        // every item the pages of the ticked entries show
-    std::vector<ShownItem> untold;       // those showing "Error" or "Stop" on entries not named
+    std::vector<ShownItem> untold;       // those showing a value not computed on entries not named
     std::string problem;                 // what went wrong before the compile (a refused line, a stop message)
     // What differs when the project is opened again and generated: another closing question,
     // or the first line of another file ("" when nothing does).

@@ -109,7 +109,7 @@ int main(int argc, char** argv)
         std::fflush(stdout);
     }
     std::printf("projects swept %d, compile errors %d (in %d projects), entries named %d (in %d projects), "
-                "generated otherwise when opened again %d, showing \"Error\" or \"Stop\" on an entry not named %d, "
+                "generated otherwise when opened again %d, showing a value not computed on an entry not named %d, "
                 "failed %d\n",
                 swept, errors, withErrors, named, withNamed, reopened, untold, failed);
     return failed == 0 ? 0 : 1;
