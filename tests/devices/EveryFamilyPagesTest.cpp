@@ -159,7 +159,7 @@ std::vector<std::pair<std::string, std::string>> NumberItems(const PropertyGrid&
 // is one the page would hold to another (a divisor of 0 stored as 1) or leave. Tried with the
 // value each item shows, after another value the item takes, on every page of every sample
 // device as a new project has it and after choices picked at random, which make the pages show
-// the values they write themselves.
+// the values they write themselves. Only the pages are read: the edits skip the checks.
 TEST(EveryFamily, AnItemRefusesNoValueItsPageKeeps)
 {
     HeadlessContext ctx;
@@ -180,13 +180,13 @@ TEST(EveryFamily, AnItemRefusesNoValueItsPageKeeps)
                 const Property* now = ctx.grid.findItem(group, name);
                 if (!now || !EditRefusal(*now, other).empty())
                     continue;
-                Edit(dev, ctx.grid, group, name, other);
+                Edit(dev, ctx.grid, group, name, other, Checks::Skip);
                 if ((moved = shownText(group, name) != shown))
                     break;
             }
             if (!moved)
                 continue;
-            Edit(dev, ctx.grid, group, name, shown);
+            Edit(dev, ctx.grid, group, name, shown, Checks::Skip);
             EXPECT_NE(shownText(group, name), shown) << where << ": " << name << " refuses " << shown << ", which the page keeps";
         }
     };
@@ -204,7 +204,7 @@ TEST(EveryFamily, AnItemRefusesNoValueItsPageKeeps)
             const Property* choice = choices[random() % choices.size()];
             const std::string option = choice->option(static_cast<int>(random() % choice->optionCount()));
             const std::string picked = where + " after " + choice->name() + " = " + option;
-            Edit(dev, ctx.grid, choice->parentName(), choice->name(), option);
+            Edit(dev, ctx.grid, choice->parentName(), choice->name(), option, Checks::Skip);
             tryShownValues(dev, picked);
         }
     });

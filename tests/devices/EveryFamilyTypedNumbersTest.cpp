@@ -26,6 +26,10 @@ using namespace tdtest;
 
 namespace {
 
+// The steps between two looks at what the user sees skip the checks (which tell, note and blame,
+// and change no value): each look selects its pages with the checks run.
+constexpr Checks kQuiet = Checks::Skip;
+
 // The seed of the sweep: VANTRIX_TYPED_SEED when set, else 74.
 std::uint32_t SweepSeed()
 {
@@ -189,14 +193,14 @@ ClockState StateOf(CDev_Parent& dev, const PropertyGrid& clockPage)
 // Sets the Clock page's choices to those of `state`, as a user would, until the page shows them.
 void SetClock(CDev_Parent& dev, PropertyGrid& grid, const ClockState& state)
 {
-    Select(dev, grid, "Clock");
+    Select(dev, grid, "Clock", kQuiet);
     for (int pass = 0; pass < 3; ++pass) {
         bool changed = false;
         for (const auto& [item, value] : state.choices) {
             const Property* p = Find(grid, item);
             if (!p || !p->enabled() || p->valueText() == value)
                 continue;
-            Edit(dev, grid, item.group, item.name, value);
+            Edit(dev, grid, item.group, item.name, value, kQuiet);
             changed = true;
         }
         if (!changed)
@@ -222,7 +226,7 @@ struct ClockPlan {
 
 ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, int steps)
 {
-    Select(dev, grid, "Clock");
+    Select(dev, grid, "Clock", kQuiet);
     std::vector<ClockState> states{StateOf(dev, grid)};
     if (states.back().hz.empty())
         return {};
@@ -243,11 +247,11 @@ ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, i
         std::string other = p->option(static_cast<int>(pick() % p->optionCount()));
         if (other == was)
             other = p->option(static_cast<int>(pick() % p->optionCount()));
-        Edit(dev, grid, item.group, item.name, other);
+        Edit(dev, grid, item.group, item.name, other, kQuiet);
         states.push_back(StateOf(dev, grid));
         // Most steps that stop a running MCLK are taken back, so the walk stays among running clocks.
         if (ran && !(states.back().hz[0] > 0) && pick() % 4 != 0) {
-            Edit(dev, grid, item.group, item.name, was);
+            Edit(dev, grid, item.group, item.name, was, kQuiet);
             states.push_back(StateOf(dev, grid));
         }
     }
@@ -352,7 +356,7 @@ void ProbeItems(CDev_Parent& dev, PropertyGrid& grid, std::map<std::string, Prob
                 const std::function<void(const std::string&, const ItemRef&, const Takes&)>& then = {})
 {
     for (const std::string& entry : PeripheralEntries(dev)) {
-        Select(dev, grid, entry);
+        Select(dev, grid, entry, kQuiet);
         for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
             const Property* p = Find(grid, item);
             const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
@@ -360,7 +364,7 @@ void ProbeItems(CDev_Parent& dev, PropertyGrid& grid, std::map<std::string, Prob
                 continue;
             Probe& probe = probes[Key(entry, item)];
             const auto shows = [&](double value, std::optional<double>& noted) {
-                if (!Edit(dev, grid, item.group, item.name, Decimal(value)))
+                if (!Edit(dev, grid, item.group, item.name, Decimal(value), kQuiet))
                     return std::string();
                 const std::string shown = Value(grid, item.group, item.name);
                 noted = Number(shown);
@@ -415,14 +419,14 @@ void PickChoices(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
         return shown;
     };
     for (const std::string& entry : PeripheralEntries(dev)) {
-        Select(dev, grid, entry);
+        Select(dev, grid, entry, kQuiet);
         const std::vector<bool> before = numbers();
         std::vector<std::pair<ItemRef, std::string>> was;
         for (const ItemRef& item : ItemsOf(grid, PropertyKind::Choice)) {
             const Property* p = Find(grid, item);
             if (p && p->optionCount() > 0 && pick() % 3 == 0) {
                 was.push_back({item, p->valueText()});
-                Edit(dev, grid, item.group, item.name, p->option(static_cast<int>(pick() % p->optionCount())));
+                Edit(dev, grid, item.group, item.name, p->option(static_cast<int>(pick() % p->optionCount())), kQuiet);
             }
         }
         const std::vector<bool> after = numbers();
@@ -430,7 +434,7 @@ void PickChoices(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
         for (std::size_t k = 0; k < before.size() && k < after.size(); ++k)
             lost = lost || (before[k] && !after[k]);
         for (auto it = was.rbegin(); lost && it != was.rend(); ++it)
-            Edit(dev, grid, it->first.group, it->first.name, it->second);
+            Edit(dev, grid, it->first.group, it->first.name, it->second, kQuiet);
     }
 }
 
@@ -438,7 +442,7 @@ void PickChoices(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
 // what it shows where that is a number.
 void TypeClockNumbers(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
 {
-    Select(dev, grid, "Clock");
+    Select(dev, grid, "Clock", kQuiet);
     for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
         const Property* p = Find(grid, item);
         const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
@@ -450,7 +454,7 @@ void TypeClockNumbers(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
             near.low[0] = *now / 2, near.high[0] = *now * 2;
             near.whole = false;  // a frequency no PLL setting makes exactly, as often as not
         }
-        Edit(dev, grid, item.group, item.name, Decimal(Draw(near, *takes, pick)));
+        Edit(dev, grid, item.group, item.name, Decimal(Draw(near, *takes, pick)), kQuiet);
     }
 }
 
@@ -468,7 +472,7 @@ struct TypedNumber {
 std::vector<TypedNumber> TypeClockFits(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
 {
     std::vector<TypedNumber> fits;
-    Select(dev, grid, "Clock");
+    Select(dev, grid, "Clock", kQuiet);
     for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
         const Property* p = Find(grid, item);
         const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
@@ -476,7 +480,7 @@ std::vector<TypedNumber> TypeClockFits(CDev_Parent& dev, PropertyGrid& grid, std
             continue;
         const std::string was = p->valueText();
         const auto shows = [&](double value) {
-            Edit(dev, grid, item.group, item.name, Decimal(value));
+            Edit(dev, grid, item.group, item.name, Decimal(value), kQuiet);
             return Number(Value(grid, item.group, item.name));
         };
         Probe reach;
@@ -487,7 +491,7 @@ std::vector<TypedNumber> TypeClockFits(CDev_Parent& dev, PropertyGrid& grid, std
                           std::fabs(*reach.high[1] - takes->high) > 1e-6 * takes->high;
         if (held)
             fits.push_back({"Clock", item, *takes, reach, Decimal(Draw(reach, *takes, pick))});
-        Edit(dev, grid, item.group, item.name, held ? fits.back().text : was);
+        Edit(dev, grid, item.group, item.name, held ? fits.back().text : was, kQuiet);
     }
     return fits;
 }
@@ -498,9 +502,9 @@ void TypeAll(CDev_Parent& dev, PropertyGrid& grid, const std::vector<TypedNumber
     const std::string* selected = nullptr;
     for (const TypedNumber& n : numbers) {
         if (!selected || *selected != n.entry)
-            Select(dev, grid, n.entry);
+            Select(dev, grid, n.entry, kQuiet);
         selected = &n.entry;
-        Edit(dev, grid, n.item.group, n.item.name, n.text);
+        Edit(dev, grid, n.item.group, n.item.name, n.text, kQuiet);
     }
 }
 
@@ -513,10 +517,10 @@ std::vector<std::string> Shown(CDev_Parent& dev, PropertyGrid& grid, const std::
     for (std::size_t k = 0; k < numbers.size(); ++k) {
         const TypedNumber& n = numbers[k];
         if (!selected || *selected != n.entry)
-            Select(dev, grid, n.entry);
+            Select(dev, grid, n.entry, kQuiet);
         selected = &n.entry;
         if (texts && Number((*texts)[k]))
-            Edit(dev, grid, n.item.group, n.item.name, (*texts)[k]);
+            Edit(dev, grid, n.item.group, n.item.name, (*texts)[k], kQuiet);
         shown.push_back(Value(grid, n.item.group, n.item.name));
     }
     return shown;
@@ -727,7 +731,7 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     ProbeItems(*dev, ctx.grid, probes, 1, [&](const std::string& entry, const ItemRef& item, const Takes& takes) {
         const Probe& reach = probes[Key(entry, item)];
         const std::string text = Decimal(Draw(reach, takes, pick));
-        if (Edit(*dev, ctx.grid, item.group, item.name, text))
+        if (Edit(*dev, ctx.grid, item.group, item.name, text, kQuiet))
             numbers.push_back({entry, item, takes, reach, text});
     });
     std::vector<ClockState> excursions{plan.slow, plan.alsoSlow};

@@ -151,20 +151,25 @@ inline void UsePin(CDev_Parent& dev, const std::string& function, int attr = -1,
     dev.Pin(pin)->irqMode = irqMode;
 }
 
+// Whether a step of the shell's sequences runs the checks; a test that only reads pages and
+// code between many steps may leave them to the step before it reads.
+enum class Checks { Run, Skip };
+
 // The shell's selection sequence: build, recompute, check, refresh.
-inline void Select(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry)
+inline void Select(CDev_Parent& dev, PropertyGrid& grid, const std::string& entry, Checks checks = Checks::Run)
 {
     g_nSelPeri = dev.FindPeri(entry);
     dev.BuildPeriGrid(&grid);
     dev.RecalcDerived();
-    dev.RunChecks();
+    if (checks == Checks::Run)
+        dev.RunChecks();
     dev.RefreshPeriGrid(&grid);
 }
 
 // The shell's edit sequence on the selected page: the item gets the text, then edit,
 // recompute, check, refresh. False when the page has no such item.
 inline bool Edit(CDev_Parent& dev, PropertyGrid& grid, const std::string& group, const std::string& item,
-                 const std::string& value)
+                 const std::string& value, Checks checks = Checks::Run)
 {
     Property* prop = grid.findItem(group, item);
     if (!prop)
@@ -174,7 +179,8 @@ inline bool Edit(CDev_Parent& dev, PropertyGrid& grid, const std::string& group,
     prop->setValueText(value);
     dev.OnPeriPropChanged(prop);
     dev.RecalcDerived();
-    dev.RunChecks();
+    if (checks == Checks::Run)
+        dev.RunChecks();
     dev.RefreshPeriGrid(&grid);
     return true;
 }
