@@ -149,19 +149,18 @@ void FitUartDivisors(FamilyFrame& family, const BlockSpec& blockSpec)
 // "TXDn" and "RXDn" each on exactly one pin; a problem blames the UART itself.
 constexpr FamilyFrame::PinRule kOwnPins{true, true, true, FamilyFrame::Blame::Self, nullptr};
 
-// The pins, then a rate held at the 32-bit end of the divisor (PCLK / baud above 2^28). A rate
-// above 8 x PCLK, which no divisor gives, shows "Error" and is told as such. The divisor is
-// truncated: the rate it gives lies within a step above the one typed, so twice the step is
-// passed.
+// The pins, then a rate held at the 32-bit end of the divisor (PCLK / baud above 2^28), read
+// from what the fit stored: DLM:DLL and BFR are the whole and 256ths of the divisor of PCLK / 32.
+// A rate above 8 x PCLK, which no divisor gives, shows "Error" and is told as such.
 bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double pclk = family.BlockClockHz(blockSpec);
+    const int actual = CDev_Parent::FindField(kUartFields, kActualBps)->word;
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& uart, int, int& blame) {
         const bool good = family.CheckEntryPins(entry, kOwnPins, blame);
-        const std::uint32_t baud = CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate);
-        const UartDivisor d = FitUartDivisor(pclk, baud);
-        const HeldValue held{"Baudrate(BPS)", static_cast<double>(baud), d.actual,
-                             2 * DividerStep(pclk * 8, d.dlmDll * 256.0 + d.bfr, 1), "a faster PCLK", "a slower PCLK"};
+        const HeldValue held = FractionalBaudHeld(
+            "Baudrate(BPS)", CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
+            CDev_Parent::GetFieldValue(uart, kUartFields, kDlmDll), CDev_Parent::GetFieldValue(uart, kUartFields, kBfr),
+            uart.value[actual], "a faster PCLK", "a slower PCLK");
         return HeldRateTold(family, entry, held, blame) && good;
     });
 }
