@@ -277,6 +277,16 @@ bool FamilyFrame::RecalcDerived()
     return true;
 }
 
+std::string FamilyFrame::ClockSetting(ClockRef clock) const
+{
+    switch (clock.name) {
+    case Clock::Mclk: return "MCLK";
+    case Clock::Hclk: return "HCLK";
+    case Clock::Pclk: return "PCLK";
+    default: return {};
+    }
+}
+
 double FamilyFrame::ClockHz(ClockRef) const
 {
     return 0.0;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "CDev_Parent.h"
@@ -24,6 +25,8 @@ struct FamilyPage {
     bool (*change)(FamilyFrame& family, const PageEdit& edit, int index) = nullptr;
     // nullptr: the base RefreshPinGrid for port pages, nothing for the others.
     bool (*refresh)(FamilyFrame& family, PropertyGrid* grid, int index) = nullptr;
+    // The values typed on the page that the family's fits may not give (as Kind::held).
+    void (*held)(FamilyFrame& family, int index, HeldValues& out) = nullptr;
 };
 
 struct NamedPage {
@@ -126,6 +129,10 @@ public:
     // The frequency in Hz of a named clock as the last clock computation left it; 0 for a clock
     // the family lacks or that is stopped.
     virtual double ClockHz(ClockRef clock) const;
+    // The setting of the Clock page that moves a named clock, as an advice names it ("MCLK",
+    // "PCLK", an item such as "UARTCSEL"); "" where the family has none. The bus clocks by
+    // their names unless a family says otherwise.
+    virtual std::string ClockSetting(ClockRef clock) const;
     // The clock the description binds the blocks of `blockSpec` to.
     double BlockClockHz(const BlockSpec& blockSpec) const { return ClockHz(blockSpec.clock); }
     // The clock of one instance where the family binds consecutive selectors to consecutive
@@ -191,6 +198,11 @@ private:
     // A kind's page built and refreshed: its own functions, else the field engine over its table.
     void BuildKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
     void RefreshKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
+    // After the checks: every held value a ticked entry's kind or a family page declares is told
+    // ("<entry> : <item> <typed> is held to <achieved>, set <what>"), and the entry blamed on
+    // itself where no check blamed it.
+    void TellHeldValues();
+    void TellHeld(const std::string& entry, const HeldValues& values, std::vector<std::pair<const RegImage*, int>>& told);
     // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no
     // check told is told (its first such item and what to set) and noted as not computable, so
     // that the generation names it; its mark in the list stays what its own check set.

@@ -4,10 +4,13 @@
 #include <cctype>
 #include <cstring>
 
+#include <cmath>
+
 #include "AppContext.h"
 #include "OutputList.h"
 #include "PeriList.h"
 #include "PropertyGrid.h"
+#include "TextUtil.h"
 #include "frame/FamilyFrame.h"
 
 bool FamilyFrame::RunChecks()
@@ -19,11 +22,128 @@ bool FamilyFrame::RunChecks()
     }
     for (const FamilyStep& step : desc_.checks)
         RunStep(step, true);
+    TellHeldValues();
     TellUntoldPageValues();
     if (IPeriList* list = GetPeriList())
         list->RefreshPeriList();
     return false;
 }
+
+// ---- Held values ------------------------------------------------------------------------------
+
+bool Held(const HeldValue& v)
+{
+    const auto computed = [](double x) { return x > 0 && std::isfinite(x); };
+    const bool usable = v.asked && computed(v.typed) && computed(v.achieved) && computed(v.step);
+    return usable && std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
+}
+
+std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings)
+{
+    std::string text;
+    for (const auto& [moves, setting] : settings) {
+        if (!moves)
+            continue;
+        if (!text.empty())
+            text += " or ";
+        text += setting;
+    }
+    return text;
+}
+
+std::string AdviceOr(std::string advice, const char* side, const std::string& clock)
+{
+    if (!advice.empty() || clock.empty())
+        return advice;
+    return std::string(side) + " " + clock;
+}
+
+namespace {
+
+// A number as it would be typed: up to six decimals without trailing zeros ("25", "0.0004",
+// "1000000"), and one smaller than that in the exponent form.
+std::string TypedText(double v)
+{
+    std::string text = Sprintf("%.6f", v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "0" ? Sprintf("%g", v) : text;
+}
+
+// What the code gets, with three decimals as a page shows it, or as many more as it takes to
+// read otherwise than what was typed (10.9225 for a typed 10.923).
+std::string AchievedText(double achieved, double typed)
+{
+    if (achieved < 0.0005)
+        return TypedText(achieved);
+    const std::string asTyped = TypedText(typed);
+    for (int decimals = 3; decimals < 9; ++decimals) {
+        const std::string format = Sprintf("%%.%dlf", decimals);
+        const std::string text = Sprintf(format.c_str(), achieved);
+        if (text != Sprintf(format.c_str(), typed) && text != asTyped)
+            return text;
+    }
+    return Sprintf("%.9lf", achieved);
+}
+
+}  // namespace
+
+void FamilyFrame::TellHeld(const std::string& entry, const HeldValues& values,
+                           std::vector<std::pair<const RegImage*, int>>& told)
+{
+    const int index = EnabledEntry(entry);
+    if (index < 0)
+        return;
+    for (const ::HeldValue& v : values) {
+        if (!Held(v))
+            continue;
+        if (v.block) {
+            const std::pair<const RegImage*, int> kept{v.block, v.request};
+            if (std::find(told.begin(), told.end(), kept) != told.end())
+                continue;
+            told.push_back(kept);
+        }
+        const bool above = v.achieved > v.typed;
+        const std::string& advice = above ? v.ifAbove : v.ifBelow;
+        // Where no setting moves it further, it is what the code can get.
+        LogMessage("%s : %s %s is held to %s, %s", entry, v.item, TypedText(v.typed), AchievedText(v.achieved, v.typed),
+                   advice.empty() ? std::string(above ? "the least it gives" : "the most it gives") : "set " + advice);
+        // The entry's own problems keep their blame.
+        if (peris[static_cast<std::size_t>(index)].errTarget < 0)
+            SetBlame(index, index);
+    }
+}
+
+void FamilyFrame::TellHeldValues()
+{
+    HeldValues values;
+    std::vector<std::pair<const RegImage*, int>> told;
+    if (desc_.clockPage.held) {
+        desc_.clockPage.held(*this, 0, values);
+        TellHeld("Clock", values, told);
+    }
+    for (const NamedPage& page : desc_.pages) {
+        if (!page.page.held)
+            continue;
+        values.clear();
+        page.page.held(*this, page.index, values);
+        TellHeld(page.entry, values, told);
+    }
+    for (Slot& slot : Slots()) {
+        const BlockSpec& blocks = *slot.blockSpec;
+        if (!blocks.kind || !blocks.kind->held || (!blocks.entry && !blocks.names))
+            continue;
+        const std::vector<RegImage>& images = BlocksOf(slot);
+        for (int i = 0; i < blocks.count && i < static_cast<int>(images.size()); ++i) {
+            values.clear();
+            blocks.kind->held(*this, blocks, images[static_cast<std::size_t>(i)], i, values);
+            TellHeld(InstanceName(blocks, i), values, told);
+        }
+    }
+}
+
+// ---- Values a page shows as not computed --------------------------------------------------------
 
 namespace {
 

@@ -7,9 +7,13 @@
 // value again at whatever clock it then has. A block whose `shown` differs from `fitted` comes
 // from a file without them, or one that a build keeping no request changed since: its shown
 // value is then the request, as such a build took it.
+//
+// A request the user never typed (a block's default, or a shown value taken as the request) is
+// kept with its sign bit set: it is fitted as any other, and never told as typed.
 #pragma once
 
 #include <utility>
+#include <vector>
 
 #include "Records.h"
 
@@ -27,8 +31,11 @@ constexpr RequestSlots TypedValue(int shown, int k) { return {shown, 32 + k, 38 
 // The request the next fit starts from: the one kept, or else the magnitude of the shown value
 // (0 for one that is no number).
 double RequestOf(const RegImage& block, const RequestSlots& slots);
-// Keeps `value` as the request when it is a finite number of 0 or more; false (nothing kept)
-// otherwise.
+// Whether the request RequestOf gives is one the user typed (KeepRequest, or a page's edit into
+// the request double), not a default.
+bool RequestTyped(const RegImage& block, const RequestSlots& slots);
+// Keeps `value` as the typed request when it is a finite number of 0 or more; false (nothing
+// kept) otherwise.
 bool KeepRequest(RegImage& block, const RequestSlots& slots, double value);
 // Puts the request into `shown` for a fit to work on, and notes what the fit then left there.
 void BeginFit(RegImage& block, const RequestSlots& slots);
@@ -42,3 +49,17 @@ void FitFromRequest(RegImage& block, const RequestSlots& slots, Fit&& fit)
     std::forward<Fit>(fit)();
     EndFit(block, slots);
 }
+
+// While one lives, every fit from a request is noted (the block and its request double), so a
+// test can see that each request a kind fits is one it declares (Kind::held).
+struct FitFromRequestLog {
+    struct Fit {
+        const RegImage* block;
+        int request;
+    };
+    FitFromRequestLog();
+    ~FitFromRequestLog();
+    FitFromRequestLog(const FitFromRequestLog&) = delete;
+    FitFromRequestLog& operator=(const FitFromRequestLog&) = delete;
+    std::vector<Fit> fits;
+};

@@ -196,46 +196,6 @@ bool KeptWithoutClock(double hz, double& time)
 
 // ---- Values a counter holds ----------------------------------------------------------------------
 
-bool Held(const HeldValue& v)
-{
-    const bool usable = Computed(v.typed) && Computed(v.achieved) && Computed(v.step);
-    return usable && std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
-}
-
-namespace {
-
-// A number as it would be typed: up to six decimals without trailing zeros ("25", "0.0004",
-// "1000000"), and one smaller than that in the exponent form.
-std::string TypedText(double v)
-{
-    std::string text = Sprintf("%.6f", v);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text == "0" ? Sprintf("%g", v) : text;
-}
-
-}  // namespace
-
-bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& v, int& blame)
-{
-    if (!Held(v))
-        return true;
-    // Three decimals as the page shows it, unless that would read as none.
-    const std::string achieved = v.achieved < 0.0005 ? TypedText(v.achieved) : Sprintf("%.3lf", v.achieved);
-    family.LogMessage("%s : %s %s is held to %s, set %s", entry, v.item, TypedText(v.typed), achieved,
-                      v.achieved > v.typed ? v.faster : v.slower);
-    blame = family.FindPeri(entry);
-    return false;
-}
-
-bool HeldRateTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame)
-{
-    HeldValue asTime = value;
-    std::swap(asTime.faster, asTime.slower);
-    return HeldValueTold(family, entry, asTime, blame);
-}
-
 double DividerStep(double clockHz, double divider, double unit)
 {
     if (!Computed(clockHz) || !Computed(divider) || !Computed(unit))
@@ -274,18 +234,34 @@ FractionalDivisor FractionalBaudDivisor(double clockHz, double rate)
     return r;
 }
 
+namespace {
+
+// The step of a fit at an end of its range with the rate typed beyond it: 20 millionths of it,
+// so that a whole number typed next to the end (166667 for 166666.667) is not held.
+double EndStep(double achieved) { return 2e-5 * achieved; }
+
+}  // namespace
+
 HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
-                             double achieved, const char* faster, const char* slower)
+                             double achieved, std::string ifAbove, std::string ifBelow, std::uint32_t largestWhole)
 {
     const double divisor = whole + fraction / 256.0;
-    return {item, typed, achieved, 2 * DividerStep(achieved * divisor, divisor, 1.0 / 256), faster, slower};
+    const bool fastest = whole == 1 && fraction == 0 && typed > achieved;
+    const bool slowest = whole == largestWhole && fraction == 255 && typed < achieved;
+    const double step = fastest || slowest ? EndStep(achieved) : 2 * DividerStep(achieved * divisor, divisor, 1.0 / 256);
+    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
 }
 
 HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
-                          const char* faster, const char* slower)
+                          double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
 {
-    const double from = typed > achieved && divider > 1 ? divider - 1 : divider;
-    return {item, typed, achieved, DividerStep(clockHz, from, 1), faster, slower};
+    const bool faster = typed > achieved;
+    double step = 0.0;
+    if ((faster && divider <= minDivider) || (!faster && divider >= maxDivider))
+        step = EndStep(achieved);
+    else
+        step = DividerStep(clockHz, faster ? divider - 1 : divider, 1);
+    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
 }
 
 std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider)

@@ -127,28 +127,9 @@ bool KeptWithoutClock(double hz, double& time);
 
 // ---- Values a counter holds ------------------------------------------------------------------
 
-// A value the user asked for (typed, or kept from a project file) and what a counter or divider
-// of `step` made of it; `faster` and `slower` name what to set when the clock is too slow or too
-// fast for it ("a faster Freq. (MHz) or Clock select").
-struct HeldValue {
-    const char* item;
-    double typed;
-    double achieved;
-    double step;
-    const char* faster;
-    const char* slower;
-};
-// The fit held the value to an end of its range: the achieved value lies more than half a step
-// from the one asked for (a nearest fit is never that far). A value never asked for (0), or one
-// without a step (no clock), is not held.
-bool Held(const HeldValue& value);
-// A held value is told, "<entry> : <item> <typed> is held to <achieved>, set <what>", blaming
-// the entry; false then.
-bool HeldValueTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame);
-// HeldValueTold for a rate (a baud rate, a serial clock), which rises with the clock where a
-// time falls: held above what was asked, the clock is too fast for it (`slower`), below, too
-// slow (`faster`).
-bool HeldRateTold(FamilyFrame& family, const std::string& entry, const HeldValue& value, int& blame);
+// A value typed into a page that a fit turns into what a counter or divider gives is declared
+// by its kind (Kind::held, frame/HeldValue.h) and told by the frame when the fit holds it.
+
 // How far the rate `clockHz / divider` moves at the next divider, `divider + unit` (1 for a
 // whole divider, 1/256 for one in 256ths): the step of a fitted rate's HeldValue. A fit that
 // truncates its divider instead of taking the nearest lies up to one such step from what was
@@ -180,16 +161,18 @@ struct FractionalDivisor {
 // number, gives 0 / 0 and an achieved rate of 0; nothing is divided by zero.
 FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
 // The HeldValue of a rate FractionalBaudDivisor fitted to `whole` + `fraction`/256, giving
-// `achieved`: twice the 1/256 step there, as the fit truncates.
+// `achieved`: twice the 1/256 step there, as the fit truncates; at the fastest divisor (1) or the
+// slowest (`largestWhole` + 255/256) a rate beyond what it gives is held.
 HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
-                             double achieved, const char* faster, const char* slower);
+                             double achieved, std::string ifAbove, std::string ifBelow,
+                             std::uint32_t largestWhole = 65535);
 
-// The HeldValue of a rate a nearest fit gave by the whole `divider` of `clockHz`: its step is
-// the one to the next divider on the side of the rate typed, so that inside the range the fit
-// lies within half of it, and beyond an end further only where a divider past that end would
-// have been nearer.
+// The HeldValue of a rate a nearest fit gave by the whole `divider` (of `minDivider` to
+// `maxDivider`) of `clockHz`: its step is the one to the next divider on the side of the rate
+// typed, so that inside the range the fit lies within half of it; at an end of the range, with
+// no divider on that side, a rate beyond what that end gives (by more than 10 millionths) is held.
 HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
-                          const char* faster, const char* slower);
+                          double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow);
 
 // The divider d in [minDivider, maxDivider] whose clock / d is nearest to `rate` (held to the
 // rates those give first); of two as near the larger divider. 0 without a clock (0, negative or

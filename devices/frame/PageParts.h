@@ -108,6 +108,7 @@ struct CodeBuiltParts {
     void (*derive)(FamilyFrame&, const BlockSpec&);
     void (*generate)(FamilyFrame&, const RegImage&, int);
     void (*reset)(RegImage&, int) = nullptr;
+    void (*held)(FamilyFrame&, const BlockSpec&, const RegImage&, int, HeldValues&) = nullptr;
 };
 constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
 {
@@ -119,6 +120,7 @@ constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
     k.derive = p.derive;
     k.generate = p.generate;
     k.reset = p.reset;
+    k.held = p.held;
     return k;
 }
 

@@ -206,52 +206,6 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
     EXPECT_TRUE(f.Noted(CDev_Parent::NoteReason::NotComputable).empty());
 }
 
-// A rate held above what was asked names the slower setting, one held below the faster; a rate
-// fitted within its step, or never asked for, is not told. The step of a divider is what the
-// rate moves at the next one.
-TEST(HeldRateTold, NamesTheSettingThatMovesTheRateTowardsTheTyped)
-{
-    HeadlessContext ctx;
-    auto dev = plltest::SmallDevice();
-    PllFamily& f = plltest::Pll(*dev);
-    ctx.output.lines.clear();
-    EXPECT_DOUBLE_EQ(DividerStep(500000, 1, 1.0 / 256), 500000 - 500000 / (1 + 1.0 / 256));
-    EXPECT_DOUBLE_EQ(DividerStep(32e6, 4, 1), 8e6 - 6.4e6);
-    EXPECT_EQ(DividerStep(0, 4, 1), 0.0);
-    EXPECT_EQ(DividerStep(32e6, 0, 1), 0.0);
-    EXPECT_EQ(DividerStep(kNaN, 4, 1), 0.0);
-
-    struct Case {
-        const char* what;
-        double typed, achieved, step;
-        bool told;
-    };
-    const Case cases[] = {
-        {"above what the fastest divider gives", 40000, 15625, 61, true},
-        {"below what the slowest divider gives", 1, 7.63, 0.0001, true},
-        {"a nearest fit", 9600, 9615.38, 37.6, false},
-        {"never asked for", 0, 9615.38, 37.6, false},
-        {"without a clock", 9600, 0, 0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        int blame = -1;
-        ctx.output.lines.clear();
-        const bool quiet = HeldRateTold(f, "UART0", {"Baudrate", c.typed, c.achieved, c.step, "a faster clock",
-                                                     "a slower clock"}, blame);
-        EXPECT_EQ(quiet, !c.told);
-        EXPECT_EQ(blame, c.told ? f.FindPeri("UART0") : -1);
-        EXPECT_EQ(ctx.output.lines.size(), c.told ? 2u : 0u);
-    }
-    int blame = -1;
-    ctx.output.lines.clear();
-    HeldRateTold(f, "UART0", {"Baudrate", 40000, 15625, 61, "a faster clock", "a slower clock"}, blame);
-    HeldRateTold(f, "UART1", {"Baudrate", 1, 7.63, 0.0001, "a faster clock", "a slower clock"}, blame);
-    EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 2",
-                                                          "    UART0 : Baudrate 40000 is held to 15625.000, set a faster clock",
-                                                          "    UART1 : Baudrate 1 is held to 7.630, set a slower clock"}));
-}
-
 // The divisor is tested first and blames the timer itself; a time the clock cannot give blames
 // "Clock"; one message an instance, and only for listed and enabled instances.
 TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)

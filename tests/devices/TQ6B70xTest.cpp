@@ -229,10 +229,10 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
                                     "    TIMER10 : Time setting is wrong",
                                     "    UART1 : TXD1 is not selected",
                                     "    UART1 : RXD1 is not selected",
-                                    "    UART1 : Baudrate 9600 is held to 1024.000, set a faster UART clock",
                                     "    WatchTimer : Time setting is wrong",
                                     "    Comparator0 : pin CREF0 is not selected as reference",
                                     "    Comparator0 : pin CP0 is not selected as input",
+                                    "    UART1 : Baudrate 9600 is held to 1024.000, set a faster MCLK",
                                 }));
     EXPECT_EQ(BlameOf(*dev, "Clock"), dev->FindPeri("GPIO-F"));
     EXPECT_EQ(BlameOf(*dev, "I2C2"), dev->FindPeri("I2C2"));

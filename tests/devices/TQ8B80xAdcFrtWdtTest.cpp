@@ -313,10 +313,12 @@ TEST(TQ8B80xAdcFrtWdt, AbsurdClockEntries)
     const RegImage& adc = *s.dev->Block("ADC", 0);
     EXPECT_EQ(adc.word[adc_tq8b80::kMode] & 0xFFu, 0xFFu);
     EXPECT_TRUE(std::isfinite(adc.value[adc_tq8b80::kClock]));
-    // The free-run timer's kept 1 ms is far beyond its largest count, and told; the watchdog's
-    // period, never typed, is held to its least.
+    // The free-run timer's reset 1 ms is far beyond its largest count, but never typed: not
+    // told; typed, it is. The watchdog's period, never typed, is held to its least.
     EXPECT_EQ(s.dev->Block("FRT", 0)->word[0], 0xFFFFFFFFu);
     EXPECT_EQ(s.dev->Block("WDT", 0)->word[0], 1u);
+    EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{});
+    ASSERT_TRUE(s.Configure("FreeRunTimer", {{"Period reg.", "Period (ms)", "1"}}));
     EXPECT_EQ(KindMessages(s.Messages()),
               std::vector<std::string>{"FreeRunTimer : Period (ms) 1 is held to " +
                                        Sprintf("%g", s.dev->Block("FRT", 0)->value[0]) +

@@ -314,7 +314,7 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         double prescalerHz = 1e6;  // asked of the prescaler; 0: its reset request, the slowest
         double periodMs = 1, duty = 0;
     };
-    constexpr const char* kHeldUp = " is held to %s, set a faster Freq. (MHz) or Clock select";
+    constexpr const char* kHeldUp = " is held to %s, set a faster Freq. (MHz)";
     const Case cases[] = {
         {"nothing wrong", "PWM0", 0, false, {}, nullptr},
         {"PWMB0 is an output too", "PWMB0", 0, false, {}, nullptr},
@@ -326,14 +326,14 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         {"every problem", nullptr, 0, true,
          {"PWM0 : Prescaler input stucked", "PWM0 : output is not selected", "PWM0 : Time setting is wrong"}, "Clock"},
         // PCLK / 32768 / 2: a tick of 2.048 ms.
-        {"the reset prescaler holds 1 ms to one tick", "PWM0", 0, false,
+        {"the reset prescaler holds 1 ms typed to one tick", "PWM0", 0, false,
          {"PWM0 : Period (ms) 1" + Sprintf(kHeldUp, "2.048")}, "PWM0", 0},
         // 10 kHz / 2: a tick of 0.2 ms, 5 ticks a period; 5 % is a quarter of a tick.
         {"a duty below one tick", "PWM0", 0, false, {"PWM0 : Duty (%) 5" + Sprintf(kHeldUp, "20.000")}, "PWM0", 1e4, 1, 5},
         {"a duty of one tick and a half is the nearest", "PWM0", 0, false, {}, nullptr, 1e4, 1, 30},
         // 1 MHz / 16: at most 65536 ticks of 0.016 ms.
         {"a period past the counter's end", "PWM0", 3, false,
-         {"PWM0 : Period (ms) 2000 is held to 1048.576, set a slower Freq. (MHz) or Clock select"}, "PWM0", 1e6, 2000},
+         {"PWM0 : Period (ms) 2000 is held to 1048.576, set a slower Freq. (MHz)"}, "PWM0", 1e6, 2000},
         {"no output and a held period: both told", nullptr, 0, false,
          {"PWM0 : output is not selected", "PWM0 : Period (ms) 1" + Sprintf(kHeldUp, "2.048")}, "PWM0", 0},
     };
@@ -345,9 +345,12 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         if (c.pin)
             tdtest::UsePin(*s.dev, c.pin);
         s.dev->Block("PWM", 0)->word[pwm_tq8b80::kCtrl] = c.select << 5;
-        s.dev->Block("PWM", 0)->value[pwm_tq8b80::kPeriod] = c.periodMs;
-        s.dev->Block("PWM", 0)->value[pwm_tq8b80::kDuty] = c.duty;
-        s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0)->value[pwm_tq8b80::kPrescalerHz] = c.prescalerHz;
+        // Typed after the first fit, as the page's edits keep them.
+        s.dev->RecalcDerived();
+        KeepRequest(*s.dev->Block("PWM", 0), TypedValue(pwm_tq8b80::kPeriod, 0), c.periodMs);
+        KeepRequest(*s.dev->Block("PWM", 0), TypedValue(pwm_tq8b80::kDuty, 1), c.duty);
+        KeepRequest(*s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0), TypedValue(pwm_tq8b80::kPrescalerHz, 0),
+                    c.prescalerHz);
         Clocks32MHz(*s.dev);
         if (c.stopPclk)
             StopPclk(*s.dev);

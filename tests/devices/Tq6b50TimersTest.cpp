@@ -41,9 +41,9 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
         {"1", "0.25", 1000, 250, "1.000", "0.250", {}},
         // held at the counter's end; a tie goes up
         {"100", "0.0015", 65535, 2, "65.535", "0.002",
-         {"TIMER11 : Period (ms) 100 is held to 65.535, set a larger divisor"}},
+         {"TIMER11 : Period (ms) 100 is held to 65.535, set a larger PCLK divisor"}},
         {"0.0004", "0.00149", 1, 1, "0.001", "0.001",
-         {"TIMER11 : Period (ms) 0.0004 is held to 0.001, set a smaller divisor"}},
+         {"TIMER11 : Period (ms) 0.0004 is held to 0.001, set a smaller PCLK divisor"}},
     };
     for (const Row& r : rows) {
         auto dev = Running(ctx, "TIMER11");

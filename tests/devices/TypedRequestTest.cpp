@@ -60,7 +60,7 @@ TEST(FitRequest, AShownValueWrittenByOthersIsTheRequest)
         {"as the last fit left it", 1.0, 1.0004, 1.0, 1.0004},
         {"never typed", 0.0, 0.0, 0.0, 0.0},
         {"a request that is no number", 3.0, nan, 3.0, 3.0},
-        {"a negative request", 3.0, -1.0, 3.0, 3.0},
+        {"a request never typed (its sign bit set)", 3.0, -1.0, 3.0, 1.0},
         {"a shown value that is no number", nan, 2.0, nan, 0.0},
     };
     for (const Row& r : rows) {

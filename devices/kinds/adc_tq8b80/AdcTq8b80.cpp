@@ -76,6 +76,23 @@ bool CheckAdc(FamilyFrame& family, const BlockSpec& blockSpec)
     return shared_tq8b80::CheckTimeMark(family, blockSpec, kClock);
 }
 
+// The clock is PCLK divided by 1 to 256, at most 4 MHz: a faster PCLK moves it up to that.
+void HeldClock(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    const double pclk = family.BlockClockHz(blockSpec);
+    HeldValue clock = HeldOf(b, kClockTyped, "Freq. (MHz)", 0.0, "a slower PCLK", "");
+    if (clock.typed <= kFastestHz)
+        clock.ifBelow = "a faster PCLK";
+    // Its fastest divider is the least that keeps it at 4 MHz or below.
+    const double least = std::max(1.0, std::ceil(pclk / kFastestHz - 1e-9));
+    clock.step =
+        NearestRateHeld("", clock.typed, clock.achieved, pclk, Field(b.word[kMode], 0, 8) + 1.0, least, 256, "", "").step /
+        kMHz;
+    clock.typed /= kMHz;
+    clock.achieved /= kMHz;
+    out.push_back(clock);
+}
+
 // "ADC enable" reaches no line.
 void GenInitAdc(FamilyFrame& family, const RegImage& b, int)
 {
@@ -122,4 +139,5 @@ void FitAdcClock(RegImage& b, double pclk)
 using namespace adc_tq8b80;
 
 const Kind kAdcTq8b80 =
-    pages::CodeBuiltKind({BuildAdcGrid, OnAdcPropChanged, RefreshAdcGrid, CheckAdc, FitAdcClocks, GenInitAdc});
+    pages::CodeBuiltKind({BuildAdcGrid, OnAdcPropChanged, RefreshAdcGrid, CheckAdc, FitAdcClocks, GenInitAdc, nullptr,
+                          HeldClock});

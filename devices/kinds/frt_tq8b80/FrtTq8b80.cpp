@@ -55,6 +55,10 @@ bool RefreshFrtGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void FitFrtPeriods(FamilyFrame& family, const BlockSpec& blockSpec) { FitCounterPeriods(family, blockSpec, kFrtClock); }
 bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckCounterPeriod(family, blockSpec, kFrtClock); }
+void HeldFrtPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    HeldCounterPeriod(family, blockSpec, b, kFrtClock, out);
+}
 
 // ---- Generation ----------------------------------------------------------------------------
 
@@ -95,4 +99,4 @@ void GenInitFrt(FamilyFrame& family, const RegImage& b, int)
 using namespace frt_tq8b80;
 
 const Kind kFrtTq8b80 = CodeBuiltKind(
-    {BuildFrtGrid, OnFrtPropChanged, RefreshFrtGrid, CheckFrt, FitFrtPeriods, GenInitFrt, Reset});
+    {BuildFrtGrid, OnFrtPropChanged, RefreshFrtGrid, CheckFrt, FitFrtPeriods, GenInitFrt, Reset, HeldFrtPeriod});

@@ -85,16 +85,27 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kPeriod] < 0; }
 
-// A marked period is told as wrong; one typed below two ticks or past the counter's end as held.
+// A marked period is told as wrong.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
-        if (TimeWrong(b))
-            return TimeSettingWrong(family, entry, blame);
-        const HeldValue held{"Period (ms)", RequestOf(b, kTyped), b.value[kPeriod],
-                             TickMs(TimerClock(family, Source(b))), "a faster Clock source", "a slower Clock source"};
-        return HeldValueTold(family, entry, held, blame);
+        return !TimeWrong(b) || TimeSettingWrong(family, entry, blame);
     });
+}
+
+// A period typed below two ticks or past the counter's end, with a source that runs faster or
+// slower where there is one.
+void HeldPeriod(FamilyFrame& family, const BlockSpec&, const RegImage& b, int, HeldValues& out)
+{
+    const double hz = TimerClock(family, Source(b));
+    bool faster = false, slower = false;
+    for (std::uint32_t code = 0; code < 3; ++code) {
+        const double other = TimerClock(family, code);
+        faster = faster || (other > hz);
+        slower = slower || (other > 0 && other < hz);
+    }
+    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(hz), Advice({{faster, "a faster Clock source"}}),
+                         Advice({{slower, "a slower Clock source"}})));
 }
 
 constexpr const char* kHandler =
@@ -150,4 +161,4 @@ void Reset(RegImage& frt, int) { frt.value[kPeriod] = 1.0; }
 
 }  // namespace
 
-const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset});
+const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset, HeldPeriod});

@@ -211,18 +211,40 @@ bool CheckPwm(FamilyFrame& family, const BlockSpec& blockSpec)
         }
         if (AnyTimeMarked(b, {kPeriod, kDuty}))
             return TimeSettingWrong(family, entry, blame);
-        // A period or duty the counter cannot give is told with what to set.
-        constexpr const char* kFaster = "a faster Freq. (MHz) or Clock select";
-        constexpr const char* kSlower = "a slower Freq. (MHz) or Clock select";
-        const double tick = TickMs(ChannelClockHz(b, PrescalerHz(family, n)));
-        const double period = b.value[kPeriod];
-        for (const HeldValue& held :
-             {HeldValue{"Period (ms)", RequestOf(b, kPeriodTyped), period, tick, kFaster, kSlower},
-              HeldValue{"Duty (%)", RequestOf(b, kDutyTyped), b.value[kDuty], period > 0 ? tick / period * 100 : 0.0,
-                        kFaster, kSlower}})
-            ok = HeldValueTold(family, entry, held, blame) && ok;
         return ok;
     });
+}
+
+// The prescaler's frequency (PCLK divided by 1 to 32768, nearest), the period and the duty (a
+// count of 1 to 65536 ticks of the channel's clock), with what moves each.
+void HeldValuesOf(FamilyFrame& family, const BlockSpec&, const RegImage& b, int n, HeldValues& out)
+{
+    const BlockSpec* prescalers = family.SpecOf(kPrescalerBlocks);
+    const RegImage* prescaler = Prescaler(family, n);
+    if (prescaler && prescalers) {
+        const double pclk = family.BlockClockHz(*prescalers);
+        HeldValue freq = HeldOf(*prescaler, kPrescalerTyped, "Freq. (MHz)", 0.0, "a slower PCLK", "a faster PCLK");
+        const HeldValue rate = NearestRateHeld("Freq. (MHz)", freq.typed, freq.achieved, pclk,
+                                               Field(prescaler->word[kPrescalerHz], 0, 15) + 1.0, 1, 32768, "", "");
+        // Shown in MHz, kept in Hz.
+        freq.typed /= kMHz;
+        freq.achieved /= kMHz;
+        freq.step = rate.step / kMHz;
+        out.push_back(freq);
+    }
+    // A disabled clock select gives no tick.
+    const std::uint32_t select = Field(b.word[kCtrl], kSelectShift, kSelectWidth);
+    const double tick = TickMs(ChannelClockHz(b, PrescalerHz(family, n)));
+    const double period = b.value[kPeriod];
+    // The prescaler divides PCLK by 1 to 32768; past its ends PCLK moves it.
+    const std::uint32_t divider = prescaler ? Field(prescaler->word[kPrescalerHz], 0, 15) + 1 : 1;
+    const std::string pclk = prescalers ? family.ClockSetting(prescalers->clock) : std::string();
+    const std::string faster = AdviceOr(
+        Advice({{divider > 1, "a faster Freq. (MHz)"}, {select > 0, "a smaller Clock select"}}), "a faster", pclk);
+    const std::string slower = AdviceOr(
+        Advice({{divider < 32768, "a slower Freq. (MHz)"}, {select < 3, "a larger Clock select"}}), "a slower", pclk);
+    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", tick, faster, slower));
+    out.push_back(HeldOf(b, kDutyTyped, "Duty (%)", period > 0 ? tick / period * 100 : 0.0, faster, slower));
 }
 
 // ---- Generation ----------------------------------------------------------------------------
@@ -295,5 +317,6 @@ void FitChannel(RegImage& b, double hz)
 using namespace pwm_tq8b80;
 
 const Kind kPwmTq8b80 =
-    CodeBuiltKind({BuildPwmGrid, OnPwmPropChanged, RefreshPwmGrid, CheckPwm, FitChannels, GenInitPwm, ResetChannel});
+    CodeBuiltKind({BuildPwmGrid, OnPwmPropChanged, RefreshPwmGrid, CheckPwm, FitChannels, GenInitPwm, ResetChannel,
+                   HeldValuesOf});
 const Kind kPwmPrescalerTq8b80{};

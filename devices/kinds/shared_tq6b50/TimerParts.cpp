@@ -93,17 +93,24 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int diviso
             return NotComputable(family, entry, entry, blame);
         if (TimerSlotsWrong(b, s))
             return TimeSettingWrong(family, entry, blame);
-        // A time typed below one tick or past the counter's end is told with what to set.
-        const double tick = CountsToMs(1, b.value[s.clock]);
-        bool ok = true;
-        for (const HeldValue& held :
-             {HeldValue{"Period (ms)", RequestOf(b, TypedValue(s.period, 0)), b.value[s.period], tick,
-                        "a smaller divisor", "a larger divisor"},
-              HeldValue{"PWM duty (ms)", RequestOf(b, TypedValue(s.duty, 1)), b.value[s.duty], tick,
-                        "a smaller divisor", "a larger divisor"}})
-            ok = HeldValueTold(family, entry, held, blame) && ok;
-        return ok;
+        return true;
     });
+}
+
+void HeldTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, const TimerDivisor& d,
+                    const TimerSlots& s, HeldValues& out)
+{
+    // A time typed below one tick or past the counter's end, with the divisor or the clock that
+    // moves it; on the external clock, or with a divisor that divides nothing, no tick is known.
+    const bool ticks = !Bit(b.word[kTimerCtrl], kTimerExtClockBit) && !DivisorUnset(b.word[d.word]);
+    const auto divisor = static_cast<std::int32_t>(b.word[d.word]);
+    const std::string clock = family.ClockSetting(blockSpec.clock);
+    const std::string smaller = std::string("a smaller ") + d.item, larger = std::string("a larger ") + d.item;
+    const std::string ifAbove = AdviceOr(Advice({{divisor > 1, smaller}}), "a faster", clock);
+    const std::string ifBelow = AdviceOr(Advice({{divisor < d.largest, larger}}), "a slower", clock);
+    const double tick = ticks ? CountsToMs(1, b.value[s.clock]) : 0.0;
+    out.push_back(HeldOf(b, TypedValue(s.period, 0), "Period (ms)", tick, ifAbove, ifBelow));
+    out.push_back(HeldOf(b, TypedValue(s.duty, 1), "PWM duty (ms)", tick, ifAbove, ifBelow));
 }
 
 double PrescaledClock(double clock, std::uint32_t divisorWord)

@@ -61,6 +61,21 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckTimerClock(family, blockSpec, DivisorWord, Slots);
 }
+// A timer's divisor: its word, its page item and its largest value.
+struct TimerDivisor {
+    int word;
+    const char* item;
+    int largest;
+};
+// The period and duty of an internal clock, typed below one tick or past the counter's end,
+// with the divisor or the bound clock that moves them.
+void HeldTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, const TimerDivisor& divisor,
+                    const TimerSlots& slots, HeldValues& out);
+template <const TimerDivisor& D, TimerSlots Slots = TimerSlots{}>
+void HeldTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, int, HeldValues& out)
+{
+    HeldTimerTimes(family, blockSpec, block, D, Slots, out);
+}
 // `clock` divided by the divisor word taken as a signed number; 0 (no clock) for a divisor
 // below 1, as in a block never edited.
 double PrescaledClock(double clock, std::uint32_t divisorWord);

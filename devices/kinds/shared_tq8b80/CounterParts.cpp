@@ -73,17 +73,29 @@ void RefreshPeriod(PropertyGrid* grid, const RegImage& b, const char* group)
     SetGroupItem(grid, group, 0, TimeText(b.value[kPeriod]));
 }
 
-bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock)
+bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock&)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
-        if (!Computed(b.value[kPeriod]))
-            return TimeSettingWrong(family, entry, blame);
-        // A period typed below two ticks or past the counter's end is told with what to set.
-        const HeldValue held{"Period (ms)", RequestOf(b, kPeriodTyped), b.value[kPeriod],
-                             TickMs(CounterClockHz(family, blockSpec, b, clock)), "a smaller Clock divisor",
-                             "a larger Clock divisor"};
-        return HeldValueTold(family, entry, held, blame);
+        return Computed(b.value[kPeriod]) || TimeSettingWrong(family, entry, blame);
     });
+}
+
+void HeldCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, const CounterClock& clock,
+                       HeldValues& out)
+{
+    const std::uint32_t c = b.word[kCtrl];
+    const std::uint32_t divisor = Field(c, clock.divisorShift, 3);
+    RegImage other = b;
+    SetField(other.word[kCtrl], clock.sourceBit, 1, Bit(c, clock.sourceBit) ? 0 : 1);
+    const double hz = CounterClockHz(family, blockSpec, b, clock);
+    const double otherHz = CounterClockHz(family, blockSpec, other, clock);
+    const std::string clockItem = Bit(c, clock.sourceBit) ? std::string() : family.ClockSetting(blockSpec.clock);
+    const std::string ifAbove = AdviceOr(
+        Advice({{divisor > 0, "a smaller Clock divisor"}, {otherHz > hz, "a faster Clock source"}}), "a faster", clockItem);
+    const std::string ifBelow =
+        AdviceOr(Advice({{divisor < 7, "a larger Clock divisor"}, {otherHz > 0 && otherHz < hz, "a slower Clock source"}}),
+                 "a slower", clockItem);
+    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(hz), ifAbove, ifBelow));
 }
 
 }  // namespace shared_tq8b80

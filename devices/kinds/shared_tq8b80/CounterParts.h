@@ -42,7 +42,10 @@ bool ApplyPeriodEdit(RegImage& block, const PageEdit& edit, const char* group);
 void RefreshPeriod(PropertyGrid* grid, const RegImage& block, const char* group);
 
 // "Time setting is wrong" (blaming "Clock") while the period is marked or, for want of a clock,
-// not fitted; a period asked below two ticks or past the counter's end is told as held.
+// not fitted.
 bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock);
+// The period typed, fitted to 2 .. clock.maxTicks ticks, with the divisor or source that moves it.
+void HeldCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, const CounterClock& clock,
+                       HeldValues& out);
 
 }  // namespace shared_tq8b80

@@ -146,38 +146,36 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// The rate typed and the one BR gives.
-HeldValue HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi)
+// The rate typed and the one BR gives (divider 3 to 65536).
+void HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi, int, HeldValues& out)
 {
-    return NearestRateHeld("Baudrate(bps)", static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
-                           family.BlockClockHz(blockSpec), (spi.word[kBrWord] & 0xFFFFu) + 1.0, "a faster MCLK",
-                           "a slower MCLK");
+    out.push_back(NearestRateHeld("Baudrate(bps)", static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
+                                  family.BlockClockHz(blockSpec), (spi.word[kBrWord] & 0xFFFFu) + 1.0, 3, 65536,
+                                  "a slower MCLK", "a faster MCLK"));
 }
 
-// TQ6B60x: the pins, a rate held at an end of the divider, then a divider BR of 2 or less, beyond
-// what the SPI runs at (told after the held rate, blamed on the clock). Only without a clock (no
-// rate, BR 0) is the SPI noted as not computable; with one its fastest rate was computed.
+// TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at (blamed on the
+// clock). Only without a clock (no rate, BR 0) is the SPI noted as not computable; with one its
+// fastest rate was computed.
 bool CheckTq6b60(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
         const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
-        const bool held = !HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame);
         if ((spi.word[kBrWord] & 0xFFFFu) > 2)
-            return good && !held;
+            return good;
         return Computed(spi.value[kAchieved]) ? TimeSettingMessage(family, entry, "Clock", blame)
                                               : TimeSettingWrong(family, entry, blame);
     });
 }
 
-// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood),
-// else one held at an end of the divider.
+// TQ6B65x: the pins, then a rate no clock gives (the divider BR would be written as it stood).
 bool CheckTq6b65(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& spi, int n, int& blame) {
         const bool good = PinsSelected(family, entry, SignalPins(blockSpec, n), blame);
         if (!Computed(spi.value[kAchieved]))
             return TimeSettingWrong(family, entry, blame);
-        return HeldRateTold(family, entry, HeldRate(family, blockSpec, spi), blame) && good;
+        return good;
     });
 }
 
@@ -199,6 +197,7 @@ const Kind kSpiTq6b60{
     .check = CheckTq6b60,
     .derive = Derive,
     .generate = Generate<kSpiTq6b60>,
+    .held = HeldRate,
     .body = kCodeTq6b60,
 };
 const Kind kSpiTq6b65{
@@ -207,5 +206,6 @@ const Kind kSpiTq6b65{
     .check = CheckTq6b65,
     .derive = Derive,
     .generate = Generate<kSpiTq6b65>,
+    .held = HeldRate,
     .body = kCodeTq6b65.data(),
 };

@@ -126,15 +126,17 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
-// The rate typed and the one the divider gives.
-HeldValue HeldBaud(const RegImage& b, double pclk)
+// The rate typed and the one the divider (3 to 256) gives.
+void HeldBaud(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
 {
-    return NearestRateHeld("Baudrate", RequestOf(b, kBaudTyped), b.value[kBaud], pclk,
-                           Field(b.word[kBaudDivider], 0, 16) + 1.0, "a faster PCLK", "a slower PCLK");
+    out.push_back(KeptIn(NearestRateHeld("Baudrate", RequestOf(b, kBaudTyped), b.value[kBaud],
+                                         family.BlockClockHz(blockSpec), Field(b.word[kBaudDivider], 0, 16) + 1.0, 3, 256,
+                                         "a slower PCLK", "a faster PCLK"),
+                         b, kBaudTyped));
 }
 
 // Each pin on exactly one pin, in the order SS, SCK, MOSI, MISO (blame: the port), then the
-// clock mark (blame: "Clock"), else a rate held at an end of the divider (blame: the SPI).
+// clock mark (blame: "Clock").
 bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -150,7 +152,7 @@ bool CheckSpi(FamilyFrame& family, const BlockSpec& blockSpec)
         }
         if (AnyTimeMarked(b, {kBaud}))
             return TimeSettingWrong(family, entry, blame);
-        return HeldRateTold(family, entry, HeldBaud(b, family.BlockClockHz(blockSpec)), blame) && ok;
+        return ok;
     });
 }
 
@@ -196,4 +198,4 @@ bool ReadDelayLength(const std::string& text, std::uint32_t& length)
 using namespace spi_tq8b80;
 
 const Kind kSpiTq8b80 =
-    CodeBuiltKind({BuildSpiGrid, OnSpiPropChanged, RefreshSpiGrid, CheckSpi, FitSpiBauds, GenInitSpi, Reset});
+    CodeBuiltKind({BuildSpiGrid, OnSpiPropChanged, RefreshSpiGrid, CheckSpi, FitSpiBauds, GenInitSpi, Reset, HeldBaud});

@@ -194,13 +194,15 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 // ---- Check ---------------------------------------------------------------------------------------------
 
 // The rate typed and the one BR gives.
-HeldValue HeldRate(const RegImage& b, double clock)
+void HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
 {
-    return NearestRateHeld("Baudrate", RequestOf(b, kTyped), b.value[kRate], clock, Field(b.word[kBr], 0, 16) + 1.0,
-                           "a faster MCLK", "a slower MCLK");
+    out.push_back(KeptIn(NearestRateHeld("Baudrate", RequestOf(b, kTyped), b.value[kRate], family.BlockClockHz(blockSpec),
+                                         Field(b.word[kBr], 0, 16) + 1.0, kMinDivider, kMaxDivider, "a slower MCLK",
+                                         "a faster MCLK"),
+                         b, kTyped));
 }
 
-// The signals, then a rate no clock gives, else one held at an end of the divider.
+// The signals, then a rate no clock gives.
 bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -227,7 +229,7 @@ bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSp
         }
         if (b.value[kRate] < 0)
             return TimeSettingWrong(family, entry, blame);
-        return HeldRateTold(family, entry, HeldRate(b, family.BlockClockHz(blockSpec)), blame) && good;
+        return good;
     });
 }
 
@@ -329,7 +331,10 @@ struct Ops {
     static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return RefreshSpi(grid, b); }
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckSpi(*F, family, blockSpec); }
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateSpi(*F, family, b, n); }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, Check, DeriveSpi, Generate, Reset}); }
+    static constexpr Kind Make()
+    {
+        return CodeBuiltKind({Build, Change, Refresh, Check, DeriveSpi, Generate, Reset, HeldRate});
+    }
 };
 
 }  // namespace

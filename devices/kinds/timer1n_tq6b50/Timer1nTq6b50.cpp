@@ -15,6 +15,7 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
+constexpr TimerDivisor kDivisorItem{kDivisor, "PCLK divisor", 4096};
 
 constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
 
@@ -184,7 +185,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 template <const Timer1nForm* F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind({Build<F>, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate<F>});
+    return CodeBuiltKind(
+        {Build<F>, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate<F>, nullptr, HeldTimerTimes<kDivisorItem>});
 }
 
 constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";

@@ -19,6 +19,7 @@ constexpr int kSource = 6;
 constexpr std::uint32_t kSourceEcn = 2;
 
 constexpr const char* kClockSources[] = {"MCCR1/divisor", "PCLK/divisor", "Ext.(ECn)", nullptr};
+constexpr TimerDivisor kDivisorItem{kTimerDivisor, "divisor", 4096};
 
 // What the families' TIMER1n differ in.
 struct Timer1nForm {
@@ -103,7 +104,8 @@ template <const Timer1nForm& F>
 constexpr Kind MakeTimer1n()
 {
     return CodeBuiltKind(
-        {Build<F>, Change, Refresh, CheckTimerClock<kTimerDivisor>, Derive<F>, GenerateTimerInit<F.code>});
+        {Build<F>, Change, Refresh, CheckTimerClock<kTimerDivisor>, Derive<F>, GenerateTimerInit<F.code>, nullptr,
+         HeldTimerTimes<kDivisorItem>});
 }
 
 // ---- Init_TIMER1<n> of each family -----------------------------------------------------------

@@ -17,6 +17,7 @@ using namespace timer2n_tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kSource = kTimer2nSource;
+constexpr TimerDivisor kDivisorItem{kDivisor, "divisor(1~4096)", 4096};
 // TIMER20 counts the sub-oscillator at this fixed rate, whatever the family's XSOSC setting.
 constexpr double kXsoscHz = 32768.0;
 
@@ -183,7 +184,8 @@ template <const char* const* Handler>
 constexpr Kind MakeTimer2n()
 {
     return CodeBuiltKind(
-        {Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kDivisor>, Derive, Generate<Handler>});
+        {Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kDivisor>, Derive, Generate<Handler>, nullptr,
+         HeldTimerTimes<kDivisorItem>});
 }
 
 }  // namespace

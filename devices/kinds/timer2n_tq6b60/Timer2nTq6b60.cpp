@@ -22,6 +22,7 @@ using pll_code::Unsigned;
 namespace {
 
 constexpr const char* kSources20[] = {"MCCR2", "PCLK", "EC20", nullptr};
+constexpr TimerDivisor kDivisorItem{kTimerDivisor, "divisor(1~4096)", 4096};
 constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
 // A capture source of 3 shows no choice: the empty fourth text is none of the choices.
 constexpr const char* kCaptureSourcesShownEmpty[] = {"T20CAP", "XSOSC", "WDTRC", "", nullptr};
@@ -41,7 +42,8 @@ template <const Timer2nPageTexts& Texts, void (*Generate)(FamilyFrame&, const Re
 constexpr Kind MakeTimer2n()
 {
     using Page = Timer2nPageSteps<Texts>;
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kTimerDivisor>, Derive, Generate});
+    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kTimerDivisor>, Derive, Generate,
+                          nullptr, HeldTimerTimes<kDivisorItem>});
 }
 
 // ---- Init_TIMER2<n> with one configuration type per mode (TQ6B60x, TQ6B70x) --------------------

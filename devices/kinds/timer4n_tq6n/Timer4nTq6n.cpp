@@ -12,6 +12,7 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kCapturePeriod = 1, kDivisor = 5, kOutCtrl = 7;
+constexpr TimerDivisor kDivisorItem{kDivisor, "PCLK divisor", 4096};
 constexpr int kOutAStartLowBit = 8, kOutBStartLowBit = 9, kOutAEnableBit = 4, kOutBEnableBit = 5;
 constexpr TimerSlots kSlots{.period = 2, .duty = 3, .clock = 5};
 
@@ -146,4 +147,5 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kTimer4nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimerClock<kDivisor, kSlots>, Derive, Generate});
+const Kind kTimer4nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimerClock<kDivisor, kSlots>, Derive, Generate,
+                                         nullptr, HeldTimerTimes<kDivisorItem, kSlots>});

@@ -12,6 +12,7 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kInternalClock = 6;
+constexpr TimerDivisor kDivisorItem{kDivisor, "divisor(1~256)", 256};
 constexpr int kStartLowBit = 9, kMatchIrqBit = 7, kCaptureIrqBit = 6, kOverflowIrqBit = 5;
 // The internal clock's first choice counts the sub-oscillator at this fixed rate.
 constexpr double kXsoscHz = 32768.0;
@@ -144,4 +145,5 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kTimer5nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate});
+const Kind kTimer5nTq6n = CodeBuiltKind(
+    {Build, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate, nullptr, HeldTimerTimes<kDivisorItem>});

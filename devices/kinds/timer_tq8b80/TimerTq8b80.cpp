@@ -124,17 +124,38 @@ bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
             return ok;
         if (AnyTimeMarked(b, {kPeriod, kDuty}))
             return TimeSettingWrong(family, entry, blame);
-        // A time typed below two ticks or past the counter's end is told with what to set.
-        const double f = TimerClockHz(b, family.BlockClockHz(blockSpec),
-                                      family.ClockHz({Clock::External, ExternalClockOf(n)}));
-        for (const HeldValue& held :
-             {HeldValue{"Period (ms)", RequestOf(b, kPeriodTyped), b.value[kPeriod], TickMs(f), "a smaller divisor",
-                        "a larger divisor"},
-              HeldValue{"PWM duty (ms)", RequestOf(b, kDutyTyped), b.value[kDuty], TickMs(f), "a smaller divisor",
-                        "a larger divisor"}})
-            ok = HeldValueTold(family, entry, held, blame) && ok;
         return ok;
     });
+}
+
+// A time typed below two ticks or past the counter's end, with the divisor or clock source that
+// moves it, where one can.
+void HeldTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int n, HeldValues& out)
+{
+    // Counted from the pin, or with a prescaler that divides nothing, no tick is known.
+    const bool ticks = !TimerPinClock(b) && !(TimerSource(b) < kExternalSource && DivisorUnset(b.word[kPrescaler]));
+    const double pclk = family.BlockClockHz(blockSpec);
+    const double external = family.ClockHz({Clock::External, ExternalClockOf(n)});
+    const double f = TimerClockHz(b, pclk, external);
+    // The other sources this timer could count at the same prescaler (the choices but the pin).
+    bool faster = false, slower = false;
+    for (int choice = 0; choice < 5; ++choice) {
+        RegImage other = b;
+        SetTimerSource(other, choice);
+        const double hz = TimerClockHz(other, pclk, external);
+        faster = faster || hz > f;
+        slower = slower || (hz > 0 && hz < f);
+    }
+    const bool divided = TimerSource(b) < kExternalSource;
+    const std::int32_t prescaler = PrescalerOf(b);
+    const std::string clock = divided ? family.ClockSetting(blockSpec.clock) : std::string();
+    const std::string ifAbove = AdviceOr(
+        Advice({{divided && prescaler > 1, "a smaller divisor"}, {faster, "a faster Clock source"}}), "a faster", clock);
+    const std::string ifBelow = AdviceOr(
+        Advice({{divided && prescaler < 1024, "a larger divisor"}, {slower, "a slower Clock source"}}), "a slower", clock);
+    for (const RequestSlots& typed : {kPeriodTyped, kDutyTyped})
+        out.push_back(HeldOf(b, typed, typed.shown == kPeriod ? "Period (ms)" : "PWM duty (ms)", ticks ? TickMs(f) : 0.0,
+                             ifAbove, ifBelow));
 }
 
 // ---- Generation ----------------------------------------------------------------------------
@@ -222,4 +243,4 @@ void FitTimerCount(RegImage& b, int i, double f)
 using namespace timer_tq8b80;
 
 const Kind kTimerTq8b80 = CodeBuiltKind({BuildTimerGrid, OnTimerPropChanged, RefreshTimerGrid, CheckTimer, FitTimers,
-                                         GenInitTimer});
+                                         GenInitTimer, nullptr, HeldTimes});

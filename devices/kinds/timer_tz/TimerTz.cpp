@@ -268,17 +268,20 @@ bool CheckTimers(const TimerForm& form, FamilyFrame& family, const BlockSpec& bl
             return NotComputable(family, entry, entry, blame);
         if (AnyTimeMarked(b, {3, 4, 5, 8, 9}))
             return TimeSettingWrong(family, entry, blame);
-        // A time typed below two ticks or past the counter's end is told with what to set.
-        const double tick = TickMs(InputClock(family, blockSpec, TimerSource(b)) / b.word[kDivisor]);
-        const char* const items[] = {kTimeItemsA[0].item, kTimeItemsA[1].item, kTimeItemsA[2].item,
-                                     kTimeItemsB[0].item, kTimeItemsB[1].item};
-        for (std::size_t k = 0; k < std::size(kTyped); ++k) {
-            const HeldValue held{items[k], RequestOf(b, kTyped[k]), b.value[kTyped[k].shown], tick,
-                                 "a smaller divisor", "a larger divisor"};
-            good = HeldValueTold(family, entry, held, blame) && good;
-        }
         return good;
     });
+}
+
+// A time typed below two ticks or past the counter's end, with what to set.
+void HeldTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    // Counted from the pin, or with a divisor that divides nothing, no tick is known.
+    const bool ticks = !TimerPinClock(b) && !DivisorUnset(b.word[kDivisor]);
+    const double tick = ticks ? TickMs(InputClock(family, blockSpec, TimerSource(b)) / b.word[kDivisor]) : 0.0;
+    const char* const items[] = {kTimeItemsA[0].item, kTimeItemsA[1].item, kTimeItemsA[2].item,
+                                 kTimeItemsB[0].item, kTimeItemsB[1].item};
+    for (std::size_t k = 0; k < std::size(kTyped); ++k)
+        out.push_back(HeldOf(b, kTyped[k], items[k], tick, "a smaller divisor", "a larger divisor"));
 }
 
 template <const TimerForm* F>
@@ -288,7 +291,10 @@ struct Ops {
     static bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return RefreshTimer(grid, b); }
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckTimers(*F, family, blockSpec); }
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateTimer(*F, family, b, n); }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, Check, DeriveTimers, Generate}); }
+    static constexpr Kind Make()
+    {
+        return CodeBuiltKind({Build, Change, Refresh, Check, DeriveTimers, Generate, nullptr, HeldTimes});
+    }
 };
 
 }  // namespace

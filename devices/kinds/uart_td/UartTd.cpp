@@ -58,16 +58,12 @@ bool BaudTest(FamilyFrame& family, const std::string& entry, const RegImage& blo
 }
 
 // The TQ4D divisor is held to 1 .. 65535 + 255/256 of the UART clock / 32: a rate beyond what
-// those give is told. The fit truncates to 1/256, so it lies within one step of the rate asked.
-bool BaudTestTq4d(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+// those give is held. The fit truncates to 1/256, so it lies within one step of the rate asked.
+void HeldBaudTq4d(FamilyFrame&, const BlockSpec&, const RegImage& block, int, HeldValues& out)
 {
-    if (!BaudTest(family, entry, block, blame))
-        return false;
-    return HeldRateTold(family, entry,
-                        FractionalBaudHeld("Baudrate(BPS)", block.word[11], block.word[8], block.word[9], block.value[12],
-                                           "a faster UARTCSEL or a smaller UARTCDIV",
-                                           "a slower UARTCSEL or a larger UARTCDIV"),
-                        blame);
+    out.push_back(FractionalBaudHeld("Baudrate(BPS)", static_cast<std::int32_t>(block.word[11]), block.word[8],
+                                     block.word[9], block.value[12], "a slower UARTCSEL or a larger UARTCDIV",
+                                     "a faster UARTCSEL or a smaller UARTCDIV"));
 }
 
 // Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
@@ -94,7 +90,8 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 
 constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, const BlockSpec&),
                         bool (*check)(FamilyFrame&, const BlockSpec&),
-                        void (*generate)(FamilyFrame&, const RegImage&, int))
+                        void (*generate)(FamilyFrame&, const RegImage&, int),
+                        void (*held)(FamilyFrame&, const BlockSpec&, const RegImage&, int, HeldValues&) = nullptr)
 {
     Kind k{};
     k.fields = fields;
@@ -102,12 +99,13 @@ constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, con
     k.derive = derive;
     k.check = check;
     k.generate = generate;
+    k.held = held;
     return k;
 }
 
 }  // namespace
 
-const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kPortOfPin, BaudTestTq4d>, GenerateTq4d);
-const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kGpioC, BaudTestTq4d>, GenerateTq4d);
+const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kPortOfPin, BaudTest>, GenerateTq4d, HeldBaudTq4d);
+const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kGpioC, BaudTest>, GenerateTq4d, HeldBaudTq4d);
 // The TQ8D406 divisor has no upper end, and a rate above the clock shows "Error": nothing held.
 const Kind kUartTq8d406 = MakeUart(kTq8d406Fields, DeriveTq8d406, CheckUart<kGpioC, BaudTest>, GenerateTq8d406);

@@ -50,6 +50,7 @@ constexpr Kind UartKind()
     k.derive = Ops::Derive;
     k.generate = [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); };
     k.reset = Ops::Reset;
+    k.held = Ops::Held;
     return k;
 }
 

@@ -212,15 +212,21 @@ bool CheckUarts(const UartLayout& l, FamilyFrame& family, const BlockSpec& block
         if (static_cast<std::size_t>(n) < l.pinBlame.size())
             rule.fixedEntry = l.pinBlame[static_cast<std::size_t>(n)];
         bool good = family.CheckEntryPins(entry, rule, blame);
-        const std::int32_t rate = RequestedRate(l, b);
-        if (rate <= 0)
+        if (RequestedRate(l, b) <= 0)
             return TimeSettingWrong(family, entry, blame);
-        // A rate beyond what the divisor's ends give: the driver sets what they give.
-        const HeldValue held = FractionalBaudHeld("Baudrate", rate, b.word[l.divisorWord] & 0xFFFFu,
-                                                  b.word[l.fractionWord] & 0xFFu, b.value[l.achievedRate],
-                                                  "a faster UART clock", "a slower UART clock");
-        return HeldRateTold(family, entry, held, blame) && good;
+        return good;
     });
+}
+
+void HeldUartRate(const UartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
+                  HeldValues& out)
+{
+    const std::int32_t rate = RequestedRate(l, b);
+    // A rate beyond what the divisor's ends give: the driver sets what they give.
+    const std::string clock = family.ClockSetting(blockSpec.clock);
+    out.push_back(FractionalBaudHeld("Baudrate", rate, b.word[l.divisorWord] & 0xFFFFu, b.word[l.fractionWord] & 0xFFu,
+                                     b.value[l.achievedRate], Advice({{!clock.empty(), "a slower " + clock}}),
+                                     Advice({{!clock.empty(), "a faster " + clock}})));
 }
 
 }  // namespace uart_tq6b50

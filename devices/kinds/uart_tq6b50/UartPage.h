@@ -75,6 +75,9 @@ void DeriveUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec&
 // Every listed and enabled instance: the pins of its entry by the layout's rule, then a rate
 // above 0 ("Time setting is wrong", blaming "Clock").
 bool CheckUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+// A rate beyond what the divisor's ends give at the bound clock, with the clock that moves it.
+void HeldUartRate(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block,
+                  HeldValues& out);
 
 // The page operations of a layout as a kind runs them.
 template <const UartLayout* L>
@@ -93,6 +96,10 @@ struct UartOps {
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUarts(*L, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(*L, family, blockSpec); }
     static void Reset(RegImage& b, int) { ResetUart(*L, b); }
+    static void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+    {
+        HeldUartRate(*L, family, blockSpec, b, out);
+    }
 };
 
 }  // namespace uart_tq6b50

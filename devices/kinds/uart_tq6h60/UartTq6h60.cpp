@@ -125,20 +125,22 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A divisor word that is not positive is a rate the clock does not give; a rate beyond what the
-// divisor's ends give is told as held.
+// A divisor word that is not positive is a rate the clock does not give.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         const bool pins = PinsSelected(family, entry, NumberedPins({"TXD", "RXD"}, n), blame);
         if (static_cast<std::int32_t>(b.word[8]) <= 0)
             return TimeSettingWrong(family, entry, blame);
-        return HeldRateTold(family, entry,
-                            FractionalBaudHeld("Baudrate(BPS)", b.word[11], b.word[8] & 0xFFFFu, b.word[9] & 0xFFu,
-                                               b.value[12], "a faster MCLK", "a slower MCLK"),
-                            blame) &&
-               pins;
+        return pins;
     });
+}
+
+// A rate beyond what the divisor's ends give.
+void HeldBaud(FamilyFrame&, const BlockSpec&, const RegImage& b, int, HeldValues& out)
+{
+    out.push_back(FractionalBaudHeld("Baudrate(BPS)", static_cast<std::int32_t>(b.word[11]), b.word[8] & 0xFFFFu,
+                                     b.word[9] & 0xFFu, b.value[12], "a slower MCLK", "a faster MCLK"));
 }
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
@@ -149,4 +151,5 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kUartTq6h60{.fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate};
+const Kind kUartTq6h60{
+    .fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate, .held = HeldBaud};

@@ -149,20 +149,24 @@ void FitUartDivisors(FamilyFrame& family, const BlockSpec& blockSpec)
 // "TXDn" and "RXDn" each on exactly one pin; a problem blames the UART itself.
 constexpr FamilyFrame::PinRule kOwnPins{true, true, true, FamilyFrame::Blame::Self, nullptr};
 
-// The pins, then a rate held at the 32-bit end of the divisor (PCLK / baud above 2^28), read
-// from what the fit stored: DLM:DLL and BFR are the whole and 256ths of the divisor of PCLK / 32.
-// A rate above 8 x PCLK, which no divisor gives, shows "Error" and is told as such.
+// The pins.
 bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const int actual = CDev_Parent::FindField(kUartFields, kActualBps)->word;
-    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& uart, int, int& blame) {
-        const bool good = family.CheckEntryPins(entry, kOwnPins, blame);
-        const HeldValue held = FractionalBaudHeld(
-            "Baudrate(BPS)", CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
-            CDev_Parent::GetFieldValue(uart, kUartFields, kDlmDll), CDev_Parent::GetFieldValue(uart, kUartFields, kBfr),
-            uart.value[actual], "a faster PCLK", "a slower PCLK");
-        return HeldRateTold(family, entry, held, blame) && good;
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
+        return family.CheckEntryPins(entry, kOwnPins, blame);
     });
+}
+
+// A rate held at the 32-bit end of the divisor (PCLK / baud above 2^28), read from what the fit
+// stored: DLM:DLL and BFR are the whole and 256ths of the divisor of PCLK / 32. A rate above
+// 8 x PCLK, which no divisor gives, shows "Error" and is told as such.
+void HeldBaud(FamilyFrame&, const BlockSpec&, const RegImage& uart, int, HeldValues& out)
+{
+    const int actual = CDev_Parent::FindField(kUartFields, kActualBps)->word;
+    out.push_back(FractionalBaudHeld(
+        "Baudrate(BPS)", CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
+        CDev_Parent::GetFieldValue(uart, kUartFields, kDlmDll), CDev_Parent::GetFieldValue(uart, kUartFields, kBfr),
+        uart.value[actual], "a slower PCLK", "a faster PCLK", std::numeric_limits<std::int32_t>::max() >> 8));
 }
 
 // A buffer size or an interrupt enable puts the buffer ahead of the function.
@@ -185,4 +189,5 @@ const Kind kUartTq8b80{
     .check = CheckUart,
     .derive = FitUartDivisors,
     .generate = GenInitUart,
+    .held = HeldBaud,
 };

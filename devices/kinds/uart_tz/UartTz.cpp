@@ -174,7 +174,8 @@ constexpr Kind UartKind()
 {
     using Ops = UartOps<C->layout>;
     return CodeBuiltKind({Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive,
-                          [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); }, Ops::Reset});
+                          [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); }, Ops::Reset,
+                          Ops::Held});
 }
 
 }  // namespace

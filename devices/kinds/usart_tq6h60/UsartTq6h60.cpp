@@ -238,27 +238,25 @@ std::vector<std::string> Signals(const RegImage& b, int n)
 // the step of half a divider on the side of the one typed (twice that step is passed), and beyond
 // an end of the range further only where a divider past that end would have been taken. DBLS, in
 // the asynchronous mode only, doubles or halves the rate too.
-HeldValue HeldRate(const RegImage& b, double mclk)
+void HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
 {
-    const RateClock c = ClockOf(b, mclk);
+    const RateClock c = ClockOf(b, family.BlockClockHz(blockSpec));
     const double typed = static_cast<std::int32_t>(b.word[10]);
     const double n = Computed(b.value[11]) ? std::round(c.hz / b.value[11]) : 0.0;
     const bool uart = Mode(b) == 0;
-    return {"Baudrate(BPS)", typed, b.value[11], 2 * DividerStep(c.hz, typed > b.value[11] ? n - 0.5 : n, 0.5),
-            uart && !DoubleSpeed(b) ? "a faster MCLK or DBLS Double speed" : "a faster MCLK",
-            uart && DoubleSpeed(b) ? "a slower MCLK or DBLS Normal speed" : "a slower MCLK"};
+    out.push_back({"Baudrate(BPS)", typed, b.value[11], 2 * DividerStep(c.hz, typed > b.value[11] ? n - 0.5 : n, 0.5),
+                   uart && DoubleSpeed(b) ? "a slower MCLK or DBLS Normal speed" : "a slower MCLK",
+                   uart && !DoubleSpeed(b) ? "a faster MCLK or DBLS Double speed" : "a faster MCLK"});
 }
 
-// The signals, then a rate word that is not positive (a rate the clock does not give), else a
-// rate held at an end of the divider.
+// The signals, then a rate word that is not positive (a rate the clock does not give).
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    const double mclk = family.BlockClockHz(blockSpec);
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         const bool good = PinsSelected(family, entry, Signals(b, n), blame);
         if (static_cast<std::int32_t>(b.word[10]) <= 0)
             return TimeSettingWrong(family, entry, blame);
-        return HeldRateTold(family, entry, HeldRate(b, mclk), blame) && good;
+        return good;
     });
 }
 
@@ -270,4 +268,5 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kUsartTq6h60{.fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate};
+const Kind kUsartTq6h60{
+    .fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate, .held = HeldRate};

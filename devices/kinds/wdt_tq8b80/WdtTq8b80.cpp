@@ -50,6 +50,10 @@ bool RefreshWdtGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void FitWdtPeriods(FamilyFrame& family, const BlockSpec& blockSpec) { FitCounterPeriods(family, blockSpec, kWdtClock); }
 bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckCounterPeriod(family, blockSpec, kWdtClock); }
+void HeldWdtPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    HeldCounterPeriod(family, blockSpec, b, kWdtClock, out);
+}
 
 // "Enable Counter" reaches no line.
 void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
@@ -81,4 +85,5 @@ void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
 }  // namespace
 
 const Kind kWdtTq8b80 =
-    CodeBuiltKind({BuildWdtGrid, OnWdtPropChanged, RefreshWdtGrid, CheckWdt, FitWdtPeriods, GenInitWdt});
+    CodeBuiltKind({BuildWdtGrid, OnWdtPropChanged, RefreshWdtGrid, CheckWdt, FitWdtPeriods, GenInitWdt, nullptr,
+                   HeldWdtPeriod});

@@ -112,18 +112,27 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool TimeWrong(const RegImage& b) { return b.value[kInterval] < 0; }
 
-// A marked interval is told as wrong; one typed below two ticks or past the counter's end as held.
+// A marked interval is told as wrong.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
-        if (TimeWrong(b))
-            return TimeSettingWrong(family, entry, blame);
-        const std::uint32_t w = b.word[kCtrl];
-        const double clock = Bit(w, kSourceBit) ? family.BlockClockHz(blockSpec) : family.ClockHz({Clock::Mclk});
-        const HeldValue held{"Period (ms)", RequestOf(b, kTyped), b.value[kInterval],
-                             TickMs(clock / kDivisors[Field(w, 0, 3)]), "a smaller divisor", "a larger divisor"};
-        return HeldValueTold(family, entry, held, blame);
+        return !TimeWrong(b) || TimeSettingWrong(family, entry, blame);
     });
+}
+
+// An interval typed below two ticks or past the counter's end, with the divisor or the clock
+// source that moves it where one can.
+void HeldInterval(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    const double sources[] = {family.ClockHz({Clock::Mclk}), family.BlockClockHz(blockSpec)};
+    const double clock = sources[Bit(w, kSourceBit) ? 1 : 0];
+    const double other = sources[Bit(w, kSourceBit) ? 0 : 1];
+    const std::uint32_t divisor = Field(w, 0, 3);
+    const std::string ifAbove = Advice({{divisor > 0, "a smaller Clock divisor"}, {other > clock, "a faster Clock source"}});
+    const std::string ifBelow = Advice(
+        {{divisor + 1 < std::size(kDivisors), "a larger Clock divisor"}, {other > 0 && other < clock, "a slower Clock source"}});
+    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(clock / kDivisors[divisor]), ifAbove, ifBelow));
 }
 
 void GenerateWdt(const WdtForm& form, FamilyFrame& family, const RegImage& b)
@@ -157,7 +166,7 @@ struct Ops {
     static void Generate(FamilyFrame& family, const RegImage& b, int) { GenerateWdt(*F, family, b); }
     static constexpr Kind Make()
     {
-        return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate});
+        return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, nullptr, HeldInterval});
     }
 };
 

@@ -1,0 +1,115 @@
+// Every device of the sample database: each typed request a kind fits is one its kind (or a
+// family page) declares, so that the frame tells it when the fit holds it; and a project whose
+// settings nobody typed tells no held value.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "OutputList.h"
+#include "TableDrivenFixture.h"
+#include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
+
+using namespace tdtest;
+
+namespace {
+
+using Kept = std::pair<const RegImage*, int>;
+
+// The requests the kinds and pages of `family` declare, with the entry that declares each.
+std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
+{
+    std::vector<std::pair<Kept, std::string>> declared;
+    const auto add = [&](const HeldValues& values, const std::string& entry) {
+        for (const HeldValue& v : values)
+            if (v.block)
+                declared.push_back({{v.block, v.request}, entry});
+    };
+    const FamilyDesc& desc = family.Desc();
+    HeldValues values;
+    if (desc.clockPage.held) {
+        desc.clockPage.held(family, 0, values);
+        add(values, "Clock");
+    }
+    for (const NamedPage& page : desc.pages) {
+        values.clear();
+        if (page.page.held) {
+            page.page.held(family, page.index, values);
+            add(values, page.entry);
+        }
+    }
+    for (const BlockSpec& spec : desc.blocks) {
+        if (!spec.kind || !spec.kind->held)
+            continue;
+        const std::span<RegImage> blocks = family.Blocks(spec.id);
+        for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
+            values.clear();
+            spec.kind->held(family, spec, blocks[static_cast<std::size_t>(n)], n, values);
+            add(values, FamilyFrame::InstanceName(spec, n));
+        }
+    }
+    return declared;
+}
+
+// The block spec and instance of a block of `family`.
+std::string BlockName(FamilyFrame& family, const RegImage* block)
+{
+    for (const BlockSpec& spec : family.Desc().blocks) {
+        const std::span<RegImage> blocks = family.Blocks(spec.id);
+        for (std::size_t n = 0; n < blocks.size(); ++n)
+            if (&blocks[n] == block)
+                return std::string(spec.id) + " " + std::to_string(n);
+    }
+    return "a block of no spec";
+}
+
+}  // namespace
+
+TEST(EveryFamily, EachRequestAKindFitsIsDeclaredByAnEntryThatShowsIt)
+{
+    HeadlessContext ctx;
+    int fits = 0;
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            auto* family = dynamic_cast<FamilyFrame*>(dev.get());
+            ASSERT_NE(family, nullptr) << dev->partName;
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            for (peri_pin_struct& entry : dev->peris)
+                entry.enabled = true;
+            FitFromRequestLog log;
+            dev->RecalcDerived();
+            const auto declared = Declared(*family);
+            for (const FitFromRequestLog::Fit& fit : log.fits) {
+                ++fits;
+                const bool found = std::any_of(declared.begin(), declared.end(), [&](const auto& d) {
+                    return d.first == Kept{fit.block, fit.request} && dev->FindPeri(d.second) >= 0;
+                });
+                EXPECT_TRUE(found) << dev->partName << ": the request in value[" << fit.request << "] of "
+                                   << BlockName(*family, fit.block) << " is fitted, but no entry declares it";
+            }
+        }
+    }
+    // The sample devices fit typed requests at all.
+    EXPECT_GT(fits, 0);
+}
+
+TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValue)
+{
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            HeadlessContext ctx;
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            for (peri_pin_struct& entry : dev->peris)
+                entry.enabled = true;
+            dev->RecalcDerived();
+            dev->RunChecks();
+            for (const std::string& line : ctx.output.lines)
+                EXPECT_EQ(line.find(" is held to "), std::string::npos) << dev->partName << ":" << line;
+        }
+    }
+}
