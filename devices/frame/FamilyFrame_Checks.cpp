@@ -151,6 +151,7 @@ struct ShownValue {
     std::string group;
     std::string item;
     std::string value;
+    bool choice;
 };
 
 // The values a page shows, groups' items in order; a hidden group hides its items.
@@ -162,12 +163,12 @@ std::vector<ShownValue> ShownValues(const PropertyGrid& grid)
         if (!top->visible())
             continue;
         if (top->kind() != PropertyKind::Group) {
-            shown.push_back({"", top->name(), top->valueText()});
+            shown.push_back({"", top->name(), top->valueText(), top->kind() == PropertyKind::Choice});
             continue;
         }
         for (int i = 0; i < top->subItemCount(); ++i)
             if (const Property* item = top->subItem(i); item->visible())
-                shown.push_back({top->name(), item->name(), item->valueText()});
+                shown.push_back({top->name(), item->name(), item->valueText(), item->kind() == PropertyKind::Choice});
     }
     return shown;
 }
@@ -194,8 +195,9 @@ void FamilyFrame::TellUntoldPageValues()
             BuildKindPage(*blocks.kind, &grid, block, i);
             RefreshKindPage(*blocks.kind, &grid, block, i);
             const std::vector<ShownValue> shown = ShownValues(grid);
-            // Times shown as "-" count a clock that comes in on a pin: nothing to compute here.
-            if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return v.value == "-"; }))
+            // Times shown as "-" count a clock that comes in on a pin: nothing to compute here. A
+            // choice shown as "-" is a setting, no such time.
+            if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return !v.choice && v.value == "-"; }))
                 continue;
             const auto bad = std::find_if(shown.begin(), shown.end(), [](const ShownValue& v) {
                 return v.value == "Error" || v.value == "Stop";
