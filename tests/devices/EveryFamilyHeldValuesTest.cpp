@@ -66,6 +66,20 @@ std::string BlockName(FamilyFrame& family, const RegImage* block)
     return "a block of no spec";
 }
 
+// Whether a page can reach the block: one of an entry the list has, or one without an entry of
+// its own (a prescaler its channels' pages type into).
+bool Reachable(FamilyFrame& family, const RegImage* block)
+{
+    for (const BlockSpec& spec : family.Desc().blocks) {
+        const std::span<RegImage> blocks = family.Blocks(spec.id);
+        for (std::size_t n = 0; n < blocks.size(); ++n)
+            if (&blocks[n] == block)
+                return (!spec.entry && !spec.names) ||
+                       family.FindPeri(FamilyFrame::InstanceName(spec, static_cast<int>(n))) >= 0;
+    }
+    return true;
+}
+
 }  // namespace
 
 TEST(EveryFamily, EachRequestAKindFitsIsDeclaredByAnEntryThatShowsIt)
@@ -84,6 +98,8 @@ TEST(EveryFamily, EachRequestAKindFitsIsDeclaredByAnEntryThatShowsIt)
             dev->RecalcDerived();
             const auto declared = Declared(*family);
             for (const FitFromRequestLog::Fit& fit : log.fits) {
+                if (!Reachable(*family, fit.block))
+                    continue;
                 ++fits;
                 const bool found = std::any_of(declared.begin(), declared.end(), [&](const auto& d) {
                     return d.first == Kept{fit.block, fit.request} && dev->FindPeri(d.second) >= 0;

@@ -86,6 +86,33 @@ void DeriveMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& bloc
     }
 }
 
+void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int n,
+              HeldValues& out)
+{
+    // Duties in word order (UH, VH, WH, UL, VL, WL); the six trigger groups share their item's name.
+    static constexpr const char* kDutyItems[kDuties] = {"Duty UH(%)", "Duty VH(%)", "Duty WH(%)",
+                                                        "Duty UL(%)", "Duty VL(%)", "Duty WL(%)"};
+    const double hz = CountingClock(family.InstanceClockHz(blockSpec, n));
+    const double tick = hz > 0 ? 1000.0 / hz : 0.0;
+    const double periodMs = b.value[kPeriod];
+    const std::string clock = family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n});
+    // The period counts 2 to 65535 ticks: the frequency is the clock in kHz over the count.
+    const RequestSlots frequency = TypedEntry(layout, 0);
+    out.push_back(KeptIn(NearestRateHeld("Freq. (kHz)", RequestOf(b, frequency), b.value[layout.frequency], hz / 1000,
+                                         Field(b.word[kPeriodWord], 0, 16), 2, kMaxCount,
+                                         Advice({{!clock.empty(), "a slower " + clock}}),
+                                         Advice({{!clock.empty(), "a faster " + clock}})),
+                         b, frequency));
+    // A duty is a count of ticks within the period, at most all of it.
+    const double dutyStep = periodMs > 0 && tick > 0 ? tick / periodMs * 100 : 0.0;
+    for (int d = 0; d < kDuties; ++d)
+        out.push_back(HeldOf(b, TypedEntry(layout, 1 + d), kDutyItems[d], dutyStep, "", ""));
+    // A trigger lies within the period: a longer one moves it.
+    for (int t = 0; t < kTriggers; ++t)
+        out.push_back(HeldOf(b, TypedEntry(layout, 1 + kDuties + t), "Trigger time (ms)", tick, "",
+                             "a slower Freq. (kHz)"));
+}
+
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     // Every pin function of the entry; a missing one blames the port of the motor outputs.

@@ -22,7 +22,7 @@ template <const Design& D>
 constexpr Kind MakeKind()
 {
     using O = Ops<D>;
-    return pages::CodeBuiltKind({O::Build, O::Change, O::Refresh, O::Check, O::Derive, O::Generate, ResetMpwm});
+    return pages::CodeBuiltKind({O::Build, O::Change, O::Refresh, O::Check, O::Derive, O::Generate, ResetMpwm, O::Held});
 }
 
 }  // namespace mpwm_tz

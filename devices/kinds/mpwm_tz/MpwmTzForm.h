@@ -87,6 +87,9 @@ void DeriveMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& bloc
 void CalcMpwmCounts(const Layout& layout, RegImage& block, double hz);
 // CheckMpwm: the pins of every listed and enabled instance blamed on "GPIO-B", then its times.
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
+// The frequency, the duties and the trigger times typed, and what the counts give.
+void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, int instance,
+              HeldValues& out);
 // GenInitMpwm: Init_MPWM of one instance and the handlers its interrupts ask for.
 void GenerateMpwm(const Design& design, FamilyFrame& family, const RegImage& block, int instance);
 
@@ -114,6 +117,10 @@ struct Ops {
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckMpwm(D.layout, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveMpwm(D.layout, family, blockSpec); }
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateMpwm(D, family, b, n); }
+    static void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int n, HeldValues& out)
+    {
+        HeldMpwm(D.layout, family, blockSpec, b, n, out);
+    }
 };
 
 }  // namespace mpwm_tz

@@ -196,6 +196,22 @@ bool Timer30TimesWrong(const RegImage& b)
 
 bool Timer30DivisorUnset(const RegImage& b) { return b.word[kSource] < kSourceEc30 && DivisorUnset(b.word[kDivisor]); }
 
+void HeldTimer30Times(const RegImage& b, std::uint32_t source, const double (&sourcesHz)[2], HeldValues& out)
+{
+    static constexpr const char* kItems[] = {"Period (ms)", "A duty (ms)", "B duty (ms)",
+                                             "C duty (ms)", "Delay (ms)",  "Trigger (ms)"};
+    const bool internal = !Bit(b.word[kCtrl], kExtClockBit) && source < kSourceEc30;
+    const auto divisor = static_cast<std::int32_t>(b.word[kDivisor]);
+    const double own = internal ? sourcesHz[source] : 0.0;
+    const double other = internal ? sourcesHz[1 - source] : 0.0;
+    const std::string ifAbove = Advice({{divisor > 1, "a smaller divisor"}, {other > own, "a faster Clock source"}});
+    const std::string ifBelow =
+        Advice({{divisor < 4096, "a larger divisor"}, {other > 0 && other < own, "a slower Clock source"}});
+    const double tick = internal ? TickMs(b.value[kClock]) : 0.0;
+    for (std::size_t k = 0; k < std::size(kTimes); ++k)
+        out.push_back(HeldOf(b, kTimes[k].slots, kItems[k], tick, ifAbove, ifBelow));
+}
+
 std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& b)
 {
     std::uint32_t value = b.word[kOutput] | (kOutcrWriteKey << 16);

@@ -52,6 +52,10 @@ void FitTimer30(RegImage& block, double clockHz);
 bool Timer30TimesWrong(const RegImage& block);
 // A divisor below 1 while the clock source is below EC30: the timer divides nothing.
 bool Timer30DivisorUnset(const RegImage& block);
+// The six typed times fitted to counts of the timer clock, with the divisor or the other
+// internal "Clock source" that moves them; `source` is the one counted (2: EC30), `sourcesHz`
+// the clocks of sources 0 and 1.
+void HeldTimer30Times(const RegImage& block, std::uint32_t source, const double (&sourcesHz)[2], HeldValues& out);
 // Written into bits 31-16 of OUTCR with every value, as the register requires to accept it.
 inline constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
 // Word 8 with kOutcrWriteKey in bits 31-16 and the output-enable bit of each PWM output selected

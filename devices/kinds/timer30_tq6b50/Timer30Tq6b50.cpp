@@ -30,6 +30,11 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    HeldTimer30Times(b, b.word[kSource], {family.ClockHz({Clock::Mclk}), family.BlockClockHz(blockSpec)}, out);
+}
+
 constexpr const char* kHandler =
     "void TIMER30_Handler(void)\n"
     "{\n"
@@ -65,5 +70,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kTimer30Tq6b50 = CodeBuiltKind({Page::Build, Page::Change, Page::Refresh,
-                                           CheckTimes<Timer30TimesWrong, Timer30DivisorUnset>, Derive, Generate});
+const Kind kTimer30Tq6b50 =
+    CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<Timer30TimesWrong, Timer30DivisorUnset>, Derive,
+                   Generate, nullptr, Held});

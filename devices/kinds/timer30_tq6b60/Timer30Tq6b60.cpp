@@ -36,6 +36,11 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    HeldTimer30Times(b, SourceOf(b), {family.BlockClockHz(blockSpec), family.ClockHz({Clock::Pclk})}, out);
+}
+
 // The period and duties while the timer is not on its EC30 input; the delay and trigger are not
 // checked.
 bool TimesWrong(const RegImage& b) { return SourceOf(b) != kSourceEc30 && AnyTimeMarked(b, {kPeriod, 2, 3, 4}); }
@@ -175,7 +180,8 @@ template <const Timer30Code& C>
 constexpr Kind MakeTimer30()
 {
     return CodeBuiltKind(
-        {Page::Build, Page::Change, Page::Refresh, CheckTimes<TimesWrong, DivisorWrong>, Derive, Generate<C>});
+        {Page::Build, Page::Change, Page::Refresh, CheckTimes<TimesWrong, DivisorWrong>, Derive, Generate<C>, nullptr,
+         Held});
 }
 
 }  // namespace

@@ -53,7 +53,8 @@ template <const UsartLayout* L>
 constexpr Kind UsartLayoutKind(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
     using Ops = UsartOps<L>;
-    return pages::CodeBuiltKind({Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive, generate, Ops::Reset});
+    return pages::CodeBuiltKind(
+        {Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive, generate, Ops::Reset, Ops::Held});
 }
 
 // The kind of a form with its Init_USART1<n>.

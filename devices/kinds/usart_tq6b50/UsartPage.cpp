@@ -320,6 +320,28 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
     });
 }
 
+void HeldUsartRate(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
+                   HeldValues& out)
+{
+    // The divider of f counts from k (2, 3 in the SPI modes) to 4096, rounded to the nearest.
+    const bool spi = IsSpiMode(l, Mode(b));
+    const bool doubled = Bit(b.word[kCtrl2], 8);
+    const double f = family.BlockClockHz(blockSpec) / (spi ? 2 : doubled ? 8 : 16);
+    const double n = b.word[l.divisorWord] + 1.0;
+    const std::string clock = family.ClockSetting(blockSpec.clock);
+    const std::string ifAbove =
+        Advice({{!clock.empty(), "a slower " + clock}, {!spi && doubled, "UART x2 speed No"}});
+    const std::string ifBelow = Advice({{!clock.empty(), "a faster " + clock}, {!spi && !doubled, "UART x2 speed Yes"}});
+    if (l.integerRate) {
+        out.push_back(NearestRateHeld("Baudrate", static_cast<std::int32_t>(b.word[l.rate]), b.value[l.achieved], f, n,
+                                      spi ? 3 : 2, 4096, ifAbove, ifBelow));
+        return;
+    }
+    out.push_back(KeptIn(NearestRateHeld("Baudrate", RequestOf(b, TypedRate(l)), b.value[l.rate], f, n, spi ? 3 : 2,
+                                         4096, ifAbove, ifBelow),
+                         b, TypedRate(l)));
+}
+
 void DeriveUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double clock = family.BlockClockHz(blockSpec);

@@ -79,6 +79,11 @@ bool CheckUsarts(const UsartLayout& layout, FamilyFrame& family, const BlockSpec
 void ResetUsart(const UsartLayout& layout, RegImage& block);
 
 // The page operations, derived rate, check and defaults of a layout as a kind runs them.
+// The rate typed and the one the rounded divider gives at the bound clock, with the clock or the
+// double speed that moves it.
+void HeldUsartRate(const UsartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block,
+                   HeldValues& out);
+
 template <const UsartLayout* L>
 struct UsartOps {
     static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUsartPage(*L, grid, b); }
@@ -95,6 +100,10 @@ struct UsartOps {
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUsarts(*L, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec);
     static void Reset(RegImage& b, int) { ResetUsart(*L, b); }
+    static void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+    {
+        HeldUsartRate(*L, family, blockSpec, b, out);
+    }
 };
 
 // Every block on the clock the family binds them to.

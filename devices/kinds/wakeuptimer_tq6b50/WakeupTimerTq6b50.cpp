@@ -66,6 +66,15 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+// 2 to 65536 ticks of the clock / 32, and never below 0.15 ms: past those a clock moves it.
+void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+{
+    const std::string clock = family.ClockSetting(blockSpec.clock);
+    const bool floor = RequestOf(b, kPeriodTyped) < kMinPeriodMs;
+    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(family.BlockClockHz(blockSpec) * 0.03125),
+                         AdviceOr("", "a faster", floor ? std::string() : clock), AdviceOr("", "a slower", clock)));
+}
+
 // A period kept negated for want of a clock, or none: the generated comment would read "Error".
 bool TimeWrong(const RegImage& b) { return !Computed(b.value[kPeriod]); }
 
@@ -109,6 +118,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 }  // namespace
 
 const Kind kWakeupTimerTq6b50 =
-    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandler>, Reset});
+    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandler>, Reset, Held});
 const Kind kWakeupTimerTq6w90 =
-    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandlerLineEnd>, Reset});
+    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandlerLineEnd>, Reset, Held});

@@ -41,5 +41,8 @@ double WdtClock(const RegImage& block, double sourceHz);
 // The watchdog clock into value[6]; the period fitted from its request (frame/FitRequest.h) to
 // 2 to 2^24 ticks of it (a tie up), or, without a clock, kept negated.
 void FitWdtPeriod(RegImage& block, double clockHz);
+// The period typed, fitted to 2 to 2^24 ticks, with the divisor or the other "Clock source" that
+// moves it; `sourcesHz` are the clocks of sources 0 and 1.
+void HeldWdtPeriod(const RegImage& block, const double (&sourcesHz)[2], HeldValues& out);
 
 }  // namespace wdt_tq6b50
