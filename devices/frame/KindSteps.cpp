@@ -242,14 +242,24 @@ double EndStep(double achieved) { return 2e-5 * achieved; }
 
 }  // namespace
 
+HeldValue TruncatedRateHeld(const char* item, double typed, double achieved, double clockHz, double divider, double unit,
+                            double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
+{
+    const bool faster = typed > achieved;
+    double step = 0.0;
+    if ((faster && divider <= minDivider) || (!faster && divider >= maxDivider))
+        step = EndStep(achieved);
+    else
+        step = 2 * DividerStep(clockHz, divider, unit);
+    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
+}
+
 HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
                              double achieved, std::string ifAbove, std::string ifBelow, std::uint32_t largestWhole)
 {
     const double divisor = whole + fraction / 256.0;
-    const bool fastest = whole == 1 && fraction == 0 && typed > achieved;
-    const bool slowest = whole == largestWhole && fraction == 255 && typed < achieved;
-    const double step = fastest || slowest ? EndStep(achieved) : 2 * DividerStep(achieved * divisor, divisor, 1.0 / 256);
-    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
+    return TruncatedRateHeld(item, typed, achieved, achieved * divisor, divisor, 1.0 / 256, 1, largestWhole + 255.0 / 256,
+                             std::move(ifAbove), std::move(ifBelow));
 }
 
 HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,

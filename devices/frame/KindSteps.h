@@ -160,9 +160,14 @@ struct FractionalDivisor {
 // above the clock gives 1. A clock that is 0, negative or not finite, or a rate that is not a
 // number, gives 0 / 0 and an achieved rate of 0; nothing is divided by zero.
 FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
-// The HeldValue of a rate FractionalBaudDivisor fitted to `whole` + `fraction`/256, giving
-// `achieved`: twice the 1/256 step there, as the fit truncates; at the fastest divisor (1) or the
-// slowest (`largestWhole` + 255/256) a rate beyond what it gives is held.
+// The HeldValue of a rate a fit gave by truncating the divider of `clockHz` to a multiple of
+// `unit` (1, or 1/256), from `minDivider` to `maxDivider`: never slower than asked, it lies within
+// one step of the rate typed (twice the step is passed); at an end of the range, with no divider
+// on that side, a rate beyond what that end gives (by more than 10 millionths) is held.
+HeldValue TruncatedRateHeld(const char* item, double typed, double achieved, double clockHz, double divider, double unit,
+                            double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow);
+// The TruncatedRateHeld of a rate FractionalBaudDivisor fitted to `whole` + `fraction`/256,
+// giving `achieved`, from 1 to `largestWhole` + 255/256.
 HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
                              double achieved, std::string ifAbove, std::string ifBelow,
                              std::uint32_t largestWhole = 65535);

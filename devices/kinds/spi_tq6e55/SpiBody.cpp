@@ -107,6 +107,16 @@ bool CheckSpis(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockS
         [&form](const RegImage& b) { return b.value[kRequested] < 0 || !Computed(b.value[form.achieved]); });
 }
 
+void HeldSpiRate(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
+                 HeldValues& out)
+{
+    const std::string pclk = family.ClockSetting(blockSpec.clock);
+    out.push_back(TruncatedRateHeld("Baudrate", b.value[kRequested], b.value[form.achieved],
+                                    family.BlockClockHz(blockSpec) / 2, Field(b.word[kDivisor], 0, 10) + 1.0, 1, 1, 1023,
+                                    Advice({{!pclk.empty(), "a slower " + pclk}}),
+                                    Advice({{!pclk.empty(), "a faster " + pclk}})));
+}
+
 void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& b, int n)
 {
     const std::uint32_t w0 = b.word[kCtrl], w1 = b.word[kDataCtrl];

@@ -32,6 +32,9 @@ void DeriveSpiDivisor(const SpiForm& form, RegImage& block, double pclkHz);
 // of a clock, or no achieved rate (the "Error" the code would carry), as "Time setting is wrong"
 // blaming "Clock".
 bool CheckSpis(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec);
+// The rate requested and the one the truncated divider N of PCLK / 2 gives, with PCLK to set.
+void HeldSpiRate(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block,
+                 HeldValues& out);
 void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& block, int instance);
 // The divisor field starts at 2; the requested rate at 0.
 void ResetSpi(RegImage& block, int instance);
@@ -57,6 +60,9 @@ constexpr Kind SpiKind(bool reset = true)
     };
     k.generate = [](FamilyFrame& family, const RegImage& b, int n) { WriteSpiInit(family, *F, b, n); };
     k.reset = reset ? ResetSpi : nullptr;
+    k.held = [](FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out) {
+        HeldSpiRate(*F, family, blockSpec, b, out);
+    };
     return k;
 }
 
