@@ -17,6 +17,12 @@ bool IsNumber(const std::string& text)
     return ScanDouble(text, value) && std::isfinite(value);
 }
 
+// What a number item shows in place of a number it could not compute.
+bool ShowsNoNumber(const std::string& text)
+{
+    return text == "Error" || text == "Stop" || text == "inf" || text == "-inf" || text == "nan" || text == "-nan";
+}
+
 bool IsHexFormat(const char* format)
 {
     const std::string f = format ? format : "";
@@ -55,9 +61,17 @@ std::optional<StatedRange> RecordStatedRange(const PropDesc& rec)
     return ItemStatedRange(rec.name ? rec.name : "", Help(rec));
 }
 
+// The largest value a field without a range of its own holds: what its bits and the width of
+// its scan format hold.
+std::uint32_t FieldLargest(const PropDesc& rec)
+{
+    const std::uint32_t bits = rec.width >= 1 && rec.width <= 31 ? (1u << rec.width) - 1 : 0xFFFFFFFFu;
+    return std::min(bits, ScanLargest(rec.text[1]));
+}
+
 // A field with a range of its own takes that range: it is the register's, and a help may state
 // less ("(0 ~3)" over a field that holds 0 to 6) or more ("0x001 to 0xFFF" over 0 to 4094).
-// A field without one takes the range the item states.
+// A field without one takes the range the item states, within what its bits hold.
 std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
 {
     const bool hex = IsHexFormat(rec.text[1]);
@@ -65,7 +79,8 @@ std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
     const std::optional<IntFieldEdit> read = ReadIntField(rec, text);
     std::optional<StatedRange> stated = rec.count == 0 ? RecordStatedRange(rec) : std::nullopt;
     double low = rec.min;
-    double high = rec.count == 0 ? 4294967295.0 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
+    double high = rec.count == 0 ? static_cast<double>(FieldLargest(rec))
+                                 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
     if (stated && std::max(low, std::ceil(stated->low)) <= std::min(high, std::floor(stated->high))) {
         low = std::max(low, std::ceil(stated->low));
         high = std::min(high, std::floor(stated->high));
@@ -74,7 +89,7 @@ std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
     }
     if (read && read->inRange && InStatedRange(stated, read->value))
         return {};
-    if (rec.count == 0 && !stated)
+    if (rec.count == 0 && !stated && FieldLargest(rec) == 0xFFFFFFFFu)
         return Sprintf("%s takes %s.", rec.name ? rec.name : "", kind);
     const char* bound = hex ? "%X" : "%u";
     return Sprintf("%s takes %s from %s to %s.", rec.name ? rec.name : "", kind,
@@ -115,7 +130,9 @@ std::optional<IntFieldEdit> ReadIntField(const PropDesc& rec, const std::string&
     std::uint32_t v = 0;
     if (!rec.text[1] || !ScanInteger(text, rec.text[1], v))
         return std::nullopt;
-    return IntFieldEdit{v, rec.count == 0 || (v >= rec.min && std::uint64_t{v} - rec.min < std::uint64_t{rec.count})};
+    const bool inRange = rec.count == 0 ? v <= FieldLargest(rec)
+                                        : v >= rec.min && std::uint64_t{v} - rec.min < std::uint64_t{rec.count};
+    return IntFieldEdit{v, inRange};
 }
 
 std::string EditRefusal(const Property& property, const std::string& text)
@@ -124,9 +141,10 @@ std::string EditRefusal(const Property& property, const std::string& text)
         return {};
     if (property.acceptance())
         return property.acceptance()(text);
-    // A number item of a page built in code: a text that is no number would leave the value,
-    // and one outside the range the item states would be held to it or taken as it is.
-    if (!IsNumber(property.valueText()))
+    // A number item of a page built in code (one showing a number, or what stands for one it
+    // could not compute): a text that is no number would leave the value, and one outside the
+    // range the item states would be held to it or taken as it is.
+    if (!IsNumber(property.valueText()) && !ShowsNoNumber(property.valueText()))
         return {};
     return NumberRefusal(property.name(), property.description(), text);
 }
@@ -157,11 +175,15 @@ Property::Acceptance AnyNumberAcceptance(const std::string& name)
     return [name](const std::string& text) { return IsNumber(text) ? std::string() : Sprintf("%s takes a number.", name); };
 }
 
-Property::Acceptance HexAcceptance(const std::string& name)
+Property::Acceptance HexAcceptance(const std::string& name, std::uint32_t largest)
 {
-    return [name](const std::string& text) {
+    return [name, largest](const std::string& text) {
         std::uint32_t v = 0;
-        return ScanInteger(text, "%x", v) ? std::string() : Sprintf("%s takes a hexadecimal number.", name);
+        if (ScanInteger(text, "%x", v) && v <= largest)
+            return std::string();
+        if (largest == 0xFFFFFFFFu)
+            return Sprintf("%s takes a hexadecimal number.", name);
+        return Sprintf("%s takes a hexadecimal number from 0 to %X.", name, largest);
     };
 }
 

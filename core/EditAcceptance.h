@@ -35,8 +35,9 @@ Property::Acceptance NumberAcceptance(const std::string& name, const std::string
 Property::Acceptance AnyNumberAcceptance(const std::string& name);
 
 // The acceptance of a hexadecimal item of a page built in code: a number its edit reads as
-// hexadecimal ("FF", "ff", "0xFF"), whatever digit it starts with.
-Property::Acceptance HexAcceptance(const std::string& name);
+// hexadecimal ("FF", "ff", "0xFF"), whatever digit it starts with, the whole text of it, up to
+// `largest` (what its field holds; an item whose edit holds a larger number to its end takes any).
+Property::Acceptance HexAcceptance(const std::string& name, std::uint32_t largest = 0xFFFFFFFFu);
 
 // The acceptance of a field engine item: a number in the field's base, inside the field's range
 // for an integer (the stated range for a field without one), above 0 and inside the stated
@@ -44,7 +45,8 @@ Property::Acceptance HexAcceptance(const std::string& name);
 Property::Acceptance FieldAcceptance(const PropDesc& record);
 
 // What an integer field's edit reads: the value in the field's scan format, and whether it lies
-// in the field's range (always, for a field without a count). Empty when the text does not read.
+// in the field's range (for a field without a count, what its bits and its format's width hold).
+// Empty when the text does not read as a whole.
 struct IntFieldEdit {
     std::uint32_t value;
     bool inRange;

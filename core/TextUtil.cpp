@@ -208,11 +208,25 @@ bool ReadLine(std::FILE* file, std::string& line, bool* hadNewline)
     return true;
 }
 
+namespace {
+
+// Whether nothing but blanks follows `pos`.
+bool OnlyBlanksFrom(std::string_view text, std::size_t pos)
+{
+    for (; pos < text.size(); ++pos)
+        if (!IsBlank(text[pos]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
 bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& value)
 {
     const IntConversion conv = ParseIntFormat(scanFormat);
     if (!conv.valid)
         return false;
+    const std::string_view whole = text;
     std::size_t pos = MatchLiteral(text, conv.literal);
     if (pos == std::string_view::npos)
         return false;
@@ -241,11 +255,25 @@ bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& v
         acc = acc > kLimit ? std::numeric_limits<std::uint64_t>::max()
                            : acc * static_cast<unsigned>(base) + static_cast<unsigned>(DigitValue(text[pos]));
     }
-    if (!anyDigit)
+    if (!anyDigit || !OnlyBlanksFrom(whole, pos))
         return false;
     const std::uint64_t result = negative ? (~acc + 1) : acc;
     value = static_cast<std::uint32_t>(result);
     return true;
+}
+
+std::uint32_t ScanLargest(const char* scanFormat)
+{
+    const IntConversion conv = ParseIntFormat(scanFormat);
+    if (!conv.valid)
+        return 0;
+    if (conv.width == 0)
+        return std::numeric_limits<std::uint32_t>::max();
+    const std::uint64_t base = conv.base == 16 ? 16 : conv.base == 8 ? 8 : 10;
+    std::uint64_t largest = 1;
+    for (std::size_t i = 0; i < conv.width && largest <= std::numeric_limits<std::uint32_t>::max(); ++i)
+        largest *= base;
+    return static_cast<std::uint32_t>(std::min<std::uint64_t>(largest - 1, std::numeric_limits<std::uint32_t>::max()));
 }
 
 bool ScanDecimalInt(std::string_view text, int& value, std::size_t* used)
@@ -284,7 +312,8 @@ bool ScanDouble(std::string_view text, double& value)
     const char* first = text.data() + pos;
     const char* last = text.data() + text.size();
     const auto [ptr, ec] = std::from_chars(first, last, parsed, std::chars_format::general);
-    if (ec != std::errc() || ptr == first || !std::isfinite(parsed))
+    if (ec != std::errc() || ptr == first || !std::isfinite(parsed) ||
+        !OnlyBlanksFrom(text, static_cast<std::size_t>(ptr - text.data())))
         return false;
     value = parsed;
     return true;

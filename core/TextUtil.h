@@ -119,13 +119,18 @@ std::string Sprintf(const char* format, const Args&... args)
 
 // Reads an integer the way sscanf would with `scanFormat` ("%d", "%u", "%x", "%X", "%i",
 // "%ld", "%4x", ...): leading blanks skipped, digits in the format's base, at most the format's
-// width of characters after the blanks, trailing text ignored.
-// False when no digit could be read; the value is then untouched.
+// width of characters after the blanks. The whole text must be the number: only blanks may
+// follow it ("12abc", "1.5" and "0x" read as nothing).
+// False when no number could be read; the value is then untouched.
 bool ScanInteger(std::string_view text, const char* scanFormat, std::uint32_t& value);
+// The largest number `scanFormat` can read in its width of characters ("%3x": 0xFFF), the 32-bit
+// range for a format without a width; 0 for a format that reads no integer.
+std::uint32_t ScanLargest(const char* scanFormat);
 // Reads a decimal int as "%d" does into an int: blanks skipped, an optional sign, digits, the
 // rest ignored; a value beyond the int range is held at its ends. False when no digit could be
 // read; the value is then untouched. `used`, when given, gets the number of characters read.
 bool ScanDecimalInt(std::string_view text, int& value, std::size_t* used = nullptr);
-// Reads a decimal floating-point number in the "C" locale ("%lf", "%f", "%g").
-// False when no number could be read, or it is not finite; the value is then untouched.
+// Reads a decimal floating-point number in the "C" locale ("%lf", "%f", "%g"); only blanks may
+// follow it. False when no number could be read, it is not finite or other text follows; the
+// value is then untouched.
 bool ScanDouble(std::string_view text, double& value);

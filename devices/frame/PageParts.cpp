@@ -52,10 +52,10 @@ void PageBuilder::Text(const char* name, const std::string& value, const char* d
         AddText(group_.get(), name, value, description, enabled);
 }
 
-void PageBuilder::Hex(const char* name, const std::string& value, const char* description)
+void PageBuilder::Hex(const char* name, const std::string& value, const char* description, std::uint32_t largest)
 {
     if (group_)
-        AddText(group_.get(), name, value, description, true)->setAcceptance(HexAcceptance(name));
+        AddText(group_.get(), name, value, description, true)->setAcceptance(HexAcceptance(name, largest));
 }
 
 void PageBuilder::Number(const char* name, const char* description, bool enabled)

@@ -34,8 +34,10 @@ public:
     // One of the ten two-state pairs; `on` picks the second text.
     void TwoState(const char* name, int pair, bool on);
     void Text(const char* name, const std::string& value, const char* description, bool enabled = true);
-    // A text item whose edit reads the value as hexadecimal, and takes what reads so.
-    void Hex(const char* name, const std::string& value, const char* description);
+    // A text item whose edit reads the value as hexadecimal, and takes what reads so up to
+    // `largest`, what its field holds (an item whose edit holds a larger number to its end
+    // leaves it at its default: any).
+    void Hex(const char* name, const std::string& value, const char* description, std::uint32_t largest = 0xFFFFFFFFu);
     // A text item starting at 0.0 shown as "%.6lf", which the refresh fills.
     void Number(const char* name, const char* description, bool enabled = true);
 

@@ -94,7 +94,8 @@ TEST(TextUtil, ReadLineTakesWholeLinesAndWindowsLineEnds)
     EXPECT_FALSE(ReadLine(nullptr, line));
 }
 
-TEST(TextUtil, ScanIntegerReadsLikeScanf)
+// As scanf reads a number, but the whole text must be it: only blanks may follow.
+TEST(TextUtil, ScanIntegerReadsLikeScanfTheWholeText)
 {
     struct Case {
         const char* text;
@@ -105,11 +106,18 @@ TEST(TextUtil, ScanIntegerReadsLikeScanf)
     const std::vector<Case> cases = {
         {"123", "%d", true, 123},
         {"  -1", "%d", true, 0xFFFFFFFFu},
-        {"+7ms", "%d", true, 7},
+        {"+7ms", "%d", false, 42},
+        {"12abc", "%d", false, 42},
+        {"1.5", "%d", false, 42},
+        {" 12 \t", "%d", true, 12},
         {"4294967295", "%u", true, 0xFFFFFFFFu},
         {"ff", "%x", true, 0xFF},
         {"0x1A", "%X", true, 0x1A},
-        {"0xg", "%x", true, 0},          // the "0" is read, as scanf reads it
+        {"0xg", "%x", false, 42},
+        {"0x", "%x", false, 42},
+        {"FFG", "%x", false, 42},
+        {"1F", "%4x", true, 0x1F},
+        {"12345", "%4x", false, 42},     // wider than the format reads
         {"7F", "%lx", true, 0x7F},
         {"0x10", "%i", true, 16},
         {"010", "%i", true, 8},
@@ -165,9 +173,10 @@ TEST(TextUtil, ScanDoubleReadsFiniteNumbersOnly)
         double value;
     };
     const std::vector<Case> cases = {
-        {"1.5", true, 1.5},       {"  -0.25kHz", true, -0.25}, {"+3e2", true, 300.0}, {"32768", true, 32768.0},
+        {"1.5", true, 1.5},       {"  -0.25 ", true, -0.25},   {"+3e2", true, 300.0}, {"32768", true, 32768.0},
         {".5", true, 0.5},        {"", false, 9.0},            {"abc", false, 9.0},   {"inf", false, 9.0},
-        {"nan", false, 9.0},      {"1e999", false, 9.0},       {"+-1", false, 9.0},   {"1,5", true, 1.0},
+        {"nan", false, 9.0},      {"1e999", false, 9.0},       {"+-1", false, 9.0},   {"1,5", false, 9.0},
+        {"-0.25kHz", false, 9.0}, {"12abc", false, 9.0},       {"48.4.1", false, 9.0},
     };
     for (const Case& c : cases) {
         double v = 9.0;

@@ -73,7 +73,9 @@ struct Bounds {
 };
 std::optional<Bounds> NamedBounds(const std::string& refusal)
 {
-    static const std::regex kBounds(R"((from|above) ([0-9A-Fa-f.]+) (?:up )?to ([0-9A-Fa-f.]+))");
+    // A bound ends before the sentence's full stop.
+    static const std::regex kBounds(
+        R"((from|above) ([0-9A-Fa-f]+(?:\.[0-9A-Fa-f]+)?) (?:up )?to ([0-9A-Fa-f]+(?:\.[0-9A-Fa-f]+)?))");
     std::smatch m;
     if (!std::regex_search(refusal, m, kBounds))
         return std::nullopt;

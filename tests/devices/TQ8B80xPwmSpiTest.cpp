@@ -405,8 +405,9 @@ TEST(TQ8B80xPwmSpi, SpiEdits)
     };
     const Case cases[] = {
         {"Delay reg.", "Start length", "1F", 6, 0x87F, "0x1F"},
-        {"Delay reg.", "Start length", "20", 6, 0x860, "0x00"},  // the low 5 bits
-        {"Delay reg.", "Start length", "100", 6, 0x87F, "0x1F"},  // over 0xFF
+        // Past what the 5-bit field holds: refused, the length kept.
+        {"Delay reg.", "Start length", "20", 6, 0x866, "0x06"},
+        {"Delay reg.", "Start length", "100", 6, 0x866, "0x06"},
         {"Delay reg.", "Start length", "0x05", 6, 0x865, "0x05"},
         {"Delay reg.", "Start length", "zz", 6, 0x866, "0x06"},
         {"Delay reg.", "Burst length", "1F", 6, 0xBE6, "0x1F"},
@@ -547,7 +548,7 @@ TEST(TQ8B80xPwmSpi, GeneratedConfiguredProject)
                                      {"Baudrate, Enable", "Enable SPI", "Yes"},
                                      {"Delay reg.", "Start length", "1F"},
                                      {"Delay reg.", "Burst length", "2"},
-                                     {"Delay reg.", "Stop length", "100"}}));
+                                     {"Delay reg.", "Stop length", "1F"}}));
     for (const char* entry : {"WDT", "FreeRunTimer", "ADC", "PWM0", "PWM5", "SPI1"})
         EnableEntry(*s.dev, entry);
     ExpectKindsGolden(GenerateKinds(*s.dev, dir), dir, "Peripherals_set");

@@ -3,6 +3,8 @@
 // and USART pages.
 #include <gtest/gtest.h>
 
+#include "EditAcceptance.h"
+
 #include <cstring>
 
 #include "Tq6b50Fixture.h"
@@ -390,13 +392,18 @@ TEST(Tq6e55Family, EditsOfTheSpiCrcAndDmaPages)
         {"DMAC1", "Peripheral address reg. (HEX)", "PERI_BASE", "5000", "DMAC", 1, 2, 0x5000001F},
         {"DMAC1", "Controller reg.", "PERSEL", "USART12 TX", "DMAC", 1, 0, 20u << 8},
         {"DMAC1", "Controller reg.", "TRANSCNT", "1A", "DMAC", 1, 0, (0x1Au << 16) | (20u << 8)},
-        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "12345", "DMAC", 1, 3, 0x123},  // three digits read
+        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "123", "DMAC", 1, 3, 0x123},
+        // Wider than its three digits: refused, the field kept.
+        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "12345", "DMAC", 1, 3, 0x123},
     };
     for (const Row& r : rows) {
         Select(*dev, ctx.grid, r.entry);
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
         EXPECT_EQ(dev->Block(r.block, r.instance)->word[r.word], r.expected) << r.entry << " " << r.item;
     }
+    const Property* mar = ctx.grid.findItem("Memory address reg. (HEX)", "MAR_OFS");
+    ASSERT_NE(mar, nullptr);
+    EXPECT_EQ(EditRefusal(*mar, "12345"), "MAR_OFS takes a hexadecimal number from 0 to FFF.");
     EXPECT_EQ(dev->Block("DMAC", 0)->word[1], 0u);  // the other channel keeps its block
     EXPECT_EQ(Value(ctx.grid, "Peripheral address reg. (HEX)", "PERI_BASE"), "4000");
     EXPECT_EQ(Value(ctx.grid, "Controller reg.", "TRANSCNT"), "01A");

@@ -250,12 +250,13 @@ TEST(TzAdc, HexItemsTakeHexadecimalTexts)
         const char* entry;
         const char* group;
         const char* item;
+        const char* range;
     };
     const Row rows[] = {
-        {k6136, "ADC0", "CH. compare reg.", "COMP hex"},
-        {k2072, "ADC1", "Mode reg.", "Sampling count"},
-        {k6136, "MPWM1", "Dead time reg.", "Timer"},
-        {k4472, "MPWM", "Dead time reg.", "Timer"},
+        {k6136, "ADC0", "CH. compare reg.", "COMP hex", " from 0 to FFF"},
+        {k2072, "ADC1", "Mode reg.", "Sampling count", ""},
+        {k6136, "MPWM1", "Dead time reg.", "Timer", ""},
+        {k4472, "MPWM", "Dead time reg.", "Timer", ""},
     };
     for (const Row& r : rows) {
         HeadlessContext ctx;
@@ -264,7 +265,10 @@ TEST(TzAdc, HexItemsTakeHexadecimalTexts)
         ASSERT_NE(item, nullptr) << r.item;
         for (const char* text : {"abc", "FF", "0x1f", "7"})
             EXPECT_EQ(EditRefusal(*item, text), "") << r.item << " " << text;
-        EXPECT_EQ(EditRefusal(*item, "ghi"), std::string(r.item) + " takes a hexadecimal number.") << r.item;
+        // An item whose edit holds a larger number to its end takes any; one whose field would cut
+        // it names what the field holds.
+        EXPECT_EQ(EditRefusal(*item, "ghi"), std::string(r.item) + " takes a hexadecimal number" + r.range + ".")
+            << r.item;
     }
 }
 

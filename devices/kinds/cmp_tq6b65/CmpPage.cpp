@@ -123,7 +123,7 @@ bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b, in
     page.Choice("Reference", references, Reference(b), "Select Reference");
     page.Choice("Input", inputNames, Input(b), "Select Input");
     page.Group("Debounce reg.");
-    page.Hex("Base count hex", BaseCountText(family), "Specifies Debounce time base counter value");
+    page.Hex("Base count hex", BaseCountText(family), "Specifies Debounce time base counter value", 0xFFFF);
     page.Text("Shift (0~15)", Sprintf("%d", Shift(b)), "Specifies offset value");
     page.Group("Interrupt reg.");
     page.TwoState("Interrupt", kPairDisableEnable, InterruptEnabled(b));

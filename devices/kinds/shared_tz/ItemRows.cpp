@@ -73,7 +73,11 @@ void AddItem(Property* group, const Item& item, const RegImage& b, int offset)
         break;
     }
     case ItemKind::Hex: {
-        AddText(group, item.name, ItemText(item, b, offset, false), item.help)->setAcceptance(HexAcceptance(item.name));
+        // An item that holds a larger number to its largest takes any; one without takes what its
+        // field holds.
+        const std::uint32_t field = item.width >= 32 ? 0xFFFFFFFFu : (1u << item.width) - 1;
+        AddText(group, item.name, ItemText(item, b, offset, false), item.help)
+            ->setAcceptance(HexAcceptance(item.name, item.max == 0xFFFFFFFFu ? field : 0xFFFFFFFFu));
         break;
     }
     case ItemKind::Number: AddText(group, item.name, ItemText(item, b, offset, false), item.help); break;

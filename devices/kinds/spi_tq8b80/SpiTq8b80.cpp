@@ -68,7 +68,7 @@ bool BuildSpiGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group("Delay reg.");
     for (const DelayItem& d : kDelayItems)
-        page.Hex(d.item, DelayText(b, d), "Specifies delay length value");
+        page.Hex(d.item, DelayText(b, d), "Specifies delay length value", 0x1F);
     return true;
 }
 
@@ -187,9 +187,9 @@ void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, 3
 bool ReadDelayLength(const std::string& text, std::uint32_t& length)
 {
     std::uint32_t read = 0;
-    if (!ScanInteger(text, "%x", read))
+    if (!ScanInteger(text, "%x", read) || read > 0x1F)
         return false;
-    length = read > 0xFF ? 31 : read & 0x1Fu;
+    length = read;
     return true;
 }
 
