@@ -8,6 +8,7 @@
 #include "CDev_Parent.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
+#include "frame/TimerFit.h"
 
 // ---- The check loop ---------------------------------------------------------------------------
 
@@ -170,7 +171,7 @@ bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values)
     return false;
 }
 
-void MarkTimeWrong(double& time)
+void MarkWithoutClock(double& time)
 {
     if (!std::isfinite(time) || time == 0)
         time = kNoClockMark;
@@ -178,7 +179,7 @@ void MarkTimeWrong(double& time)
         time = -time;
 }
 
-void KeepNegated(double& value)
+void MarkShareWithoutClock(double& value)
 {
     if (!std::isfinite(value))
         value = 0.0;
@@ -188,9 +189,9 @@ void KeepNegated(double& value)
 
 bool KeptWithoutClock(double hz, double& time)
 {
-    if (hz > 0 && std::isfinite(hz))
+    if (CountingClock(hz) > 0)
         return false;
-    MarkTimeWrong(time);
+    MarkWithoutClock(time);
     return true;
 }
 

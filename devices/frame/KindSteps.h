@@ -114,14 +114,14 @@ bool AnyTimeMarked(const RegImage& block, std::initializer_list<int> values);
 // without a clock: below 0, so that the page shows "Error" and the check reports it, and so
 // small that the first fit with a clock holds it to its least, as from 0.
 inline constexpr double kNoClockMark = -1e-9;
-// A time the clocks cannot give is kept negated (0 and no number as kNoClockMark), so the page
+// A time or rate no clock gives is kept negated (0 and no number as kNoClockMark), so the page
 // shows "Error" and the check reports it until a clock comes.
-void MarkTimeWrong(double& time);
-// An entry that is no time of its own (a share of a period, a point within it) is kept negated
-// without a clock; one of 0 stays 0 and one of no number becomes 0: the period marked beside it
-// is what the check tells.
-void KeepNegated(double& value);
-// Without a clock that can drive a counter (above 0 and finite) `time` is marked wrong and
+void MarkWithoutClock(double& time);
+// The same for an entry that is no time of its own (a share of a period, a point within it):
+// one of 0 stays 0 and one of no number becomes 0; the period marked beside it is what the
+// check tells.
+void MarkShareWithoutClock(double& value);
+// Without a clock a counter can count (CountingClock) `time` is marked (MarkWithoutClock) and
 // nothing is fitted; true when that is the case.
 bool KeptWithoutClock(double hz, double& time);
 

@@ -31,12 +31,12 @@ void SetCount(RegImage& b, int word, std::uint32_t count) { SetField(b.word[word
 // the check reports the stopped clock whatever the frequency entry.
 void KeepWithoutClock(const Layout& layout, RegImage& b)
 {
-    KeepNegated(b.value[layout.frequency]);
+    MarkShareWithoutClock(b.value[layout.frequency]);
     for (int k = kFirstDuty; k < kFirstDuty + kDuties; ++k)
-        KeepNegated(b.value[k]);
+        MarkShareWithoutClock(b.value[k]);
     for (int i = 0; i < kTriggers; ++i)
-        KeepNegated(b.value[layout.firstTrigger + i]);
-    tz::MarkedWithoutClock(0.0, b.value[kPeriod]);
+        MarkShareWithoutClock(b.value[layout.firstTrigger + i]);
+    MarkWithoutClock(b.value[kPeriod]);
 }
 
 }  // namespace

@@ -299,7 +299,7 @@ void FitChannel(RegImage& b, double hz)
         SetField(b.word[kPeriodCount], 0, 16, *count);
     double& d = b.value[kDuty];
     const double tick = TickMs(hz);
-    if (KeptWithoutClock(tick > 0 ? hz : 0.0, d))
+    if (KeptWithoutClock(hz, d))
         return;
     d = std::min(std::isnan(d) ? 0.0 : std::fabs(d), 100.0);
     const double period = b.value[kPeriod];

@@ -17,7 +17,7 @@ using pages::SetField;
 std::optional<std::uint32_t> FitTicks(double& t, double hz, double minTicks, double maxTicks)
 {
     const double tick = TickMs(hz);
-    if (KeptWithoutClock(tick > 0 ? hz : 0.0, t))
+    if (KeptWithoutClock(hz, t))
         return std::nullopt;
     const std::uint32_t below = NearestCount(std::fabs(t) - tick, tick, minTicks - 1, maxTicks - 1);
     t = (below + 1.0) * tick;

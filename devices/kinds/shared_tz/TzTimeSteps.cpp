@@ -10,12 +10,9 @@
 
 namespace tz {
 
-
-bool MarkedWithoutClock(double hz, double& value) { return KeptWithoutClock(CountingClock(hz), value); }
-
 std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie)
 {
-    if (MarkedWithoutClock(hz, ms))
+    if (KeptWithoutClock(hz, ms))
         return 0;
     const double tick = 1000.0 / hz;
     const double magnitude = std::fabs(ms);

@@ -1,6 +1,6 @@
 // Steps the TZ kinds share: the fit of a time to counter ticks that the timers' TimeToCount, the
-// watchdog and the free-run timer follow, the mark of a time or rate that no clock can give, and
-// the interrupt-enable and interrupt controller lines of their Init_ functions.
+// watchdog and the free-run timer follow, and the interrupt-enable and interrupt controller lines
+// of their Init_ functions.
 #pragma once
 
 #include <cstdint>
@@ -11,12 +11,8 @@
 
 namespace tz {
 
-// Without a clock that counts (CountingClock) `value` is marked wrong (MarkTimeWrong) and true
-// is returned: nothing is fitted. With a clock nothing changes and false is returned.
-bool MarkedWithoutClock(double hz, double& value);
-
 // The count of ticks of `hz` nearest to the time `ms` (its magnitude, held to 2 .. maxTicks
-// ticks); `ms` becomes the realised time. 0 without a clock (MarkedWithoutClock), the count
+// ticks); `ms` becomes the realised time. 0 without a clock (KeptWithoutClock), the count
 // then being left to the caller as it was. The timers and the watchdog take the larger of two
 // counts as near, the free-run timer the smaller.
 std::uint32_t FitTicks(double& ms, double hz, double maxTicks, Tie tie = Tie::Up);

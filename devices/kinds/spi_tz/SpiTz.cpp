@@ -185,7 +185,7 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         // The rate and BR share index 4.
         FitFromRequest(b, kTyped, [&] {
-            if (!tz::MarkedWithoutClock(clock, b.value[kRate]))
+            if (!KeptWithoutClock(clock, b.value[kRate]))
                 FitRateDivider(b, kRate, 16, clock, kMinDivider, kMaxDivider);
         });
     }

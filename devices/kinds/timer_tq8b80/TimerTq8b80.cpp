@@ -229,10 +229,10 @@ void FitTimerCount(RegImage& b, int i, double f)
         t = 0.0;
         return;
     }
-    // A clock so slow that its tick has no finite length cannot count a time either.
-    const double tick = 1000.0 / f;
-    if (KeptWithoutClock(std::isfinite(tick) ? f : 0.0, t))
+    // A clock so slow that its tick has no finite length counts no time either.
+    if (KeptWithoutClock(f, t))
         return;
+    const double tick = 1000.0 / f;
     const std::uint32_t c = NearestCount(std::fabs(t), tick, 2, 65536);
     SetField(word, 0, 16, c - 1);
     t = c * tick;

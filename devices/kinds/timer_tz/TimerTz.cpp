@@ -231,7 +231,7 @@ void DeriveTimers(FamilyFrame& family, const BlockSpec& blockSpec)
                 else if (input > 0)
                     b.value[i] = 0.0;
                 else
-                    tz::MarkedWithoutClock(0.0, b.value[i]);
+                    MarkWithoutClock(b.value[i]);
             });
         }
     }

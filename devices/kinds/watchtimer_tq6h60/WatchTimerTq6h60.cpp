@@ -58,7 +58,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         b.value[4] = f;
         double& interval = b.value[7];
         if (!(f > 0) || !std::isfinite(f)) {
-            MarkTimeWrong(interval);
+            MarkWithoutClock(interval);
             continue;
         }
         const std::uint32_t select = CDev_Parent::GetFieldValue(b, kFields, kInterval);

@@ -78,7 +78,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             requested = 0.0;
         const double f = CountClock(family, blockSpec, b);
         if (!(f > 0) || !std::isfinite(f)) {
-            MarkTimeWrong(requested);
+            MarkWithoutClock(requested);
             b.value[8] = 0.0;
             continue;
         }
