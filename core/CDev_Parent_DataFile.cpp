@@ -122,15 +122,31 @@ void WriteText(std::FILE* file, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), file);
 }
 
+// A record reader's test of whether a line is one of its records, whatever follows.
+using OwnsLine = bool (*)(std::string_view line, int key);
+bool OwnsNone(std::string_view, int) { return false; }
+bool OwnsPinLine(std::string_view line, int) { return StartsWithNoCase(line, "PORT") || StartsWithNoCase(line, "PCOM"); }
+bool OwnsKeyLine(std::string_view line, int key) { return !line.empty() && line[0] == static_cast<char>(key); }
+
 // Calls `take` with every record line of the file, from the start, in file order; stops when it
 // returns true. With `firsts`, `take` is only asked about lines beginning with one of those
-// characters. The lines of a load are split once, however many records rescan them.
+// characters. A line longer than `maxLength`, which no save writes, is not taken; where `owns`
+// (with `key`) says it is one of the reader's records, it is noted as a record that could not
+// be read. The lines of a load are split once, however many records rescan them.
 template <class Take>
-void ForEachRecordLine(std::FILE* file, std::size_t maxLength, Take take, std::string_view firsts = {})
+void ForEachRecordLine(std::FILE* file, std::size_t maxLength, Take take, std::string_view firsts = {},
+                       OwnsLine owns = OwnsNone, int key = 0)
 {
+    const auto taken = [&](std::string_view line) {
+        if (line.size() <= maxLength)
+            return take(line);
+        if (owns(line, key))
+            NoteUnreadableRecord(file, line);
+        return false;
+    };
     const auto walk = [&](std::span<const std::string_view> lines) {
         for (const std::string_view line : lines)
-            if (line.size() <= maxLength && take(line))
+            if (taken(line))
                 return;
     };
     if (const auto all = LoadedLines(file)) {
@@ -153,7 +169,7 @@ void ForEachRecordLine(std::FILE* file, std::size_t maxLength, Take take, std::s
                     return;
                 const std::string_view line = next->front();
                 *next = next->subspan(1);
-                if (line.size() <= maxLength && take(line))
+                if (taken(line))
                     return;
             }
         }
@@ -162,9 +178,8 @@ void ForEachRecordLine(std::FILE* file, std::size_t maxLength, Take take, std::s
     std::rewind(file);
     std::string line;
     while (ReadLine(file, line))
-        if (line.size() <= maxLength &&
-            (firsts.empty() || (!line.empty() && firsts.find(line[0]) != std::string_view::npos)) &&
-            take(std::string_view(line)))
+        if ((firsts.empty() || (!line.empty() && firsts.find(line[0]) != std::string_view::npos)) &&
+            taken(std::string_view(line)))
             return;
 }
 
@@ -326,7 +341,7 @@ bool CDev_Parent::ReadPeriEnables(std::FILE* file)
         if (IsNotedLoad(file) && (word.size() != entry.name.size() + 1 || word.substr(1) != entry.name))
             NoteReadRecord(file, "*" + entry.name);
         return false;
-    }, "*");
+    }, "*", [](std::string_view line, int) { return !line.empty() && line[0] == '*'; });
     return true;
 }
 
@@ -382,7 +397,7 @@ bool CDev_Parent::ReadPinLines(std::FILE* file)
             }
         }
         return false;
-    }, "Pp");
+    }, "Pp", OwnsPinLine);
     return true;
 }
 
@@ -424,7 +439,11 @@ bool CDev_Parent::ReadRegImage(std::FILE* file, RegImage& image, char key, int i
         }
         NoteUnreadableRecord(file, line);
         return false;
-    }, std::string_view(&key, 1));
+    }, std::string_view(&key, 1),
+       [](std::string_view line, int instanceKey) {
+           return BlockInstance(line, static_cast<char>(instanceKey >> 8)) == (instanceKey & 0xFF);
+       },
+       (static_cast<unsigned char>(key) << 8) | instance);
     return true;
 }
 
@@ -457,7 +476,7 @@ bool CDev_Parent::ReadWholeByteRecord(std::FILE* file, void* bytes, int count, c
         NoteReadRecord(file, line, std::string_view(&key, 1));
         whole = true;
         return true;
-    }, std::string_view(&key, 1));
+    }, std::string_view(&key, 1), OwnsKeyLine, key);
     return whole;
 }
 
@@ -475,6 +494,6 @@ bool CDev_Parent::ReadByteRecord(std::FILE* file, void* bytes, int count, char k
         else
             NoteReadRecord(file, line, std::string_view(&key, 1));
         return true;
-    }, std::string_view(&key, 1));
+    }, std::string_view(&key, 1), OwnsKeyLine, key);
     return true;
 }

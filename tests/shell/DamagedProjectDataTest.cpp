@@ -194,6 +194,29 @@ TEST_F(DamagedProjectData, OneRecordIsToldInTheSingular)
               "The file as it was is kept as '" + g_strVdaPath + ".damaged'.");
 }
 
+// A record line longer than any save writes is one that could not be read: told, not passed
+// over without a word.
+TEST_F(DamagedProjectData, AnOverlongRecordIsTold)
+{
+    const std::string saved = Configured({"TQ8D40x", "TQ8D406", "LQFP", 64});
+    ASSERT_FALSE(saved.empty());
+    for (const char* record : {"PORT005", "*UART0"}) {
+        SCOPED_TRACE(record);
+        std::string text = saved;
+        const std::size_t at = text.find(std::string("\n") + record + " ");
+        ASSERT_NE(at, std::string::npos);
+        text.insert(text.find('\n', at + 1), std::string(200000, '0'));
+        WriteFileBytes(g_strVdaPath, text);
+        Open();
+        ASSERT_EQ(ctx.messageTexts().size(), 1u);
+        EXPECT_NE(ctx.messageTexts()[0].find(std::string("this record could not be read:\n") + record + "\n"),
+                  std::string::npos)
+            << ctx.messageTexts()[0];
+        EXPECT_EQ(ReadFileBytes(g_strVdaPath + ".damaged"), text);
+        fs::remove(g_strVdaPath + ".damaged");
+    }
+}
+
 // The message names the records: a cut line, a line a reader cannot read, and missing ones.
 TEST_F(DamagedProjectData, TheMessageNamesTheRecordsAndASaveKeepsTheCopy)
 {
