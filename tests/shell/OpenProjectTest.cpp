@@ -35,6 +35,20 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+// Forwards to the scripted box; runs `during` at the first message that begins with `at`, before
+// it is answered.
+struct DuringMessage : IMessageBox {
+    HeadlessMessageBox* scripted = nullptr;
+    std::string at;
+    std::function<void()> during;
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        if (during && text.rfind(at, 0) == 0)
+            std::exchange(during, {})();
+        return scripted->show(text, icon, buttons);
+    }
+};
+
 // The program that has the project open first: a child process that opens it through the
 // start dialog, ticks an entry, says "ready" and waits; told "quit" it saves and ends.
 class FirstProgram {
@@ -314,17 +328,7 @@ TEST_F(OpenProjectTest, LeavingAReadOnlyProjectTellsWithoutOfferingToStay)
 // question saves too; one after the leaving save is done saves nothing more.
 TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile)
 {
-    // Forwards to the scripted box; runs `during` at the question of a changed data file.
-    struct Box : IMessageBox {
-        HeadlessMessageBox* scripted = nullptr;
-        std::function<void()> during;
-        MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
-        {
-            if (during && text.rfind("The project data file", 0) == 0)
-                std::exchange(during, {})();
-            return scripted->show(text, icon, buttons);
-        }
-    };
+    using Box = DuringMessage;
     const std::string lock = list + "/demo.lock";
     const auto lockFree = [&] {
         return RunInChild([&] {
@@ -349,6 +353,7 @@ TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile
         ctx.messages.defaultYesNo = MsgAnswer::Yes;   // an answer would replace their file
         Box box;
         box.scripted = &ctx.messages;
+        box.at = "The project data file";
         App().messageBox = &box;
         if (c.duringLeaving) {
             box.during = [&] {
@@ -374,6 +379,176 @@ TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile
         App().messageBox = &ctx.messages;
         Close();
         WriteFileBytes(list + "/demo.vda", theirs.substr(0, theirs.size() - 1));
+    }
+}
+
+// A session that ends while the project opens (a logout's signal while one of the open's
+// questions or messages is shown, before the data file is read) saves nothing over the project:
+// the device holds nothing of this session yet. The files stay as the open left them, no copy
+// of made-up settings goes beside them, the lock is free, and the next open finds the project
+// as it was.
+TEST_F(OpenProjectTest, ASessionThatEndsWhileTheProjectOpensSavesNothingOverIt)
+{
+    const std::string data = list + "/demo.vda", copy = list + "/demo.vda.session";
+    const std::string saved = ReadFileBytes(data);
+    // A second project, of another device, for the open of one project while another is open.
+    {
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnNewClicked();
+        model.OnSeriesSelChange(model.series.find("TQ6B50x"));
+        model.nameText = "other";
+        model.OnConfigDevice();
+        ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+        ASSERT_NE(CurrentDevice()->family, "TQ8D40x");
+        g_nPeriListDevice = -1;
+        CPeriList().RefreshPeriList();
+        ASSERT_TRUE(ShellSequences::SaveCurrentProject());
+        Close();
+    }
+    std::unique_ptr<FirstProgram> first;
+    std::string theirs;  // the data file another program left beside a kept copy
+    const std::string cut = saved.substr(0, saved.size() - 7);
+    const std::string large = saved + std::string(4 * 1024 * 1024, '#') + "\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string at;                                   // the message the session ends at
+        std::function<bool()> open;                       // false: the open did not start
+        std::function<void(const std::string&)> check;    // the folder as the session end left it, given the one before
+    };
+    const auto openDemo = [&] { return Open({}); };
+    // Compared whole, told short: the files hold long lines.
+    const auto asBefore = [&](const std::string& before) { EXPECT_TRUE(TreeState(list) == before) << "files changed"; };
+    const Case cases[] = {
+        {"the kept settings' question", [&] { theirs = KeepASession("TIMER1"); }, "The settings of the last session",
+         openDemo,
+         [&](const std::string& before) {
+             EXPECT_TRUE(TreeState(list) == before) << "files changed";
+             EXPECT_TRUE(ReadFileBytes(data) == theirs) << "the data file changed";
+         }},
+        {"a kept copy that cannot be taken",
+         [&] {
+             KeepASession("TIMER1");
+             WriteFileBytes(copy, ReadFileBytes(copy).substr(0, 40));
+         },
+         "The settings of the last session", openDemo, asBefore},
+        {"the lock question of a project open elsewhere",
+         [&] {
+             first = std::make_unique<FirstProgram>(ctx, "demo", "UART1");
+             EXPECT_EQ(first->Read(), "ready");
+         },
+         "The project \"demo\" is open in another Vantrix", openDemo, asBefore},
+        {"the question of a lock that cannot be taken", [&] { fs::create_directory(list + "/demo.lock"); },
+         "The project \"demo\" could not be locked", openDemo, asBefore},
+        {"the damaged data file's message", [&] { WriteFileBytes(data, cut); },
+         "The project data file '" + data + "' is damaged", openDemo,
+         [&](const std::string&) {
+             EXPECT_TRUE(ReadFileBytes(data) == cut) << "the data file changed";
+             EXPECT_TRUE(ReadFileBytes(data + ".damaged") == cut) << "no copy of the damaged file";
+         }},
+        {"the unreadable data file's message", [&] { WriteFileBytes(data, large); },
+         "Could not read the project data file", openDemo,
+         [&](const std::string&) {
+             // Moved aside as it was, and no data file of made-up settings in its place.
+             EXPECT_FALSE(fs::exists(fs::symlink_status(data)));
+             EXPECT_TRUE(ReadFileBytes(data + ".unreadable") == large) << "not kept as it was";
+         }},
+        {"the message of a data file that is no file", [&] {
+             fs::remove(data);
+             fs::create_symlink(list + "/nothing", data);
+         },
+         "Could not read the project data file", openDemo, asBefore},
+        {"the overwrite question of a new project", [] {}, "Project file exist.",
+         [&] {
+             StartDialogModel model;
+             model.OnInitDialog();
+             model.OnNewClicked();
+             model.nameText = "demo";
+             model.OnConfigDevice();
+             return true;
+         },
+         asBefore},
+        {"the message of a new project over one with kept settings", [&] { KeepASession("TIMER1"); },
+         "The new project \"demo\" replaces",
+         [&] {
+             ctx.messages.answerWhen("Project file exist.", MsgAnswer::Yes);
+             StartDialogModel model;
+             model.OnInitDialog();
+             model.OnNewClicked();
+             model.nameText = "demo";
+             model.OnConfigDevice();
+             return true;
+         },
+         [&](const std::string&) {
+             // The earlier project's data file went with it; the new one has none yet.
+             EXPECT_FALSE(fs::exists(fs::symlink_status(data)));
+             EXPECT_TRUE(fs::exists(copy + "-left"));
+         }},
+        // The current project is saved before the start dialog; the device the dialog then
+        // chose holds nothing of that project, nor of the chosen one.
+        {"opening another project while one is open", [&] { fs::create_directory(list + "/other.lock"); },
+         "The project \"other\" could not be locked",
+         [&] {
+             if (!Open({}))
+                 return false;
+             CDev_Parent* dev = CurrentDevice();
+             dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+             struct OpenOther : IStartDialogRunner {
+                 void RunModal(StartDialogModel& model) override
+                 {
+                     model.OnProjectDropDown();
+                     model.OnProjectSelChange(model.projects.find("other.vpr"));
+                     model.OnConfigDevice();
+                 }
+             } other;
+             app->RunStartDialog(other);
+             return true;
+         },
+         [&](const std::string&) { EXPECT_TRUE(Ticked(ReadFileBytes(data), "TIMER1")); }},
+    };
+    const std::string lock = list + "/demo.lock";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A program started anew, over the project as it was saved.
+        for (const auto& entry : fs::directory_iterator(list)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "demo.vpr" && name != "other.vpr" && name != "other.vda")
+                fs::remove_all(entry.path());
+        }
+        WriteFileBytes(data, saved);
+        g_strVdaPath.clear();
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        c.make();
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        const std::string before = TreeState(list);
+        bool ended = false;
+        DuringMessage box;
+        box.scripted = &ctx.messages;
+        box.at = c.at;
+        box.during = [&] {
+            ended = true;
+            app->SaveAtSessionEnd();
+            // The program ends here.
+            c.check(before);
+            EXPECT_EQ(RunInChild([&] {
+                          ProjectLock other;
+                          return other.Take(lock) == ProjectLock::Result::HeldElsewhere ? std::string("held")
+                                                                                          : std::string("free");
+                      }),
+                      first ? "held" : "free");
+        };
+        ctx.messages.shown.clear();
+        ctx.messages.rules.clear();
+        App().messageBox = &box;
+        c.open();
+        App().messageBox = &ctx.messages;
+        EXPECT_TRUE(ended) << "no message began with: " << c.at;
+        Close();
+        if (first) {
+            first->Quit();
+            first.reset();
+        }
     }
 }
 
