@@ -23,7 +23,9 @@
 #include "CTQx_VtxApp.h"
 #include "ChildProcess.h"
 #include "DeviceDatabase.h"
+#include "GenerateCommand.h"
 #include "KeptSessionSettings.h"
+#include "ProjectDataFile.h"
 #include "ProjectLock.h"
 #include "ShellSequences.h"
 #include "StartDialogModel.h"
@@ -550,6 +552,43 @@ TEST_F(OpenProjectTest, ASessionThatEndsWhileTheProjectOpensSavesNothingOverIt)
             first.reset();
         }
     }
+}
+
+// A session end while a generation asks whether to overwrite a file of its folder (it holds its
+// files back then, to publish them together): the tick made before the generation is in the
+// data file on disk, whole, as the session end returns, and nothing of that save waits beside
+// it for a close that never comes.
+TEST_F(OpenProjectTest, ASessionEndWhileAGenerationAsksKeepsTheTickInTheDataFile)
+{
+    ASSERT_TRUE(Open({}));
+    CDev_Parent* dev = CurrentDevice();
+    const GenerationSettings settings{kIdeKeil, "demo", g_strWorkspaceDir};
+    // An earlier generation into the folder: the next one asks about the files it finds.
+    ASSERT_TRUE(GenerateProject(kIdeKeil, dev, settings, ""));
+    dev->peris[static_cast<std::size_t>(dev->FindPeri("WDT"))].enabled = true;
+    std::string whole;
+    {
+        const ProjectDataCapture capture;
+        dev->SaveDeviceSettings();
+        whole = capture.text();
+    }
+    ASSERT_TRUE(Ticked(whole, "WDT"));
+    bool asked = false;
+    DuringMessage box;
+    box.scripted = &ctx.messages;
+    box.at = "Found 'KEIL_proj.uvoptx' in your target folder.";
+    box.during = [&] {
+        asked = true;
+        app->SaveAtSessionEnd();
+        // The program ends here.
+        EXPECT_TRUE(ReadFileBytes(list + "/demo.vda") == whole) << "the data file does not hold the session";
+        for (const auto& entry : fs::directory_iterator(list))
+            EXPECT_NE(entry.path().filename().string().rfind(".demo.vda.", 0), 0u) << entry.path();
+    };
+    App().messageBox = &box;
+    GenerateProject(kIdeKeil, dev, settings, "");
+    App().messageBox = &ctx.messages;
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(OpenProjectTest, TheLockGoesWithAProgramThatDies)
