@@ -133,7 +133,7 @@ void TellNotTaken(const std::string& dataFile, const std::string& copy, const st
         return;
     }
     const std::string question =
-        head + "Set the file aside? (Y/N)\nYes: it is renamed\n" + FreeCopyName(dataFile, kLeftSuffix) +
+        head + "\nSet the file aside? (Y/N)\nYes: it is renamed\n" + FreeCopyName(dataFile, kLeftSuffix) +
         "\nand not told again.\nNo: it is left as it is, and told again at the next open.\nEither way the project "
         "opens with the settings of its data file.";
     if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)

@@ -960,7 +960,7 @@ TEST_F(OpenProjectTest, AKeptCopyThatCannotBeTakenIsToldAndSetAsideOrLeft)
             const std::string before = TreeState(list);
             const fs::file_type made = fs::symlink_status(copy).type();
             const std::string told = KeptLine(copy) + "They cannot be taken: " + c.why +
-                                     ".\nSet the file aside? (Y/N)\nYes: it is renamed\n" + left +
+                                     ".\n\nSet the file aside? (Y/N)\nYes: it is renamed\n" + left +
                                      "\nand not told again.\nNo: it is left as it is, and told again at the next "
                                      "open.\nEither way the project opens with the settings of its data file.";
             ASSERT_TRUE(Open({answer}));
