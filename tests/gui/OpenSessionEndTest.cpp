@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <functional>
@@ -97,16 +98,11 @@ protected:
         const TempDir folder;
         const std::string script = folder / "next-start.session";
         WriteFileBytes(script, "home \"" + runDocs_ + "\"\nanswer no no\nopen demo\nlist\n");
-        const std::string command =
-            std::string(VANTRIX_BUILD_DIR) + "/tests/session/vantrix_session '" + script + "' 2>&1";
-        std::string shown;
-        if (std::FILE* out = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-                shown.append(buffer, n);
-            ::pclose(out);
-        }
-        return shown;
+        const std::string shown = folder / "next-start.txt";
+        const std::string command = std::string(VANTRIX_BUILD_DIR) + "/tests/session/vantrix_session '" + script +
+                                    "' >'" + shown + "' 2>&1";
+        const int status = std::system(command.c_str());
+        return ReadFileBytes(shown) + (status == 0 ? "" : "\n(the driver failed)");
     }
 
     // The project as saved with UART0 ticked, and the settings of a later session, with TIMER1
@@ -133,6 +129,7 @@ protected:
         // Ticked, in conflict with a port its pins are not given.
         EXPECT_NE(next.find("\n  [?] UART0 Conflict"), std::string::npos) << next;
         EXPECT_EQ(next.find("The project data file"), std::string::npos) << next;
+        EXPECT_EQ(next.find("(the driver failed)"), std::string::npos) << next;
     }
 
     std::string list_;

@@ -420,6 +420,15 @@ TEST_F(OpenProjectTest, ASessionThatEndsWhileTheProjectOpensSavesNothingOverIt)
         std::function<void(const std::string&)> check;    // the folder as the session end left it, given the one before
     };
     const auto openDemo = [&] { return Open({}); };
+    // A new project over the saved one.
+    const auto newDemo = [] {
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnNewClicked();
+        model.nameText = "demo";
+        model.OnConfigDevice();
+        return true;
+    };
     // Compared whole, told short: the files hold long lines.
     const auto asBefore = [&](const std::string& before) { EXPECT_TRUE(TreeState(list) == before) << "files changed"; };
     const Case cases[] = {
@@ -474,26 +483,12 @@ TEST_F(OpenProjectTest, ASessionThatEndsWhileTheProjectOpensSavesNothingOverIt)
              fs::create_symlink(list + "/nothing", data);
          },
          "Could not read the project data file", openDemo, asBefore},
-        {"the overwrite question of a new project", [] {}, "Project file exist.",
-         [&] {
-             StartDialogModel model;
-             model.OnInitDialog();
-             model.OnNewClicked();
-             model.nameText = "demo";
-             model.OnConfigDevice();
-             return true;
-         },
-         asBefore},
+        {"the overwrite question of a new project", [] {}, "Project file exist.", newDemo, asBefore},
         {"the message of a new project over one with kept settings", [&] { KeepASession("TIMER1"); },
          "The new project \"demo\" replaces",
          [&] {
              ctx.messages.answerWhen("Project file exist.", MsgAnswer::Yes);
-             StartDialogModel model;
-             model.OnInitDialog();
-             model.OnNewClicked();
-             model.nameText = "demo";
-             model.OnConfigDevice();
-             return true;
+             return newDemo();
          },
          [&](const std::string&) {
              // The earlier project's data file went with it; the new one has none yet.
