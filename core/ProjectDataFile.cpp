@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <filesystem>
 #include <algorithm>
@@ -19,6 +20,7 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "FamilyContext.h"
 #include "FileFailure.h"
 
 namespace {
@@ -171,6 +173,13 @@ Loading& CurrentLoad()
     return loading;
 }
 
+// The quiet read in progress (ReadProjectDataQuietly), nullptr when none.
+ProjectDataReading*& QuietReading()
+{
+    static ProjectDataReading* reading = nullptr;
+    return reading;
+}
+
 ProjectDataCapture*& Capture()
 {
     static ProjectDataCapture* capture = nullptr;
@@ -185,7 +194,20 @@ std::string CopyName(const std::string& path, const char* suffix, int attempt)
     return name;
 }
 
-std::string RecordName(std::string_view line) { return std::string(RecordWord(line)); }
+// A line's first word as a message names it: a word no record has may be as long as the line
+// and hold any bytes, so it is cut at 32 characters and shows only printable ASCII ('?' for the
+// rest).
+std::string RecordName(std::string_view line)
+{
+    constexpr std::size_t kLongest = 32;
+    const std::string_view word = RecordWord(line);
+    std::string name;
+    for (const char c : word.substr(0, kLongest))
+        name += c >= 0x20 && c < 0x7F ? c : '?';
+    if (word.size() > kLongest)
+        name += "...";
+    return name;
+}
 
 // The lines of `text`, without their line ends.
 std::vector<std::string_view> Lines(std::string_view text)
@@ -230,7 +252,9 @@ std::string KeepDamagedCopy(const std::string& path, const std::string& text)
     return {};
 }
 
-std::string Listed(const std::vector<std::string>& names)
+} // namespace
+
+std::string ListedRecords(const std::vector<std::string>& names)
 {
     constexpr std::size_t kShown = 20;
     std::string text;
@@ -240,8 +264,6 @@ std::string Listed(const std::vector<std::string>& names)
         text += Sprintf(" and %zu more", names.size() - kShown);
     return text;
 }
-
-} // namespace
 
 std::string_view RecordWord(std::string_view line)
 {
@@ -286,7 +308,12 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
                 byFirst_[next[static_cast<unsigned char>(line[0])]++] = line;
         state.checkPending = true;
         CurrentLoad() = {stream_->file(), &state, lines_, byFirst_, &firstAt_};
-    } else if (in_.status != InputStatus::Missing) {
+    }
+    if (ProjectDataReading* quiet = QuietReading()) {
+        quiet->status = in_.status;
+        quiet->reason = in_.reason;
+        quiet->text = state.text;
+    } else if (in_.status != InputStatus::Ok && in_.status != InputStatus::Missing) {
         ReportRefusedLoad(path, in_.reason);
     }
     // Taken after a refused file was moved aside.
@@ -385,7 +412,7 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
     const bool one = unread.size() == 1;
     std::string message =
         Sprintf("The project data file '%s' is damaged: %s could not be read:\n%s\n%s\n", path,
-                one ? "this record" : "these records", Listed(unread),
+                one ? "this record" : "these records", ListedRecords(unread),
                 one ? "That setting was not read: it keeps the value the program had for it."
                     : "Those settings were not read: they keep the values the program had for them.");
     const std::string kept = KeepDamagedCopy(path, text);
@@ -398,6 +425,58 @@ bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path)
                    "saved to it.";
     }
     ShowMessage(message, MsgIcon::Exclamation);
+    return false;
+}
+
+ProjectDataReading ReadProjectDataQuietly(CDev_Parent& dev, const std::string& path)
+{
+    ProjectDataReading reading;
+    FamilyContext own;
+    own.projectFile = path;
+    struct Restore {
+        CDev_Parent& dev;
+        const std::string& path;
+        std::optional<DataFileState> known;
+        ~Restore()
+        {
+            dev.SetContext(nullptr);
+            QuietReading() = nullptr;
+            if (known)
+                States()[path] = *known;
+            else
+                States().erase(path);
+        }
+    } restore{dev, path, {}};
+    if (const auto found = States().find(path); found != States().end())
+        restore.known = found->second;
+    dev.SetContext(&own);
+    QuietReading() = &reading;
+    if (dev.LoadDeviceSettings() && reading.status == InputStatus::Ok)
+        reading.unread = UnreadRecords(dev, path);
+    return reading;
+}
+
+bool KeepProjectDataAside(const std::string& path, const ProjectDataReading& reading, std::string& keptAs,
+                          std::string& why)
+{
+    keptAs.clear();
+    why.clear();
+    if (reading.status == InputStatus::Missing || (reading.status == InputStatus::Ok && reading.unread.empty()))
+        return true;
+    if (reading.status == InputStatus::Ok) {
+        keptAs = KeepDamagedCopy(path, reading.text);
+        why = keptAs.empty() ? "no copy of it could be written beside it" : "";
+        return !keptAs.empty();
+    }
+    if (!IsPlainFile(path)) {
+        why = reading.reason;
+        return false;
+    }
+    errno = 0;
+    if (MoveAside(path, keptAs))
+        return true;
+    why = std::strerror(errno ? errno : EEXIST);
+    keptAs.clear();
     return false;
 }
 

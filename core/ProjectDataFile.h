@@ -106,6 +106,31 @@ std::string_view RecordWord(std::string_view line);
 // is. True when the file was whole.
 bool CheckLoadedProjectData(CDev_Parent& dev, const std::string& path);
 
+// What the data file, or a copy kept beside it, at `path` holds, read into `dev` as an open
+// reads the data file (a byte order mark, CR LF line ends and the readers' own spellings
+// included) but quietly: nothing is told, renamed or copied aside, and what this program knew of
+// the file at `path` is as it was afterwards. `dev` reads it through a context of its own, and
+// has the program's context back however the read ends.
+struct ProjectDataReading {
+    InputStatus status = InputStatus::Missing;
+    std::string reason;               // why it could not be read, when it could not
+    std::string text;                 // the file as it was read
+    std::vector<std::string> unread;  // the records the read could not read, as CheckLoadedProjectData names them
+};
+ProjectDataReading ReadProjectDataQuietly(CDev_Parent& dev, const std::string& path);
+
+// Before the data file at `path` is replaced by settings not read from it (kept settings taken
+// at an open), it is kept as an open keeps it, by what `reading` (ReadProjectDataQuietly's) found
+// there: a plain file that cannot be read is renamed "<path>.unreadable", one that is damaged is
+// copied as it was to "<path>.damaged" (or an earlier copy of the same text is found). True with
+// `keptAs` the name it is kept under ("" for a whole or missing file); false, with `why`, when it
+// must not be replaced (no plain file stands there) or could not be kept.
+bool KeepProjectDataAside(const std::string& path, const ProjectDataReading& reading, std::string& keptAs,
+                          std::string& why);
+
+// Record names for a message: the first 20 of `names`, then how many more there are.
+std::string ListedRecords(const std::vector<std::string>& names);
+
 // Drops what this program knows of the data file at `path` (its last load, the check still to
 // run, its identity on disk when read or saved), as if it had never been read.
 void ForgetProjectDataFile(const std::string& path);

@@ -54,11 +54,19 @@ bool HoldsTheSettings(CDev_Parent& dev, const std::string& path)
     return onDisk.text == capture.text();
 }
 
+// The current device when it holds settings that this session read from the current data
+// file or made for a new project: nullptr before the project's data file is read (while its
+// open asks or tells something), when the device holds nothing of this session to save.
+CDev_Parent* DeviceOfThisSession()
+{
+    return ProjectSettingsRead() ? CurrentDevice() : nullptr;
+}
+
 // Saves the current project; what failed and why when the save failed, nothing when it was
 // saved or there was nothing to save.
 std::optional<FileFailure> SaveProject()
 {
-    CDev_Parent* dev = CurrentDevice();
+    CDev_Parent* dev = DeviceOfThisSession();
     if (!dev)
         return std::nullopt;
     // A project opened read-only is not saved; changes made to it are told like a failed save.
@@ -192,7 +200,7 @@ void CTQx_VtxApp::RescueAfterError(const std::string& what)
 {
     exitSaved_ = true;
     std::string text = "An unexpected error stopped Vantrix:\n" + what + "\n\n";
-    CDev_Parent* dev = CurrentDevice();
+    CDev_Parent* dev = DeviceOfThisSession();
     if (!dev || g_strVdaPath.empty()) {
         ShowMessage(text + "No project was open.", MsgIcon::Stop);
         return;

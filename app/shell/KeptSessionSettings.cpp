@@ -75,76 +75,6 @@ std::unique_ptr<CDev_Parent> FreshDevice(const CDev_Parent& dev)
     return fresh;
 }
 
-std::string RecordName(std::string_view line) { return std::string(RecordWord(line)); }
-
-// The records of the copy `text` at `path` that a new device of `dev`'s kind does not read back
-// as they stand (a record cut short, one it cannot read, one it writes that the copy lacks),
-// by their first word; empty when the copy is whole.
-std::vector<std::string> RecordsNotReadBack(const CDev_Parent& dev, const std::string& path, const std::string& text)
-{
-    const std::unique_ptr<CDev_Parent> fresh = FreshDevice(dev);
-    if (!fresh)
-        return {dev.family};
-    std::string written;
-    {
-        const std::string dataFile = g_strVdaPath;
-        g_strVdaPath = path;
-        fresh->LoadDeviceSettings();
-        const ProjectDataCapture capture;
-        fresh->SaveDeviceSettings();
-        written = capture.text();
-        g_strVdaPath = dataFile;
-        ForgetProjectDataFile(path);
-    }
-    if (written == text)
-        return {};
-    const auto lines = [](std::string_view all) {
-        std::vector<std::string_view> out;
-        while (!all.empty()) {
-            const std::size_t end = std::min(all.find('\n'), all.size());
-            out.push_back(all.substr(0, end));
-            all.remove_prefix(std::min(end + 1, all.size()));
-        }
-        return out;
-    };
-    const std::vector<std::string_view> kept = lines(text), back = lines(written);
-    const std::set<std::string_view> keptSet(kept.begin(), kept.end()), backSet(back.begin(), back.end());
-    std::vector<std::string> names;
-    const auto add = [&](std::string name) {
-        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-            names.push_back(std::move(name));
-    };
-    std::set<std::string> named;
-    for (std::size_t i = 0; i < kept.size(); ++i)
-        if (!backSet.count(kept[i]) && named.insert(RecordName(kept[i])).second)
-            add(RecordName(kept[i]) + (i + 1 == kept.size() && !text.ends_with('\n') ? " (cut short)" : ""));
-    for (const std::string_view line : back)
-        if (!keptSet.count(line) && named.insert(RecordName(line)).second)
-            add(RecordName(line));
-    // A difference of order or line ends alone still names the first record that differs.
-    if (names.empty())
-        add(kept.empty() ? std::string("(empty)") : RecordName(kept.front()));
-    return names;
-}
-
-std::string Listed(const std::vector<std::string>& names)
-{
-    constexpr std::size_t kShown = 10;
-    std::string text;
-    for (std::size_t i = 0; i < names.size() && i < kShown; ++i)
-        text += (i ? ", " : "") + names[i];
-    if (names.size() > kShown)
-        text += fmt::format(" and {} more", names.size() - kShown);
-    return text;
-}
-
-void TellLeft(const std::string& dataFile, const std::string& copy, const std::string& why)
-{
-    ShowMessage(KeptLine(dataFile, copy) + "They cannot be taken: " + why +
-                    ".\nThe file is left as it is, and the project opens with the settings of its data file.",
-                MsgIcon::Exclamation);
-}
-
 // Renames the copy to the first free left copy's name, never over an existing file; "" with
 // `error` set when it cannot.
 std::string RenameLeft(const std::string& dataFile, const std::string& copy, int& error)
@@ -159,10 +89,93 @@ std::string RenameLeft(const std::string& dataFile, const std::string& copy, int
     return {};
 }
 
-// Saves the kept settings `text` as the data file, then removes the copy.
-void Take(const std::string& dataFile, const std::string& copy, const std::string& text)
+void TellNotRenamed(const std::string& copy, int error)
+{
+    ShowMessage(fmt::format("The kept copy\n{}\ncould not be renamed ({}): it is asked about again at the next open.",
+                            copy, std::strerror(error)),
+                MsgIcon::Exclamation);
+}
+
+// What a fresh device of `dev`'s kind reads of the file at `path`, as the open reads the data file.
+ProjectDataReading ReadAsDataFile(const CDev_Parent& dev, const std::string& path)
+{
+    const std::unique_ptr<CDev_Parent> fresh = FreshDevice(dev);
+    if (!fresh) {
+        ProjectDataReading none;
+        none.status = InputStatus::Unreadable;
+        none.reason = "no device of the family " + dev.family;
+        return none;
+    }
+    return ReadProjectDataQuietly(*fresh, path);
+}
+
+// Why a copy read so cannot be taken; "" for a whole one.
+std::string WhyNotTaken(const ProjectDataReading& kept)
+{
+    if (kept.status != InputStatus::Ok)
+        return "it cannot be read (" + kept.reason + ")";
+    if (!kept.unread.empty())
+        return "it is damaged (these records are missing or cannot be read: " + ListedRecords(kept.unread) + ")";
+    return {};
+}
+
+// A copy that cannot be taken: told, and set aside when the user says so and the folder may be
+// written; otherwise told again at the next open.
+void TellNotTaken(const std::string& dataFile, const std::string& copy, const std::string& why, bool writable)
+{
+    const std::string head = KeptLine(dataFile, copy) + "They cannot be taken: " + why + ".\n";
+    if (!writable) {
+        ShowMessage(head + fmt::format("The file is left as it is, and the project opens with the settings of its "
+                                       "data file. It is told again at the next open: it cannot be set aside while "
+                                       "the folder\n{}\nmay not be written.",
+                                       fs::path(dataFile).parent_path().string()),
+                    MsgIcon::Exclamation);
+        return;
+    }
+    const std::string question =
+        head + "\nSet the file aside? (Y/N)\nYes: it is renamed\n" + FreeCopyName(dataFile, kLeftSuffix) +
+        "\nand not told again.\nNo: it is left as it is, and told again at the next open.\nEither way the project "
+        "opens with the settings of its data file.";
+    if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes)
+        return;
+    int error = 0;
+    if (RenameLeft(dataFile, copy, error).empty())
+        TellNotRenamed(copy, error);
+}
+
+// What Yes does to the data file that `data` read, in the question's words; "" when the data file
+// must not be replaced (no plain file stands there).
+std::string WhatYesDoes(const std::string& dataFile, const ProjectDataReading& data)
+{
+    const std::string save = "the data file is saved from them and the kept copy removed.";
+    if (data.status == InputStatus::Missing || (data.status == InputStatus::Ok && data.unread.empty()))
+        return "they replace the data file's settings; " + save;
+    if (data.status == InputStatus::Ok)
+        return "they replace the data file's settings; the data file as it is, which is damaged (these records are "
+               "missing or cannot be read: " +
+               ListedRecords(data.unread) + "), is first copied beside it (\"" + fs::path(dataFile).filename().string() +
+               ".damaged\"), then " + save;
+    struct stat st {};
+    if (::lstat(dataFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        return {};
+    return "they replace the data file's settings; the data file, which cannot be read (" + data.reason +
+           "), is first renamed beside it (\"" + fs::path(dataFile).filename().string() + ".unreadable\"), then " + save;
+}
+
+// Saves the kept settings `text` as the data file, kept aside first as `data` tells, then removes
+// the copy.
+void Take(const std::string& dataFile, const std::string& copy, const std::string& text, const ProjectDataReading& data)
 {
     ClearFileFailure();
+    std::string keptAs, why;
+    if (!KeepProjectDataAside(dataFile, data, keptAs, why)) {
+        ShowMessage(fmt::format("Could not take the kept settings\n{}\ninto the data file\n{}\n(it could not be kept "
+                                "as it was: {})\nBoth are left as they are, and the project opens with the settings "
+                                "of its data file.",
+                                copy, dataFile, why),
+                    MsgIcon::Stop);
+        return;
+    }
     // Nothing this program knew of the data file counts (an earlier session of this run may
     // have sent its saves beside it): the kept settings go into the data file itself.
     ForgetProjectDataFile(dataFile);
@@ -174,8 +187,9 @@ void Take(const std::string& dataFile, const std::string& copy, const std::strin
     if (!saved) {
         const FileFailure& failure = LastFileFailure();
         ShowMessage(fmt::format("Could not take the kept settings\n{}\ninto the data file\n{}\n({})\nThe kept copy is "
-                                "left as it is, and the project opens with the settings of its data file.",
-                                copy, dataFile, failure.reason.empty() ? std::strerror(EIO) : failure.reason),
+                                "left as it is, and the project opens with the settings of its data file{}.",
+                                copy, dataFile, failure.reason.empty() ? std::strerror(EIO) : failure.reason,
+                                keptAs.empty() ? "" : ", kept as\n" + keptAs),
                     MsgIcon::Stop);
         return;
     }
@@ -186,6 +200,45 @@ void Take(const std::string& dataFile, const std::string& copy, const std::strin
                                 "removed ({}): it is asked about again at the next open.",
                                 dataFile, copy, std::strerror(errno)),
                     MsgIcon::Exclamation);
+}
+
+// A whole copy: Yes takes it, No renames it as a left copy. What Yes does to the data file is
+// said; where the folder may not be written, or the data file must not be replaced, nothing can
+// be taken or renamed, and that is told instead of the question.
+void AskToTake(const CDev_Parent& dev, const std::string& dataFile, const std::string& copy, const std::string& text,
+               bool writable)
+{
+    const std::string head = KeptLine(dataFile, copy);
+    const std::string folder = fs::path(dataFile).parent_path().string();
+    if (!writable) {
+        ShowMessage(head + fmt::format("\nThey cannot be taken now: the folder\n{}\nmay not be written, so the data "
+                                       "file cannot be saved from them, nor the kept copy renamed. The project opens "
+                                       "with the settings of its data file, and the kept settings are offered again "
+                                       "at the next open.",
+                                       folder),
+                    MsgIcon::Exclamation);
+        return;
+    }
+    const ProjectDataReading data = ReadAsDataFile(dev, dataFile);
+    const std::string yes = WhatYesDoes(dataFile, data);
+    if (yes.empty()) {
+        ShowMessage(head + fmt::format("\nThey cannot be taken now: the data file\n{}\ncannot be read ({}) and is no "
+                                       "file that may be replaced. The project opens with the settings of its data "
+                                       "file, and the kept settings are offered again at the next open.",
+                                       dataFile, data.reason),
+                    MsgIcon::Exclamation);
+        return;
+    }
+    const std::string question = head + "\nTake the kept settings? (Y/N)\nYes: " + yes +
+                                 "\nNo: the data file's settings stay; the kept copy is renamed\n" +
+                                 FreeCopyName(dataFile, kLeftSuffix) + "\nand not asked about again.";
+    if (ShowMessage(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes) {
+        Take(dataFile, copy, text, data);
+        return;
+    }
+    int error = 0;
+    if (RenameLeft(dataFile, copy, error).empty())
+        TellNotRenamed(copy, error);
 }
 
 } // namespace
@@ -225,32 +278,21 @@ void OfferKeptSessionSettings(const CDev_Parent& dev, const std::string& dataFil
         return;
     // The data file is read afresh at this open, whatever an earlier session of this run knew.
     ForgetProjectDataFile(dataFile);
-    // One a time, the newest first: the others are told at the next opens.
-    const std::string& copy = copies.front();
-    const InputFile kept = ReadInputFile(copy);
-    if (kept.status != InputStatus::Ok) {
-        TellLeft(dataFile, copy, "it cannot be read (" + kept.reason + ")");
+    // A save, a rename and a removal each write the folder.
+    const std::string folder = fs::path(dataFile).parent_path().string();
+    const bool writable = ::faccessat(AT_FDCWD, folder.empty() ? "." : folder.c_str(), W_OK, AT_EACCESS) == 0;
+    // The newest first. A copy that cannot be taken is told and the next one looked at, so that
+    // none hides an older whole one; one whole copy is asked about at an open, the others at the
+    // opens after it.
+    for (const std::string& copy : copies) {
+        const ProjectDataReading kept = ReadAsDataFile(dev, copy);
+        if (const std::string why = WhyNotTaken(kept); !why.empty()) {
+            TellNotTaken(dataFile, copy, why, writable);
+            continue;
+        }
+        AskToTake(dev, dataFile, copy, kept.text, writable);
         return;
     }
-    if (const std::vector<std::string> unread = RecordsNotReadBack(dev, copy, kept.text); !unread.empty()) {
-        TellLeft(dataFile, copy, "it is damaged (these records are missing or cannot be read: " + Listed(unread) + ")");
-        return;
-    }
-    const std::string left = FreeCopyName(dataFile, kLeftSuffix);
-    const std::string question =
-        KeptLine(dataFile, copy) +
-        "\nTake the kept settings? (Y/N)\nYes: they replace the data file's settings; the data file is saved from "
-        "them and the kept copy removed.\nNo: the data file's settings stay; the kept copy is renamed\n" +
-        left + "\nand not asked about again.";
-    if (ShowMessage(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes) {
-        Take(dataFile, copy, kept.text);
-        return;
-    }
-    int error = 0;
-    if (RenameLeft(dataFile, copy, error).empty())
-        ShowMessage(fmt::format("The kept copy\n{}\ncould not be renamed ({}): it is asked about again at the next open.",
-                                copy, std::strerror(error)),
-                    MsgIcon::Exclamation);
 }
 
 void SetAsideKeptSessionSettings(const std::string& dataFile)

@@ -14,10 +14,14 @@ class CDev_Parent;
 std::vector<std::string> KeptSessionCopies(const std::string& dataFile);
 
 // At the open of a project this program owns (not one opened read-only), before its data file
-// `dataFile` is read: the newest kept copy is told with when it was kept. Yes takes its
-// settings (the data file is saved from them and the copy removed); No leaves them, the copy
-// renamed "<name>.vda.session-left" so that it is not asked about again. A copy that cannot
-// be read, or that `dev`'s kind of device does not read back whole, is told and left as it is.
+// `dataFile` is read. Each copy is read as the data file is read, by a device of `dev`'s kind,
+// the newest first. One that cannot be read, or is damaged, is told, and set aside when the user
+// says so (renamed "<name>.vda.session-left"); the next one is looked at. The first whole one is
+// told with when it was kept: Yes takes its settings (a data file that is damaged or cannot be
+// read is first kept beside it, as an open keeps it; the data file is saved from them and the
+// copy removed); No leaves them, the copy renamed as a left copy so that it is not asked about
+// again. Where the folder may not be written, or the data file is no file that may be replaced,
+// that is told instead of a question, and the copies stay for the next open.
 void OfferKeptSessionSettings(const CDev_Parent& dev, const std::string& dataFile);
 
 // A new project made over an earlier one of that name: the earlier project's kept copies are

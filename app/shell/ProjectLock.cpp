@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "AppContext.h"
 #include "CDev_Parent.h"
 
 namespace {
@@ -162,6 +163,18 @@ ProjectOwnership& CurrentProjectOwnership()
 {
     static ProjectOwnership ownership;
     return ownership;
+}
+
+void NoteProjectSettingsRead()
+{
+    CurrentProjectOwnership().settingsDevice = g_nCurDevice;
+    CurrentProjectOwnership().settingsFile = g_strVdaPath;
+}
+
+bool ProjectSettingsRead()
+{
+    const ProjectOwnership& owner = CurrentProjectOwnership();
+    return owner.settingsDevice >= 0 && owner.settingsDevice == g_nCurDevice && owner.settingsFile == g_strVdaPath;
 }
 
 std::string ProjectLockPath(const std::string& name)

@@ -416,11 +416,17 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
     g_strVdaPath = GetListFilePath(base, ".vda");
     if (!ours)
         CurrentProjectOwnership() = std::move(owner);
+    // The device holds no settings of the project until its data file is read at the main
+    // window's first refresh (or, for a new one, its settings are made): a session that ends
+    // meanwhile saves nothing over it.
+    CurrentProjectOwnership().settingsDevice = -1;
+    CurrentProjectOwnership().settingsFile.clear();
     if (newProject) {
         RemoveFile(g_strVdaPath);
         SetAsideKeptSessionSettings(g_strVdaPath);
         dev->ResetDefaults();
         PreselectNewProjectPins();
+        NoteProjectSettingsRead();
     } else if (!CurrentProjectOwnership().readOnly) {
         // Settings a logout kept beside the data file are told before the data file is read.
         OfferKeptSessionSettings(*dev, g_strVdaPath);

@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
+#include <stdexcept>
 #include <filesystem>
 #include <sys/stat.h>
 
+#include "CDev_Parent.h"
 #include "ChildProcess.h"
 #include "OurTemporaries.h"
 #include "FileFailure.h"
 #include "ProjectDataFile.h"
+#include "FamilyContext.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -315,6 +319,104 @@ TEST_F(ProjectDataFileTest, ASaveRemovesTheTemporariesAnInterruptedOneLeft)
     WriteFileBytes(dir / "demo.vpr.tmp", "left");
     RemoveStaleProjectTemporaries(dir / "demo.vda.session-3");
     EXPECT_FALSE(fs::exists(dir / "demo.vpr.tmp"));
+}
+
+// A device that reads the data file its context names, as the families do, and may fail while
+// it reads.
+class ContextDevice : public CDev_Parent {
+public:
+    bool LoadDeviceSettings() override
+    {
+        const ProjectDataLoad load(Context().projectFile);
+        readFrom = Context().projectFile;
+        if (fails)
+            throw std::runtime_error("the read failed");
+        return load.file() != nullptr;
+    }
+    std::string readFrom;
+    bool fails = false;
+};
+
+// A quiet read (a copy kept beside the data file, read as the data file is) tells nothing and
+// moves nothing, even of a file no load could read; however it ends, the device reads the
+// program's data file again, and the next ordinary load of that file is told as ever.
+TEST_F(ProjectDataFileTest, AQuietReadTellsNothingAndLeavesTheProgramAsItWas)
+{
+    const std::string copy = path + ".session";
+    g_strVdaPath = path;
+    ContextDevice dev;
+    for (const bool fails : {false, true}) {
+        SCOPED_TRACE(fails ? "the read fails" : "the read ends");
+        ctx.messages.shown.clear();
+        WriteFileBytes(copy, kTooLarge);
+        dev.fails = fails;
+        ProjectDataReading reading;
+        try {
+            reading = ReadProjectDataQuietly(dev, copy);
+            EXPECT_FALSE(fails);
+        } catch (const std::runtime_error&) {
+            EXPECT_TRUE(fails);
+        }
+        EXPECT_EQ(dev.readFrom, copy);
+        if (!fails) {
+            EXPECT_EQ(reading.status, InputStatus::TooLarge);
+            EXPECT_EQ(reading.reason, "File too large (over 4 MiB)");
+        }
+        EXPECT_EQ(ctx.messageTexts(), Texts{});
+        EXPECT_EQ(ReadFileBytes(copy).size(), kTooLarge.size());
+        EXPECT_EQ(g_strVdaPath, path);
+        EXPECT_EQ(&dev.Context(), &ProgramContext());
+        const ProjectDataLoad load(copy);
+        EXPECT_EQ(ctx.messageTexts(), Texts{KeptAside(copy, "File too large (over 4 MiB)")});
+        fs::remove(copy + ".unreadable");
+    }
+}
+
+// Kept settings taken over a data file keep it first as an open keeps it: a damaged one copied
+// aside as it was (an earlier copy of the same text is taken as it stands), one that cannot be
+// read renamed aside; an entry that is no plain file must not be replaced, and is left.
+TEST_F(ProjectDataFileTest, ADataFileIsKeptAsideBeforeItIsReplaced)
+{
+    ContextDevice dev;
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        ProjectDataReading reading;
+        bool replaceable;
+        std::string keptAs;
+        std::string why;
+    } cases[] = {
+        {"whole", [&] { WriteFileBytes(path, "*Clock 1\n"); }, {InputStatus::Ok, "", "*Clock 1\n", {}}, true, "", ""},
+        {"missing", [] {}, {InputStatus::Missing, "", "", {}}, true, "", ""},
+        {"damaged", [&] { WriteFileBytes(path, "*Clo"); }, {InputStatus::Ok, "", "*Clo", {"*Clo (cut short)"}}, true,
+         path + ".damaged", ""},
+        {"damaged, copied before", [&] {
+             WriteFileBytes(path, "*Clo");
+             WriteFileBytes(path + ".damaged", "other");
+             WriteFileBytes(path + ".damaged-2", "*Clo");
+         },
+         {InputStatus::Ok, "", "*Clo", {"*Clo (cut short)"}}, true, path + ".damaged-2", ""},
+        {"too large", [&] { WriteFileBytes(path, kTooLarge); },
+         {InputStatus::TooLarge, "File too large (over 4 MiB)", "", {}}, true, path + ".unreadable", ""},
+        {"a link to nothing", [&] { fs::create_symlink(dir / "nothing", path); },
+         {InputStatus::BrokenLink, "Link to a file that does not exist", "", {}}, false, "",
+         "Link to a file that does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        const std::string bytes = fs::is_regular_file(path) ? ReadFileBytes(path) : std::string();
+        std::string keptAs = "?", why = "?";
+        EXPECT_EQ(KeepProjectDataAside(path, c.reading, keptAs, why), c.replaceable);
+        EXPECT_EQ(keptAs, c.keptAs);
+        EXPECT_EQ(why, c.why);
+        if (!c.keptAs.empty()) {
+            EXPECT_EQ(ReadFileBytes(c.keptAs), bytes);
+        }
+        EXPECT_EQ(ctx.messageTexts(), Texts{});
+        for (const auto& entry : fs::directory_iterator(dir.path()))
+            fs::remove(entry.path());
+    }
 }
 
 } // namespace

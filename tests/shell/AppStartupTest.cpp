@@ -8,6 +8,7 @@
 
 #include "CPeriList.h"
 #include "CTQx_VtxApp.h"
+#include "ProjectLock.h"
 #include "CallLogDevice.h"
 #include "DeviceDatabase.h"
 #include "GenerateCommand.h"
@@ -257,6 +258,7 @@ TEST_F(AppStartupTest, AFailedSaveBeforeAnotherProjectIsToldAndCanKeepTheProject
         dev.saveFails = true;
         g_nCurDevice = 0;
         g_strVdaPath = "/p/old.vda";
+        NoteProjectSettingsRead();  // the project's data file was read
         ctx.messages.shown.clear();
         ctx.messages.rules = {{"Could not save", c.answer}};
         log.clear();
@@ -281,6 +283,7 @@ TEST_F(AppStartupTest, RunningTheDialogAgainSavesTheCurrentProjectFirst)
     UseLoggingDevice();
     g_nCurDevice = 0;
     g_strVdaPath = "/p/old.vda";
+    NoteProjectSettingsRead();
     host.dialog = [](StartDialogModel& m) { m.OnCancel(); };
     EXPECT_FALSE(app.RunStartDialog(host));
     EXPECT_EQ(log, (Log{"SaveDeviceSettings /p/old.vda", "start dialog"}));

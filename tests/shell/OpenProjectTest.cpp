@@ -23,7 +23,9 @@
 #include "CTQx_VtxApp.h"
 #include "ChildProcess.h"
 #include "DeviceDatabase.h"
+#include "GenerateCommand.h"
 #include "KeptSessionSettings.h"
+#include "ProjectDataFile.h"
 #include "ProjectLock.h"
 #include "ShellSequences.h"
 #include "StartDialogModel.h"
@@ -34,6 +36,20 @@ namespace fs = std::filesystem;
 namespace {
 
 using Texts = std::vector<std::string>;
+
+// Forwards to the scripted box; runs `during` at the first message that begins with `at`, before
+// it is answered.
+struct DuringMessage : IMessageBox {
+    HeadlessMessageBox* scripted = nullptr;
+    std::string at;
+    std::function<void()> during;
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        if (during && text.rfind(at, 0) == 0)
+            std::exchange(during, {})();
+        return scripted->show(text, icon, buttons);
+    }
+};
 
 // The program that has the project open first: a child process that opens it through the
 // start dialog, ticks an entry, says "ready" and waits; told "quit" it saves and ends.
@@ -314,17 +330,7 @@ TEST_F(OpenProjectTest, LeavingAReadOnlyProjectTellsWithoutOfferingToStay)
 // question saves too; one after the leaving save is done saves nothing more.
 TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile)
 {
-    // Forwards to the scripted box; runs `during` at the question of a changed data file.
-    struct Box : IMessageBox {
-        HeadlessMessageBox* scripted = nullptr;
-        std::function<void()> during;
-        MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
-        {
-            if (during && text.rfind("The project data file", 0) == 0)
-                std::exchange(during, {})();
-            return scripted->show(text, icon, buttons);
-        }
-    };
+    using Box = DuringMessage;
     const std::string lock = list + "/demo.lock";
     const auto lockFree = [&] {
         return RunInChild([&] {
@@ -349,6 +355,7 @@ TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile
         ctx.messages.defaultYesNo = MsgAnswer::Yes;   // an answer would replace their file
         Box box;
         box.scripted = &ctx.messages;
+        box.at = "The project data file";
         App().messageBox = &box;
         if (c.duringLeaving) {
             box.during = [&] {
@@ -375,6 +382,221 @@ TEST_F(OpenProjectTest, TheSaveAtASessionsEndAsksNothingAndKeepsAChangedDataFile
         Close();
         WriteFileBytes(list + "/demo.vda", theirs.substr(0, theirs.size() - 1));
     }
+}
+
+// A session that ends while the project opens (a logout's signal while one of the open's
+// questions or messages is shown, before the data file is read) saves nothing over the project:
+// the device holds nothing of this session yet. The files stay as the open left them, no copy
+// of made-up settings goes beside them, the lock is free, and the next open finds the project
+// as it was.
+TEST_F(OpenProjectTest, ASessionThatEndsWhileTheProjectOpensSavesNothingOverIt)
+{
+    const std::string data = list + "/demo.vda", copy = list + "/demo.vda.session";
+    const std::string saved = ReadFileBytes(data);
+    // A second project, of another device, for the open of one project while another is open.
+    {
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnNewClicked();
+        model.OnSeriesSelChange(model.series.find("TQ6B50x"));
+        model.nameText = "other";
+        model.OnConfigDevice();
+        ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+        ASSERT_NE(CurrentDevice()->family, "TQ8D40x");
+        g_nPeriListDevice = -1;
+        CPeriList().RefreshPeriList();
+        ASSERT_TRUE(ShellSequences::SaveCurrentProject());
+        Close();
+    }
+    std::unique_ptr<FirstProgram> first;
+    std::string theirs;  // the data file another program left beside a kept copy
+    const std::string cut = saved.substr(0, saved.size() - 7);
+    const std::string large = saved + std::string(4 * 1024 * 1024, '#') + "\n";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string at;                                   // the message the session ends at
+        std::function<bool()> open;                       // false: the open did not start
+        std::function<void(const std::string&)> check;    // the folder as the session end left it, given the one before
+    };
+    const auto openDemo = [&] { return Open({}); };
+    // A new project over the saved one.
+    const auto newDemo = [] {
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnNewClicked();
+        model.nameText = "demo";
+        model.OnConfigDevice();
+        return true;
+    };
+    // Compared whole, told short: the files hold long lines.
+    const auto asBefore = [&](const std::string& before) { EXPECT_TRUE(TreeState(list) == before) << "files changed"; };
+    const Case cases[] = {
+        {"the kept settings' question", [&] { theirs = KeepASession("TIMER1"); }, "The settings of the last session",
+         openDemo,
+         [&](const std::string& before) {
+             EXPECT_TRUE(TreeState(list) == before) << "files changed";
+             EXPECT_TRUE(ReadFileBytes(data) == theirs) << "the data file changed";
+         }},
+        {"a kept copy that cannot be taken",
+         [&] {
+             KeepASession("TIMER1");
+             WriteFileBytes(copy, ReadFileBytes(copy).substr(0, 40));
+         },
+         "The settings of the last session", openDemo, asBefore},
+        {"the kept settings' question over a damaged data file",
+         [&] {
+             KeepASession("TIMER1");
+             WriteFileBytes(data, cut);
+         },
+         "The settings of the last session", openDemo, asBefore},
+        {"the message of kept settings over a data file that is no file",
+         [&] {
+             KeepASession("TIMER1");
+             fs::remove(data);
+             fs::create_symlink(list + "/nothing", data);
+         },
+         "The settings of the last session", openDemo, asBefore},
+        {"the lock question of a project open elsewhere",
+         [&] {
+             first = std::make_unique<FirstProgram>(ctx, "demo", "UART1");
+             EXPECT_EQ(first->Read(), "ready");
+         },
+         "The project \"demo\" is open in another Vantrix", openDemo, asBefore},
+        {"the question of a lock that cannot be taken", [&] { fs::create_directory(list + "/demo.lock"); },
+         "The project \"demo\" could not be locked", openDemo, asBefore},
+        {"the damaged data file's message", [&] { WriteFileBytes(data, cut); },
+         "The project data file '" + data + "' is damaged", openDemo,
+         [&](const std::string&) {
+             EXPECT_TRUE(ReadFileBytes(data) == cut) << "the data file changed";
+             EXPECT_TRUE(ReadFileBytes(data + ".damaged") == cut) << "no copy of the damaged file";
+         }},
+        {"the unreadable data file's message", [&] { WriteFileBytes(data, large); },
+         "Could not read the project data file", openDemo,
+         [&](const std::string&) {
+             // Moved aside as it was, and no data file of made-up settings in its place.
+             EXPECT_FALSE(fs::exists(fs::symlink_status(data)));
+             EXPECT_TRUE(ReadFileBytes(data + ".unreadable") == large) << "not kept as it was";
+         }},
+        {"the message of a data file that is no file", [&] {
+             fs::remove(data);
+             fs::create_symlink(list + "/nothing", data);
+         },
+         "Could not read the project data file", openDemo, asBefore},
+        {"the overwrite question of a new project", [] {}, "Project file exist.", newDemo, asBefore},
+        {"the message of a new project over one with kept settings", [&] { KeepASession("TIMER1"); },
+         "The new project \"demo\" replaces",
+         [&] {
+             ctx.messages.answerWhen("Project file exist.", MsgAnswer::Yes);
+             return newDemo();
+         },
+         [&](const std::string&) {
+             // The earlier project's data file went with it; the new one has none yet.
+             EXPECT_FALSE(fs::exists(fs::symlink_status(data)));
+             EXPECT_TRUE(fs::exists(copy + "-left"));
+         }},
+        // The current project is saved before the start dialog; the device the dialog then
+        // chose holds nothing of that project, nor of the chosen one.
+        {"opening another project while one is open", [&] { fs::create_directory(list + "/other.lock"); },
+         "The project \"other\" could not be locked",
+         [&] {
+             if (!Open({}))
+                 return false;
+             CDev_Parent* dev = CurrentDevice();
+             dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].enabled = true;
+             struct OpenOther : IStartDialogRunner {
+                 void RunModal(StartDialogModel& model) override
+                 {
+                     model.OnProjectDropDown();
+                     model.OnProjectSelChange(model.projects.find("other.vpr"));
+                     model.OnConfigDevice();
+                 }
+             } other;
+             app->RunStartDialog(other);
+             return true;
+         },
+         [&](const std::string&) { EXPECT_TRUE(Ticked(ReadFileBytes(data), "TIMER1")); }},
+    };
+    const std::string lock = list + "/demo.lock";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // A program started anew, over the project as it was saved.
+        for (const auto& entry : fs::directory_iterator(list)) {
+            const std::string name = entry.path().filename().string();
+            if (name != "demo.vpr" && name != "other.vpr" && name != "other.vda")
+                fs::remove_all(entry.path());
+        }
+        WriteFileBytes(data, saved);
+        g_strVdaPath.clear();
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        c.make();
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+        const std::string before = TreeState(list);
+        bool ended = false;
+        DuringMessage box;
+        box.scripted = &ctx.messages;
+        box.at = c.at;
+        box.during = [&] {
+            ended = true;
+            app->SaveAtSessionEnd();
+            // The program ends here.
+            c.check(before);
+            EXPECT_EQ(RunInChild([&] {
+                          ProjectLock other;
+                          return other.Take(lock) == ProjectLock::Result::HeldElsewhere ? std::string("held")
+                                                                                          : std::string("free");
+                      }),
+                      first ? "held" : "free");
+        };
+        ctx.messages.shown.clear();
+        ctx.messages.rules.clear();
+        App().messageBox = &box;
+        c.open();
+        App().messageBox = &ctx.messages;
+        EXPECT_TRUE(ended) << "no message began with: " << c.at;
+        Close();
+        if (first) {
+            first->Quit();
+            first.reset();
+        }
+    }
+}
+
+// A session end while a generation asks whether to overwrite a file of its folder (it holds its
+// files back then, to publish them together): the tick made before the generation is in the
+// data file on disk, whole, as the session end returns, and nothing of that save waits beside
+// it for a close that never comes.
+TEST_F(OpenProjectTest, ASessionEndWhileAGenerationAsksKeepsTheTickInTheDataFile)
+{
+    ASSERT_TRUE(Open({}));
+    CDev_Parent* dev = CurrentDevice();
+    const GenerationSettings settings{kIdeKeil, "demo", g_strWorkspaceDir};
+    // An earlier generation into the folder: the next one asks about the files it finds.
+    ASSERT_TRUE(GenerateProject(kIdeKeil, dev, settings, ""));
+    dev->peris[static_cast<std::size_t>(dev->FindPeri("WDT"))].enabled = true;
+    std::string whole;
+    {
+        const ProjectDataCapture capture;
+        dev->SaveDeviceSettings();
+        whole = capture.text();
+    }
+    ASSERT_TRUE(Ticked(whole, "WDT"));
+    bool asked = false;
+    DuringMessage box;
+    box.scripted = &ctx.messages;
+    box.at = "Found 'KEIL_proj.uvoptx' in your target folder.";
+    box.during = [&] {
+        asked = true;
+        app->SaveAtSessionEnd();
+        // The program ends here.
+        EXPECT_TRUE(ReadFileBytes(list + "/demo.vda") == whole) << "the data file does not hold the session";
+        for (const auto& entry : fs::directory_iterator(list))
+            EXPECT_NE(entry.path().filename().string().rfind(".demo.vda.", 0), 0u) << entry.path();
+    };
+    App().messageBox = &box;
+    GenerateProject(kIdeKeil, dev, settings, "");
+    App().messageBox = &ctx.messages;
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(OpenProjectTest, TheLockGoesWithAProgramThatDies)
@@ -696,11 +918,12 @@ TEST_F(OpenProjectTest, KeptSettingsAreToldAtTheNextOpenAndTakenOrLeft)
     }
 }
 
-// A copy that cannot be read, or that the device does not read back whole, is told with why,
-// and left as it is; the project opens with the settings of its data file.
-TEST_F(OpenProjectTest, AKeptCopyThatCannotBeTakenIsToldAndLeftAsItIs)
+// A copy that cannot be read, or that reads damaged as the data file would, is told with why.
+// Yes sets it aside: it is renamed as a left copy and not told again. No leaves it as it is, and
+// it is told again at the next open. Either way the project opens with its data file's settings.
+TEST_F(OpenProjectTest, AKeptCopyThatCannotBeTakenIsToldAndSetAsideOrLeft)
 {
-    const std::string copy = list + "/demo.vda.session";
+    const std::string copy = list + "/demo.vda.session", left = list + "/demo.vda.session-left";
     const std::string theirs = KeepASession("TIMER1");
     const std::string kept = ReadFileBytes(copy);
     fs::remove(copy);
@@ -725,21 +948,234 @@ TEST_F(OpenProjectTest, AKeptCopyThatCannotBeTakenIsToldAndLeftAsItIs)
         {"a pipe", [&] { ::mkfifo(copy.c_str(), 0644); }, "it cannot be read (Not a regular file)"},
     };
     for (const Case& c : cases) {
+        for (const MsgAnswer answer : {MsgAnswer::No, MsgAnswer::Yes}) {
+            const bool setAside = answer == MsgAnswer::Yes;
+            SCOPED_TRACE(std::string(c.what) + (setAside ? ", set aside" : ", left"));
+            c.make();
+            const std::string before = TreeState(list);
+            const fs::file_type made = fs::symlink_status(copy).type();
+            const std::string told = KeptLine(copy) + "They cannot be taken: " + c.why +
+                                     ".\n\nSet the file aside? (Y/N)\nYes: it is renamed\n" + left +
+                                     "\nand not told again.\nNo: it is left as it is, and told again at the next "
+                                     "open.\nEither way the project opens with the settings of its data file.";
+            ASSERT_TRUE(Open({answer}));
+            EXPECT_EQ(ctx.messageTexts(), Texts{told});
+            ASSERT_FALSE(ctx.messages.shown.empty());
+            EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::YesNo);
+            EXPECT_FALSE(Enabled("TIMER1"));
+            Close();
+            if (setAside) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(copy)));
+                EXPECT_EQ(fs::symlink_status(left).type(), made);
+            } else {
+                EXPECT_EQ(TreeState(list), before);
+                EXPECT_EQ(fs::symlink_status(copy).type(), made);
+            }
+            // Set aside, it is told no more; left, it is told again.
+            ASSERT_TRUE(Open({MsgAnswer::No}));
+            EXPECT_EQ(ctx.messageTexts(), setAside ? Texts{} : Texts{told});
+            Close();
+            EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), theirs);
+            fs::remove_all(copy);
+            fs::remove_all(left);
+        }
+    }
+}
+
+// A copy is read as the data file is read: the bytes that open silently as the data file (a
+// byte order mark that an editor put first, CR LF line ends) are a whole copy, offered and
+// taken as they stand.
+TEST_F(OpenProjectTest, AKeptCopyIsReadAsTheDataFileIs)
+{
+    const std::string copy = list + "/demo.vda.session";
+    KeepASession("TIMER1");
+    const std::string kept = ReadFileBytes(copy);
+    std::string crlf;
+    for (const char c : kept)
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    struct Case {
+        const char* what;
+        std::string bytes;
+    } cases[] = {{"a byte order mark", "\xEF\xBB\xBF" + kept}, {"CR LF line ends", crlf}};
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        WriteFileBytes(copy, c.bytes);
+        ASSERT_TRUE(Open({MsgAnswer::Yes}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{KeptQuestion(copy)});
+        EXPECT_TRUE(ReadFileBytes(list + "/demo.vda") == c.bytes);
+        EXPECT_TRUE(Enabled("TIMER1"));
+        EXPECT_FALSE(fs::exists(copy));
+        Close();
+        // The data file so taken opens without a word.
+        ASSERT_TRUE(Open({}));
+        EXPECT_EQ(ctx.messageTexts(), Texts{});
+        EXPECT_TRUE(Enabled("TIMER1"));
+        Close();
+    }
+}
+
+// A line no record has, however long, is named short, as the data file's own damage message
+// names it: a message fits a screen and reads as text. The copy's message and the data file's for
+// the same bytes name the same records.
+TEST_F(OpenProjectTest, ALongLineIsNamedShortInEveryDamageMessage)
+{
+    const std::string copy = list + "/demo.vda.session", data = list + "/demo.vda";
+    KeepASession("TIMER1");
+    const std::string kept = ReadFileBytes(copy);
+    const std::string theirs = ReadFileBytes(data);
+    const std::string xs(200000, 'x');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string named;  // in the record list of both messages
+    } cases[] = {
+        {"one long line", xs + "\n", "*Clock, *GPIO-A"},
+        {"a pin record of 1,400 characters", kept + "PORT" + std::string(1400, 'x') + " 0 0 0 0 0 0\n",
+         "PORT" + std::string(28, 'x') + "..."},
+        {"a long last line cut short", kept + xs, std::string(32, 'x') + "... (cut short)"},
+        {"bytes no text has", kept + "PORT\xFF\xFE\x01\n", "PORT???"},
+    };
+    // The longest run of characters without a blank or a line end: what no message can wrap.
+    const auto longestWord = [](const std::string& text) {
+        std::size_t longest = 0, run = 0;
+        for (const char ch : text) {
+            run = ch == ' ' || ch == '\n' ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+        return longest;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // As a kept copy: left as it is.
+        WriteFileBytes(copy, c.bytes);
+        ASSERT_TRUE(Open({MsgAnswer::No}));
+        const Texts asCopy = ctx.messageTexts();
+        Close();
+        // As the data file itself.
+        fs::remove(copy);
+        WriteFileBytes(data, c.bytes);
+        ASSERT_TRUE(Open({}));
+        const Texts asData = ctx.messageTexts();
+        Close();
+        ASSERT_EQ(asCopy.size(), 1u);
+        ASSERT_EQ(asData.size(), 1u) << asCopy[0].substr(0, 3000);
+        for (const std::string& text : {asCopy[0], asData[0]}) {
+            EXPECT_NE(text.find(c.named), std::string::npos) << text.substr(0, 2000);
+            EXPECT_LT(text.size(), 1500u);
+            EXPECT_LE(longestWord(text), data.size() + 40) << text.substr(0, 2000);
+            for (const unsigned char ch : text)
+                EXPECT_TRUE(ch == '\n' || (ch >= 0x20 && ch < 0x7F)) << static_cast<int>(ch);
+        }
+        const auto records = [](const std::string& text, const std::string& from, const std::string& to) {
+            const std::size_t at = text.find(from);
+            const std::size_t end = at == std::string::npos ? at : text.find(to, at + from.size());
+            return end == std::string::npos ? std::string() : text.substr(at + from.size(), end - at - from.size());
+        };
+        EXPECT_EQ(records(asCopy[0], "cannot be read: ", ").\n"), records(asData[0], "could not be read:\n", "\n"));
+        // The next case starts from the project as it was.
+        for (const auto& entry : fs::directory_iterator(list))
+            if (entry.path().filename().string().rfind("demo.vda.", 0) == 0)
+                fs::remove_all(entry.path());
+        WriteFileBytes(data, theirs);
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+    }
+}
+
+// A copy that cannot be taken hides no older one: each is told, the newest first, and the first
+// whole one is asked about at the same open.
+TEST_F(OpenProjectTest, ACopyThatCannotBeTakenHidesNoOlderWholeOne)
+{
+    const std::string older = list + "/demo.vda.session", newer = list + "/demo.vda.session-2";
+    KeepASession("TIMER1");
+    const std::string whole = ReadFileBytes(older);
+    WriteFileBytes(newer, whole.substr(0, whole.size() / 2));
+    fs::last_write_time(older, fs::last_write_time(newer) - std::chrono::seconds(1));
+    // Left, the cut one is told again at each open, and the whole one is asked about after it.
+    ASSERT_TRUE(Open({MsgAnswer::No, MsgAnswer::Yes}));
+    const Texts texts = ctx.messageTexts();
+    ASSERT_EQ(texts.size(), 2u);
+    EXPECT_EQ(texts[0].rfind(KeptLine(newer) + "They cannot be taken: it is damaged", 0), 0u) << texts[0];
+    EXPECT_EQ(texts[1], KeptQuestion(older));
+    EXPECT_EQ(ReadFileBytes(list + "/demo.vda"), whole);
+    EXPECT_TRUE(Enabled("TIMER1"));
+    EXPECT_FALSE(fs::exists(older));
+    EXPECT_TRUE(fs::exists(newer));
+}
+
+// Kept settings taken over a data file that is damaged, or cannot be read, keep that file as the
+// open would have kept it: the question says so, and Yes does it before the data file is saved.
+// A data file that is no file (a link to nothing) is never saved over: nothing can be taken then,
+// which is told, and the copy stays for the next open.
+TEST_F(OpenProjectTest, KeptSettingsTakenOverADamagedDataFileKeepItAside)
+{
+    const std::string copy = list + "/demo.vda.session", data = list + "/demo.vda";
+    KeepASession("TIMER1");
+    const std::string kept = ReadFileBytes(copy);
+    const std::string theirs = ReadFileBytes(data);
+    const std::string cut = theirs.substr(0, theirs.size() - 7);
+    const std::string lastLine = cut.substr(cut.rfind('\n') + 1);
+    const std::string large = theirs + std::string(4 * 1024 * 1024, '#') + "\n";
+    const std::string head = KeptLine(copy) + "\n";
+    const std::string no = "\nNo: the data file's settings stay; the kept copy is renamed\n" + list +
+                           "/demo.vda.session-left\nand not asked about again.";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::string told;
+        std::string keptAs;   // where the data file is kept as it was, "" when nothing is taken
+        std::string keptBytes;
+    } cases[] = {
+        {"damaged", [&] { WriteFileBytes(data, cut); },
+         head + "Take the kept settings? (Y/N)\nYes: they replace the data file's settings; the data file as it is, "
+                "which is damaged (these records are missing or cannot be read: " +
+             lastLine.substr(0, lastLine.find(' ')) +
+             " (cut short)), is first copied beside it (\"demo.vda.damaged\"), then the data file is saved from them "
+             "and the kept copy removed." + no,
+         data + ".damaged", cut},
+        {"too large to be read", [&] { WriteFileBytes(data, large); },
+         head + "Take the kept settings? (Y/N)\nYes: they replace the data file's settings; the data file, which "
+                "cannot be read (File too large (over 4 MiB)), is first renamed beside it (\"demo.vda.unreadable\"), "
+                "then the data file is saved from them and the kept copy removed." + no,
+         data + ".unreadable", large},
+        {"a link to nothing",
+         [&] {
+             fs::remove(data);
+             fs::create_symlink(list + "/nothing", data);
+         },
+         head + "They cannot be taken now: the data file\n" + data + "\ncannot be read (Link to a file that does not "
+                "exist) and is no file that may be replaced. The project opens with the settings of its data file, "
+                "and the kept settings are offered again at the next open.",
+         "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(copy, kept);
+        fs::remove(data);
         c.make();
         const std::string before = TreeState(list);
-        const fs::file_type made = fs::symlink_status(copy).type();
-        ASSERT_TRUE(Open({}));
-        EXPECT_EQ(ctx.messageTexts(), Texts{KeptLine(copy) + "They cannot be taken: " + c.why +
-                                            ".\nThe file is left as it is, and the project opens with the settings "
-                                            "of its data file."});
-        ASSERT_FALSE(ctx.messages.shown.empty());
-        EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::Ok);
-        EXPECT_FALSE(Enabled("TIMER1"));
+        ctx.messages.shown.clear();
+        ctx.messages.answers = {MsgAnswer::Yes};
+        StartDialogModel model;
+        model.OnInitDialog();
+        model.OnProjectDropDown();
+        model.OnProjectSelChange(model.projects.find("demo.vpr"));
+        model.OnConfigDevice();
+        ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
+        ASSERT_FALSE(ctx.messageTexts().empty());
+        EXPECT_EQ(ctx.messageTexts()[0], c.told);
         Close();
-        EXPECT_EQ(TreeState(list), before);
-        EXPECT_EQ(fs::symlink_status(copy).type(), made);
-        fs::remove_all(copy);
+        if (c.keptAs.empty()) {
+            EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::Ok);
+            EXPECT_TRUE(TreeState(list) == before) << "files changed";
+        } else {
+            EXPECT_TRUE(ReadFileBytes(c.keptAs) == c.keptBytes) << "not kept as it was";
+            EXPECT_EQ(ReadFileBytes(data), kept);
+            EXPECT_FALSE(fs::exists(copy));
+        }
+        for (const auto& entry : fs::directory_iterator(list))
+            if (entry.path().filename().string().rfind("demo.vda", 0) == 0)
+                fs::remove_all(entry.path());
+        app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
     }
 }
 
@@ -781,37 +1217,70 @@ TEST_F(OpenProjectTest, AReadOnlyProgramNeitherTakesNorRemovesAKeptCopy)
 }
 
 // In a projects folder that may not be written, a project opened without its lock is told of
-// the kept copy, but can neither take nor rename it: each is told, and the copy stays for the
-// next open.
+// its kept copies, but nothing can be taken or set aside there: no question offers it, each copy
+// is told with what stops it, and stays for the next open.
 TEST_F(OpenProjectTest, AKeptCopyInAFolderThatMayNotBeWrittenStays)
 {
-    const std::string copy = list + "/demo.vda.session";
+    const std::string copy = list + "/demo.vda.session", cut = list + "/demo.vda.session-2";
     KeepASession("TIMER1");
+    const std::string whole = ReadFileBytes(copy);
+    WriteFileBytes(cut, whole.substr(0, whole.size() - 7));
+    fs::last_write_time(copy, fs::last_write_time(cut) - std::chrono::seconds(1));
+    const std::string lastLine = whole.substr(whole.rfind('\n', whole.size() - 2) + 1);
     fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
     const std::string before = TreeState(list);
     const std::string report = RunInChild([&] {
         if (!DropFileOverride())
             return std::string("privileges kept");
+        // Yes to whatever might ask; No to the lock's question: opened without a lock.
+        if (!Open({MsgAnswer::No, MsgAnswer::Yes, MsgAnswer::Yes}))
+            return std::string("not opened");
         std::string out;
-        for (const MsgAnswer answer : {MsgAnswer::Yes, MsgAnswer::No}) {
-            // No to the lock's question: opened without a lock.
-            if (!Open({MsgAnswer::No, answer}))
-                return std::string("not opened");
-            const auto texts = ctx.messageTexts();
-            for (std::size_t i = 1; i < texts.size(); ++i)
-                out += texts[i] + "\n--\n";
-            Close();
-        }
+        for (std::size_t i = 1; i < ctx.messages.shown.size(); ++i)
+            out += ctx.messages.shown[i].text +
+                   (ctx.messages.shown[i].buttons == MsgButtons::Ok ? "\n-- ok\n" : "\n-- asked\n");
+        Close();
         return out;
     });
     fs::permissions(list, fs::perms::owner_all);
     if (report == "privileges kept")
         GTEST_SKIP() << "file permissions cannot be made to count here";
-    EXPECT_EQ(report, KeptQuestion(copy) + "\n--\nCould not take the kept settings\n" + copy + "\ninto the data file\n" +
-                          list + "/demo.vda\n(Permission denied)\nThe kept copy is left as it is, and the project opens "
-                                 "with the settings of its data file.\n--\n" +
-                          KeptQuestion(copy) + "\n--\nThe kept copy\n" + copy +
-                          "\ncould not be renamed (Permission denied): it is asked about again at the next open.\n--\n");
+    // A session that ends while either message is shown leaves the folder as it was.
+    fs::permissions(list, fs::perms::owner_read | fs::perms::owner_exec);
+    for (const std::string& at : {KeptLine(cut), KeptLine(copy)}) {
+        const std::string ended = RunInChild([&] {
+            if (!DropFileOverride())
+                return std::string("privileges kept");
+            app = std::make_unique<CTQx_VtxApp>(SourceDir() + "/sample");
+            std::string out = "not ended";
+            DuringMessage box;
+            box.scripted = &ctx.messages;
+            box.at = at;
+            box.during = [&] {
+                app->SaveAtSessionEnd();
+                out = TreeState(list) == before ? "as it was" : "changed";
+            };
+            ctx.messages.answers = {MsgAnswer::No};
+            App().messageBox = &box;
+            StartDialogModel model;
+            model.OnInitDialog();
+            model.OnProjectDropDown();
+            model.OnProjectSelChange(model.projects.find("demo.vpr"));
+            model.OnConfigDevice();
+            return out;
+        });
+        EXPECT_EQ(ended, "as it was") << at;
+    }
+    fs::permissions(list, fs::perms::owner_all);
+    EXPECT_EQ(report, KeptLine(cut) + "They cannot be taken: it is damaged (these records are missing or cannot be "
+                                      "read: " + lastLine.substr(0, lastLine.find(' ')) +
+                          " (cut short)).\nThe file is left as it is, and the project opens with the settings of its "
+                          "data file. It is told again at the next open: it cannot be set aside while the folder\n" +
+                          list + "\nmay not be written.\n-- ok\n" + KeptLine(copy) +
+                          "\nThey cannot be taken now: the folder\n" + list +
+                          "\nmay not be written, so the data file cannot be saved from them, nor the kept copy "
+                          "renamed. The project opens with the settings of its data file, and the kept settings are "
+                          "offered again at the next open.\n-- ok\n");
     EXPECT_EQ(TreeState(list), before);
 }
 
