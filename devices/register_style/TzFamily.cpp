@@ -262,9 +262,9 @@ bool TzFamily::CheckClock()
                 PutLogMessage(why);
         blame = FindPeri("Clock");
         // SystemClock_Config then tells the PLL frequency as "Error" and sets the PLL with
-        // dividers of 0, which no driver declares.
+        // dividers of 0, which no driver declares: the question quotes the three as written.
         if (HasPll())
-            NoteNotComputable("Clock", Sprintf("PLLCON_M_%d", pllM));
+            NoteNotComputable("Clock", Sprintf("PLLCON_FIN_DIV_%d, PLLCON_M_%d, PLLCON_N_%d", pllPreDiv, pllM, pllN));
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;
