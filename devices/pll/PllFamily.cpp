@@ -163,6 +163,18 @@ double PllFamily::ClockHz(ClockRef clock) const
     }
 }
 
+std::string PllFamily::ClockSetting(ClockRef clock) const
+{
+    if (clock.name == Clock::Pclk)
+        return FamilyFrame::ClockSetting({Clock::Mclk});
+    if (clock.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(clock);
+    if (clock.index < 0 || clock.index >= Selectors())
+        return {};
+    const char* group = clock_.selectorNames[clock.index];
+    return std::string(group) == "NC" ? "" : group;
+}
+
 double PllFamily::SelectorHz(int k) const
 {
     return k >= 0 && k < Selectors() ? mccrHz[static_cast<std::size_t>(k)] : 0.0;

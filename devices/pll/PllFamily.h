@@ -182,6 +182,8 @@ public:
     // Mclk and Pclk (the same clock), the oscillators as running (Lsi, Lse the sub-oscillator,
     // Hsi, Hse the crystal on XIN), the PLL output and Selector k.
     double ClockHz(ClockRef clock) const override;
+    // PCLK is MCLK; a selector is its page group ("Timer1n (MCCR1)"), "" for one the page lacks.
+    std::string ClockSetting(ClockRef clock) const override;
     // The divisor of selector k as the hardware takes it (1 to 255).
     int SelectorDiv(int k) const;
 

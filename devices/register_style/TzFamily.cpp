@@ -236,6 +236,15 @@ double TzFamily::ClockHz(ClockRef clock) const
     }
 }
 
+std::string TzFamily::ClockSetting(ClockRef clock) const
+{
+    if (clock.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(clock);
+    const TzClockItemDesc* row =
+        clock.index >= 0 && clock.index < kTzClocks ? ItemDesc(static_cast<TzClock>(clock.index)) : nullptr;
+    return row ? row->group : "";
+}
+
 double TzFamily::ItemHz(TzClock clock) const
 {
     const ClockItem* item = Item(clock);

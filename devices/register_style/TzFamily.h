@@ -206,6 +206,8 @@ public:
     // Mclk, the oscillators (Lsi the ring oscillator, Hsi the fast internal one, Hse the crystal on
     // XIN, Lse the sub-oscillator), the PLL output, and Selector k the clock item of TzClock k.
     double ClockHz(ClockRef clock) const override;
+    // A selector is the page group of its clock item ("Timer clock (MCCR3)").
+    std::string ClockSetting(ClockRef clock) const override;
     double ItemHz(TzClock clock) const;
 
     // ---- Ports ----------------------------------------------------------------------------------------

@@ -52,6 +52,14 @@ double CDev_TQ6B75x::ClockHz(ClockRef clock) const
     }
 }
 
+std::string CDev_TQ6B75x::ClockSetting(ClockRef clock) const
+{
+    constexpr const char* kSelects[] = {"TEXT20CSEL", "TEXT21CSEL", "TEXT40CSEL"};
+    if (clock.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(clock);
+    return clock.index >= 0 && clock.index < static_cast<int>(std::size(kSelects)) ? kSelects[clock.index] : "";
+}
+
 void CDev_TQ6B75x::SetClockDouble(double value, int id)
 {
     SetFieldDouble(ClockBlock(), kClockFields, id, value);

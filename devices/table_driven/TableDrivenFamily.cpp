@@ -122,6 +122,24 @@ double TableDrivenFamily::ClockHz(ClockRef ref) const
     }
 }
 
+std::string TableDrivenFamily::ClockSetting(ClockRef ref) const
+{
+    if (ref.name == Clock::Mclk)
+        return "MCLKSEL";
+    if (ref.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(ref);
+    if (ref.index == kTdPwmClockSelector)
+        return "HCLK";
+    // CDev_TQ8D406 sets its UART clock item to MCLK / 2.
+    if (desc_.tq8d406 && ref.index == desc_.uartClockItem)
+        return "MCLKSEL";
+    if (ref.index < 0 || ref.index >= static_cast<int>(desc_.clockItems.size()))
+        return {};
+    const int selector = desc_.clockItems[static_cast<std::size_t>(ref.index)].selectorId;
+    const PropDesc* field = selector != 0 ? FindField(desc_.clockFields, selector) : nullptr;
+    return field && field->name ? field->name : "";
+}
+
 // The divider field is read as a number (its choice index), not as the power of two it selects.
 double TableDrivenFamily::PwmClockHz() const
 {
