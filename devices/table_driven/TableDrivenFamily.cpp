@@ -135,8 +135,11 @@ std::string TableDrivenFamily::ClockSetting(ClockRef ref) const
         return "MCLKSEL";
     if (ref.index < 0 || ref.index >= static_cast<int>(desc_.clockItems.size()))
         return {};
-    const int selector = desc_.clockItems[static_cast<std::size_t>(ref.index)].selectorId;
-    const PropDesc* field = selector != 0 ? FindField(desc_.clockFields, selector) : nullptr;
+    // A divider of 0 gives no clock: the divider is then what to set.
+    const TdClockItemSpec& item = desc_.clockItems[static_cast<std::size_t>(ref.index)];
+    const bool undivided = item.dividerId != 0 && GetFieldValue(clock, desc_.clockFields, item.dividerId) == 0;
+    const int id = undivided ? item.dividerId : item.selectorId;
+    const PropDesc* field = id != 0 ? FindField(desc_.clockFields, id) : nullptr;
     return field && field->name ? field->name : "";
 }
 
