@@ -54,10 +54,21 @@ double CDev_TQ6B75x::ClockHz(ClockRef clock) const
 
 std::string CDev_TQ6B75x::ClockSetting(ClockRef clock) const
 {
-    constexpr const char* kSelects[] = {"TEXT20CSEL", "TEXT21CSEL", "TEXT40CSEL"};
+    // Each selector's select and divider, the divider while it is 0.
+    struct Setting {
+        const char* select;
+        const char* divider;
+        int dividerId;
+    };
+    const Setting settings[] = {
+        {"TEXT20CSEL", "TEXT20DIV", kText20div}, {"TEXT21CSEL", "TEXT21DIV", kText21div},
+        {"TEXT40CSEL", "TEXT40DIV", kText40div}};
     if (clock.name != Clock::Selector)
         return FamilyFrame::ClockSetting(clock);
-    return clock.index >= 0 && clock.index < static_cast<int>(std::size(kSelects)) ? kSelects[clock.index] : "";
+    if (clock.index < 0 || clock.index >= static_cast<int>(std::size(settings)))
+        return {};
+    const Setting& s = settings[clock.index];
+    return ClockField(s.dividerId) == 0 ? s.divider : s.select;
 }
 
 void CDev_TQ6B75x::SetClockDouble(double value, int id)
