@@ -207,4 +207,3 @@ void PllFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
     out.push_back({t.pllOutItem, pll.PllOutRequest() / 1000000.0, pll.pllOutHz / 1000000.0, 0.001,
                    pll.pllOutHz <= kPllMinOutHz ? "" : moves, pll.pllOutHz >= kPllMaxOutHz ? "" : moves});
 }
-

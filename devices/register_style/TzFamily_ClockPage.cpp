@@ -201,7 +201,7 @@ void TzFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
     const bool atLeast = tz.pllHz <= kPllMinHz;
     const bool atMost = tz.pllHz >= tz.clock_.pll.maxHz;
     // A step of a thousandth of a MHz, as the page shows the output.
-    out.push_back({tz.PageItemName(TzPageKind::PllMhz), tz.PllRequest() / 1000000.0, tz.pllHz / 1000000.0, 0.001, atLeast ? "" : moves,
-                   atMost ? "" : moves, tz.PllRequestTyped()});
+    out.push_back({tz.PageItemName(TzPageKind::PllMhz), tz.PllRequest() / 1000000.0, tz.pllHz / 1000000.0, 0.001,
+                   atLeast ? "" : moves, atMost ? "" : moves, tz.PllRequestTyped()});
 }
 

@@ -66,7 +66,6 @@ void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kin
 // The TQ4D25x and TQ4D35x clock pages name the first item "TIMER0~4" and the second
 // "TIMER5~9", so TIMER4 counts from the first.
 
-
 // The ExtClockItems of each family's DerivePeriods.
 constexpr ExtClockItems kItemsTq4d35{2, 3, 5}, kItemsTq4d25{4, 5, 5}, kItemsTq4d20{4, 5, 4}, kItemsTq8d406{4, 5, 4};
 
