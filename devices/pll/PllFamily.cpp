@@ -25,8 +25,6 @@ constexpr double kPllRefToleranceHz = 1000000.0;
 constexpr int kMaxPreDivider = 8;
 constexpr double kPllMinInHz = kPllRefHz - kPllRefToleranceHz;
 constexpr double kPllMaxInHz = (kPllRefHz + kPllRefToleranceHz) * kMaxPreDivider;
-constexpr double kPllMinOutHz = 8000000.0;
-constexpr double kPllMaxOutHz = 48000000.0;
 constexpr double kVcoMaxHz[2] = {200000000.0, 250000000.0};
 
 constexpr int kPllInputHsi = 0;
@@ -100,14 +98,13 @@ bool FindPllSetting(double inputHz, double target, PllSetting& best)
 // The request as the search takes it: held to the PLL's range (not a number: its least).
 double PllRequest(double hz)
 {
-    return std::clamp(std::isfinite(hz) ? hz : 0.0, kPllMinOutHz, kPllMaxOutHz);
+    return std::clamp(std::isfinite(hz) ? hz : 0.0, PllFamily::kPllMinOutHz, PllFamily::kPllMaxOutHz);
 }
 
 std::string Mhz(double hz) { return Sprintf("%gMHz", hz / 1000000.0); }
 
 // The nine PLL inputs: HSI undivided to HSI / 32, then XIN, XIN / 2 and XIN / 4.
 constexpr int kPllInputs = 9;
-constexpr int kFirstXinInput = 6;
 constexpr double kPllInputDivider[kPllInputs] = {1, 2, 4, 8, 16, 32, 1, 2, 4};
 
 }  // namespace
@@ -164,6 +161,18 @@ double PllFamily::ClockHz(ClockRef clock) const
     case Clock::Selector: return SelectorHz(clock.index);
     default: return 0.0;
     }
+}
+
+std::string PllFamily::ClockSetting(ClockRef clock) const
+{
+    if (clock.name == Clock::Pclk)
+        return FamilyFrame::ClockSetting({Clock::Mclk});
+    if (clock.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(clock);
+    if (clock.index < 0 || clock.index >= Selectors())
+        return {};
+    const char* group = clock_.selectorNames[clock.index];
+    return std::string(group) == "NC" ? "" : group;
 }
 
 double PllFamily::SelectorHz(int k) const

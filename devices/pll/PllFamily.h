@@ -124,6 +124,11 @@ public:
     // The greatest uint32 up to a frequency or count, 0 for one that is not a positive number.
     static std::uint32_t Trunc32(double value);
 
+    // The PLL output's range, and the first PLL input from XIN (HSI undivided to HSI / 32 before).
+    static constexpr double kPllMinOutHz = 8000000.0;
+    static constexpr double kPllMaxOutHz = 48000000.0;
+    static constexpr int kFirstXinInput = 6;
+
     // ---- Clock fields -------------------------------------------------------------------------
     int oscEnable = 0;
     double xinHz = 0;
@@ -177,6 +182,8 @@ public:
     // Mclk and Pclk (the same clock), the oscillators as running (Lsi, Lse the sub-oscillator,
     // Hsi, Hse the crystal on XIN), the PLL output and Selector k.
     double ClockHz(ClockRef clock) const override;
+    // PCLK is MCLK; a selector is its page group ("Timer1n (MCCR1)"), "" for one the page lacks.
+    std::string ClockSetting(ClockRef clock) const override;
     // The divisor of selector k as the hardware takes it (1 to 255).
     int SelectorDiv(int k) const;
 
@@ -213,6 +220,8 @@ public:
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
     static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
     static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
+    // The PLL output typed, where the search gives another.
+    static void HeldClockPage(FamilyFrame& family, int index, HeldValues& out);
     static bool BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port);
     static bool ChangePortPage(FamilyFrame& family, const PageEdit& edit, int port);
     // The 'c' line and the '-' line.
@@ -279,7 +288,7 @@ private:
 };
 
 inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::ChangeClockPage,
-                                          PllFamily::RefreshClockPage};
+                                          PllFamily::RefreshClockPage, PllFamily::HeldClockPage};
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
 inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};

@@ -191,3 +191,19 @@ bool PllFamily::RefreshClockGrid(PropertyGrid* grid)
     }
     return true;
 }
+
+void PllFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
+{
+    const PllFamily& pll = HostOf<PllFamily>(family);
+    // A PLL that makes nothing of its input is told when it stops (UnreachedPllMessage).
+    if (!(pll.oscEnable & kPllOn) || !(pll.pllOutHz > 0))
+        return;
+    const PllPageTexts& t = pll.clock_.page;
+    // The search comes nearest to the output typed from the input's reference; another input,
+    // or another crystal where the input is XIN, gives others. At an end of the PLL's range
+    // nothing gives more, or less.
+    const bool fromXin = pll.pllInSel >= kFirstXinInput;
+    const std::string moves = Advice({{true, std::string("another ") + t.pllInputItem}, {fromXin, kXinItem}});
+    out.push_back({t.pllOutItem, pll.PllOutRequest() / 1000000.0, pll.pllOutHz / 1000000.0, 0.001,
+                   pll.pllOutHz <= kPllMinOutHz ? "" : moves, pll.pllOutHz >= kPllMaxOutHz ? "" : moves});
+}

@@ -64,6 +64,7 @@ public:
 
     // ---- Generation ----------------------------------------------------------------------------
     void GenInitGpio();
+    const pinStruct* FirstInterruptPin(int port) const;
     // The Init.c clock call, SystemClock_Config and the clock-failure handler openings.
     void GenSystemClock();
 

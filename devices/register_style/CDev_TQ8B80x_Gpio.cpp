@@ -43,9 +43,8 @@ constexpr int kPorts = 6;
 // Pins PC0 to PC4, PC6 and PC7 keep what the register holds (debug port and reset pin).
 constexpr std::uint32_t kPortCSetMask = 0xFFFF0C00;
 
+// Written after the NVIC declaration, which only a port with a pin interrupt needs.
 constexpr const char* kInitHead[] = {
-    "NVIC_IntrConfig\tnvic_config;",
-    "",
     "//Peripheral Enable Register 1  0:Disable, 1:Enable",
     "PMU->PER = PMU->PER",
     "\t| (1 << 13)   // GPIOF",
@@ -74,14 +73,34 @@ std::uint32_t CDev_TQ8B80x::AltFuncMap(int port) const
     return port >= 0 && port < kPorts ? BuildPortModeReg(port, kPortLists[port]) : 0;
 }
 
+// The first pin of port p (in bit order) with an interrupt trigger, or nullptr.
+const pinStruct* CDev_TQ8B80x::FirstInterruptPin(int p) const
+{
+    for (int bit = 0; bit < 16; ++bit)
+        if (const pinStruct* pin = Pin(PortBitPin(*this, p, bit)); pin && pin->irqMode != 0)
+            return pin;
+    return nullptr;
+}
+
 // A port is written when its list entry exists and is enabled; the first of its pins (in bit
-// order) with an interrupt trigger gives the port its NVIC set-up and a handler stub.
+// order) with an interrupt trigger gives the port its NVIC set-up and a handler stub. The NVIC
+// set-up's variable is declared only where a port uses it, so that a build with warnings as
+// errors takes a project without pin interrupts.
 void CDev_TQ8B80x::GenInitGpio()
 {
     BeginInitFunction("%s", "init_GPIO");
+    bool marked[kPorts] = {};
+    bool anyMarked = false;
+    for (int p = 0; p < kPorts; ++p) {
+        marked[p] = EnabledEntry(Sprintf("GPIO-%c", static_cast<char>('A' + p))) >= 0 && FirstInterruptPin(p);
+        anyMarked = anyMarked || marked[p];
+    }
+    if (anyMarked) {
+        WritePeriLine("%s", "NVIC_IntrConfig\tnvic_config;");
+        WritePeriLine("%s", "");
+    }
     for (const char* line : kInitHead)
         WritePeriLine("%s", line);
-    bool marked[kPorts] = {};
     for (int p = 0; p < kPorts; ++p) {
         const char letter = static_cast<char>('A' + p);
         if (EnabledEntry(Sprintf("GPIO-%c", letter)) < 0)
@@ -101,11 +120,7 @@ void CDev_TQ8B80x::GenInitGpio()
         WritePeriLine("PC%c->IER = 0x%08X;", letter, BuildPortIntReg(0, p));
         WritePeriLine("PC%c->ICR = 0x%08X;", letter, BuildPortIntReg(1, p));
         WritePeriLine("//PC%c->DPR = 0x0A;\t// set debounce prescaler", letter);
-        for (int bit = 0; bit < 16 && !marked[p]; ++bit) {
-            const pinStruct* pin = Pin(PortBitPin(*this, p, bit));
-            if (!pin || pin->irqMode == 0)
-                continue;
-            marked[p] = true;
+        if (marked[p]) {
             WritePeriLine("%s", "");
             WritePeriLine("nvic_config.nIRQ_Number = IRQ_GPIO%c;", letter);
             WritePeriLine("nvic_config.Preemption_Priority= PRIO_GPIO%c_PREEMPTION;", letter);

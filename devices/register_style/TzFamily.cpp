@@ -13,7 +13,6 @@ using register_style::UsableHz;
 
 namespace {
 
-constexpr double kPllMinHz = 8000000.0;
 constexpr int kPllPreDividers[] = {2, 1};
 constexpr int kPllOutputDividers[] = {1, 2, 3, 4, 6, 8, 16};
 constexpr int kMaxDivisor = 255;
@@ -70,7 +69,8 @@ void TzFamily::ResetClock()
     oscEnables = 1;
     xinHz = clock_.resetXinHz;
     pllHz = clock_.resetPllHz;
-    pllRequestHz = pllFittedHz = 0;
+    pllRequestHz = -clock_.resetPllHz;
+    pllFittedHz = pllHz;
     pllInput = 0;
     pllPreDiv = 0;
     pllM = 0;
@@ -152,7 +152,9 @@ void TzFamily::SearchPll()
 {
     if (!HasPll())
         return;
-    pllRequestHz = PllRequest();
+    // A value written into pllHz since the last search is the request, one never typed.
+    if (pllHz != pllFittedHz)
+        pllRequestHz = -pllHz;
     // No setting at all: no output and every divider 0, the pre-divider too, which the project
     // file does not keep, so that the project opened again writes the same PLL line.
     const auto noOutput = [this] {
@@ -168,8 +170,8 @@ void TzFamily::SearchPll()
         return;
     }
     const double maxHz = clock_.pll.maxHz;
-    const double target = std::clamp(UsableHz(pllRequestHz), kPllMinHz, maxHz);
-    pllRequestHz = target;
+    // What was typed stays the request; the search aims at the nearest the range holds.
+    const double target = std::clamp(UsableHz(std::fabs(pllRequestHz)), kPllMinHz, maxHz);
     // Only a candidate closer than the target's own value is taken; the first of equals wins.
     double best = target;
     bool found = false;
@@ -234,6 +236,15 @@ double TzFamily::ClockHz(ClockRef clock) const
     }
 }
 
+std::string TzFamily::ClockSetting(ClockRef clock) const
+{
+    if (clock.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(clock);
+    const TzClockItemDesc* row =
+        clock.index >= 0 && clock.index < kTzClocks ? ItemDesc(static_cast<TzClock>(clock.index)) : nullptr;
+    return row ? row->group : "";
+}
+
 double TzFamily::ItemHz(TzClock clock) const
 {
     const ClockItem* item = Item(clock);
@@ -262,9 +273,9 @@ bool TzFamily::CheckClock()
                 PutLogMessage(why);
         blame = FindPeri("Clock");
         // SystemClock_Config then tells the PLL frequency as "Error" and sets the PLL with
-        // dividers of 0, which no driver declares.
+        // dividers of 0, which no driver declares: the question quotes the three as written.
         if (HasPll())
-            NoteNotComputable("Clock", Sprintf("PLLCON_M_%d", pllM));
+            NoteNotComputable("Clock", Sprintf("PLLCON_FIN_DIV_%d, PLLCON_M_%d, PLLCON_N_%d", pllPreDiv, pllM, pllN));
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;

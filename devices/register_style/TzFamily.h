@@ -7,6 +7,8 @@
 // (ClockHz).
 #pragma once
 
+#include <cmath>
+
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -153,12 +155,19 @@ public:
     int pllInput = 0;
     double pllHz = 0;          // what the last search achieved (as typed until the next)
     // The PLL output asked for, kept apart from the achieved one so that every search starts
-    // from what was typed; and what the last search left in pllHz, against which a value
-    // written there since (a project file, a caller) is taken as the request.
+    // from what was typed, beyond the PLL's range too; and what the last search left in pllHz,
+    // against which a value written there since (a project file, a caller) is taken as the
+    // request. A request never typed (the reset value, a shown value taken) keeps its sign bit
+    // set, as FitRequest keeps one.
     double pllRequestHz = 0;
     double pllFittedHz = 0;
-    // The request the next search starts from.
-    double PllRequest() const { return pllHz != pllFittedHz ? pllHz : pllRequestHz; }
+    // The PLL's range starts here for every class.
+    static constexpr double kPllMinHz = 8000000.0;
+    // The largest request a project file keeps, in MHz.
+    static constexpr double kMaxPllRequestMhz = 1000.0;
+    // The request the next search starts from, and whether the user typed it.
+    double PllRequest() const { return pllHz != pllFittedHz ? pllHz : std::fabs(pllRequestHz); }
+    bool PllRequestTyped() const { return pllHz == pllFittedHz && !std::signbit(pllRequestHz); }
     int pllPreDiv = 0;
     int pllM = 0;
     int pllN = 0;
@@ -197,6 +206,8 @@ public:
     // Mclk, the oscillators (Lsi the ring oscillator, Hsi the fast internal one, Hse the crystal on
     // XIN, Lse the sub-oscillator), the PLL output, and Selector k the clock item of TzClock k.
     double ClockHz(ClockRef clock) const override;
+    // A selector is the page group of its clock item ("Timer clock (MCCR3)").
+    std::string ClockSetting(ClockRef clock) const override;
     double ItemHz(TzClock clock) const;
 
     // ---- Ports ----------------------------------------------------------------------------------------
@@ -219,6 +230,8 @@ public:
     std::string PllInputOffMessage() const;
     // The Clock page item of an oscillator field ("IOSC 20MHz", "MainOSC"); empty without one.
     std::string OscItemName(TzSource osc) const;
+    // The name of the clock page's item of that kind ("" for none).
+    const char* PageItemName(TzPageKind kind) const;
     // The body of SystemClock_Config in SystemClock.c.
     void GenSystemClock();
 
@@ -239,6 +252,8 @@ public:
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
     static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
     static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
+    // The PLL output typed, where the search gives another.
+    static void HeldClockPage(FamilyFrame& family, int index, HeldValues& out);
     // The ClockItem lines in key order, then the 'c' line.
     static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
     static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
@@ -259,7 +274,8 @@ inline constexpr FamilyPage kTzPortPage{
     [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
     nullptr,
 };
-inline constexpr FamilyPage kTzClockPage{TzFamily::BuildClockPage, TzFamily::ChangeClockPage, TzFamily::RefreshClockPage};
+inline constexpr FamilyPage kTzClockPage{TzFamily::BuildClockPage, TzFamily::ChangeClockPage, TzFamily::RefreshClockPage,
+                                         TzFamily::HeldClockPage};
 inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily::LoadClockRecords};
 
 // ---- What the families' descriptions share --------------------------------------------------------

@@ -18,7 +18,6 @@ using pages::SetItem;
 constexpr const char* kOscChoices[] = {"Not use", "Use : x1", "Use : x1/2", nullptr};
 constexpr int kNotUseUse = 3;  // the two-state pair "Not use"/"Use"
 constexpr double kXinMinMhz = 4.0;
-constexpr double kPllMinMhz = 8.0;
 
 // The page texts of a table's rows, ended by nullptr as the option lists are.
 template <class Row>
@@ -116,7 +115,10 @@ bool TzFamily::OnClockPropChanged(const std::string& group, const std::string& i
                 pllInput = choice;
                 break;
             case TzPageKind::PllMhz:
-                StoreMhz(value, kPllMinMhz, clock_.pll.maxHz / 1000000.0, pllRequestHz);
+                // Kept as typed, beyond the PLL's range too (up to what a project file keeps): the
+                // search aims at the range's nearest end and the frame tells the difference.
+                StoreMhz(value, 0.0, kMaxPllRequestMhz, pllRequestHz);
+                pllFittedHz = pllHz;
                 break;
             case TzPageKind::MclkInput:
                 mclkSel = choice;
@@ -175,3 +177,31 @@ void TzFamily::RefreshClockItemGroup(Property* group, const ClockItem& item, int
     const bool runs = item.divisor > minDivisor && item.freq != 0.0;
     SetItem(group, 2, runs ? Sprintf("%.6lf", item.freq / 1000000.0) : std::string("Stop"));
 }
+
+const char* TzFamily::PageItemName(TzPageKind kind) const
+{
+    for (const TzPageGroup& group : clock_.page)
+        for (const TzPageItem& item : group.items)
+            if (item.name && item.kind == kind)
+                return item.name;
+    return "";
+}
+
+void TzFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
+{
+    const TzFamily& tz = HostOf<TzFamily>(family);
+    // Without an output the clock check tells the input that is off.
+    if (!tz.PllUsed() || !(tz.pllHz > 0))
+        return;
+    // The search gives what its dividers make of the input: another input, or another crystal
+    // where it is the input, gives others; at an end of the PLL's range nothing gives more.
+    const bool fromCrystal = tz.pllInput == 1 && tz.clock_.pll.inputs[1] == TzSource::Main;
+    const std::string moves = Advice({{true, std::string("another ") + tz.PageItemName(TzPageKind::PllInput)},
+                                      {fromCrystal, tz.PageItemName(TzPageKind::Xin)}});
+    const bool atLeast = tz.pllHz <= kPllMinHz;
+    const bool atMost = tz.pllHz >= tz.clock_.pll.maxHz;
+    // A step of a thousandth of a MHz, as the page shows the output.
+    out.push_back({tz.PageItemName(TzPageKind::PllMhz), tz.PllRequest() / 1000000.0, tz.pllHz / 1000000.0, 0.001,
+                   atLeast ? "" : moves, atMost ? "" : moves, tz.PllRequestTyped()});
+}
+

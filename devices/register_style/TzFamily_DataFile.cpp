@@ -3,6 +3,7 @@
 // line changes nothing; a 'c' line stores its numbers up to the first one it cannot read (a
 // frequency that is no number, negative or beyond any clock) and the fields after it keep their
 // values. Choices beyond their lists are held to them.
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -79,11 +80,13 @@ bool TzFamily::SaveClockRecords(FamilyFrame& family, std::FILE* file)
         tz.HasPll() ? Sprintf("%c %d %d %d %d %d %lf %lf %lf", 'c', tz.oscEnables, tz.pllInput, tz.pllM, tz.pllN,
                               tz.mclkSel, tz.xinHz, tz.pllHz, tz.mclkHz)
                     : Sprintf("%c %d %d %lf %lf", 'c', tz.oscEnables, tz.mclkSel, tz.xinHz, tz.mclkHz);
-    // Where the PLL output asked for differs from the achieved one: the request and the achieved
-    // output again, which older readers pass over; a build that changed the achieved output on
-    // the line without them leaves the two different, and its value is then the request.
-    if (const double request = tz.PllRequest(); tz.HasPll() && request != tz.pllHz)
-        line += Sprintf(" %lf %lf", request, tz.pllHz);
+    // Where the PLL output asked for differs from the achieved one, or was typed: the request
+    // (negative for one never typed) and the achieved output again, which older readers pass
+    // over; a build that changed the achieved output on the line without them leaves the two
+    // different, and its value is then the request.
+    const double request = tz.PllRequest();
+    if (tz.HasPll() && (request != tz.pllHz || tz.PllRequestTyped()))
+        line += Sprintf(" %lf %lf", tz.PllRequestTyped() ? request : -request, tz.pllHz);
     line += '\n';
     return std::fputs(line.c_str(), file) >= 0;
 }
@@ -115,11 +118,14 @@ void TzFamily::ReadClockLine(const std::string& line)
     std::size_t read = 0;
     while (read < fields.size() && read < tokens.size() && ReadField(tokens[read], fields[read]))
         ++read;
-    // The PLL output asked for, where the achieved output after it is the one the line holds.
+    if (!HasPll() || read != fields.size())
+        return;
+    // The PLL output asked for, where the achieved output after it is the one the line holds
+    // (negative: one never typed); else the achieved output, as a request never typed.
     double request = 0, achieved = 0;
-    if (HasPll() && read == fields.size() && tokens.size() >= read + 2 && ScanDouble(tokens[read], request) &&
-        ScanDouble(tokens[read + 1], achieved) && request >= 0 && request <= kMaxClockHz && achieved == pllHz) {
+    pllRequestHz = -pllHz;
+    pllFittedHz = pllHz;
+    if (tokens.size() >= read + 2 && ScanDouble(tokens[read], request) && ScanDouble(tokens[read + 1], achieved) &&
+        std::fabs(request) <= kMaxClockHz && achieved == pllHz)
         pllRequestHz = request;
-        pllFittedHz = pllHz;
-    }
 }

@@ -52,6 +52,8 @@ public:
     // Mclk, Pclk, the oscillators and the PLL, and the timer clocks: Selector 0 and 1 TIMER20
     // and TIMER21, Selector 2 the TIMER4n timers.
     double ClockHz(ClockRef clock) const override;
+    // Selector 0 to 2: the TIMER20, TIMER21 and TIMER40 clock selects of MCCR2 and MCCR6.
+    std::string ClockSetting(ClockRef clock) const override;
 
     // ---- Clock members (Hz) ---------------------------------------------------------------------
     double lsiNominal = 750000.0;

@@ -52,6 +52,25 @@ double CDev_TQ6B75x::ClockHz(ClockRef clock) const
     }
 }
 
+std::string CDev_TQ6B75x::ClockSetting(ClockRef clock) const
+{
+    // Each selector's select and divider, the divider while it is 0.
+    struct Setting {
+        const char* select;
+        const char* divider;
+        int dividerId;
+    };
+    const Setting settings[] = {
+        {"TEXT20CSEL", "TEXT20DIV", kText20div}, {"TEXT21CSEL", "TEXT21DIV", kText21div},
+        {"TEXT40CSEL", "TEXT40DIV", kText40div}};
+    if (clock.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(clock);
+    if (clock.index < 0 || clock.index >= static_cast<int>(std::size(settings)))
+        return {};
+    const Setting& s = settings[clock.index];
+    return ClockField(s.dividerId) == 0 ? s.divider : s.select;
+}
+
 void CDev_TQ6B75x::SetClockDouble(double value, int id)
 {
     SetFieldDouble(ClockBlock(), kClockFields, id, value);

@@ -122,6 +122,27 @@ double TableDrivenFamily::ClockHz(ClockRef ref) const
     }
 }
 
+std::string TableDrivenFamily::ClockSetting(ClockRef ref) const
+{
+    if (ref.name == Clock::Mclk)
+        return "MCLKSEL";
+    if (ref.name != Clock::Selector)
+        return FamilyFrame::ClockSetting(ref);
+    if (ref.index == kTdPwmClockSelector)
+        return "HCLK";
+    // CDev_TQ8D406 sets its UART clock item to MCLK / 2.
+    if (desc_.tq8d406 && ref.index == desc_.uartClockItem)
+        return "MCLKSEL";
+    if (ref.index < 0 || ref.index >= static_cast<int>(desc_.clockItems.size()))
+        return {};
+    // A divider of 0 gives no clock: the divider is then what to set.
+    const TdClockItemSpec& item = desc_.clockItems[static_cast<std::size_t>(ref.index)];
+    const bool undivided = item.dividerId != 0 && GetFieldValue(clock, desc_.clockFields, item.dividerId) == 0;
+    const int id = undivided ? item.dividerId : item.selectorId;
+    const PropDesc* field = id != 0 ? FindField(desc_.clockFields, id) : nullptr;
+    return field && field->name ? field->name : "";
+}
+
 // The divider field is read as a number (its choice index), not as the power of two it selects.
 double TableDrivenFamily::PwmClockHz() const
 {

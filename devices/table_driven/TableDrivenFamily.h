@@ -97,6 +97,10 @@ public:
     // The bus clocks, the oscillators as running, the PLL output; Selector k: clock item k, and
     // kTdPwmClockSelector the motor PWM clock.
     double ClockHz(ClockRef clock) const override;
+    // The Clock page's settings of those clocks: "MCLKSEL" for MCLK, a clock item's selector
+    // ("UARTCSEL"), or its divider while that is 0 ("UARTCDIV"), "" for an item the page does
+    // not set; HCLK for the motor PWM clock.
+    std::string ClockSetting(ClockRef clock) const override;
     // HCLK / (the clock page's "HCLKDIV" + 1): what the TQ4D35x motor PWM and PFC PWM count.
     double PwmClockHz() const;
 

@@ -27,7 +27,7 @@ const SampleDevice kSampleDevices[] = {
     {"TQ6N651", "TQ6N651.session", "cortex-m0plus"},
     {"TQ6W901", "TQ6W901.session", "cortex-m0plus"},
     {"TQ8B807", "TQ8B807.session", "cortex-m3"},
-    {"TQ8B859", "TQ8B807.session", "cortex-m3", "new TQ8B85x TQ8B859 LQFP 100 compile"},
+    {"TQ8B859", "TQ8B859.session", "cortex-m3"},
     {"TQ6B402", "TQ6B402.session", "cortex-m0plus"},
     {"TQ6E552", "TQ6E552.session", "cortex-m0plus"},
     {"TZ73D6136", "TZ73D6136.session", "cortex-m3"},

@@ -129,3 +129,56 @@ TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValue)
         }
     }
 }
+
+namespace {
+
+// The names of the groups and items of the page the grid shows, with an item's range or unit
+// in parentheses also without it ("PCLK(MHz)" also as "PCLK", "MCLK (MHz)" as "MCLK").
+std::vector<std::string> PageNames(const PropertyGrid& grid)
+{
+    std::vector<std::string> names;
+    const auto add = [&](const std::string& name) {
+        names.push_back(name);
+        if (const std::size_t open = name.find('('); open != std::string::npos && open > 0)
+            names.push_back(name.substr(0, name.find_last_not_of(' ', open - 1) + 1));
+    };
+    for (int g = 0; g < grid.topLevelCount(); ++g) {
+        const Property* group = grid.topLevel(g);
+        add(group->name());
+        for (int i = 0; i < group->subItemCount(); ++i)
+            add(group->subItem(i)->name());
+    }
+    return names;
+}
+
+}  // namespace
+
+// The setting a family names for the clock each block counts (what a held value's advice names
+// where no setting of the entry's page moves it) is an item or group of its Clock page, or none.
+TEST(EveryFamily, TheClockSettingOfEachBlockClockIsOnTheClockPage)
+{
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            HeadlessContext ctx;
+            auto* family = dynamic_cast<FamilyFrame*>(dev.get());
+            ASSERT_NE(family, nullptr) << dev->partName;
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            Select(*dev, ctx.grid, "Clock");
+            const std::vector<std::string> names = PageNames(ctx.grid);
+            ASSERT_FALSE(names.empty()) << dev->partName;
+            std::vector<ClockRef> clocks{{Clock::Mclk}};
+            for (const BlockSpec& spec : family->Desc().blocks)
+                if (spec.kind)
+                    clocks.push_back(spec.clock);
+            for (const ClockRef clock : clocks) {
+                const std::string setting = family->ClockSetting(clock);
+                if (setting.empty())
+                    continue;
+                EXPECT_NE(std::find(names.begin(), names.end(), setting), names.end())
+                    << dev->partName << ": clock " << static_cast<int>(clock.name) << " " << clock.index << " is set by \""
+                    << setting << "\", which its Clock page does not show";
+            }
+        }
+    }
+}

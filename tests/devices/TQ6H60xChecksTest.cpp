@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "TQ6H60xFixture.h"
+#include "frame/KindSteps.h"
 
 using namespace h60test;
 using namespace tq6h60;
@@ -255,4 +256,28 @@ TEST(TQ6H60xChecks, WatchTimerAndWdtWithoutClockAreReportedOnceMarked)
     s.dev->TogglePeri(s.dev->FindPeri("WDT"));
     Recheck(s);
     EXPECT_EQ(s.Messages(), (Messages{"WatchTimer : Time setting is wrong"}));
+}
+
+// The WDT's request (no item shows it) is marked while the WDTRC does not run, as a project
+// saved then keeps it; once LSI runs the mark goes and nothing is told, also for the mark read
+// from such a file.
+TEST(TQ6H60xChecks, WdtMarkedWithoutItsClockIsToldNoMoreOnceTheClockRuns)
+{
+    Session s;
+    Mclk32(s);
+    s.Enable("WDT");
+    Recheck(s);
+    EXPECT_EQ(s.Messages(), (Messages{"WDT : Time setting is wrong"}));
+    EXPECT_EQ(s.Block("WDT").value[2], kNoClockMark);
+
+    SetClock(*s.dev, kLsicon, 1);
+    Recheck(s);
+    EXPECT_EQ(s.Messages(), Messages{});
+    EXPECT_EQ(s.Blame("WDT"), -1);
+    EXPECT_DOUBLE_EQ(s.Block("WDT").value[8], 0.256);
+
+    s.Block("WDT").value[2] = kNoClockMark;  // as a project file saved without the clock holds it
+    Recheck(s);
+    EXPECT_EQ(s.Messages(), Messages{});
+    EXPECT_EQ(s.Block("WDT").value[2], 0.0);
 }

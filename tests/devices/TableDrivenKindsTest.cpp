@@ -222,9 +222,10 @@ TEST(TableDrivenKindPages, UartPageShowsTheDivisorsAfterAnEdit)
 
 // ---- Checks ----------------------------------------------------------------------------------
 
-// A UART ticked without its clock selected: its rate cannot be computed, which is told beside
-// the pin messages without moving the blame.
-constexpr const char* kUart1NoClock = "UART1 : Actual BPS is Error, it cannot be computed: set Baudrate reg. or its clock";
+// A UART ticked without its clock (a new project's UART clock item divides by 0): its rate cannot
+// be computed, which is told with the divider to set beside the pin messages, without moving
+// their blame; alone, it blames the Clock entry.
+constexpr const char* kUart1NoClock = "UART1 : its clock is 0Hz, set UARTCDIV";
 
 TEST(TableDrivenKindChecks, MessagesAndBlames)
 {
@@ -239,7 +240,7 @@ TEST(TableDrivenKindChecks, MessagesAndBlames)
         const char* blame;                // entry blamed, nullptr for none
     };
     const Case cases[] = {
-        {"UART pins in place", "TQ4D35x", "UART1", {1, 3}, {"TXD1", "RXD1"}, {kUart1NoClock}, nullptr},
+        {"UART pins in place", "TQ4D35x", "UART1", {1, 3}, {"TXD1", "RXD1"}, {kUart1NoClock}, "Clock"},
         {"UART missing pins, port of the pin", "TQ4D25x", "UART1", {}, {},
          {"UART1 : TXD1 is not selected", "UART1 : RXD1 is not selected", kUart1NoClock}, "GPIO-D"},
         {"UART pin twice, port of the first pin", "TQ4D35x", "UART1", {1, 2, 3}, {"TXD1", "TXD1", "RXD1"},
@@ -311,7 +312,11 @@ TEST(TableDrivenKindChecks, TimeSettingWrong)
         void (*spoil)(TableDrivenFamily& f);
     };
     const Case cases[] = {
-        {"TQ4D35x", "UART1", [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 0; }},
+        {"TQ4D35x", "UART1",
+         [](TableDrivenFamily& f) {
+             SetClock(f, td::kUartcdiv, 1);
+             f.Block("UART", 1)->word[11] = 0;
+         }},
         {"TQ8D40x", "UART1", [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 0x80000000u; }},
         {"TQ4D20x", "SPI2", [](TableDrivenFamily& f) { f.Block("SPI", 2)->value[4] = -1.0; }},
         // A speed from a project file turns negative when MCLK is 0.

@@ -40,7 +40,8 @@ void MpwmItems(TableDrivenFamily& f)
     SetClock(f, kMpwm1cdiv, 2);
 }
 
-// CDev_TQ8D406 computes none of its family clock items; a project file can set them.
+// CDev_TQ8D406 computes none of its family clock items; a project file can set them, which its
+// MPWM does not count.
 void Tq8d406Items(TableDrivenFamily& f)
 {
     f.clockItems[2].freq = 32e6;
@@ -69,18 +70,19 @@ TEST(TableDrivenMotorPwm, PeriodFromTheClockOfEachVariant)
         double us;
         const char* what;
     };
-    // PERIOD is word 3 in every table; PWMEN word 10 bit 0 (TQ4D), PRDIE word 13 bit 0
-    // (CDev_TQ8D406); CLKDIV word 0 bits 16 to 19 (TQ4D35x MPWM) and 26 to 29 (PFCP).
+    // PERIOD is word 3 in every table; PWMEN word 10 bit 0 (TQ4D), PRDIE word 13 bit 0, "MPWM
+    // Clock" word 27 and "Prescaler" word 28 (CDev_TQ8D406); CLKDIV word 0 bits 16 to 19 (TQ4D35x
+    // MPWM) and 26 to 29 (PFCP).
     const Case cases[] = {
         {"TQ4D25x", "MPWM", 0, MpwmItems, {{3, 31999}, {10, 1}}, 26, 1000.0, "32 MHz item, PWMEN set"},
-        {"TQ4D25x", "MPWM", 0, MpwmItems, {{3, 31999}}, 26, 0.0, "PWMEN clear"},
+        {"TQ4D25x", "MPWM", 0, MpwmItems, {{3, 31999}}, 26, 1000.0, "PWMEN clear: the period the code sets"},
         {"TQ4D25x", "MPWM", 1, MpwmItems, {{3, 31999}, {10, 1}}, 26, 2000.0, "MPWM1 counts its own item"},
         {"TQ4D25x", "MPWM", 0, NoSetting, {{3, 31999}, {10, 1}}, 26, 0.0, "an item without a divider has no clock"},
         {"TQ4D20x", "MPWM", 1, MpwmItems, {{3, 1599}, {10, 1}}, 26, 100.0, "16 MHz item"},
-        {"TQ8D40x", "MPWM", 0, Tq8d406Items, {{3, 98}, {13, 1}}, 26, 3.125, "PRDIE set: PERIOD + 2 counts"},
-        {"TQ8D40x", "MPWM", 1, Tq8d406Items, {{3, 98}, {13, 1}}, 26, 12.5, "the fourth item"},
-        {"TQ8D40x", "MPWM", 0, Tq8d406Items, {{3, 98}}, 26, 0.0, "PRDIE clear"},
-        {"TQ8D40x", "MPWM", 0, NoSetting, {{3, 98}, {13, 1}}, 26, 0.0, "items never computed"},
+        {"TQ8D40x", "MPWM", 0, NoSetting, {{3, 98}, {13, 1}}, 26, 200.0, "its page's LSI (500 kHz): PERIOD + 2 counts"},
+        {"TQ8D40x", "MPWM", 0, NoSetting, {{3, 98}}, 26, 200.0, "whatever PRDIE"},
+        {"TQ8D40x", "MPWM", 1, NoSetting, {{3, 98}, {28, 3}}, 26, 800.0, "LSI / (Prescaler + 1)"},
+        {"TQ8D40x", "MPWM", 0, Tq8d406Items, {{3, 98}, {13, 1}}, 26, 200.0, "not the family's clock items"},
         {"TQ4D35x", "MPWM", 0, Hclk32MHz, {{3, 99}, {0, 7u << 16}}, 26, 3.125, "HCLK, whatever CLKDIV"},
         {"TQ4D35x", "MPWM", 1, Hclk32MHzDividedOnce, {{3, 99}}, 26, 6.25, "HCLK / (HCLKDIV + 1)"},
         {"TQ4D35x", "MPWM", 0, NoMclk, {{3, 99}}, 26, 0.0, "no HCLK"},
@@ -106,9 +108,12 @@ TEST(TableDrivenMotorPwm, PageShowsThePeriodOrError)
     auto dev = SmallDevice("TQ4D25x");
     MpwmItems(Family(*dev));
     ASSERT_TRUE(EditPage(*dev, ctx.grid, "MPWM0", {{"Period reg.", "PERIOD", "31999"}}));
-    EXPECT_EQ(Value(ctx.grid, "Period reg.", "Period(us)"), "Error");
+    EXPECT_EQ(Value(ctx.grid, "Period reg.", "Period(us)"), "1000.000");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control register 1", "PWMEN", "Enable"));
     EXPECT_EQ(Value(ctx.grid, "Period reg.", "Period(us)"), "1000.000");
+    auto unclocked = SmallDevice("TQ4D25x");
+    ASSERT_TRUE(EditPage(*unclocked, ctx.grid, "MPWM0", {{"Period reg.", "PERIOD", "31999"}}));
+    EXPECT_EQ(Value(ctx.grid, "Period reg.", "Period(us)"), "Error");
 
     auto tq4d35 = SmallDevice("TQ4D35x");
     Hclk32MHz(Family(*tq4d35));
@@ -296,6 +301,11 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
         messages.push_back("    " + entry + " : Period(us) is Error, it cannot be computed: set Period reg. or its clock");
         return messages;
     };
+    // The TQ4D20x and TQ4D25x motor PWMs tell their clock page divider of 0 themselves.
+    const auto Undivided = [](std::vector<std::string> messages, const std::string& entry) {
+        messages.push_back("    " + entry + " : its clock is 0Hz, set " + entry + "CDIV");
+        return messages;
+    };
     const Case cases[] = {
         {"CDev_TQ8D406: the first 16 functions, each on GPIO-B", "TQ8D40x", "MPWM0", kNone, nullptr, nullptr, 0,
          Unset(every8d406Missing, "MPWM0"), "GPIO-B"},
@@ -303,14 +313,15 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
         {"CDev_TQ8D406: a negative time value", "TQ8D40x", "MPWM1", {}, nullptr, "MPWM1", 20,
          {"    MPWM1 : Time setting is wrong"}, "Clock"},
         {"TQ4D20x: a port-A function is blamed on GPIO-B", "TQ4D20x", "MPWM1", {"CAPEU"}, nullptr, nullptr, 0,
-         Unset({"    MPWM1 : CAPEU is not selected"}, "MPWM1"), "GPIO-B"},
+         Undivided({"    MPWM1 : CAPEU is not selected"}, "MPWM1"), "GPIO-B"},
         {"TQ4D25x: a missing pin blames its port", "TQ4D25x", "MPWM0", {"PRTINEW"}, nullptr, nullptr, 0,
-         Unset({"    MPWM0 : PRTINEW is not selected"}, "MPWM0"), "GPIO-F"},
+         Undivided({"    MPWM0 : PRTINEW is not selected"}, "MPWM0"), "GPIO-F"},
         {"TQ4D25x: a doubled pin blames the port of the first pin offering it", "TQ4D25x", "MPWM1", {}, "PRTINEV",
-         nullptr, 0, Unset({"    MPWM1 : PRTINEV is selected more than 1 pin"}, "MPWM1"), "GPIO-A"},
-        {"TQ4D25x: the time test reads the instance's own block", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM1", 25,
-         {"    MPWM1 : Time setting is wrong"}, "Clock"},
-        {"TQ4D25x: another instance's block is not read", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM0", 3, Unset({}, "MPWM1"), nullptr},
+         nullptr, 0, Undivided({"    MPWM1 : PRTINEV is selected more than 1 pin"}, "MPWM1"), "GPIO-A"},
+        {"TQ4D25x: without its clock the divider is told before the times, blamed on Clock", "TQ4D25x", "MPWM1", {},
+         nullptr, "MPWM1", 25, Undivided({}, "MPWM1"), "Clock"},
+        {"TQ4D25x: another instance's block is not read", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM0", 3,
+         Undivided({}, "MPWM1"), "Clock"},
         {"TQ4D35x: no time test", "TQ4D35x", "MPWM0", {}, nullptr, "MPWM0", 3, Unset({}, "MPWM0"), nullptr},
         {"TQ4D35x: the last problem is blamed", "TQ4D35x", "MPWM1", {"MP1UH"}, "PRTINEV", nullptr, 0,
          Unset({"    MPWM1 : MP1UH is not selected", "    MPWM1 : PRTINEV is selected more than 1 pin"}, "MPWM1"), "GPIO-A"},
@@ -354,14 +365,14 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
 
 // ---- Generation ---------------------------------------------------------------------------------
 
-// CDev_TQ8D406: MPWM0 with an interrupt enable but no dead time still configures its interrupts;
-// MPWM1 in individual mode with dead time, protection and a period from its clock item.
+// CDev_TQ8D406: MPWM0 with an interrupt enable but no dead time still configures its interrupts,
+// its period 2 counts of LSI (500 kHz); MPWM1 in individual mode with dead time, protection and
+// a period of 1001 counts of its page's clock, the PLL (32 MHz) / (Prescaler 3 + 1).
 TEST(TableDrivenMotorPwm, Tq8d406InterruptsWithoutDeadTimeAndIndividualStarts)
 {
     HeadlessContext ctx;
     TempDir dir;
     auto dev = SmallDevice("TQ8D40x");
-    Family(*dev).clockItems[3].freq = 8e6;
     Enable(*dev, "MPWM0");
     Enable(*dev, "MPWM1");
     ASSERT_TRUE(EditPage(*dev, ctx.grid, "MPWM0", {{"Interrupt enable reg.", "BOTIE", "Enable"}}));

@@ -201,3 +201,21 @@ TEST(Tq6b75xClock, CrystalPinsWithoutAPortThatOffersThemBlameGpioC)
     EXPECT_EQ(ErrTarget(dev, "Clock"), dev.FindPeri("GPIO-C"));
     EXPECT_EQ(ctx.output.lines.size(), 3u);
 }
+
+// N1, N2, P and R set the PLL's VCO and output: the page shows both greyed, as it shows MCLK,
+// and what it shows is what they give.
+TEST(Tq6b75xClock, ThePllOutputAndVcoAreShownNotTyped)
+{
+    HeadlessContext ctx;
+    auto dev = SmallTq6b75();
+    Pll48FromHse(*dev);
+    Select(*dev, ctx.grid, "Clock");
+    for (const char* item : {"VCO Clock(MHz)", "PLL Output(MHz)", "MCLK(MHz)"}) {
+        SCOPED_TRACE(item);
+        const Property* shown = ctx.grid.findItem(item);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_FALSE(shown->enabled());
+        EXPECT_EQ(shown->valueText(), "48.000");
+    }
+    EXPECT_TRUE(ctx.grid.findItem("POSTDIV1(N1)")->enabled());
+}

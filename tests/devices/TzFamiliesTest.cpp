@@ -601,6 +601,7 @@ TEST(TzDataFile, ThePllOutputAskedFor)
     DataFile again(dir, *back);
     ASSERT_TRUE(back->LoadDeviceSettings());
     EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), 70.123e6);
+    EXPECT_TRUE(Tz(*back).PllRequestTyped());
     back->RecalcDerived();
     EXPECT_DOUBLE_EQ(Tz(*back).pllHz, achieved);
 
@@ -609,4 +610,48 @@ TEST(TzDataFile, ThePllOutputAskedFor)
     DataFile old(dir, *older);
     ASSERT_TRUE(older->LoadDeviceSettings());
     EXPECT_DOUBLE_EQ(Tz(*older).PllRequest(), std::stod(Sprintf("%lf", achieved)));  // as the line holds it
+    EXPECT_FALSE(Tz(*older).PllRequestTyped());
+}
+
+// The PLL output typed stays the request beyond the PLL's range, and a request typed is kept on
+// the clock line where the search realises it too; the reset request, never typed, goes there
+// negative where the search gives another output, and comes back as never typed.
+TEST(TzDataFile, ThePllOutputTypedBeyondItsRangeAndTheOneNeverTyped)
+{
+    HeadlessContext ctx;
+    TempDir dir;
+    auto dev = SampleTz(k2072);
+    TzFamily& tz = Tz(*dev);
+    tz.oscEnables = 0x01 | 0x04 | 0x10;  // RINGOSC, the crystal (8 MHz) and the PLL
+    tz.pllInput = 1;
+    dev->RecalcDerived();
+    EXPECT_DOUBLE_EQ(tz.pllHz, 48e6);  // the reset 72 MHz held to the range
+    EXPECT_DOUBLE_EQ(tz.PllRequest(), 72e6);
+    EXPECT_FALSE(tz.PllRequestTyped());
+    DataFile file(dir, *dev);
+    ASSERT_TRUE(dev->SaveDeviceSettings());
+    EXPECT_TRUE(file.line("c ").ends_with(" -72000000.000000 48000000.000000")) << file.line("c ");
+    {
+        auto back = SampleTz(k2072);
+        DataFile again(dir, *back);
+        ASSERT_TRUE(back->LoadDeviceSettings());
+        EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), 72e6);
+        EXPECT_FALSE(Tz(*back).PllRequestTyped());
+    }
+
+    for (const char* typed : {"100", "48"}) {
+        SCOPED_TRACE(typed);
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL OSC", "PLL (MHz)", typed}}));
+        EXPECT_DOUBLE_EQ(tz.pllHz, 48e6);
+        EXPECT_DOUBLE_EQ(tz.PllRequest(), std::stod(typed) * 1e6);
+        EXPECT_TRUE(tz.PllRequestTyped());
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+        auto back = SampleTz(k2072);
+        DataFile again(dir, *back);
+        ASSERT_TRUE(back->LoadDeviceSettings());
+        back->RecalcDerived();
+        EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), std::stod(typed) * 1e6);
+        EXPECT_TRUE(Tz(*back).PllRequestTyped());
+        EXPECT_DOUBLE_EQ(Tz(*back).pllHz, 48e6);
+    }
 }

@@ -28,6 +28,11 @@ public:
 
     // Mclk, Hclk, Pclk; the oscillators as running: Hsi HIRC, Hse XMOSC, Lse XSOSC, Lsi WDTRC.
     double ClockHz(ClockRef clock) const override { return RunningHz(clock); }
+    // The page has no MCLK item: "MCLKSEL" moves it; HCLK and PCLK by their items.
+    std::string ClockSetting(ClockRef clock) const override
+    {
+        return clock.name == Clock::Mclk ? "MCLKSEL" : FamilyFrame::ClockSetting(clock);
+    }
 
     // ---- Clock view -------------------------------------------------------------------------
     void CreateClockControls(IClockView* view) override;

@@ -2,6 +2,8 @@
 #include "kinds/mpwm_td/MpwmSteps.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include "TextUtil.h"
 #include "frame/KindSteps.h"
@@ -16,26 +18,53 @@ double& PeriodUsOf(RegImage& block, const PropDesc* fields, int id)
     return block.value[CDev_Parent::FindField(fields, id)->word];
 }
 
-// "Period(us)" of both instances, enabled or not: (PERIOD + extra) counts of the instance's
-// clock while the enable field is set, else 0. The family binds each instance a clock item of
-// its own (TQ4D25x and TQ4D20x: the clock page's MPWM0 and MPWM1 selectors; CDev_TQ8D406 never
-// computes its items).
-void DeriveFromClockItems(FamilyFrame& family, const BlockSpec& blockSpec, int enableId, double extraCounts)
+// "Period(us)" of both instances, enabled or not: (PERIOD + 1) counts of the instance's clock,
+// the period the code sets whether "PWMEN" starts it or not. The TQ4D25x and TQ4D20x families
+// bind each instance the clock page's MPWM0 or MPWM1 selector.
+void DeriveFromClockItems(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const PropDesc* fields = blockSpec.kind->fields;
     int instance = 0;
     for (RegImage& mpwm : family.Blocks(blockSpec.id)) {
         const double clock = family.InstanceClockHz(blockSpec, instance++);
-        const bool enabled = CDev_Parent::GetFieldValue(mpwm, fields, enableId) != 0;
-        const double counts = CDev_Parent::GetFieldValue(mpwm, fields, kPeriod) + extraCounts;
-        PeriodUsOf(mpwm, fields, kPeriodUs) = enabled ? PeriodUs(counts, clock) : 0.0;
+        const double counts = CDev_Parent::GetFieldValue(mpwm, fields, kPeriod) + 1.0;
+        PeriodUsOf(mpwm, fields, kPeriodUs) = PeriodUs(counts, clock);
     }
+}
+
+// The clock the TQ8D406 MPWM counts, as its Init sets it: the page's "MPWM Clock" divided by its
+// "Prescaler" + 1.
+double Tq8d406Clock(const FamilyFrame& family, const RegImage& mpwm, const PropDesc* fields)
+{
+    constexpr Clock kSources[] = {Clock::Lsi, Clock::Mclk, Clock::Hsi, Clock::Hse, Clock::Pll};
+    const std::uint32_t source = CDev_Parent::GetFieldValue(mpwm, fields, kClockSelect);
+    if (source >= std::size(kSources))
+        return 0.0;
+    return family.ClockHz({kSources[source]}) / (CDev_Parent::GetFieldValue(mpwm, fields, kPrescaler) + 1.0);
 }
 
 // Each instance's own block: doubles that no page writes, negative only from a project file.
 bool TimeTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
 {
     return NoNegativeTime(family, entry, block, {3, 4, 7, 5, 8, 6, 9, 15, 20, 21, 22, 23, 24, 25}, blame);
+}
+
+// A TQ4D MPWM counts its clock page selector: without it (its divider 0, its source stopped)
+// the period cannot be computed, and the Clock page's setting that moves it is told.
+bool CheckClockedInstances(FamilyFrame& family, const BlockSpec& blockSpec, const FamilyFrame::PinRule& rule)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int n, int& blame) {
+        bool good = family.CheckEntryPins(entry, rule, blame);
+        if (!(family.InstanceClockHz(blockSpec, n) > 0)) {
+            family.LogMessage("%s : its clock is 0Hz, set %s", entry,
+                              family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n}));
+            family.NoteNotComputable(entry);
+            if (blame < 0)
+                blame = family.FindPeri("Clock");
+            return false;
+        }
+        return TimeTest(family, entry, block, blame) && good;
+    });
 }
 
 // CDev_TQ8D406 and TQ4D20x report only missing pins, each blamed on "GPIO-B"; TQ4D25x and
@@ -59,8 +88,17 @@ void WriteWithHandlerStub(FamilyFrame& family, const RegImage& block, int n, con
 
 }  // namespace
 
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveFromClockItems(family, blockSpec, kPrdie, 2); }
-void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveFromClockItems(family, blockSpec, kPwmen, 1); }
+// "Period(us)" of both instances, enabled or not: (PERIOD + 2) counts of the clock its page
+// selects, the period the code sets.
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const PropDesc* fields = blockSpec.kind->fields;
+    for (RegImage& mpwm : family.Blocks(blockSpec.id)) {
+        const double counts = CDev_Parent::GetFieldValue(mpwm, fields, kPeriod) + 2.0;
+        PeriodUsOf(mpwm, fields, kPeriodUs) = PeriodUs(counts, Tq8d406Clock(family, mpwm, fields));
+    }
+}
+void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveFromClockItems(family, blockSpec); }
 
 // No enable test: the period follows the PWM clock whatever the page holds.
 void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec)
@@ -77,9 +115,13 @@ bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckInstances(family, blockSpec, kMissingOnGpioB, TimeTest);
 }
+bool CheckClockedOnGpioB(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckClockedInstances(family, blockSpec, kMissingOnGpioB);
+}
 bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kPortOfPin, TimeTest);
+    return CheckClockedInstances(family, blockSpec, kPortOfPin);
 }
 bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec)
 {

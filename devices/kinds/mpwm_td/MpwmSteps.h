@@ -15,6 +15,7 @@ void DeriveTq4d(FamilyFrame& family, const BlockSpec& blockSpec);
 void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
 
 bool CheckMissingOnGpioB(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckClockedOnGpioB(FamilyFrame& family, const BlockSpec& blockSpec);
 bool CheckOnPortOfPin(FamilyFrame& family, const BlockSpec& blockSpec);
 bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
 

@@ -707,5 +707,5 @@ constinit const Kind kMpwmTq8d406{.fields = kFieldsTq8d406Rows.data(), .check = 
                                   .handler = kHandlerTq8d406Rows};
 constinit const Kind kMpwmTq4d25{.fields = kFieldsTq4d25Rows.data(), .check = CheckOnPortOfPin, .derive = DeriveTq4d,
                                  .generate = GenerateTq4d25, .body = kBodyTq4d25Rows.data()};
-constinit const Kind kMpwmTq4d20{.fields = kFieldsTq4d20Rows.data(), .check = CheckMissingOnGpioB, .derive = DeriveTq4d,
+constinit const Kind kMpwmTq4d20{.fields = kFieldsTq4d20Rows.data(), .check = CheckClockedOnGpioB, .derive = DeriveTq4d,
                                  .generate = GenerateTq4d20, .body = kBodyTq4d20Rows.data()};

@@ -63,20 +63,37 @@ void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kin
     WriteInit(family, block, n, kind, {"Init_TIMER%d", HandlerOf(kind)});
 }
 
-}  // namespace
-
 // The TQ4D25x and TQ4D35x clock pages name the first item "TIMER0~4" and the second
 // "TIMER5~9", so TIMER4 counts from the first.
-void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {2, 3, 5}); }
-void DeriveTq4d25(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {4, 5, 5}); }
-void DeriveTq4d20(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {4, 5, 4}); }
-void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, {4, 5, 4}); }
+
+// The ExtClockItems of each family's DerivePeriods.
+constexpr ExtClockItems kItemsTq4d35{2, 3, 5}, kItemsTq4d25{4, 5, 5}, kItemsTq4d20{4, 5, 4}, kItemsTq8d406{4, 5, 4};
+
+// A started timer on "EXT0(MCCR3)" whose clock item does not run: the Clock page's setting
+// that moves it, or, where the page sets none (CDev_TQ8D406 computes no such item), the choice
+// on the timer's own page.
+bool ExtClockTold(FamilyFrame& family, const std::string& name, int instance, const ExtClockItems& items,
+                  const PropDesc& cksel, int& blame)
+{
+    const ClockRef item{Clock::Selector, instance < items.firstInstances ? items.first : items.second};
+    const std::string setting = family.ClockSetting(item);
+    if (setting.empty()) {
+        family.LogMessage("%s : %s %s gives no clock here, set %s", name, cksel.name, cksel.text[4], cksel.name);
+        blame = family.FindPeri(name);
+    } else {
+        family.LogMessage("%s : its clock is 0Hz, set %s", name, setting);
+        blame = family.FindPeri("Clock");
+    }
+    family.NoteNotComputable(name);
+    return false;
+}
 
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
 // raw clock values 6 and 7, which the page never offers (only a project data file holds them).
-// A started timer (TEN) whose counter clock does not run ("inf"/"nan" on its page) is told as
-// a time setting and blamed on the clock; one counted from its TnIO pin has no rate to know.
-bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
+// A started timer (TEN) whose counter clock does not run ("inf"/"nan" on its page) is told with
+// what to set: its prescaler of 0, the clock item of "EXT0(MCCR3)", else as a time setting
+// blamed on the clock; one counted from its TnIO pin has no rate to know.
+bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClockItems& items)
 {
     const PropDesc* fields = blockSpec.kind->fields;
     const PropDesc& cksel = *CDev_Parent::FindField(fields, kCksel);
@@ -96,12 +113,36 @@ bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec)
         int blame = -1;
         if (!family.CheckEntryPins(name, rule, blame))
             ok = false;
-        if (CDev_Parent::HeldValue(timer, ten) != 0 && source != 5 && !std::isfinite(timer.value[periodMs.word]))
-            ok = TimeSettingWrong(family, name, blame);
+        const bool started = CDev_Parent::HeldValue(timer, ten) != 0 && source != 5;
+        if (const PropDesc& prs = *CDev_Parent::FindField(fields, kPrs);
+            started && static_cast<std::int32_t>(timer.word[prs.word]) <= 0) {
+            // A prescaler of 0 (a new project's) divides the clock into nothing the page can
+            // show: its own item is what to set.
+            family.LogMessage("%s : %s %d gives no clock, set %s from %u to %u", name, prs.name,
+                              static_cast<std::int32_t>(timer.word[prs.word]), prs.name, prs.min,
+                              prs.min + prs.count - 1);
+            family.NoteNotComputable(name);
+            blame = entry;
+            ok = false;
+        } else if (started && !std::isfinite(timer.value[periodMs.word])) {
+            ok = source == 4 ? ExtClockTold(family, name, n, items, cksel, blame) : TimeSettingWrong(family, name, blame);
+        }
         family.SetBlame(entry, blame);
     }
     return ok;
 }
+
+}  // namespace
+
+void DeriveTq4d35(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, kItemsTq4d35); }
+void DeriveTq4d25(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, kItemsTq4d25); }
+void DeriveTq4d20(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, kItemsTq4d20); }
+void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { DerivePeriods(family, blockSpec, kItemsTq8d406); }
+
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckTimers(family, blockSpec, kItemsTq4d35); }
+bool CheckTq4d25(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckTimers(family, blockSpec, kItemsTq4d25); }
+bool CheckTq4d20(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckTimers(family, blockSpec, kItemsTq4d20); }
+bool CheckTq8d406(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckTimers(family, blockSpec, kItemsTq8d406); }
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kTimerTq4d35); }
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kTimerTq4d25); }

@@ -11,7 +11,10 @@ void DeriveTq4d25(FamilyFrame& family, const BlockSpec& blockSpec);
 void DeriveTq4d20(FamilyFrame& family, const BlockSpec& blockSpec);
 void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec);
 
-bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq4d35(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq4d25(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq4d20(FamilyFrame& family, const BlockSpec& blockSpec);
+bool CheckTq8d406(FamilyFrame& family, const BlockSpec& blockSpec);
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int instance);
 void GenerateTq4d25(FamilyFrame& family, const RegImage& block, int instance);

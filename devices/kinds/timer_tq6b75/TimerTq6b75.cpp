@@ -2,6 +2,9 @@
 // block (listed or not), the TIMER30 time check and the Init_ functions with their handlers.
 #include "kinds/timer_tq6b75/TimerTq6b75.h"
 
+#include <cstdint>
+#include <string>
+
 #include "frame/KindSteps.h"
 #include "kinds/shared_tq6b75/ClockSources.h"
 #include "kinds/timer_tq6b75/Timer30Tables.h"
@@ -53,6 +56,42 @@ void DeriveTimer4(FamilyFrame& family, const BlockSpec& blockSpec)
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
 }
 
+// A divisor of the timer's own page that is 0 (a new project's) divides its clock into nothing:
+// told with the item to set, the entry blamed on itself.
+bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
+                 std::uint32_t largest, int& blame)
+{
+    if (static_cast<std::int32_t>(value) >= 1)
+        return false;
+    family.LogMessage("%s : %s %d gives no clock, set %s from 1 to %u", entry, item, static_cast<std::int32_t>(value),
+                      item, largest);
+    family.NoteNotComputable(entry);
+    blame = family.FindPeri(entry);
+    return true;
+}
+
+// A timer counted from its own clock (not its ECn pin): its divisors of 0, or a clock that does
+// not run with the Clock page's setting that moves it (TIMER1n sets its clock on its own page).
+template <bool kOwnClock>
+bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& timer, int n, int& blame) {
+        if (CountsExternalPin(timer))
+            return true;
+        if ((kOwnClock && DivisorTold(family, entry, "TEXT1DIV", timer.word[8], 255, blame)) ||
+            DivisorTold(family, entry, "Divisor", timer.word[5], 4096, blame))
+            return false;
+        if (timer.value[kTimerInputValue] > 0)
+            return true;
+        const std::string setting =
+            kOwnClock ? std::string("TEXT1CSEL") : family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n});
+        family.LogMessage("%s : its clock is 0Hz, set %s", entry, setting);
+        family.NoteNotComputable(entry);
+        blame = family.FindPeri(kOwnClock ? entry : std::string("Clock"));
+        return false;
+    });
+}
+
 // With T30CLK (word 0 bit 14) 0, the first of doubles 1 to 4 below 0.
 bool Timer3Times(FamilyFrame& family, const std::string& entry, const RegImage& timer, int& blame)
 {
@@ -94,11 +133,11 @@ void GenerateTimer4(FamilyFrame& family, const RegImage& block, int n)
 using namespace timer_tables;
 using namespace timer30_tables;
 
-const Kind kTimer1Tq6b75{.fields = kTimer1FieldRows.data(), .derive = DeriveTimer1, .generate = GenerateTimer1,
+const Kind kTimer1Tq6b75{.fields = kTimer1FieldRows.data(), .check = CheckTimerClock<true>, .derive = DeriveTimer1, .generate = GenerateTimer1,
                          .body = kTimer1Code, .callback = kTimer1Handler};
-const Kind kTimer2Tq6b75{.fields = kTimer2FieldRows.data(), .derive = DeriveTimer2, .generate = GenerateTimer2,
+const Kind kTimer2Tq6b75{.fields = kTimer2FieldRows.data(), .check = CheckTimerClock<false>, .derive = DeriveTimer2, .generate = GenerateTimer2,
                          .body = kTimer2Code, .callback = kTimer2Handler};
 const Kind kTimer3Tq6b75{.fields = kTimer3Fields, .check = CheckTimer3, .generate = GenerateTimer3,
                          .body = kTimer3Code, .callback = kTimer3Handler};
-const Kind kTimer4Tq6b75{.fields = kTimer4FieldRows.data(), .derive = DeriveTimer4, .generate = GenerateTimer4,
+const Kind kTimer4Tq6b75{.fields = kTimer4FieldRows.data(), .check = CheckTimerClock<false>, .derive = DeriveTimer4, .generate = GenerateTimer4,
                          .body = kTimer4Code, .callback = kTimer4Handler};

@@ -57,6 +57,20 @@ bool BaudTest(FamilyFrame& family, const std::string& entry, const RegImage& blo
     return static_cast<std::int32_t>(block.word[11]) > 0 || TimeSettingWrong(family, entry, blame);
 }
 
+// An instance's clock, `hz`: without it (a TQ4D UART clock item's divider 0 on a new project,
+// its source stopped) no rate is given, and the Clock page's setting that moves it is told.
+bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, double hz, const std::string& entry, int& blame)
+{
+    if (hz > 0)
+        return true;
+    family.LogMessage("%s : its clock is 0Hz, set %s", entry, family.ClockSetting(blockSpec.clock));
+    family.NoteNotComputable(entry);
+    // A pin's problem keeps its blame.
+    if (blame < 0)
+        blame = family.FindPeri("Clock");
+    return false;
+}
+
 // The TQ4D divisor is held to 1 .. 65535 + 255/256 of the UART clock / 32: a rate beyond what
 // those give is held. The fit truncates to 1/256, so it lies within one step of the rate asked.
 void HeldBaudTq4d(FamilyFrame&, const BlockSpec&, const RegImage& block, int, HeldValues& out)
@@ -74,6 +88,17 @@ template <const FamilyFrame::PinRule& kRule, InstanceTest kTest>
 bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckInstances(family, blockSpec, kRule, kTest);
+}
+
+// The TQ4D UARTs count the UART clock item (the blocks' clock).
+template <const FamilyFrame::PinRule& kRule>
+bool CheckClockedUart(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const double hz = family.BlockClockHz(blockSpec);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int, int& blame) {
+        const bool pins = family.CheckEntryPins(entry, kRule, blame);
+        return ClockTest(family, blockSpec, hz, entry, blame) && BaudTest(family, entry, block, blame) && pins;
+    });
 }
 
 // Every generated TQ4D UART declares its receive buffer again ahead of its function.
@@ -105,7 +130,7 @@ constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, con
 
 }  // namespace
 
-const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kPortOfPin, BaudTest>, GenerateTq4d, HeldBaudTq4d);
-const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckUart<kGpioC, BaudTest>, GenerateTq4d, HeldBaudTq4d);
+const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckClockedUart<kPortOfPin>, GenerateTq4d, HeldBaudTq4d);
+const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckClockedUart<kGpioC>, GenerateTq4d, HeldBaudTq4d);
 // The TQ8D406 divisor has no upper end, and a rate above the clock shows "Error": nothing held.
 const Kind kUartTq8d406 = MakeUart(kTq8d406Fields, DeriveTq8d406, CheckUart<kGpioC, BaudTest>, GenerateTq8d406);

@@ -69,7 +69,8 @@ double CountClock(const FamilyFrame& family, const BlockSpec& blockSpec, const R
 }
 
 // Without a clock a requested time is marked wrong (negated) and no interval is shown; with
-// one, the time is fitted to 2 to 2^24 ticks, the nearest tick, ties upward.
+// one, the mark goes (a project saved without a clock keeps it) and the time is fitted to 2 to
+// 2^24 ticks, the nearest tick, ties upward.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
@@ -82,6 +83,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
             b.value[8] = 0.0;
             continue;
         }
+        if (requested < 0)
+            requested = requested == kNoClockMark ? 0.0 : -requested;
         const double tick = 1000.0 / f;
         const double y = std::min(tick * 16777216.0, std::max(2 * tick, std::fabs(requested)));
         const auto h = static_cast<std::uint32_t>(y / tick);

@@ -16,7 +16,7 @@ void Init_MPWM0(void)
 	HAL_MPWM_Init(MPWM_ID_0, &cfg, app_mpwm0_irq_handler, NULL);
 	
 	/* MPWM0 setting period and duties */
-	HAL_MPWM_SetPeriod(MPWM_ID_0, MPWM_PHASE_TYPE_ALL, 0);		// Period = 0.000us
+	HAL_MPWM_SetPeriod(MPWM_ID_0, MPWM_PHASE_TYPE_ALL, 0);		// Period = 4.000us
 	HAL_MPWM_SetDuty(MPWM_ID_0, MPWM_PHASE_TYPE_U, MPWM_OUTPUT_TYPE_H, 0); 
 	HAL_MPWM_SetDuty(MPWM_ID_0, MPWM_PHASE_TYPE_U, MPWM_OUTPUT_TYPE_L, 0);
 	HAL_MPWM_SetDuty(MPWM_ID_0, MPWM_PHASE_TYPE_V, MPWM_OUTPUT_TYPE_H, 0);

@@ -26,8 +26,6 @@ void Error_Handler(void);
 //------------------------------------------------------
 void init_GPIO(void)
 {
-	NVIC_IntrConfig	nvic_config;
-	
 	//Peripheral Enable Register 1  0:Disable, 1:Enable
 	PMU->PER = PMU->PER
 		| (1 << 13)   // GPIOF
