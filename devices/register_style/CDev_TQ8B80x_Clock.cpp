@@ -115,6 +115,16 @@ bool CDev_TQ8B80x::CheckClock()
         LogMessage("%s", "Clock : PLL clock output frequency is 0Hz");
         blame = self;
     }
+    // MCLK from a PLL set up on an input that does not run: the code sets the PLL to an output no
+    // input feeds.
+    if (ClockField(kMclksel) == 2 && pllOutHz > 0 && ClockField(kPllen) != 0 && pllInHz == 0) {
+        const bool xtal = ClockField(kPllInput) != 0;
+        const double other = xtal ? iosc16Hz : xtalHz;
+        LogMessage("Clock : PLL Input %s is off, turn %s on%s", xtal ? "XTAL" : "IOSC16", xtal ? "MXOSCEN" : "IOSC16EN",
+                   other > 0 ? std::string(" or choose the PLL Input ") + (xtal ? "IOSC16" : "XTAL") : std::string());
+        NoteNotComputable("Clock");
+        blame = self;
+    }
     // A fraction typed is not what the PLL runs at: every clock takes the whole MHz it is set to.
     if (pllOutHz > 0 && ClockValue(kPllOutMHz) != PllSetMHz())
         LogMessage("Clock : PLL Out(MHz) %s sets the PLL to %sMHz", ShortestText(ClockValue(kPllOutMHz)),
