@@ -107,7 +107,8 @@ void FamilyFrame::TellHeld(const std::string& entry, const HeldValues& values,
         const bool above = v.achieved > v.typed;
         const std::string& advice = above ? v.ifAbove : v.ifBelow;
         // Where no setting moves it further, it is what the code can get.
-        LogMessage("%s : %s %s is held to %s, %s", entry, v.item, TypedText(v.typed), AchievedText(v.achieved, v.typed),
+        const std::string item = v.group.empty() ? std::string(v.item) : v.group + " " + v.item;
+        LogMessage("%s : %s %s is held to %s, %s", entry, item, TypedText(v.typed), AchievedText(v.achieved, v.typed),
                    advice.empty() ? std::string(above ? "the least it gives" : "the most it gives") : "set " + advice);
         // The entry's own problems keep their blame.
         if (peris[static_cast<std::size_t>(index)].errTarget < 0)

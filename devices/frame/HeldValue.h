@@ -23,6 +23,8 @@ struct HeldValue {
     // block and the double. A value two entries show (a shared prescaler) is told once.
     const RegImage* block = nullptr;
     int request = -1;
+    // The group of an item whose name its page repeats in other groups, told before the item.
+    std::string group{};
 };
 using HeldValues = std::vector<HeldValue>;
 

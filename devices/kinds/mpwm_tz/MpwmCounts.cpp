@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "TextUtil.h"
 #include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
@@ -107,10 +108,14 @@ void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockS
     const double dutyStep = periodMs > 0 && tick > 0 ? tick / periodMs * 100 : 0.0;
     for (int d = 0; d < kDuties; ++d)
         out.push_back(HeldOf(b, TypedEntry(layout, 1 + d), kDutyItems[d], dutyStep, "", ""));
-    // A trigger lies within the period: a longer one moves it.
-    for (int t = 0; t < kTriggers; ++t)
-        out.push_back(HeldOf(b, TypedEntry(layout, 1 + kDuties + t), "Trigger time (ms)", tick, "",
-                             "a slower Freq. (kHz)"));
+    // A trigger lies within the period: a longer one moves it. Each trigger group has its item.
+    for (int t = 0; t < kTriggers; ++t) {
+        HeldValue trigger =
+            HeldOf(b, TypedEntry(layout, 1 + kDuties + t), "Trigger time (ms)", tick, "", "a slower Freq. (kHz)");
+        if (t < kTriggerGroups)
+            trigger.group = Sprintf(kAdcTriggerGroup, t + 1);
+        out.push_back(trigger);
+    }
 }
 
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec)

@@ -126,8 +126,6 @@ constexpr Item kAdcTrigger6136[] = {
     Value("Trigger time (ms)", kAtr1, kTriggerTimeHelp, kFirstTriggerRequest),
 };
 
-constexpr const char* kAdcTriggerGroup = "ADC Trigger #%d reg.";
-
 // ATR6 has no group.
 constexpr Group kPage6136[] = {
     {"Mode reg.", kMode6136},
@@ -139,7 +137,7 @@ constexpr Group kPage6136[] = {
     {"Protection reg.", kProtection6136},
     {"Over voltage reg.", kOverVoltage6136},
     {"Trigger control reg.", kTriggerControl},
-    {kAdcTriggerGroup, kAdcTrigger6136, 5},
+    {kAdcTriggerGroup, kAdcTrigger6136, kTriggerGroups},
 };
 
 // ---- TZ73D2072 and TZ70D4472: words --------------------------------------------------------------
@@ -212,7 +210,7 @@ constexpr Item kAdcTrigger[] = {
     {"Mode reg.", kMode}, {"Output Level reg.", kOutputLevel}, {"Force output reg.", kForceOutput},          \
         {"Period, Duty", kPeriodDuty}, {"Control reg.", kControl}, {"Interrupt reg.", kInterrupts},        \
         {"Dead time reg.", kDeadTime}, {PRTIN, kPrtinProtection}, {OVIN, kOvinProtection},                 \
-        {kAdcTriggerGroup, kAdcTrigger, 5}
+        {kAdcTriggerGroup, kAdcTrigger, kTriggerGroups}
 constexpr Group kPage2072[] = {MPWM_PAGE("PRTIN0 protection", "OVIN0 protection")};
 constexpr Group kPage4472[] = {MPWM_PAGE("PRTIN protection", "OVIN protection")};
 #undef MPWM_PAGE

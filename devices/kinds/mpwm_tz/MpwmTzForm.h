@@ -15,6 +15,9 @@ namespace mpwm_tz {
 constexpr int kPeriodWord = 3, kFirstDuty = 4, kDuties = 6, kIer = 13, kProtection = 16, kOverVoltage = 18;
 constexpr int kPeriod = 3;  // the period in ms (double)
 constexpr int kTriggers = 6;
+// The page's groups of ATR1 to ATR5; ATR6 has none.
+constexpr const char* kAdcTriggerGroup = "ADC Trigger #%d reg.";
+constexpr int kTriggerGroups = 5;
 
 struct Layout {
     int frequency;     // the double of the frequency entry (kHz)
