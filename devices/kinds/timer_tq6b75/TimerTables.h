@@ -67,7 +67,7 @@ inline constexpr PropDesc kTimer1Head[] = {
     Number(kText1div, "TEXT1DIV", kFieldInt, {8, 0, 0}, {0, 256}, "%d", "%d", "TIMER1n EXT Clock N divider(0~255)"),
     Group("Control reg."),
     Choice(kClockSource, "Clock source", kFieldChoice, {1, 0, 1}, {0, 2}, kMccr1Sources, kClockSourceHelp),
-    Number(kTclkin1, "TCLKIN(MHz)", kFieldDouble, {kTimerInputValue, 0, 0}, {0, 0}, "%.3lf", "%lf", kTclkinHelp),
+    Number(kTclkin1, "TCLKIN(MHz)", kFieldDoubleGrey, {kTimerInputValue, 0, 0}, {0, 0}, "%.3lf", "%lf", kTclkinHelp),
     Choice(kTimerMode, "Timer mode", kFieldChoice, {0, 12, 2}, {0, 4},
            {{"Timer/Counter", "TIMER1n_PERIODIC_MODE"}, {"PPG repeat", "TIMER1n_PWM_MODE"},
             {"PPG 1 shot", "TIMER1n_ONESHOT_MODE"}, {"Capture", "TIMER1n_CAPTURE_MODE"}},

@@ -71,7 +71,7 @@ constexpr PropDesc kFields[] = {
     Group("Baudrate reg."),
     Number(kBaudrate, "Baudrate", kFieldInt, {kUsartBaudWord, 0, 0}, {0, 1000000}, "%d", "%d",
            "Communication speed in BPS"),
-    Number(kActualBps, "Actual BPS", kFieldDouble, {kUsartActualValue, 0, 0}, {0, 0}, "%.3f", "%.3f",
+    Number(kActualBps, "Actual BPS", kFieldDoubleGrey, {kUsartActualValue, 0, 0}, {0, 0}, "%.3f", "%.3f",
            "Actual communication speed in BPS"),
     Group("USART Etc."),
     Number(kRto, "RTO", kFieldInt, {7, 0, 24}, {0, 16777216}, "%d", "%d", "USART receive time out register"),
