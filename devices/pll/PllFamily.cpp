@@ -244,7 +244,7 @@ bool PllFamily::CalcPllParameters()
 
 // Why the selected input makes no `requestHz`, and what to choose: its oscillator off, its
 // frequency outside what the PLL takes; the first input of the list that reaches it.
-std::string PllFamily::UnreachedPllMessage(double requestHz) const
+std::vector<std::string> PllFamily::UnreachedPllLines(double requestHz) const
 {
     const PllPageTexts& t = clock_.page;
     const auto oscillatorOf = [&](int input) { return input < kFirstXinInput ? t.hsiItem : "MainOSC"; };
@@ -276,8 +276,13 @@ std::string PllFamily::UnreachedPllMessage(double requestHz) const
         lines.push_back(Sprintf("Turn %s on and choose the PLL input %s.", oscillatorOf(choice), t.pllInputs[choice]));
     else if (choice >= 0)
         lines.push_back(Sprintf("Choose the PLL input %s.", t.pllInputs[choice]));
+    return lines;
+}
+
+std::string PllFamily::UnreachedPllMessage(double requestHz) const
+{
     std::string text;
-    for (const std::string& line : lines)
+    for (const std::string& line : UnreachedPllLines(requestHz))
         text += (text.empty() ? "" : "\n") + line;
     return text;
 }
@@ -301,6 +306,22 @@ bool PllFamily::CheckClock()
             PutLogMessage(p.message);
             blame = FindPeri("GPIO-F");
         }
+    }
+    // A PLL switched on that cannot make what was asked shows its output as "Stop": told with why
+    // and what to set, as the message of the change that stopped it said.
+    const double asked = PllOutRequest();
+    if ((oscEnable & kPllOn) && asked > 0 && std::isfinite(asked) && !(pllOutHz > 0)) {
+        // The line of the Output pane: what it cannot make, and the last sentence, what to do.
+        const double request = PllRequest(pllOutRequestHz);
+        const std::vector<std::string> lines = UnreachedPllLines(request);
+        std::string advice = lines.size() > 1 ? lines.back() : std::string();
+        if (!advice.empty()) {
+            advice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(advice[0])));
+            advice = ", " + advice.substr(0, advice.size() - 1);
+        }
+        LogMessage("Clock : %s is Stop, the PLL makes no %s from %s%s", clock_.page.pllOutItem, Mhz(request),
+                   clock_.page.pllInputs[std::clamp(pllInSel, 0, kPllInputs - 1)], advice);
+        blame = FindPeri("Clock");
     }
     if (!(mclkHz > 0)) {
         PutLogMessage("Clock : System clock frequency is 0Hz");

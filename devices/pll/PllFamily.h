@@ -168,6 +168,7 @@ public:
     bool CalcPllParameters();
     // Why the PLL cannot make `requestHz` from the selected input, and which input to choose.
     std::string UnreachedPllMessage(double requestHz) const;
+    std::vector<std::string> UnreachedPllLines(double requestHz) const;
     // Oscillator pins and a zero MCLK; the "Clock" entry's blame. FALSE when it logged.
     bool CheckClock();
     virtual void GenSystemClockConfig();
