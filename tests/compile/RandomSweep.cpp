@@ -141,7 +141,7 @@ std::string Judged(const SweepError& e)
     if (e.entry.empty())
         return e.function + ", its entry not named";
     if (!e.Excused())
-        return e.function + ", named " + e.entry + ", but the line holds none of its texts";
+        return e.function + ", named " + e.entry + ", but the error is about none of the texts its line quotes";
     return e.function + ", named " + e.entry + ", holds \"" + e.excusedBy + "\"";
 }
 

@@ -25,6 +25,7 @@ std::uint64_t SplitMix(std::uint64_t x)
 // What a number item takes, as its refusal of a text that is no number says it.
 struct NumberRange {
     bool whole = false;       // whole numbers only
+    bool statedWhole = false; // as its refusal says (not only as its value looks)
     bool hex = false;         // typed in hexadecimal
     bool aboveZero = false;   // the low end itself is refused
     std::optional<double> low, high;
@@ -52,6 +53,7 @@ std::optional<NumberRange> RangeOf(const Property& item)
     r.whole = refusal.find("a whole number") != std::string::npos;
     r.hex = refusal.find("a hexadecimal number") != std::string::npos;
     r.whole = r.whole || r.hex;
+    r.statedWhole = r.whole;
     static const std::regex kFrom(R"(from (0[xX][0-9A-Fa-f]+|[0-9A-Fa-f.]+)[A-Za-z]* to (0[xX][0-9A-Fa-f]+|[0-9A-Fa-f.]+))");
     static const std::regex kUpTo(R"(above 0 up to ([0-9.]+))");
     std::smatch m;
@@ -157,8 +159,9 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
 std::string NotWhollyANumber(const Property& item, const std::string& number, Random& random)
 {
     const std::optional<NumberRange> range = RangeOf(item);
-    const bool whole = range && range->whole, hex = range && range->hex;
-    // Letters that are no hexadecimal digits go on any number.
+    const bool whole = range && range->statedWhole, hex = range && range->hex;
+    // Letters that are no hexadecimal digits go on any number; a fraction on one that an item
+    // says takes whole numbers.
     std::vector<std::string> texts{number + "xyz"};
     if (whole && number.find('.') == std::string::npos)
         texts.push_back(number + ".5");

@@ -34,6 +34,6 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
 std::optional<std::string> RandomValue(const Property& item, Random& random);
 
 // A text that starts as `number`, which the item takes, and goes on so that it is no number the
-// item takes as a whole: letters after it, a fraction after a whole number, a hexadecimal
-// number cut short after its "0x".
+// item takes as a whole: letters after it, a fraction where the item says it takes whole
+// numbers, a hexadecimal number cut short after its "0x".
 std::string NotWhollyANumber(const Property& item, const std::string& number, Random& random);
