@@ -841,7 +841,7 @@ std::string TakenInPart(const std::string& before, const std::string& after, con
     if (told && after == before)
         return {};
     if (!told && after == before)
-        return "it was left without a word";
+        return "no message refused it, and the item shows " + after + " as before";
     return (told ? "it was refused, but the item shows " : "it was taken without a word: the item shows ") + after +
            " where it showed " + before;
 }
