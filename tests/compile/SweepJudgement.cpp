@@ -747,7 +747,7 @@ std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& type
     std::vector<TypedNumber> untold;
     for (const TypedNumber& t : typed) {
         const std::optional<double> v = ShownNumber(t.typed);
-        if (!IsTypedQuantity(t.item) || !v || *v <= 0 || t.shown == "-")
+        if (!IsTypedQuantity(t.item) || !v || *v <= 0 || t.shown == "-" || t.retyped)
             continue;
         // Far from it whatever the page's rounding took: below half or above twice.
         const std::optional<double> s = ShownNumber(t.shown);

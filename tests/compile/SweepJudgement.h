@@ -152,6 +152,10 @@ struct TypedNumber {
     std::string entry, group, item;
     std::string typed;  // as typed
     std::string shown;  // what the page showed
+    // Typed again later into the item of that name and group on another entry's page, which its
+    // own page has since come to show (one setting two pages show: the TQ8B80x PWM channels'
+    // prescaler).
+    bool retyped = false;
 };
 
 // The typed numbers (of items IsTypedQuantity names) whose page shows below half or above twice
@@ -159,7 +163,8 @@ struct TypedNumber {
 // line of `output` (the Output pane) tells: a line "<entry> : <item> <typed> ..." (held to, or
 // what the PLL is set to), or, where the page shows no number, "<entry> : <item> is Error ..."
 // or "is Stop ...", or "<entry> : Time setting is wrong". Not judged: 0 typed (no time or rate
-// asked for) and an item shown as "-" (a clock that comes in on a pin).
+// asked for), an item shown as "-" (a clock that comes in on a pin), and one typed again on
+// another page (`retyped`).
 std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& typed,
                                             const std::vector<std::string>& output);
 

@@ -496,6 +496,8 @@ TEST(SweepTypedNumbers, FarFromWhatWasTypedIsToldWithTheEntryAndItem)
         {"0 typed", {"TIMER10", "Data A reg.", "Period (ms)", "0", "0.002"}, {}, true},
         {"a time counted from a pin", {"TIMER13", "Data A reg.", "Period (ms)", "5", "-"}, {}, true},
         {"a count", {"TIMER10", "Prescaler reg.", "PCLK divisor", "0.5", "1"}, {}, true},
+        {"a setting typed again on another page", {"PWM0", "Prescaler 0123", "Freq. (MHz)", "0.04", "699.375", true},
+         {}, true},
     };
     for (const Case& c : cases)
         EXPECT_EQ(UntoldTypedNumbers({c.typed}, c.output).empty(), c.told) << c.what;

@@ -207,20 +207,18 @@ std::optional<Sweeper::Typing> Sweeper::NumberTyped(const std::string& line) con
                 break;
             }
     }
-    return Typing{SelectedEntry(), place, text};
+    return Typing{SelectedEntry(), place, text, {}};
 }
 
 // Notes what was typed and what the page shows for it.
-void Sweeper::NoteTyped(const Typing& typing)
+void Sweeper::NoteTyped(Typing typing)
 {
     const std::string shown = ValueAt(GetPropertyGrid(), typing.place);
-    const auto same = std::find_if(typings_.begin(), typings_.end(), [&](const Typing& t) {
-        return t.entry == typing.entry && SamePlace(t.place, typing.place);
-    });
-    if (same == typings_.end())
-        typings_.push_back(typing);
-    else
-        same->text = typing.text;
+    typing.shown = shown;
+    typings_.erase(std::remove_if(typings_.begin(), typings_.end(),
+                                  [&](const Typing& t) { return t.entry == typing.entry && SamePlace(t.place, typing.place); }),
+                   typings_.end());
+    typings_.push_back(typing);
     if (IsTypedQuantity(typing.place.item))
         made_.atEdits.push_back({{typing.entry, typing.place.group, typing.place.item, typing.text, shown}, OutputLines()});
 }
@@ -342,6 +340,7 @@ bool Sweeper::LookAtPages()
     if (!dev)
         return Problem("no device");
     std::vector<std::string> ticked;
+    std::vector<std::pair<const Typing*, std::string>> typed;  // each number typed, as its page shows it
     for (std::size_t i = 0; i < dev->peris.size(); ++i)
         if (CPeriList::ItemCheckState(*dev, static_cast<int>(i)) != kPeriUnchecked)
             ticked.push_back(dev->peris[i].name);
@@ -357,7 +356,17 @@ bool Sweeper::LookAtPages()
         made_.output[entry] = OutputLines();
         for (const Typing& t : typings_)
             if (const Property* item = t.entry == entry ? ItemAt(*grid, t.place) : nullptr; item && Shown(*item))
-                made_.typed.push_back({entry, t.place.group, t.place.item, t.text, item->valueText()});
+                typed.push_back({&t, item->valueText()});
+    }
+    // A number typed again later into an item of its name and group on another entry's page,
+    // where its own page has since come to show what that one shows: maybe one setting the
+    // pages of both show.
+    for (const auto& [typing, shown] : typed) {
+        const bool retyped = std::any_of(typed.begin(), typed.end(), [&, t = typing, v = shown](const auto& later) {
+            return later.first > t && later.first->entry != t->entry && SamePlace(later.first->place, t->place) &&
+                   later.second == v && v != t->shown;
+        });
+        made_.typed.push_back({typing->entry, typing->place.group, typing->place.item, typing->text, shown, retyped});
     }
     return true;
 }

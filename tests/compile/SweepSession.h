@@ -33,7 +33,8 @@ struct SweptSession {
     // Each number typed into an item of a time, rate, frequency or share, as its edit left it.
     std::vector<TypedLook> atEdits;
     // The numbers typed that stand when the pages are looked at (the last typed into each item),
-    // with what the page then shows.
+    // with what the page then shows, each marked where it may have been typed again on another
+    // page (TypedNumber::retyped).
     std::vector<TypedNumber> typed;
     // Texts that only start as a number, typed into number items, that were not refused whole.
     std::vector<TakenText> takenInPart;
@@ -80,13 +81,14 @@ private:
         std::string entry;
         ItemPlace place;
         std::string text;
+        std::string shown;  // what the item showed once typed
     };
 
     bool Problem(const std::string& what);
     bool Give(const std::vector<std::string>& lines, bool keepPrint = false);
     bool GiveLine(const std::string& line);
     std::optional<Typing> NumberTyped(const std::string& line) const;
-    void NoteTyped(const Typing& typing);
+    void NoteTyped(Typing typing);
     bool GenerateInto(const std::string& folder, std::string& print);
     void SetPins(CDev_Parent& dev);
     void TickAll(const CDev_Parent& dev);
@@ -99,5 +101,6 @@ private:
     Random random_;
     std::ostringstream print_;
     Session session_;
-    std::vector<Typing> typings_;  // the last number typed into each item, in the order first typed
+    // The last number typed into each item, in the order they were typed last.
+    std::vector<Typing> typings_;
 };
