@@ -2,6 +2,7 @@
 // runs on each C file of the first generation, and the judgement reads what both printed.
 #include "RandomSweep.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "CrossCompile.h"
@@ -45,6 +46,43 @@ void CompileAndJudge(const SampleDevice& device, const std::string& compiler, co
     }
 }
 
+// The numbers typed and the Output pane's lines about times, rates and what to set, judged as
+// each edit left them and as each entry's page was looked at.
+void JudgeMessages(const SweptSession& made, SweepResult& result)
+{
+    // The untold numbers, each with the lines of its entry.
+    const auto note = [](const std::vector<TypedNumber>& untold, const std::vector<std::string>& output,
+                         std::vector<UntoldNumber>& into) {
+        for (const TypedNumber& t : untold) {
+            UntoldNumber n{t, {}};
+            for (const std::string& line : output)
+                if (line.rfind(t.entry + " : ", 0) == 0)
+                    n.said.push_back(line);
+            into.push_back(n);
+        }
+    };
+    for (const TypedLook& look : made.atEdits)
+        note(UntoldTypedNumbers({look.number}, look.output), look.output, result.untoldAtEdit);
+    std::vector<std::string> judged;
+    for (const auto& [entry, output] : made.output) {
+        std::vector<TypedNumber> typed;
+        for (const TypedNumber& t : made.typed)
+            if (t.entry == entry)
+                typed.push_back(t);
+        note(UntoldTypedNumbers(typed, output), output, result.untoldTyped);
+        // Each line once, at the look of its own entry's page.
+        std::vector<std::string> own;
+        for (const std::string& line : output)
+            if (line.rfind(entry + " : ", 0) == 0 && std::find(judged.begin(), judged.end(), line) == judged.end())
+                own.push_back(line);
+        judged.insert(judged.end(), own.begin(), own.end());
+        const std::vector<FaultyLine> unfounded = UnfoundedTimeLines(own, made.shown, made.typed);
+        result.unfounded.insert(result.unfounded.end(), unfounded.begin(), unfounded.end());
+        const std::vector<FaultyLine> unknown = UnknownSettings(own, made.shown);
+        result.unknownSettings.insert(result.unknownSettings.end(), unknown.begin(), unknown.end());
+    }
+}
+
 // Makes the project with `make`, generates and compiles it, and judges it.
 template <class Make>
 SweepResult CompiledProject(const SampleDevice& device, std::uint64_t seed, const std::string& compiler,
@@ -70,6 +108,9 @@ SweepResult CompiledProject(const SampleDevice& device, std::uint64_t seed, cons
         result.question = ClosingQuestionOf(made.generation);
         result.shown = made.shown;
         result.untold = UntoldItems(result.shown, result.question);
+        result.typed = made.typed;
+        result.takenInPart = made.takenInPart;
+        JudgeMessages(made, result);
         result.reopened = ReopenDifference(result.question, GeneratedCode::Read(tmp / "project"),
                                            ClosingQuestionOf(made.regeneration), GeneratedCode::Read(tmp / "reopened"));
         CompileAndJudge(device, compiler, tmp, result);
@@ -100,8 +141,21 @@ std::string Judged(const SweepError& e)
     if (e.entry.empty())
         return e.function + ", its entry not named";
     if (!e.Excused())
-        return e.function + ", named " + e.entry + ", but the line holds none of its texts";
+        return e.function + ", named " + e.entry + ", but the error is about none of the texts its line quotes";
     return e.function + ", named " + e.entry + ", holds \"" + e.excusedBy + "\"";
+}
+
+std::string Place(const TypedNumber& t) { return (t.group.empty() ? std::string() : t.group + " / ") + t.item; }
+
+// What the Output pane said of the entry of an untold number.
+std::string Said(const UntoldNumber& u)
+{
+    if (u.said.empty())
+        return "said nothing of " + u.number.entry;
+    std::vector<std::string> quoted;
+    for (const std::string& line : u.said)
+        quoted.push_back("\"" + line + "\"");
+    return "said only " + Joined(quoted, ", ");
 }
 
 }  // namespace
@@ -109,7 +163,8 @@ std::string Judged(const SweepError& e)
 bool SweepResult::Passed() const
 {
     return problem.empty() && reopened.empty() && Unexcused().empty() && compiles.empty() && untold.empty() &&
-           question.unread.empty();
+           question.unread.empty() && untoldAtEdit.empty() && untoldTyped.empty() && unfounded.empty() &&
+           unknownSettings.empty() && takenInPart.empty();
 }
 
 std::vector<SweepError> SweepResult::Unexcused() const
@@ -156,6 +211,18 @@ std::string Report(const SweepResult& r)
     for (const ShownItem& i : r.untold)
         text += Sprintf("  the %s page shows %s%s = %s, and the closing question does not name %s\n", i.entry,
                         i.group.empty() ? std::string() : i.group + " / ", i.item, i.value, i.entry);
+    for (const UntoldNumber& u : r.untoldAtEdit)
+        text += Sprintf("  typed %s into %s / %s, the page showed %s, and the Output pane %s\n", u.number.typed,
+                        u.number.entry, Place(u.number), u.number.shown, Said(u));
+    for (const UntoldNumber& u : r.untoldTyped)
+        text += Sprintf("  the %s page shows %s = %s for %s typed, and the Output pane %s\n", u.number.entry,
+                        Place(u.number), u.number.shown, u.number.typed, Said(u));
+    for (const FaultyLine& f : r.unfounded)
+        text += Sprintf("  the Output pane says \"%s\", but %s\n", f.line, f.why);
+    for (const FaultyLine& f : r.unknownSettings)
+        text += Sprintf("  the Output pane says \"%s\", but %s\n", f.line, f.why);
+    for (const TakenText& t : r.takenInPart)
+        text += Sprintf("  typed \"%s\" into %s / %s: %s\n", t.edit.typed, t.edit.entry, Place(t.edit), t.why);
     if (r.random)
         text += Sprintf("  again: compile_sweep --device %s --project-seed %llu --keep DIR\n", r.device,
                         static_cast<unsigned long long>(r.seed));

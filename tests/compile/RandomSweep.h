@@ -1,11 +1,15 @@
 // A seeded random sweep of one sample device: a new project whose pins take random functions,
 // every peripheral-list entry ticked, every item of every page (Clock, the GPIO ports, each
 // entry) set to a random choice of its list or a random number inside its range and at its
-// ends, generated for Keil and compiled as the compile test compiles it. A project passes when
-// every file compiles, or every line that fails belongs to an entry the closing question names
-// and holds a text that entry's question line quotes; when every page item that shows "Error"
-// or a stopped clock belongs to an entry the question names; and when, opened again, it
-// generates the same files and question. The same seed makes the same project.
+// ends (a time or rate also far beyond what it reaches), generated for Keil and compiled as the
+// compile test compiles it. A project passes when every file compiles, or every error is on a
+// line of an entry the closing question names and about a name that entry's question line
+// quotes; when every page item that shows "Error" or a stopped clock belongs to an entry the
+// question names; when every number typed that its page shows far from what was typed is told
+// in the Output pane, every time or rate line is borne out by its page, and every setting a
+// line's advice names is on a page; when every text that only starts as a number is refused
+// whole; and when, opened again, it generates the same files and question. The same seed makes
+// the same project.
 //
 // The parts: SweepValues (the random choices and numbers), SweepSession (the script and the
 // session that runs it), SweepJudgement (the rules, on texts alone) and this file (the compile
@@ -19,6 +23,12 @@
 #include "SampleDevices.h"
 #include "SweepJudgement.h"
 
+// A number typed that the Output pane did not tell, with what it said of that entry.
+struct UntoldNumber {
+    TypedNumber number;
+    std::vector<std::string> said;
+};
+
 struct SweepResult {
     std::string device;
     std::uint64_t seed = 0;
@@ -31,6 +41,13 @@ struct SweepResult {
     std::vector<std::string> compiles;   // compiles that failed beyond their error lines
     std::vector<ShownItem> shown;        // every item the pages of the ticked entries show
     std::vector<ShownItem> untold;       // those showing a value not computed on entries not named
+    std::vector<TypedNumber> typed;      // the numbers typed that stand, as the pages showed them
+    // Numbers typed whose page showed below half or above twice of them, or no number, and that
+    // the Output pane did not tell: as an edit left them, and as the pages were looked at.
+    std::vector<UntoldNumber> untoldAtEdit, untoldTyped;
+    std::vector<FaultyLine> unfounded;   // time and rate lines the pages do not bear out
+    std::vector<FaultyLine> unknownSettings;  // lines whose advice names no item or group there
+    std::vector<TakenText> takenInPart;  // texts that only start as a number, not refused whole
     std::string problem;                 // what went wrong before the compile (a refused line, a stop message)
     // What differs when the project is opened again and generated: another closing question,
     // or the first line of another file ("" when nothing does).

@@ -145,4 +145,30 @@ TEST(RandomSweepJudgement, AnEntryLeftWithoutAClockIsNamed)
     EXPECT_TRUE(r.Passed()) << Report(r);
 }
 
+// A number typed beyond what the timer reaches reaches the judgement with what its page then
+// showed and with the Output pane's line that tells it; one typed inside stands as typed.
+TEST(RandomSweepJudgement, ANumberTypedIsJudgedByWhatItsPageShowsAndTheOutputPaneTells)
+{
+    const std::string compiler = Compiler();
+    ASSERT_FALSE(compiler.empty());
+    const SampleDevice* device = FindSampleDevice("TQ6B502");
+    ASSERT_NE(device, nullptr);
+    std::vector<std::string> script = DeviceScript(*device);
+    script.insert(script.end(), {"select TIMER10", "edit \"Prescaler reg.\" \"PCLK divisor\" 1",
+                                 "edit \"Data A reg.\" \"Period (ms)\" 100000", "edit \"Data B reg.\" \"PWM duty (ms)\" 0.5"});
+    const SweepResult r = CompileProject(*device, script, compiler);
+    ASSERT_EQ(r.problem, "");
+    std::vector<std::string> typed;
+    for (const TypedNumber& t : r.typed)
+        if (t.entry == "TIMER10")
+            typed.push_back(t.item + " " + t.typed + " " + t.shown);
+    EXPECT_EQ(typed, (std::vector<std::string>{"PCLK divisor 1 1", "Period (ms) 100000 6.554", "PWM duty (ms) 0.5 0.500"}));
+    // The held period is told with its entry, item and what was typed.
+    for (const std::vector<UntoldNumber>* untold : {&r.untoldAtEdit, &r.untoldTyped})
+        for (const UntoldNumber& u : *untold)
+            EXPECT_NE(u.number.entry, "TIMER10") << Report(r);
+    for (const FaultyLine& f : r.unfounded)
+        EXPECT_EQ(f.line.find("TIMER10 :"), std::string::npos) << Report(r);
+}
+
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <regex>
@@ -152,9 +154,6 @@ std::string Normalised(const std::string& name)
             n += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return n;
 }
-
-// A character of a name or a number ("PLL.PLLM", "1.5").
-bool IsNameChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '.'; }
 
 std::string LastLines(const std::string& output, std::size_t count)
 {
@@ -356,18 +355,66 @@ bool EntryWrites(const std::string& entry, const std::string& function, const st
 
 // ---- Compile errors -----------------------------------------------------------------------------
 
-bool HoldsText(const std::string& code, const std::string& text)
+std::vector<std::string> CTokens(const std::string& line)
 {
-    if (text.empty())
-        return false;
-    for (std::size_t at = code.find(text); at != std::string::npos; at = code.find(text, at + 1)) {
-        const bool inNameBefore = at > 0 && code[at - 1] != '_' && IsNameChar(code[at - 1]);
-        const std::size_t end = at + text.size();
-        const bool inNameAfter = end < code.size() && IsNameChar(code[end]);
-        if (!inNameBefore && !inNameAfter)
-            return true;
+    const auto nameChar = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    std::vector<std::string> tokens;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        std::size_t end = i + 1;
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+            continue;
+        }
+        if (line.compare(i, 2, "//") == 0)
+            break;
+        if (line.compare(i, 2, "/*") == 0) {
+            const std::size_t close = line.find("*/", i + 2);
+            i = close == std::string::npos ? line.size() : close + 2;
+            continue;
+        }
+        if (c == '"' || c == '\'') {
+            while (end < line.size() && line[end] != c)
+                end += line[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, line.size());
+        } else if (std::isdigit(static_cast<unsigned char>(c)) ||
+                   (c == '.' && i + 1 < line.size() && std::isdigit(static_cast<unsigned char>(line[i + 1])))) {
+            // A number as the preprocessor reads one: digits, letters, points, and a sign after an exponent.
+            while (end < line.size() && (nameChar(line[end]) || line[end] == '.' ||
+                                         ((line[end] == '+' || line[end] == '-') && std::strchr("eEpP", line[end - 1]))))
+                ++end;
+        } else if (nameChar(c)) {
+            while (end < line.size() && nameChar(line[end]))
+                ++end;
+        }
+        tokens.push_back(line.substr(i, end - i));
+        i = end;
     }
-    return false;
+    return tokens;
+}
+
+std::string NameInMessage(const std::string& message)
+{
+    static const std::regex kQuoted("(?:'|\xE2\x80\x98)([A-Za-z_][A-Za-z0-9_]*)(?:'|\xE2\x80\x99)");
+    std::smatch m;
+    return std::regex_search(message, m, kQuoted) ? m[1].str() : std::string();
+}
+
+std::string ExcusingText(const std::string& message, const std::string& line, const std::vector<std::string>& texts)
+{
+    const std::string name = NameInMessage(message);
+    if (name.empty())
+        return {};
+    const std::vector<std::string> tokens = CTokens(line);
+    if (std::find(tokens.begin(), tokens.end(), name) == tokens.end())
+        return {};
+    // The text, or the end of the name after an underscore.
+    const auto names = [&](const std::string& t) {
+        const std::size_t cut = name.size() - std::min(name.size(), t.size());
+        return !t.empty() && (name == t || (cut > 1 && name.compare(cut, std::string::npos, t) == 0 && name[cut - 1] == '_'));
+    };
+    const auto found = std::find_if(texts.begin(), texts.end(), names);
+    return found == texts.end() ? std::string() : *found;
 }
 
 std::vector<SweepError> JudgeErrors(const CompileResult& compiled, const GeneratedCode& code,
@@ -391,11 +438,7 @@ std::vector<SweepError> JudgeErrors(const CompileResult& compiled, const Generat
             if (e.function.empty() || !EntryWrites(named.entry, e.function, line))
                 continue;
             e.entry = named.entry;
-            for (const std::string& t : named.texts)
-                if (HoldsText(line, t)) {
-                    e.excusedBy = t;
-                    break;
-                }
+            e.excusedBy = ExcusingText(e.message, line, named.texts);
             if (e.Excused())
                 break;
         }
@@ -423,12 +466,14 @@ std::string UnaccountedExit(const std::string& file, const CompileResult& compil
 namespace {
 
 // Whether the item tells that its page's entry counts a clock that comes in on a pin: its times
-// show "-", or its clock source is the pin ("Ext.(ECn)", "EC20", a table-driven timer's "TnIO
-// Input"; not "EXT.(MCCR3)", a clock the device makes).
+// show "-" (a "-" of another item, a parity none is set for, tells nothing), or its clock source
+// is the pin ("Ext.(ECn)", "EC20", a table-driven timer's "TnIO Input"; not "EXT.(MCCR3)", a
+// clock the device makes).
 bool CountsPinClock(const ShownItem& item)
 {
     static const std::regex kPinSource(R"(Ext\..*|EC\d+)");
-    return item.value == "-" || (item.item == "Clock source" && std::regex_match(item.value, kPinSource)) ||
+    return (item.value == "-" && IsTypedQuantity(item.item)) ||
+           (item.item == "Clock source" && std::regex_match(item.value, kPinSource)) ||
            (item.item == "CKSEL" && item.value == "TnIO Input");
 }
 
@@ -444,6 +489,22 @@ bool NotComputed(const std::string& value)
 }
 
 }  // namespace
+
+bool IsTypedQuantity(const std::string& item)
+{
+    static const std::regex kUnit(R"(.*\((?:ms|us|s|MHz|kHz|Hz|%|BPS|bps)\)\s*|.*\b(?:BPS|bps)\s*)");
+    static const std::regex kBaudrate(R"(\s*Baud\s?rate\s*)", std::regex::icase);
+    return std::regex_match(item, kUnit) || std::regex_match(item, kBaudrate);
+}
+
+std::optional<double> ShownNumber(const std::string& text)
+{
+    static const std::regex kDecimal(R"([-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?)");
+    if (!std::regex_match(text, kDecimal))
+        return std::nullopt;
+    const double v = std::strtod(text.c_str(), nullptr);
+    return std::isfinite(v) ? std::optional<double>(v) : std::nullopt;
+}
 
 std::vector<ShownItem> UntoldItems(const std::vector<ShownItem>& shown, const ClosingQuestion& question)
 {
@@ -485,4 +546,302 @@ std::string ReopenDifference(const ClosingQuestion& first, const GeneratedCode& 
         }
     }
     return {};
+}
+
+// ---- Typed numbers and the messages about them -------------------------------------------------
+
+namespace {
+
+// An Output pane line "<entry> : <what it says>"; no entry for another line.
+struct ToldLine {
+    std::string entry, says;
+};
+
+ToldLine Told(const std::string& line)
+{
+    const std::size_t from = line.find_first_not_of(' ');
+    const std::size_t at = line.find(" : ");
+    if (from == std::string::npos || at == std::string::npos || at <= from)
+        return {};
+    return {line.substr(from, at - from), line.substr(at + 3)};
+}
+
+// Half a unit of the last digit `text` shows: what a page's rounding may take from a value.
+double HalfLastDigit(const std::string& text)
+{
+    const std::size_t point = text.find('.');
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
+    return 0.5 * std::pow(10.0, -decimals);
+}
+
+// Whether a page that shows `shown` shows the number typed as `typed`, to the digits it shows.
+bool ShownAsTyped(const std::string& shown, double typed)
+{
+    const std::optional<double> s = ShownNumber(shown);
+    return s && std::fabs(*s - typed) <= HalfLastDigit(shown) + 1e-9 * std::fabs(typed);
+}
+
+// Whether a message's number `text` is `typed` as a message writes it (six decimals, or six
+// digits where that would read as none).
+bool TellsNumber(const std::string& text, double typed)
+{
+    const std::optional<double> n = ShownNumber(text);
+    return n && std::fabs(*n - typed) <= 5e-7 + 5e-6 * std::fabs(typed);
+}
+
+// "<item> <typed> is held to <achieved>[, set ...]".
+struct HeldLine {
+    std::string item, typed, achieved;
+};
+
+std::optional<HeldLine> ReadHeld(const std::string& says)
+{
+    static const std::regex kHeld(R"(^(.*\S) (\S+) is held to ([^,\s]+)(?:, .*)?$)");
+    std::smatch m;
+    if (!std::regex_match(says, m, kHeld))
+        return std::nullopt;
+    return HeldLine{m[1], m[2], m[3]};
+}
+
+// Whether `says`, of the item typed as `typed`, tells that number: "<item> <typed> ...".
+bool TellsTyped(const std::string& says, const std::string& item, double typed)
+{
+    if (says.size() <= item.size() + 1 || says.compare(0, item.size() + 1, item + " ") != 0)
+        return false;
+    const std::string rest = says.substr(item.size() + 1);
+    const std::size_t blank = rest.find(' ');
+    return blank != std::string::npos && TellsNumber(rest.substr(0, blank), typed);
+}
+
+bool IsTimeLine(const std::string& says)
+{
+    return says == "Time setting is wrong" || ReadHeld(says).has_value() ||
+           says.find("cannot be computed") != std::string::npos;
+}
+
+// Whether `name` stands in `text` as a word of its own (letters and digits do not go on).
+bool HoldsWord(const std::string& text, const std::string& name)
+{
+    for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+        const bool before = at > 0 && std::isalnum(static_cast<unsigned char>(text[at - 1]));
+        const std::size_t end = at + name.size();
+        const bool after = end < text.size() && std::isalnum(static_cast<unsigned char>(text[end]));
+        if (!before && !after)
+            return true;
+    }
+    return false;
+}
+
+// An item's name without what its parentheses add ("LSI(kHz)" LSI, "MCLK (MHz)" MCLK).
+std::string BareName(const std::string& item)
+{
+    std::string name = item.substr(0, item.find('('));
+    while (!name.empty() && name.back() == ' ')
+        name.pop_back();
+    return name;
+}
+
+bool StoppedClockValue(const std::string& value)
+{
+    const std::optional<double> n = ShownNumber(value);
+    return value == "Stop" || value == "Error" || (n && *n == 0);
+}
+
+// A rate or frequency: a baud rate, or a unit of frequency.
+bool IsRate(const std::string& item)
+{
+    static const std::regex kRate(R"(.*\((?:MHz|kHz|Hz|BPS|bps)\)\s*|.*\bBPS\s*|\s*Baud\s?rate\s*)", std::regex::icase);
+    return std::regex_match(item, kRate);
+}
+
+bool Typed(const std::vector<TypedNumber>& typed, const ShownItem& i)
+{
+    return std::any_of(typed.begin(), typed.end(), [&](const TypedNumber& t) {
+        return t.entry == i.entry && t.group == i.group && t.item == i.item;
+    });
+}
+
+// Why the page of the line's entry bears out a time line: "" when nothing on it does.
+std::string ReasonOnPage(const ToldLine& told, const std::vector<ShownItem>& shown, const std::vector<TypedNumber>& typed)
+{
+    for (const ShownItem& i : shown)
+        if (i.entry == told.entry && NotComputed(i.value))
+            return i.item + " shows " + i.value;
+    for (const TypedNumber& t : typed) {
+        const std::optional<double> v = ShownNumber(t.typed);
+        if (t.entry != told.entry || !v || *v < 0 || t.shown == "-")
+            continue;
+        if (!ShownAsTyped(t.shown, *v))
+            return t.item + " shows " + t.shown + " for " + t.typed + " typed";
+        if (*v == 0 && IsRate(t.item))
+            return t.item + " asks for a rate of 0";
+        // What the page shows beside what was typed ("Actual BPS" beside "Baudrate").
+        for (const ShownItem& i : shown)
+            if (i.entry == t.entry && i.group == t.group && i.item != t.item && IsTypedQuantity(i.item) &&
+                !Typed(typed, i) && ShownNumber(i.value) && !ShownAsTyped(i.value, *v))
+                return i.item + " shows " + i.value + " beside " + t.typed + " typed into " + t.item;
+    }
+    for (const ShownItem& clock : shown) {
+        const std::string name = BareName(clock.item);
+        if (clock.entry != "Clock" || name.size() < 2 || !StoppedClockValue(clock.value))
+            continue;
+        if (HoldsWord(told.says, name))
+            return "it names " + name + ", which the Clock page shows as " + clock.value;
+        for (const ShownItem& i : shown)
+            if (i.entry == told.entry && HoldsWord(i.value, name))
+                return i.item + " is " + i.value + ", and the Clock page shows " + clock.item + " as " + clock.value;
+    }
+    return {};
+}
+
+// What is untrue in a held line: its numbers, its item, what it tells as typed, what it tells the
+// page shows; "" when nothing is.
+std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std::vector<ShownItem>& shown,
+                          const std::vector<TypedNumber>& typed)
+{
+    if (held.typed == held.achieved)
+        return "its two numbers read the same";
+    const auto item = std::find_if(shown.begin(), shown.end(), [&](const ShownItem& i) {
+        return i.entry == told.entry && i.item == held.item;
+    });
+    if (item == shown.end())
+        return "its page has no item " + held.item;
+    const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& t) {
+        return t.entry == told.entry && t.item == held.item;
+    });
+    // What was typed there; where nothing was, the request the page shows (a project's default).
+    const std::string request = asked != typed.rend() ? asked->typed : item->value;
+    const std::optional<double> requested = ShownNumber(request);
+    if (!requested || !TellsNumber(held.typed, *requested))
+        return "it tells " + held.typed + " as typed into " + held.item + ", where " +
+               (asked != typed.rend() ? request + " was typed" : "nothing was typed and the page shows " + request);
+    // The item shows what it is held to, or an item beside it does ("Actual BPS").
+    const std::optional<double> a = ShownNumber(held.achieved);
+    const auto showsHeld = [&](const ShownItem& i) {
+        const std::optional<double> s = ShownNumber(i.value);
+        return i.entry == told.entry && i.group == item->group && (i.item == item->item || IsTypedQuantity(i.item)) &&
+               s && a && std::fabs(*s - *a) <= HalfLastDigit(i.value) + HalfLastDigit(held.achieved);
+    };
+    if (a && !std::any_of(shown.begin(), shown.end(), showsHeld))
+        return "its page shows " + held.item + " = " + item->value +
+               (ShownAsTyped(item->value, *requested) ? " as typed" : "") + ", not the " + held.achieved +
+               " it is held to";
+    return {};
+}
+
+// Whether a setting of a line's advice names the item or its group: by the name, by the name
+// without what its parentheses add ("MCLK" for "MCLK(MHz)", "divisor" for "divisor(1~64)"), or
+// as the item and a choice of its list ("DBLS Double speed").
+bool Names(const std::string& setting, const ShownItem& i)
+{
+    const std::string bare = BareName(i.item);
+    return setting == i.item || setting == i.group || (!bare.empty() && setting == bare) ||
+           std::any_of(i.options.begin(), i.options.end(),
+                       [&](const std::string& option) { return setting == i.item + " " + option; });
+}
+
+}  // namespace
+
+std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& typed, const std::vector<std::string>& output)
+{
+    std::vector<TypedNumber> untold;
+    for (const TypedNumber& t : typed) {
+        const std::optional<double> v = ShownNumber(t.typed);
+        if (!IsTypedQuantity(t.item) || !v || *v <= 0 || t.shown == "-" || t.retyped)
+            continue;
+        // Far from it whatever the page's rounding took: below half or above twice.
+        const std::optional<double> s = ShownNumber(t.shown);
+        const double rounding = HalfLastDigit(t.shown);
+        if (s && *s + rounding >= *v / 2 && *s - rounding <= *v * 2)
+            continue;
+        const bool told = std::any_of(output.begin(), output.end(), [&](const std::string& line) {
+            const ToldLine l = Told(line);
+            if (l.entry != t.entry)
+                return false;
+            if (TellsTyped(l.says, t.item, *v))
+                return true;
+            return !s && (l.says.rfind(t.item + " is Error", 0) == 0 || l.says.rfind(t.item + " is Stop", 0) == 0 ||
+                          l.says == "Time setting is wrong");
+        });
+        if (!told)
+            untold.push_back(t);
+    }
+    return untold;
+}
+
+std::vector<FaultyLine> UnfoundedTimeLines(const std::vector<std::string>& output, const std::vector<ShownItem>& shown,
+                                           const std::vector<TypedNumber>& typed)
+{
+    std::vector<FaultyLine> faulty;
+    for (const std::string& line : output) {
+        const ToldLine told = Told(line);
+        const bool looked = std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) { return i.entry == told.entry; });
+        if (told.entry.empty() || !looked || !IsTimeLine(told.says))
+            continue;
+        // A held line is borne out by what it says: the page shows the value it is held to.
+        if (const std::optional<HeldLine> held = ReadHeld(told.says)) {
+            if (const std::string fault = HeldLineFault(told, *held, shown, typed); !fault.empty())
+                faulty.push_back({line, fault});
+            continue;
+        }
+        if (ReasonOnPage(told, shown, typed).empty())
+            faulty.push_back({line, "its page shows no value as Error, Stop, inf or nan, every number typed there as "
+                                    "typed, and no clock it names at 0"});
+    }
+    return faulty;
+}
+
+std::vector<std::string> AdvisedSettings(const std::string& line)
+{
+    static const std::regex kAdvice(R"((?:^|[,:] )set (.+)$)");
+    std::smatch m;
+    const std::string says = Told(line).entry.empty() ? line : Told(line).says;
+    if (!std::regex_search(says, m, kAdvice))
+        return {};
+    std::string advice = m[1];
+    while (!advice.empty() && (advice.back() == '.' || advice.back() == ' '))
+        advice.pop_back();
+    std::vector<std::string> settings;
+    for (std::size_t at = 0;;) {
+        const std::size_t next = advice.find(" or ", at);
+        std::string part = advice.substr(at, next == std::string::npos ? std::string::npos : next - at);
+        for (const char* lead : {"a faster ", "a slower ", "a smaller ", "a larger "})
+            if (part.rfind(lead, 0) == 0)
+                part = part.substr(std::strlen(lead));
+        settings.push_back(part);
+        if (next == std::string::npos)
+            return settings;
+        at = next + 4;
+    }
+}
+
+std::vector<FaultyLine> UnknownSettings(const std::vector<std::string>& output, const std::vector<ShownItem>& shown)
+{
+    std::vector<FaultyLine> faulty;
+    for (const std::string& line : output) {
+        const ToldLine told = Told(line);
+        const bool looked = std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) { return i.entry == told.entry; });
+        if (told.entry.empty() || !looked)
+            continue;
+        for (const std::string& setting : AdvisedSettings(line)) {
+            const bool known = setting == "its clock" || std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) {
+                return (i.entry == told.entry || i.entry == "Clock") && Names(setting, i);
+            });
+            if (!known)
+                faulty.push_back({line, "\"" + setting + "\" is no item or group of the " + told.entry +
+                                            " page or the Clock page"});
+        }
+    }
+    return faulty;
+}
+
+std::string TakenInPart(const std::string& before, const std::string& after, const std::string& print)
+{
+    const bool told = print.find("\nmessage ") != std::string::npos || print.rfind("message ", 0) == 0;
+    if (told && after == before)
+        return {};
+    if (!told && after == before)
+        return "no message refused it, and the item shows " + after + " as before";
+    return (told ? "it was refused, but the item shows " : "it was taken without a word: the item shows ") + after +
+           " where it showed " + before;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,13 +86,23 @@ struct SweepError {
     bool Excused() const { return !excusedBy.empty(); }
 };
 
-// Whether the code holds `text` alone or as the end of a name ("ADC_TRIGGER_MPWM_ID_Error"), not
-// inside a longer name or number ("Error_Handler", "10 - 1").
-bool HoldsText(const std::string& code, const std::string& text);
+// The C tokens of a line: names, numbers, string and character literals (whole, with their
+// quotes) and punctuators, without blanks and comments.
+std::vector<std::string> CTokens(const std::string& line);
 
-// Every error line of a compile, each traced to its function and named entry; a line is excused
-// only when such an entry writes it and the line, without its comments, holds one of the texts
-// that entry's question line quotes.
+// The name a compiler's message is about: the first it quotes ('Error' or ‘Error’); "" when
+// it quotes none.
+std::string NameInMessage(const std::string& message);
+
+// Which of `texts` excuses an error of the compiler's `message` on the code `line`: the name the
+// message is about is that text, or ends in it after an underscore (ADC_TRIGGER_MPWM_ID_Error),
+// and stands on the line as a name token of its own (not inside a string). A text that is no
+// name ("0 - 1") excuses nothing: it compiles. "" when none excuses it.
+std::string ExcusingText(const std::string& message, const std::string& line, const std::vector<std::string>& texts);
+
+// Every error line of a compile, each traced to its function and named entry; an error is
+// excused only when such an entry writes its line and the name the compiler's message is about
+// is one of the texts that entry's question line quotes (ExcusingText).
 std::vector<SweepError> JudgeErrors(const CompileResult& compiled, const GeneratedCode& code,
                                     const ClosingQuestion& question);
 
@@ -102,10 +113,21 @@ std::vector<SweepError> JudgeErrors(const CompileResult& compiled, const Generat
 std::string UnaccountedExit(const std::string& file, const CompileResult& compiled,
                             const std::vector<SweepError>& judged);
 
-// An item a page of a ticked entry shows.
+// An item a page of a ticked entry shows, and the choices of its list.
 struct ShownItem {
     std::string entry, group, item, value;
+    std::vector<std::string> options = {};
 };
+
+// Whether the item holds a time, rate, frequency or share the user types, as its name shows it:
+// a unit of time, frequency or share in parentheses at its end ("Period (ms)", "Freq. (kHz)",
+// "Duty UH(%)", "Baudrate(BPS)", "PLL Out(MHz)"), a rate in bits per second ("Actual BPS"), or a
+// baud rate's bare name ("Baudrate").
+// Counts ("Period(clock)"), divisors, hexadecimal words and choices are not.
+bool IsTypedQuantity(const std::string& item);
+
+// What a page shows as a number: the whole text a decimal number; none for "Error", "-", "10MHz".
+std::optional<double> ShownNumber(const std::string& text);
 
 // The items that show what the checks must tell, on entries the question does not name: "Error",
 // or "Stop" (a clock that does not run). Not judged: the page of an entry that counts a clock
@@ -122,3 +144,70 @@ std::vector<ShownItem> UntoldItems(const std::vector<ShownItem>& shown, const Cl
 // nothing does.
 std::string ReopenDifference(const ClosingQuestion& first, const GeneratedCode& firstCode,
                              const ClosingQuestion& again, const GeneratedCode& againCode);
+
+// ---- Typed numbers and the messages about them -----------------------------------------------
+
+// A number typed into an item, and what the item showed when it was judged.
+struct TypedNumber {
+    std::string entry, group, item;
+    std::string typed;  // as typed
+    std::string shown;  // what the page showed
+    // Typed again later into the item of that name and group on another entry's page, which its
+    // own page has since come to show (one setting two pages show: the TQ8B80x PWM channels'
+    // prescaler).
+    bool retyped = false;
+};
+
+// The typed numbers (of items IsTypedQuantity names) whose page shows below half or above twice
+// what was typed (whatever its rounding to the digits shown took), or no number, and that no
+// line of `output` (the Output pane) tells: a line "<entry> : <item> <typed> ..." (held to, or
+// what the PLL is set to), or, where the page shows no number, "<entry> : <item> is Error ..."
+// or "is Stop ...", or "<entry> : Time setting is wrong". Not judged: 0 typed (no time or rate
+// asked for), an item shown as "-" (a clock that comes in on a pin), and one typed again on
+// another page (`retyped`).
+std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& typed,
+                                            const std::vector<std::string>& output);
+
+// A line of the Output pane and what is wrong with it.
+struct FaultyLine {
+    std::string line;
+    std::string why;
+};
+
+// The lines that tell an entry's time or rate ("<entry> : Time setting is wrong", "... cannot be
+// computed ...", "<item> <typed> is held to <value>, set ...") that its page does not bear out.
+// A held line is borne out when its two numbers read otherwise, its item is on the page, the
+// number it tells as typed is what was typed there (or, where nothing was, what the page shows
+// there), and the item or one beside it in its group ("Actual BPS") shows the value it is held
+// to, to the digits shown. Any other such line when its page shows a value as "Error", "Stop",
+// "inf" or "nan", a number typed there other than it was typed (beyond half a unit of the last
+// digit shown) or a rate beside it ("Actual BPS") other than that, a rate of 0 typed, or a clock
+// the Clock page shows at 0, "Stop" or "Error" that the line or a value of the page names.
+// `shown` holds every page looked at ("Clock" among them), `typed` the numbers typed as they
+// stand there; an entry whose page was not looked at is not judged.
+std::vector<FaultyLine> UnfoundedTimeLines(const std::vector<std::string>& output, const std::vector<ShownItem>& shown,
+                                           const std::vector<TypedNumber>& typed);
+
+// The settings the line's advice names after "set ": the parts joined by " or ", each without the
+// "a faster", "a slower", "a smaller" or "a larger" that leads it ("...: set a faster MCLK or
+// Clock select" names "MCLK" and "Clock select"); none for a line without advice.
+std::vector<std::string> AdvisedSettings(const std::string& line);
+
+// The lines whose advice names a setting that is neither an item nor a group of the line's
+// entry's page nor of the Clock page: by its name, its name without what its parentheses add
+// ("MCLK" the Clock page's "MCLK(MHz)", "divisor" the item "divisor(1~64)"), or as the item and
+// a choice of its list ("DBLS Double speed"). "its clock" names the entry's clock, which the
+// Clock page sets. An entry whose page was not looked at is not judged.
+std::vector<FaultyLine> UnknownSettings(const std::vector<std::string>& output, const std::vector<ShownItem>& shown);
+
+// Of a text typed into a number item that only starts as a number the item takes ("12xyz",
+// "1.5" for a whole number, "0x" for a hexadecimal one): what the item showed before and
+// after, and what the session printed for the edit. "" when the item refused it with a message
+// and shows what it showed before, else what it did.
+std::string TakenInPart(const std::string& before, const std::string& after, const std::string& print);
+
+// Such a text taken, where, and how.
+struct TakenText {
+    TypedNumber edit;  // `typed` the text, `shown` what the item showed after
+    std::string why;
+};

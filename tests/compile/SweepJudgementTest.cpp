@@ -163,6 +163,14 @@ const char* const kPeri =
     "void Init_UART0(void)\n"
     "{\n"
     "\tUARTConfigStruct.Baudrate = Error;\n"              // line 56
+    "}\n"
+    "\n"
+    "//------------------------------------------------------\n"
+    "void Init_SPI0(void)\n"
+    "{\n"
+    "\tSPI_Config.Name = \"Error\";\n"                   // line 62
+    "\tSPI_Config.Mode = SPI_MODE_UNDECLARED | Error;\n"  // line 63
+    "\tSPI_Config.Prescaler = 0 - 1;\n"                   // line 64
     "}\n";
 
 const char* const kPeriHeader =
@@ -185,6 +193,7 @@ const char* const kClock =
     "{\n"
     "\tHAL_SCU_PLL_Config(PLL45MHz);\n"
     "\tHAL_SCU_Divisor(DIV_OF_NO_DRIVER);\n"
+    "\tPLLCON = PLLCON_FIN_DIV_0 | PLL45MHz;\n"  // line 5
     "}\n";
 
 GeneratedCode Project()
@@ -221,7 +230,16 @@ TEST(SweepTracing, EachLineBelongsToTheFunctionThatWritesIt)
 
 // ---- Compile errors and the compiler's status -------------------------------------------------------
 
-std::string ErrorAt(int line, const char* file = "Source/Main/Peri.c", const char* message = "undeclared")
+constexpr const char* kPeriC = "Source/Main/Peri.c";
+constexpr const char* kClockC = "Source/Main/SystemClock.c";
+
+// The compiler's error line about `name` undeclared.
+std::string Undeclared(int line, const char* name, const char* file = kPeriC)
+{
+    return std::string(file) + " line " + std::to_string(line) + ": '" + name + "' undeclared (first use in this function)";
+}
+
+std::string ErrorAt(int line, const char* message, const char* file = kPeriC)
 {
     return std::string(file) + " line " + std::to_string(line) + ": " + message;
 }
@@ -231,6 +249,7 @@ const char* const kNamed =
     "TIMER10: its code holds \"Error\", \"0 - 1\"\n"
     "USART10: its code holds \"Error\"\n"
     "UART0: its code compiles, but does not give what its page asks for\n"
+    "SPI0: its code holds \"Error\", \"0 - 1\"\n"
     "These settings have no code on this device, and their lines do not compile:\n"
     "GPIO-B: its code holds \"Reserved\"\n"
     "ADC1: its code holds \"Error\"\n"
@@ -238,7 +257,7 @@ const char* const kNamed =
     "The Output pane tells what to set.\n"
     "Do you wish to open the target folder?";
 
-TEST(SweepCompileJudgement, ExcusesOnlyALineOfANamedEntryHoldingWhatItsQuestionLineQuotes)
+TEST(SweepCompileJudgement, ExcusesOnlyAnErrorAboutWhatANamedEntrysQuestionLineQuotes)
 {
     struct Case {
         const char* what;
@@ -249,28 +268,45 @@ TEST(SweepCompileJudgement, ExcusesOnlyALineOfANamedEntryHoldingWhatItsQuestionL
     };
     const Case cases[] = {
         {"every file compiles", true, 0, {}},
-        {"an \"Error\" line in a named entry", true, 1, {ErrorAt(24)}},
-        {"a name ending in the text", true, 1, {ErrorAt(50)}},
-        {"\"Reserved\" on the named port's line", true, 1, {ErrorAt(12)}},
-        {"the PLL output as typed", true, 1, {ErrorAt(3, "Source/Main/SystemClock.c")}},
-        {"an error of an entry not named", false, 1, {ErrorAt(34)}},
-        {"an unrelated error inside a named entry", false, 1, {ErrorAt(41), ErrorAt(42)}},
-        {"the text only in the line's comment", false, 1, {ErrorAt(26)}},
-        {"the text in a comment begun on the line before", false, 1, {ErrorAt(28)}},
-        {"the text inside a longer number", false, 1, {ErrorAt(25)}},
-        {"the text inside a longer name", false, 1, {ErrorAt(43)}},
-        {"the text starting a longer name", false, 1, {ErrorAt(44)}},
-        {"a line of an entry that compiles otherwise", false, 1, {ErrorAt(56)}},
-        {"another port's line", false, 1, {ErrorAt(13)}},
-        {"another line of the named clock", false, 1, {ErrorAt(4, "Source/Main/SystemClock.c")}},
-        {"the call of a named entry", false, 1, {ErrorAt(6, "Source/Main/Init.c", "implicit declaration")}},
-        {"a driver header", false, 1, {ErrorAt(3, "Source/Driver/hal_timer.h")}},
+        {"\"Error\" undeclared in a named entry", true, 1, {Undeclared(24, "Error")}},
+        {"a name ending in the text", true, 1,
+         {ErrorAt(50, "'ADC_TRIGGER_MPWM_ID_Error' undeclared (first use in this function); did you mean "
+                      "'ADC_TRIGGER_MPWM_ID_ATR6'?")}},
+        {"\"Reserved\" on the named port's line", true, 1, {Undeclared(12, "Reserved")}},
+        {"the PLL output as typed", true, 1, {Undeclared(3, "PLL45MHz", kClockC)}},
+        {"a message in typographic quotes", true, 1,
+         {ErrorAt(24, "\xE2\x80\x98" "Error" "\xE2\x80\x99 undeclared (first use in this function)")}},
+        {"the text beside another name undeclared, about the text", true, 1, {Undeclared(63, "Error")}},
+        {"an error of an entry not named", false, 1, {Undeclared(34, "Error")}},
+        {"another name undeclared in a named entry", false, 1,
+         {Undeclared(41, "Error"), Undeclared(42, "USART_RX_DETECT_UNDECLARED")}},
+        {"another name undeclared beside the text", false, 1, {Undeclared(63, "SPI_MODE_UNDECLARED")}},
+        {"another name undeclared beside the named PLL output", false, 1,
+         {Undeclared(5, "PLLCON_FIN_DIV_0", kClockC)}},
+        {"the text only in the line's comment", false, 1, {Undeclared(26, "Error")}},
+        {"the text in a comment begun on the line before", false, 1, {Undeclared(28, "Error")}},
+        {"the text only in a string", false, 1, {Undeclared(62, "Error")}},
+        {"the text inside a longer number", false, 1, {Undeclared(25, "TIMER1n_Config")}},
+        {"a text that is no name", false, 1, {Undeclared(64, "SPI_Config")}},
+        {"the text inside a longer name", false, 1, {Undeclared(43, "USART10_ErrorCallback")}},
+        {"the text starting a longer name", false, 1,
+         {ErrorAt(44, "implicit declaration of function 'Error_Handler' [-Werror=implicit-function-declaration]")}},
+        {"the text only as the compiler's suggestion", false, 1,
+         {ErrorAt(24, "'Errors' undeclared (first use in this function); did you mean 'Error'?")}},
+        {"a message about no name", false, 1, {ErrorAt(24, "expected ';' before '}' token")}},
+        {"a line of an entry that compiles otherwise", false, 1, {Undeclared(56, "Error")}},
+        {"another port's line", false, 1, {Undeclared(13, "Reserved")}},
+        {"another line of the named clock", false, 1, {Undeclared(4, "DIV_OF_NO_DRIVER", kClockC)}},
+        {"the call of a named entry", false, 1,
+         {ErrorAt(6, "implicit declaration of function 'Init_TIMER10'", "Source/Main/Init.c")}},
+        {"a driver header", false, 1, {Undeclared(3, "Error", "Source/Driver/hal_timer.h")}},
         {"an error of no file and line", false, 1, {"cc1: error: unrecognised option"}},
         {"a failing compile with no error line", false, 1, {}, "cc1: out of memory allocating 65536 bytes\n"},
         {"a compiler that dies", false, 4, {},
          "Source/Main/Peri.c: In function 'Init_TIMER10':\nSource/Main/Peri.c:24:1: internal compiler error: "
          "Killed\nPlease submit a full bug report.\n"},
-        {"a compiler that dies after an excused line", false, 4, {ErrorAt(24)}, "internal compiler error: Killed\n"},
+        {"a compiler that dies after an excused line", false, 4, {Undeclared(24, "Error")},
+         "internal compiler error: Killed\n"},
         {"a compiler that cannot start", false, 127, {}, "cannot run /opt/none/arm-none-eabi-gcc in /tmp/p\n"},
         {"a compiler ended by a signal", false, 137, {}},
     };
@@ -298,13 +334,33 @@ TEST(SweepCompileJudgement, ExcusesOnlyALineOfANamedEntryHoldingWhatItsQuestionL
     }
 }
 
+// The line read as C reads it: the judgement finds a name only where it stands as one.
+TEST(SweepCompileJudgement, ReadsALineAsCTokens)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> tokens;
+    };
+    const Case cases[] = {
+        {"\tTIMER1n_Config.Prescaler = 10 - 1;", {"TIMER1n_Config", ".", "Prescaler", "=", "10", "-", "1", ";"}},
+        {"x = \"a // b \\\" Error\" + 'c'; // Error", {"x", "=", "\"a // b \\\" Error\"", "+", "'c'", ";"}},
+        {"/* Error */ y=1e+5f|0x1F;", {"y", "=", "1e+5f", "|", "0x1F", ";"}},
+        {"ADC_TRIGGER_MPWM_ID_Error)", {"ADC_TRIGGER_MPWM_ID_Error", ")"}},
+        {"", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CTokens(c.line), c.tokens) << c.line;
+    EXPECT_EQ(NameInMessage("'Error' undeclared (first use in this function); did you mean 'Errors'?"), "Error");
+    EXPECT_EQ(NameInMessage("expected ';' before '}' token"), "");
+}
+
 TEST(SweepCompileJudgement, TellsTheEntryAndTheTextThatExcuseALine)
 {
     const GeneratedCode code = Project();
     const ClosingQuestion question = ReadClosingQuestion(kNamed);
     CompileResult compiled;
     compiled.status = 1;
-    compiled.errors = {ErrorAt(12), ErrorAt(42), ErrorAt(34)};
+    compiled.errors = {Undeclared(12, "Reserved"), Undeclared(42, "USART_RX_DETECT_UNDECLARED"), Undeclared(34, "Error")};
     const std::vector<SweepError> judged = JudgeErrors(compiled, code, question);
     ASSERT_EQ(judged.size(), 3u);
     EXPECT_EQ(judged[0].function, "Init_GPIO");
@@ -315,7 +371,7 @@ TEST(SweepCompileJudgement, TellsTheEntryAndTheTextThatExcuseALine)
     EXPECT_EQ(judged[2].function, "Init_TIMER11");
     EXPECT_EQ(judged[2].entry, "");
     EXPECT_EQ(judged[2].line, 34);
-    EXPECT_EQ(judged[2].message, "undeclared");
+    EXPECT_EQ(judged[2].message, "'Error' undeclared (first use in this function)");
 }
 
 // ---- Page items -------------------------------------------------------------------------------
@@ -371,6 +427,9 @@ TEST(SweepPageJudgement, AnErrorOrAStoppedClockBelongsToANamedEntry)
         {"a value that only starts as the words",
          {{"TIMER6", "General reg.", "Period(ms)", "infinite"}, {"UART1", "Line reg.", "Mode", "nano"}},
          {}},
+        {"a parity none is set for, beside a rate without a clock",
+         {{"USART10", "Control reg.", "Parity", "-"}, {"USART10", "Baudrate reg.", "Baudrate", "Error"}},
+         {"USART10 Baudrate"}},
         {"values that only hold the words",
          {{"USART11", "Control reg.", "Error INT.", "Enable"}, {"USART11", "Control reg.", "Stop bit", "2-Stop bit"},
           {"USART11", "Control reg.", "Mode", "Errors"}},
@@ -386,6 +445,213 @@ TEST(SweepPageJudgement, AnErrorOrAStoppedClockBelongsToANamedEntry)
             untold.push_back(item.entry + " " + item.item);
         EXPECT_EQ(untold, c.untold) << c.what;
     }
+}
+
+// ---- Typed numbers and the Output pane -------------------------------------------------------
+
+TEST(SweepTypedNumbers, AreTimesRatesFrequenciesAndSharesByTheirNames)
+{
+    for (const char* item : {"Period (ms)", "PWM duty (ms)", "Period(us)", "Freq. (MHz)", "Freq. (kHz)", "Duty UH(%)",
+                             "Duty (%)", "Baudrate", "Baudrate(BPS)", "Baudrate(bps)", "Baudrate(kHz)", "Actual BPS",
+                             "PLL Out(MHz)", "XTAL(MHz)", "TCLKIN(MHz)"})
+        EXPECT_TRUE(IsTypedQuantity(item)) << item;
+    for (const char* item : {"Period(clock)", "Duty(clock)", "PCLK divisor", "divisor(1~64)", "Shift (0~15)",
+                             "SAR1(Hex)", "Baudrate Compensation", "Duty UH", "PERIOD", "Clock select", "Comment"})
+        EXPECT_FALSE(IsTypedQuantity(item)) << item;
+}
+
+TEST(SweepTypedNumbers, FarFromWhatWasTypedIsToldWithTheEntryAndItem)
+{
+    struct Case {
+        const char* what;
+        TypedNumber typed;
+        std::vector<std::string> output;
+        bool told;
+    };
+    const TypedNumber held{"TIMER10", "Data A reg.", "Period (ms)", "100", "1.638"};
+    const Case cases[] = {
+        {"shown near what was typed", {"TIMER10", "Data A reg.", "Period (ms)", "100", "150.000"}, {}, true},
+        {"held below half, told", held,
+         {"Message count is 1", "TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor"}, true},
+        {"held, told in an indented line", held, {"    TIMER10 : Period (ms) 100 is held to 1.638, set X"}, true},
+        {"held below half, untold", held, {"Message count is 1", "TIMER10 : T10O is not selected"}, false},
+        {"held above twice, untold", {"SPI0", "Baudrate, Enable", "Baudrate", "24", "305.176"}, {}, false},
+        {"told of another item", held, {"TIMER10 : PWM duty (ms) 100 is held to 1.638, set X"}, false},
+        {"told of another entry", held, {"TIMER11 : Period (ms) 100 is held to 1.638, set X"}, false},
+        {"told with another number typed", held, {"TIMER10 : Period (ms) 10 is held to 1.638, set X"}, false},
+        {"a time shown as Error, told as Error", {"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"},
+         {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock"}, true},
+        {"a time shown as Stop, told as the entry's time", {"WDT", "Load reg.", "Period (ms)", "5", "Stop"},
+         {"WDT : Time setting is wrong"}, true},
+        {"a number far off, told only as the entry's time", held, {"TIMER10 : Time setting is wrong"}, false},
+        {"a time shown as Error, untold", {"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"}, {}, false},
+        {"what the PLL is set to", {"Clock", "PLL Control", "PLL Out(MHz)", "100", "48"},
+         {"Clock : PLL Out(MHz) 100 sets the PLL to 48MHz"}, true},
+        {"a PLL output far off, untold", {"Clock", "PLL", "PLL (MHz)", "100", "48.000"}, {}, false},
+        {"a share held to its end", {"MPWM", "Period, Duty", "Duty UH(%)", "250", "100.000"}, {}, false},
+        {"a tiny number the page rounds to 0", {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.0003", "0.000"},
+         {}, true},
+        {"a tiny number shown as more than the page can round", {"PWM0", "Period, Duty", "Duty (%)", "0.000003", "0.002"},
+         {}, false},
+        {"0 typed", {"TIMER10", "Data A reg.", "Period (ms)", "0", "0.002"}, {}, true},
+        {"a time counted from a pin", {"TIMER13", "Data A reg.", "Period (ms)", "5", "-"}, {}, true},
+        {"a count", {"TIMER10", "Prescaler reg.", "PCLK divisor", "0.5", "1"}, {}, true},
+        {"a setting typed again on another page", {"PWM0", "Prescaler 0123", "Freq. (MHz)", "0.04", "699.375", true},
+         {}, true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UntoldTypedNumbers({c.typed}, c.output).empty(), c.told) << c.what;
+}
+
+// Pages as the sweep looked at them: a timer whose time is held, one that shows "Error", a WDT
+// that shows a time, a UART that shows what was typed, one that shows what it gets beside it,
+// and the Clock page.
+const std::vector<ShownItem> kPages = {
+    {"TIMER10", "Control reg.", "Clock source", "PCLK/divisor"},
+    {"TIMER10", "Data A reg.", "Period (ms)", "1.638"},
+    {"TIMER10", "Prescaler reg.", "PCLK divisor", "1"},
+    {"TIMER11", "Data A reg.", "Period (ms)", "Error"},
+    {"TIMER12", "Control reg.", "Clock source", "LSI"},
+    {"TIMER12", "Data A reg.", "Period (ms)", "5.000"},
+    {"WDT", "Control reg.", "Clock source", "WDTRC"},
+    {"WDT", "Load reg.", "Period (ms)", "0.256"},
+    {"PWM0", "Period, Duty", "Period (ms)", "65.536"},
+    {"UART0", "Baudrate, Time", "Baudrate", "39890770"},
+    {"UART1", "Baudrate reg.", "Baudrate(BPS)", "966196"},
+    {"UART1", "Baudrate reg.", "Actual BPS", "8000.000"},
+    {"UART2", "Baudrate, Time", "Baudrate", "9600"},
+    {"UART2", "Baudrate, Time", "Actual BPS", "512"},
+    {"LPUART", "Baudrate reg.", "Baudrate", "0"},
+    {"Clock", "Clock control reg.", "LSI(kHz)", "Stop"},
+    {"Clock", "Clock control reg.", "MCLK(MHz)", "16.000"},
+};
+const std::vector<TypedNumber> kTyped = {
+    {"TIMER10", "Data A reg.", "Period (ms)", "100", "1.638"},
+    {"TIMER12", "Data A reg.", "Period (ms)", "5", "5.000"},
+    {"WDT", "Load reg.", "Period (ms)", "0.256", "0.256"},
+    {"UART0", "Baudrate, Time", "Baudrate", "39890770", "39890770"},
+    {"UART1", "Baudrate reg.", "Baudrate(BPS)", "966196", "966196"},
+    {"LPUART", "Baudrate reg.", "Baudrate", "0", "0"},
+};
+
+TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
+{
+    struct Case {
+        const char* line;
+        bool borne;
+    };
+    const Case cases[] = {
+        {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor", true},
+        {"TIMER10 : Time setting is wrong", true},  // its period shows other than was typed
+        {"TIMER11 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock", true},
+        {"TIMER11 : Time setting is wrong", true},
+        {"TIMER12 : Time setting is wrong", true},  // its clock source, the LSI, is stopped
+        {"LPUART : Time setting is wrong", true},   // a rate of 0 asked for
+        {"UART1 : Baudrate(BPS) 966196 is held to 8000.000, set a faster UARTCSEL", true},  // beside it
+        {"UART2 : Baudrate 9600 is held to 512.000, set a faster UART clock", true},  // the request shown
+        {"WDT : Time setting is wrong", false},  // WDTRC running, 0.256 ms as typed
+        {"WDT : Period (ms) is Error, it cannot be computed: set Load reg. or its clock", false},
+        {"WDT : Period (ms) 10.923 is held to 10.923, set a larger divisor", false},  // the same numbers
+        {"PWM0 : Period (ms) 1 is held to 65.536, set a faster Freq. (MHz)", false},  // 1 never typed nor shown
+        {"TIMER10 : Period (ms) 10 is held to 1.638, set a larger PCLK divisor", false},  // 100 was typed
+        {"TIMER10 : Period (ms) 100 is held to 3.277, set a larger PCLK divisor", false},  // the page shows 1.638
+        {"TIMER10 : PWM duty (ms) 100 is held to 1.638, set a larger PCLK divisor", false},  // no such item
+        {"UART0 : Baudrate 39890770 is held to 1250000.000, set a faster UART clock", false},  // shows the typed
+        // Not judged: no time line, an entry not looked at.
+        {"WDT : WDTO is not selected", true},
+        {"TIMER20 : Time setting is wrong", true},
+        {"Message count is 3", true},
+    };
+    for (const Case& c : cases) {
+        const std::vector<FaultyLine> faulty = UnfoundedTimeLines({c.line}, kPages, kTyped);
+        EXPECT_EQ(faulty.empty(), c.borne) << c.line << (faulty.empty() ? "" : ": " + faulty.front().why);
+    }
+}
+
+TEST(SweepTypedNumbers, AdviceNamesEachSettingAfterSet)
+{
+    struct Case {
+        const char* line;
+        std::vector<std::string> settings;
+    };
+    const Case cases[] = {
+        {"TIMER10 : Period (ms) 5 is held to 6, set a faster Freq. (MHz) or Clock select", {"Freq. (MHz)", "Clock select"}},
+        {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock",
+         {"Data A reg.", "its clock"}},
+        {"UART0 : Baudrate(BPS) 1 is held to 2, set a faster UARTCSEL or a smaller UARTCDIV", {"UARTCSEL", "UARTCDIV"}},
+        {"USART10 : Baudrate(BPS) 1 is held to 2, set a faster MCLK or DBLS Double speed", {"MCLK", "DBLS Double speed"}},
+        {"WDT : Period (ms) 5 is held to 6, set a larger divisor.", {"divisor"}},
+        {"Clock : Set XTAL value error", {}},
+        {"SPI0 : SCK0 is not selected", {}},
+        {"ADC0 : SEQTRG0 is not an MPWM0 event, select another SEQTRG0 or TRGSEL", {}},
+        {"UART0 : the reset setting is kept", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AdvisedSettings(c.line), c.settings) << c.line;
+}
+
+TEST(SweepTypedNumbers, EverySettingAdvisedIsOnTheEntrysPageOrTheClockPage)
+{
+    const std::vector<ShownItem> pages = {
+        {"TIMER10", "Prescaler reg.", "PCLK divisor", "1"},
+        {"TIMER10", "Data A reg.", "Period (ms)", "1.638"},
+        {"TIMER20", "Prescaler reg.", "divisor(1~64)", "1"},
+        {"WDT", "Control reg.", "Clock divisor", "1"},
+        {"USART10", "Mode reg.", "DBLS", "Normal speed", {"Normal speed", "Double speed"}},
+        {"UART0", "Baudrate, Time", "Baudrate", "9600"},
+        {"SPI0", "Baudrate", "Baudrate", "9600"},
+        {"Clock", "Clock control reg.", "MCLK(MHz)", "16.000"},
+        {"Clock", "Clock control reg.", "MCLK Source", "HSI"},
+    };
+    struct Case {
+        const char* line;
+        bool known;
+    };
+    const Case cases[] = {
+        {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock", true},
+        {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor", true},
+        {"TIMER20 : Period (ms) 100 is held to 1.638, set a larger divisor", true},
+        {"WDT : Period (ms) 100 is held to 1.638, set a larger Clock divisor", true},
+        {"SPI0 : Baudrate 1 is held to 2, set a slower MCLK", true},
+        {"USART10 : Baudrate 1 is held to 2, set a faster MCLK Source or DBLS Double speed", true},
+        {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger divisor", false},
+        {"WDT : Period (ms) 100 is held to 1.638, set a larger divisor", false},
+        {"WDT : Period (ms) 100 is held to 1.638, set a larger clock divisor", false},
+        {"UART0 : Baudrate 1 is held to 2, set a faster UART clock", false},
+        {"UART0 : Baudrate 1 is held to 2, set a faster DBLS", false},  // another entry's item
+        {"USART10 : Baudrate 1 is held to 2, set DBLS Triple speed", false},  // no choice of its list
+        {"USART10 : Baudrate 1 is held to 2, set a faster Baudrate reg.", false},  // an item's name and more
+        {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data B reg. or its clock", false},
+        {"TIMER30 : Period (ms) is Error, it cannot be computed: set Data B reg. or its clock", true},  // not looked at
+    };
+    for (const Case& c : cases) {
+        const std::vector<FaultyLine> faulty = UnknownSettings({c.line}, pages);
+        EXPECT_EQ(faulty.empty(), c.known) << c.line << (faulty.empty() ? "" : ": " + faulty.front().why);
+    }
+}
+
+TEST(SweepTypedNumbers, ATextThatOnlyStartsAsANumberIsRefusedWhole)
+{
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* before;
+        const char* after;
+        const char* print;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"refused with its message", "12xyz", "0", "0",
+         "> edit \"\" \"Clock division\" 12xyz\nmessage exclamation: Clock division takes a whole number from 0 to 255.\n",
+         true},
+        {"taken in part", "12xyz", "0", "12", "> edit \"\" \"Clock division\" 12xyz\n", false},
+        {"a fraction taken as its whole part", "1.5", "0", "1", "> edit \"\" PRS 1.5\n", false},
+        {"refused, but changed all the same", "FFG", "0x0000", "0x00FF", "message exclamation: DATA takes a hexadecimal number.\n",
+         false},
+        {"left without a word", "0x", "0x0000", "0x0000", "> edit \"\" DATA 0x\n", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TakenInPart(c.before, c.after, c.print).empty(), c.refused) << c.what;
 }
 
 // ---- Opened again -----------------------------------------------------------------------------

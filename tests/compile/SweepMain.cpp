@@ -82,8 +82,10 @@ int main(int argc, char** argv)
         std::cout << "sweep seed " << seed << ", " << projects << " projects per device, " << devices.size()
                   << " devices\n";
     int swept = 0, failed = 0, withErrors = 0, errors = 0, withNamed = 0, named = 0, reopened = 0, untold = 0;
+    int typedUntold = 0, unfounded = 0, unknown = 0, inPart = 0;
     for (const SampleDevice* d : devices) {
-        int deviceErrors = 0, deviceNamed = 0, deviceFailed = 0;
+        int deviceErrors = 0, deviceNamed = 0, deviceFailed = 0, deviceTyped = 0, deviceUnfounded = 0, deviceUnknown = 0,
+            deviceInPart = 0;
         const int count = oneProject ? 1 : projects;
         for (int k = 0; k < count; ++k) {
             const SweepResult r = SweepProject(*d, oneProject ? projectSeed : ProjectSeed(seed, d->name, k), compiler, keep, all);
@@ -96,21 +98,34 @@ int main(int argc, char** argv)
             withNamed += r.question.entries.empty() ? 0 : 1;
             reopened += r.reopened.empty() ? 0 : 1;
             untold += r.untold.empty() ? 0 : 1;
+            const int typed = static_cast<int>(r.untoldAtEdit.size() + r.untoldTyped.size());
+            typedUntold += typed;
+            deviceTyped += typed;
+            unfounded += static_cast<int>(r.unfounded.size());
+            deviceUnfounded += static_cast<int>(r.unfounded.size());
+            unknown += static_cast<int>(r.unknownSettings.size());
+            deviceUnknown += static_cast<int>(r.unknownSettings.size());
+            inPart += static_cast<int>(r.takenInPart.size());
+            deviceInPart += static_cast<int>(r.takenInPart.size());
             if (!r.Passed()) {
                 ++failed;
                 ++deviceFailed;
-                std::cout << "FAILED " << Report(r);
+                std::cout << "FAILED " << (oneProject ? std::string() : "project " + std::to_string(k) + ": ") << Report(r);
             } else if (oneProject || all) {
                 std::cout << Report(r);
             }
         }
-        std::printf("%-10s %3d projects, %4d compile errors, %3d entries named, %d failed\n", d->name, count,
-                    deviceErrors, deviceNamed, deviceFailed);
+        std::printf("%-10s %3d projects, %4d compile errors, %3d entries named, %3d typed numbers untold, %3d time "
+                    "lines unfounded, %3d settings advised that are on no page, %3d texts taken in part, %d failed\n",
+                    d->name, count, deviceErrors, deviceNamed, deviceTyped, deviceUnfounded, deviceUnknown, deviceInPart,
+                    deviceFailed);
         std::fflush(stdout);
     }
     std::printf("projects swept %d, compile errors %d (in %d projects), entries named %d (in %d projects), "
                 "generated otherwise when opened again %d, showing a value not computed on an entry not named %d, "
-                "failed %d\n",
-                swept, errors, withErrors, named, withNamed, reopened, untold, failed);
+                "typed numbers untold %d, time lines unfounded %d, settings advised that are on no page %d, "
+                "texts that only start as a number taken in part %d, failed %d\n",
+                swept, errors, withErrors, named, withNamed, reopened, untold, typedUntold, unfounded, unknown, inPart,
+                failed);
     return failed == 0 ? 0 : 1;
 }

@@ -9,6 +9,8 @@
 #include "CDev_Parent.h"
 #include "CPeriList.h"
 #include "CPortFunc_Dlg.h"
+#include "EditAcceptance.h"
+#include "OutputList.h"
 #include "PropertyGrid.h"
 #include "SampleDevices.h"
 #include "TestSupport.h"
@@ -66,6 +68,40 @@ Property* ItemAt(const PropertyGrid& grid, const ItemPlace& place)
 
 bool Shown(const Property& item) { return item.visible() && (!item.parent() || item.parent()->visible()); }
 
+// The entry of the selected peripheral-list line ("" for none).
+std::string SelectedEntry()
+{
+    const CDev_Parent* dev = CurrentDevice();
+    return dev && g_nSelPeri >= 0 && g_nSelPeri < static_cast<int>(dev->peris.size())
+               ? dev->peris[static_cast<std::size_t>(g_nSelPeri)].name
+               : std::string();
+}
+
+// The Output pane's lines without the blanks that indent the messages.
+std::vector<std::string> OutputLines()
+{
+    std::vector<std::string> lines;
+    if (const IOutputList* out = GetOutputList())
+        for (int i = 0; i < out->count(); ++i) {
+            const std::string line = out->line(i);
+            const std::size_t text = line.find_first_not_of(' ');
+            lines.push_back(text == std::string::npos ? std::string() : line.substr(text));
+        }
+    return lines;
+}
+
+// The item's value, "" when the page has no such item.
+std::string ValueAt(const PropertyGrid* grid, const ItemPlace& place)
+{
+    const Property* item = grid ? ItemAt(*grid, place) : nullptr;
+    return item ? item->valueText() : std::string();
+}
+
+bool SamePlace(const ItemPlace& a, const ItemPlace& b)
+{
+    return a.group == b.group && a.occurrence == b.occurrence && a.item == b.item;
+}
+
 }  // namespace
 
 std::string EditLine(const ItemPlace& place, const std::string& value)
@@ -100,6 +136,10 @@ bool Sweeper::MakeRandom(const std::vector<std::string>& deviceScript)
     for (const std::string& entry : entries)
         if ((randomClock || !EqualsNoCase(entry, "Clock")) && (!Give({"select " + entry}) || !SetPage()))
             return false;
+    // About every second project then changes a choice of the Clock page: what was typed at
+    // one clock is fitted at another, as when a user changes the clock last.
+    if (random_.Chance(0.5) && !ChangeClock())
+        return false;
     TickAll(dev);
     return made_.problem.empty();
 }
@@ -120,16 +160,67 @@ bool Sweeper::Problem(const std::string& what)
     return false;
 }
 
-// Runs the lines; unless `keepPrint`, the print is dropped (it is kept on a refusal).
+// Runs the lines one at a time, noting the numbers typed; unless `keepPrint`, the print is
+// dropped (it is kept on a refusal).
 bool Sweeper::Give(const std::vector<std::string>& lines, bool keepPrint)
 {
     print_.str("");
-    made_.script.insert(made_.script.end(), lines.begin(), lines.end());
-    if (!session_.Feed(lines))
-        return Problem("the session refused a line:\n" + print_.str());
+    for (const std::string& line : lines)
+        if (!GiveLine(line))
+            return Problem("the session refused a line:\n" + print_.str());
     if (!keepPrint)
         print_.str("");
     return true;
+}
+
+bool Sweeper::GiveLine(const std::string& line)
+{
+    made_.script.push_back(line);
+    const std::optional<Typing> typing = NumberTyped(line);
+    if (!session_.Feed({line}))
+        return false;
+    if (typing)
+        NoteTyped(*typing);
+    return true;
+}
+
+// The number an edit line types into an item of the selected page, which takes it; none for
+// any other line.
+std::optional<Sweeper::Typing> Sweeper::NumberTyped(const std::string& line) const
+{
+    const std::vector<std::string> w = Session::Words(line);
+    if (w.empty() || w[0] != "edit" || (w.size() != 4 && w.size() != 5))
+        return std::nullopt;
+    ItemPlace place{w[1], w[1].empty() ? 0 : 1, w.size() == 4 ? w[2] : w[3]};
+    if (w.size() == 5 && (w[2].size() < 2 || w[2][0] != '#' || (place.occurrence = std::atoi(w[2].c_str() + 1)) < 1))
+        return std::nullopt;
+    const std::string& text = w.back();
+    const PropertyGrid* grid = GetPropertyGrid();
+    const Property* item = grid ? ItemAt(*grid, place) : nullptr;
+    if (!item || item->kind() != PropertyKind::Text || !ShownNumber(text) || !EditRefusal(*item, text).empty())
+        return std::nullopt;
+    if (place.occurrence == 0 && item->parent()) {
+        // The first item of that name: in its group, counted among the groups of its name.
+        for (const ItemPlace& p : PlacesOnPage(*grid))
+            if (ItemAt(*grid, p) == item) {
+                place = p;
+                break;
+            }
+    }
+    return Typing{SelectedEntry(), place, text, {}};
+}
+
+// Notes what was typed and what the page shows for it.
+void Sweeper::NoteTyped(Typing typing)
+{
+    const std::string shown = ValueAt(GetPropertyGrid(), typing.place);
+    typing.shown = shown;
+    typings_.erase(std::remove_if(typings_.begin(), typings_.end(),
+                                  [&](const Typing& t) { return t.entry == typing.entry && SamePlace(t.place, typing.place); }),
+                   typings_.end());
+    typings_.push_back(typing);
+    if (IsTypedQuantity(typing.place.item))
+        made_.atEdits.push_back({{typing.entry, typing.place.group, typing.place.item, typing.text, shown}, OutputLines()});
 }
 
 // A generation for Keil into $TMP/`folder` that completes: no stop message, a closing question.
@@ -189,19 +280,67 @@ bool Sweeper::SetPage()
         const std::optional<std::string> value = RandomValue(*item, random_);
         if (!value || *value == item->valueText())
             continue;
+        // Now and then first a text that only starts as that number: refused whole, or taken in part.
+        if (item->kind() == PropertyKind::Text && ShownNumber(*value) && random_.Chance(0.1) &&
+            !TypeInPart(place, NotWhollyANumber(*item, *value, random_)))
+            return false;
         ++made_.edits;
         if (!Give({EditLine(place, *value)}))
             return false;
     }
 }
 
-// What the page of every ticked entry shows, as the settings are when the project is generated.
+// Types `text` into the item at `place` and notes what was taken of it where it was not refused whole.
+bool Sweeper::TypeInPart(const ItemPlace& place, const std::string& text)
+{
+    const std::string before = ValueAt(GetPropertyGrid(), place);
+    if (!Give({EditLine(place, text)}, true))
+        return false;
+    const std::string after = ValueAt(GetPropertyGrid(), place);
+    if (const std::string why = TakenInPart(before, after, print_.str()); !why.empty())
+        made_.takenInPart.push_back({{SelectedEntry(), place.group, place.item, text, after}, why});
+    return true;
+}
+
+// One choice of the Clock page set to another of its list, at random.
+bool Sweeper::ChangeClock()
+{
+    const CDev_Parent* dev = CurrentDevice();
+    if (!dev || dev->FindPeri("Clock") < 0)
+        return true;
+    if (!Give({"select Clock"}))
+        return false;
+    const PropertyGrid* grid = GetPropertyGrid();
+    if (!grid)
+        return Problem("no property grid");
+    std::vector<ItemPlace> choices;
+    for (const ItemPlace& place : PlacesOnPage(*grid))
+        if (const Property* item = ItemAt(*grid, place);
+            item && item->kind() == PropertyKind::Choice && item->enabled() && Shown(*item) && item->optionCount() > 1)
+            choices.push_back(place);
+    if (choices.empty())
+        return true;
+    const ItemPlace place = choices[random_.Below(choices.size())];
+    const Property* item = ItemAt(*grid, place);
+    std::vector<std::string> others;
+    for (const std::string& option : item->options())
+        if (option != item->valueText())
+            others.push_back(option);
+    if (others.empty())
+        return true;
+    ++made_.edits;
+    return Give({EditLine(place, others[random_.Below(others.size())])});
+}
+
+// What the page of every ticked entry shows, as the settings are when the project is generated,
+// the Output pane then, and each number typed there as the page shows it.
 bool Sweeper::LookAtPages()
 {
     const CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return Problem("no device");
     std::vector<std::string> ticked;
+    std::vector<std::pair<const Typing*, std::string>> typed;  // each number typed, as its page shows it
     for (std::size_t i = 0; i < dev->peris.size(); ++i)
         if (CPeriList::ItemCheckState(*dev, static_cast<int>(i)) != kPeriUnchecked)
             ticked.push_back(dev->peris[i].name);
@@ -213,7 +352,21 @@ bool Sweeper::LookAtPages()
             return Problem("no property grid");
         for (const ItemPlace& place : PlacesOnPage(*grid))
             if (const Property* item = ItemAt(*grid, place); item && item->kind() != PropertyKind::Group && Shown(*item))
-                made_.shown.push_back({entry, place.group, place.item, item->valueText()});
+                made_.shown.push_back({entry, place.group, place.item, item->valueText(), item->options()});
+        made_.output[entry] = OutputLines();
+        for (const Typing& t : typings_)
+            if (const Property* item = t.entry == entry ? ItemAt(*grid, t.place) : nullptr; item && Shown(*item))
+                typed.push_back({&t, item->valueText()});
+    }
+    // A number typed again later into an item of its name and group on another entry's page,
+    // where its own page has since come to show what that one shows: maybe one setting the
+    // pages of both show.
+    for (const auto& [typing, shown] : typed) {
+        const bool retyped = std::any_of(typed.begin(), typed.end(), [&, t = typing, v = shown](const auto& later) {
+            return later.first > t && later.first->entry != t->entry && SamePlace(later.first->place, t->place) &&
+                   later.second == v && v != t->shown;
+        });
+        made_.typed.push_back({typing->entry, typing->place.group, typing->place.item, typing->text, shown, retyped});
     }
     return true;
 }

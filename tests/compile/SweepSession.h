@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -16,12 +18,28 @@
 class CDev_Parent;
 class PropertyGrid;
 
+// A number typed on a page, as its edit left the page, and the Output pane then.
+struct TypedLook {
+    TypedNumber number;
+    std::vector<std::string> output;
+};
+
 // What the session made and saw.
 struct SweptSession {
     // The commands given to the session: a script that makes the same project again.
     std::vector<std::string> script;
     int edits = 0;                  // items set on the pages
     std::vector<ShownItem> shown;   // every item the pages of the ticked entries show before the generation
+    // Each number typed into an item of a time, rate, frequency or share, as its edit left it.
+    std::vector<TypedLook> atEdits;
+    // The numbers typed that stand when the pages are looked at (the last typed into each item),
+    // with what the page then shows, each marked where it may have been typed again on another
+    // page (TypedNumber::retyped).
+    std::vector<TypedNumber> typed;
+    // Texts that only start as a number, typed into number items, that were not refused whole.
+    std::vector<TakenText> takenInPart;
+    // The Output pane when each ticked entry's page is looked at, by entry.
+    std::map<std::string, std::vector<std::string>> output;
     std::string generation;         // the print of the generation into $TMP/project
     std::string regeneration;       // the print of the one into $TMP/reopened, after the project was opened again
     std::string problem;            // what went wrong (a refused line, a stop message), "" when nothing did
@@ -58,16 +76,31 @@ public:
     bool Generate(const std::string& projectName);
 
 private:
+    // A number typed into an item: where, and the text.
+    struct Typing {
+        std::string entry;
+        ItemPlace place;
+        std::string text;
+        std::string shown;  // what the item showed once typed
+    };
+
     bool Problem(const std::string& what);
     bool Give(const std::vector<std::string>& lines, bool keepPrint = false);
+    bool GiveLine(const std::string& line);
+    std::optional<Typing> NumberTyped(const std::string& line) const;
+    void NoteTyped(Typing typing);
     bool GenerateInto(const std::string& folder, std::string& print);
     void SetPins(CDev_Parent& dev);
     void TickAll(const CDev_Parent& dev);
     bool SetPage();
+    bool TypeInPart(const ItemPlace& place, const std::string& text);
+    bool ChangeClock();
     bool LookAtPages();
 
     SweptSession& made_;
     Random random_;
     std::ostringstream print_;
     Session session_;
+    // The last number typed into each item, in the order they were typed last.
+    std::vector<Typing> typings_;
 };

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <regex>
+#include <vector>
 
 #include "EditAcceptance.h"
 #include "PropertyGrid.h"
+#include "SweepJudgement.h"
 #include "TextUtil.h"
 
 namespace {
@@ -23,6 +25,7 @@ std::uint64_t SplitMix(std::uint64_t x)
 // What a number item takes, as its refusal of a text that is no number says it.
 struct NumberRange {
     bool whole = false;       // whole numbers only
+    bool statedWhole = false; // as its refusal says (not only as its value looks)
     bool hex = false;         // typed in hexadecimal
     bool aboveZero = false;   // the low end itself is refused
     std::optional<double> low, high;
@@ -40,12 +43,17 @@ double Bound(const std::string& text, bool hex)
 std::optional<NumberRange> RangeOf(const Property& item)
 {
     const std::string refusal = EditRefusal(item, "?");
+    // A time or rate its page cannot compute now ("Error") takes a number all the same.
+    if (refusal.empty() && item.kind() == PropertyKind::Text && item.enabled() && IsTypedQuantity(item.name()) &&
+        !ShownNumber(item.valueText()) && item.valueText() != "-")
+        return NumberRange{};
     if (refusal.empty())
         return std::nullopt;  // free text, or an item that takes anything
     NumberRange r;
     r.whole = refusal.find("a whole number") != std::string::npos;
     r.hex = refusal.find("a hexadecimal number") != std::string::npos;
     r.whole = r.whole || r.hex;
+    r.statedWhole = r.whole;
     static const std::regex kFrom(R"(from (0[xX][0-9A-Fa-f]+|[0-9A-Fa-f.]+)[A-Za-z]* to (0[xX][0-9A-Fa-f]+|[0-9A-Fa-f.]+))");
     static const std::regex kUpTo(R"(above 0 up to ([0-9.]+))");
     std::smatch m;
@@ -75,7 +83,9 @@ std::string NumberText(double v, const NumberRange& r)
         return r.hex ? Sprintf("%llX", static_cast<unsigned long long>(n))
                      : Sprintf("%llu", static_cast<unsigned long long>(n));
     }
-    std::string text = Sprintf("%.3f", v);
+    // Three decimals, more for a small value, so that it keeps six digits.
+    const int decimals = v > 0 && v < 100 ? std::min(9, 5 - static_cast<int>(std::floor(std::log10(v)))) : 3;
+    std::string text = Sprintf("%.*f", std::max(3, decimals), v);
     while (text.size() > 1 && text.back() == '0')
         text.pop_back();
     if (!text.empty() && text.back() == '.')
@@ -103,17 +113,23 @@ std::optional<std::string> RandomNumber(const Property& item, Random& random)
         std::swap(low, high);
     double v = 0;
     const std::size_t pick = random.Below(6);
-    if (pick == 0)
+    if (IsTypedQuantity(item.name()) && !r.high && random.Chance(0.5)) {
+        // A time, rate or frequency the user types, from far below to far above what it shows
+        // (or around 1 where it shows none): beyond what a counter or divider reaches as often as
+        // inside it.
+        v = (current > 0 ? current : 1) * std::pow(10.0, random.Real(-4, 4));
+    } else if (pick == 0) {
         v = low;
-    else if (pick == 1)
+    } else if (pick == 1) {
         v = high;
-    else if (pick == 2 && !r.low && !r.high)
+    } else if (pick == 2 && !r.low && !r.high) {
         v = current;
-    else if (r.whole)
+    } else if (r.whole) {
         v = static_cast<double>(random.Between(static_cast<std::uint64_t>(std::ceil(low)),
                                                static_cast<std::uint64_t>(std::floor(high))));
-    else
+    } else {
         v = random.Real(low, high);
+    }
     // Typed as the item reads it: a hexadecimal item may want its "0x".
     for (const std::string& text : {NumberText(v, r), "0x" + NumberText(v, r)})
         if (EditRefusal(item, text).empty())
@@ -138,4 +154,18 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
     for (const char c : device)
         h = SplitMix(h ^ static_cast<unsigned char>(c));
     return SplitMix(h ^ static_cast<std::uint64_t>(index)) % 1000000000000ull;
+}
+
+std::string NotWhollyANumber(const Property& item, const std::string& number, Random& random)
+{
+    const std::optional<NumberRange> range = RangeOf(item);
+    const bool whole = range && range->statedWhole, hex = range && range->hex;
+    // Letters that are no hexadecimal digits go on any number; a fraction on one that an item
+    // says takes whole numbers.
+    std::vector<std::string> texts{number + "xyz"};
+    if (whole && number.find('.') == std::string::npos)
+        texts.push_back(number + ".5");
+    if (hex)
+        texts.push_back("0x");
+    return texts[random.Below(texts.size())];
 }

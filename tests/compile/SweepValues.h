@@ -32,3 +32,8 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
 // inside the range its refusal of a text that is no number states (the field's range or the one
 // its help states; near its value where it states none); nothing for a group or free text.
 std::optional<std::string> RandomValue(const Property& item, Random& random);
+
+// A text that starts as `number`, which the item takes, and goes on so that it is no number the
+// item takes as a whole: letters after it, a fraction where the item says it takes whole
+// numbers, a hexadecimal number cut short after its "0x".
+std::string NotWhollyANumber(const Property& item, const std::string& number, Random& random);

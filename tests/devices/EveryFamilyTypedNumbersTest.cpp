@@ -224,12 +224,10 @@ struct ClockPlan {
     int slower = 0;
 };
 
-ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, int steps)
+// `steps` random changes of the Clock page's choices, each state noted in `states`.
+void WalkClock(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, int steps, std::vector<ClockState>& states)
 {
     Select(dev, grid, "Clock", kQuiet);
-    std::vector<ClockState> states{StateOf(dev, grid)};
-    if (states.back().hz.empty())
-        return {};
     for (int s = 0; s < steps; ++s) {
         std::vector<ItemRef> choices;
         EachItem(grid, [&](const Property& p) {
@@ -255,6 +253,10 @@ ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, i
             states.push_back(StateOf(dev, grid));
         }
     }
+}
+
+ClockPlan PlanOf(const std::vector<ClockState>& states, std::mt19937& pick)
+{
     const auto running = [](const ClockState& s) {
         return static_cast<int>(std::count_if(s.hz.begin(), s.hz.end(), [](double hz) { return hz > 0; }));
     };
@@ -325,6 +327,24 @@ ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, i
             stops = n;
             plan.stopped = c;
         }
+    }
+    return plan;
+}
+
+// The plan of a walk of `steps` changes, walked on (up to three times as far again) while it
+// found no slower running clock: some clocks reach a slower one only through a few choices made
+// together.
+ClockPlan PlanClocks(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick, int steps)
+{
+    Select(dev, grid, "Clock", kQuiet);
+    std::vector<ClockState> states{StateOf(dev, grid)};
+    if (states.back().hz.empty())
+        return {};
+    WalkClock(dev, grid, pick, steps, states);
+    ClockPlan plan = PlanOf(states, pick);
+    for (int more = 0; more < 3 && plan.slower == 0; ++more) {
+        WalkClock(dev, grid, pick, steps, states);
+        plan = PlanOf(states, pick);
     }
     return plan;
 }
@@ -543,6 +563,30 @@ std::vector<bool> Drifting(CDev_Parent& dev, PropertyGrid& grid, const std::vect
     for (std::size_t k = 0; k < numbers.size(); ++k)
         drifts.push_back(Number(atFast[k]) && Number(atOther[k]) && back[k] != atFast[k]);
     return drifts;
+}
+
+// Whether what a typed number reaches moves with the clock alone: each given the least and the
+// most it takes at `a` and at `b`, the page as typed around it (each typed again after), so
+// that nothing but the clock differs between the two.
+bool ReachesOtherwise(CDev_Parent& dev, PropertyGrid& grid, const std::vector<TypedNumber>& numbers,
+                      const ClockState& a, const ClockState& b)
+{
+    std::vector<std::string> reached[2];
+    for (int at = 0; at < 2; ++at) {
+        SetClock(dev, grid, at == 0 ? a : b);
+        const std::string* selected = nullptr;
+        for (const TypedNumber& n : numbers) {
+            if (!selected || *selected != n.entry)
+                Select(dev, grid, n.entry, kQuiet);
+            selected = &n.entry;
+            for (const double end : {n.takes.high, n.takes.low}) {
+                Edit(dev, grid, n.item.group, n.item.name, Decimal(end), kQuiet);
+                reached[at].push_back(Value(grid, n.item.group, n.item.name));
+            }
+            Edit(dev, grid, n.item.group, n.item.name, n.text, kQuiet);
+        }
+    }
+    return reached[0] != reached[1];
 }
 
 // Draws again, for a few rounds, each number that no clock of `others` would move from where
@@ -794,14 +838,15 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     expectAsBefore(backAgain, "another slower one", plan.alsoSlow);
     for (std::size_t k = 0; k < backFromOthers.size(); ++k)
         expectAsBefore(backFromOthers[k], "another running one", plan.others[k]);
-    // Where an item reaches otherwise at the two clocks, the slower one shows some peripheral otherwise.
-    bool reachesOtherwise = false, moved = false;
-    for (const auto& [key, probe] : probes)
-        reachesOtherwise = reachesOtherwise || probe.low[0] != probe.low[1] || probe.high[0] != probe.high[1];
+    // Where a number typed reaches otherwise at the two clocks, the slower one shows some
+    // peripheral otherwise. (What the first probes reached differs with the numbers typed
+    // before them on their pages too, a divisor among them: each is given its ends again here,
+    // the page as typed, at both clocks.)
+    bool moved = false;
     for (const auto& [part, shown] : before.parts)
         moved = moved || (part != "page Clock" && part != "code SystemClock.c" && text(slow, part) != shown);
-    EXPECT_TRUE(moved || !reachesOtherwise) << where << ": the slower clock changed nothing a peripheral shows\n"
-                                            << ClockChange(plan.fast, plan.slow);
+    EXPECT_TRUE(moved || !ReachesOtherwise(*dev, ctx.grid, numbers, plan.fast, plan.slow))
+        << where << ": the slower clock changed nothing a peripheral shows\n" << ClockChange(plan.fast, plan.slow);
 }
 
 INSTANTIATE_TEST_SUITE_P(SampleDevices, TypedNumbers, ::testing::ValuesIn(SampleParts()), PartName);
