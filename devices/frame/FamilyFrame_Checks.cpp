@@ -34,8 +34,11 @@ bool FamilyFrame::RunChecks()
 bool Held(const HeldValue& v)
 {
     const auto computed = [](double x) { return x > 0 && std::isfinite(x); };
-    const bool usable = v.asked && computed(v.typed) && computed(v.achieved) && computed(v.step);
-    return usable && std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
+    const bool given = computed(v.achieved) || (v.zeroGiven && v.achieved == 0);
+    if (!v.asked || !computed(v.typed) || !given || !computed(v.step))
+        return false;
+    return std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9) || v.achieved < v.typed / 2 ||
+           v.achieved > v.typed * 2;
 }
 
 std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings)

@@ -25,6 +25,8 @@ struct HeldValue {
     int request = -1;
     // The group of an item whose name its page repeats in other groups, told before the item.
     std::string group{};
+    // The code can get 0 (a share of a period, a point within it), which is then a value held.
+    bool zeroGiven = false;
 };
 using HeldValues = std::vector<HeldValue>;
 
@@ -54,6 +56,7 @@ std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings)
 std::string AdviceOr(std::string advice, const char* side, const std::string& clock);
 
 // The fit held the value away from what was asked: the achieved value lies more than half a
-// step from it (a nearest fit is never that far). A value not asked for (never typed, or 0), or
-// one without a step (no clock), is not held.
+// step from it (a nearest fit is never that far), or below half or above twice it (a small value
+// a count of 0 gives nothing of). A value not asked for (never typed, or 0), or one without a step
+// (no clock), is not held.
 bool Held(const HeldValue& value);

@@ -603,14 +603,26 @@ std::optional<HeldLine> ReadHeld(const std::string& says)
     return HeldLine{m[1], m[2], m[3]};
 }
 
-// Whether `says`, of the item typed as `typed`, tells that number: "<item> <typed> ...".
-bool TellsTyped(const std::string& says, const std::string& item, double typed)
+// Whether a line names the item of `group` as `name`: by its name, or, where its page repeats
+// the name in other groups, by its group and its name ("ADC Trigger #2 reg. Trigger time (ms)").
+bool NamesItem(const std::string& name, const std::string& group, const std::string& item)
 {
-    if (says.size() <= item.size() + 1 || says.compare(0, item.size() + 1, item + " ") != 0)
-        return false;
-    const std::string rest = says.substr(item.size() + 1);
-    const std::size_t blank = rest.find(' ');
-    return blank != std::string::npos && TellsNumber(rest.substr(0, blank), typed);
+    return name == item || (!group.empty() && name == group + " " + item);
+}
+
+// Whether `says`, of the item typed as `typed`, tells that number: "<item> <typed> ...", the
+// item named with its group or without.
+bool TellsTyped(const std::string& says, const std::string& group, const std::string& item, double typed)
+{
+    for (const std::string& name : {item, group.empty() ? std::string() : group + " " + item}) {
+        if (name.empty() || says.size() <= name.size() + 1 || says.compare(0, name.size() + 1, name + " ") != 0)
+            continue;
+        const std::string rest = says.substr(name.size() + 1);
+        const std::size_t blank = rest.find(' ');
+        if (blank != std::string::npos && TellsNumber(rest.substr(0, blank), typed))
+            return true;
+    }
+    return false;
 }
 
 bool IsTimeLine(const std::string& says)
@@ -702,12 +714,12 @@ std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std:
     if (held.typed == held.achieved)
         return "its two numbers read the same";
     const auto item = std::find_if(shown.begin(), shown.end(), [&](const ShownItem& i) {
-        return i.entry == told.entry && i.item == held.item;
+        return i.entry == told.entry && NamesItem(held.item, i.group, i.item);
     });
     if (item == shown.end())
         return "its page has no item " + held.item;
     const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& t) {
-        return t.entry == told.entry && t.item == held.item;
+        return t.entry == told.entry && t.group == item->group && t.item == item->item;
     });
     // What was typed there; where nothing was, the request the page shows (a project's default).
     const std::string request = asked != typed.rend() ? asked->typed : item->value;
@@ -715,7 +727,11 @@ std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std:
     if (!requested || !TellsNumber(held.typed, *requested))
         return "it tells " + held.typed + " as typed into " + held.item + ", where " +
                (asked != typed.rend() ? request + " was typed" : "nothing was typed and the page shows " + request);
-    // The item shows what it is held to, or an item beside it does ("Actual BPS").
+    // The item shows what it is held to, or an item beside it does ("Actual BPS"), or the item
+    // shows the request as it was asked (a page that shows the rate asked for, as the UARTs'
+    // pages do), and the line says what the code gets.
+    if (ShownAsTyped(item->value, *requested))
+        return {};
     const std::optional<double> a = ShownNumber(held.achieved);
     const auto showsHeld = [&](const ShownItem& i) {
         const std::optional<double> s = ShownNumber(i.value);
@@ -723,9 +739,8 @@ std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std:
                s && a && std::fabs(*s - *a) <= HalfLastDigit(i.value) + HalfLastDigit(held.achieved);
     };
     if (a && !std::any_of(shown.begin(), shown.end(), showsHeld))
-        return "its page shows " + held.item + " = " + item->value +
-               (ShownAsTyped(item->value, *requested) ? " as typed" : "") + ", not the " + held.achieved +
-               " it is held to";
+        return "its page shows " + held.item + " = " + item->value + ", neither the " + held.achieved +
+               " it is held to nor the " + held.typed + " it tells as typed";
     return {};
 }
 
@@ -758,7 +773,7 @@ std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& type
             const ToldLine l = Told(line);
             if (l.entry != t.entry)
                 return false;
-            if (TellsTyped(l.says, t.item, *v))
+            if (TellsTyped(l.says, t.group, t.item, *v))
                 return true;
             return !s && (l.says.rfind(t.item + " is Error", 0) == 0 || l.says.rfind(t.item + " is Stop", 0) == 0 ||
                           l.says == "Time setting is wrong");

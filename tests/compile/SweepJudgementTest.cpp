@@ -477,6 +477,11 @@ TEST(SweepTypedNumbers, FarFromWhatWasTypedIsToldWithTheEntryAndItem)
         {"held below half, untold", held, {"Message count is 1", "TIMER10 : T10O is not selected"}, false},
         {"held above twice, untold", {"SPI0", "Baudrate, Enable", "Baudrate", "24", "305.176"}, {}, false},
         {"told of another item", held, {"TIMER10 : PWM duty (ms) 100 is held to 1.638, set X"}, false},
+        {"told with its group, where the page repeats its name",
+         {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
+         {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)"}, true},
+        {"told with another group", {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
+         {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)"}, false},
         {"told of another entry", held, {"TIMER11 : Period (ms) 100 is held to 1.638, set X"}, false},
         {"told with another number typed", held, {"TIMER10 : Period (ms) 10 is held to 1.638, set X"}, false},
         {"a time shown as Error, told as Error", {"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"},
@@ -522,6 +527,8 @@ const std::vector<ShownItem> kPages = {
     {"UART2", "Baudrate, Time", "Baudrate", "9600"},
     {"UART2", "Baudrate, Time", "Actual BPS", "512"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0"},
+    {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.010"},
+    {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.050"},
     {"Clock", "Clock control reg.", "LSI(kHz)", "Stop"},
     {"Clock", "Clock control reg.", "MCLK(MHz)", "16.000"},
 };
@@ -532,6 +539,8 @@ const std::vector<TypedNumber> kTyped = {
     {"UART0", "Baudrate, Time", "Baudrate", "39890770", "39890770"},
     {"UART1", "Baudrate reg.", "Baudrate(BPS)", "966196", "966196"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0", "0"},
+    {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.01", "0.010"},
+    {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
 };
 
 TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
@@ -556,7 +565,13 @@ TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
         {"TIMER10 : Period (ms) 10 is held to 1.638, set a larger PCLK divisor", false},  // 100 was typed
         {"TIMER10 : Period (ms) 100 is held to 3.277, set a larger PCLK divisor", false},  // the page shows 1.638
         {"TIMER10 : PWM duty (ms) 100 is held to 1.638, set a larger PCLK divisor", false},  // no such item
-        {"UART0 : Baudrate 39890770 is held to 1250000.000, set a faster UART clock", false},  // shows the typed
+        // The page shows the rate asked for, and the line what the code gets.
+        {"UART0 : Baudrate 39890770 is held to 1250000.000, set a faster UART clock", true},
+        {"UART0 : Baudrate 39890 is held to 1250000.000, set a faster UART clock", false},  // not what was asked
+        // An item the page repeats in other groups, named with its group.
+        {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", true},
+        {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", false},
+        {"MPWM : ADC Trigger #3 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", false},
         // Not judged: no time line, an entry not looked at.
         {"WDT : WDTO is not selected", true},
         {"TIMER20 : Time setting is wrong", true},

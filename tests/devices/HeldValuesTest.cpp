@@ -151,6 +151,21 @@ TEST(HeldValues, AFamilyPageTellsItsOwnAndWithoutASettingSaysItIsTheEnd)
     g_pllTyped = 0;
 }
 
+// A share a count of 0 gives nothing of is held, though a nearest count comes no nearer; 0 is
+// a value only where the code can get 0.
+TEST(HeldValues, AShareCountedToNothingIsHeld)
+{
+    HeldValue duty{"Duty UH(%)", 0.0184, 0.0, 1.6, "", "a faster MPWM clock"};
+    EXPECT_FALSE(Held(duty));
+    duty.zeroGiven = true;
+    EXPECT_TRUE(Held(duty));
+    duty.typed = 0.5;  // within half a step of 0, but more than twice it
+    EXPECT_TRUE(Held(duty));
+    duty.achieved = 1.6;
+    duty.typed = 1.0;  // the nearest count, within twice what was typed
+    EXPECT_FALSE(Held(duty));
+}
+
 TEST(HeldValues, AdviceNamesTheSettingsThatCanStillMove)
 {
     EXPECT_EQ(Advice({{true, "a smaller divisor"}, {true, "a faster Clock source"}}),

@@ -104,14 +104,23 @@ void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockS
                                          Advice({{!clock.empty(), "a slower " + clock}}),
                                          Advice({{!clock.empty(), "a faster " + clock}})),
                          b, frequency));
-    // A duty is a count of ticks within the period, at most all of it.
+    // A duty is a count of ticks within the period, at most all of it: a faster clock counts one
+    // finer, nothing more than all of it.
     const double dutyStep = periodMs > 0 && tick > 0 ? tick / periodMs * 100 : 0.0;
-    for (int d = 0; d < kDuties; ++d)
-        out.push_back(HeldOf(b, TypedEntry(layout, 1 + d), kDutyItems[d], dutyStep, "", ""));
-    // A trigger lies within the period: a longer one moves it. Each trigger group has its item.
+    const std::string faster = Advice({{!clock.empty(), "a faster " + clock}});
+    for (int d = 0; d < kDuties; ++d) {
+        const RequestSlots slots = TypedEntry(layout, 1 + d);
+        HeldValue duty = HeldOf(b, slots, kDutyItems[d], dutyStep, "", RequestOf(b, slots) > kMaxDuty ? "" : faster);
+        duty.zeroGiven = true;
+        out.push_back(duty);
+    }
+    // A trigger lies within the period: a longer one moves it, a faster clock one shorter than a
+    // tick. Each trigger group has its item.
     for (int t = 0; t < kTriggers; ++t) {
-        HeldValue trigger =
-            HeldOf(b, TypedEntry(layout, 1 + kDuties + t), "Trigger time (ms)", tick, "", "a slower Freq. (kHz)");
+        const RequestSlots slots = TypedEntry(layout, 1 + kDuties + t);
+        HeldValue trigger = HeldOf(b, slots, "Trigger time (ms)", tick, "",
+                                   RequestOf(b, slots) > periodMs ? "a slower Freq. (kHz)" : faster);
+        trigger.zeroGiven = true;
         if (t < kTriggerGroups)
             trigger.group = Sprintf(kAdcTriggerGroup, t + 1);
         out.push_back(trigger);
