@@ -80,6 +80,9 @@ wxRect TopmostWindowRect();
 // the server's mouse gives it (through its test extension); another process's window under the
 // point gets it. False when the display or the extension is missing.
 bool ClickOnDisplay(const char* displayName, const wxPoint& at);
+// One step of the mouse wheel (up: away from the user) at a point of the screen, through the X
+// server's test extension, with Ctrl held when asked. False when the extension is missing.
+bool WheelOnDisplay(const char* displayName, const wxPoint& at, bool up, bool withCtrl);
 // Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
 void FocusTopmostWindow();
 

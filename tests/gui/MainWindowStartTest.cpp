@@ -139,6 +139,88 @@ int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string&
     return seen;
 }
 
+// The part of the view's pane that the drawing covers on screen: the box around every pixel
+// that is not the white ground.
+wxRect DrawnOnScreen(PackageViewWindow& window)
+{
+    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
+    if (!shown.IsOk())
+        return {};
+    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+// Nothing drawn reaches an edge of the pane: the drawing is shown whole.
+bool WholeIn(const wxRect& drawn, wxSize pane)
+{
+    return !drawn.IsEmpty() && drawn.GetLeft() > 0 && drawn.GetTop() > 0 && drawn.GetRight() < pane.x - 1 &&
+           drawn.GetBottom() < pane.y - 1;
+}
+
+// Whether the screen shows any of the drawing beyond what the pane shows from the drawing's
+// corner: scrolled right by the pane's width, down by its height, and both (to the pixel).
+// The view is left at the drawing's corner.
+bool DrawnBeyondThePane(PackageViewWindow& window)
+{
+    const wxSize pane = window.GetClientSize();
+    int unitX = 1, unitY = 1;
+    window.GetScrollPixelsPerUnit(&unitX, &unitY);
+    // Room to scroll that far, the drawing as it is.
+    const wxSize area = window.GetVirtualSize();
+    window.SetVirtualSize(std::max(area.x, 2 * pane.x), std::max(area.y, 2 * pane.y));
+    window.SetScrollRate(1, 1);
+    bool beyond = false;
+    for (const wxPoint offset : {wxPoint(pane.x, 0), wxPoint(0, pane.y), wxPoint(pane.x, pane.y)}) {
+        window.Scroll(offset);
+        PumpEvents(100);
+        beyond = beyond || !DrawnOnScreen(window).IsEmpty();
+    }
+    window.Scroll(0, 0);
+    window.SetScrollRate(unitX, unitY);
+    window.SetVirtualSize(area);
+    PumpEvents(100);
+    return beyond;
+}
+
+// The package as the screen shows it: whole in its pane, and as large as the pane allows, so
+// that one Ctrl+wheel step up at the pane's centre (through the X server, as the user zooms)
+// no longer shows it whole; a package too large for its pane even at the least level that
+// shows its pins stays at that level. The view is zoomed and scrolled afterwards.
+void ExpectFittedOnScreen(PackageViewWindow& package, const std::string& what, const std::string& shot)
+{
+    const wxSize pane = package.GetClientSize();
+    const int level = package.view().zoomLevel;
+    const wxRect fitted = DrawnOnScreen(package);
+    if (!WholeIn(fitted, pane) || DrawnBeyondThePane(package)) {
+        EXPECT_EQ(level, CPackageView::kLeastFitLevel) << what << ": not shown whole";
+        return;
+    }
+    if (level == CPackageView::kMaxZoomLevel)
+        return;
+    const wxPoint centre = package.GetScreenPosition() + wxPoint(pane.x / 2, pane.y / 2);
+    ASSERT_TRUE(WheelOnDisplay(nullptr, centre, true, true)) << what;
+    ASSERT_TRUE(PumpUntil([&] { return package.view().zoomLevel != level; }, 2000)) << what << ": the wheel zooms";
+    EXPECT_EQ(package.view().zoomLevel, level + 1) << what;
+    // The zoom keeps the spot under the pointer: looked at from the drawing's corner.
+    package.Scroll(0, 0);
+    PumpEvents(200);
+    const wxRect larger = DrawnOnScreen(package);
+    EXPECT_FALSE(WholeIn(larger, pane) && !DrawnBeyondThePane(package)) << what << ": one step larger still shows it whole (" << larger.width << "x"
+                                        << larger.height << " in " << pane.x << "x" << pane.y << ", fitted "
+                                        << fitted.width << "x" << fitted.height << " at " << fitted.x << ","
+                                        << fitted.y << "; measured " << package.DrawingSize(level + 1).width << "x"
+                                        << package.DrawingSize(level + 1).height << ")";
+    EXPECT_FALSE(SaveScreenshot(&package, shot).empty());
+}
+
 // A project opens with its package fitted to the pane: whole, as large as the pane allows; a
 // package too large even at the least level that shows its pins opens at that level with the
 // chip centred. Every sample device, in the default pane and in the package view's group held
@@ -182,14 +264,14 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
             }
             const int level = package->view().zoomLevel;
             EXPECT_GE(level, CPackageView::kLeastFitLevel) << what;
-            EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << what;
-            const Size drawing = CPackageView::DrawingSize(*dev, level);
+            EXPECT_EQ(level, package->FitZoomLevel(client)) << what;
+            const Size drawing = package->DrawingSize(level);
             const wxSize area = package->GetVirtualSize();
             EXPECT_GE(area.x, drawing.width) << what;
             EXPECT_GE(area.y, drawing.height) << what;
             // Shown from its corner where it fits, else scrolled to the chip (to a scroll step),
             // whose centre is in the pane.
-            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, drawing);
             const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
             EXPECT_NEAR(scrolled.x, expected.x, 8) << what;
             EXPECT_NEAR(scrolled.y, expected.y, 8) << what;
@@ -206,6 +288,7 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
             EXPECT_EQ(problem, "") << what;
             const std::string shot = "package-fitted-" + std::string(d.part) + "-" + pane.name + ".png";
             EXPECT_FALSE(SaveScreenshot(package, shot).empty());
+            ExpectFittedOnScreen(*package, what, "package-fitted-larger-" + std::string(d.part) + "-" + pane.name + ".png");
             desktop.Stop();
             FreeDeviceRegistry();
         }
@@ -245,8 +328,9 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         const wxSize client = package->GetClientSize();
         ASSERT_GT(client.x, first.x + 200) << d.part << ": the pane grew with the window";
         const int level = package->view().zoomLevel;
-        EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << d.part;
-        const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+        EXPECT_EQ(level, package->FitZoomLevel(client)) << d.part;
+        const Point expected =
+            CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, package->DrawingSize(level));
         const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
         EXPECT_NEAR(scrolled.x, expected.x, 8) << d.part;
         EXPECT_NEAR(scrolled.y, expected.y, 8) << d.part;
@@ -282,12 +366,44 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         ASSERT_TRUE(PumpUntil([&] { return package->GetClientSize().x < client.x - 300; }, 3000)) << d.part;
         PumpEvents(300);
         const wxSize smaller = package->GetClientSize();
-        ASSERT_NE(CPackageView::FitZoomLevel(*dev, {smaller.x, smaller.y}), kept)
+        ASSERT_NE(package->FitZoomLevel(smaller), kept)
             << d.part << ": a fit would change the zoom";
         EXPECT_EQ(package->view().zoomLevel, kept) << d.part << ": after " << userAction;
         desktop.Stop();
         FreeDeviceRegistry();
     }
+}
+
+// Every sample device opened in a window that was left maximized shows its package whole in
+// the pane it ends in, and as large as that pane allows.
+TEST_F(MainWindowStartTest, EveryPackageOpenedMaximizedIsWholeAndAsLargeAsItsPaneAllows)
+{
+    StderrCapture errors;
+    for (const SampleDevice& d : kSampleDevices) {
+        {
+            WxProfile profile(ProfilePath());
+            profile.setString(CMainFrame::kWindowRectKey, "40 40 900 640");
+            profile.setString(CMainFrame::kWindowClientSizeKey, "");
+            profile.setInt(CMainFrame::kWindowMaximizedKey, 1);
+        }
+        VantrixDesktop desktop(Options());
+        AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
+        ASSERT_TRUE(desktop.Start()) << d.part;
+        CMainFrame* frame = desktop.frame();
+        ASSERT_NE(frame, nullptr);
+        auto* package = Page<PackageViewWindow>(*frame);
+        ASSERT_NE(package, nullptr);
+        PumpEvents(200);
+        ASSERT_TRUE(MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()));
+        ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000)) << d.part;
+        PumpEvents(300);
+        EXPECT_FALSE(SaveScreenshot(frame, std::string("package-maximized-") + d.part + ".png").empty());
+        ExpectFittedOnScreen(*package, std::string(d.part) + " maximized",
+                             std::string("package-maximized-larger-") + d.part + ".png");
+        desktop.Stop();
+        FreeDeviceRegistry();
+    }
+    EXPECT_EQ(errors.text(), "");
 }
 
 TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)
