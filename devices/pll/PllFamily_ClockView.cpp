@@ -25,7 +25,7 @@ constexpr const char* kClkoChoices[] = {"OFF",  "1/2",  "1/4",  "1/6",  "1/8",  
                                         "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30", "1/32", nullptr};
 
 // The typed frequencies keep their decimal point, as the model writes them.
-constexpr unsigned kEditFlags = EditDigitsAndPoint | EditCentred;
+constexpr unsigned kEditFlags = EditCentred;
 
 // The texts of a list ended by nullptr.
 std::span<const char* const> Texts(const char* const* list)

@@ -28,7 +28,7 @@ constexpr const char* kClko[] = {"OFF", "1/2", "1/4", "1/6", "1/8", "1/10", "1/1
 // In creation order. The crystal edit takes digits and one decimal point: its own "8.0" and
 // a crystal of 12.5 MHz could not be typed into a digits-only box.
 const ClockControl kControls[] = {
-    {kXtalEdit, clockrect::kXtalEditNarrow, {}, EditDigitsAndPoint | EditCentred, "8.0"},
+    {kXtalEdit, clockrect::kXtalEditNarrow, {}, EditCentred, "8.0"},
     {kHseCombo, clockrect::kMainOscWide, kOsc4},
     {kLseCombo, clockrect::kSubOscWide, kOsc7},
     {kLsiCombo, clockrect::kLowOscWide, kOsc4},

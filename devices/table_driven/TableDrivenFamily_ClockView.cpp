@@ -32,7 +32,7 @@ constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/6", "1/8", "1
 
 
 // The crystal edit takes digits and one decimal point, so that 12.5 MHz can be typed.
-constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
+constexpr unsigned kXtalFlags = EditCentred;
 
 // In creation order.
 const ClockControl kControlsTq4d[] = {

@@ -28,7 +28,7 @@ constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/8", "1/16", "
 
 // The crystal box takes digits and a decimal point, so that a crystal such as 12.5 MHz can be
 // typed and the "%.3lf" the box shows can be edited.
-constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
+constexpr unsigned kXtalFlags = EditCentred;
 
 // In creation order.
 const ClockControl kControls[] = {
