@@ -6,7 +6,6 @@
 // of every family whose boxes take a number; every key and click goes through the X server, and
 // the data file is read back (the next start, through the scripted-session driver).
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -62,23 +61,6 @@ const TypedCase kCases[] = {
     {"TQ8D40x", "TQ8D406", "64 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0.", "8.000", nullptr},
 };
 
-// What the next start of project `project` prints with its Clock page shown.
-std::string ClockPageAtNextStart(const std::string& docs, const std::string& project)
-{
-    const TempDir folder;
-    const std::string script = folder / "next-start.session";
-    WriteFileBytes(script, "home \"" + docs + "\"\nopen " + project + "\nselect Clock\ngrid\n");
-    const std::string command = std::string(VANTRIX_BUILD_DIR) + "/tests/session/vantrix_session '" + script + "' 2>&1";
-    std::string shown;
-    if (std::FILE* out = ::popen(command.c_str(), "r")) {
-        char buffer[4096];
-        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-            shown.append(buffer, n);
-        ::pclose(out);
-    }
-    return shown;
-}
-
 class ClockViewTypedTextTest : public DesktopTestBase {};
 
 TEST_F(ClockViewTypedTextTest, EveryFamilysBoxTakesTheTextAsTypedByItsItemsRule)
@@ -114,15 +96,9 @@ TEST_F(ClockViewTypedTextTest, EveryFamilysBoxTakesTheTextAsTypedByItsItemsRule)
         PumpEvents(200);
         ASSERT_TRUE(view->GetScreenRect().Contains(box->GetScreenRect())) << "the box is shown whole";
 
-        wxUIActionSimulator sim;
-        sim.MouseMove(box->GetScreenRect().GetLeft() + 4, box->GetScreenRect().GetTop() + box->GetSize().y / 2);
-        sim.MouseClick();
-        ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box; }, 2000));
-        sim.Char('a', wxMOD_CONTROL);
-        sim.Text(c.typed);
-        PumpEvents(100);
+        ASSERT_TRUE(TypeIntoBox(*box, c.typed));
         EXPECT_EQ(box->GetValue().utf8_string(), c.typed) << "every key typed is in the box";
-        sim.Char(WXK_RETURN);
+        wxUIActionSimulator().Char(WXK_RETURN);
         if (c.message)
             PumpUntil([&] { return !boxes.texts.empty(); }, 2000);
         PumpEvents(500);
@@ -143,7 +119,7 @@ TEST_F(ClockViewTypedTextTest, EveryFamilysBoxTakesTheTextAsTypedByItsItemsRule)
         desktop.reset();
         FreeDeviceRegistry();
         // The data file read back.
-        const std::string next = ClockPageAtNextStart(docs_.path(), project);
+        const std::string next = PrintAtNextStart(docs_.path(), project, "select Clock\ngrid\n");
         EXPECT_NE(next.find(std::string("    ") + c.item + " = " + c.shown + "\n"), std::string::npos) << next;
         if (c.checked) {
             EXPECT_NE(next.find(c.checked), std::string::npos) << next;

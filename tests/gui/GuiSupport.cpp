@@ -473,6 +473,20 @@ bool PressKeyOnDisplay(const char* displayName, unsigned long keySymbol)
     return true;
 }
 
+bool TypeIntoBox(wxTextCtrl& box, const std::string& text)
+{
+    wxUIActionSimulator sim;
+    const wxRect at = box.GetScreenRect();
+    sim.MouseMove(at.GetLeft() + 4, at.GetTop() + at.GetHeight() / 2);
+    sim.MouseClick();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == &box; }, 2000))
+        return false;
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Text(text.c_str());
+    PumpEvents(100);
+    return true;
+}
+
 bool WheelOnDisplay(const char* displayName, const wxPoint& at, bool up, bool withCtrl)
 {
     auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");

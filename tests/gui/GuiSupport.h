@@ -19,6 +19,7 @@ class ClockViewWindow;
 class wxAuiNotebook;
 class wxComboBox;
 class wxImage;
+class wxTextCtrl;
 class wxWindow;
 class wxPoint;
 class wxRect;
@@ -116,6 +117,10 @@ private:
     int saved_ = -1;
     std::string path_;
 };
+
+// A click with the pointer near the left end of a text box, then Ctrl+A and the text's keys,
+// through the X server (the toolkit's simulator); false when the box did not take the focus.
+bool TypeIntoBox(wxTextCtrl& box, const std::string& text);
 
 // Sends a button click to a button as the user's click would.
 void ClickButton(wxWindow* button);

@@ -23,6 +23,7 @@
 #include "DocumentViews.h"
 #include "DesktopTestBase.h"
 #include "GuiSupport.h"
+#include "PackageOnScreen.h"
 #include "PackageViewWindow.h"
 #include "TestSupport.h"
 #include "VantrixDesktop.h"
@@ -43,6 +44,7 @@ protected:
                 return view;
         return nullptr;
     }
+
 };
 
 TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
@@ -73,153 +75,6 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
     desktop.Stop();
 }
 
-// One device of every family in the sample database, as the start dialog lists it.
-struct SampleDevice {
-    const char* series;
-    const char* part;
-    const char* package;
-};
-const SampleDevice kSampleDevices[] = {
-    {"TQ8D40x", "TQ8D406", "64 LQFP"},    {"TQ4D20x", "TQ4D201", "128 LQFP"},   {"TQ4D25x", "TQ4D251", "128 LQFP"},
-    {"TQ4D35x", "TQ4D351", "100 LQFP"},   {"TQ6B50x", "TQ6B502", "80 LQFP"},    {"TQ6H60x", "TQ6H606", "64 LQFP"},
-    {"TQ6B60x", "TQ6B602", "48 LQFP"},    {"TQ6B65x", "TQ6B652", "80 LQFP"},    {"TQ6B70x", "TQ6B704", "80 LQFP"},
-    {"TQ6B75x", "TQ6B754", "64 LQFP"},    {"TQ6N50x", "TQ6N504", "64 LQFP"},    {"TQ6N60x", "TQ6N605", "80 LQFP"},
-    {"TQ6N65x", "TQ6N651", "20 TSSOP"},   {"TQ6W90x", "TQ6W901", "80 LQFP"},    {"TQ8B80x", "TQ8B807", "100 LQFP"},
-    {"TQ8B85x", "TQ8B859", "100 LQFP"},   {"TQ6B40x", "TQ6B402", "64 LQFP"},    {"TQ6E55x", "TQ6E552", "64 LQFP"},
-    {"TZ73Dx136", "TZ73D6136", "80 LQFP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}, {"TZ70D4x72", "TZ70D4472", "48 LQFP"},
-};
-
-// The pin squares the screen shows in the package view: each square wholly inside the window
-// must show its black outline and, just inside it, its fill (on the side away from the body,
-// which covers the squares' inner edge). Returns how many did; `problem` tells the first that
-// did not.
-int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string& problem)
-{
-    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
-    if (!shown.IsOk()) {
-        problem = "nothing on screen";
-        return 0;
-    }
-    const auto rgbAt = [&](wxPoint p) {
-        return Rgb{shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)};
-    };
-    const auto dark = [](Rgb c) { return c.r + c.g + c.b < 240; };
-    const auto near = [](Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) < 40 && std::abs(a.g - b.g) < 40 && std::abs(a.b - b.b) < 40;
-    };
-    int seen = 0;
-    for (int n = 1; n <= dev.pinCount; ++n) {
-        const pinStruct* pin = dev.Pin(n);
-        const Rect r = window.view().PinRect(n);
-        const wxPoint topLeft = window.CalcScrolledPosition(wxPoint(r.left, r.top));
-        const wxPoint bottomRight = window.CalcScrolledPosition(wxPoint(r.right - 1, r.bottom - 1));
-        if (!pin || topLeft.x < 0 || topLeft.y < 0 || bottomRight.x >= shown.GetWidth() ||
-            bottomRight.y >= shown.GetHeight())
-            continue;
-        // The outer corner of the square and the pixel diagonally inside it.
-        wxPoint corner = topLeft;
-        wxPoint inward(1, 1);
-        if (pin->side == 2) {
-            corner.y = bottomRight.y;
-            inward.y = -1;
-        } else if (pin->side == 3) {
-            corner.x = bottomRight.x;
-            inward.x = -1;
-        }
-        const Rgb outline = rgbAt(corner);
-        const Rgb fill = rgbAt(corner + inward);
-        if (dark(outline) && near(fill, window.view().PinColour(n))) {
-            ++seen;
-        } else if (problem.empty()) {
-            problem = "pin " + std::to_string(n) + " at " + std::to_string(corner.x) + "," + std::to_string(corner.y) +
-                      ": outline " + std::to_string(outline.r + outline.g + outline.b) + ", fill " +
-                      std::to_string(fill.r) + "," + std::to_string(fill.g) + "," + std::to_string(fill.b);
-        }
-    }
-    return seen;
-}
-
-// The part of the view's pane that the drawing covers on screen: the box around every pixel
-// that is not the white ground.
-wxRect DrawnOnScreen(PackageViewWindow& window)
-{
-    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
-    if (!shown.IsOk())
-        return {};
-    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
-}
-
-// Nothing drawn reaches an edge of the pane: the drawing is shown whole.
-bool WholeIn(const wxRect& drawn, wxSize pane)
-{
-    return !drawn.IsEmpty() && drawn.GetLeft() > 0 && drawn.GetTop() > 0 && drawn.GetRight() < pane.x - 1 &&
-           drawn.GetBottom() < pane.y - 1;
-}
-
-// Whether the screen shows any of the drawing beyond what the pane shows from the drawing's
-// corner: scrolled right by the pane's width, down by its height, and both (to the pixel).
-// The view is left at the drawing's corner.
-bool DrawnBeyondThePane(PackageViewWindow& window)
-{
-    const wxSize pane = window.GetClientSize();
-    int unitX = 1, unitY = 1;
-    window.GetScrollPixelsPerUnit(&unitX, &unitY);
-    // Room to scroll that far, the drawing as it is.
-    const wxSize area = window.GetVirtualSize();
-    window.SetVirtualSize(std::max(area.x, 2 * pane.x), std::max(area.y, 2 * pane.y));
-    window.SetScrollRate(1, 1);
-    bool beyond = false;
-    for (const wxPoint offset : {wxPoint(pane.x, 0), wxPoint(0, pane.y), wxPoint(pane.x, pane.y)}) {
-        window.Scroll(offset);
-        PumpEvents(100);
-        beyond = beyond || !DrawnOnScreen(window).IsEmpty();
-    }
-    window.Scroll(0, 0);
-    window.SetScrollRate(unitX, unitY);
-    window.SetVirtualSize(area);
-    PumpEvents(100);
-    return beyond;
-}
-
-// The package as the screen shows it: whole in its pane, and as large as the pane allows, so
-// that one Ctrl+wheel step up at the pane's centre (through the X server, as the user zooms)
-// no longer shows it whole; a package too large for its pane even at the least level that
-// shows its pins stays at that level. The view is zoomed and scrolled afterwards.
-void ExpectFittedOnScreen(PackageViewWindow& package, const std::string& what, const std::string& shot)
-{
-    const wxSize pane = package.GetClientSize();
-    const int level = package.view().zoomLevel;
-    const wxRect fitted = DrawnOnScreen(package);
-    if (!WholeIn(fitted, pane) || DrawnBeyondThePane(package)) {
-        EXPECT_EQ(level, CPackageView::kLeastFitLevel) << what << ": not shown whole";
-        return;
-    }
-    if (level == CPackageView::kMaxZoomLevel)
-        return;
-    const wxPoint centre = package.GetScreenPosition() + wxPoint(pane.x / 2, pane.y / 2);
-    ASSERT_TRUE(WheelOnDisplay(nullptr, centre, true, true)) << what;
-    ASSERT_TRUE(PumpUntil([&] { return package.view().zoomLevel != level; }, 2000)) << what << ": the wheel zooms";
-    EXPECT_EQ(package.view().zoomLevel, level + 1) << what;
-    // The zoom keeps the spot under the pointer: looked at from the drawing's corner.
-    package.Scroll(0, 0);
-    PumpEvents(200);
-    const wxRect larger = DrawnOnScreen(package);
-    EXPECT_FALSE(WholeIn(larger, pane) && !DrawnBeyondThePane(package)) << what << ": one step larger still shows it whole (" << larger.width << "x"
-                                        << larger.height << " in " << pane.x << "x" << pane.y << ", fitted "
-                                        << fitted.width << "x" << fitted.height << " at " << fitted.x << ","
-                                        << fitted.y << "; measured " << package.DrawingSize(level + 1).width << "x"
-                                        << package.DrawingSize(level + 1).height << ")";
-    EXPECT_FALSE(SaveScreenshot(&package, shot).empty());
-}
 
 // A project opens with its package fitted to the pane: whole, as large as the pane allows; a
 // package too large even at the least level that shows its pins opens at that level with the
@@ -305,24 +160,11 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
     const SampleDevice devices[] = {
         {"TQ4D20x", "TQ4D201", "128 LQFP"}, {"TQ6N65x", "TQ6N651", "20 TSSOP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}};
     for (const SampleDevice& d : devices) {
-        {
-            WxProfile profile(ProfilePath());
-            profile.setString(CMainFrame::kWindowRectKey, "40 40 900 640");
-            profile.setString(CMainFrame::kWindowClientSizeKey, "");
-            profile.setInt(CMainFrame::kWindowMaximizedKey, 1);
-        }
         VantrixDesktop desktop(Options());
-        AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
-        ASSERT_TRUE(desktop.Start()) << d.part;
+        wxSize first;
+        PackageViewWindow* package = StartMaximized(desktop, d, ProfilePath(), &first);
+        ASSERT_NE(package, nullptr) << d.part;
         CMainFrame* frame = desktop.frame();
-        ASSERT_NE(frame, nullptr);
-        auto* package = Page<PackageViewWindow>(*frame);
-        ASSERT_NE(package, nullptr);
-        PumpEvents(200);
-        const wxSize first = package->GetClientSize();
-        ASSERT_TRUE(MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()));
-        ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000)) << d.part;
-        PumpEvents(300);
         const CDev_Parent* dev = CurrentDevice();
         ASSERT_NE(dev, nullptr);
         const wxSize client = package->GetClientSize();
@@ -372,38 +214,6 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         desktop.Stop();
         FreeDeviceRegistry();
     }
-}
-
-// Every sample device opened in a window that was left maximized shows its package whole in
-// the pane it ends in, and as large as that pane allows.
-TEST_F(MainWindowStartTest, EveryPackageOpenedMaximizedIsWholeAndAsLargeAsItsPaneAllows)
-{
-    StderrCapture errors;
-    for (const SampleDevice& d : kSampleDevices) {
-        {
-            WxProfile profile(ProfilePath());
-            profile.setString(CMainFrame::kWindowRectKey, "40 40 900 640");
-            profile.setString(CMainFrame::kWindowClientSizeKey, "");
-            profile.setInt(CMainFrame::kWindowMaximizedKey, 1);
-        }
-        VantrixDesktop desktop(Options());
-        AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
-        ASSERT_TRUE(desktop.Start()) << d.part;
-        CMainFrame* frame = desktop.frame();
-        ASSERT_NE(frame, nullptr);
-        auto* package = Page<PackageViewWindow>(*frame);
-        ASSERT_NE(package, nullptr);
-        PumpEvents(200);
-        ASSERT_TRUE(MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()));
-        ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000)) << d.part;
-        PumpEvents(300);
-        EXPECT_FALSE(SaveScreenshot(frame, std::string("package-maximized-") + d.part + ".png").empty());
-        ExpectFittedOnScreen(*package, std::string(d.part) + " maximized",
-                             std::string("package-maximized-larger-") + d.part + ".png");
-        desktop.Stop();
-        FreeDeviceRegistry();
-    }
-    EXPECT_EQ(errors.text(), "");
 }
 
 TEST_F(MainWindowStartTest, PlaceSizeAndPanesComeBackAtTheNextStart)

@@ -4,7 +4,6 @@
 // was (the program itself on an X server of its own).
 #include <algorithm>
 #include <csignal>
-#include <cstdio>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -121,17 +120,7 @@ TEST_F(StartupMessageTest, ASessionEndedWhileThePllMessageShowsKeepsTheProject)
         EXPECT_FALSE(fs::exists(list + "/pll.vda.session"));
         EXPECT_FALSE(fs::exists(list + "/pll.lock")) << "the lock is released";
         // The next start tells the same: the output asked for is kept.
-        const TempDir folder;
-        const std::string script = folder / "next.session";
-        WriteFileBytes(script, "home \"" + runDocs_ + "\"\nopen pll\n");
-        std::string shownNext;
-        const std::string command = std::string(VANTRIX_BUILD_DIR) + "/tests/session/vantrix_session '" + script + "' 2>&1";
-        if (std::FILE* out = ::popen(command.c_str(), "r")) {
-            char buffer[4096];
-            for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;)
-                shownNext.append(buffer, n);
-            ::pclose(out);
-        }
+        const std::string shownNext = PrintAtNextStart(runDocs_, "pll", "");
         EXPECT_NE(shownNext.find(std::string("message exclamation: ") + kPllStops), std::string::npos) << shownNext;
     }
 }
