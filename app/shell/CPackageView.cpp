@@ -290,12 +290,24 @@ Size CPackageView::DrawingSize(int level, IDrawContext& measure) const
 
 int CPackageView::FitZoomLevel(Size pane, IDrawContext& measure) const
 {
-    for (int level = kMaxZoomLevel; level > kLeastFitLevel; --level) {
+    const CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return kLeastFitLevel;
+    const auto fits = [&](int level) {
         const Size drawing = DrawingSize(level, measure);
-        if (drawing.width <= pane.width && drawing.height <= pane.height)
-            return level;
+        return drawing.width <= pane.width && drawing.height <= pane.height;
+    };
+    // Measuring a level draws every name in its font; the fit of W a character, which names
+    // seldom take, is where the search starts, and it goes up or down from there.
+    int level = FitZoomLevel(*dev, pane);
+    if (fits(level)) {
+        while (level < kMaxZoomLevel && fits(level + 1))
+            ++level;
+        return level;
     }
-    return kLeastFitLevel;
+    while (level > kLeastFitLevel && !fits(level))
+        --level;
+    return level;
 }
 
 Point CPackageView::ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to)
