@@ -200,8 +200,8 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
 
 // The PLL box takes what the page's PLL Out(MHz) takes, as the page keeps it, and refuses what
 // the page refuses, whole, with the page's message: typed into the box (the list of MCLK closed
-// after) or into the page's item (MCLK then set there), each text leaves the same setting, the same message and the
-// same check lines. A fraction stays what was typed and is told as the whole MHz the PLL is
+// after) or into the page's item (MCLK then set there), each text leaves the same setting, the
+// same message and the same check lines. A fraction stays what was typed and is told as the whole MHz the PLL is
 // set to; a text is read as the page's scan reads it ("4x8" is 4).
 TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
 {
