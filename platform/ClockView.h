@@ -6,13 +6,12 @@
 
 #include "DrawContext.h"
 
-// Edit control style flags.
+// Edit control style flags. A box takes whatever is typed, as the page's item of the same
+// setting does: the device reads the text by that item's rule and refuses it whole or takes it.
 enum EditFlags : unsigned {
-    EditDigitsOnly = 1u << 0,
     EditCentred = 1u << 1,
     EditDisabled = 1u << 2,
     EditReadOnly = 1u << 3,
-    EditDigitsAndPoint = 1u << 4,
 };
 
 class IComboControl {

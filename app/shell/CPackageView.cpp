@@ -194,13 +194,120 @@ int CPackageView::FitZoomLevel(const CDev_Parent& dev, Size pane)
 
 Point CPackageView::FitScrollPosition(const CDev_Parent& dev, int level, Size pane)
 {
-    const Size drawing = DrawingSize(dev, level);
+    return FitScrollPosition(dev, level, pane, DrawingSize(dev, level));
+}
+
+Point CPackageView::FitScrollPosition(const CDev_Parent& dev, int level, Size pane, Size drawing)
+{
     const PackageMetrics m = MetricsAt(dev, level);
     const auto centred = [](int bodyCentre, int paneSize, int drawingSize) {
         return std::clamp(bodyCentre - paneSize / 2, 0, std::max(0, drawingSize - paneSize));
     };
     return {centred(m.originX + BodyWidth(dev, m) / 2, pane.width, drawing.width),
             centred(m.originY + BodyHeight(dev, m) / 2, pane.height, drawing.height)};
+}
+
+namespace {
+
+// Where a drawing reaches to the right and down: every square, line and text drawn, the texts
+// measured by another context in the fonts the drawing sets.
+class ReachContext : public IDrawContext {
+public:
+    explicit ReachContext(IDrawContext& measure) : measure_(measure) {}
+
+    Size reach() const { return {right_, bottom_}; }
+
+    Pen pen() const override { return pen_; }
+    void setPen(const Pen& pen) override { pen_ = pen; }
+    Rgb brush() const override { return brush_; }
+    void setBrush(Rgb fill) override { brush_ = fill; }
+    Font font() const override { return font_; }
+    void setFont(const Font& font) override { font_ = font; }
+    void setTextColour(Rgb) override {}
+    void setTextAlign(TextAlign align) override { align_ = align; }
+    void setBkTransparent() override {}
+    void moveTo(int x, int y) override { at_ = {x, y}; }
+    void lineTo(int x, int y) override
+    {
+        reach(std::max(at_.x, x), std::max(at_.y, y));
+        at_ = {x, y};
+    }
+    Point currentPosition() const override { return at_; }
+    void rectangle(int, int, int right, int bottom) override { reach(right, bottom); }
+    void fillRect(const Rect& r, Rgb) override { reach(r.right, r.bottom); }
+    void textOut(int x, int y, const std::string& text) override
+    {
+        // As the drawing places a text: from (x, y), or ending there when right-aligned; a
+        // text at 90 degrees reads upwards.
+        const Size size = textExtent(text);
+        const bool right = align_ == TextAlign::Right;
+        if (font_.escapement == 0)
+            reach(right ? x : x + size.width, y + size.height);
+        else
+            reach(x + size.height, right ? y + size.width : y);
+    }
+    Size textExtent(const std::string& text) override
+    {
+        measure_.setFont(font_);
+        return measure_.textExtent(text);
+    }
+    void drawBitmap(int, int x, int y, Rgb) override { reach(x, y); }
+
+private:
+    void reach(int x, int y)
+    {
+        right_ = std::max(right_, x);
+        bottom_ = std::max(bottom_, y);
+    }
+
+    IDrawContext& measure_;
+    Pen pen_{};
+    Rgb brush_{};
+    Font font_{};
+    TextAlign align_ = TextAlign::Left;
+    Point at_{};
+    int right_ = 0;
+    int bottom_ = 0;
+};
+
+} // namespace
+
+Size CPackageView::DrawingSize(int level, IDrawContext& measure) const
+{
+    // This view's resolution, drawn on screen at that level.
+    CPackageView view;
+    view.screenDpi = screenDpi;
+    view.SetZoomLevel(level);
+    ReachContext reach(measure);
+    const Font previous = measure.font();
+    view.DrawPackage(&reach);
+    measure.setFont(previous);
+    const Size drawn = reach.reach();
+    if (drawn == Size{})
+        return {};
+    return {drawn.width + view.cellWidth, drawn.height + view.cellWidth};
+}
+
+int CPackageView::FitZoomLevel(Size pane, IDrawContext& measure) const
+{
+    const CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return kLeastFitLevel;
+    const auto fits = [&](int level) {
+        const Size drawing = DrawingSize(level, measure);
+        return drawing.width <= pane.width && drawing.height <= pane.height;
+    };
+    // Measuring a level draws every name in its font; the fit of W a character, which names
+    // seldom take, is where the search starts, and it goes up or down from there.
+    int level = FitZoomLevel(*dev, pane);
+    if (fits(level)) {
+        while (level < kMaxZoomLevel && fits(level + 1))
+            ++level;
+        return level;
+    }
+    while (level > kLeastFitLevel && !fits(level))
+        --level;
+    return level;
 }
 
 Point CPackageView::ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to)

@@ -76,6 +76,13 @@ public:
     static PackageMetrics MetricsAt(const CDev_Parent& dev, int level);
     // The whole drawing at a zoom level: title, pins and their names (W per character).
     static Size DrawingSize(const CDev_Parent& dev, int level);
+    // The whole drawing of the current device at a zoom level as `measure` draws its texts:
+    // where the title, the pin squares, their numbers and names and the body reach, with a
+    // margin of W. The names take what their font takes, most often less than W a character.
+    Size DrawingSize(int level, IDrawContext& measure) const;
+    // The largest zoom level whose drawing, measured so, fits a pane of that size;
+    // kLeastFitLevel when none down to it fits.
+    int FitZoomLevel(Size pane, IDrawContext& measure) const;
     // The largest zoom level whose drawing fits a pane of that size; kLeastFitLevel when none
     // down to it fits.
     static int FitZoomLevel(const CDev_Parent& dev, Size pane);
@@ -83,6 +90,8 @@ public:
     // side the drawing fits, from its edge; along one it does not, with the chip body's centre
     // in the pane's centre (never past the drawing's edges).
     static Point FitScrollPosition(const CDev_Parent& dev, int level, Size pane);
+    // The same for a drawing of that size.
+    static Point FitScrollPosition(const CDev_Parent& dev, int level, Size pane, Size drawing);
     // Where the point of the drawing at `p` (level `from`) lies at level `to`: the same spot of
     // the chip, measured from the body's corner.
     static Point ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to);

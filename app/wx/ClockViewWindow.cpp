@@ -9,7 +9,6 @@
 #include <wx/dcclient.h>
 #include <wx/dcscreen.h>
 #include <wx/textctrl.h>
-#include <wx/valtext.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -366,12 +365,10 @@ bool ClockViewWindow::createEdit(int id, const Rect& rect, unsigned flags, const
     if (flags & EditReadOnly)
         style |= wxTE_READONLY;
     const wxRect place = Placement(rect);
+    // The box takes the text as typed: the device reads it by the rule of the page's item of
+    // the same setting and takes or refuses it whole (a key filter would drop what it does not
+    // know, and "48.4" would become 484).
     auto* text = new ClockEditBox(this, id, Text(initialText), place, style);
-    if (flags & (EditDigitsOnly | EditDigitsAndPoint)) {
-        wxTextValidator digits(wxFILTER_INCLUDE_CHAR_LIST);
-        digits.SetCharIncludes((flags & EditDigitsAndPoint) ? "0123456789." : "0123456789");
-        text->SetValidator(digits);
-    }
     if (flags & EditDisabled)
         text->Disable();
     // A typed value takes effect on Enter and when the box loses the focus.

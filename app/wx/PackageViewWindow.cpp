@@ -385,9 +385,9 @@ void PackageViewWindow::FitToWindow()
     const wxSize client = GetClientSize();
     fittedTo_ = client;
     const Size pane{client.x, client.y};
-    view_.SetZoomLevel(CPackageView::FitZoomLevel(*dev, pane));
+    view_.SetZoomLevel(FitZoomLevel(client));
     UpdateVirtualSize();
-    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane);
+    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane, DrawingSize(view_.zoomLevel));
     int unitX = 1;
     int unitY = 1;
     GetScrollPixelsPerUnit(&unitX, &unitY);
@@ -396,10 +396,23 @@ void PackageViewWindow::FitToWindow()
     Scroll((at.x + unitX / 2) / unitX, (at.y + unitY / 2) / unitY);
 }
 
+Size PackageViewWindow::DrawingSize(int level)
+{
+    wxClientDC dc(this);
+    WxDrawContext measure(dc, view_.screenDpi);
+    return view_.DrawingSize(level, measure);
+}
+
+int PackageViewWindow::FitZoomLevel(wxSize pane)
+{
+    wxClientDC dc(this);
+    WxDrawContext measure(dc, view_.screenDpi);
+    return view_.FitZoomLevel({pane.x, pane.y}, measure);
+}
+
 void PackageViewWindow::UpdateVirtualSize()
 {
-    const CDev_Parent* dev = CurrentDevice();
-    const Size drawing = dev ? CPackageView::DrawingSize(*dev, view_.zoomLevel) : Size{};
+    const Size drawing = CurrentDevice() ? DrawingSize(view_.zoomLevel) : Size{};
     SetVirtualSize(std::max(drawing.width, CPackageView::kScrollSize), std::max(drawing.height, CPackageView::kScrollSize));
 }
 

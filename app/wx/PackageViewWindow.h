@@ -48,6 +48,10 @@ public:
     // centred. A new view does this once it has a size, and again whenever its size changes
     // until the user zooms or scrolls.
     void FitToWindow();
+    // The whole drawing at a zoom level, its texts measured as this window draws them.
+    Size DrawingSize(int level);
+    // The zoom level a fit gives in a pane of that size.
+    int FitZoomLevel(wxSize pane);
 
     // What the device shows may have changed: once the running action is over, the pieces of
     // the drawing that differ from those last asked for are repainted.

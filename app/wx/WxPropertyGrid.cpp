@@ -23,6 +23,21 @@ wxString Wx(const std::string& text)
 EditorKeepingGrid::EditorKeepingGrid()
 {
     Bind(wxEVT_PAINT, &EditorKeepingGrid::onPaint, this);
+    Bind(wxEVT_LEFT_DOWN, &EditorKeepingGrid::onMouseDown, this);
+    Bind(wxEVT_RIGHT_DOWN, &EditorKeepingGrid::onMouseDown, this);
+}
+
+void EditorKeepingGrid::onMouseDown(wxMouseEvent& event)
+{
+    // Inside a manager, wx's grid takes the keys on a click only for an item's editor: after a
+    // click on a group's line the arrows would go on moving the selection of the pane clicked
+    // before (the peripheral list, whose page would change under the user). wx's own flag for
+    // this also takes the keys whenever the page is made again, from a list that is being
+    // used. An editor keeps the focus it has.
+    wxWindow* focus = FindFocus();
+    if (focus != this && !IsDescendant(focus))
+        SetFocus();
+    event.Skip();
 }
 
 void EditorKeepingGrid::onPaint(wxPaintEvent&)

@@ -50,6 +50,8 @@ protected:
 private:
     // wx's paint of the lines, on a device context that measures each text once.
     void onPaint(wxPaintEvent& event);
+    // A click anywhere on the grid gives it the keyboard.
+    void onMouseDown(wxMouseEvent& event);
 
     bool keepEditor_ = false;
     // A group's part of the margin with its closed and its open box, and what they were drawn

@@ -24,8 +24,9 @@ constexpr const char* kMclkInputs[] = {"LSI(500K)", "LSI(500K/2)", "LSI(500K/4)"
 constexpr const char* kClkoChoices[] = {"OFF",  "1/2",  "1/4",  "1/6",  "1/8",  "1/10", "1/12", "1/14", "1/16",
                                         "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30", "1/32", nullptr};
 
-// The typed frequencies keep their decimal point, as the model writes them.
-constexpr unsigned kEditFlags = EditDigitsAndPoint | EditCentred;
+// The boxes take what is typed, fractions as the model writes them; the page's items take or
+// refuse it.
+constexpr unsigned kEditFlags = EditCentred;
 
 // The texts of a list ended by nullptr.
 std::span<const char* const> Texts(const char* const* list)

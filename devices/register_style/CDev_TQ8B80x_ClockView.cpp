@@ -1,8 +1,6 @@
 // CDev_TQ8B80x: the clock configurator. Twelve controls sit on the clock view by id; a combo
 // box's index is its clock field's value, except the clock output list, whose first entry turns
 // the output off. The drawing is the clock tree with the frequencies of the last computation.
-#include <algorithm>
-#include <climits>
 #include <cmath>
 #include <span>
 
@@ -46,7 +44,7 @@ const ClockControl kControls[] = {
     {kIosc16Combo, clockrect::kHighOsc, kOffOn},
     {kMclkCombo, clockrect::kMclk, kMclk},
     {kPllSrcCombo, {500, 490, 580, 510}, kPllSrc},
-    {kPllOutEdit, {690, 445, 725, 470}, {}, EditDigitsOnly | EditCentred, "48"},
+    {kPllOutEdit, {690, 445, 725, 470}, {}, EditCentred, "48"},
     {kHclkCombo, clockrect::kHclkDiv, kHclkDiv},
     {kPclkCombo, clockrect::kPclkDiv, kPclkDiv},
     {kClkoSrcCombo, {1000, 165, 1080, 185}, kClkoSrc},
@@ -65,16 +63,6 @@ constexpr ClockOutputCombo kClkoDivider{kClkoDivCombo, kClkoen, kClkodiv};
 std::string PllOutText(double mhz)
 {
     return std::isfinite(mhz) ? Sprintf("%.0lf", mhz) : std::string("0");
-}
-
-// The PLL edit as a whole number of MHz: its leading decimal digits, held to INT_MAX; 0 without.
-double WholeMHz(const std::string& text)
-{
-    std::size_t i = text.find_first_not_of(" \t");
-    long long value = 0;
-    for (; i != std::string::npos && i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i)
-        value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
-    return static_cast<double>(value);
 }
 
 }  // namespace
@@ -100,10 +88,11 @@ void CDev_TQ8B80x::ClockDlgToModel(IClockView* view)
         return;
     RegImage& block = ClockBlock();
     StoreClockCombos(*view, kCombos, block, kClockFields);
-    // The box takes what the page's PLL Out(MHz) takes.
+    // The box takes what the page's PLL Out(MHz) takes, as the page keeps it: a fraction
+    // typed stays what was typed, and the checks tell the whole MHz the PLL is set to.
     if (const auto typed = TypedClockEdit(*view, kPllOutEdit, PllOutText(ClockValue(kPllOutMHz)),
                                           ClockFieldAcceptance(kClockFields, kPllOutMHz)))
-        SetFieldDouble(block, kClockFields, kPllOutMHz, WholeMHz(*typed));
+        SetFieldDouble(block, kClockFields, kPllOutMHz, ClockEditNumber(*typed));
     // "OFF" turns the output off and keeps its divider.
     StoreClockOutput(*view, kClkoDivider, block, kClockFields);
 }

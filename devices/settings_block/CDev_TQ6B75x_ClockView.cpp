@@ -25,10 +25,10 @@ constexpr const char* kMclk[] = {"LSI", "LSE", "PLL In", "PLL Out"};
 constexpr const char* kClko[] = {"OFF", "1/2", "1/4", "1/6", "1/8", "1/10", "1/12", "1/14", "1/16",
                                  "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30", "1/32"};
 
-// In creation order. The crystal edit takes digits and one decimal point: its own "8.0" and
-// a crystal of 12.5 MHz could not be typed into a digits-only box.
+// In creation order. The crystal edit takes what is typed (its own "8.0", a crystal of
+// 12.5 MHz); the page's item takes or refuses it.
 const ClockControl kControls[] = {
-    {kXtalEdit, clockrect::kXtalEditNarrow, {}, EditDigitsAndPoint | EditCentred, "8.0"},
+    {kXtalEdit, clockrect::kXtalEditNarrow, {}, EditCentred, "8.0"},
     {kHseCombo, clockrect::kMainOscWide, kOsc4},
     {kLseCombo, clockrect::kSubOscWide, kOsc7},
     {kLsiCombo, clockrect::kLowOscWide, kOsc4},

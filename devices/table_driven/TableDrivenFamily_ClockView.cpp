@@ -31,8 +31,8 @@ constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/6", "1/8", "1
                                     "1/16", "1/18", "1/20", "1/22", "1/24", "1/26", "1/28", "1/30"};
 
 
-// The crystal edit takes digits and one decimal point, so that 12.5 MHz can be typed.
-constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
+// The crystal edit takes what is typed (12.5 MHz); the page's item takes or refuses it.
+constexpr unsigned kXtalFlags = EditCentred;
 
 // In creation order.
 const ClockControl kControlsTq4d[] = {

@@ -27,14 +27,14 @@ constexpr const char* kClkoChoices[] = {"OFF",  "1/2",  "1/4",  "1/6",  "1/8",  
 // In creation order. The crystal edit also takes a decimal point, so that a crystal such as
 // 7.3728 MHz can be typed.
 const ClockControl kControls[] = {
-    {kXinEdit, clockrect::kXtalEditNarrow, {}, EditCentred | EditDigitsAndPoint},
+    {kXinEdit, clockrect::kXtalEditNarrow, {}, EditCentred},
     {kHseList, clockrect::kMainOscWide, kOffOn},
     {kLseList, clockrect::kSubOscWide, kOffOn},
     {kLsiList, clockrect::kLowOscWide, kOffOn},
     {kHsiList, clockrect::kHighOscWide, kOffOn},
     {kPllSourceList, {500, 490, 620, 510}, kPllSources},
     {kMclkList, {800, 370, 920, 390}, kMclkSources},
-    {kVcoEdit, {640, 445, 680, 470}, {}, EditCentred | EditDigitsOnly | EditReadOnly},
+    {kVcoEdit, {640, 445, 680, 470}, {}, EditCentred | EditReadOnly},
     {kClkoList, clockrect::kClkoWide, kClkoChoices},
 };
 

@@ -59,7 +59,7 @@ TEST(TQ6H60xClockView, ControlsOfANewProject)
     EXPECT_EQ(s.view.combos.at(2103)->items.back(), "1/32");
     EXPECT_EQ(s.view.edits.at(2008)->rect, (Rect{120, 480, 160, 500}));
     EXPECT_EQ(s.view.edits.at(2008)->value, "8.000");
-    EXPECT_TRUE(s.view.edits.at(2008)->flags & EditDigitsAndPoint);  // a crystal such as 7.3728 MHz can be typed
+    EXPECT_EQ(s.view.edits.at(2008)->flags, EditCentred);  // no key filter: "7.3728" reaches the page's rule
     EXPECT_TRUE(s.view.edits.at(2006)->flags & EditReadOnly);
     EXPECT_EQ(s.view.edits.at(2006)->value, "0.0");
     EXPECT_FALSE(s.view.edits.at(2006)->enabled);  // the PLL is off

@@ -6,7 +6,9 @@
 #include <functional>
 #include <string>
 
+#include "AppContext.h"
 #include "ClockView.h"
+#include "EditAcceptance.h"
 #include "ShellSequences.h"
 #include "TQ8B80xFixture.h"
 #include "headless/Headless.h"
@@ -78,7 +80,7 @@ TEST(TQ8B80xClockView, ControlsOfANewProject)
     ASSERT_EQ(s.view.edits.size(), 1u);
     const HeadlessEdit& pll = *s.view.edits.at(2006);
     EXPECT_EQ(pll.rect, (Rect{690, 445, 725, 470}));
-    EXPECT_EQ(pll.flags, EditDigitsOnly | EditCentred);
+    EXPECT_EQ(pll.flags, EditCentred);  // takes what is typed: "48.4" reaches the device whole
     EXPECT_EQ(pll.value, "32");
     EXPECT_EQ(s.view.mclkHz, 1e6);
     EXPECT_EQ(s.view.hclkHz, 1e6);
@@ -142,12 +144,12 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
              EXPECT_EQ(std::find(m.begin(), m.end(), "Clock : PLL clock output frequency is 0Hz"), m.end());
              EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>(2, "PLL Out(MHz) takes a number above 0."));
          }},
-        {"a PLL output of endless digits is held", 
+        {"a PLL output of endless digits is taken as the page takes it",
          [](ViewSession& s) {
              s.view.edits.at(2006)->value = std::string(40, '9');
              s.Pick(2004, "ROSC");
          },
-         [](ViewSession& s) { EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), 2147483647.0); }},
+         [](ViewSession& s) { EXPECT_DOUBLE_EQ(s.dev->ClockValue(kPllOutMHz), 1e40); }},
         {"clock output off keeps its divider; the next entry sets it anew",
          [](ViewSession& s) {
              s.Pick(2103, "1/10");
@@ -193,6 +195,44 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
         c.act(s);
         EXPECT_GT(s.ctx.grid.topLevelCount(), 0) << "the selected page is rebuilt";
         c.expect(s);
+    }
+}
+
+// The PLL box takes what the page's PLL Out(MHz) takes, as the page keeps it, and refuses what
+// the page refuses, whole, with the page's message: typed into the box (the list of MCLK closed
+// after) or into the page's item (MCLK then set there), each text leaves the same setting, the
+// same message and the same check lines. A fraction stays what was typed and is told as the whole MHz the PLL is
+// set to; a text is read as the page's scan reads it ("4x8" is 4).
+TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
+{
+    struct Case {
+        const char* typed;
+        double kept;  // the setting afterwards (32: refused)
+    };
+    const Case cases[] = {{"48.4", 48.4}, {"4x8", 4.0}, {"abc", 32.0}, {"-5", 32.0}, {"0", 32.0}, {"64", 64.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        ViewSession box;
+        box.view.edits.at(2006)->value = c.typed;
+        box.Pick(2004, "PLL");
+
+        ViewSession page;
+        Property* item = page.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+        ASSERT_NE(item, nullptr);
+        const std::string refusal = EditRefusal(*item, c.typed);
+        if (refusal.empty())
+            ASSERT_TRUE(page.Edit("PLL Control", "PLL Out(MHz)", c.typed));
+        else
+            ShowMessage(refusal, MsgIcon::Exclamation);
+        ASSERT_TRUE(page.Edit("BUS Clock Settings", "MCLKSEL", "PLL"));
+        page.Recompute();
+
+        EXPECT_EQ(box.dev->ClockValue(kPllOutMHz), c.kept);
+        EXPECT_EQ(page.dev->ClockValue(kPllOutMHz), c.kept);
+        EXPECT_EQ(box.ctx.messageTexts(), page.ctx.messageTexts());
+        EXPECT_EQ(box.Messages(), page.Messages());
+        EXPECT_EQ(box.Value("PLL Control", "PLL Out(MHz)"), page.Value("PLL Control", "PLL Out(MHz)"));
+        EXPECT_EQ(box.view.edits.at(2006)->value, page.view.edits.at(2006)->value);
     }
 }
 

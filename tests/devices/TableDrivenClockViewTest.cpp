@@ -67,7 +67,7 @@ TEST(TableDrivenClockView, ControlsOfEachFamilyShowTheNewProject)
     EXPECT_EQ(tq4d.view.combos.at(2004)->rect, (Rect{800, 400, 880, 420}));
     EXPECT_EQ(tq4d.view.combos.at(2103)->items.size(), 17u);
     EXPECT_EQ(tq4d.view.edits.at(2018)->value, "8.000");
-    EXPECT_TRUE(tq4d.view.edits.at(2018)->flags & EditDigitsAndPoint);  // a decimal crystal can be typed
+    EXPECT_EQ(tq4d.view.edits.at(2018)->flags, EditCentred);  // no key filter: a decimal crystal too
     EXPECT_TRUE(tq4d.view.edits.at(2006)->flags & EditDisabled);
     EXPECT_EQ(tq4d.view.edits.at(2006)->value, "8.000");
     EXPECT_EQ(tq4d.view.combos.at(2000)->sel, 1);  // HSE on

@@ -87,7 +87,7 @@ TEST(Tq6b75xClockView, ControlsShowTheNewProject)
     ASSERT_EQ(s.view.edits.size(), 2u);
     const HeadlessEdit& xtal = *s.view.edits.at(2018);
     EXPECT_EQ(xtal.rect, (Rect{120, 480, 160, 500}));
-    EXPECT_TRUE(xtal.flags & EditDigitsAndPoint);  // "12.5" can be typed
+    EXPECT_EQ(xtal.flags, EditCentred);  // no key filter: "12.5" reaches the page's rule
     EXPECT_EQ(xtal.value, "8.000");
     const HeadlessEdit& pll = *s.view.edits.at(2006);
     EXPECT_EQ(pll.rect, (Rect{640, 445, 690, 470}));

@@ -162,12 +162,7 @@ TEST_P(ClockViewRefusalTest, LeavingTheCrystalBoxTakesOrRefusesOnce)
                                              << shownRect.y << " " << shownRect.width << "x" << shownRect.height;
 
     wxUIActionSimulator sim;
-    sim.MouseMove(box->GetScreenRect().GetLeft() + 4, box->GetScreenRect().GetTop() + box->GetSize().y / 2);
-    sim.MouseClick();
-    ASSERT_TRUE(PumpUntil([&] { return wxWindow::FindFocus() == box; }, 2000));
-    sim.Char('a', wxMOD_CONTROL);
-    sim.Text(c.typed);
-    PumpEvents(100);
+    ASSERT_TRUE(TypeIntoBox(*box, c.typed));
     ASSERT_EQ(box->GetValue().utf8_string(), c.typed);
 
     if (LeavesTheProgram(leave)) {

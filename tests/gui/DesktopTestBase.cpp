@@ -77,12 +77,11 @@ void ClickLineText(PeriListBox& list, int line)
     list.clickAt({box.GetRight() + 30, box.y + box.height / 2});
 }
 
-std::string ItemAtNextStart(const std::string& docs, const std::string& project, const std::string& entry,
-                            const std::string& item)
+std::string PrintAtNextStart(const std::string& docs, const std::string& project, const std::string& commands)
 {
     const TempDir folder;
     const std::string script = folder / "next-start.session";
-    WriteFileBytes(script, "home \"" + docs + "\"\nopen " + project + "\nselect " + entry + "\ngrid\n");
+    WriteFileBytes(script, "home \"" + docs + "\"\nopen " + project + "\n" + commands);
     const std::string command = std::string(VANTRIX_BUILD_DIR) + "/tests/session/vantrix_session '" + script + "' 2>&1";
     std::string shown;
     if (std::FILE* out = ::popen(command.c_str(), "r")) {
@@ -91,6 +90,13 @@ std::string ItemAtNextStart(const std::string& docs, const std::string& project,
             shown.append(buffer, n);
         ::pclose(out);
     }
+    return shown;
+}
+
+std::string ItemAtNextStart(const std::string& docs, const std::string& project, const std::string& entry,
+                            const std::string& item)
+{
+    const std::string shown = PrintAtNextStart(docs, project, "select " + entry + "\ngrid\n");
     // The grid's print: "    ITEM = VALUE" under its group.
     const std::string line = "    " + item + " = ";
     const std::size_t at = shown.find(line);

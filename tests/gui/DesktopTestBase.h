@@ -18,6 +18,10 @@ PackageViewWindow* PackageViewOf(CMainFrame& frame);
 // A click on the text of a line of the peripheral list, scrolled into view first.
 void ClickLineText(PeriListBox& list, int line);
 
+// What the scripted-session driver prints for the next start of the program with project
+// `project` of the documents folder `docs` opened and the script's further lines `commands` run.
+std::string PrintAtNextStart(const std::string& docs, const std::string& project, const std::string& commands);
+
 // What the next start of the program shows of project `project` in the documents folder `docs`
 // (through the scripted-session driver, which runs the program's own start-up): the value of
 // item `item` on the page of the peripheral-list entry `entry`, "" when the page shows none.

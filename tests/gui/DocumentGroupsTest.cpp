@@ -122,7 +122,7 @@ TEST_F(DocumentGroupsTest, AClosedViewOpensAgainBesideTheOther)
         EXPECT_EQ(DocumentSplitWidth(documents), 420) << c.what;
         const wxSize client = package->GetClientSize();
         if (c.closePackage) {
-            EXPECT_EQ(package->view().zoomLevel, CPackageView::FitZoomLevel(*CurrentDevice(), {client.x, client.y}));
+            EXPECT_EQ(package->view().zoomLevel, package->FitZoomLevel(client));
         }
         EXPECT_FALSE(SaveScreenshot(frame, std::string("view-opened-again-") + c.what + ".png").empty());
         // Asked again, it is raised, not opened a second time.

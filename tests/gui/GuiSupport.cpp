@@ -473,6 +473,45 @@ bool PressKeyOnDisplay(const char* displayName, unsigned long keySymbol)
     return true;
 }
 
+bool TypeIntoBox(wxTextCtrl& box, const std::string& text)
+{
+    wxUIActionSimulator sim;
+    const wxRect at = box.GetScreenRect();
+    sim.MouseMove(at.GetLeft() + 4, at.GetTop() + at.GetHeight() / 2);
+    sim.MouseClick();
+    if (!PumpUntil([&] { return wxWindow::FindFocus() == &box; }, 2000))
+        return false;
+    sim.Char('a', wxMOD_CONTROL);
+    sim.Text(text.c_str());
+    PumpEvents(100);
+    return true;
+}
+
+bool WheelOnDisplay(const char* displayName, const wxPoint& at, bool up, bool withCtrl)
+{
+    auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");
+    auto* move = TestExtension<int(Display*, int, int, int, unsigned long)>("XTestFakeMotionEvent");
+    auto* button = TestExtension<int(Display*, unsigned, int, unsigned long)>("XTestFakeButtonEvent");
+    Display* display = key && move && button ? XOpenDisplay(displayName) : nullptr;
+    if (!display)
+        return false;
+    move(display, -1, at.x, at.y, 0);
+    XSync(display, False);
+    wxMilliSleep(100);
+    if (withCtrl)
+        Key(display, key, XK_Control_L, true);
+    // Buttons 4 and 5 are the wheel's steps up and down.
+    const unsigned wheel = up ? 4 : 5;
+    button(display, wheel, True, 0);
+    button(display, wheel, False, 0);
+    XSync(display, False);
+    if (withCtrl)
+        Key(display, key, XK_Control_L, false);
+    XCloseDisplay(display);
+    wxMilliSleep(100);
+    return true;
+}
+
 bool TypeOnDisplay(const char* displayName, const std::string& text, bool overWhatIsThere)
 {
     auto* key = TestExtension<FakeKey>("XTestFakeKeyEvent");

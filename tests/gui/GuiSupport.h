@@ -19,6 +19,7 @@ class ClockViewWindow;
 class wxAuiNotebook;
 class wxComboBox;
 class wxImage;
+class wxTextCtrl;
 class wxWindow;
 class wxPoint;
 class wxRect;
@@ -80,6 +81,9 @@ wxRect TopmostWindowRect();
 // the server's mouse gives it (through its test extension); another process's window under the
 // point gets it. False when the display or the extension is missing.
 bool ClickOnDisplay(const char* displayName, const wxPoint& at);
+// One step of the mouse wheel (up: away from the user) at a point of the screen, through the X
+// server's test extension, with Ctrl held when asked. False when the extension is missing.
+bool WheelOnDisplay(const char* displayName, const wxPoint& at, bool up, bool withCtrl);
 // Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
 void FocusTopmostWindow();
 
@@ -113,6 +117,10 @@ private:
     int saved_ = -1;
     std::string path_;
 };
+
+// A click with the pointer near the left end of a text box, then Ctrl+A and the text's keys,
+// through the X server (the toolkit's simulator); false when the box did not take the focus.
+bool TypeIntoBox(wxTextCtrl& box, const std::string& text);
 
 // Sends a button click to a button as the user's click would.
 void ClickButton(wxWindow* button);

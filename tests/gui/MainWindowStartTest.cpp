@@ -23,6 +23,7 @@
 #include "DocumentViews.h"
 #include "DesktopTestBase.h"
 #include "GuiSupport.h"
+#include "PackageOnScreen.h"
 #include "PackageViewWindow.h"
 #include "TestSupport.h"
 #include "VantrixDesktop.h"
@@ -43,6 +44,7 @@ protected:
                 return view;
         return nullptr;
     }
+
 };
 
 TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
@@ -73,71 +75,6 @@ TEST_F(MainWindowStartTest, TheViewsAreOpenAndLaidOutWhenTheWindowFirstShows)
     desktop.Stop();
 }
 
-// One device of every family in the sample database, as the start dialog lists it.
-struct SampleDevice {
-    const char* series;
-    const char* part;
-    const char* package;
-};
-const SampleDevice kSampleDevices[] = {
-    {"TQ8D40x", "TQ8D406", "64 LQFP"},    {"TQ4D20x", "TQ4D201", "128 LQFP"},   {"TQ4D25x", "TQ4D251", "128 LQFP"},
-    {"TQ4D35x", "TQ4D351", "100 LQFP"},   {"TQ6B50x", "TQ6B502", "80 LQFP"},    {"TQ6H60x", "TQ6H606", "64 LQFP"},
-    {"TQ6B60x", "TQ6B602", "48 LQFP"},    {"TQ6B65x", "TQ6B652", "80 LQFP"},    {"TQ6B70x", "TQ6B704", "80 LQFP"},
-    {"TQ6B75x", "TQ6B754", "64 LQFP"},    {"TQ6N50x", "TQ6N504", "64 LQFP"},    {"TQ6N60x", "TQ6N605", "80 LQFP"},
-    {"TQ6N65x", "TQ6N651", "20 TSSOP"},   {"TQ6W90x", "TQ6W901", "80 LQFP"},    {"TQ8B80x", "TQ8B807", "100 LQFP"},
-    {"TQ8B85x", "TQ8B859", "100 LQFP"},   {"TQ6B40x", "TQ6B402", "64 LQFP"},    {"TQ6E55x", "TQ6E552", "64 LQFP"},
-    {"TZ73Dx136", "TZ73D6136", "80 LQFP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}, {"TZ70D4x72", "TZ70D4472", "48 LQFP"},
-};
-
-// The pin squares the screen shows in the package view: each square wholly inside the window
-// must show its black outline and, just inside it, its fill (on the side away from the body,
-// which covers the squares' inner edge). Returns how many did; `problem` tells the first that
-// did not.
-int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string& problem)
-{
-    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
-    if (!shown.IsOk()) {
-        problem = "nothing on screen";
-        return 0;
-    }
-    const auto rgbAt = [&](wxPoint p) {
-        return Rgb{shown.GetRed(p.x, p.y), shown.GetGreen(p.x, p.y), shown.GetBlue(p.x, p.y)};
-    };
-    const auto dark = [](Rgb c) { return c.r + c.g + c.b < 240; };
-    const auto near = [](Rgb a, Rgb b) {
-        return std::abs(a.r - b.r) < 40 && std::abs(a.g - b.g) < 40 && std::abs(a.b - b.b) < 40;
-    };
-    int seen = 0;
-    for (int n = 1; n <= dev.pinCount; ++n) {
-        const pinStruct* pin = dev.Pin(n);
-        const Rect r = window.view().PinRect(n);
-        const wxPoint topLeft = window.CalcScrolledPosition(wxPoint(r.left, r.top));
-        const wxPoint bottomRight = window.CalcScrolledPosition(wxPoint(r.right - 1, r.bottom - 1));
-        if (!pin || topLeft.x < 0 || topLeft.y < 0 || bottomRight.x >= shown.GetWidth() ||
-            bottomRight.y >= shown.GetHeight())
-            continue;
-        // The outer corner of the square and the pixel diagonally inside it.
-        wxPoint corner = topLeft;
-        wxPoint inward(1, 1);
-        if (pin->side == 2) {
-            corner.y = bottomRight.y;
-            inward.y = -1;
-        } else if (pin->side == 3) {
-            corner.x = bottomRight.x;
-            inward.x = -1;
-        }
-        const Rgb outline = rgbAt(corner);
-        const Rgb fill = rgbAt(corner + inward);
-        if (dark(outline) && near(fill, window.view().PinColour(n))) {
-            ++seen;
-        } else if (problem.empty()) {
-            problem = "pin " + std::to_string(n) + " at " + std::to_string(corner.x) + "," + std::to_string(corner.y) +
-                      ": outline " + std::to_string(outline.r + outline.g + outline.b) + ", fill " +
-                      std::to_string(fill.r) + "," + std::to_string(fill.g) + "," + std::to_string(fill.b);
-        }
-    }
-    return seen;
-}
 
 // A project opens with its package fitted to the pane: whole, as large as the pane allows; a
 // package too large even at the least level that shows its pins opens at that level with the
@@ -182,14 +119,14 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
             }
             const int level = package->view().zoomLevel;
             EXPECT_GE(level, CPackageView::kLeastFitLevel) << what;
-            EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << what;
-            const Size drawing = CPackageView::DrawingSize(*dev, level);
+            EXPECT_EQ(level, package->FitZoomLevel(client)) << what;
+            const Size drawing = package->DrawingSize(level);
             const wxSize area = package->GetVirtualSize();
             EXPECT_GE(area.x, drawing.width) << what;
             EXPECT_GE(area.y, drawing.height) << what;
             // Shown from its corner where it fits, else scrolled to the chip (to a scroll step),
             // whose centre is in the pane.
-            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, drawing);
             const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
             EXPECT_NEAR(scrolled.x, expected.x, 8) << what;
             EXPECT_NEAR(scrolled.y, expected.y, 8) << what;
@@ -206,6 +143,7 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
             EXPECT_EQ(problem, "") << what;
             const std::string shot = "package-fitted-" + std::string(d.part) + "-" + pane.name + ".png";
             EXPECT_FALSE(SaveScreenshot(package, shot).empty());
+            ExpectFittedOnScreen(*package, what, "package-fitted-larger-" + std::string(d.part) + "-" + pane.name + ".png");
             desktop.Stop();
             FreeDeviceRegistry();
         }
@@ -222,31 +160,19 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
     const SampleDevice devices[] = {
         {"TQ4D20x", "TQ4D201", "128 LQFP"}, {"TQ6N65x", "TQ6N651", "20 TSSOP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}};
     for (const SampleDevice& d : devices) {
-        {
-            WxProfile profile(ProfilePath());
-            profile.setString(CMainFrame::kWindowRectKey, "40 40 900 640");
-            profile.setString(CMainFrame::kWindowClientSizeKey, "");
-            profile.setInt(CMainFrame::kWindowMaximizedKey, 1);
-        }
         VantrixDesktop desktop(Options());
-        AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
-        ASSERT_TRUE(desktop.Start()) << d.part;
+        wxSize first;
+        PackageViewWindow* package = StartMaximized(desktop, d, ProfilePath(), &first);
+        ASSERT_NE(package, nullptr) << d.part;
         CMainFrame* frame = desktop.frame();
-        ASSERT_NE(frame, nullptr);
-        auto* package = Page<PackageViewWindow>(*frame);
-        ASSERT_NE(package, nullptr);
-        PumpEvents(200);
-        const wxSize first = package->GetClientSize();
-        ASSERT_TRUE(MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()));
-        ASSERT_TRUE(PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000)) << d.part;
-        PumpEvents(300);
         const CDev_Parent* dev = CurrentDevice();
         ASSERT_NE(dev, nullptr);
         const wxSize client = package->GetClientSize();
         ASSERT_GT(client.x, first.x + 200) << d.part << ": the pane grew with the window";
         const int level = package->view().zoomLevel;
-        EXPECT_EQ(level, CPackageView::FitZoomLevel(*dev, {client.x, client.y})) << d.part;
-        const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y});
+        EXPECT_EQ(level, package->FitZoomLevel(client)) << d.part;
+        const Point expected =
+            CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, package->DrawingSize(level));
         const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
         EXPECT_NEAR(scrolled.x, expected.x, 8) << d.part;
         EXPECT_NEAR(scrolled.y, expected.y, 8) << d.part;
@@ -282,7 +208,7 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         ASSERT_TRUE(PumpUntil([&] { return package->GetClientSize().x < client.x - 300; }, 3000)) << d.part;
         PumpEvents(300);
         const wxSize smaller = package->GetClientSize();
-        ASSERT_NE(CPackageView::FitZoomLevel(*dev, {smaller.x, smaller.y}), kept)
+        ASSERT_NE(package->FitZoomLevel(smaller), kept)
             << d.part << ": a fit would change the zoom";
         EXPECT_EQ(package->view().zoomLevel, kept) << d.part << ": after " << userAction;
         desktop.Stop();

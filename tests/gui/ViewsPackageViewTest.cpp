@@ -63,7 +63,7 @@ public:
     void CreateClockControls(IClockView* view) override
     {
         view->createCombo(2000, {300, 100, 420, 300});
-        view->createEdit(2001, {300, 200, 360, 222}, EditDigitsOnly | EditCentred, "4");
+        view->createEdit(2001, {300, 200, 360, 222}, EditCentred, "4");
         if (IComboControl* source = view->combo(2000)) {
             source->add("HIRC");
             source->add("XTAL");

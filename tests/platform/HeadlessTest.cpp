@@ -85,7 +85,7 @@ TEST(HeadlessClockView, ControlsAreFoundByIdAndFailedOnesAreMissing)
     HeadlessClockView view;
     view.failIds = {2003};
     EXPECT_TRUE(view.createCombo(2000, {10, 20, 110, 220}));
-    EXPECT_TRUE(view.createEdit(2001, {0, 0, 80, 20}, EditDigitsOnly | EditCentred | EditDisabled, "8.000"));
+    EXPECT_TRUE(view.createEdit(2001, {0, 0, 80, 20}, EditCentred | EditDisabled, "8.000"));
     EXPECT_FALSE(view.createCombo(2003, {0, 0, 1, 1}));
 
     IComboControl* combo = view.combo(2000);

@@ -26,9 +26,9 @@ constexpr const char* kHclkDiv[] = {"MCLK/16", "MCLK/8", "MCLK/4", "MCLK/2", "MC
 constexpr const char* kClkoSources[] = {"MCLK", "WDTRC", "HIRC", "HCLK", "PCLK"};
 constexpr const char* kClkoDiv[] = {"OFF", "1/1", "1/2", "1/4", "1/8", "1/16", "1/32", "1/64", "1/128"};
 
-// The crystal box takes digits and a decimal point, so that a crystal such as 12.5 MHz can be
-// typed and the "%.3lf" the box shows can be edited.
-constexpr unsigned kXtalFlags = EditDigitsAndPoint | EditCentred;
+// The crystal box takes what is typed (12.5 MHz, the "%.3lf" it shows edited); the page's
+// item takes or refuses it.
+constexpr unsigned kXtalFlags = EditCentred;
 
 // In creation order.
 const ClockControl kControls[] = {
