@@ -209,7 +209,7 @@ TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
         const char* typed;
         double kept;  // the setting afterwards (32: refused)
     };
-    const Case cases[] = {{"48.4", 48.4}, {"4x8", 4.0}, {"abc", 32.0}, {"-5", 32.0}, {"0", 32.0}, {"64", 64.0}};
+    const Case cases[] = {{"48.4", 48.4}, {"4x8", 32.0}, {"abc", 32.0}, {"-5", 32.0}, {"0", 32.0}, {"64", 64.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ViewSession box;

@@ -1,8 +1,8 @@
 // A clock-view box takes the text as typed, every key of it, and the Clock page's item of the
 // same setting takes or refuses it whole: a fraction typed into a box whose item takes one is
 // the setting (TQ8B807's PLL box keeps 48.4, told as the whole MHz the PLL is set to, never
-// 484), a text the item reads as its scan reads it is that number ("4x8" is 4, never 48), and
-// letters are refused with the item's message, the box then showing the setting again. One box
+// 484), and a text that is no number as a whole ("4x8", never 48 nor 4) or letters are refused
+// with the item's message, the box then showing the setting again. One box
 // of every family whose boxes take a number; every key and click goes through the X server, and
 // the data file is read back (the next start, through the scripted-session driver).
 #include <algorithm>
@@ -39,7 +39,8 @@ struct TypedCase {
 const TypedCase kCases[] = {
     {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "48.4", nullptr, "48",
      "Clock : PLL Out(MHz) 48.4 sets the PLL to 48MHz"},
-    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "4x8", nullptr, "4", nullptr},
+    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "4x8", "PLL Out(MHz) takes a number above 0.", "32",
+     nullptr},
     {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "abc", "PLL Out(MHz) takes a number above 0.", "32",
      nullptr},
     {"TQ6B50x", "TQ6B502", "80 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
