@@ -170,6 +170,41 @@ Property::Acceptance NumberAcceptance(const std::string& name, const std::string
     return [name, help](const std::string& text) { return NumberRefusal(name, help, text); };
 }
 
+Property::Acceptance PositiveAcceptance(const std::string& name, const std::string& help, bool whole)
+{
+    return [name, help, whole](const std::string& text) {
+        const std::optional<StatedRange> stated = ItemStatedRange(name, help);
+        double value = 0;
+        bool read = false;
+        if (whole) {
+            int n = 0;
+            std::size_t used = 0;
+            read = ScanDecimalInt(text, n, &used) && text.find_first_not_of(" \t", used) == std::string::npos;
+            value = n;
+        } else {
+            read = ScanDouble(text, value);
+        }
+        if (read && std::isfinite(value) && value > 0 && InStatedRange(stated, value))
+            return std::string();
+        const char* kind = whole ? "a whole number" : "a number";
+        if (!stated)
+            return Sprintf("%s takes %s above 0.", name, kind);
+        if (stated->low <= 0)
+            return Sprintf("%s takes %s above 0 up to %s.", name, kind, stated->highText);
+        return Sprintf("%s takes %s from %s to %s.", name, kind, stated->lowText, stated->highText);
+    };
+}
+
+Property::Acceptance MagnitudeAcceptance(const std::string& name)
+{
+    return [name](const std::string& text) {
+        double value = 0;
+        if (ScanDouble(text, value) && std::isfinite(value) && value != 0)
+            return std::string();
+        return Sprintf("%s takes a number other than 0.", name);
+    };
+}
+
 Property::Acceptance AnyNumberAcceptance(const std::string& name)
 {
     return [name](const std::string& text) { return IsNumber(text) ? std::string() : Sprintf("%s takes a number.", name); };

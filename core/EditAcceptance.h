@@ -30,6 +30,13 @@ std::optional<StatedRange> StatedRangeOf(const std::string& help);
 // of its own: a number, inside the range the item states (its help's, else its name's).
 Property::Acceptance NumberAcceptance(const std::string& name, const std::string& help);
 
+// The acceptance of a time, rate or frequency item of a page built in code, whose edit keeps a
+// number above 0 only: a number above 0 (a whole one where `whole`), inside the range the item
+// states. A text its edit would leave unread is refused, never left without a word.
+Property::Acceptance PositiveAcceptance(const std::string& name, const std::string& help, bool whole = false);
+// The same for an item whose edit takes a negative number by its magnitude: any number but 0.
+Property::Acceptance MagnitudeAcceptance(const std::string& name);
+
 // The acceptance of a number item whose help text states a range that is not its own (a text
 // written for another item): any number, as a number item without a rule of its own takes.
 Property::Acceptance AnyNumberAcceptance(const std::string& name);

@@ -60,7 +60,22 @@ void PageBuilder::Hex(const char* name, const std::string& value, const char* de
 
 void PageBuilder::Number(const char* name, const char* description, bool enabled)
 {
-    Text(name, Sprintf("%.6lf", 0.0), description, enabled);
+    if (group_)
+        AddText(group_.get(), name, Sprintf("%.6lf", 0.0), description, enabled)
+            ->setAcceptance(PositiveAcceptance(name, description ? description : ""));
+}
+
+void PageBuilder::MagnitudeNumber(const char* name, const char* description)
+{
+    if (group_)
+        AddText(group_.get(), name, Sprintf("%.6lf", 0.0), description, true)->setAcceptance(MagnitudeAcceptance(name));
+}
+
+void PageBuilder::WholeRate(const char* name, const std::string& value, const char* description)
+{
+    if (group_)
+        AddText(group_.get(), name, value, description, true)
+            ->setAcceptance(PositiveAcceptance(name, description ? description : "", true));
 }
 
 // ---- Edits -------------------------------------------------------------------------------------

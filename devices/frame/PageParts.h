@@ -38,8 +38,13 @@ public:
     // `largest`, what its field holds (an item whose edit holds a larger number to its end
     // leaves it at its default: any).
     void Hex(const char* name, const std::string& value, const char* description, std::uint32_t largest = 0xFFFFFFFFu);
-    // A text item starting at 0.0 shown as "%.6lf", which the refresh fills.
+    // A text item starting at 0.0 shown as "%.6lf", which the refresh fills: a time, rate or
+    // frequency typed, which takes a number above 0 (inside the range it states).
     void Number(const char* name, const char* description, bool enabled = true);
+    // A whole rate typed ("Baudrate"), shown as `value`: a whole number above 0.
+    void WholeRate(const char* name, const std::string& value, const char* description);
+    // A Number whose edit takes a negative number by its magnitude: any number but 0.
+    void MagnitudeNumber(const char* name, const char* description);
 
 private:
     void Close();

@@ -64,7 +64,8 @@ bool BuildSpiGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     page.TwoState("Clock polarity", kPairLowHigh, Bit(c, 2));
     page.Choice("Tx/Rx bit count", kBitCounts, Field(c, 0, 2), "Select Tx/Rx bit count");
     page.Group("Baudrate, Enable");
-    page.Number("Baudrate", "Specifies baudrate");
+    // A negative rate typed is taken by its magnitude.
+    page.MagnitudeNumber("Baudrate", "Specifies baudrate");
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group("Delay reg.");
     for (const DelayItem& d : kDelayItems)

@@ -125,7 +125,8 @@ bool BuildSpi(const SpiForm& form, PropertyGrid* grid, const RegImage& b)
     for (const BitItem& item : form.items)
         page.TwoState(item.item, item.pair, Bit(w, item.bit) != item.inverted);
     page.Group(kBaudGroup);
-    page.Number("Baudrate", "Specifies baudrate");
+    // A negative rate typed is taken by its magnitude.
+    page.MagnitudeNumber("Baudrate", "Specifies baudrate");
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group(kDelayGroup);
     for (int k = 0; k < 3; ++k)

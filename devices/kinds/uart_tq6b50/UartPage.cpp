@@ -122,10 +122,8 @@ bool BuildUartPage(const UartLayout& l, PropertyGrid* grid, const RegImage& b)
     page.TwoState("Rx input", kPairNormalInvert, Bit(data, kRxInvertBit));
     page.TwoState("Tx output", kPairNormalInvert, Bit(data, kTxInvertBit));
     page.Group(kRateGroup);
-    if (l.integerRateText)
-        page.Text("Baudrate", Sprintf("%ld", 0L), "Specifies baudrate");
-    else
-        page.Number("Baudrate", "Specifies baudrate");
+    // The rate is read as a whole number, whichever way it is shown.
+    page.WholeRate("Baudrate", l.integerRateText ? Sprintf("%ld", 0L) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
     page.Choice("Wait value", l.oddWaits ? kOddWaits : kWaits, ShownWait(l, b), "Select Wait value");
     if (l.txBufferWord >= 0) {
         page.Group(kBufferGroup);

@@ -232,7 +232,10 @@ bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
     if (!l.control3.empty())
         AddControl3(l, page, b.word[kCtrl3]);
     page.Group("Baudrate reg.");
-    page.Text("Baudrate", l.integerRate ? Sprintf("%d", 0) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
+    if (l.integerRate)
+        page.WholeRate("Baudrate", Sprintf("%d", 0), "Specifies baudrate");
+    else
+        page.Number("Baudrate", "Specifies baudrate");
     if (l.control3Data) {
         page.Group("RTO Data reg.");
         page.Hex("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
