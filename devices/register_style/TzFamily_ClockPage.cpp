@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "EditAcceptance.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
@@ -68,8 +69,12 @@ bool TzFamily::BuildClockGrid(PropertyGrid* grid)
             case TzPageKind::MclkInput:
                 AddOptionProperty(group.get(), mclkSel, mclkTexts.data(), item.name, item.help, true);
                 break;
-            case TzPageKind::Xin:
             case TzPageKind::PllMhz:
+                // Kept as typed up to what a project file keeps; more is refused, never cut.
+                AddText(group.get(), item.name, Sprintf("%.6lf", 0.0), item.help, true)
+                    ->setAcceptance(PositiveAcceptance(item.name, Sprintf("(0 to %.0fMHz)", kMaxPllRequestMhz)));
+                break;
+            case TzPageKind::Xin:
             case TzPageKind::MclkMhz:
                 AddText(group.get(), item.name, Sprintf("%.6lf", 0.0), item.help, item.kind != TzPageKind::MclkMhz);
                 break;

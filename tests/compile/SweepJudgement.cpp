@@ -721,6 +721,10 @@ std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std:
     const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& t) {
         return t.entry == told.entry && t.group == item->group && t.item == item->item;
     });
+    // A setting the pages of several entries show, typed since on another's page: what was typed
+    // there is no longer this entry's request.
+    if (asked != typed.rend() && asked->retyped)
+        return {};
     // What was typed there; where nothing was, the request the page shows (a project's default).
     const std::string request = asked != typed.rend() ? asked->typed : item->value;
     const std::optional<double> requested = ShownNumber(request);
@@ -820,7 +824,8 @@ std::vector<std::string> AdvisedSettings(const std::string& line)
     for (std::size_t at = 0;;) {
         const std::size_t next = advice.find(" or ", at);
         std::string part = advice.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        for (const char* lead : {"a faster ", "a slower ", "a smaller ", "a larger "})
+        // "another PLL input": another choice of the item.
+        for (const char* lead : {"a faster ", "a slower ", "a smaller ", "a larger ", "another "})
             if (part.rfind(lead, 0) == 0)
                 part = part.substr(std::strlen(lead));
         settings.push_back(part);

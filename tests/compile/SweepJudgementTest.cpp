@@ -529,6 +529,8 @@ const std::vector<ShownItem> kPages = {
     {"LPUART", "Baudrate reg.", "Baudrate", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.010"},
     {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.050"},
+    {"PWM1", "Prescaler 0123", "Freq. (MHz)", "9.000"},
+    {"PWM2", "Prescaler 0123", "Freq. (MHz)", "9.000"},
     {"Clock", "Clock control reg.", "LSI(kHz)", "Stop"},
     {"Clock", "Clock control reg.", "MCLK(MHz)", "16.000"},
 };
@@ -541,6 +543,8 @@ const std::vector<TypedNumber> kTyped = {
     {"LPUART", "Baudrate reg.", "Baudrate", "0", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.01", "0.010"},
     {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
+    {"PWM1", "Prescaler 0123", "Freq. (MHz)", "3.7", "9.000", true},
+    {"PWM2", "Prescaler 0123", "Freq. (MHz)", "14.0031", "9.000"},
 };
 
 TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
@@ -568,6 +572,11 @@ TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
         // The page shows the rate asked for, and the line what the code gets.
         {"UART0 : Baudrate 39890770 is held to 1250000.000, set a faster UART clock", true},
         {"UART0 : Baudrate 39890 is held to 1250000.000, set a faster UART clock", false},  // not what was asked
+        // A setting two entries' pages show, typed since on the other's: what this page had
+        // typed is no longer its request; the other's is.
+        {"PWM1 : Freq. (MHz) 14.0031 is held to 9.000, set a faster PCLK", true},
+        {"PWM2 : Freq. (MHz) 14.0031 is held to 9.000, set a faster PCLK", true},
+        {"PWM2 : Freq. (MHz) 3.7 is held to 9.000, set a faster PCLK", false},
         // An item the page repeats in other groups, named with its group.
         {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", true},
         {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", false},
@@ -595,6 +604,7 @@ TEST(SweepTypedNumbers, AdviceNamesEachSettingAfterSet)
          {"Data A reg.", "its clock"}},
         {"UART0 : Baudrate(BPS) 1 is held to 2, set a faster UARTCSEL or a smaller UARTCDIV", {"UARTCSEL", "UARTCDIV"}},
         {"USART10 : Baudrate(BPS) 1 is held to 2, set a faster MCLK or DBLS Double speed", {"MCLK", "DBLS Double speed"}},
+        {"Clock : PLL (MHz) 2 is held to 10.000, set another PLL input or XIN (MHz)", {"PLL input", "XIN (MHz)"}},
         {"WDT : Period (ms) 5 is held to 6, set a larger divisor.", {"divisor"}},
         {"Clock : Set XTAL value error", {}},
         {"SPI0 : SCK0 is not selected", {}},

@@ -22,7 +22,7 @@ constexpr PropDesc kFields[] = {
     Group("Control reg."),
     Choice(kClockSource, "Clock source", kFieldChoice, {1, 0, 1}, {0, 2}, {{"PCLK", "PCLK"}, {"Ext.(ECn)", "ECn"}},
            "Select Timer clock source"),
-    Number(kInputClock, "TCLKIN(MHz)", kFieldDouble, {1, 0, 0}, {0, 0}, "%.3lf", "%lf", "Timer1n Input clock(MHz)"),
+    Number(kInputClock, "TCLKIN(MHz)", kFieldDoubleGrey, {1, 0, 0}, {0, 0}, "%.3lf", "%lf", "Timer1n Input clock(MHz)"),
     Choice(kMode, "Timer mode", kFieldChoice, {0, 12, 2}, {0, 4},
            {{"Timer/Counter", "PERIODIC_MODE"}, {"PPG repeat", "PWM_MODE"}, {"PPG 1 shot", "ONESHOT_MODE"},
             {"Capture", "CAPTURE_MODE"}},
