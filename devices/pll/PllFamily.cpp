@@ -322,6 +322,9 @@ bool PllFamily::CheckClock()
         LogMessage("Clock : %s is Stop, the PLL makes no %s from %s%s", clock_.page.pllOutItem, Mhz(request),
                    clock_.page.pllInputs[std::clamp(pllInSel, 0, kPllInputs - 1)], advice);
         blame = FindPeri("Clock");
+    } else if (!(oscEnable & kPllOn) && asked > 0 && std::isfinite(asked)) {
+        // An output typed for a PLL not switched on: it shows "Stop".
+        LogMessage("Clock : %s is Stop, set PLL Use", clock_.page.pllOutItem);
     }
     if (!(mclkHz > 0)) {
         PutLogMessage("Clock : System clock frequency is 0Hz");

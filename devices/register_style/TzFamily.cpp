@@ -276,6 +276,12 @@ bool TzFamily::CheckClock()
         // dividers of 0, which no driver declares: the question quotes the three as written.
         if (HasPll())
             NoteNotComputable("Clock", Sprintf("PLLCON_FIN_DIV_%d, PLLCON_M_%d, PLLCON_N_%d", pllPreDiv, pllM, pllN));
+    } else if (HasPll() && !(pllHz > 0) && PllRequestTyped() && std::fabs(pllRequestHz) > 0) {
+        // A PLL not in use still shows what it would make of what was typed: nothing, and why.
+        const std::string why = PllInputOffMessage();
+        constexpr std::string_view kClockLead = "Clock : ";
+        LogMessage("Clock : %s is Stop%s", PageItemName(TzPageKind::PllMhz),
+                   why.empty() ? std::string() : ", " + why.substr(kClockLead.size()));
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;

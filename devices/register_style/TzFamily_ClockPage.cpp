@@ -195,8 +195,9 @@ const char* TzFamily::PageItemName(TzPageKind kind) const
 void TzFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
 {
     const TzFamily& tz = HostOf<TzFamily>(family);
-    // Without an output the clock check tells the input that is off.
-    if (!tz.PllUsed() || !(tz.pllHz > 0))
+    // Without an output the clock check tells the input that is off. A PLL not in use shows what
+    // it would make of what was typed as well.
+    if (!(tz.pllHz > 0))
         return;
     // The search gives what its dividers make of the input: another input, or another crystal
     // where it is the input, gives others; at an end of the PLL's range nothing gives more.
