@@ -676,9 +676,13 @@ bool Typed(const std::vector<TypedNumber>& typed, const ShownItem& i)
 // Why the page of the line's entry bears out a time line: "" when nothing on it does.
 std::string ReasonOnPage(const ToldLine& told, const std::vector<ShownItem>& shown, const std::vector<TypedNumber>& typed)
 {
-    for (const ShownItem& i : shown)
+    for (const ShownItem& i : shown) {
         if (i.entry == told.entry && NotComputed(i.value))
             return i.item + " shows " + i.value;
+        // A rate the page asks for as 0, typed or kept so.
+        if (const std::optional<double> n = ShownNumber(i.value); i.entry == told.entry && IsRate(i.item) && n && *n == 0)
+            return i.item + " asks for a rate of 0";
+    }
     for (const TypedNumber& t : typed) {
         const std::optional<double> v = ShownNumber(t.typed);
         if (t.entry != told.entry || !v || *v < 0 || t.shown == "-")

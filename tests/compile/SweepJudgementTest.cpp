@@ -527,6 +527,7 @@ const std::vector<ShownItem> kPages = {
     {"UART2", "Baudrate, Time", "Baudrate", "9600"},
     {"UART2", "Baudrate, Time", "Actual BPS", "512"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0"},
+    {"SC0", "Baudrate reg.", "Baudrate", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.010"},
     {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.050"},
     {"PWM1", "Prescaler 0123", "Freq. (MHz)", "9.000"},
@@ -560,6 +561,7 @@ TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
         {"TIMER11 : Time setting is wrong", true},
         {"TIMER12 : Time setting is wrong", true},  // its clock source, the LSI, is stopped
         {"LPUART : Time setting is wrong", true},   // a rate of 0 asked for
+        {"SC0 : Time setting is wrong", true},      // a rate of 0 kept, never typed
         {"UART1 : Baudrate(BPS) 966196 is held to 8000.000, set a faster UARTCSEL", true},  // beside it
         {"UART2 : Baudrate 9600 is held to 512.000, set a faster UART clock", true},  // the request shown
         {"WDT : Time setting is wrong", false},  // WDTRC running, 0.256 ms as typed

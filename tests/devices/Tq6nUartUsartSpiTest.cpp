@@ -540,7 +540,8 @@ TEST(Tq6nSpi, WithoutAClockTheRequestIsMarkedAndReported)
     dev->RunChecks();
     EXPECT_EQ(b.value[5], -1e6);
     EXPECT_EQ(b.word[4] & 0x3FF, 15u);
-    EXPECT_EQ(b.value[6], 1e6);
+    // No rate without a clock: not the one of the clock that stopped.
+    EXPECT_EQ(b.value[6], 0.0);
     EXPECT_EQ(MessagesOf(ctx, "SPI1"), std::vector<std::string>{"SPI1 : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
 

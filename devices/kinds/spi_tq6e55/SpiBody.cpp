@@ -89,8 +89,8 @@ void DeriveSpiDivisor(const SpiForm& form, RegImage& b, double pclk)
     if (!(slowest > 0 && std::isfinite(f))) {
         if (request > 0)
             request = -request;
-        else if (request == 0)
-            b.value[form.achieved] = 0;
+        // No rate without a clock: the page shows "Error", not the rate of a clock gone.
+        b.value[form.achieved] = 0;
         return;
     }
     request = std::fabs(request);

@@ -25,8 +25,8 @@ struct SpiForm {
 bool BuildSpiPage(PropertyGrid* grid, const RegImage& block);
 void RefreshSpiPage(const SpiForm& form, PropertyGrid* grid, const RegImage& block);
 // F = PCLK / 2 divided by a whole N of 1 to 1023, never slower than asked. Without a clock a
-// positive request is kept negated (and made positive by the next clock); a request of 0 then
-// has no rate (0, shown as "Error") and keeps its divisor.
+// positive request is kept negated (and made positive by the next clock), the divisor is kept
+// and there is no rate (0, shown as "Error").
 void DeriveSpiDivisor(const SpiForm& form, RegImage& block, double pclkHz);
 // SCK, MOSI and MISO of each listed and enabled instance, then a request kept negative for want
 // of a clock, or no achieved rate (the "Error" the code would carry), as "Time setting is wrong"
