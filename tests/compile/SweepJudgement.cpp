@@ -757,8 +757,11 @@ std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std:
 // as the item and a choice of its list ("DBLS Double speed").
 bool Names(const std::string& setting, const ShownItem& i)
 {
+    // A setting may carry what it takes in parentheses ("PRS (1 to 1024)").
     const std::string bare = BareName(i.item);
-    return setting == i.item || setting == i.group || (!bare.empty() && setting == bare) ||
+    const std::string named = BareName(setting);
+    return setting == i.item || setting == i.group || (!bare.empty() && (setting == bare || named == bare)) ||
+           named == i.item ||
            std::any_of(i.options.begin(), i.options.end(),
                        [&](const std::string& option) { return setting == i.item + " " + option; });
 }
@@ -779,8 +782,10 @@ std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& type
             continue;
         const bool told = std::any_of(output.begin(), output.end(), [&](const std::string& line) {
             const ToldLine l = Told(line);
+            // A setting the pages of several entries show (a prescaler four channels share) is
+            // told once, of one of them: the line of another entry tells it with the number typed.
             if (l.entry != t.entry)
-                return false;
+                return !l.entry.empty() && TellsTyped(l.says, t.group, t.item, *v);
             if (TellsTyped(l.says, t.group, t.item, *v))
                 return true;
             return !s && (l.says.rfind(t.item + " is Error", 0) == 0 || l.says.rfind(t.item + " is Stop", 0) == 0 ||

@@ -118,7 +118,7 @@ bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClock
             started && static_cast<std::int32_t>(timer.word[prs.word]) <= 0) {
             // A prescaler of 0 (a new project's) divides the clock into nothing the page can
             // show: its own item is what to set.
-            family.LogMessage("%s : %s %d gives no clock, set %s from %u to %u", name, prs.name,
+            family.LogMessage("%s : %s %d gives no clock, set %s (%u to %u)", name, prs.name,
                               static_cast<std::int32_t>(timer.word[prs.word]), prs.name, prs.min,
                               prs.min + prs.count - 1);
             family.NoteNotComputable(name);

@@ -63,8 +63,8 @@ bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item
 {
     if (static_cast<std::int32_t>(value) >= 1)
         return false;
-    family.LogMessage("%s : %s %d gives no clock, set %s from 1 to %u", entry, item, static_cast<std::int32_t>(value),
-                      item, largest);
+    family.LogMessage("%s : %s %d gives no clock, set %s (1 to %u)", entry, item, static_cast<std::int32_t>(value), item,
+                      largest);
     family.NoteNotComputable(entry);
     blame = family.FindPeri(entry);
     return true;
