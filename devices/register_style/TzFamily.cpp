@@ -265,12 +265,16 @@ bool TzFamily::CheckClock()
             blame = FindPeri(test.blame);
         }
     }
+    // The PLL's output shown as "Stop", and why: its input is off.
+    const auto tellPllStop = [this] {
+        const std::string why = PllInputOffMessage();
+        LogMessage("Clock : %s is Stop%s", PageItemName(TzPageKind::PllMhz), why.empty() ? std::string() : ", " + why);
+    };
     const bool stopped = HasPll() ? PllUsed() && !(pllHz > 0) : !(mclkHz > 0);
     if (stopped) {
         PutLogMessage(clock_.zeroClockMessage);
         if (HasPll())
-            if (const std::string why = PllInputOffMessage(); !why.empty())
-                PutLogMessage(why);
+            tellPllStop();
         blame = FindPeri("Clock");
         // SystemClock_Config then tells the PLL frequency as "Error" and sets the PLL with
         // dividers of 0, which no driver declares: the question quotes the three as written.
@@ -278,10 +282,7 @@ bool TzFamily::CheckClock()
             NoteNotComputable("Clock", Sprintf("PLLCON_FIN_DIV_%d, PLLCON_M_%d, PLLCON_N_%d", pllPreDiv, pllM, pllN));
     } else if (HasPll() && !(pllHz > 0) && PllRequestTyped() && std::fabs(pllRequestHz) > 0) {
         // A PLL not in use still shows what it would make of what was typed: nothing, and why.
-        const std::string why = PllInputOffMessage();
-        constexpr std::string_view kClockLead = "Clock : ";
-        LogMessage("Clock : %s is Stop%s", PageItemName(TzPageKind::PllMhz),
-                   why.empty() ? std::string() : ", " + why.substr(kClockLead.size()));
+        tellPllStop();
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;
@@ -307,7 +308,7 @@ std::string TzFamily::PllInputOffMessage() const
     const TzSource input = clock_.pll.inputs[selected];
     if (OscOn(input))
         return {};
-    const std::string text = Sprintf("Clock : PLL input %s is off, turn %s on", clock_.pll.inputTexts[selected],
+    const std::string text = Sprintf("PLL input %s is off, turn %s on", clock_.pll.inputTexts[selected],
                                      OscItemName(input));
     // The other input, where it runs.
     const int other = 1 - selected;

@@ -518,7 +518,7 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
         {"the PLL finding replaces the pin finding", k6136, [](CDev_Parent& d) { Tz(d).oscEnables |= 0x10 | 0x40; },
          {"Clock : Select XIN(PC12) port", "Clock : Select XOUT(PC13) port",
           "Clock : PLL clock output frequency is 0Hz",
-          "Clock : PLL input IOSC is off, turn IOSC 20MHz on or choose the PLL input MainOSC"},
+          "Clock : PLL (MHz) is Stop, PLL input IOSC is off, turn IOSC 20MHz on or choose the PLL input MainOSC"},
          "Clock"},
         {"the PLL's MainOSC input off while IOSC runs", k6136,
          [](CDev_Parent& d) {
@@ -526,7 +526,7 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
              Tz(d).pllInput = 1;
          },
          {"Clock : PLL clock output frequency is 0Hz",
-          "Clock : PLL input MainOSC is off, turn MainOSC on or choose the PLL input IOSC"},
+          "Clock : PLL (MHz) is Stop, PLL input MainOSC is off, turn MainOSC on or choose the PLL input IOSC"},
          "Clock"},
         {"a PLL with a running input", k6136,
          [](CDev_Parent& d) {
@@ -540,7 +540,7 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          },
          {"Clock : Set Xin(PC12) as Analog port", "Clock : Select XOUT(PC13) port"}, "GPIO-C"},
         {"TZ73D2072: the PLL without its input", k2072, [](CDev_Parent& d) { Tz(d).oscEnables = 0x10; },
-         {"Clock : PLL clock output frequency is 0Hz", "Clock : PLL input RINGOSC is off, turn RINGOSC 1MHz on"},
+         {"Clock : PLL clock output frequency is 0Hz", "Clock : PLL (MHz) is Stop, PLL input RINGOSC is off, turn RINGOSC 1MHz on"},
          "Clock"},
         {"TZ73D2072: the PLL without its MainOSC input while RINGOSC runs", k2072,
          [](CDev_Parent& d) {
@@ -548,7 +548,7 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
              Tz(d).pllInput = 1;
          },
          {"Clock : PLL clock output frequency is 0Hz",
-          "Clock : PLL input MainOSC is off, turn MainOSC on or choose the PLL input RINGOSC"},
+          "Clock : PLL (MHz) is Stop, PLL input MainOSC is off, turn MainOSC on or choose the PLL input RINGOSC"},
          "Clock"},
         {"TZ70: SubOSC without its pins", k4472, [](CDev_Parent& d) { Tz(d).oscEnables |= 0x04; },
          {"Clock : Select SXIN(PD3) port", "Clock : Select SXOUT(PD2) port"}, "GPIO-D"},
