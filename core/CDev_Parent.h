@@ -161,13 +161,14 @@ public:
     // found them, in the order noted and each once per reason: a value that cannot be computed
     // (a rate or time with no clock, written into the code as the page shows it), or a setting
     // the device has no code for (a trigger it lacks, a level its pins cannot detect), written
-    // as a text no driver declares ("Error", "Reserved", or `written` where the note gives it).
+    // as a text no driver declares ("Error", "Reserved", or `written` where the note gives it;
+    // an entry noted again for the same reason with another `written` gets that text too).
     // The generation names them with what their code holds.
     enum class NoteReason { NotComputable, WithoutCode };
     struct EntryNote {
         std::string entry;
         NoteReason reason;
-        std::string written;  // the text the code carries for the setting, where the check knows it
+        std::vector<std::string> written;  // the texts the code carries for the setting, where the check knows them
     };
     void NoteEntry(const std::string& entry, NoteReason reason, const std::string& written = {});
     void NoteNotComputable(const std::string& entry, const std::string& written = {})

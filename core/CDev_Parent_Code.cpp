@@ -153,10 +153,17 @@ int CDev_Parent::PutLogMessage(const std::string& text)
 
 void CDev_Parent::NoteEntry(const std::string& entry, NoteReason reason, const std::string& written)
 {
-    for (const EntryNote& noted : entryNotes_)
-        if (noted.reason == reason && EqualsNoCase(noted.entry, entry))
-            return;
-    entryNotes_.push_back({entry, reason, written});
+    for (EntryNote& noted : entryNotes_) {
+        if (noted.reason != reason || !EqualsNoCase(noted.entry, entry))
+            continue;
+        if (!written.empty() && std::find(noted.written.begin(), noted.written.end(), written) == noted.written.end())
+            noted.written.push_back(written);
+        return;
+    }
+    EntryNote note{entry, reason, {}};
+    if (!written.empty())
+        note.written.push_back(written);
+    entryNotes_.push_back(note);
 }
 
 std::vector<std::string> CDev_Parent::Noted(NoteReason reason) const
@@ -240,7 +247,8 @@ void CDev_Parent::NoteHolds(const std::string& text, bool clock)
     for (const char* held : kUngivenTexts)
         note(held);
     for (const EntryNote& n : entryNotes_)
-        note(n.written);
+        for (const std::string& held : n.written)
+            note(held);
 }
 
 std::vector<std::string> CDev_Parent::CodeHolds(const EntryNote& note) const

@@ -278,8 +278,11 @@ bool TzFamily::CheckClock()
         blame = FindPeri("Clock");
         // SystemClock_Config then tells the PLL frequency as "Error" and sets the PLL with
         // dividers of 0, which no driver declares: the question quotes the three as written.
-        if (HasPll())
-            NoteNotComputable("Clock", Sprintf("PLLCON_FIN_DIV_%d, PLLCON_M_%d, PLLCON_N_%d", pllPreDiv, pllM, pllN));
+        if (HasPll()) {
+            NoteNotComputable("Clock", Sprintf("PLLCON_FIN_DIV_%d", pllPreDiv));
+            NoteNotComputable("Clock", Sprintf("PLLCON_M_%d", pllM));
+            NoteNotComputable("Clock", Sprintf("PLLCON_N_%d", pllN));
+        }
     } else if (HasPll() && !(pllHz > 0) && PllRequestTyped() && std::fabs(pllRequestHz) > 0) {
         // A PLL not in use still shows what it would make of what was typed: nothing, and why.
         tellPllStop();
