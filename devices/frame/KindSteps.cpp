@@ -241,17 +241,20 @@ namespace {
 // so that a whole number typed next to the end (166667 for 166666.667) is not held.
 double EndStep(double achieved) { return 2e-5 * achieved; }
 
+// Whether a fit at `divider` lies at the end of its range on the side of the rate typed: no
+// divider there comes nearer.
+bool AtEnd(double typed, double achieved, double divider, double minDivider, double maxDivider)
+{
+    return typed > achieved ? divider <= minDivider : divider >= maxDivider;
+}
+
 }  // namespace
 
 HeldValue TruncatedRateHeld(const char* item, double typed, double achieved, double clockHz, double divider, double unit,
                             double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
 {
-    const bool faster = typed > achieved;
-    double step = 0.0;
-    if ((faster && divider <= minDivider) || (!faster && divider >= maxDivider))
-        step = EndStep(achieved);
-    else
-        step = 2 * DividerStep(clockHz, divider, unit);
+    const double step = AtEnd(typed, achieved, divider, minDivider, maxDivider) ? EndStep(achieved)
+                                                                                 : 2 * DividerStep(clockHz, divider, unit);
     return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
 }
 
@@ -266,12 +269,9 @@ HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole
 HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
                           double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
 {
-    const bool faster = typed > achieved;
-    double step = 0.0;
-    if ((faster && divider <= minDivider) || (!faster && divider >= maxDivider))
-        step = EndStep(achieved);
-    else
-        step = DividerStep(clockHz, faster ? divider - 1 : divider, 1);
+    const double step = AtEnd(typed, achieved, divider, minDivider, maxDivider)
+                            ? EndStep(achieved)
+                            : DividerStep(clockHz, typed > achieved ? divider - 1 : divider, 1);
     return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
 }
 
