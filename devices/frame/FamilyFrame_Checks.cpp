@@ -2,9 +2,8 @@
 // peripheral definition lists.
 #include <algorithm>
 #include <cctype>
-#include <cstring>
-
 #include <cmath>
+#include <cstring>
 
 #include "AppContext.h"
 #include "OutputList.h"
@@ -75,7 +74,7 @@ std::string TypedText(double v)
 }
 
 // What the code gets, with three decimals as a page shows it, or as many more as it takes to
-// read otherwise than what was typed (10.9225 for a typed 10.923).
+// read otherwise than what was typed (10.9227 for a typed 10.9229).
 std::string AchievedText(double achieved, double typed)
 {
     if (achieved < 0.0005)
