@@ -125,6 +125,7 @@ void WriteText(std::FILE* file, const std::string& text)
 // A record reader's test of whether a line is one of its records, whatever follows.
 using OwnsLine = bool (*)(std::string_view line, int key);
 bool OwnsNone(std::string_view, int) { return false; }
+bool OwnsEnableLine(std::string_view line, int) { return !line.empty() && line[0] == '*'; }
 bool OwnsPinLine(std::string_view line, int) { return StartsWithNoCase(line, "PORT") || StartsWithNoCase(line, "PCOM"); }
 bool OwnsKeyLine(std::string_view line, int key) { return !line.empty() && line[0] == static_cast<char>(key); }
 
@@ -341,7 +342,7 @@ bool CDev_Parent::ReadPeriEnables(std::FILE* file)
         if (IsNotedLoad(file) && (word.size() != entry.name.size() + 1 || word.substr(1) != entry.name))
             NoteReadRecord(file, "*" + entry.name);
         return false;
-    }, "*", [](std::string_view line, int) { return !line.empty() && line[0] == '*'; });
+    }, "*", OwnsEnableLine);
     return true;
 }
 
