@@ -41,41 +41,41 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
             add(values, page.entry);
         }
     }
-    for (const BlockSpec& spec : desc.blocks) {
-        if (!spec.kind || !spec.kind->held)
+    for (const BlockSpec& blockSpec : desc.blocks) {
+        if (!blockSpec.kind || !blockSpec.kind->held)
             continue;
-        const std::span<RegImage> blocks = family.Blocks(spec.id);
-        for (int n = 0; n < spec.count && n < static_cast<int>(blocks.size()); ++n) {
+        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
+        for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
             values.clear();
-            spec.kind->held(family, spec, blocks[static_cast<std::size_t>(n)], n, values);
-            add(values, FamilyFrame::InstanceName(spec, n));
+            blockSpec.kind->held(family, blockSpec, blocks[static_cast<std::size_t>(n)], n, values);
+            add(values, FamilyFrame::InstanceName(blockSpec, n));
         }
     }
     return declared;
 }
 
-// The block spec and instance of a block of `family`.
+// The block id and instance of a block of `family`.
 std::string BlockName(FamilyFrame& family, const RegImage* block)
 {
-    for (const BlockSpec& spec : family.Desc().blocks) {
-        const std::span<RegImage> blocks = family.Blocks(spec.id);
+    for (const BlockSpec& blockSpec : family.Desc().blocks) {
+        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
         for (std::size_t n = 0; n < blocks.size(); ++n)
             if (&blocks[n] == block)
-                return std::string(spec.id) + " " + std::to_string(n);
+                return std::string(blockSpec.id) + " " + std::to_string(n);
     }
-    return "a block of no spec";
+    return "a block the description does not list";
 }
 
 // Whether a page can reach the block: one of an entry the list has, or one without an entry of
 // its own (a prescaler its channels' pages type into).
 bool Reachable(FamilyFrame& family, const RegImage* block)
 {
-    for (const BlockSpec& spec : family.Desc().blocks) {
-        const std::span<RegImage> blocks = family.Blocks(spec.id);
+    for (const BlockSpec& blockSpec : family.Desc().blocks) {
+        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
         for (std::size_t n = 0; n < blocks.size(); ++n)
             if (&blocks[n] == block)
-                return (!spec.entry && !spec.names) ||
-                       family.FindPeri(FamilyFrame::InstanceName(spec, static_cast<int>(n))) >= 0;
+                return (!blockSpec.entry && !blockSpec.names) ||
+                       family.FindPeri(FamilyFrame::InstanceName(blockSpec, static_cast<int>(n))) >= 0;
     }
     return true;
 }
@@ -168,9 +168,9 @@ TEST(EveryFamily, TheClockSettingOfEachBlockClockIsOnTheClockPage)
             const std::vector<std::string> names = PageNames(ctx.grid);
             ASSERT_FALSE(names.empty()) << dev->partName;
             std::vector<ClockRef> clocks{{Clock::Mclk}};
-            for (const BlockSpec& spec : family->Desc().blocks)
-                if (spec.kind)
-                    clocks.push_back(spec.clock);
+            for (const BlockSpec& blockSpec : family->Desc().blocks)
+                if (blockSpec.kind)
+                    clocks.push_back(blockSpec.clock);
             for (const ClockRef clock : clocks) {
                 const std::string setting = family->ClockSetting(clock);
                 if (setting.empty())
