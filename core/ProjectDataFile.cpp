@@ -69,11 +69,15 @@ void Keep(const std::string& path)
         KeptEntries().insert(entry);
 }
 
+} // namespace
+
 bool IsPlainFile(const std::string& path)
 {
     struct stat st {};
     return ::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
+
+namespace {
 
 // Renames `path` to the first free kept-copy name, never over an existing file.
 bool MoveAside(const std::string& path, std::string& kept)

@@ -128,6 +128,10 @@ ProjectDataReading ReadProjectDataQuietly(CDev_Parent& dev, const std::string& p
 bool KeepProjectDataAside(const std::string& path, const ProjectDataReading& reading, std::string& keptAs,
                           std::string& why);
 
+// Whether `path` names a plain file itself (no link, folder or device): one an open may rename
+// or replace.
+bool IsPlainFile(const std::string& path);
+
 // Record names for a message: the first 20 of `names`, then how many more there are.
 std::string ListedRecords(const std::vector<std::string>& names);
 

@@ -155,8 +155,7 @@ std::string WhatYesDoes(const std::string& dataFile, const ProjectDataReading& d
                "missing or cannot be read: " +
                ListedRecords(data.unread) + "), is first copied beside it (\"" + fs::path(dataFile).filename().string() +
                ".damaged\"), then " + save;
-    struct stat st {};
-    if (::lstat(dataFile.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+    if (!IsPlainFile(dataFile))
         return {};
     return "they replace the data file's settings; the data file, which cannot be read (" + data.reason +
            "), is first renamed beside it (\"" + fs::path(dataFile).filename().string() + ".unreadable\"), then " + save;

@@ -386,8 +386,7 @@ void PackageViewWindow::FitToWindow()
     fittedTo_ = client;
     const Size pane{client.x, client.y};
     view_.SetZoomLevel(FitZoomLevel(client));
-    UpdateVirtualSize();
-    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane, DrawingSize(view_.zoomLevel));
+    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane, UpdateVirtualSize());
     int unitX = 1;
     int unitY = 1;
     GetScrollPixelsPerUnit(&unitX, &unitY);
@@ -410,10 +409,11 @@ int PackageViewWindow::FitZoomLevel(wxSize pane)
     return view_.FitZoomLevel({pane.x, pane.y}, measure);
 }
 
-void PackageViewWindow::UpdateVirtualSize()
+Size PackageViewWindow::UpdateVirtualSize()
 {
     const Size drawing = CurrentDevice() ? DrawingSize(view_.zoomLevel) : Size{};
     SetVirtualSize(std::max(drawing.width, CPackageView::kScrollSize), std::max(drawing.height, CPackageView::kScrollSize));
+    return drawing;
 }
 
 void PackageViewWindow::KeepPointInView(wxPoint client, int levelBefore)

@@ -81,8 +81,9 @@ private:
     void OnSize(wxSizeEvent& event);
     // After a zoom: scrolls so that the client point shows what it showed before.
     void KeepPointInView(wxPoint client, int levelBefore);
-    // The scrolled area: the whole drawing at the zoom level, at least the classic square.
-    void UpdateVirtualSize();
+    // The scrolled area: the whole drawing at the zoom level, at least the classic square. The
+    // drawing's size, as measured.
+    Size UpdateVirtualSize();
     void OnContextMenu(wxContextMenuEvent& event);
     void OnPrintCommand(wxCommandEvent& event);
 

@@ -53,11 +53,14 @@ std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings)
     return text;
 }
 
+std::string ClockAdvice(const char* side, const std::string& clock)
+{
+    return clock.empty() ? std::string() : std::string(side) + " " + clock;
+}
+
 std::string AdviceOr(std::string advice, const char* side, const std::string& clock)
 {
-    if (!advice.empty() || clock.empty())
-        return advice;
-    return std::string(side) + " " + clock;
+    return advice.empty() ? ClockAdvice(side, clock) : advice;
 }
 
 namespace {
@@ -108,8 +111,8 @@ void FamilyFrame::TellHeld(const std::string& entry, const HeldValues& values,
         }
         const bool above = v.achieved > v.typed;
         const std::string& advice = above ? v.ifAbove : v.ifBelow;
-        // Where no setting moves it further, it is what the code can get.
         const std::string item = v.group.empty() ? std::string(v.item) : v.group + " " + v.item;
+        // Where no setting moves it further, it is what the code can get.
         LogMessage("%s : %s %s is held to %s, %s", entry, item, TypedText(v.typed), AchievedText(v.achieved, v.typed),
                    advice.empty() ? std::string(above ? "the least it gives" : "the most it gives") : "set " + advice);
         // The entry's own problems keep their blame.

@@ -48,11 +48,26 @@ inline HeldValue KeptIn(HeldValue value, const RegImage& block, const RequestSlo
     return value;
 }
 
+// The other clocks a "Clock source" offers, beside the one counted at `own` Hz: whether one runs
+// faster, and whether one runs slower (and runs at all).
+struct OtherClocks {
+    double own;
+    bool faster = false;
+    bool slower = false;
+    void Add(double hz)
+    {
+        faster = faster || hz > own;
+        slower = slower || (hz > 0 && hz < own);
+    }
+};
+
 // The settings that can move a value, joined by " or ": each text whose setting can still go
 // that way ("a smaller divisor" only while the divisor is above its least).
 std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings);
-// `advice`, or where no setting of the page moves the value, `clock`'s side of the clock tree
-// (a kind passes the family's ClockSetting of its clock, "" where it has none).
+// `clock`'s side of the clock tree ("a slower PCLK"): a kind passes the family's ClockSetting of
+// its clock; "" where it has none.
+std::string ClockAdvice(const char* side, const std::string& clock);
+// `advice`, or where no setting of the page moves the value, ClockAdvice.
 std::string AdviceOr(std::string advice, const char* side, const std::string& clock);
 
 // The fit held the value away from what was asked: the achieved value lies more than half a

@@ -142,6 +142,25 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
     return NotComputable(family, entry, "Clock", blame);
 }
 
+bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
+                 std::uint32_t largest, int& blame)
+{
+    if (static_cast<std::int32_t>(value) >= 1)
+        return false;
+    family.LogMessage("%s : %s %d gives no clock, set %s (1 to %u)", entry, item, static_cast<std::int32_t>(value),
+                      item, largest);
+    family.NoteNotComputable(entry);
+    blame = family.FindPeri(entry);
+    return true;
+}
+
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::string& setting)
+{
+    family.LogMessage("%s : its clock is 0Hz, set %s", entry, setting);
+    family.NoteNotComputable(entry);
+    return false;
+}
+
 bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
                int& blame)
 {

@@ -138,6 +138,15 @@ double DividerStep(double clockHz, double divider, double unit);
 
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
+// A divisor below 1 (taken as a signed number: a new project's 0, a damaged file's negative)
+// divides its clock into nothing: "<entry> : <item> <value> gives no clock, set <item> (1 to
+// <largest>)" is logged, the entry noted as not computable and blamed on itself; true then.
+bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
+                 std::uint32_t largest, int& blame);
+// An entry's clock that does not run: "<entry> : its clock is 0Hz, set <setting>" (the setting
+// that moves it) is logged and the entry noted as not computable; false. The caller blames.
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::string& setting);
+
 // A clock an entry needs: true while `hz` runs (above 0); else "<entry> : <clock> frequency is
 // 0Hz" is logged, the entry is noted as not computable (what it derives from the clock cannot
 // be), the blame goes to the entry `blamed` ("Clock" or the entry itself) and the result is false.

@@ -98,14 +98,11 @@ bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 void HeldPeriod(FamilyFrame& family, const BlockSpec&, const RegImage& b, int, HeldValues& out)
 {
     const double hz = TimerClock(family, Source(b));
-    bool faster = false, slower = false;
-    for (std::uint32_t code = 0; code < 3; ++code) {
-        const double other = TimerClock(family, code);
-        faster = faster || (other > hz);
-        slower = slower || (other > 0 && other < hz);
-    }
-    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(hz), Advice({{faster, "a faster Clock source"}}),
-                         Advice({{slower, "a slower Clock source"}})));
+    OtherClocks others{hz};
+    for (std::uint32_t code = 0; code < 3; ++code)
+        others.Add(TimerClock(family, code));
+    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(hz), Advice({{others.faster, "a faster Clock source"}}),
+                         Advice({{others.slower, "a slower Clock source"}})));
 }
 
 constexpr const char* kHandler =

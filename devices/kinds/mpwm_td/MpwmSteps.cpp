@@ -56,12 +56,9 @@ bool CheckClockedInstances(FamilyFrame& family, const BlockSpec& blockSpec, cons
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int n, int& blame) {
         bool good = family.CheckEntryPins(entry, rule, blame);
         if (!(family.InstanceClockHz(blockSpec, n) > 0)) {
-            family.LogMessage("%s : its clock is 0Hz, set %s", entry,
-                              family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n}));
-            family.NoteNotComputable(entry);
             if (blame < 0)
                 blame = family.FindPeri("Clock");
-            return false;
+            return ClockZeroTold(family, entry, family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n}));
         }
         return TimeTest(family, entry, block, blame) && good;
     });

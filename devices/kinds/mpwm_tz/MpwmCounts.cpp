@@ -101,13 +101,12 @@ void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockS
     const RequestSlots frequency = TypedEntry(layout, 0);
     out.push_back(KeptIn(NearestRateHeld("Freq. (kHz)", RequestOf(b, frequency), b.value[layout.frequency], hz / 1000,
                                          Field(b.word[kPeriodWord], 0, 16), 2, kMaxCount,
-                                         Advice({{!clock.empty(), "a slower " + clock}}),
-                                         Advice({{!clock.empty(), "a faster " + clock}})),
+                                         ClockAdvice("a slower", clock), ClockAdvice("a faster", clock)),
                          b, frequency));
     // A duty is a count of ticks within the period, at most all of it: a faster clock counts one
     // finer, nothing more than all of it.
     const double dutyStep = periodMs > 0 && tick > 0 ? tick / periodMs * 100 : 0.0;
-    const std::string faster = Advice({{!clock.empty(), "a faster " + clock}});
+    const std::string faster = ClockAdvice("a faster", clock);
     for (int d = 0; d < kDuties; ++d) {
         const RequestSlots slots = TypedEntry(layout, 1 + d);
         HeldValue duty = HeldOf(b, slots, kDutyItems[d], dutyStep, "", RequestOf(b, slots) > kMaxDuty ? "" : faster);

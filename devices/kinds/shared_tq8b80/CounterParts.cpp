@@ -87,15 +87,16 @@ void HeldCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const Re
     const std::uint32_t divisor = Field(c, clock.divisorShift, 3);
     RegImage other = b;
     SetField(other.word[kCtrl], clock.sourceBit, 1, Bit(c, clock.sourceBit) ? 0 : 1);
-    const double hz = CounterClockHz(family, blockSpec, b, clock);
-    const double otherHz = CounterClockHz(family, blockSpec, other, clock);
+    OtherClocks others{CounterClockHz(family, blockSpec, b, clock)};
+    others.Add(CounterClockHz(family, blockSpec, other, clock));
     const std::string clockItem = Bit(c, clock.sourceBit) ? std::string() : family.ClockSetting(blockSpec.clock);
-    const std::string ifAbove = AdviceOr(
-        Advice({{divisor > 0, "a smaller Clock divisor"}, {otherHz > hz, "a faster Clock source"}}), "a faster", clockItem);
+    const std::string ifAbove =
+        AdviceOr(Advice({{divisor > 0, "a smaller Clock divisor"}, {others.faster, "a faster Clock source"}}),
+                 "a faster", clockItem);
     const std::string ifBelow =
-        AdviceOr(Advice({{divisor < 7, "a larger Clock divisor"}, {otherHz > 0 && otherHz < hz, "a slower Clock source"}}),
+        AdviceOr(Advice({{divisor < 7, "a larger Clock divisor"}, {others.slower, "a slower Clock source"}}),
                  "a slower", clockItem);
-    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(hz), ifAbove, ifBelow));
+    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(others.own), ifAbove, ifBelow));
 }
 
 }  // namespace shared_tq8b80

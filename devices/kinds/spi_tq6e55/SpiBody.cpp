@@ -113,8 +113,7 @@ void HeldSpiRate(const SpiForm& form, FamilyFrame& family, const BlockSpec& bloc
     const std::string pclk = family.ClockSetting(blockSpec.clock);
     out.push_back(TruncatedRateHeld("Baudrate", b.value[kRequested], b.value[form.achieved],
                                     family.BlockClockHz(blockSpec) / 2, Field(b.word[kDivisor], 0, 10) + 1.0, 1, 1, 1023,
-                                    Advice({{!pclk.empty(), "a slower " + pclk}}),
-                                    Advice({{!pclk.empty(), "a faster " + pclk}})));
+                                    ClockAdvice("a slower", pclk), ClockAdvice("a faster", pclk)));
 }
 
 void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& b, int n)

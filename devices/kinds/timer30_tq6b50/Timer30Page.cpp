@@ -202,11 +202,11 @@ void HeldTimer30Times(const RegImage& b, std::uint32_t source, const double (&so
                                              "C duty (ms)", "Delay (ms)",  "Trigger (ms)"};
     const bool internal = !Bit(b.word[kCtrl], kExtClockBit) && source < kSourceEc30;
     const auto divisor = static_cast<std::int32_t>(b.word[kDivisor]);
-    const double own = internal ? sourcesHz[source] : 0.0;
-    const double other = internal ? sourcesHz[1 - source] : 0.0;
-    const std::string ifAbove = Advice({{divisor > 1, "a smaller divisor"}, {other > own, "a faster Clock source"}});
+    OtherClocks others{internal ? sourcesHz[source] : 0.0};
+    others.Add(internal ? sourcesHz[1 - source] : 0.0);
+    const std::string ifAbove = Advice({{divisor > 1, "a smaller divisor"}, {others.faster, "a faster Clock source"}});
     const std::string ifBelow =
-        Advice({{divisor < 4096, "a larger divisor"}, {other > 0 && other < own, "a slower Clock source"}});
+        Advice({{divisor < 4096, "a larger divisor"}, {others.slower, "a slower Clock source"}});
     const double tick = internal ? TickMs(b.value[kClock]) : 0.0;
     for (std::size_t k = 0; k < std::size(kTimes); ++k)
         out.push_back(HeldOf(b, kTimes[k].slots, kItems[k], tick, ifAbove, ifBelow));

@@ -80,12 +80,11 @@ bool ExtClockTold(FamilyFrame& family, const std::string& name, int instance, co
     if (setting.empty()) {
         family.LogMessage("%s : %s %s gives no clock here, set %s", name, cksel.name, cksel.text[4], cksel.name);
         blame = family.FindPeri(name);
-    } else {
-        family.LogMessage("%s : its clock is 0Hz, set %s", name, setting);
-        blame = family.FindPeri("Clock");
+        family.NoteNotComputable(name);
+        return false;
     }
-    family.NoteNotComputable(name);
-    return false;
+    blame = family.FindPeri("Clock");
+    return ClockZeroTold(family, name, setting);
 }
 
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
@@ -114,15 +113,10 @@ bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClock
         if (!family.CheckEntryPins(name, rule, blame))
             ok = false;
         const bool started = CDev_Parent::HeldValue(timer, ten) != 0 && source != 5;
+        // A prescaler of 0 (a new project's) divides the clock into nothing the page can show:
+        // its own item is what to set.
         if (const PropDesc& prs = *CDev_Parent::FindField(fields, kPrs);
-            started && static_cast<std::int32_t>(timer.word[prs.word]) <= 0) {
-            // A prescaler of 0 (a new project's) divides the clock into nothing the page can
-            // show: its own item is what to set.
-            family.LogMessage("%s : %s %d gives no clock, set %s (%u to %u)", name, prs.name,
-                              static_cast<std::int32_t>(timer.word[prs.word]), prs.name, prs.min,
-                              prs.min + prs.count - 1);
-            family.NoteNotComputable(name);
-            blame = entry;
+            started && DivisorTold(family, name, prs.name, timer.word[prs.word], prs.min + prs.count - 1, blame)) {
             ok = false;
         } else if (started && !std::isfinite(timer.value[periodMs.word])) {
             ok = source == 4 ? ExtClockTold(family, name, n, items, cksel, blame) : TimeSettingWrong(family, name, blame);

@@ -56,20 +56,6 @@ void DeriveTimer4(FamilyFrame& family, const BlockSpec& blockSpec)
         SetTimerValues(timer, CountsExternalPin(timer) ? 0.0 : clock);
 }
 
-// A divisor of the timer's own page that is 0 (a new project's) divides its clock into nothing:
-// told with the item to set, the entry blamed on itself.
-bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
-                 std::uint32_t largest, int& blame)
-{
-    if (static_cast<std::int32_t>(value) >= 1)
-        return false;
-    family.LogMessage("%s : %s %d gives no clock, set %s (1 to %u)", entry, item, static_cast<std::int32_t>(value), item,
-                      largest);
-    family.NoteNotComputable(entry);
-    blame = family.FindPeri(entry);
-    return true;
-}
-
 // A timer counted from its own clock (not its ECn pin): its divisors of 0, or a clock that does
 // not run with the Clock page's setting that moves it (TIMER1n sets its clock on its own page).
 template <bool kOwnClock>
@@ -85,10 +71,8 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
             return true;
         const std::string setting =
             kOwnClock ? std::string("TEXT1CSEL") : family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n});
-        family.LogMessage("%s : its clock is 0Hz, set %s", entry, setting);
-        family.NoteNotComputable(entry);
         blame = family.FindPeri(kOwnClock ? entry : std::string("Clock"));
-        return false;
+        return ClockZeroTold(family, entry, setting);
     });
 }
 
@@ -133,11 +117,11 @@ void GenerateTimer4(FamilyFrame& family, const RegImage& block, int n)
 using namespace timer_tables;
 using namespace timer30_tables;
 
-const Kind kTimer1Tq6b75{.fields = kTimer1FieldRows.data(), .check = CheckTimerClock<true>, .derive = DeriveTimer1, .generate = GenerateTimer1,
-                         .body = kTimer1Code, .callback = kTimer1Handler};
-const Kind kTimer2Tq6b75{.fields = kTimer2FieldRows.data(), .check = CheckTimerClock<false>, .derive = DeriveTimer2, .generate = GenerateTimer2,
-                         .body = kTimer2Code, .callback = kTimer2Handler};
+const Kind kTimer1Tq6b75{.fields = kTimer1FieldRows.data(), .check = CheckTimerClock<true>, .derive = DeriveTimer1,
+                         .generate = GenerateTimer1, .body = kTimer1Code, .callback = kTimer1Handler};
+const Kind kTimer2Tq6b75{.fields = kTimer2FieldRows.data(), .check = CheckTimerClock<false>, .derive = DeriveTimer2,
+                         .generate = GenerateTimer2, .body = kTimer2Code, .callback = kTimer2Handler};
 const Kind kTimer3Tq6b75{.fields = kTimer3Fields, .check = CheckTimer3, .generate = GenerateTimer3,
                          .body = kTimer3Code, .callback = kTimer3Handler};
-const Kind kTimer4Tq6b75{.fields = kTimer4FieldRows.data(), .check = CheckTimerClock<false>, .derive = DeriveTimer4, .generate = GenerateTimer4,
-                         .body = kTimer4Code, .callback = kTimer4Handler};
+const Kind kTimer4Tq6b75{.fields = kTimer4FieldRows.data(), .check = CheckTimerClock<false>, .derive = DeriveTimer4,
+                         .generate = GenerateTimer4, .body = kTimer4Code, .callback = kTimer4Handler};

@@ -138,21 +138,21 @@ void HeldTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& 
     const double external = family.ClockHz({Clock::External, ExternalClockOf(n)});
     const double f = TimerClockHz(b, pclk, external);
     // The other sources this timer could count at the same prescaler (the choices but the pin).
-    bool faster = false, slower = false;
+    OtherClocks others{f};
     for (int choice = 0; choice < 5; ++choice) {
         RegImage other = b;
         SetTimerSource(other, choice);
-        const double hz = TimerClockHz(other, pclk, external);
-        faster = faster || hz > f;
-        slower = slower || (hz > 0 && hz < f);
+        others.Add(TimerClockHz(other, pclk, external));
     }
     const bool divided = TimerSource(b) < kExternalSource;
     const std::int32_t prescaler = PrescalerOf(b);
     const std::string clock = divided ? family.ClockSetting(blockSpec.clock) : std::string();
-    const std::string ifAbove = AdviceOr(
-        Advice({{divided && prescaler > 1, "a smaller divisor"}, {faster, "a faster Clock source"}}), "a faster", clock);
-    const std::string ifBelow = AdviceOr(
-        Advice({{divided && prescaler < 1024, "a larger divisor"}, {slower, "a slower Clock source"}}), "a slower", clock);
+    const std::string ifAbove =
+        AdviceOr(Advice({{divided && prescaler > 1, "a smaller divisor"}, {others.faster, "a faster Clock source"}}),
+                 "a faster", clock);
+    const std::string ifBelow =
+        AdviceOr(Advice({{divided && prescaler < 1024, "a larger divisor"}, {others.slower, "a slower Clock source"}}),
+                 "a slower", clock);
     for (const RequestSlots& typed : {kPeriodTyped, kDutyTyped})
         out.push_back(HeldOf(b, typed, typed.shown == kPeriod ? "Period (ms)" : "PWM duty (ms)", ticks ? TickMs(f) : 0.0,
                              ifAbove, ifBelow));

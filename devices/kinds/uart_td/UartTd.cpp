@@ -63,12 +63,10 @@ bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, double hz, const
 {
     if (hz > 0)
         return true;
-    family.LogMessage("%s : its clock is 0Hz, set %s", entry, family.ClockSetting(blockSpec.clock));
-    family.NoteNotComputable(entry);
     // A pin's problem keeps its blame.
     if (blame < 0)
         blame = family.FindPeri("Clock");
-    return false;
+    return ClockZeroTold(family, entry, family.ClockSetting(blockSpec.clock));
 }
 
 // The TQ4D divisor is held to 1 .. 65535 + 255/256 of the UART clock / 32: a rate beyond what

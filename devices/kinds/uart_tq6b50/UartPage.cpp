@@ -223,8 +223,8 @@ void HeldUartRate(const UartLayout& l, FamilyFrame& family, const BlockSpec& blo
     // A rate beyond what the divisor's ends give: the driver sets what they give.
     const std::string clock = family.ClockSetting(blockSpec.clock);
     out.push_back(FractionalBaudHeld("Baudrate", rate, b.word[l.divisorWord] & 0xFFFFu, b.word[l.fractionWord] & 0xFFu,
-                                     b.value[l.achievedRate], Advice({{!clock.empty(), "a slower " + clock}}),
-                                     Advice({{!clock.empty(), "a faster " + clock}})));
+                                     b.value[l.achievedRate], ClockAdvice("a slower", clock),
+                                     ClockAdvice("a faster", clock)));
 }
 
 }  // namespace uart_tq6b50

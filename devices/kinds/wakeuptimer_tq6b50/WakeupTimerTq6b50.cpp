@@ -72,7 +72,7 @@ void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, in
     const std::string clock = family.ClockSetting(blockSpec.clock);
     const bool floor = RequestOf(b, kPeriodTyped) < kMinPeriodMs;
     out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(family.BlockClockHz(blockSpec) * 0.03125),
-                         AdviceOr("", "a faster", floor ? std::string() : clock), AdviceOr("", "a slower", clock)));
+                         ClockAdvice("a faster", floor ? std::string() : clock), ClockAdvice("a slower", clock)));
 }
 
 // A period kept negated for want of a clock, or none: the generated comment would read "Error".

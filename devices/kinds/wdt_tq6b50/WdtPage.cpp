@@ -62,12 +62,13 @@ void HeldWdtPeriod(const RegImage& b, const double (&sourcesHz)[2], HeldValues& 
 {
     const std::uint32_t source = b.word[kWdtSource] != 0 ? 1 : 0;
     const std::uint32_t divisor = Field(b.word[kWdtCtrl], 0, 2);
-    const double own = sourcesHz[source], other = sourcesHz[1 - source];
+    OtherClocks others{sourcesHz[source]};
+    others.Add(sourcesHz[1 - source]);
     const std::string ifAbove =
-        Advice({{divisor > 0, "a smaller Clock divisor"}, {other > own, "a faster Clock source"}});
+        Advice({{divisor > 0, "a smaller Clock divisor"}, {others.faster, "a faster Clock source"}});
     const std::string ifBelow =
-        Advice({{divisor < 3, "a larger Clock divisor"}, {other > 0 && other < own, "a slower Clock source"}});
-    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(WdtClock(b, own)), ifAbove, ifBelow));
+        Advice({{divisor < 3, "a larger Clock divisor"}, {others.slower, "a slower Clock source"}});
+    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(WdtClock(b, others.own)), ifAbove, ifBelow));
 }
 
 void FitWdtPeriod(RegImage& b, double clockHz)

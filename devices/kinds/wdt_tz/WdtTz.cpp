@@ -126,13 +126,14 @@ void HeldInterval(FamilyFrame& family, const BlockSpec& blockSpec, const RegImag
 {
     const std::uint32_t w = b.word[kCtrl];
     const double sources[] = {family.ClockHz({Clock::Mclk}), family.BlockClockHz(blockSpec)};
-    const double clock = sources[Bit(w, kSourceBit) ? 1 : 0];
-    const double other = sources[Bit(w, kSourceBit) ? 0 : 1];
+    OtherClocks others{sources[Bit(w, kSourceBit) ? 1 : 0]};
+    others.Add(sources[Bit(w, kSourceBit) ? 0 : 1]);
     const std::uint32_t divisor = Field(w, 0, 3);
-    const std::string ifAbove = Advice({{divisor > 0, "a smaller Clock divisor"}, {other > clock, "a faster Clock source"}});
-    const std::string ifBelow = Advice(
-        {{divisor + 1 < std::size(kDivisors), "a larger Clock divisor"}, {other > 0 && other < clock, "a slower Clock source"}});
-    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(clock / kDivisors[divisor]), ifAbove, ifBelow));
+    const std::string ifAbove =
+        Advice({{divisor > 0, "a smaller Clock divisor"}, {others.faster, "a faster Clock source"}});
+    const std::string ifBelow =
+        Advice({{divisor + 1 < std::size(kDivisors), "a larger Clock divisor"}, {others.slower, "a slower Clock source"}});
+    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(others.own / kDivisors[divisor]), ifAbove, ifBelow));
 }
 
 void GenerateWdt(const WdtForm& form, FamilyFrame& family, const RegImage& b)
