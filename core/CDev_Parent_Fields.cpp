@@ -93,18 +93,24 @@ void CloseGroup(PropertyGrid* grid, std::unique_ptr<Property>& group)
     grid->addProperty(std::move(group));
 }
 
-// Writes an edited integer: a text that does not scan keeps the field; outside the range stores min.
+// Writes an edited integer read in the field's base: outside the field's range it stores min; a
+// text that is no such number as a whole keeps the field.
 void ApplyIntEdit(RegImage& image, const PropDesc& rec, const std::string& text)
 {
-    if (const std::optional<IntFieldEdit> read = ReadIntField(rec, text))
-        CDev_Parent::WriteField(image, rec, read->inRange ? read->value : rec.min);
+    const Takes takes = TakesOfField(rec);
+    const std::optional<double> v = ReadNumber(takes, text);
+    if (!v)
+        return;
+    const bool inRange = rec.count == 0 ? *v >= 0 && *v <= takes.high
+                                        : *v >= rec.min && *v - rec.min < static_cast<double>(rec.count);
+    CDev_Parent::WriteField(image, rec, inRange ? static_cast<std::uint32_t>(*v) : rec.min);
 }
 
+// A double is stored without a range test; the page shows "Error" for 0 and less.
 void ApplyDoubleEdit(RegImage& image, const PropDesc& rec, const std::string& text)
 {
-    double v = 0;
-    if (ValidWord(rec.word) && ScanDouble(text, v))
-        image.value[rec.word] = v;
+    if (const std::optional<double> v = ReadNumber(TakesOfField(rec), text); v && ValidWord(rec.word))
+        image.value[rec.word] = *v;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "EditAcceptance.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <regex>
@@ -38,11 +39,6 @@ double StatedBound(const std::string& text)
     return value;
 }
 
-bool InStatedRange(const std::optional<StatedRange>& range, double value)
-{
-    return !range || (value >= range->low && value <= range->high);
-}
-
 std::string Help(const PropDesc& rec)
 {
     return rec.help ? rec.help : "";
@@ -69,70 +65,161 @@ std::uint32_t FieldLargest(const PropDesc& rec)
     return std::min(bits, ScanLargest(rec.text[1]));
 }
 
-// A field with a range of its own takes that range: it is the register's, and a help may state
-// less ("(0 ~3)" over a field that holds 0 to 6) or more ("0x001 to 0xFFF" over 0 to 4094).
-// A field without one takes the range the item states, within what its bits hold.
-std::string IntegerRefusal(const PropDesc& rec, const std::string& text)
+// The unit a stated bound carries ("16MHz"), as a text that lives on.
+const char* UnitOf(const std::string& boundText)
 {
-    const bool hex = IsHexFormat(rec.text[1]);
-    const std::string kind = hex ? "a hexadecimal number" : "a whole number";
-    const std::optional<IntFieldEdit> read = ReadIntField(rec, text);
-    std::optional<StatedRange> stated = rec.count == 0 ? RecordStatedRange(rec) : std::nullopt;
-    double low = rec.min;
-    double high = rec.count == 0 ? static_cast<double>(FieldLargest(rec))
-                                 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
-    if (stated && std::max(low, std::ceil(stated->low)) <= std::min(high, std::floor(stated->high))) {
-        low = std::max(low, std::ceil(stated->low));
-        high = std::min(high, std::floor(stated->high));
-    } else {
-        stated.reset();
+    for (const char* unit : {"MHz", "kHz", "Hz", "ms", "us", "%"}) {
+        const std::string u = unit;
+        if (boundText.size() > u.size() && boundText.compare(boundText.size() - u.size(), u.size(), u) == 0)
+            return unit;
     }
-    if (read && read->inRange && InStatedRange(stated, read->value))
-        return {};
-    if (rec.count == 0 && !stated && FieldLargest(rec) == 0xFFFFFFFFu)
-        return Sprintf("%s takes %s.", rec.name ? rec.name : "", kind);
-    const char* bound = hex ? "%X" : "%u";
-    return Sprintf("%s takes %s from %s to %s.", rec.name ? rec.name : "", kind,
-                   Sprintf(bound, static_cast<std::uint32_t>(low)), Sprintf(bound, static_cast<std::uint32_t>(high)));
+    return nullptr;
 }
 
-// A double above 0 (the page shows "Error" for 0 and less), inside the range its help states.
-std::string DoubleRefusal(const PropDesc& rec, const std::string& text)
+// A range an item states, as what a number item takes: from its low bound (above 0 where it
+// states 0 or less, for `positive`) to its high one with its unit.
+Takes StatedTakes(const std::optional<StatedRange>& stated, bool positive, NumberForm form = NumberForm::Fraction)
 {
-    const std::optional<StatedRange> stated = RecordStatedRange(rec);
-    double value = 0;
-    if (ScanDouble(text, value) && std::isfinite(value) && value > 0 && InStatedRange(stated, value))
-        return {};
-    const char* name = rec.name ? rec.name : "";
+    Takes t{form, positive ? 0.0 : -Takes::kNoEnd, Takes::kNoEnd, positive};
     if (!stated)
-        return Sprintf("%s takes a number above 0.", name);
-    if (stated->low <= 0)
-        return Sprintf("%s takes a number above 0 up to %s.", name, stated->highText);
-    return Sprintf("%s takes a number from %s to %s.", name, stated->lowText, stated->highText);
+        return t;
+    t.high = stated->high;
+    t.unit = UnitOf(stated->highText);
+    if (!positive || stated->low > 0) {
+        t.low = stated->low;
+        t.aboveLow = false;
+    }
+    return t;
 }
 
-// A number, inside the range the item states.
-std::string NumberRefusal(const std::string& name, const std::string& help, const std::string& text)
+// A bound as the message writes it: a whole number in full, a fraction with up to six
+// decimals, a hexadecimal one in capitals.
+std::string BoundText(const Takes& t, double v)
 {
-    const std::optional<StatedRange> stated = ItemStatedRange(name, help);
-    double value = 0;
-    if (!ScanDouble(text, value))
-        return Sprintf("%s takes a number.", name);
-    if (!InStatedRange(stated, value))
-        return Sprintf("%s takes a number from %s to %s.", name, stated->lowText, stated->highText);
-    return {};
+    if (t.form == NumberForm::Hex)
+        return Sprintf("%llX", static_cast<unsigned long long>(v));
+    if (t.form == NumberForm::Whole || v == std::floor(v))
+        return Sprintf("%.0f", v);
+    std::string text = Sprintf("%.6f", v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+std::optional<double> ReadHex(std::string_view text)
+{
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+        text.remove_prefix(2);
+    if (text.empty() || text.size() > 16)
+        return std::nullopt;
+    std::uint64_t v = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+    if (ec != std::errc() || ptr != text.data() + text.size())
+        return std::nullopt;
+    return static_cast<double>(v);
+}
+
+// A decimal number: digits with a point and an exponent or not, a sign or not; no "0x", "inf"
+// or "nan".
+std::optional<double> ReadDecimal(std::string_view text)
+{
+    if (!text.empty() && text[0] == '+')
+        text.remove_prefix(1);
+    if (text.empty() || text.find_first_of("xXpP") != std::string_view::npos)
+        return std::nullopt;
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), v, std::chars_format::general);
+    if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(v))
+        return std::nullopt;
+    return v;
 }
 
 } // namespace
 
-std::optional<IntFieldEdit> ReadIntField(const PropDesc& rec, const std::string& text)
+std::optional<double> ReadNumber(const Takes& t, std::string_view text)
 {
-    std::uint32_t v = 0;
-    if (!rec.text[1] || !ScanInteger(text, rec.text[1], v))
+    if (t.form == NumberForm::Text)
+        return 0.0;
+    text = Trimmed(text);
+    std::optional<double> v = t.form == NumberForm::Hex ? ReadHex(text) : ReadDecimal(text);
+    if (!v || (t.form == NumberForm::Whole && *v != std::floor(*v)))
         return std::nullopt;
-    const bool inRange = rec.count == 0 ? v <= FieldLargest(rec)
-                                        : v >= rec.min && std::uint64_t{v} - rec.min < std::uint64_t{rec.count};
-    return IntFieldEdit{v, inRange};
+    return (t.magnitude ? std::fabs(*v) : *v) + 0.0;  // no -0
+}
+
+std::optional<double> ReadTaken(const Takes& t, std::string_view text)
+{
+    const std::optional<double> v = ReadNumber(t, text);
+    if (!v || t.form == NumberForm::Text)
+        return v;
+    if (*v < t.low || *v > t.high || (t.aboveLow && *v == t.low))
+        return std::nullopt;
+    return v;
+}
+
+std::string TakesRefusal(const std::string& item, const Takes& t)
+{
+    if (t.form == NumberForm::Text)
+        return {};
+    const char* kind = t.form == NumberForm::Hex     ? "a hexadecimal number"
+                       : t.form == NumberForm::Whole ? "a whole number"
+                                                     : "a number";
+    const bool low = t.low > -Takes::kNoEnd, high = t.high < Takes::kNoEnd;
+    const std::string highText = high ? BoundText(t, t.high) + (t.unit ? t.unit : "") : std::string();
+    std::string range;
+    if (t.magnitude && t.aboveLow && t.low == 0 && !high)
+        range = " other than 0";
+    else if (low && t.aboveLow)
+        range = " above " + BoundText(t, t.low) + (high ? " up to " + highText : std::string());
+    else if (low && high)
+        range = " from " + BoundText(t, t.low) + " to " + highText;
+    else if (low)
+        range = " from " + BoundText(t, t.low) + " up";
+    else if (high)
+        range = " up to " + highText;
+    std::string text = item + " takes " + kind + range;
+    if (t.why)
+        text += std::string(": ") + t.why;
+    return text + ".";
+}
+
+std::string Refusal(const std::string& item, const Takes& takes, std::string_view text)
+{
+    return ReadTaken(takes, text) ? std::string() : TakesRefusal(item, takes);
+}
+
+Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes)
+{
+    return [item, takes](const std::string& text) { return Refusal(item, takes, text); };
+}
+
+Takes TakesOfField(const PropDesc& rec)
+{
+    if (rec.kind == kFieldDouble || rec.kind == kFieldDouble2 || rec.kind == kFieldDoubleGrey)
+        return StatedTakes(RecordStatedRange(rec), true);
+    if (rec.kind != kFieldInt && rec.kind != kFieldIntIrq && rec.kind != kFieldIntGrey)
+        return AnyText();
+    // A field with a range of its own takes that range: it is the register's, and a help may
+    // state less ("(0 ~3)" over a field that holds 0 to 6) or more ("0x001 to 0xFFF" over 0 to
+    // 4094). A field without one takes the range the item states, within what its bits hold.
+    double low = rec.min;
+    double high = rec.count == 0 ? static_cast<double>(FieldLargest(rec))
+                                 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
+    if (const std::optional<StatedRange> stated = rec.count == 0 ? RecordStatedRange(rec) : std::nullopt;
+        stated && std::max(low, std::ceil(stated->low)) <= std::min(high, std::floor(stated->high))) {
+        low = std::max(low, std::ceil(stated->low));
+        high = std::min(high, std::floor(stated->high));
+    }
+    return {IsHexFormat(rec.text[1]) ? NumberForm::Hex : NumberForm::Whole, low, high};
 }
 
 std::string EditRefusal(const Property& property, const std::string& text)
@@ -142,11 +229,11 @@ std::string EditRefusal(const Property& property, const std::string& text)
     if (property.acceptance())
         return property.acceptance()(text);
     // A number item of a page built in code (one showing a number, or what stands for one it
-    // could not compute): a text that is no number would leave the value, and one outside the
-    // range the item states would be held to it or taken as it is.
+    // could not compute) without a declaration: a number, inside the range the item states.
     if (!IsNumber(property.valueText()) && !ShowsNoNumber(property.valueText()))
         return {};
-    return NumberRefusal(property.name(), property.description(), text);
+    return Refusal(property.name(), StatedTakes(ItemStatedRange(property.name(), property.description()), false),
+                   text);
 }
 
 std::optional<StatedRange> StatedRangeOf(const std::string& help)
@@ -167,67 +254,32 @@ std::optional<StatedRange> StatedRangeOf(const std::string& help)
 
 Property::Acceptance NumberAcceptance(const std::string& name, const std::string& help)
 {
-    return [name, help](const std::string& text) { return NumberRefusal(name, help, text); };
+    return AcceptanceOf(name, StatedTakes(ItemStatedRange(name, help), false));
 }
 
 Property::Acceptance PositiveAcceptance(const std::string& name, const std::string& help, bool whole)
 {
-    return [name, help, whole](const std::string& text) {
-        const std::optional<StatedRange> stated = ItemStatedRange(name, help);
-        double value = 0;
-        bool read = false;
-        if (whole) {
-            int n = 0;
-            std::size_t used = 0;
-            read = ScanDecimalInt(text, n, &used) && text.find_first_not_of(" \t", used) == std::string::npos;
-            value = n;
-        } else {
-            read = ScanDouble(text, value);
-        }
-        if (read && std::isfinite(value) && value > 0 && InStatedRange(stated, value))
-            return std::string();
-        const char* kind = whole ? "a whole number" : "a number";
-        if (!stated)
-            return Sprintf("%s takes %s above 0.", name, kind);
-        if (stated->low <= 0)
-            return Sprintf("%s takes %s above 0 up to %s.", name, kind, stated->highText);
-        return Sprintf("%s takes %s from %s to %s.", name, kind, stated->lowText, stated->highText);
-    };
+    return AcceptanceOf(name, StatedTakes(ItemStatedRange(name, help), true, whole ? NumberForm::Whole : NumberForm::Fraction));
 }
 
 Property::Acceptance MagnitudeAcceptance(const std::string& name)
 {
-    return [name](const std::string& text) {
-        double value = 0;
-        if (ScanDouble(text, value) && std::isfinite(value) && value != 0)
-            return std::string();
-        return Sprintf("%s takes a number other than 0.", name);
-    };
+    Takes t = NumberAbove(0);
+    t.magnitude = true;
+    return AcceptanceOf(name, t);
 }
 
 Property::Acceptance AnyNumberAcceptance(const std::string& name)
 {
-    return [name](const std::string& text) { return IsNumber(text) ? std::string() : Sprintf("%s takes a number.", name); };
+    return AcceptanceOf(name, StatedTakes(std::nullopt, false));
 }
 
 Property::Acceptance HexAcceptance(const std::string& name, std::uint32_t largest)
 {
-    return [name, largest](const std::string& text) {
-        std::uint32_t v = 0;
-        if (ScanInteger(text, "%x", v) && v <= largest)
-            return std::string();
-        if (largest == 0xFFFFFFFFu)
-            return Sprintf("%s takes a hexadecimal number.", name);
-        return Sprintf("%s takes a hexadecimal number from 0 to %X.", name, largest);
-    };
+    return AcceptanceOf(name, HexUpTo(largest));
 }
 
 Property::Acceptance FieldAcceptance(const PropDesc& record)
 {
-    const PropDesc rec = record;
-    if (rec.kind == kFieldInt || rec.kind == kFieldIntIrq)
-        return [rec](const std::string& text) { return IntegerRefusal(rec, text); };
-    if (rec.kind == kFieldDouble || rec.kind == kFieldDouble2)
-        return [rec](const std::string& text) { return DoubleRefusal(rec, text); };
-    return {};
+    return AcceptanceOf(record.name ? record.name : "", TakesOfField(record));
 }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "PropertyGrid.h"
 
@@ -16,6 +17,54 @@ struct PropDesc;
 
 // "" when `property` takes `text`, else the message to show (the value then stays).
 std::string EditRefusal(const Property& property, const std::string& text);
+
+// What an item takes, as its declaration states it: a whole number, a number with a fraction,
+// a hexadecimal number or any text, and the range. One reader takes a text by it, whole or not
+// at all, and one message form refuses the rest, naming the range.
+enum class NumberForm : std::uint8_t {
+    Text,      // any text (a comment)
+    Whole,     // a decimal number without a fraction ("5.0" and "1e3" are whole; "1.5" is not)
+    Fraction,  // a decimal number
+    Hex,       // hexadecimal digits, "0x" before them or not; no sign
+};
+struct Takes {
+    NumberForm form = NumberForm::Text;
+    double low = 0;
+    double high = kNoEnd;
+    bool aboveLow = false;        // `low` itself is not taken ("above 0")
+    const char* unit = nullptr;   // written after the upper bound ("16MHz")
+    const char* why = nullptr;    // said after the range, where it depends on other settings
+    bool magnitude = false;       // a negative number is taken as its magnitude
+    static constexpr double kNoEnd = 1e300;
+};
+constexpr Takes WholeFrom(double low, double high) { return {NumberForm::Whole, low, high}; }
+constexpr Takes HexUpTo(double high) { return {NumberForm::Hex, 0, high}; }
+constexpr Takes NumberAbove(double low, double high = Takes::kNoEnd)
+{
+    return {NumberForm::Fraction, low, high, true};
+}
+constexpr Takes NumberFrom(double low, double high) { return {NumberForm::Fraction, low, high}; }
+constexpr Takes AnyText() { return {}; }
+// A whole number of `bits` bits, 0 up.
+constexpr Takes WholeBits(int bits) { return WholeFrom(0, bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
+constexpr Takes HexBits(int bits) { return HexUpTo(bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
+
+// The number `text` holds as `takes` reads it (blanks around it aside), inside its range;
+// nothing where the text is not such a number as a whole, or lies outside the range. A text
+// item takes any text and reads as 0.
+std::optional<double> ReadTaken(const Takes& takes, std::string_view text);
+// The number `text` holds in the form of `takes`, whatever its range.
+std::optional<double> ReadNumber(const Takes& takes, std::string_view text);
+// "<item> takes a whole number from 1 to 64.", "... a number above 0 up to 16MHz.", "... a
+// hexadecimal number from 0 to 7F." ("" for a text item).
+std::string TakesRefusal(const std::string& item, const Takes& takes);
+// "" when `takes` takes `text`, else TakesRefusal.
+std::string Refusal(const std::string& item, const Takes& takes, std::string_view text);
+Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes);
+// What a field engine item takes: its field's range (or, for a field without one, the range
+// the item states within what its bits and its format's width hold) in the field's base; a
+// double above 0 inside the range the item states.
+Takes TakesOfField(const PropDesc& record);
 
 // The range an item's help text states, in the forms the pages write it: "(1~4096)",
 // "(0 to 16MHz)", ": 4 ~ 16MHz", "The range is 0x0002 to 0xFFFF". The bounds as numbers and as
@@ -50,12 +99,3 @@ Property::Acceptance HexAcceptance(const std::string& name, std::uint32_t larges
 // for an integer (the stated range for a field without one), above 0 and inside the stated
 // range for a double (the page shows "Error" for 0 and less).
 Property::Acceptance FieldAcceptance(const PropDesc& record);
-
-// What an integer field's edit reads: the value in the field's scan format, and whether it lies
-// in the field's range (for a field without a count, what its bits and its format's width hold).
-// Empty when the text does not read as a whole.
-struct IntFieldEdit {
-    std::uint32_t value;
-    bool inRange;
-};
-std::optional<IntFieldEdit> ReadIntField(const PropDesc& record, const std::string& text);

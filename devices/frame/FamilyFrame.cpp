@@ -164,23 +164,8 @@ bool FamilyFrame::BuildPeriGrid(PropertyGrid* grid)
     if (!grid)
         return true;
     grid->removeAll();
-    const std::string* name = SelectedEntryName();
-    if (!name)
-        return true;
-    Slot* slot = nullptr;
-    int instance = 0;
-    if (EqualsNoCase(*name, "Clock")) {
-        if (desc_.clockPage.build)
-            desc_.clockPage.build(*this, grid, 0);
-    } else if (const int port = PortOfEntry(*name); port >= 0) {
-        if (desc_.portPage.build)
-            desc_.portPage.build(*this, grid, port);
-    } else if (const NamedPage* page = FindNamedPage(*name)) {
-        if (page->page.build)
-            page->page.build(*this, grid, page->index);
-    } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
-        BuildKindPage(*slot->blockSpec->kind, grid, BlocksOf(*slot)[static_cast<std::size_t>(instance)], instance);
-    }
+    if (const std::string* name = SelectedEntryName())
+        BuildPage(FindPage(*name), grid);
     return true;
 }
 
@@ -205,50 +190,15 @@ bool FamilyFrame::OnPeriPropChanged(Property* prop)
     const std::string* name = SelectedEntryName();
     if (!prop || !name)
         return true;
-    const PageEdit edit{prop->parentName(), prop->name(), prop->valueText(), GetOptionIndex(prop)};
-    Slot* slot = nullptr;
-    int instance = 0;
-    if (EqualsNoCase(*name, "Clock")) {
-        if (desc_.clockPage.change)
-            desc_.clockPage.change(*this, edit, 0);
-    } else if (const int port = PortOfEntry(*name); port >= 0) {
-        if (desc_.portPage.change)
-            desc_.portPage.change(*this, edit, port);
-    } else if (const NamedPage* page = FindNamedPage(*name)) {
-        if (page->page.change)
-            page->page.change(*this, edit, page->index);
-    } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
-        const Kind& kind = *slot->blockSpec->kind;
-        RegImage& block = BlocksOf(*slot)[static_cast<std::size_t>(instance)];
-        if (kind.change)
-            kind.change(*this, block, edit, instance);
-        else if (kind.fields)
-            ApplyFieldEdit(edit.group, edit.item, edit.value, block, kind.fields, edit.choice);
-    }
+    ApplyEdit(FindPage(*name), PageEdit{prop->parentName(), prop->name(), prop->valueText(), GetOptionIndex(prop)});
     return true;
 }
 
 bool FamilyFrame::RefreshPeriGrid(PropertyGrid* grid)
 {
     const std::string* name = SelectedEntryName();
-    if (!grid || !name)
-        return true;
-    Slot* slot = nullptr;
-    int instance = 0;
-    if (EqualsNoCase(*name, "Clock")) {
-        if (desc_.clockPage.refresh)
-            desc_.clockPage.refresh(*this, grid, 0);
-    } else if (const int port = PortOfEntry(*name); port >= 0) {
-        if (desc_.portPage.refresh)
-            desc_.portPage.refresh(*this, grid, port);
-        else
-            RefreshPinGrid(grid);
-    } else if (const NamedPage* page = FindNamedPage(*name)) {
-        if (page->page.refresh)
-            page->page.refresh(*this, grid, page->index);
-    } else if (FindEntry(*name, slot, instance) && slot->blockSpec->kind) {
-        RefreshKindPage(*slot->blockSpec->kind, grid, BlocksOf(*slot)[static_cast<std::size_t>(instance)], instance);
-    }
+    if (grid && name)
+        RefreshPage(FindPage(*name), grid);
     return true;
 }
 

@@ -6,8 +6,12 @@
 // the peripheral-definition look-ups.
 #pragma once
 
+#include <any>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <span>
+#include <tuple>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +31,10 @@ struct FamilyPage {
     bool (*refresh)(FamilyFrame& family, PropertyGrid* grid, int index) = nullptr;
     // The values typed on the page that the family's fits may not give (as Kind::held).
     void (*held)(FamilyFrame& family, int index, HeldValues& out) = nullptr;
+    // What each editable item of the page takes (as Kind::items), and the field table whose rows
+    // say it for the items the field engine shows.
+    ItemSpecs items{};
+    const PropDesc* (*fields)(FamilyFrame& family, int index) = nullptr;
 };
 
 struct NamedPage {
@@ -175,6 +183,24 @@ public:
     int CountPeriPins(const std::string& name) const;
     std::string GetPeriPinName(const std::string& name, int k) const;
 
+    // ---- Items --------------------------------------------------------------------------------
+    // The declaration of an item of an entry's page (the Clock page, a port page, a named page
+    // or a block's entry): its row in the kind's or the page's items, what it takes from its
+    // field's row where the field engine shows it; nothing for an item nothing declares.
+    std::optional<ItemSpec> DeclaredItem(const std::string& entry, const std::string& group, const std::string& item);
+    // The family's settings outside its blocks (its clock fields), as one value a trial keeps and
+    // puts back; a family whose settings all live in its blocks keeps none.
+    virtual std::any OwnSettings() const { return {}; }
+    virtual void SetOwnSettings(const std::any&) {}
+    // While the frame tries settings (and puts them back): a family shows no message then.
+    bool Trying() const { return trying_ > 0; }
+    // The settings that, each made alone on the entry's page or else on the Clock page, make
+    // `holds` true, as a line names them ("CKSEL PCLK", "a larger Divisor", "ADCCDIV (1 to
+    // 255)"): the first choice of an item that does, at most three items.
+    std::vector<std::string> SettingsWhere(const std::string& entry, const std::function<bool()>& holds);
+    // "set A or B"; "" for none.
+    static std::string SetText(const std::vector<std::string>& settings);
+
     // The name of the entry at the context's selected line, nullptr when none.
     const std::string* SelectedEntryName() const;
     // Port index of an entry "GPIO-A" .. "GPIO-<lastPort>", -1 for any other name.
@@ -185,6 +211,54 @@ private:
         const BlockSpec* blockSpec;
         std::vector<RegImage> blocks;
     };
+    // An entry's page as the frame runs it: a family page, or a kind's page of one block.
+    struct PageOf {
+        const FamilyPage* page = nullptr;
+        int index = 0;
+        Slot* slot = nullptr;
+        int instance = 0;
+        const Kind* kind() const { return slot ? slot->blockSpec->kind : nullptr; }
+        explicit operator bool() const { return page || kind(); }
+    };
+    PageOf FindPage(const std::string& entry);
+    ItemPlace PlaceOf(const PageOf& page);
+    ItemSpecs SpecsOf(const PageOf& page) const;
+    std::optional<ItemSpec> DeclaredOn(const PageOf& page, const std::string& group, const std::string& item) const;
+    void BuildPage(const PageOf& page, PropertyGrid* grid);
+    void RefreshPage(const PageOf& page, PropertyGrid* grid);
+    // Applies an edit of an item (its text read by the item's declaration); false where the
+    // declaration refuses the text, which then changes nothing.
+    bool ApplyEdit(const PageOf& page, PageEdit edit);
+    // Every text item of the page takes what its declaration says.
+    void DeclareItems(const PageOf& page, PropertyGrid* grid);
+
+    // ---- Trying settings ---------------------------------------------------------------------
+    struct SettingsKept {
+        std::vector<std::vector<RegImage>> blocks;
+        std::vector<ClockItem> clockItems;
+        std::any own;
+    };
+    SettingsKept KeepSettings() const;
+    void PutBack(const SettingsKept& kept);
+    // One setting of a page to try: an item with a choice or a number, and how it is named.
+    struct PageSetting {
+        std::string entry;  // the page
+        std::string group;
+        std::string item;
+        std::string named;  // "Clock source PCLK/2", "a larger divisor(1~64)"
+        PageEdit edit;
+    };
+    // The settings of an entry's page that can be tried one at a time: every other choice of a
+    // choice item, a number item's next numbers on either side.
+    std::vector<PageSetting> SettingsOf(const std::string& entry);
+    // `look` of the settings after each one is made and recomputed, the settings put back
+    // after each.
+    // With `sameLayout`, a setting after which the page shows other items is passed over.
+    void TryEach(const std::vector<PageSetting>& settings, const std::function<void(const PageSetting&)>& look,
+                 bool sameLayout = false);
+    // The groups and the shown, enabled items of an entry's page, as one text.
+    std::string LayoutOf(const std::string& entry);
+    int trying_ = 0;
     std::vector<Slot>& Slots() const;
     // The slot's blocks, made (with the kind's defaults) when first asked for.
     std::vector<RegImage>& BlocksOf(const Slot& slot) const;
@@ -202,11 +276,43 @@ private:
     // ("<entry> : <item> <typed> is held to <achieved>, set <what>"), and the entry blamed on
     // itself where no check blamed it.
     void TellHeldValues();
-    void TellHeld(const std::string& entry, const HeldValues& values, std::vector<std::pair<const RegImage*, int>>& told);
+    // A typed value of a ticked entry's page, what the code gets for it, and how to read that
+    // again once another setting is tried.
+    struct Judged {
+        std::string entry;
+        std::string group, name;  // the page item
+        std::string told;         // the item as the line names it (with its group where repeated)
+        Quantity quantity = Quantity::Time;
+        Asked asked;
+        double achieved = 0;
+        double step = 0;
+        bool showsRequest = false;
+        bool zeroGiven = false;
+        std::function<std::optional<double>()> reread;
+    };
+    std::vector<Judged> JudgedOn(const std::string& entry);
+    // The settings of the entry's page, else of the Clock page, that each move the value toward
+    // what was typed, as the line names them, the nearest first.
+    void FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice);
+    // The block a kind sets by default for an instance (zeroed, then its reset).
+    RegImage DefaultBlock(const BlockSpec& blockSpec, int instance) const;
     // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no
     // check told is told (its first such item and what to set) and noted as not computable, so
     // that the generation names it; its mark in the list stays what its own check set.
     void TellUntoldPageValues();
+    struct ShownValue {
+        std::string group;
+        std::string item;
+        std::string value;
+        bool choice = false;
+    };
+    // The values a page shows, groups' items in order; a hidden group hides its items.
+    static std::vector<ShownValue> ShownValues(const PropertyGrid& grid);
+    // An item of an entry's page as a select shows it now, on a copy of its block.
+    ShownValue ShownAgain(const std::string& entry, const ShownValue& item);
+    // After the checks: a divisor a ticked entry's kind declares that lies below what it takes
+    // ("<entry> : <item> 0 gives no clock, set <item> (1 to 64)"), noted and blamed on the entry.
+    void TellDivisors();
     void RunGenStep(const GenStep& step);
     void GenerateInline(const GenStep& step, const Slot& slot, int instance);
 
@@ -224,6 +330,19 @@ private:
 const char* FindPeriDefinition(const char* const* list, int maxStrings, const std::string& name);
 int CountDefinitionPins(const char* const* list, int maxStrings, const std::string& name);
 std::string DefinitionPinName(const char* const* list, int maxStrings, const std::string& name, int k);
+
+// A family's settings outside its blocks as one value (FamilyFrame::OwnSettings), made from and
+// put back into the members `members` names (a family's std::tie of them).
+template <class... T>
+std::any KeepMembers(const std::tuple<T&...>& members)
+{
+    return std::tuple<T...>(members);
+}
+template <class... T>
+void PutBackMembers(std::tuple<T&...> members, const std::any& kept)
+{
+    members = std::any_cast<const std::tuple<T...>&>(kept);
+}
 
 // The family a kind runs on, as the type the kind needs of it (a group's frame or an interface
 // the families that share the kind implement).

@@ -21,6 +21,7 @@ bool FamilyFrame::RunChecks()
     }
     for (const FamilyStep& step : desc_.checks)
         RunStep(step, true);
+    TellDivisors();
     TellHeldValues();
     TellUntoldPageValues();
     if (IPeriList* list = GetPeriList())
@@ -36,8 +37,7 @@ bool Held(const HeldValue& v)
     const bool given = computed(v.achieved) || (v.zeroGiven && v.achieved == 0);
     if (!v.asked || !computed(v.typed) || !given || !computed(v.step))
         return false;
-    return std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9) || v.achieved < v.typed / 2 ||
-           v.achieved > v.typed * 2;
+    return std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
 }
 
 std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings)
@@ -92,76 +92,277 @@ std::string AchievedText(double achieved, double typed)
     return Sprintf("%.9lf", achieved);
 }
 
+// How far the code's value is from what was typed, as a signed percentage with the digits that
+// show it ("-16.7 %", "+0.05 %").
+std::string MissText(double achieved, double typed)
+{
+    const double miss = (achieved - typed) / typed * 100;
+    const double size = std::fabs(miss);
+    const int decimals = size >= 1 ? 1 : size >= 0.1 ? 2 : size >= 0.01 ? 3 : 4;
+    return Sprintf("%+.*f %%", decimals, miss);
+}
+
+bool Given(double achieved, bool zeroGiven)
+{
+    return (achieved > 0 && std::isfinite(achieved)) || (zeroGiven && achieved == 0);
+}
+
+// What the code gets lies further from what was typed than the tolerance of its quantity, or
+// further than half the fit's step: the fit could get closer.
+bool IsHeld(const Asked& asked, double achieved, double step, Quantity quantity, bool showsRequest, bool zeroGiven)
+{
+    const double typed = asked.value;
+    if (!(asked.typed || showsRequest) || !(typed > 0) || !std::isfinite(typed) || !Given(achieved, zeroGiven))
+        return false;
+    const double miss = std::fabs(achieved - typed);
+    return miss > Tolerance(quantity) * typed * (1 + 1e-9) || (step > 0 && miss > step * (0.5 + 1e-9));
+}
+
+// Nearer to what was typed than `before`, by more than rounding.
+bool Nearer(double value, double before, double typed)
+{
+    return std::isfinite(value) && std::fabs(value - typed) < std::fabs(before - typed) * (1 - 1e-9) - 1e-12 * typed;
+}
+
+// The quantity a kind's own HeldValue stands for, by its item.
+Quantity QuantityOfHeld(const ::HeldValue& v)
+{
+    return std::string(v.item).find("aud") != std::string::npos ? Quantity::SerialRate : Quantity::Time;
+}
+
 }  // namespace
 
-void FamilyFrame::TellHeld(const std::string& entry, const HeldValues& values,
-                           std::vector<std::pair<const RegImage*, int>>& told)
+RegImage FamilyFrame::DefaultBlock(const BlockSpec& blockSpec, int instance) const
 {
-    const int index = EnabledEntry(entry);
-    if (index < 0)
-        return;
-    for (const ::HeldValue& v : values) {
-        if (!Held(v))
+    RegImage block{};
+    if (blockSpec.kind && blockSpec.kind->reset)
+        blockSpec.kind->reset(block, instance);
+    return block;
+}
+
+std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
+{
+    std::vector<Judged> judged;
+    const PageOf page = FindPage(entry);
+    if (!page)
+        return judged;
+    const ItemPlace place = PlaceOf(page);
+    const ItemSpecs specs = SpecsOf(page);
+    const auto repeated = [&](const ItemSpec& spec) {
+        return std::any_of(specs.begin(), specs.end(), [&](const ItemSpec& other) {
+            return &other != &spec && other.item && EqualsNoCase(other.item, spec.item) && other.group && spec.group &&
+                   !EqualsNoCase(other.group, spec.group);
+        });
+    };
+    const std::optional<RegImage> defaults =
+        page.slot ? std::optional<RegImage>(DefaultBlock(*page.slot->blockSpec, page.instance)) : std::nullopt;
+    for (const ItemSpec& spec : specs) {
+        if (!IsJudged(spec.quantity) || !SaysWhatTheCodeGets(spec) || (spec.inForce && !spec.inForce(place)))
             continue;
-        if (v.block) {
-            const std::pair<const RegImage*, int> kept{v.block, v.request};
-            if (std::find(told.begin(), told.end(), kept) != told.end())
+        Judged j;
+        j.entry = entry;
+        j.group = spec.group ? spec.group : "";
+        j.name = spec.item;
+        j.told = repeated(spec) ? j.group + " " + j.name : j.name;
+        j.quantity = spec.quantity;
+        j.showsRequest = spec.showsRequest;
+        j.zeroGiven = spec.zeroGiven;
+        // What was asked; a value the kind sets by default is one nobody typed, also in a file
+        // that did not mark it so.
+        if (spec.asked) {
+            const std::optional<Asked> asked = spec.asked(place);
+            if (!asked)
                 continue;
-            told.push_back(kept);
+            j.asked = *asked;
+        } else if (spec.request.request >= 0 && place.block) {
+            const double request = RequestOf(*place.block, spec.request);
+            j.asked = {request, RequestTyped(*place.block, spec.request), place.block, spec.request.request};
+            if (defaults && request == RequestOf(*defaults, spec.request))
+                j.asked.typed = false;
+        } else if (spec.askedWord >= 0 && place.block) {
+            const std::uint32_t word = place.block->word[spec.askedWord];
+            j.asked = {static_cast<double>(static_cast<std::int32_t>(word)), !defaults || word != defaults->word[spec.askedWord],
+                       place.block, -1 - spec.askedWord};
+        } else {
+            continue;
         }
-        const bool above = v.achieved > v.typed;
-        const std::string& advice = above ? v.ifAbove : v.ifBelow;
-        const std::string item = v.group.empty() ? std::string(v.item) : v.group + " " + v.item;
-        // Where no setting moves it further, it is what the code can get.
-        LogMessage("%s : %s %s is held to %s, %s", entry, item, TypedText(v.typed), AchievedText(v.achieved, v.typed),
-                   advice.empty() ? std::string(above ? "the least it gives" : "the most it gives") : "set " + advice);
-        // The entry's own problems keep their blame.
-        if (peris[static_cast<std::size_t>(index)].errTarget < 0)
-            SetBlame(index, index);
+        const ItemSpec* declared = &spec;
+        j.reread = [this, entry, declared]() -> std::optional<double> {
+            const PageOf now = FindPage(entry);
+            const ItemPlace at = PlaceOf(now);
+            if (declared->codeGets)
+                return declared->codeGets(at);
+            return at.block ? std::optional<double>(at.block->value[declared->codeValue]) : std::nullopt;
+        };
+        const std::optional<double> achieved = j.reread();
+        if (!achieved)
+            continue;
+        j.achieved = *achieved;
+        j.step = spec.step ? spec.step(place) : 0.0;
+        judged.push_back(std::move(j));
+    }
+    // A kind's own values, until it declares them.
+    const auto held = [this, page, entry]() {
+        HeldValues values;
+        if (page.page && page.page->held)
+            page.page->held(*this, page.index, values);
+        else if (page.kind() && page.kind()->held)
+            page.kind()->held(*this, *page.slot->blockSpec, BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)],
+                              page.instance, values);
+        return values;
+    };
+    for (const ::HeldValue& v : held()) {
+        Judged j;
+        j.entry = entry;
+        j.group = v.group;
+        j.name = v.item;
+        j.told = v.group.empty() ? std::string(v.item) : v.group + " " + v.item;
+        j.quantity = QuantityOfHeld(v);
+        j.asked = {v.typed, v.asked, v.block, v.request};
+        j.achieved = v.achieved;
+        j.step = v.step;
+        j.zeroGiven = v.zeroGiven;
+        const std::string item = v.item, group = v.group;
+        const FamilyFrame::PageOf at = FindPage(entry);
+        j.reread = [this, entry, item, group]() -> std::optional<double> {
+            const PageOf now = FindPage(entry);
+            HeldValues values;
+            if (now.page && now.page->held)
+                now.page->held(*this, now.index, values);
+            else if (now.kind() && now.kind()->held)
+                now.kind()->held(*this, *now.slot->blockSpec, BlocksOf(*now.slot)[static_cast<std::size_t>(now.instance)],
+                                 now.instance, values);
+            for (const ::HeldValue& again : values)
+                if (item == again.item && group == again.group)
+                    return again.achieved;
+            return std::nullopt;
+        };
+        (void)at;
+        judged.push_back(std::move(j));
+    }
+    return judged;
+}
+
+void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice)
+{
+    struct Found {
+        std::string item;  // the setting's page and item: one choice of an item is named
+        std::string named;
+        double value;
+    };
+    std::vector<std::vector<Found>> found(held.size());
+    const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
+        std::vector<PageSetting> settings = SettingsOf(page);
+        // A value's own item is no setting to advise for it.
+        TryEach(settings, [&](const PageSetting& s) {
+            for (std::size_t k : which) {
+                const Judged& j = *held[k];
+                if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
+                    continue;
+                const std::optional<double> now = j.reread();
+                if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                    continue;
+                const std::string item = s.entry + "\n" + s.group + "\n" + s.item;
+                std::vector<Found>& list = found[k];
+                const auto same = std::find_if(list.begin(), list.end(), [&](const Found& f) { return f.item == item; });
+                if (same == list.end())
+                    list.push_back({item, s.named, *now});
+                else if (Nearer(*now, same->value, j.asked.value))
+                    *same = {item, s.named, *now};
+            }
+        }, page != "Clock");
+    };
+    // The entries' own pages first, each tried once for all its values.
+    std::vector<std::string> entries;
+    for (const Judged* j : held)
+        if (std::find(entries.begin(), entries.end(), j->entry) == entries.end())
+            entries.push_back(j->entry);
+    for (const std::string& entry : entries) {
+        std::vector<std::size_t> which;
+        for (std::size_t k = 0; k < held.size(); ++k)
+            if (held[k]->entry == entry)
+                which.push_back(k);
+        look(which, entry);
+    }
+    // Where no setting of its page moves a value, the Clock page's.
+    std::vector<std::size_t> unmoved;
+    for (std::size_t k = 0; k < held.size(); ++k)
+        if (found[k].empty() && !EqualsNoCase(held[k]->entry, "Clock"))
+            unmoved.push_back(k);
+    if (!unmoved.empty())
+        look(unmoved, "Clock");
+    advice.assign(held.size(), {});
+    for (std::size_t k = 0; k < held.size(); ++k) {
+        std::vector<Found>& list = found[k];
+        const double typed = held[k]->asked.value;
+        std::stable_sort(list.begin(), list.end(), [&](const Found& a, const Found& b) {
+            return std::fabs(a.value - typed) < std::fabs(b.value - typed);
+        });
+        for (std::size_t n = 0; n < list.size() && n < 3; ++n)
+            advice[k].push_back(list[n].named);
     }
 }
 
 void FamilyFrame::TellHeldValues()
 {
-    HeldValues values;
-    std::vector<std::pair<const RegImage*, int>> told;
-    if (desc_.clockPage.held) {
-        desc_.clockPage.held(*this, 0, values);
-        TellHeld("Clock", values, told);
-    }
-    for (const NamedPage& page : desc_.pages) {
-        if (!page.page.held)
-            continue;
-        values.clear();
-        page.page.held(*this, page.index, values);
-        TellHeld(page.entry, values, told);
-    }
+    std::vector<std::string> entries{"Clock"};
+    for (const NamedPage& page : desc_.pages)
+        entries.push_back(page.entry);
     for (Slot& slot : Slots()) {
         const BlockSpec& blocks = *slot.blockSpec;
-        if (!blocks.kind || !blocks.kind->held || (!blocks.entry && !blocks.names))
+        if (blocks.kind && (blocks.entry || blocks.names))
+            for (int i = 0; i < blocks.count; ++i)
+                entries.push_back(InstanceName(blocks, i));
+    }
+    std::vector<Judged> all;
+    std::vector<std::pair<const RegImage*, int>> told;
+    for (const std::string& entry : entries) {
+        if (EnabledEntry(entry) < 0)
             continue;
-        const std::vector<RegImage>& images = BlocksOf(slot);
-        for (int i = 0; i < blocks.count && i < static_cast<int>(images.size()); ++i) {
-            values.clear();
-            blocks.kind->held(*this, blocks, images[static_cast<std::size_t>(i)], i, values);
-            TellHeld(InstanceName(blocks, i), values, told);
+        for (Judged& j : JudgedOn(entry)) {
+            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven))
+                continue;
+            // A setting several entries' pages show is told once, by the one it was typed into.
+            if (j.asked.block) {
+                const std::pair<const RegImage*, int> kept{j.asked.block, j.asked.slot};
+                if (std::find(told.begin(), told.end(), kept) != told.end())
+                    continue;
+                told.push_back(kept);
+            }
+            all.push_back(std::move(j));
         }
+    }
+    if (all.empty())
+        return;
+    std::vector<Judged*> held;
+    for (Judged& j : all)
+        held.push_back(&j);
+    std::vector<std::vector<std::string>> advice;
+    FindAdvice(held, advice);
+    for (std::size_t k = 0; k < all.size(); ++k) {
+        const Judged& j = all[k];
+        const double typed = j.asked.value;
+        const bool above = j.achieved > typed;
+        std::string what;
+        for (const std::string& a : advice[k])
+            what += (what.empty() ? "set " : " or ") + a;
+        // Where no setting moves it further, it is what the code can get.
+        if (what.empty())
+            what = above ? "the least it gives" : "the most it gives";
+        LogMessage("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
+                   j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed), MissText(j.achieved, typed),
+                   what);
+        // The entry's own problems keep their blame.
+        const int index = EnabledEntry(j.entry);
+        if (index >= 0 && peris[static_cast<std::size_t>(index)].errTarget < 0)
+            SetBlame(index, index);
     }
 }
 
 // ---- Values a page shows as not computed --------------------------------------------------------
 
-namespace {
-
-struct ShownValue {
-    std::string group;
-    std::string item;
-    std::string value;
-    bool choice;
-};
-
 // The values a page shows, groups' items in order; a hidden group hides its items.
-std::vector<ShownValue> ShownValues(const PropertyGrid& grid)
+std::vector<FamilyFrame::ShownValue> FamilyFrame::ShownValues(const PropertyGrid& grid)
 {
     std::vector<ShownValue> shown;
     for (int g = 0; g < grid.topLevelCount(); ++g) {
@@ -179,7 +380,63 @@ std::vector<ShownValue> ShownValues(const PropertyGrid& grid)
     return shown;
 }
 
-}  // namespace
+
+// An item of an entry's page as a select shows it now, on a copy of its block.
+FamilyFrame::ShownValue FamilyFrame::ShownAgain(const std::string& entry, const ShownValue& item)
+{
+    const PageOf page = FindPage(entry);
+    if (!page.slot)
+        return {};
+    RegImage block = BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)];
+    PropertyGrid grid;
+    BuildKindPage(*page.kind(), &grid, block, page.instance);
+    RefreshKindPage(*page.kind(), &grid, block, page.instance);
+    for (const ShownValue& v : ShownValues(grid))
+        if (v.group == item.group && v.item == item.item)
+            return v;
+    return {};
+}
+
+void FamilyFrame::TellDivisors()
+{
+    for (Slot& slot : Slots()) {
+        const BlockSpec& blocks = *slot.blockSpec;
+        if (!blocks.kind || (!blocks.entry && !blocks.names))
+            continue;
+        for (int i = 0; i < blocks.count; ++i) {
+            const std::string entry = InstanceName(blocks, i);
+            const int index = EnabledEntry(entry);
+            if (index < 0)
+                continue;
+            const PageOf page = FindPage(entry);
+            const ItemPlace place = PlaceOf(page);
+            for (const ItemSpec& spec : blocks.kind->items) {
+                if (spec.quantity != Quantity::Divisor || (spec.inForce && !spec.inForce(place)))
+                    continue;
+                double value = 0;
+                if (spec.asked) {
+                    const std::optional<Asked> asked = spec.asked(place);
+                    if (!asked)
+                        continue;
+                    value = asked->value;
+                } else if (spec.askedWord >= 0) {
+                    value = static_cast<std::int32_t>(place.block->word[spec.askedWord]);
+                } else {
+                    continue;
+                }
+                const Takes takes = TakesAt(spec, place);
+                if (value >= takes.low)
+                    continue;
+                // A divisor below what it takes (a new project's 0) divides its clock into nothing.
+                LogMessage("%s : %s %s gives no clock, set %s (%s to %s)", entry, spec.item, Sprintf("%.0f", value),
+                           spec.item, Sprintf("%.0f", takes.low), Sprintf("%.0f", takes.high));
+                NoteNotComputable(entry);
+                SetBlame(index, index);
+                break;
+            }
+        }
+    }
+}
 
 void FamilyFrame::TellUntoldPageValues()
 {
@@ -210,10 +467,15 @@ void FamilyFrame::TellUntoldPageValues()
             });
             if (bad == shown.end())
                 continue;
-            // Told and named at the generation; the entry's mark stays its own checks'.
-            LogMessage("%s : %s is %s, %s: set %s", entry, bad->item, bad->value,
-                       bad->value == "Stop" ? "it does not run" : "it cannot be computed",
-                       bad->group.empty() ? std::string("its clock") : bad->group + " or its clock");
+            // Told with the settings after which it shows a value, and named at the generation;
+            // the entry's mark stays its own checks'.
+            const ShownValue told = *bad;
+            const std::string set = SetText(SettingsWhere(entry, [&] {
+                double number = 0;
+                return ScanDouble(ShownAgain(entry, told).value, number);
+            }));
+            LogMessage("%s : %s is %s, %s%s", entry, told.item, told.value,
+                       told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
             NoteNotComputable(entry);
         }
     }

@@ -9,17 +9,21 @@
 
 #include "Records.h"
 #include "frame/HeldValue.h"
+#include "frame/ItemSpec.h"
 
 class FamilyFrame;
 class PropertyGrid;
 
 // One edit of a page as the dispatch hands it on: the group (empty for a top-level item), the
-// item, the value text and the index of the value among the item's choices.
+// item, the value text, the index of the value among the item's choices and, for an item whose
+// declaration takes a number, the number the frame read (it hands on no edit it refuses).
 struct PageEdit {
     std::string group;
     std::string item;
     std::string value;
     int choice = 0;
+    double number = 0;
+    bool read = false;  // `number` is what the item's declaration read
 };
 
 struct BlockSpec;
@@ -53,6 +57,10 @@ struct ClockRef {
 struct Kind {
     // Field table of the page; also the table a code-template body reads.
     const PropDesc* fields = nullptr;
+    // What each editable item of the page takes (a field's row of `fields` says it for its item)
+    // and, for a time, rate, frequency, share or divisor, that quantity and where what was asked
+    // and what the code gets are.
+    ItemSpecs items{};
     // Page built in code; nullptr: the field engine over `fields`.
     bool (*build)(FamilyFrame& family, PropertyGrid* grid, RegImage& block, int instance) = nullptr;
     // On<Kind>PropChanged; nullptr: ApplyFieldEdit over `fields`.

@@ -154,19 +154,31 @@ bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item
     return true;
 }
 
-bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::string& setting)
+namespace {
+
+// ", set A or B" of the settings that start a clock, "" where none does alone.
+std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs)
 {
-    family.LogMessage("%s : its clock is 0Hz, set %s", entry, setting);
+    const std::string set = FamilyFrame::SetText(family.SettingsWhere(entry, runs));
+    return set.empty() ? set : ", " + set;
+}
+
+}  // namespace
+
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs)
+{
+    family.LogMessage("%s : its clock is 0Hz%s", entry, WhatStarts(family, entry, runs));
     family.NoteNotComputable(entry);
     return false;
 }
 
-bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
+bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, const char* name, const std::string& blamed,
                int& blame)
 {
-    if (hz > 0)
+    const auto runs = [&family, clock] { return family.ClockHz(clock) > 0; };
+    if (runs())
         return true;
-    family.LogMessage("%s : %s frequency is 0Hz", entry, clock);
+    family.LogMessage("%s : %s frequency is 0Hz%s", entry, name, WhatStarts(family, entry, runs));
     family.NoteNotComputable(entry);
     blame = family.FindPeri(blamed);
     return false;

@@ -143,14 +143,17 @@ double DividerStep(double clockHz, double divider, double unit);
 // <largest>)" is logged, the entry noted as not computable and blamed on itself; true then.
 bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
                  std::uint32_t largest, int& blame);
-// An entry's clock that does not run: "<entry> : its clock is 0Hz, set <setting>" (the setting
-// that moves it) is logged and the entry noted as not computable; false. The caller blames.
-bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::string& setting);
+// An entry's clock that does not run (`runs` says whether it does at the settings at hand):
+// "<entry> : its clock is 0Hz, set <setting>" with the settings of its page, else of the Clock
+// page, that each start it (FamilyFrame::SettingsWhere), is logged and the entry noted as not
+// computable; false. The caller blames.
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs);
 
-// A clock an entry needs: true while `hz` runs (above 0); else "<entry> : <clock> frequency is
-// 0Hz" is logged, the entry is noted as not computable (what it derives from the clock cannot
-// be), the blame goes to the entry `blamed` ("Clock" or the entry itself) and the result is false.
-bool ClockRuns(FamilyFrame& family, double hz, const std::string& entry, const char* clock, const std::string& blamed,
+// A clock an entry needs: true while `clock` runs (above 0); else "<entry> : <name> frequency is
+// 0Hz, set <setting>" (the settings that start it, as ClockZeroTold finds them) is logged, the
+// entry is noted as not computable (what it derives from the clock cannot be), the blame goes to
+// the entry `blamed` ("Clock" or the entry itself) and the result is false.
+bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, const char* name, const std::string& blamed,
                int& blame);
 // `clock` divided by `divisor`; 0 for a divisor below 1 or a clock that is 0, negative or not
 // finite, so that a block still at its reset values shows "Error" instead of an unbounded rate.

@@ -96,6 +96,12 @@ bool Bit(std::uint32_t word, int bit) { return Field(word, bit, 1) != 0; }
 
 namespace {
 
+// The number the frame read, or, for an item no declaration covers yet, the text read so.
+std::optional<double> NumberOf(const PageEdit& e, const Takes& takes)
+{
+    return e.read ? std::optional<double>(e.number) : ReadNumber(takes, e.value);
+}
+
 void ApplyRow(const EditRow& row, RegImage& b, const PageEdit& e)
 {
     const auto choice = static_cast<std::uint32_t>(e.choice);
@@ -104,24 +110,19 @@ void ApplyRow(const EditRow& row, RegImage& b, const PageEdit& e)
     case EditAction::Flag: SetField(b.word[row.word], row.shift, 1, e.choice != 0); break;
     case EditAction::LowFlag: SetField(b.word[row.word], row.shift, 1, e.choice == 0); break;
     case EditAction::Whole: b.word[row.word] = choice; break;
-    case EditAction::Time: {
-        double ms = 0;
-        if (ScanDouble(e.value, ms) && ms > 0)
-            b.value[row.word] = ms;
+    // The number the frame read by the item's declaration.
+    case EditAction::Time:
+        if (const std::optional<double> ms = NumberOf(e, NumberAbove(0)); ms && *ms > 0)
+            b.value[row.word] = *ms;
         break;
-    }
-    case EditAction::Divisor: {
-        int n = 0;
-        if (ScanDecimalInt(e.value, n))
-            b.word[row.word] = static_cast<std::uint32_t>(std::clamp(n, 1, row.max));
+    case EditAction::Divisor:
+        if (const std::optional<double> n = NumberOf(e, WholeFrom(-2147483648.0, 2147483647.0)))
+            b.word[row.word] = static_cast<std::uint32_t>(std::clamp(*n, 1.0, static_cast<double>(row.max)));
         break;
-    }
-    case EditAction::Hex12: {
-        std::uint32_t n = 0;
-        if (ScanInteger(e.value, "%x", n))
-            b.word[row.word] = n & 0xFFFu;
+    case EditAction::Hex12:
+        if (const std::optional<double> n = NumberOf(e, HexBits(32)))
+            b.word[row.word] = static_cast<std::uint32_t>(*n) & 0xFFFu;
         break;
-    }
     }
 }
 

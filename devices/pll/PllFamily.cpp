@@ -192,7 +192,8 @@ void PllFamily::CalcClockTree()
     // HSI undivided is beyond what the PLL takes; an MCLK from the PLL output gets HSI / 2.
     if (pllInSel == kPllInputHsi && mclkSel == kMclkFromPllOut) {
         pllInSel = kPllInputHsiHalf;
-        ShowMessage(clock_.pllInputMessage, MsgIcon::Exclamation);
+        if (!Trying())
+            ShowMessage(clock_.pllInputMessage, MsgIcon::Exclamation);
     }
     pllInHz = pllInSel >= 0 && pllInSel < kPllInputs ? (pllInSel < kFirstXinInput ? hsi : xin) / kPllInputDivider[pllInSel] : 0.0;
 
@@ -201,7 +202,7 @@ void PllFamily::CalcClockTree()
     const double asked = PllOutRequest();
     if (CalcPllParameters() || !(asked > 0) || !std::isfinite(asked)) {
         unreachedToldHz = 0;
-    } else if ((oscEnable & kPllOn) && pllOutRequestHz != unreachedToldHz) {
+    } else if ((oscEnable & kPllOn) && pllOutRequestHz != unreachedToldHz && !Trying()) {
         ShowMessage(UnreachedPllMessage(PllRequest(pllOutRequestHz)), MsgIcon::Exclamation);
         unreachedToldHz = pllOutRequestHz;
     }

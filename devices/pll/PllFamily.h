@@ -154,6 +154,10 @@ public:
     std::array<int, kMaxPllSelectors> mccrDiv{};
     std::array<double, kMaxPllSelectors> mccrHz{};
 
+    // The clock settings outside the blocks, kept and put back while settings are tried.
+    auto OwnMembers() { return std::tie(oscEnable, xinHz, pllInSel, pllInHz, pllOutHz, pllOutRequestHz, pllOutFittedHz, unreachedToldHz, pllCon, mclkSel, mclkHz, clkoEnable, clkoDiv, clkoHz, mccrSrc, mccrDiv, mccrHz); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<PllFamily*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
     // The clock fields and the blocks of a new project.
     void ResetDefaults() override;
 

@@ -136,9 +136,10 @@ constexpr RecordStep kRecords[] = {
 };
 
 constexpr FamilyPage kClockPage{
-    [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).BuildClockGrid(grid); },
-    [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
-    [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).RefreshClockGrid(grid); },
+    .build = [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).BuildClockGrid(grid); },
+    .change = [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
+    .refresh = [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).RefreshClockGrid(grid); },
+    .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); },
 };
 
 // The port pages refresh through the base RefreshPinGrid.

@@ -5,6 +5,7 @@
 // configurator and SystemClock_Config), the GPIO pages with init_GPIO, and the define list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -73,6 +74,10 @@ public:
     bool SaveClockRecords(std::FILE* file);
     bool LoadClockRecords(std::FILE* file);
 
+    // The clock settings outside the blocks, kept and put back while settings are tried.
+    auto OwnMembers() { return std::tie(roscNominalHz, iosc16NominalHz, xtalNominalHz, sxoscNominalHz, pllInHz, roscHz, iosc16Hz, xtalHz, sxoscHz, reservedHz, pllOutHz, mclkHz, hclkHz, pclkHz, extClock); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<CDev_TQ8B80x*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
     // ---- State --------------------------------------------------------------------------------
     // Nominal oscillator frequencies and the PLL input, in Hz.
     double roscNominalHz = 1000000.0;
@@ -93,5 +98,5 @@ public:
     // External clocks of TIMER0-1, TIMER2-5, TIMER6-9, the free-run timer and the watchdog;
     // only a project data file changes them.
     static constexpr int kExtClocks = 5;
-    ClockItem extClock[kExtClocks] = {};
+    std::array<ClockItem, kExtClocks> extClock{};
 };

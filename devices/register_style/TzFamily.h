@@ -7,6 +7,7 @@
 // (ClockHz).
 #pragma once
 
+#include <array>
 #include <cmath>
 
 #include <climits>
@@ -174,6 +175,10 @@ public:
     int mclkSel = 0;
     double mclkHz = 0;
 
+    // The clock settings outside the blocks, kept and put back while settings are tried.
+    auto OwnMembers() { return std::tie(oscEnables, xinHz, pllInput, pllHz, pllRequestHz, pllFittedHz, pllPreDiv, pllM, pllN, mclkSel, mclkHz, ownItems_); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<TzFamily*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
     // The item of that clock; nullptr when the family has none.
     ClockItem* Item(TzClock clock);
     const ClockItem* Item(TzClock clock) const;
@@ -264,7 +269,7 @@ private:
 
     const TzClockDesc& clock_;
     const TzGpioDesc& gpio_;
-    ClockItem ownItems_[kTzClocks] = {};
+    std::array<ClockItem, kTzClocks> ownItems_{};
 };
 
 // The GPIO port pages ("GPIO-A" to "GPIO-D"): the register-style port page and its change

@@ -136,7 +136,8 @@ constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPin
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B75x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = {BuildClockPage, ChangeClockPage, RefreshClockPage}, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+    .clockPage = {.build = BuildClockPage, .change = ChangeClockPage, .refresh = RefreshClockPage,
+                  .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); }}, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kRecords,
 };

@@ -55,6 +55,10 @@ public:
     // Selector 0 to 2: the TIMER20, TIMER21 and TIMER40 clock selects of MCCR2 and MCCR6.
     std::string ClockSetting(ClockRef clock) const override;
 
+    // The clock settings outside the blocks, kept and put back while settings are tried.
+    auto OwnMembers() { return std::tie(lsiNominal, hsiNominal, xtalFreq, lseNominal, pllInFreq, lsiFreq, hsiFreq, hseFreq, lseFreq, pllOutFreq, mclkFreq, hclkFreq, pclkFreq, timer20ClkFreq, timer40ClkFreq, timer21ClkFreq); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<CDev_TQ6B75x*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
     // ---- Clock members (Hz) ---------------------------------------------------------------------
     double lsiNominal = 750000.0;
     double hsiNominal = 48000000.0;

@@ -15,7 +15,7 @@ TableDrivenFamily::TableDrivenFamily(const FamilyDesc& frame, const TdFamilyDesc
     const double lse = desc.tq8d406 ? 0.0 : 32000.0;
     const double initial[kFreqCount] = {500000.0, 32000000.0, 8000000.0, lse, 0.0, 0.0, 500000.0, 32000000.0,
                                         8000000.0, 0.0, 0.0, 0.0, 32000000.0, 32000000.0, 32000000.0, 0.0};
-    std::copy(std::begin(initial), std::end(initial), freq);
+    std::copy(std::begin(initial), std::end(initial), freq.begin());
     clockItems.assign(desc.clockItems.size(), ClockItem{0, 0, 0.0});
     hasClockView = true;
 }

@@ -5,6 +5,7 @@
 // description; its kinds come from devices/kinds/*_td/ and ask this frame for their clocks.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -68,8 +69,12 @@ public:
     const TdFamilyDesc& desc() const { return desc_; }
     bool isTQ8D406() const { return desc_.tq8d406; }
 
+    // The clock settings outside the blocks, kept and put back while settings are tried.
+    auto OwnMembers() { return std::tie(freq, clockItems, clock); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<TableDrivenFamily*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
     // ---- State ----------------------------------------------------------------------------
-    double freq[kFreqCount] = {};
+    std::array<double, kFreqCount> freq{};
     std::vector<ClockItem> clockItems;
     RegImage clock{};
 
@@ -126,8 +131,10 @@ private:
 // The selector a family binds its motor PWM blocks to when they count PwmClockHz.
 inline constexpr int kTdPwmClockSelector = 100;
 
-inline constexpr FamilyPage kTdClockPage{TableDrivenFamily::BuildClockPage, TableDrivenFamily::ChangeClockPage,
-                                         TableDrivenFamily::RefreshClockPage};
+inline constexpr FamilyPage kTdClockPage{
+    .build = TableDrivenFamily::BuildClockPage, .change = TableDrivenFamily::ChangeClockPage,
+    .refresh = TableDrivenFamily::RefreshClockPage,
+    .fields = [](FamilyFrame& f, int) { return HostOf<TableDrivenFamily>(f).desc().clockFields; }};
 // The port pages refresh through the base RefreshPinGrid.
 inline constexpr FamilyPage kTdPortPage{TableDrivenFamily::BuildPortPage, TableDrivenFamily::ChangePortPage, nullptr};
 

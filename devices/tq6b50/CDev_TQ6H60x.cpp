@@ -122,9 +122,10 @@ constexpr RecordStep kRecords[] = {
 };
 
 constexpr FamilyPage kClockPage{
-    [](FamilyFrame& f, PropertyGrid* grid, int) { return f.BuildFieldGrid(grid, Host(f).ClockBlock(), kClockFields); },
-    [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
-    [](FamilyFrame& f, PropertyGrid* grid, int) { return f.RefreshFieldGrid(grid, Host(f).ClockBlock(), kClockFields); },
+    .build = [](FamilyFrame& f, PropertyGrid* grid, int) { return f.BuildFieldGrid(grid, Host(f).ClockBlock(), kClockFields); },
+    .change = [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
+    .refresh = [](FamilyFrame& f, PropertyGrid* grid, int) { return f.RefreshFieldGrid(grid, Host(f).ClockBlock(), kClockFields); },
+    .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); },
 };
 
 // The port pages refresh through the base RefreshPinGrid.

@@ -5,6 +5,7 @@
 // view and SystemClock_Config), Init_GPIO and the define list.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -64,6 +65,10 @@ public:
     // Output of peripheral clock selector `index`, 0 Hz for one the family lacks.
     double SelectorHz(int index) const;
 
+    // The clock settings outside the blocks, kept and put back while settings are tried.
+    auto OwnMembers() { return std::tie(lsiNomHz, hsiNomHz, hseNomHz, lseNomHz, pllInHz, lsiHz, hsiHz, hseHz, lseHz, spareHz0, pllOutHz, mclkHz, spareHz1, spareHz2, periClockSel); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<CDev_TQ6H60x*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
     // ---- State (frequencies in Hz) ----------------------------------------------------------------
     double lsiNomHz = 500000.0;
     double hsiNomHz = 32000000.0;
@@ -81,7 +86,7 @@ public:
     double spareHz2 = 32000000.0;
     // No page edits them: they keep their zero state unless a project data file supplies them.
     static constexpr int kSelectors = 9;
-    ClockItem periClockSel[kSelectors] = {};
+    std::array<ClockItem, kSelectors> periClockSel{};
 
 private:
     void ResetNominalClocks();

@@ -473,7 +473,7 @@ TEST(FieldAcceptance, RefusesWhatTheItemCannotTakeAndSaysWhatItTakes)
         {"Address", "fff", "Address takes a hexadecimal number from 0 to FFE."},
         {"Address", "xyz", "Address takes a hexadecimal number from 0 to FFE."},
         {"Count", "4000000000", ""},
-        {"Count", "many", "Count takes a whole number."},
+        {"Count", "many", "Count takes a whole number from 0 to 4294967295."},
         {"XTAL(MHz)", "12.5", ""},
         {"XTAL(MHz)", "999", ""},
         {"XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0."},
@@ -497,7 +497,7 @@ TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeRefusesAText)
     const auto comment = Property::MakeText("Comment", "spare", "");
     const auto choice = Property::MakeChoice("MCLK input", "HSI", "");
     EXPECT_EQ(EditRefusal(*number, "7"), "");
-    EXPECT_EQ(EditRefusal(*number, "many"), "Divisor (1~255) takes a number.");
+    EXPECT_EQ(EditRefusal(*number, "many"), "Divisor (1~255) takes a number from 1 to 255.");
     EXPECT_EQ(EditRefusal(*comment, "many"), "");
     EXPECT_EQ(EditRefusal(*choice, "many"), "");
 }
@@ -622,14 +622,14 @@ TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeHoldsTheRangeItsHelpStates)
     EXPECT_EQ(EditRefusal(*prescaler, "100"), "divisor(1~64) takes a number from 1 to 64.");
     EXPECT_EQ(EditRefusal(*stopped, "16"), "");
     EXPECT_EQ(EditRefusal(*stopped, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
-    EXPECT_EQ(EditRefusal(*stopped, "fast"), "XIN (MHz) takes a number.");
+    EXPECT_EQ(EditRefusal(*stopped, "fast"), "XIN (MHz) takes a number from 2 to 16MHz.");
     const auto xin = Property::MakeText("XIN (MHz)", "8.000", "Specifies external clock frequency : 2 ~ 16MHz");
     auto pllOut = Property::MakeText("ouput (MHz)", "24.000", "Specifies external clock frequency : 2 ~ 16MHz");
     pllOut->setAcceptance(AnyNumberAcceptance("ouput (MHz)"));
     EXPECT_EQ(EditRefusal(*divisor, "255"), "");
     EXPECT_EQ(EditRefusal(*divisor, "256"), "Divisor (1~255) takes a number from 1 to 255.");
     EXPECT_EQ(EditRefusal(*divisor, "0"), "Divisor (1~255) takes a number from 1 to 255.");
-    EXPECT_EQ(EditRefusal(*divisor, "many"), "Divisor (1~255) takes a number.");
+    EXPECT_EQ(EditRefusal(*divisor, "many"), "Divisor (1~255) takes a number from 1 to 255.");
     EXPECT_EQ(EditRefusal(*xin, "2"), "");
     EXPECT_EQ(EditRefusal(*xin, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
     EXPECT_EQ(EditRefusal(*pllOut, "48"), "");

@@ -108,11 +108,11 @@ std::string Decimal(double v)
 // The least and the most a number item takes, as the page's rule for it decides: tiny numbers
 // where it takes them, else the least whole number; the most up to 1e9. None for an item that
 // takes no number.
-struct Takes {
+struct Reach {
     double low = 0, high = 0;
 };
 
-std::optional<Takes> TakesOf(const Property& p)
+std::optional<Reach> ReachOf(const Property& p)
 {
     const auto takes = [&](double v) { return EditRefusal(p, Decimal(v)).empty(); };
     double top = 0;
@@ -134,7 +134,7 @@ std::optional<Takes> TakesOf(const Property& p)
     } else if (in < out) {
         in = out;
     }
-    Takes t;
+    Reach t;
     t.high = in;
     for (const double tiny : {1e-6, 1e-3, 0.0, 1.0}) {
         if (takes(tiny)) {
@@ -373,13 +373,13 @@ std::string Key(const std::string& entry, const ItemRef& item) { return entry + 
 // Each number item of every peripheral's page given the least and then the most it takes; what
 // it showed each time is noted in probes[key].`at`.
 void ProbeItems(CDev_Parent& dev, PropertyGrid& grid, std::map<std::string, Probe>& probes, int at,
-                const std::function<void(const std::string&, const ItemRef&, const Takes&)>& then = {})
+                const std::function<void(const std::string&, const ItemRef&, const Reach&)>& then = {})
 {
     for (const std::string& entry : PeripheralEntries(dev)) {
         Select(dev, grid, entry, kQuiet);
         for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
             const Property* p = Find(grid, item);
-            const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
+            const std::optional<Reach> takes = p ? ReachOf(*p) : std::nullopt;
             if (!takes)
                 continue;
             Probe& probe = probes[Key(entry, item)];
@@ -403,7 +403,7 @@ void ProbeItems(CDev_Parent& dev, PropertyGrid& grid, std::map<std::string, Prob
 
 // A number inside what the item reached at both clocks, away from the ends where a fit holds
 // it; a whole number it takes (up to 255) for an item that showed no decimal number.
-double Draw(const Probe& probe, const Takes& takes, std::mt19937& pick)
+double Draw(const Probe& probe, const Reach& takes, std::mt19937& pick)
 {
     std::optional<double> low, high;
     for (int at = 0; at < 2; ++at) {
@@ -465,7 +465,7 @@ void TypeClockNumbers(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
     Select(dev, grid, "Clock", kQuiet);
     for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
         const Property* p = Find(grid, item);
-        const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
+        const std::optional<Reach> takes = p ? ReachOf(*p) : std::nullopt;
         if (!takes)
             continue;
         Probe near;
@@ -482,7 +482,7 @@ void TypeClockNumbers(CDev_Parent& dev, PropertyGrid& grid, std::mt19937& pick)
 struct TypedNumber {
     std::string entry;
     ItemRef item;
-    Takes takes;
+    Reach takes;
     Probe reach;
     std::string text;
 };
@@ -495,7 +495,7 @@ std::vector<TypedNumber> TypeClockFits(CDev_Parent& dev, PropertyGrid& grid, std
     Select(dev, grid, "Clock", kQuiet);
     for (const ItemRef& item : ItemsOf(grid, PropertyKind::Text)) {
         const Property* p = Find(grid, item);
-        const std::optional<Takes> takes = p ? TakesOf(*p) : std::nullopt;
+        const std::optional<Reach> takes = p ? ReachOf(*p) : std::nullopt;
         if (!takes)
             continue;
         const std::string was = p->valueText();
@@ -772,7 +772,7 @@ TEST_P(TypedNumbers, SurviveClockChangesAndBack)
     SetClock(*dev, ctx.grid, plan.slow);
     ProbeItems(*dev, ctx.grid, probes, 0);
     SetClock(*dev, ctx.grid, plan.fast);
-    ProbeItems(*dev, ctx.grid, probes, 1, [&](const std::string& entry, const ItemRef& item, const Takes& takes) {
+    ProbeItems(*dev, ctx.grid, probes, 1, [&](const std::string& entry, const ItemRef& item, const Reach& takes) {
         const Probe& reach = probes[Key(entry, item)];
         const std::string text = Decimal(Draw(reach, takes, pick));
         if (Edit(*dev, ctx.grid, item.group, item.name, text, kQuiet))

@@ -99,37 +99,38 @@ TEST(UartKind, CountsTheClockItsFamilyBindsToTheBlocks)
     EXPECT_DOUBLE_EQ(b60Uart.value[11], 1e6 / 104.1640625);
 }
 
-TEST(ClockRuns, LogsTheStoppedClockAndBlamesTheNamedEntry)
+TEST(ClockRuns, LogsTheStoppedClockWithWhatStartsItAndBlamesTheNamedEntry)
 {
     struct Case {
         const char* what;
-        double hz;
+        bool lsiOn;
         const char* blamed;
-        bool runs;
+        const char* line;  // nullptr: it runs
     };
+    // MCLK from the LSI of a new project: turned off, "LSI" on the Clock page starts it again.
     const Case cases[] = {
-        {"running", 1.0, "UART0", true},
-        {"stopped, the entry itself blamed", 0.0, "UART0", false},
-        {"stopped, the clock page blamed", 0.0, "Clock", false},
-        {"negative", -1.0, "UART0", false},
-        {"not a number", kNaN, "UART0", false},
+        {"running", true, "UART0", nullptr},
+        {"stopped, the entry itself blamed", false, "UART0", "    UART0 : PCLK frequency is 0Hz, set LSI(500KHz) Use"},
+        {"stopped, the clock page blamed", false, "Clock", "    UART0 : PCLK frequency is 0Hz, set LSI(500KHz) Use"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         auto dev = plltest::SmallDevice();
         PllFamily& f = plltest::Pll(*dev);
+        f.oscEnable = c.lsiOn ? f.oscEnable | PllFamily::kLsiOn : f.oscEnable & ~PllFamily::kLsiOn;
+        f.RecalcDerived();
         ctx.output.lines.clear();
         int blame = -7;
-        EXPECT_EQ(ClockRuns(f, c.hz, "UART0", "PCLK", c.blamed, blame), c.runs);
-        if (c.runs) {
+        EXPECT_EQ(ClockRuns(f, {Clock::Mclk}, "UART0", "PCLK", c.blamed, blame), c.line == nullptr);
+        if (!c.line) {
             EXPECT_EQ(blame, -7);
             EXPECT_TRUE(ctx.output.lines.empty());
         } else {
             EXPECT_EQ(blame, f.FindPeri(c.blamed));
             EXPECT_GE(blame, 0);
-            EXPECT_EQ(ctx.output.lines,
-                      (std::vector<std::string>{"Message count is 1", "    UART0 : PCLK frequency is 0Hz"}));
+            EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 1", c.line}));
+            EXPECT_FALSE(f.ClockHz({Clock::Mclk}) > 0) << "the settings tried are put back";
         }
     }
 }
@@ -197,7 +198,7 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
 
     // What an entry derives from a stopped clock cannot be computed; a rate computed at its
     // limit can. The next check run starts a new list.
-    ClockRuns(f, 0.0, "ADC", "PCLK", "ADC", blame);
+    ClockRuns(f, {Clock::None}, "ADC", "PCLK", "ADC", blame);
     EXPECT_FALSE(TimeSettingMessage(f, "SPI20", "Clock", blame));
     EXPECT_EQ(blame, f.FindPeri("Clock"));
     EXPECT_EQ(ctx.output.lines.back(), "    SPI20 : Time setting is wrong");

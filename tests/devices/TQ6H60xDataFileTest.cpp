@@ -85,7 +85,7 @@ TEST(TQ6H60xDataFile, RoundTrip)
     auto loaded = SampleDevice();
     ASSERT_TRUE(loaded->LoadDeviceSettings());
     EXPECT_TRUE(SameBlocks(*saved, *loaded));
-    EXPECT_EQ(std::memcmp(saved->periClockSel, loaded->periClockSel, sizeof saved->periClockSel), 0);
+    EXPECT_EQ(std::memcmp(saved->periClockSel.data(), loaded->periClockSel.data(), sizeof saved->periClockSel), 0);
     EXPECT_DOUBLE_EQ(loaded->mclkHz, saved->mclkHz);
     EXPECT_DOUBLE_EQ(loaded->spareHz2, saved->spareHz2);
     EXPECT_DOUBLE_EQ(loaded->lseHz, saved->lseHz);

@@ -20,7 +20,7 @@ constexpr FamilyFrame::PinRule kNoPinProblems{false, false, false, FamilyFrame::
 
 bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
-    return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "MCLK", entry, blame);
+    return ClockRuns(family, {Clock::Mclk}, entry, "MCLK", entry, blame);
 }
 
 // With "External Clock(MCCR)" chosen the MCCR4 item is the ADC's clock, else MCLK.
@@ -30,7 +30,7 @@ bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegI
     const PropDesc* extclk = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, kExtclk) : nullptr;
     if (!extclk || CDev_Parent::RawValue(block, *extclk) == 0)
         return MclkTest(family, entry, block, blame);
-    return ClockRuns(family, family.ClockHz({Clock::Selector, kMccr4ClockItem}), entry, "MCCR4", "Clock", blame);
+    return ClockRuns(family, {Clock::Selector, kMccr4ClockItem}, entry, "MCCR4", "Clock", blame);
 }
 
 // The sequence trigger lines an MPWM trigger writes: those of the conversions of the sequence

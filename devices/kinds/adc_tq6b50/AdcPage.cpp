@@ -101,13 +101,13 @@ void WriteAdcInit(FamilyFrame& family, const RegImage& b, std::uint32_t maxDivis
 
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckAdcClock(family, blockSpec, family.BlockClockHz(blockSpec));
+    return CheckAdcClock(family, blockSpec, blockSpec.clock);
 }
 
-bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz)
+bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, ClockRef pclk)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
-        return ClockRuns(family, pclkHz, entry, "PCLK", entry, blame);
+        return ClockRuns(family, pclk, entry, "PCLK", entry, blame);
     });
 }
 

@@ -30,7 +30,7 @@ void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint3
 // "%s : PCLK frequency is 0Hz" blaming the entry while the blocks' clock is stopped.
 bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec);
 // The same test on `pclkHz`, for an ADC whose blocks are bound to a clock of their own.
-bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, double pclkHz);
+bool CheckAdcClock(FamilyFrame& family, const BlockSpec& blockSpec, ClockRef pclk);
 
 // What a family's Init_ADC says in its driver's words.
 struct AdcInitForm {

@@ -168,7 +168,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 // The test of TQ6B60x's ADC on PCLK, whatever clock the blocks are bound to.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return adc_tq6b50::CheckAdcClock(family, blockSpec, family.ClockHz({Clock::Pclk}));
+    return adc_tq6b50::CheckAdcClock(family, blockSpec, {Clock::Pclk});
 }
 
 void Generate(FamilyFrame& family, const RegImage& block, int instance)

@@ -196,7 +196,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage&, int, int& blame) {
-        return ClockRuns(family, family.BlockClockHz(blockSpec), entry, "PCLK", entry, blame);
+        return ClockRuns(family, blockSpec.clock, entry, "PCLK", entry, blame);
     });
 }
 

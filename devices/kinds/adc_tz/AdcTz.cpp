@@ -269,8 +269,8 @@ bool CheckAdc(const AdcForm& form, FamilyFrame& family, const BlockSpec& blockSp
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
         if (Bit(b.word[kClockWord], kClockSourceBit))
-            return ClockRuns(family, family.BlockClockHz(blockSpec), entry, form.externalClock, "Clock", blame);
-        return ClockRuns(family, family.ClockHz({Clock::Mclk}), entry, "MCLK", entry, blame);
+            return ClockRuns(family, blockSpec.clock, entry, form.externalClock, "Clock", blame);
+        return ClockRuns(family, {Clock::Mclk}, entry, "MCLK", entry, blame);
     });
 }
 

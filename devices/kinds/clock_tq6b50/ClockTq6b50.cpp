@@ -145,6 +145,8 @@ const Kind kClockTq6e55 = ClockTq6b50Kind(kClockFieldsTq6e55, kClockCodeTq6b50);
 const Kind kClockTq6n = ClockTq6b50Kind(kClockFieldsTq6n, kClockCodeTq6n);
 const Kind kClockTq6w90 = ClockTq6b50Kind(kClockFieldsTq6w90, kClockCodeTq6w90);
 
+const PropDesc* ClockTq6b50PageFields(FamilyFrame& family, int) { return ClockTq6b50Block::Of(family).fields; }
+
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int)
 {
     const ClockTq6b50Block c = ClockTq6b50Block::Of(family);

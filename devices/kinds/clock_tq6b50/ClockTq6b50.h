@@ -97,7 +97,9 @@ extern const Kind kClockTq6w90;
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int index);
 bool ChangeClockTq6b50Page(FamilyFrame& family, const PageEdit& edit, int index);
 bool RefreshClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int index);
-inline constexpr FamilyPage kClockTq6b50Page{BuildClockTq6b50Page, ChangeClockTq6b50Page, RefreshClockTq6b50Page};
+const PropDesc* ClockTq6b50PageFields(FamilyFrame& family, int index);
+inline constexpr FamilyPage kClockTq6b50Page{.build = BuildClockTq6b50Page, .change = ChangeClockTq6b50Page,
+                                             .refresh = RefreshClockTq6b50Page, .fields = ClockTq6b50PageFields};
 
 // Generation step: the call in Init.c, then SystemClock_Config from the kind's code table.
 void SystemClockTq6b50(FamilyFrame& family);

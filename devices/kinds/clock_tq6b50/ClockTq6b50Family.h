@@ -34,6 +34,12 @@ public:
         return clock.name == Clock::Mclk ? "MCLKSEL" : FamilyFrame::ClockSetting(clock);
     }
 
+    // The computed clocks, kept and put back while settings are tried (the settings are in the
+    // Clock block).
+    auto OwnMembers() { return std::tie(nominal, current, mclkHz, hclkHz, pclkHz); }
+    std::any OwnSettings() const override { return KeepMembers(const_cast<ClockTq6b50Family*>(this)->OwnMembers()); }
+    void SetOwnSettings(const std::any& kept) override { PutBackMembers(OwnMembers(), kept); }
+
     // ---- Clock view -------------------------------------------------------------------------
     void CreateClockControls(IClockView* view) override;
     void ModelToClockDlg(IClockView* view) override;

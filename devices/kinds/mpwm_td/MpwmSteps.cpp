@@ -58,7 +58,7 @@ bool CheckClockedInstances(FamilyFrame& family, const BlockSpec& blockSpec, cons
         if (!(family.InstanceClockHz(blockSpec, n) > 0)) {
             if (blame < 0)
                 blame = family.FindPeri("Clock");
-            return ClockZeroTold(family, entry, family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n}));
+            return ClockZeroTold(family, entry, [&family, &blockSpec, n] { return family.InstanceClockHz(blockSpec, n) > 0; });
         }
         return TimeTest(family, entry, block, blame) && good;
     });

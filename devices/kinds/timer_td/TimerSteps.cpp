@@ -84,7 +84,7 @@ bool ExtClockTold(FamilyFrame& family, const std::string& name, int instance, co
         return false;
     }
     blame = family.FindPeri("Clock");
-    return ClockZeroTold(family, name, setting);
+    return ClockZeroTold(family, name, [&family, item] { return family.ClockHz(item) > 0; });
 }
 
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the

@@ -69,10 +69,9 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
             return false;
         if (timer.value[kTimerInputValue] > 0)
             return true;
-        const std::string setting =
-            kOwnClock ? std::string("TEXT1CSEL") : family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n});
+        (void)n;
         blame = family.FindPeri(kOwnClock ? entry : std::string("Clock"));
-        return ClockZeroTold(family, entry, setting);
+        return ClockZeroTold(family, entry, [&timer] { return timer.value[kTimerInputValue] > 0; });
     });
 }
 

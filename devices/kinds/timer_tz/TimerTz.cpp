@@ -262,27 +262,54 @@ bool CheckTimers(const TimerForm& form, FamilyFrame& family, const BlockSpec& bl
             blame = family.FindPeri(entry);
             good = false;
         }
-        if (pinClock)
+        // A divisor below 1 is told by the frame, from the page's declaration.
+        if (pinClock || DivisorUnset(b.word[kDivisor]))
             return good;
-        if (DivisorUnset(b.word[kDivisor]))
-            return NotComputable(family, entry, entry, blame);
         if (AnyTimeMarked(b, {3, 4, 5, 8, 9}))
             return TimeSettingWrong(family, entry, blame);
         return good;
     });
 }
 
-// A time typed below two ticks or past the counter's end, with what to set.
-void HeldTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+// ---- What the page's items take ---------------------------------------------------------------
+
+// The clock a tick counts: the input over the divisor; none counted from the pin or with a
+// divisor that divides nothing.
+double TickStep(const ItemPlace& p)
 {
-    // Counted from the pin, or with a divisor that divides nothing, no tick is known.
-    const bool ticks = !TimerPinClock(b) && !DivisorUnset(b.word[kDivisor]);
-    const double tick = ticks ? TickMs(InputClock(family, blockSpec, TimerSource(b)) / b.word[kDivisor]) : 0.0;
-    const char* const items[] = {kTimeItemsA[0].item, kTimeItemsA[1].item, kTimeItemsA[2].item,
-                                 kTimeItemsB[0].item, kTimeItemsB[1].item};
-    for (std::size_t k = 0; k < std::size(kTyped); ++k)
-        out.push_back(HeldOf(b, kTyped[k], items[k], tick, "a smaller divisor", "a larger divisor"));
+    const RegImage& b = *p.block;
+    if (TimerPinClock(b) || DivisorUnset(b.word[kDivisor]))
+        return 0.0;
+    return TickMs(InputClock(p.family, *p.blocks, TimerSource(b)) / b.word[kDivisor]);
 }
+
+bool CountsItsClock(const ItemPlace& p) { return !TimerPinClock(*p.block); }
+
+// The times the code writes in the timer's mode (periodic: the period; PWM: the duty and the
+// interval; one shot: the delay and the stop; capture: none), counted from its clock.
+template <std::uint32_t Mode>
+bool WrittenInMode(const ItemPlace& p)
+{
+    return CountsItsClock(p) && Field(p.block->word[kCtrl], 0, 2) == Mode;
+}
+
+constexpr ItemSpec TimeSpec(const char* group, const char* item, int k, bool (*inForce)(const ItemPlace&),
+                            bool zeroGiven = false)
+{
+    return {.group = group, .item = item, .takes = NumberAbove(0), .quantity = Quantity::Time, .request = kTyped[k],
+            .codeValue = kTyped[k].shown, .step = TickStep, .zeroGiven = zeroGiven, .inForce = inForce};
+}
+
+constexpr ItemSpec kItems[] = {
+    {.group = kControl, .item = "Timer mode", .mode = true},
+    {.group = kPrescaler, .item = kDivisorItem, .takes = WholeFrom(1, kMaxDivisor), .quantity = Quantity::Divisor,
+     .askedWord = kDivisor, .inForce = CountsItsClock},
+    TimeSpec(kGeneralA, kTimeItemsA[0].item, 0, WrittenInMode<0>),
+    TimeSpec(kGeneralA, kTimeItemsA[1].item, 1, WrittenInMode<1>, true),
+    TimeSpec(kGeneralA, kTimeItemsA[2].item, 2, WrittenInMode<2>),
+    TimeSpec(kGeneralB, kTimeItemsB[0].item, 3, WrittenInMode<1>),
+    TimeSpec(kGeneralB, kTimeItemsB[1].item, 4, WrittenInMode<2>),
+};
 
 template <const TimerForm* F>
 struct Ops {
@@ -293,7 +320,8 @@ struct Ops {
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateTimer(*F, family, b, n); }
     static constexpr Kind Make()
     {
-        return CodeBuiltKind({Build, Change, Refresh, Check, DeriveTimers, Generate, nullptr, HeldTimes});
+        return Kind{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .check = Check,
+                    .derive = DeriveTimers, .generate = Generate};
     }
 };
 

@@ -66,7 +66,7 @@ bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, double hz, const
     // A pin's problem keeps its blame.
     if (blame < 0)
         blame = family.FindPeri("Clock");
-    return ClockZeroTold(family, entry, family.ClockSetting(blockSpec.clock));
+    return ClockZeroTold(family, entry, [&family, &blockSpec] { return family.BlockClockHz(blockSpec) > 0; });
 }
 
 // The TQ4D divisor is held to 1 .. 65535 + 255/256 of the UART clock / 32: a rate beyond what

@@ -1,0 +1,373 @@
+// FamilyFrame: the items of a page as their declarations say (what each takes, read once), the
+// edits they hand on, and settings tried one at a time on the device and put back.
+#include <algorithm>
+#include <cmath>
+
+#include "PropertyGrid.h"
+#include "TextUtil.h"
+#include "frame/FamilyFrame.h"
+
+// ---- Declarations ------------------------------------------------------------------------------
+
+const ItemSpec* FindItemSpec(ItemSpecs specs, const std::string& group, const std::string& item)
+{
+    for (const ItemSpec& spec : specs)
+        if (spec.item && EqualsNoCase(item, spec.item) && (!spec.group || EqualsNoCase(group, spec.group)))
+            return &spec;
+    return nullptr;
+}
+
+Takes TakesAt(const ItemSpec& spec, const ItemPlace& place)
+{
+    return spec.takesNow ? spec.takesNow(place) : spec.takes;
+}
+
+namespace {
+
+bool IsFieldNumber(int kind)
+{
+    return kind == kFieldInt || kind == kFieldIntIrq || kind == kFieldIntGrey || kind == kFieldDouble ||
+           kind == kFieldDouble2 || kind == kFieldDoubleGrey;
+}
+
+// The row of `fields` that shows `item` in `group`.
+const PropDesc* FieldRow(const PropDesc* fields, const std::string& group, const std::string& item)
+{
+    bool inGroup = false;
+    for (const PropDesc* rec = fields; rec && rec->kind != kFieldEnd; ++rec) {
+        if (rec->kind == kFieldGroup)
+            inGroup = EqualsNoCase(rec->name ? rec->name : "", group);
+        else if (inGroup && IsFieldNumber(rec->kind) && EqualsNoCase(rec->name ? rec->name : "", item))
+            return rec;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+FamilyFrame::PageOf FamilyFrame::FindPage(const std::string& entry)
+{
+    PageOf page;
+    if (EqualsNoCase(entry, "Clock")) {
+        page.page = &desc_.clockPage;
+    } else if (const int port = PortOfEntry(entry); port >= 0) {
+        page.page = &desc_.portPage;
+        page.index = port;
+    } else if (const NamedPage* named = FindNamedPage(entry)) {
+        page.page = &named->page;
+        page.index = named->index;
+    } else if (!FindEntry(entry, page.slot, page.instance) || !page.slot->blockSpec->kind) {
+        page.slot = nullptr;
+    }
+    return page;
+}
+
+ItemPlace FamilyFrame::PlaceOf(const PageOf& page)
+{
+    if (!page.slot)
+        return ItemPlace{*this, nullptr, nullptr, page.index};
+    return ItemPlace{*this, page.slot->blockSpec, &BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)],
+                     page.instance};
+}
+
+ItemSpecs FamilyFrame::SpecsOf(const PageOf& page) const
+{
+    if (page.page)
+        return page.page->items;
+    return page.kind() ? page.kind()->items : ItemSpecs{};
+}
+
+std::optional<ItemSpec> FamilyFrame::DeclaredOn(const PageOf& page, const std::string& group,
+                                                const std::string& item) const
+{
+    std::optional<ItemSpec> spec;
+    if (const ItemSpec* row = FindItemSpec(SpecsOf(page), group, item))
+        spec = *row;
+    const PropDesc* fields = page.kind() ? page.kind()->fields : nullptr;
+    if (page.page && page.page->fields)
+        fields = page.page->fields(const_cast<FamilyFrame&>(*this), page.index);
+    // A field's row says what its item takes; the item's row may add its quantity.
+    if (const PropDesc* rec = FieldRow(fields, group, item)) {
+        if (!spec)
+            spec = ItemSpec{};
+        spec->takes = TakesOfField(*rec);
+        spec->takesNow = nullptr;
+    }
+    return spec;
+}
+
+std::optional<ItemSpec> FamilyFrame::DeclaredItem(const std::string& entry, const std::string& group,
+                                                  const std::string& item)
+{
+    const PageOf page = FindPage(entry);
+    return page ? DeclaredOn(page, group, item) : std::nullopt;
+}
+
+void FamilyFrame::BuildPage(const PageOf& page, PropertyGrid* grid)
+{
+    if (page.page) {
+        if (page.page->build)
+            page.page->build(*this, grid, page.index);
+    } else if (page.kind()) {
+        BuildKindPage(*page.kind(), grid, BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)], page.instance);
+    }
+    DeclareItems(page, grid);
+}
+
+void FamilyFrame::RefreshPage(const PageOf& page, PropertyGrid* grid)
+{
+    if (page.page == &desc_.portPage && !page.page->refresh) {
+        RefreshPinGrid(grid);
+    } else if (page.page) {
+        if (page.page->refresh)
+            page.page->refresh(*this, grid, page.index);
+    } else if (page.kind()) {
+        RefreshKindPage(*page.kind(), grid, BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)],
+                        page.instance);
+    }
+    DeclareItems(page, grid);
+}
+
+void FamilyFrame::DeclareItems(const PageOf& page, PropertyGrid* grid)
+{
+    if (!grid)
+        return;
+    const ItemPlace place = PlaceOf(page);
+    const auto declare = [&](Property* item) {
+        if (item->kind() != PropertyKind::Text)
+            return;
+        if (const std::optional<ItemSpec> spec = DeclaredOn(page, item->parentName(), item->name()))
+            item->setAcceptance(AcceptanceOf(item->name(), TakesAt(*spec, place)));
+    };
+    for (int g = 0; g < grid->topLevelCount(); ++g) {
+        Property* top = grid->topLevel(g);
+        if (top->kind() != PropertyKind::Group) {
+            declare(top);
+            continue;
+        }
+        for (int i = 0; i < top->subItemCount(); ++i)
+            declare(top->subItem(i));
+    }
+}
+
+bool FamilyFrame::ApplyEdit(const PageOf& page, PageEdit edit)
+{
+    if (const std::optional<ItemSpec> spec = DeclaredOn(page, edit.group, edit.item);
+        spec && spec->takes.form != NumberForm::Text) {
+        const std::optional<double> number = ReadTaken(TakesAt(*spec, PlaceOf(page)), edit.value);
+        if (!number)
+            return false;
+        edit.number = *number;
+        edit.read = true;
+    }
+    if (page.page) {
+        if (page.page->change)
+            page.page->change(*this, edit, page.index);
+        return true;
+    }
+    const Kind* kind = page.kind();
+    if (!kind)
+        return false;
+    RegImage& block = BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)];
+    if (kind->change)
+        kind->change(*this, block, edit, page.instance);
+    else if (kind->fields)
+        ApplyFieldEdit(edit.group, edit.item, edit.value, block, kind->fields, edit.choice);
+    return true;
+}
+
+// ---- Trying settings -----------------------------------------------------------------------------
+
+FamilyFrame::SettingsKept FamilyFrame::KeepSettings() const
+{
+    SettingsKept kept;
+    for (const Slot& slot : Slots())
+        kept.blocks.push_back(BlocksOf(slot));
+    kept.clockItems.assign(std::begin(clockItems), std::end(clockItems));
+    kept.own = OwnSettings();
+    return kept;
+}
+
+void FamilyFrame::PutBack(const SettingsKept& kept)
+{
+    std::vector<Slot>& slots = Slots();
+    for (std::size_t s = 0; s < slots.size() && s < kept.blocks.size(); ++s) {
+        std::vector<RegImage>& blocks = BlocksOf(slots[s]);
+        // In place: a check that holds a block while it tries settings holds it still.
+        std::copy(kept.blocks[s].begin(), kept.blocks[s].end(), blocks.begin());
+    }
+    std::copy(kept.clockItems.begin(), kept.clockItems.end(), std::begin(clockItems));
+    if (kept.own.has_value())
+        SetOwnSettings(kept.own);
+}
+
+namespace {
+
+// The text of a number as it would be typed.
+std::string NumberText(double v)
+{
+    std::string text = Sprintf("%.9f", v);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.')
+        text.pop_back();
+    return text;
+}
+
+bool IsRate(Quantity q)
+{
+    return q == Quantity::Rate || q == Quantity::SerialRate || q == Quantity::Frequency;
+}
+
+// Whether the page shows `name` in more than one group: it is then named with its group.
+bool Repeated(const PropertyGrid& grid, const std::string& name)
+{
+    int seen = 0;
+    for (int g = 0; g < grid.topLevelCount(); ++g) {
+        const Property* top = grid.topLevel(g);
+        for (int i = 0; i < top->subItemCount(); ++i)
+            if (EqualsNoCase(top->subItem(i)->name(), name))
+                ++seen;
+    }
+    return seen > 1;
+}
+
+}  // namespace
+
+std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string& entry)
+{
+    std::vector<PageSetting> settings;
+    const PageOf page = FindPage(entry);
+    if (!page)
+        return settings;
+    // The page as a select shows it; a page build may fill in its block, so it is put back.
+    const SettingsKept kept = KeepSettings();
+    ++trying_;
+    PropertyGrid grid;
+    BuildPage(page, &grid);
+    RefreshPage(page, &grid);
+    const ItemPlace place = PlaceOf(page);
+    const auto add = [&](const Property& item) {
+        if (!item.visible() || !item.enabled())
+            return;
+        const std::string group = item.parentName();
+        const std::string name = Repeated(grid, item.name()) ? group + " " + item.name() : item.name();
+        const std::optional<ItemSpec> spec = DeclaredOn(page, group, item.name());
+        if (spec && spec->mode)
+            return;
+        if (item.kind() == PropertyKind::Choice) {
+            const std::string shown = item.valueText();
+            for (int k = 0; k < item.optionCount(); ++k)
+                if (item.option(k) != shown)
+                    settings.push_back({entry, group, item.name(), name + " " + item.option(k),
+                                        PageEdit{group, item.name(), item.option(k), k}});
+            return;
+        }
+        if (item.kind() != PropertyKind::Text || !spec || spec->takes.form == NumberForm::Text)
+            return;
+        const Takes takes = TakesAt(*spec, place);
+        const std::optional<double> now = ReadNumber(takes, item.valueText());
+        if (!now)
+            return;
+        const bool rate = IsRate(spec->quantity);
+        const bool fraction = takes.form == NumberForm::Fraction;
+        const double up = fraction ? *now * 2 : *now + 1, down = fraction ? *now / 2 : *now - 1;
+        const auto offer = [&](double v, const char* side) {
+            const std::string text = takes.form == NumberForm::Hex ? Sprintf("%llX", static_cast<unsigned long long>(v))
+                                                                   : NumberText(v);
+            if (ReadTaken(takes, text))
+                settings.push_back({entry, group, item.name(), std::string(side) + " " + name,
+                                    PageEdit{group, item.name(), text, 0, v}});
+        };
+        // A number below what the item takes (a divisor of 0 a new project has) is set to what
+        // it takes, named with its range.
+        if (*now < takes.low && takes.low > -Takes::kNoEnd && takes.high < Takes::kNoEnd) {
+            const double least = takes.aboveLow ? (fraction ? takes.low + 1 : takes.low + 1) : takes.low;
+            const std::string range = Sprintf(" (%s to %s)", NumberText(takes.low), NumberText(takes.high));
+            settings.push_back({entry, group, item.name(), name + range,
+                                PageEdit{group, item.name(), NumberText(least), 0, least}});
+        } else if (!fraction || *now > 0) {
+            offer(up, rate ? "a faster" : "a larger");
+            offer(down, rate ? "a slower" : "a smaller");
+        }
+    };
+    for (int g = 0; g < grid.topLevelCount(); ++g) {
+        const Property* top = grid.topLevel(g);
+        if (top->kind() != PropertyKind::Group) {
+            add(*top);
+        } else if (top->visible()) {
+            for (int i = 0; i < top->subItemCount(); ++i)
+                add(*top->subItem(i));
+        }
+    }
+    PutBack(kept);
+    --trying_;
+    return settings;
+}
+
+std::string FamilyFrame::LayoutOf(const std::string& entry)
+{
+    const PageOf page = FindPage(entry);
+    PropertyGrid grid;
+    BuildPage(page, &grid);
+    RefreshPage(page, &grid);
+    std::string layout;
+    for (int g = 0; g < grid.topLevelCount(); ++g) {
+        const Property* top = grid.topLevel(g);
+        if (!top->visible())
+            continue;
+        layout += top->name() + "\n";
+        for (int i = 0; i < top->subItemCount(); ++i)
+            if (const Property* item = top->subItem(i); item->visible() && item->enabled())
+                layout += "  " + item->name() + "\n";
+    }
+    return layout;
+}
+
+void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const std::function<void(const PageSetting&)>& look,
+                          bool sameLayout)
+{
+    if (settings.empty())
+        return;
+    const SettingsKept kept = KeepSettings();
+    ++trying_;
+    const std::string layout = sameLayout ? LayoutOf(settings.front().entry) : std::string();
+    for (const PageSetting& setting : settings) {
+        if (const PageOf page = FindPage(setting.entry); page && ApplyEdit(page, setting.edit)) {
+            RecalcDerived();
+            // A setting that makes the entry another thing (a mode with other items) is no way
+            // to get what was typed of this one.
+            if (!sameLayout || LayoutOf(setting.entry) == layout)
+                look(setting);
+        }
+        PutBack(kept);
+    }
+    RecalcDerived();
+    --trying_;
+}
+
+std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, const std::function<bool()>& holds)
+{
+    std::vector<std::string> named, items;
+    const auto look = [&](const std::string& page, bool own) {
+        TryEach(SettingsOf(page), [&](const PageSetting& s) {
+            const std::string item = s.group + "\n" + s.item;
+            if (named.size() < 3 && std::find(items.begin(), items.end(), item) == items.end() && holds()) {
+                items.push_back(item);
+                named.push_back(s.named);
+            }
+        }, own);
+    };
+    if (!EqualsNoCase(entry, "Clock"))
+        look(entry, true);
+    if (named.empty())
+        look("Clock", false);
+    return named;
+}
+
+std::string FamilyFrame::SetText(const std::vector<std::string>& settings)
+{
+    std::string text;
+    for (const std::string& s : settings)
+        text += (text.empty() ? "set " : " or ") + s;
+    return text;
+}
