@@ -195,7 +195,7 @@ TEST_F(OpenMessages, ASessionEndedAtTheMessageOfADamagedDataFileSavesNothing)
         EXPECT_EQ(log[0], "window shown");
         EXPECT_EQ(log[1], "message: " + d.message.substr(0, 38));
         EXPECT_FALSE(heldWhileShown);
-        EXPECT_EQ(ReadFileBytes(dataFile), d.bytes);
+        EXPECT_TRUE(ReadFileBytes(dataFile) == d.bytes) << "the data file was written";
         EXPECT_FALSE(fs::exists(dataFile + ".session"));
         EXPECT_FALSE(fs::exists(list + "/demo.lock")) << "the lock is released";
         EXPECT_EQ(NextOpen(), std::vector<std::string>{d.message});
@@ -216,7 +216,7 @@ TEST_F(OpenMessages, ASessionEndedAfterTheMessageWasAnsweredSavesTheSession)
         Tick("TIMER1");
         app->SaveAtSessionEnd();
         EXPECT_NE(ReadFileBytes(dataFile).find("*TIMER1 1\n"), std::string::npos);
-        EXPECT_EQ(ReadFileBytes(d.keptAside), d.bytes);
+        EXPECT_TRUE(ReadFileBytes(d.keptAside) == d.bytes) << "not kept as it was";
         EXPECT_EQ(NextOpen(), std::vector<std::string>{});
     }
 }
