@@ -49,10 +49,10 @@ void InvalidatePackageView()
         App().invalidatePackageView();
 }
 
-MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons)
+MsgAnswer ShowMessage(const std::string& text, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultAnswer)
 {
-    if (App().messageBox)
-        return App().messageBox->show(text, icon, buttons);
+    if (IMessageBox* box = App().messageBox)
+        return buttons == MsgButtons::YesNo ? box->ask(text, icon, defaultAnswer) : box->show(text, icon, buttons);
     std::cerr << "[" << ToString(icon) << "] " << text << '\n';
     return buttons == MsgButtons::YesNo ? MsgAnswer::No : MsgAnswer::Ok;
 }

@@ -35,8 +35,9 @@ IOutputList* GetOutputList();
 IPeriList* GetPeriList();
 void InvalidatePackageView();
 // Shows a message box; without one (no window yet in a tool) the text goes to stderr and the
-// answer is Ok, or No for a question.
-MsgAnswer ShowMessage(const std::string& text, MsgIcon icon = MsgIcon::Stop, MsgButtons buttons = MsgButtons::Ok);
+// answer is Ok, or No for a question. A question's `defaultAnswer` is the one Return gives.
+MsgAnswer ShowMessage(const std::string& text, MsgIcon icon = MsgIcon::Stop, MsgButtons buttons = MsgButtons::Ok,
+                      MsgAnswer defaultAnswer = MsgAnswer::Yes);
 
 // Program constants shown to the user and written into files.
 inline constexpr const char* kProgramVersion = "1.019.10";

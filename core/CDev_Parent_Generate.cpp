@@ -160,7 +160,7 @@ bool CopyPlainFile(const std::string& source, const std::string& destination, co
         return false;
     case CopyFileResult::DestinationExists:
         if (ShowMessage("Found '" + item + "' in your target folder.\nOverwrite it ? (Y/N)", MsgIcon::None,
-                        MsgButtons::YesNo) != MsgAnswer::Yes) {
+                        MsgButtons::YesNo, MsgAnswer::No) != MsgAnswer::Yes) {
             overwriteDeclined = true;
             return false;
         }

@@ -15,6 +15,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <tuple>
+#include <utility>
 
 #include <map>
 
@@ -79,26 +80,38 @@ bool IsPlainFile(const std::string& path)
 
 namespace {
 
+// Renames `from` to `to` when nothing stands at `to`; errno EEXIST when something does.
+bool RenameNoReplace(const std::string& from, const std::string& to)
+{
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system without the no-replace rename: look first, then rename.
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
 // Renames `path` to the first free kept-copy name, never over an existing file.
 bool MoveAside(const std::string& path, std::string& kept)
 {
     for (int attempt = 1; attempt <= kMaxKeptCopies; ++attempt) {
         kept = UnreadableCopyName(path, attempt);
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, kept.c_str(), RENAME_NOREPLACE) == 0)
+        if (RenameNoReplace(path, kept))
             return true;
-        if (errno == EEXIST)
-            continue;
-        // A file system without the no-replace rename: look first, then rename.
-        struct stat st {};
-        if ((errno == EINVAL || errno == ENOSYS) && ::lstat(kept.c_str(), &st) != 0 &&
-            std::rename(path.c_str(), kept.c_str()) == 0)
-            return true;
-        return false;
+        if (errno != EEXIST)
+            return false;
     }
     return false;
 }
 
-void ReportRefusedLoad(const std::string& path, const std::string& reason)
+// Tells a file the load could not read; a plain one is renamed aside first: its new name, "" when
+// it stays where it is.
+std::string ReportRefusedLoad(const std::string& path, const std::string& reason)
 {
     RecordFileFailure(path, reason);
     const std::string head = "Could not read the project data file '" + path + "'.\n" + reason + "\n";
@@ -106,11 +119,12 @@ void ReportRefusedLoad(const std::string& path, const std::string& reason)
     if (IsPlainFile(path) && MoveAside(path, kept)) {
         ShowMessage(head + "The file was kept as '" + kept + "' and the project starts from default settings.",
                     MsgIcon::Stop);
-        return;
+        return kept;
     }
     Keep(path);
     ShowMessage(head + "The file is left as it is, and the project's settings will not be saved to it.",
                 MsgIcon::Stop);
+    return {};
 }
 
 // A data file as it stands on disk (a link followed), to tell whether someone else wrote it.
@@ -144,7 +158,21 @@ struct DataFileState {
     std::vector<std::string> unreadable;  // record lines the readers could not read
     std::set<std::string> read;           // records the readers read, named as a save writes them
     std::string sessionCopy;              // where this session saves after the user kept a changed file
+    std::string setAside;                 // where the last load renamed the file it could not read
 };
+
+// The project the program opens: from its choice on, its data file takes the settings the
+// current device holds only once they are this session's settings of that file.
+struct OpenProject {
+    std::string dataFile;  // "" while no project is open
+    int device = -1;       // the device holding this session's settings of it, -1 while none does
+};
+
+OpenProject& Opened()
+{
+    static OpenProject opened;
+    return opened;
+}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
@@ -294,6 +322,7 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
     state.unreadable.clear();
     state.read.clear();
     state.text.clear();
+    state.setAside.clear();
     if (in_.status == InputStatus::Ok) {
         state.text = in_.text;
         in_.text.erase(0, in_.text.size() - Records(in_.text).size());
@@ -318,7 +347,7 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
         quiet->reason = in_.reason;
         quiet->text = state.text;
     } else if (in_.status != InputStatus::Ok && in_.status != InputStatus::Missing) {
-        ReportRefusedLoad(path, in_.reason);
+        state.setAside = ReportRefusedLoad(path, in_.reason);
     }
     // Taken after a refused file was moved aside.
     state.known = IdentityOf(path);
@@ -486,6 +515,34 @@ bool KeepProjectDataAside(const std::string& path, const ProjectDataReading& rea
 
 void ForgetProjectDataFile(const std::string& path) { States().erase(path); }
 
+void OpenProjectDataFile(const std::string& path) { Opened() = {path, -1}; }
+
+void NoteProjectSettingsHeld(const std::string& path, int device)
+{
+    if (path.empty() || path != Opened().dataFile)
+        return;
+    Opened().device = device;
+    // What the open renamed aside stays aside: the session's settings replace it.
+    if (const auto found = States().find(path); found != States().end())
+        found->second.setAside.clear();
+}
+
+bool ProjectSettingsHeld(const std::string& path, int device)
+{
+    const OpenProject& open = Opened();
+    return !path.empty() && path == open.dataFile && open.device >= 0 && open.device == device;
+}
+
+void PutBackSetAsideProjectData(const std::string& path)
+{
+    const auto found = States().find(path);
+    if (found == States().end() || found->second.setAside.empty() || ProjectSettingsHeld(path, g_nCurDevice))
+        return;
+    const std::string aside = std::exchange(found->second.setAside, {});
+    if (RenameNoReplace(aside, path))
+        found->second.known = IdentityOf(path);
+}
+
 bool ProjectDataWouldChange(CDev_Parent& dev, const std::string& path)
 {
     const ProjectDataCapture capture;
@@ -572,7 +629,11 @@ ProjectDataCapture::~ProjectDataCapture()
         Capture() = nullptr;
 }
 
-ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
+ProjectDataSave::ProjectDataSave(const std::string& path) : ProjectDataSave(path, false) {}
+
+ProjectDataSave::ProjectDataSave(const std::string& path, TakenSettings) : ProjectDataSave(path, true) {}
+
+ProjectDataSave::ProjectDataSave(const std::string& path, bool taken) : path_(path)
 {
     if (Capture()) {
         memory_ = ::open_memstream(&memoryText_, &memorySize_);
@@ -580,6 +641,13 @@ ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
     }
     if (IsKept(path)) {
         RecordFileFailure(path, "Kept as it was: it could not be read when the project was opened");
+        return;
+    }
+    // The open project's files take only this session's settings of them.
+    if (const std::string& open = Opened().dataFile;
+        !taken && !open.empty() && DataFileOf(path) == open && !ProjectSettingsHeld(open, g_nCurDevice)) {
+        RecordFileFailure(path, "Not saved: this session holds no settings of the project (its data file was not "
+                                "read yet)");
         return;
     }
     RemoveStaleProjectTemporaries(path);
@@ -591,7 +659,8 @@ ProjectDataSave::ProjectDataSave(const std::string& path) : path_(path)
                 "have saved it).\n\nReplace it with the settings of this session? (Y/N)\n"
                 "No keeps it, and the settings of this session are saved beside it.",
                 path);
-            if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo) != MsgAnswer::Yes) {
+            // No keeps the other program's file: the answer Return gives.
+            if (ShowMessage(question, MsgIcon::Exclamation, MsgButtons::YesNo, MsgAnswer::No) != MsgAnswer::Yes) {
                 state.sessionCopy = FreeCopyName(path, ".session");
                 if (state.sessionCopy.empty()) {
                     RecordFileFailure(path, "Changed on disk, and no copy beside it could be named");

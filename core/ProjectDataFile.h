@@ -44,11 +44,17 @@ private:
 class ProjectDataSave {
 public:
     // The atomic save of `path`, refused (file() nullptr, failure recorded) while a file that
-    // a load could not read stands there. When the file changed on disk since this program
-    // read or wrote it, the user is asked first: Yes replaces it, No keeps it and the save
-    // goes to a copy beside it ("<path>.session"), which is told after the commit.
+    // a load could not read stands there, and while `path` is the open project's data file (or a
+    // copy beside it) and the current device holds no settings of it (ProjectSettingsHeld). When
+    // the file changed on disk since this program read or wrote it, the user is asked first
+    // (No, the default, keeps it and the save goes to a copy beside it, "<path>.session", which
+    // is told after the commit; Yes replaces it).
     // While a ProjectDataCapture is alive the save goes to the capture, not to disk.
     explicit ProjectDataSave(const std::string& path);
+    // The save of settings the user took at the open from a copy kept beside the data file
+    // (its question's Yes): written before the data file is read, as above otherwise.
+    struct TakenSettings {};
+    ProjectDataSave(const std::string& path, TakenSettings);
     ~ProjectDataSave();
     ProjectDataSave(const ProjectDataSave&) = delete;
     ProjectDataSave& operator=(const ProjectDataSave&) = delete;
@@ -56,6 +62,8 @@ public:
     bool commit();
 
 private:
+    ProjectDataSave(const std::string& path, bool taken);
+
     std::string path_;     // the file the save replaces (the data file or the copy beside it)
     bool aside_ = false;   // the user kept the changed file: the save goes beside it
     std::optional<AtomicFileWriter> writer_;
@@ -134,6 +142,22 @@ bool IsPlainFile(const std::string& path);
 
 // Record names for a message: the first 20 of `names`, then how many more there are.
 std::string ListedRecords(const std::vector<std::string>& names);
+
+// The project the program opens, by its data file (`path`, "" when none is open). From now on
+// every save of that file, or of a copy beside it (".session", ".rescued"), is refused until
+// NoteProjectSettingsHeld: the settings a device holds before the data file was read, and its
+// messages answered, are no settings of this project.
+void OpenProjectDataFile(const std::string& path);
+// The device `device` (an index of the registry) holds this session's settings of the open
+// project's data file at `path`: read from it, every message of the open about that read
+// answered, or made for a new project. Nothing when `path` is not the open project's.
+void NoteProjectSettingsHeld(const std::string& path, int device);
+// Whether `device` holds this session's settings of the open project's data file at `path`.
+bool ProjectSettingsHeld(const std::string& path, int device);
+// An open that ends before its settings are held (the session ended at a message of the open)
+// leaves the project's files as they were: a data file its load renamed aside as unreadable is
+// renamed back to `path`, when nothing stands there, and the next open tells it again.
+void PutBackSetAsideProjectData(const std::string& path);
 
 // Drops what this program knows of the data file at `path` (its last load, the check still to
 // run, its identity on disk when read or saved), as if it had never been read.

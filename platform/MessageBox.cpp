@@ -27,3 +27,44 @@ const char* ToString(MsgAnswer answer)
     }
     return "?";
 }
+
+MsgAnswer HeldMessages::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
+{
+    if (buttons == MsgButtons::YesNo)
+        return ask(text, icon, MsgAnswer::Yes);
+    if (released_)
+        return shown_.show(text, icon, buttons);
+    held_.push_back({text, icon});
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer HeldMessages::ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer)
+{
+    if (!released_ && beforeQuestion_)
+        beforeQuestion_();
+    return shown_.ask(text, icon, defaultAnswer);
+}
+
+void HeldMessages::afterAnswered(std::function<void()> then)
+{
+    if (released_ || held_.empty()) {
+        shown_.afterAnswered(std::move(then));
+        return;
+    }
+    waiting_.push_back({held_.size(), std::move(then)});
+}
+
+void HeldMessages::release()
+{
+    released_ = true;
+    // Taken out first: a message shown runs the events, and whatever they tell comes after.
+    const std::vector<Held> held = std::exchange(held_, {});
+    std::vector<Waiting> waiting = std::exchange(waiting_, {});
+    std::size_t next = 0;
+    for (std::size_t answered = 0; answered <= held.size(); ++answered) {
+        for (; next < waiting.size() && waiting[next].after <= answered; ++next)
+            shown_.afterAnswered(std::move(waiting[next].then));
+        if (answered < held.size())
+            shown_.show(held[answered].text, held[answered].icon, MsgButtons::Ok);
+    }
+}

@@ -3,8 +3,6 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
-#include "ProjectDataFile.h"
-#include "ProjectLock.h"
 #include "ShellSequences.h"
 #include "TextUtil.h"
 
@@ -65,12 +63,6 @@ void CPeriList::RefreshPeriList()
         g_nPeriListDevice = g_nCurDevice;
         if (widget_)
             widget_->clear();
-        dev->BuildPeriList();
-        // A damaged data file is told, and kept as it was, before anything can save over it.
-        if (dev->LoadDeviceSettings())
-            CheckLoadedProjectData(*dev, g_strVdaPath);
-        // Only now does the device hold this session's settings of the project.
-        NoteProjectSettingsRead();
         g_nSelPeri = 0;
     } else if (widget_) {
         restore = widget_->selection();

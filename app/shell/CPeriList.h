@@ -50,9 +50,9 @@ public:
     void setWidget(IPeriListWidget* widget) { widget_ = widget; }
     IPeriListWidget* widget() const { return widget_; }
 
-    // Rebuilds the list for a new current device (building its peripheral list and loading
-    // its project data file) or, for the same device, rewrites only the texts, check states
-    // and colours that differ from what the lines show.
+    // Shows the current device's list anew for a new current device (the open built it and read
+    // the project's data file, ShellSequences::ReadProjectData) or, for the same device,
+    // rewrites only the texts, check states and colours that differ from what the lines show.
     void RefreshPeriList() override;
     // The widget reports a new selection.
     void OnSelChange(int index);

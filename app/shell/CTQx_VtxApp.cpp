@@ -55,8 +55,9 @@ bool HoldsTheSettings(CDev_Parent& dev, const std::string& path)
 }
 
 // The current device when it holds settings that this session read from the current data
-// file or made for a new project: nullptr before the project's data file is read (while its
-// open asks or tells something), when the device holds nothing of this session to save.
+// file or made for a new project: nullptr before the project's data file is read and what the
+// read told answered, when the device holds nothing of this session to save (the data file's
+// writer refuses such a save whoever asks for it: this only keeps it from being told).
 CDev_Parent* DeviceOfThisSession()
 {
     return ProjectSettingsRead() ? CurrentDevice() : nullptr;
@@ -67,8 +68,11 @@ CDev_Parent* DeviceOfThisSession()
 std::optional<FileFailure> SaveProject()
 {
     CDev_Parent* dev = DeviceOfThisSession();
-    if (!dev)
+    if (!dev) {
+        // An open that ends at a message of its read leaves the project's files as they were.
+        PutBackSetAsideProjectData(g_strVdaPath);
         return std::nullopt;
+    }
     // A project opened read-only is not saved; changes made to it are told like a failed save.
     if (CurrentProjectOwnership().readOnly) {
         if (!ProjectDataWouldChange(*dev, g_strVdaPath))
@@ -140,6 +144,7 @@ CTQx_VtxApp::~CTQx_VtxApp()
     }
     // The project is no longer this program's.
     CurrentProjectOwnership() = ProjectOwnership{};
+    OpenProjectDataFile({});
 }
 
 std::optional<FileFailure> CTQx_VtxApp::RunExitSave()
@@ -194,6 +199,7 @@ void CTQx_VtxApp::SaveAtSessionEnd()
     App().messageBox = shown;
     // The project is no longer this program's.
     CurrentProjectOwnership() = ProjectOwnership{};
+    OpenProjectDataFile({});
 }
 
 void CTQx_VtxApp::RescueAfterError(const std::string& what)

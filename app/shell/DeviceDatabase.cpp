@@ -199,15 +199,25 @@ public:
             ++later_;
             return MsgAnswer::Ok;
         }
-        shown_ = true;
-        App().messageBox = outer_;
-        const MsgAnswer answer = ShowMessage(text, icon, buttons);
-        App().messageBox = this;
-        return answer;
+        return Pass(text, icon, buttons, MsgAnswer::Yes);
+    }
+    MsgAnswer ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer) override
+    {
+        return Pass(text, icon, MsgButtons::YesNo, defaultAnswer);
     }
 
 private:
     static constexpr std::size_t kListed = 10;
+
+    // Shown as it comes, on the box outside.
+    MsgAnswer Pass(const std::string& text, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultAnswer)
+    {
+        shown_ = true;
+        App().messageBox = outer_;
+        const MsgAnswer answer = ShowMessage(text, icon, buttons, defaultAnswer);
+        App().messageBox = this;
+        return answer;
+    }
 
     static std::string OneLine(std::string text)
     {

@@ -237,8 +237,8 @@ bool OnGenerateSource(GenerationSettings& settings, ICreateProjectDialog& dialog
 
     const std::string project = settings.targetFolder + "/" + settings.projectName;
     if (IsDirectory(project) &&
-        ShowMessage("Target Folder already exist!\nDo you want to overwrite?", MsgIcon::None, MsgButtons::YesNo) !=
-            MsgAnswer::Yes) {
+        ShowMessage("Target Folder already exist!\nDo you want to overwrite?", MsgIcon::None, MsgButtons::YesNo,
+                    MsgAnswer::No) != MsgAnswer::Yes) {
         ShowMessage("Cancelled overwriting on target project path.", MsgIcon::Exclamation);
         return false;
     }

@@ -180,7 +180,7 @@ void Take(const std::string& dataFile, const std::string& copy, const std::strin
     ForgetProjectDataFile(dataFile);
     bool saved = false;
     {
-        ProjectDataSave save(dataFile);
+        ProjectDataSave save(dataFile, ProjectDataSave::TakenSettings{});
         saved = save.file() && std::fwrite(text.data(), 1, text.size(), save.file()) == text.size() && save.commit();
     }
     if (!saved) {
@@ -231,7 +231,8 @@ void AskToTake(const CDev_Parent& dev, const std::string& dataFile, const std::s
     const std::string question = head + "\nTake the kept settings? (Y/N)\nYes: " + yes +
                                  "\nNo: the data file's settings stay; the kept copy is renamed\n" +
                                  FreeCopyName(dataFile, kLeftSuffix) + "\nand not asked about again.";
-    if (ShowMessage(question, MsgIcon::Question, MsgButtons::YesNo) == MsgAnswer::Yes) {
+    // Yes replaces the data file's settings: Return keeps them.
+    if (ShowMessage(question, MsgIcon::Question, MsgButtons::YesNo, MsgAnswer::No) == MsgAnswer::Yes) {
         Take(dataFile, copy, text, data);
         return;
     }

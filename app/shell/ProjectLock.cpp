@@ -13,6 +13,7 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
+#include "ProjectDataFile.h"
 
 namespace {
 
@@ -165,17 +166,9 @@ ProjectOwnership& CurrentProjectOwnership()
     return ownership;
 }
 
-void NoteProjectSettingsRead()
-{
-    CurrentProjectOwnership().settingsDevice = g_nCurDevice;
-    CurrentProjectOwnership().settingsFile = g_strVdaPath;
-}
+void NoteProjectSettingsRead() { NoteProjectSettingsHeld(g_strVdaPath, g_nCurDevice); }
 
-bool ProjectSettingsRead()
-{
-    const ProjectOwnership& owner = CurrentProjectOwnership();
-    return owner.settingsDevice >= 0 && owner.settingsDevice == g_nCurDevice && owner.settingsFile == g_strVdaPath;
-}
+bool ProjectSettingsRead() { return ProjectSettingsHeld(g_strVdaPath, g_nCurDevice); }
 
 std::string ProjectLockPath(const std::string& name)
 {

@@ -46,19 +46,17 @@ struct ProjectOwnership {
     ProjectLock lock;
     bool readOnly = false;
     std::string readOnlyReason;
-    // The device and the data file whose settings that device holds, read (or made for a new
-    // project) in this session; -1 and "" until then.
-    int settingsDevice = -1;
-    std::string settingsFile;
 };
 ProjectOwnership& CurrentProjectOwnership();
 
-// Notes that the current device now holds the settings of the current data file: read from it,
-// or made for a new project, in this session.
+// Notes that the current device now holds the settings of the current data file: read from it
+// (every message of the open about that read answered), or made for a new project, in this
+// session (NoteProjectSettingsHeld).
 void NoteProjectSettingsRead();
 // Whether the current device holds settings of the current data file that this session read or
-// made. A save writes only those: between the choice of a project and the read of its data file
-// (its questions and messages) the device holds nothing of this session.
+// made. The data file's writer writes only those (ProjectDataSave): between the choice of a
+// project and the answer of the last message about the read of its data file the device holds
+// nothing of this session.
 bool ProjectSettingsRead();
 
 // The lock file of the project named `name` in the project folder.

@@ -6,6 +6,7 @@
 #include "ClockView.h"
 #include "EditAcceptance.h"
 #include "PeriList.h"
+#include "ProjectDataFile.h"
 #include "ProjectLock.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
@@ -126,11 +127,32 @@ void ShellSequences::PinFunctionChosen()
     dev->RunChecks();
 }
 
+void ShellSequences::ReadProjectData()
+{
+    CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return;
+    dev->BuildPeriList();
+    // A damaged data file is told, and kept as it was, before anything can save over it.
+    if (dev->LoadDeviceSettings())
+        CheckLoadedProjectData(*dev, g_strVdaPath);
+    // The peripheral list shows the device as read.
+    g_nPeriListDevice = -1;
+    // The settings are this session's once the user has read what the read told: a session
+    // that ends at one of those messages saves nothing.
+    const auto held = [dataFile = g_strVdaPath, device = g_nCurDevice] { NoteProjectSettingsHeld(dataFile, device); };
+    if (IMessageBox* box = App().messageBox)
+        box->afterAnswered(held);
+    else
+        held();
+}
+
 void ShellSequences::StartupRefresh(const std::function<void()>& updateCaption)
 {
     if (updateCaption)
         updateCaption();
     GridBatch batch(GetPropertyGrid());
+    ReadProjectData();
     IPeriList* list = GetPeriList();
     if (list)
         list->RefreshPeriList();

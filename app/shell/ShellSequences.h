@@ -30,8 +30,14 @@ public:
     // A pin function was chosen in the pin-function dialog (the pin already holds it):
     // package view repaint, port page refresh when a port entry is selected, checks.
     static void PinFunctionChosen();
-    // The first refresh after the main window is shown: caption, peripheral list (built and
-    // the project data loaded), the first page, and the list again with the check marks.
+    // The project's data file read as the project opens: the device's peripheral list built,
+    // the file loaded and checked (what is damaged told). The device holds this session's
+    // settings of the project once every message about that read has been answered
+    // (IMessageBox::afterAnswered); until then nothing is saved to the project's files.
+    static void ReadProjectData();
+    // The first refresh as the main window opens: caption, the project's data file read
+    // (ReadProjectData), the peripheral list, the first page, and the list again with the
+    // check marks.
     static void StartupRefresh(const std::function<void()>& updateCaption);
     // Saves the current device's project data file (before the start dialog, at exit, and
     // on request); false when there is no current device or the save failed.

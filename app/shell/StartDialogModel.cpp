@@ -18,6 +18,7 @@
 #include "GenerateCommand.h"
 #include "InputFile.h"
 #include "KeptSessionSettings.h"
+#include "ProjectDataFile.h"
 #include "ProjectDescriptor.h"
 #include "ProjectLock.h"
 #include "TextUtil.h"
@@ -416,11 +417,10 @@ bool StartDialogModel::StartProject(const std::string& name, bool newProject)
     g_strVdaPath = GetListFilePath(base, ".vda");
     if (!ours)
         CurrentProjectOwnership() = std::move(owner);
-    // The device holds no settings of the project until its data file is read at the main
-    // window's first refresh (or, for a new one, its settings are made): a session that ends
-    // meanwhile saves nothing over it.
-    CurrentProjectOwnership().settingsDevice = -1;
-    CurrentProjectOwnership().settingsFile.clear();
+    // The device holds no settings of the project until its data file is read as the main
+    // window opens and every message about that read is answered (or, for a new one, its
+    // settings are made): a session that ends meanwhile saves nothing over it.
+    OpenProjectDataFile(g_strVdaPath);
     if (newProject) {
         RemoveFile(g_strVdaPath);
         SetAsideKeptSessionSettings(g_strVdaPath);
@@ -525,7 +525,8 @@ int StartDialogModel::CheckNewProjectName(const std::string& name)
     if (MakeDir(GetListFolder()) == MakeDirResult::ParentMissing)
         return -2;
     if (CanOpenInputFile(GetListFilePath(name, ".vpr"))) {
-        const MsgAnswer a = ShowMessage("Project file exist.\nOver write this ? (Y/N)", MsgIcon::None, MsgButtons::YesNo);
+        const MsgAnswer a =
+            ShowMessage("Project file exist.\nOver write this ? (Y/N)", MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No);
         return a == MsgAnswer::Yes ? 0 : -1;
     }
     return 0;
@@ -552,7 +553,7 @@ void StartDialogModel::DeleteProject()
         return;
     }
     const std::string question = Sprintf("Do you really want to remove \"%s\" project?", name);
-    if (ShowMessage(question, MsgIcon::None, MsgButtons::YesNo) == MsgAnswer::Yes) {
+    if (ShowMessage(question, MsgIcon::None, MsgButtons::YesNo, MsgAnswer::No) == MsgAnswer::Yes) {
         // The descriptor first: while it stays, the project stays listed and whole.
         if (RemoveProjectFile(GetListFilePath(name, ".vpr")) && RemoveProjectFile(GetListFilePath(name, ".vda"))) {
             // The box shows the list again: the name it held is gone.

@@ -170,32 +170,11 @@ void VantrixDesktop::RunModal(StartDialogModel& model)
     startDialog_.RunModal(model);
 }
 
-MsgAnswer VantrixDesktop::HeldStartupMessages::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
-{
-    if (released_)
-        return shown_.show(text, icon, buttons);
-    if (buttons == MsgButtons::YesNo) {
-        showWindow_();
-        return shown_.show(text, icon, buttons);
-    }
-    held_.emplace_back(text, icon);
-    return MsgAnswer::Ok;
-}
-
-void VantrixDesktop::HeldStartupMessages::release()
-{
-    released_ = true;
-    // Taken out first: a message shown runs the events, and whatever they tell comes after.
-    const auto held = std::exchange(held_, {});
-    for (const auto& [text, icon] : held)
-        shown_.show(text, icon, MsgButtons::Ok);
-}
-
 bool VantrixDesktop::CreateMainWindow()
 {
     frame_ = new CMainFrame(*app_, &Profile(), createProjectDialog_);
     // Until the window is shown, what the start-up tells waits for it.
-    startupMessages_ = std::make_unique<HeldStartupMessages>(*App().messageBox, [this] { ShowWindowDrawn(); });
+    startupMessages_ = std::make_unique<HeldMessages>(*App().messageBox, [this] { ShowWindowDrawn(); });
     App().messageBox = startupMessages_.get();
     // Leaving saves the project; when that fails the user may stay to fix it.
     frame_->Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent& event) {

@@ -82,31 +82,13 @@ private:
     // Shows the main window and draws it at once (nothing when it shows already).
     void ShowWindowDrawn();
 
+    DesktopOptions options_;
+    WxMessageBox messages_;
     // The messages of the start-up, between the main window's making and its showing (the
     // project's data file read, its clock computed): held until the window is shown and drawn,
     // then shown over it. A question cannot wait for its answer: the window is shown first.
-    class HeldStartupMessages : public IMessageBox {
-    public:
-        HeldStartupMessages(IMessageBox& shown, std::function<void()> showWindow)
-            : shown_(shown), showWindow_(std::move(showWindow))
-        {
-        }
-        MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
-        // The messages held, in order, each shown once; later ones go straight to the box.
-        void release();
-        // The box the messages go to.
-        IMessageBox& box() const { return shown_; }
-
-    private:
-        IMessageBox& shown_;
-        std::function<void()> showWindow_;
-        std::vector<std::pair<std::string, MsgIcon>> held_;
-        bool released_ = false;
-    };
-
-    DesktopOptions options_;
-    WxMessageBox messages_;
-    std::unique_ptr<HeldStartupMessages> startupMessages_;
+    // The settings read are the session's once those about the read are answered.
+    std::unique_ptr<HeldMessages> startupMessages_;
     WxShell shell_;
     WxStartDialogRunner startDialog_;
     WxCreateProjectDialogRunner createProjectDialog_;

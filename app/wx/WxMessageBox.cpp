@@ -26,11 +26,13 @@ long IconStyle(MsgIcon icon)
 
 constexpr const char* kTitle = "Vantrix";
 
-// A question of the program: its text beside the icon asked for, Yes (the default) and No. The
-// keys answer it as its "(Y/N)" says: Y is Yes, N is No, in either case; Escape is No.
+// A question of the program: its text beside the icon asked for, Yes and No, the default answer's
+// button focused (Return presses it). The keys answer it as its "(Y/N)" says: Y is Yes, N is No,
+// in either case; Escape is No.
 class QuestionDialog : public wxDialog {
 public:
-    QuestionDialog(wxWindow* parent, const wxString& text, long iconStyle) : wxDialog(parent, wxID_ANY, kTitle)
+    QuestionDialog(wxWindow* parent, const wxString& text, long iconStyle, MsgAnswer defaultAnswer)
+        : wxDialog(parent, wxID_ANY, kTitle)
     {
         auto* row = new wxBoxSizer(wxHORIZONTAL);
         if (iconStyle != wxICON_NONE) {
@@ -44,10 +46,12 @@ public:
 
         auto* buttons = new wxStdDialogButtonSizer;
         auto* yes = new wxButton(this, wxID_YES);
+        auto* no = new wxButton(this, wxID_NO);
         buttons->AddButton(yes);
-        buttons->AddButton(new wxButton(this, wxID_NO));
+        buttons->AddButton(no);
         buttons->Realize();
-        yes->SetDefault();
+        wxButton* const byDefault = defaultAnswer == MsgAnswer::No ? no : yes;
+        byDefault->SetDefault();
         SetEscapeId(wxID_NO);
 
         auto* sizer = new wxBoxSizer(wxVERTICAL);
@@ -55,7 +59,7 @@ public:
         sizer->Add(buttons, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(12));
         SetSizerAndFit(sizer);
         CentreOnParent();
-        yes->SetFocus();
+        byDefault->SetFocus();
 
         Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, wxID_YES);
         Bind(wxEVT_BUTTON, [this](wxCommandEvent& event) { EndModal(event.GetId()); }, wxID_NO);
@@ -94,11 +98,16 @@ MsgAnswer WxMessageBox::Answer(int dialogResult, MsgButtons buttons)
 
 MsgAnswer WxMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
 {
+    if (buttons == MsgButtons::YesNo)
+        return ask(text, icon, MsgAnswer::Yes);
     wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
-    if (buttons == MsgButtons::YesNo) {
-        QuestionDialog question(parent, wxString::FromUTF8(text), IconStyle(icon));
-        return Answer(question.ShowModal(), buttons);
-    }
     wxMessageDialog dialog(parent, wxString::FromUTF8(text), kTitle, Style(icon, buttons));
     return Answer(dialog.ShowModal(), buttons);
+}
+
+MsgAnswer WxMessageBox::ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer)
+{
+    wxWindow* parent = wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+    QuestionDialog question(parent, wxString::FromUTF8(text), IconStyle(icon), defaultAnswer);
+    return Answer(question.ShowModal(), MsgButtons::YesNo);
 }

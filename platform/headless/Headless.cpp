@@ -29,26 +29,35 @@ std::string HeadlessOutputList::line(int index) const
 
 MsgAnswer HeadlessMessageBox::show(const std::string& text, MsgIcon icon, MsgButtons buttons)
 {
-    MsgAnswer answer = MsgAnswer::Ok;
-    if (buttons == MsgButtons::YesNo) {
-        auto rule = std::find_if(rules.begin(), rules.end(),
-                                 [&text](const Rule& r) { return text.rfind(r.textStart, 0) == 0; });
-        if (rule != rules.end()) {
-            answer = rule->answer;
-        } else if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        } else {
-            answer = defaultYesNo;
-        }
+    if (buttons == MsgButtons::YesNo)
+        return ask(text, icon, MsgAnswer::Yes);
+    shown.push_back({text, icon, buttons, MsgAnswer::Ok});
+    return MsgAnswer::Ok;
+}
+
+MsgAnswer HeadlessMessageBox::ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer)
+{
+    MsgAnswer answer = defaultYesNo;
+    auto rule = std::find_if(rules.begin(), rules.end(),
+                             [&text](const Rule& r) { return text.rfind(r.textStart, 0) == 0; });
+    if (rule != rules.end()) {
+        answer = rule->byReturn ? defaultAnswer : rule->answer;
+    } else if (!answers.empty()) {
+        answer = answers.front();
+        answers.pop_front();
     }
-    shown.push_back({text, icon, buttons, answer});
+    shown.push_back({text, icon, MsgButtons::YesNo, answer, defaultAnswer});
     return answer;
 }
 
 void HeadlessMessageBox::answerWhen(const std::string& textStart, MsgAnswer answer)
 {
     rules.push_back({textStart, answer});
+}
+
+void HeadlessMessageBox::returnWhen(const std::string& textStart)
+{
+    rules.push_back({textStart, MsgAnswer::No, true});
 }
 
 std::vector<std::string> HeadlessMessageBox::texts() const

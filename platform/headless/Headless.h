@@ -35,20 +35,27 @@ public:
         MsgIcon icon;
         MsgButtons buttons;
         MsgAnswer answer;
+        MsgAnswer defaultAnswer = MsgAnswer::Yes;  // of a question: the one Return gives
     };
 
     // Answers a Yes/No box by the first rule whose text start it begins with, else by the next
     // of `answers`, else with `defaultYesNo`. OK boxes answer Ok and take nothing from the script.
     MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override;
+    // The same for a question whose default answer is `defaultAnswer`.
+    MsgAnswer ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer) override;
 
     // Every later Yes/No box whose text begins with `textStart` gets `answer`.
     void answerWhen(const std::string& textStart, MsgAnswer answer);
+    // Every later Yes/No box whose text begins with `textStart` is answered by Return: its
+    // default answer.
+    void returnWhen(const std::string& textStart);
     // The texts shown so far, in order.
     std::vector<std::string> texts() const;
 
     struct Rule {
         std::string textStart;
         MsgAnswer answer;
+        bool byReturn = false;
     };
     std::vector<Rule> rules;
     std::deque<MsgAnswer> answers;

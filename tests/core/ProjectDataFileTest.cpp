@@ -372,6 +372,48 @@ TEST_F(ProjectDataFileTest, AQuietReadTellsNothingAndLeavesTheProgramAsItWas)
     }
 }
 
+// A quiet read of the data file between the program's read and its save, as the open's question
+// of kept settings reads it: a change another program saved before it is still asked about at
+// the save (Return keeps their file and the session goes beside it), and none is asked about
+// where nothing changed.
+TEST_F(ProjectDataFileTest, AQuietReadBetweenAReadAndASaveHidesNoChangeOnDisk)
+{
+    ContextDevice dev;
+    const struct {
+        const char* what;
+        bool changed;
+    } cases[] = {
+        {"nobody changed the file", false},
+        {"another program saved it before the quiet read", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ForgetProjectDataFile(path);
+        fs::remove(path + ".session");
+        WriteFileBytes(path, "*Clock 1\n");
+        { const ProjectDataLoad load(path); }
+        const std::string theirs = "*Clock 0\n*ADC 1\n";
+        if (c.changed)
+            WriteFileBytes(path, theirs);
+        const ProjectDataReading reading = ReadProjectDataQuietly(dev, path);
+        EXPECT_EQ(reading.status, InputStatus::Ok);
+        ctx.messages.shown.clear();
+        ctx.messages.returnWhen("The project data file\n");
+        EXPECT_TRUE(Save(path, "*Clock 1\n*UART0 1\n"));
+        ctx.messages.rules.clear();
+        if (c.changed) {
+            ASSERT_EQ(ctx.messages.shown.size(), 2u);
+            EXPECT_EQ(ctx.messages.shown[0].buttons, MsgButtons::YesNo);
+            EXPECT_EQ(ctx.messages.shown[0].defaultAnswer, MsgAnswer::No);
+            EXPECT_EQ(ReadFileBytes(path), theirs);
+            EXPECT_EQ(ReadFileBytes(path + ".session"), "*Clock 1\n*UART0 1\n");
+        } else {
+            EXPECT_EQ(ctx.messageTexts(), Texts{});
+            EXPECT_EQ(ReadFileBytes(path), "*Clock 1\n*UART0 1\n");
+        }
+    }
+}
+
 // Kept settings taken over a data file keep it first as an open keeps it: a damaged one copied
 // aside as it was (an earlier copy of the same text is taken as it stands), one that cannot be
 // read renamed aside; an entry that is no plain file must not be replaced, and is left.

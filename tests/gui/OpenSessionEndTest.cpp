@@ -1,9 +1,11 @@
-// A logout while the program opens a project, before the project's data file is read: the
-// session ends (SIGTERM, SIGHUP, the X server going away) while the start dialog's open shows
-// the kept settings' question, the message of a kept copy that cannot be taken, or the question
-// of a lock held elsewhere or one that cannot be taken. The program ends as a session end ends
-// it, the folder of projects is as it was, and the next start opens the project with its saved
-// settings, without a word of damage.
+// A logout while the program opens a project, before the project's data file is read and what
+// that read told answered: the session ends (SIGTERM, SIGHUP, SIGINT, the X server going away)
+// while the start dialog's open shows the kept settings' question, the message of a kept copy
+// that cannot be taken, or the question of a lock held elsewhere or one that cannot be taken, or
+// while the message of a data file cut short or too large to read shows over the main window.
+// The program ends as a session end ends it, the folder of projects is as it was (a damaged file
+// copied aside as it was), and the next start opens the project with its saved settings, without
+// a word of damage, or tells the same damage again.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -21,13 +23,19 @@
 
 namespace {
 
+// How a session ends: by a signal, or by its X server going away.
+constexpr int kDisplayGone = 0;
+constexpr int kSessionEnds[] = {SIGTERM, SIGHUP, SIGINT, kDisplayGone};
+
 class OpenSessionEnd : public ProgramOnOwnDisplay {
 protected:
     // The program on its own X server over a copy of the documents, whose folder of projects
     // `prepare` sets up. The start dialog's start button opens the project; once the program
-    // shows a message box over the dialog, the session ends `ending`'s way. False when the
-    // program showed no message box, or did not end as a session end ends it.
-    bool OpenAndEnd(Ending ending, const std::function<void(const std::string& list)>& prepare)
+    // shows a message box over the window titled `behind` (the start dialog, or the main
+    // window), the session ends `ending`'s way. False when the program showed no message box, or
+    // did not end as a session end ends it.
+    bool OpenAndEnd(int ending, const std::function<void(const std::string& list)>& prepare,
+                    const std::string& behind = StartDialogModel::kTitle)
     {
         const std::string run = runs_ / std::to_string(++runCount_);
         fs::create_directories(run + "/config/KIRO Semiconductor");
@@ -61,15 +69,13 @@ protected:
         const bool asked = Shows(running, StartDialogModel::kTitle) &&
                            (std::this_thread::sleep_for(std::chrono::milliseconds(500)), true) &&
                            ClickOnDisplay(display, places_.start) && Shows(running, "Vantrix") &&
-                           Shows(running, StartDialogModel::kTitle);
+                           Shows(running, behind);
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         SaveScreenshotImage(ReadScreen(wxRect(0, 0, 1600, 1000), display), ShotName() + ".png");
-        switch (ending) {
-        case Ending::Term: ::kill(program, SIGTERM); break;
-        case Ending::Hup: ::kill(program, SIGHUP); break;
-        case Ending::DisplayGone: server.End(); break;
-        default: ADD_FAILURE() << "not a session end"; break;
-        }
+        if (ending == kDisplayGone)
+            server.End();
+        else
+            ::kill(program, ending);
         int status = 0;
         pid_t ended = 0;
         const auto until = Clock::now() + std::chrono::seconds(20);
@@ -83,11 +89,10 @@ protected:
         }
         stderr_ = ReadFileBytes(run + "/stderr.txt");
         runDocs_ = run + "/docs";
-        EXPECT_TRUE(asked) << "no message box over the start dialog";
+        EXPECT_TRUE(asked) << "no message box over " << behind;
         // Ended by the signal it was sent; with its display gone, as the toolkit ends.
-        if (ending != Ending::DisplayGone) {
-            const int sent = ending == Ending::Hup ? SIGHUP : SIGTERM;
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == sent) << status << "\n" << stderr_;
+        if (ending != kDisplayGone) {
+            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == ending) << status << "\n" << stderr_;
         }
         return asked;
     }
@@ -139,8 +144,8 @@ protected:
 
 TEST_F(OpenSessionEnd, ALogoutAtTheKeptSettingsQuestionKeepsTheSavedProject)
 {
-    for (const Ending ending : {Ending::Term, Ending::Hup, Ending::DisplayGone}) {
-        SCOPED_TRACE(static_cast<int>(ending));
+    for (const int ending : kSessionEnds) {
+        SCOPED_TRACE(ending);
         ASSERT_TRUE(OpenAndEnd(ending, [this](const std::string& list) { SaveWithAKeptCopy(list, false); }));
         ExpectTheFolderAsItWas();
         const std::string next = NextStart();
@@ -152,7 +157,7 @@ TEST_F(OpenSessionEnd, ALogoutAtTheKeptSettingsQuestionKeepsTheSavedProject)
 
 TEST_F(OpenSessionEnd, ALogoutAtTheMessageOfAKeptCopyThatCannotBeTakenKeepsTheSavedProject)
 {
-    ASSERT_TRUE(OpenAndEnd(Ending::Term, [this](const std::string& list) { SaveWithAKeptCopy(list, true); }));
+    ASSERT_TRUE(OpenAndEnd(SIGTERM, [this](const std::string& list) { SaveWithAKeptCopy(list, true); }));
     ExpectTheFolderAsItWas();
     const std::string next = NextStart();
     ExpectTheProjectAsSaved(next);
@@ -168,8 +173,8 @@ TEST_F(OpenSessionEnd, ALogoutAtTheLockQuestionKeepsTheSavedProject)
         fs::remove(list + "/demo.vda.session");
         ASSERT_EQ(other.Take(list + "/demo.lock"), ProjectLock::Result::Taken);
     };
-    for (const Ending ending : {Ending::Term, Ending::DisplayGone}) {
-        SCOPED_TRACE(static_cast<int>(ending));
+    for (const int ending : {SIGTERM, kDisplayGone}) {
+        SCOPED_TRACE(ending);
         ASSERT_TRUE(OpenAndEnd(ending, heldElsewhere));
         ExpectTheFolderAsItWas();
         // The other program goes: the next start owns the project.
@@ -177,13 +182,50 @@ TEST_F(OpenSessionEnd, ALogoutAtTheLockQuestionKeepsTheSavedProject)
         ExpectTheProjectAsSaved(NextStart());
     }
     // A lock that cannot be taken: a folder stands at its name.
-    ASSERT_TRUE(OpenAndEnd(Ending::Hup, [this](const std::string& list) {
+    ASSERT_TRUE(OpenAndEnd(SIGHUP, [this](const std::string& list) {
         SaveWithAKeptCopy(list, false);
         fs::remove(list + "/demo.vda.session");
         fs::create_directory(list + "/demo.lock");
     }));
     ExpectTheFolderAsItWas();
     ExpectTheProjectAsSaved(NextStart());
+}
+
+// The message of a data file cut in half, or grown past 4 MiB, shows over the main window: a
+// logout then saves nothing. The data file stays where and as it was (a cut one was copied aside
+// as it was, a large one goes back under its name) and the next start tells the same again.
+TEST_F(OpenSessionEnd, ALogoutAtTheMessageOfADamagedDataFileKeepsItAndTellsItAgain)
+{
+    const struct {
+        const char* what;
+        bool large;
+        const char* toldAgain;
+    } damages[] = {
+        {"cut in half", false, "' is damaged: these records could not be read:"},
+        {"over 4 MiB", true, "Could not read the project data file '"},
+    };
+    for (const auto& damage : damages) {
+        for (const int ending : kSessionEnds) {
+            SCOPED_TRACE(std::string(damage.what) + ", ending " + std::to_string(ending));
+            std::string bytes;
+            ASSERT_TRUE(OpenAndEnd(ending, [&](const std::string& list) {
+                SaveWithAKeptCopy(list, false);
+                fs::remove(list + "/demo.vda.session");
+                const std::string whole = ReadFileBytes(list + "/demo.vda");
+                bytes = damage.large ? whole + std::string(4 * 1024 * 1024, '\n') : whole.substr(0, whole.size() / 2);
+                WriteFileBytes(list + "/demo.vda", bytes);
+            }, MainTitle()));
+            EXPECT_TRUE(ReadFileBytes(list_ + "/demo.vda") == bytes) << "the data file was written\n" << stderr_;
+            if (!damage.large) {
+                EXPECT_TRUE(ReadFileBytes(list_ + "/demo.vda.damaged") == bytes);
+                fs::remove(list_ + "/demo.vda.damaged");
+            }
+            ExpectTheFolderAsItWas();
+            const std::string next = NextStart();
+            EXPECT_NE(next.find(damage.toldAgain), std::string::npos) << next;
+            EXPECT_EQ(next.find("(the driver failed)"), std::string::npos) << next;
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -46,26 +47,35 @@ public:
     explicit SessionMessageBox(std::function<void(const std::string&)> print) : print_(std::move(print)) {}
     MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
     {
-        std::string escaped;
-        for (const char c : text)
-            escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
-        if (buttons == MsgButtons::Ok) {
-            print_(Sprintf("message %s: %s", ToString(icon), escaped));
-            return MsgAnswer::Ok;
-        }
+        if (buttons == MsgButtons::YesNo)
+            return ask(text, icon, MsgAnswer::Yes);
+        print_(Sprintf("message %s: %s", ToString(icon), Escaped(text)));
+        return MsgAnswer::Ok;
+    }
+    MsgAnswer ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer) override
+    {
         MsgAnswer a = MsgAnswer::No;
         const char* note = " (no answer given)";
         if (!answers.empty()) {
-            a = answers.front();
+            a = answers.front().value_or(defaultAnswer);
+            note = answers.front() ? "" : " (Return)";
             answers.pop_front();
-            note = "";
         }
-        print_(Sprintf("question %s: %s -> %s%s", ToString(icon), escaped, ToString(a), note));
+        print_(Sprintf("question %s: %s -> %s%s", ToString(icon), Escaped(text), ToString(a), note));
         return a;
     }
-    std::deque<MsgAnswer> answers;
+    // The next answers; none: Return, the question's default answer.
+    std::deque<std::optional<MsgAnswer>> answers;
 
 private:
+    static std::string Escaped(const std::string& text)
+    {
+        std::string escaped;
+        for (const char c : text)
+            escaped += c == '\n' ? std::string("\\n") : std::string(1, c);
+        return escaped;
+    }
+
     std::function<void(const std::string&)> print_;
 };
 
@@ -236,10 +246,19 @@ struct Session::State : IStartupHost {
         failed = true;
         model.OnCancel();
     }
+    // As the desktop: what the open tells waits for the main window, shown once it is.
     bool CreateMainWindow() override
     {
         Print("main window");
+        startupMessages = std::make_unique<HeldMessages>(messages);
+        App().messageBox = startupMessages.get();
         return true;
+    }
+    void ShowMainWindow() override
+    {
+        App().messageBox = &messages;
+        if (startupMessages)
+            startupMessages->release();
     }
     void UpdateCaptionText() override { Print("caption: " + ShellSequences::CaptionText()); }
 
@@ -255,11 +274,13 @@ struct Session::State : IStartupHost {
     bool Answer(const WordList& w)
     {
         if (w.size() < 2)
-            return Fail("answer needs yes or no");
+            return Fail("answer needs yes, no or return");
         for (std::size_t i = 1; i < w.size(); ++i) {
-            if (w[i] != "yes" && w[i] != "no")
-                return Fail("answer takes yes or no, not " + w[i]);
-            messages.answers.push_back(w[i] == "yes" ? MsgAnswer::Yes : MsgAnswer::No);
+            if (w[i] != "yes" && w[i] != "no" && w[i] != "return")
+                return Fail("answer takes yes, no or return, not " + w[i]);
+            messages.answers.push_back(w[i] == "return" ? std::optional<MsgAnswer>()
+                                       : w[i] == "yes"  ? MsgAnswer::Yes
+                                                        : MsgAnswer::No);
         }
         return true;
     }
@@ -692,6 +713,7 @@ struct Session::State : IStartupHost {
     // take the places of the context's recording ones.
     HeadlessContext ctx;
     SessionMessageBox messages;
+    std::unique_ptr<HeldMessages> startupMessages;
     SessionShell shell;
     HeadlessPeriListWidget widget;
     CPeriList list;

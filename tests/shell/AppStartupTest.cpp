@@ -9,6 +9,7 @@
 #include "CPeriList.h"
 #include "CTQx_VtxApp.h"
 #include "ProjectLock.h"
+#include "ProjectDataFile.h"
 #include "CallLogDevice.h"
 #include "DeviceDatabase.h"
 #include "GenerateCommand.h"
@@ -258,6 +259,7 @@ TEST_F(AppStartupTest, AFailedSaveBeforeAnotherProjectIsToldAndCanKeepTheProject
         dev.saveFails = true;
         g_nCurDevice = 0;
         g_strVdaPath = "/p/old.vda";
+        OpenProjectDataFile(g_strVdaPath);
         NoteProjectSettingsRead();  // the project's data file was read
         ctx.messages.shown.clear();
         ctx.messages.rules = {{"Could not save", c.answer}};
@@ -283,6 +285,7 @@ TEST_F(AppStartupTest, RunningTheDialogAgainSavesTheCurrentProjectFirst)
     UseLoggingDevice();
     g_nCurDevice = 0;
     g_strVdaPath = "/p/old.vda";
+    OpenProjectDataFile(g_strVdaPath);
     NoteProjectSettingsRead();
     host.dialog = [](StartDialogModel& m) { m.OnCancel(); };
     EXPECT_FALSE(app.RunStartDialog(host));

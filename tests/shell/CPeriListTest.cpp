@@ -20,6 +20,9 @@ protected:
     {
         App().periList = &list;
         MakeCurrentDevice(dev);
+        // As the open builds it.
+        dev.BuildPeriList();
+        log.clear();
     }
     // The log since the last call.
     Log Take()
@@ -36,11 +39,13 @@ protected:
     CPeriList list;
 };
 
-TEST_F(PeriListTest, FirstRefreshBuildsTheListAndLoadsTheProjectOnce)
+TEST_F(PeriListTest, TheOpenBuildsAndReadsTheDeviceAndTheFirstRefreshShowsIt)
 {
     g_nSelPeri = 3;
-    list.RefreshPeriList();
+    ShellSequences::ReadProjectData();
     EXPECT_EQ(Take(), (Log{"BuildPeriList", "LoadDeviceSettings"}));
+    list.RefreshPeriList();
+    EXPECT_TRUE(Take().empty());
     ASSERT_EQ(widget.count(), 4);
     EXPECT_EQ(widget.lines[0].text, "Clock");
     EXPECT_EQ(widget.lines[0].check, kPeriChecked);
@@ -138,6 +143,7 @@ TEST_F(PeriListTest, AnUpdateRewritesOnlyWhatChangedOnEachLine)
         HeadlessPeriListWidget lines;
         CPeriList periList(&lines);
         MakeCurrentDevice(device);
+        device.BuildPeriList();
         g_nPeriListDevice = -1;
         periList.RefreshPeriList();
         c.before(device, lines);
@@ -208,12 +214,14 @@ TEST_F(PeriListTest, ANewCurrentDeviceRebuildsTheList)
     list.RefreshPeriList();
     Log other;
     CallLogDevice second(other);
+    second.BuildPeriList();
+    other.clear();
     g_pDevices[1] = &second;
     g_nDevices = 2;
     g_nCurDevice = 1;
     widget.sel = 3;
     list.RefreshPeriList();
-    EXPECT_EQ(other, (Log{"BuildPeriList", "LoadDeviceSettings"}));
+    EXPECT_TRUE(other.empty()) << "the list only shows the device";
     EXPECT_EQ(widget.sel, 0);
     EXPECT_EQ(widget.count(), 4);
 }
@@ -303,7 +311,8 @@ TEST_F(PeriListTest, EveryRecomputeShowsTheClockInTheOpenViewOnce)
         {"property edited", [item] { ShellSequences::PropertyEdited(item); },
          {"OnPeriPropChanged", "RecalcDerived", "invalidate", "ModelToClockDlg", "RunChecks", "RefreshPeriGrid"}},
         {"start-up refresh", [] { ShellSequences::StartupRefresh(nullptr); },
-         {"BuildPeriGrid 0", "RecalcDerived", "invalidate", "ModelToClockDlg", "RunChecks", "RefreshPeriGrid"}},
+         {"BuildPeriList", "LoadDeviceSettings", "BuildPeriGrid 0", "RecalcDerived", "invalidate", "ModelToClockDlg",
+          "RunChecks", "RefreshPeriGrid"}},
         {"entry toggled: no recompute", [] { ShellSequences::EntryToggled(2); }, {"RunChecks"}},
     };
     list.RefreshPeriList();

@@ -14,6 +14,7 @@
 #include "CPeriList.h"
 #include "DeviceDatabase.h"
 #include "ProjectDataFile.h"
+#include "ShellSequences.h"
 #include "TestSupport.h"
 
 namespace fs = std::filesystem;
@@ -76,7 +77,7 @@ protected:
     {
         ctx.messages.shown.clear();
         CurrentDevice()->ResetDefaults();
-        g_nPeriListDevice = -1;
+        ShellSequences::ReadProjectData();
         list.RefreshPeriList();
     }
 

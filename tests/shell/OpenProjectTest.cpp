@@ -19,7 +19,6 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
-#include "CPeriList.h"
 #include "CTQx_VtxApp.h"
 #include "ChildProcess.h"
 #include "DeviceDatabase.h"
@@ -121,8 +120,7 @@ private:
         if (model.outcome != StartDialogModel::Outcome::Ok || !CurrentDevice()) {
             said = "could not open: " + (ctx.messageTexts().empty() ? std::string() : ctx.messageTexts().back());
         } else {
-            g_nPeriListDevice = -1;
-            CPeriList().RefreshPeriList();
+            ShellSequences::ReadProjectData();
             CurrentDevice()->peris[static_cast<std::size_t>(CurrentDevice()->FindPeri(entry))].enabled = true;
         }
         said += "\n";
@@ -158,8 +156,7 @@ protected:
         model.nameText = "demo";
         model.OnConfigDevice();
         ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
-        g_nPeriListDevice = -1;
-        CPeriList().RefreshPeriList();
+        ShellSequences::ReadProjectData();
         ASSERT_TRUE(ShellSequences::SaveCurrentProject());
         Close();
     }
@@ -188,8 +185,7 @@ protected:
         model.OnConfigDevice();
         if (model.outcome != StartDialogModel::Outcome::Ok)
             return false;
-        g_nPeriListDevice = -1;
-        CPeriList().RefreshPeriList();
+        ShellSequences::ReadProjectData();
         return true;
     }
 
@@ -403,8 +399,7 @@ TEST_F(OpenProjectTest, ASessionThatEndsWhileTheProjectOpensSavesNothingOverIt)
         model.OnConfigDevice();
         ASSERT_EQ(model.outcome, StartDialogModel::Outcome::Ok);
         ASSERT_NE(CurrentDevice()->family, "TQ8D40x");
-        g_nPeriListDevice = -1;
-        CPeriList().RefreshPeriList();
+        ShellSequences::ReadProjectData();
         ASSERT_TRUE(ShellSequences::SaveCurrentProject());
         Close();
     }
@@ -867,8 +862,7 @@ TEST_F(OpenProjectTest, AFileSizeLimitFailsTheSaveWithItsMessage)
             // The program as it starts: its construction sets what a limit does.
             CTQx_VtxApp program(SourceDir() + "/sample");
             g_nCurDevice = FindDevice("TQ8D40x", "TQ8D406", "LQFP", 64);
-            g_nPeriListDevice = -1;
-            CPeriList().RefreshPeriList();
+            ShellSequences::ReadProjectData();
             if (c.ticked) {
                 CDev_Parent* dev = CurrentDevice();
                 dev->peris[static_cast<std::size_t>(dev->FindPeri(c.ticked))].enabled = true;
