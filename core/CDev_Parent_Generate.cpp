@@ -112,6 +112,23 @@ bool IsProjectFile(const std::string& item)
            item.find(".cproject") != std::string::npos;
 }
 
+// The VS Code layout's project file, copied as it is: it holds no define list.
+bool IsVsCodeProjectFile(const std::string& item) { return item == "VSCode.prj"; }
+
+constexpr const char* kEmptyTemplate = "Empty file";
+
+// "Project file creation error!!" with the file and the reason recorded last; once told so,
+// the toolchain's message does not follow.
+void TellProjectFileError()
+{
+    const FileFailure& failure = LastFileFailure();
+    std::string text = "Project file creation error!!";
+    if (!failure.path.empty())
+        text += "\n" + failure.path + (failure.reason.empty() ? "" : "\n" + failure.reason);
+    StopMessage(text);
+    failureTold = !failure.path.empty();
+}
+
 // The define list as the project file of that item takes it. The files are CR LF text:
 // every "\n" of the replacement becomes CR LF, so the ".ewp" text, which already holds
 // "\r\n", is written with CR LF and not CR CR LF as a text-mode write would give.
@@ -138,8 +155,7 @@ bool WriteProjectFile(const std::string& source, const std::string& destination,
 {
     InputFile in = ReadInputFile(source);
     if (in.status != InputStatus::Ok || in.text.empty()) {
-        if (in.status != InputStatus::Ok)
-            RecordReadFailure(source, in.reason);
+        RecordReadFailure(source, in.status != InputStatus::Ok ? in.reason : kEmptyTemplate);
         return false;
     }
     ReplaceAll(in.text, kPlaceholder, replacement);
@@ -441,13 +457,14 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
     if (IsProjectFile(item)) {
         if (WriteProjectFile(source, destination, PlaceholderText(item, dev->defines)))
             return true;
-        // The message, then the file and the system's reason when there is one.
-        const FileFailure& failure = LastFileFailure();
-        std::string text = "Project file creation error!!";
-        if (!failure.path.empty())
-            text += "\n" + failure.path + (failure.reason.empty() ? "" : "\n" + failure.reason);
-        StopMessage(text);
-        failureTold = !failure.path.empty();
+        TellProjectFileError();
+        return false;
+    }
+    // An empty project file would make a project without sources or include folders.
+    std::error_code ec;
+    if (IsVsCodeProjectFile(item) && std::filesystem::file_size(source, ec) == 0 && !ec) {
+        RecordReadFailure(source, kEmptyTemplate);
+        TellProjectFileError();
         return false;
     }
     return CopyPlainFile(source, destination, item);

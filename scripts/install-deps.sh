@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Vantrix needs to build, run and test; only what is missing.
-# With --fuzz also clang and its libFuzzer runtime, for the fuzz build (tests/README.md).
+# clang compiles the generated projects beside the ARM cross compiler; with --fuzz also its
+# libFuzzer runtime, for the fuzz build (tests/README.md).
 set -euo pipefail
 
 packages=(
@@ -12,11 +13,11 @@ packages=(
   # their icons, and fonts (Liberation Mono stands in for the package view's Courier New).
   adwaita-icon-theme hicolor-icon-theme librsvg2-common libgtk-3-bin
   fonts-dejavu-core fonts-liberation
-  gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi
+  gcc-arm-none-eabi binutils-arm-none-eabi libnewlib-arm-none-eabi clang
   xvfb xauth xdotool
 )
 if [ "${1:-}" = "--fuzz" ]; then
-  packages+=(clang libclang-rt-dev)
+  packages+=(libclang-rt-dev)
 fi
 
 missing=()

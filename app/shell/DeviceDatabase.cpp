@@ -109,6 +109,26 @@ void TellUnreadableFolder(const std::string& folder, const std::string& reason)
     ShowMessage(Sprintf("Could not read the folder '%s'.\n%s", folder, reason), MsgIcon::Stop);
 }
 
+// What is wrong with a list that was read whole and holds no device line: the forms a text
+// saved otherwise takes (another encoding, other line ends), or none of them.
+std::string NoDeviceReason(std::string_view text)
+{
+    if (text.empty())
+        return "Empty file";
+    const bool byteOrderMark = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+    // Text of one-byte characters in UTF-16 has a NUL beside each of them.
+    const bool nulBeside = text.size() >= 2 && (text[0] == '\0') != (text[1] == '\0');
+    if (byteOrderMark || nulBeside)
+        return "UTF-16 text: save it as ANSI or UTF-8 text";
+    if (text.find('\n') == std::string_view::npos) {
+        if (text.find('\0') != std::string_view::npos)
+            return "NUL characters in place of line feeds: save it with LF or CR LF line ends";
+        if (text.find('\r') != std::string_view::npos)
+            return "Lines ended by CR alone: save it with LF or CR LF line ends";
+    }
+    return "No device line (a line that starts with '*' and the family)";
+}
+
 // The state of one Package.txt read: the open device, where its pin lines start, and whether a
 // pin-count error occurred. Pin lines are left in the text for the device's pin table.
 class PackageReader {
@@ -305,9 +325,9 @@ bool ParsePackageFile(const std::string& devFolder)
 {
     const std::string path = ResolveNoCase(devFolder + "/Package.txt");
     const InputBytes list = ReadInputBytes(path);
-    // A folder without a list contributes nothing, silently. Any list that cannot be read, and
-    // a folder that cannot be listed or entered, is named with the reason: its devices would
-    // otherwise vanish without a trace.
+    // A folder without a list contributes nothing, silently. Any list that cannot be read or
+    // holds no device line, and a folder that cannot be listed or entered, is named with the
+    // reason: its devices would otherwise vanish without a trace.
     if (list.status != InputStatus::Ok) {
         if (list.status == InputStatus::Missing || list.status == InputStatus::Unreadable) {
             if (const std::string reason = FolderProblem(devFolder); !reason.empty()) {
@@ -322,10 +342,16 @@ bool ParsePackageFile(const std::string& devFolder)
     // One read of the list; its devices keep the text for their pins, and only the device lines
     // are read now.
     PackageReader reader(devFolder, list);
-    ForEachDevicePiece(list.view(), [&reader](std::string_view piece, std::size_t start, std::size_t next) {
+    bool deviceLine = false;
+    ForEachDevicePiece(list.view(), [&](std::string_view piece, std::size_t start, std::size_t next) {
+        deviceLine = true;
         reader.DeviceLine(piece, start, next);
     });
     reader.Finish(list.size);
+    // A list that gives no device is named as one that cannot be read: its family would
+    // otherwise leave the start dialog without a word.
+    if (!deviceLine)
+        ShowMessage(Sprintf("Could not read '%s'.\n%s", path, NoDeviceReason(list.view())), MsgIcon::Stop);
     return !reader.faulty();
 }
 

@@ -23,7 +23,7 @@ bool LoadDeviceInfoFromFirst(const std::vector<std::string>& places);
 bool LoadDeviceInfoFrom(const std::string& workDir);
 
 // Reads `devFolder`/Package.txt into the registry; false when the file cannot be opened or
-// a pin-count error occurred in it.
+// a pin-count error occurred in it. A list that holds no device line is told with what is wrong.
 bool ParsePackageFile(const std::string& devFolder);
 
 // A new object of the family's class, or nullptr (after "unknown device : %s") for any other

@@ -121,9 +121,10 @@ void TzFamily::ReadClockLine(const std::string& line)
     if (!HasPll() || read != fields.size())
         return;
     // The PLL output asked for, where the achieved output after it is the one the line holds
-    // (negative: one never typed); else the achieved output, as a request never typed.
+    // (negative: one never typed, -0 an untyped 0); else the achieved output, as a request never
+    // typed: with the sign bit set, also where the line holds the output as -0.
     double request = 0, achieved = 0;
-    pllRequestHz = -pllHz;
+    pllRequestHz = -std::fabs(pllHz);
     pllFittedHz = pllHz;
     if (tokens.size() >= read + 2 && ScanDouble(tokens[read], request) && ScanDouble(tokens[read + 1], achieved) &&
         std::fabs(request) <= kMaxClockHz && achieved == pllHz)

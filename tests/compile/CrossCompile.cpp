@@ -76,12 +76,28 @@ std::vector<std::string> Errors(const std::string& output)
 
 }  // namespace
 
+CrossCompiler ArmGcc(const std::string& program) { return {"gcc", program, {}}; }
+
+CrossCompiler ArmClang(const std::string& program, const std::string& newlibInclude)
+{
+    return {"clang", program, {"--target=arm-none-eabi", "-isystem", newlibInclude}};
+}
+
 CompileResult CrossCompile(const std::string& compiler, const std::string& cpu, const std::string& projectDir,
                            const std::string& file, const ProjectSettings& settings, const std::string& objectFile,
                            CompileWarnings warnings)
 {
-    std::vector<std::string> args = {compiler, "-c", "-std=c99", "-Wall", "-Werror=implicit-function-declaration",
-                                     "-mthumb", "-mcpu=" + cpu, "-fdiagnostics-color=never"};
+    return CrossCompile(ArmGcc(compiler), cpu, projectDir, file, settings, objectFile, warnings);
+}
+
+CompileResult CrossCompile(const CrossCompiler& compiler, const std::string& cpu, const std::string& projectDir,
+                           const std::string& file, const ProjectSettings& settings, const std::string& objectFile,
+                           CompileWarnings warnings)
+{
+    std::vector<std::string> args = {compiler.program};
+    args.insert(args.end(), compiler.options.begin(), compiler.options.end());
+    args.insert(args.end(), {"-c", "-std=c99", "-Wall", "-Werror=implicit-function-declaration", "-mthumb",
+                             "-mcpu=" + cpu, "-fdiagnostics-color=never"});
     if (warnings == CompileWarnings::AreErrors)
         args.push_back("-Werror");
     for (const std::string& dir : settings.includeDirs)

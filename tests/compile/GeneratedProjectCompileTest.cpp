@@ -1,8 +1,9 @@
 // Generated projects compile: every sample device, configured by its script as far as its
 // family generates code, is generated for every toolchain layout, and every C file of the
-// project is compiled with the ARM cross compiler for the device's core, with the include
-// folders and defines that the layout's project file gives, and with warnings as errors: a
-// user's build with -Wall -Werror takes the generated code.
+// project is compiled with the ARM cross compiler and with clang (the compiler of the IDEs'
+// clang-based toolchains, which warns where gcc does not) for the device's core, with the
+// include folders and defines that the layout's project file gives, and with warnings as
+// errors: a user's build with -Wall -Werror takes the generated code.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -68,9 +69,13 @@ class GeneratedProjectCompiles : public ::testing::TestWithParam<std::tuple<Samp
 TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
 {
     const auto& [device, layout] = GetParam();
-    const std::string compiler = VANTRIX_ARM_GCC;
-    ASSERT_TRUE(!compiler.empty() && fs::exists(compiler))
+    const std::string gcc = VANTRIX_ARM_GCC, clang = VANTRIX_ARM_CLANG, newlib = VANTRIX_ARM_NEWLIB_INCLUDE;
+    ASSERT_TRUE(!gcc.empty() && fs::exists(gcc))
         << "arm-none-eabi-gcc was not found when the build was configured: run scripts/install-deps.sh";
+    ASSERT_TRUE(!clang.empty() && fs::exists(clang) && !newlib.empty() && fs::is_directory(newlib))
+        << "clang or the arm-none-eabi C library headers were not found when the build was configured: run "
+        << "scripts/install-deps.sh";
+    const CrossCompiler compilers[] = {ArmGcc(gcc), ArmClang(clang, newlib)};
 
     // The device's script, then the generation and a look at the peripheral list.
     std::vector<std::string> script = DeviceScript(device);
@@ -103,13 +108,15 @@ TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
 
     const std::vector<std::string> files = CFiles(project);
     ASSERT_FALSE(files.empty());
-    for (const std::string& file : files) {
-        const CompileResult r = CrossCompile(compiler, device.cpu, project, file, settings,
-                                             tmp / (fs::path(file).stem().string() + ".o"), CompileWarnings::AreErrors);
-        EXPECT_TRUE(r.ok) << file << " does not compile for " << device.cpu << ":\n"
-                          << Joined(r.errors, "\n") << "\n---- compiler output\n"
-                          << r.output;
-    }
+    for (const CrossCompiler& compiler : compilers)
+        for (const std::string& file : files) {
+            const CompileResult r =
+                CrossCompile(compiler, device.cpu, project, file, settings,
+                             tmp / (fs::path(file).stem().string() + "." + compiler.name + ".o"), CompileWarnings::AreErrors);
+            EXPECT_TRUE(r.ok) << file << " does not compile with " << compiler.name << " for " << device.cpu << ":\n"
+                              << Joined(r.errors, "\n") << "\n---- compiler output\n"
+                              << r.output;
+        }
 }
 
 std::string CaseName(const ::testing::TestParamInfo<std::tuple<SampleDevice, Layout>>& info)

@@ -401,7 +401,8 @@ TEST_F(GenerateTest, ATemplateThatCannotBeReadIsAProjectFileError)
     WriteFileBytes(devDir / "KEIL/KEIL_proj.uvprojx", "");
     dev.devFolder = devDir.path();
     EXPECT_FALSE(Generate(kIdeKeil));
-    EXPECT_EQ(ctx.messageTexts(), (Texts{"Project file creation error!!", "Could not find KEIL project file."}));
+    EXPECT_EQ(ctx.messageTexts(), (Texts{"Project file creation error!!\n" + devDir / "KEIL/KEIL_proj.uvprojx" +
+                                         "\nEmpty file"}));
 }
 
 } // namespace

@@ -198,7 +198,7 @@ TEST(Tq6e55Generate, SpiOfANewChannelAndWithItsInterrupt)
     EXPECT_EQ(GeneratedFunction(*dev, "Init_SPI0"),
               "void Init_SPI0(void)\n{\n"
               "\tSPIn_CFG_Type     SPIn_Config;\n\t\n\tHAL_SPI_ConfigStructInit( &SPIn_Config );\n"
-              "\tSPIn_Config.Baudrate = 15640.274;\n\tSPIn_Config.Order = SPIn_MSB_FIRST;\n"
+              "\tSPIn_Config.Baudrate = (int)15640.274;\n\tSPIn_Config.Order = SPIn_MSB_FIRST;\n"
               "\tSPIn_Config.ACK = SPIn_TX_RISING;\n\tSPIn_Config.Edge = SPIn_TX_LEADEDGE_SAMPLE;\n"
               "\tHAL_SPI_Init( (SPIn_Type *)SPI0, &SPIn_Config );\n\t\n"
               "\tHAL_SPI_DataControlConfig( (SPIn_Type*)SPI0, SPIn_CONTROL_SPInMS, DISABLE );\n"
@@ -215,7 +215,7 @@ TEST(Tq6e55Generate, SpiOfANewChannelAndWithItsInterrupt)
     TempDir dir;
     const std::string peri = GeneratePeri(*stopped, dir);
     const std::string f = Section(peri, "Init_SPI0");
-    EXPECT_NE(f.find("\tSPIn_Config.Baudrate = Error;\n"), std::string::npos);
+    EXPECT_NE(f.find("\tSPIn_Config.Baudrate = (int)Error;\n"), std::string::npos);
     EXPECT_NE(f.find("\tSPIn_Config.Order = SPIn_LSB_FIRST;\n"), std::string::npos);
     EXPECT_NE(f.find("\tHAL_INT_EInt_MaskDisable( MSK_SPI0 );\n}\n\nvoid SPI0_Handler(void)\n{\n"), std::string::npos);
     EXPECT_NE(ReadFileBytes(GeneratedFile(dir, "Peri.h")).find("void SPI0_Handler(void);\n"), std::string::npos);

@@ -613,6 +613,42 @@ TEST(TzDataFile, ThePllOutputAskedFor)
     EXPECT_FALSE(Tz(*older).PllRequestTyped());
 }
 
+// A PLL output of 0 never typed keeps its sign bit through a save and a load, where the clock
+// line holds the output as -0 too: it reads back as never typed and saves the same again. A 0
+// typed stays typed.
+TEST(TzDataFile, AZeroPllOutputKeepsWhetherItWasTyped)
+{
+    const struct {
+        const char* line;
+        bool typed;
+    } cases[] = {
+        {"c 89 1 18 1 2 8000000.000000 -0.000000 72000000.000000 -0.000000 -0.000000\n", false},
+        {"c 89 1 18 1 2 8000000.000000 -0.000000 72000000.000000\n", false},
+        {"c 89 1 18 1 2 8000000.000000 0.000000 72000000.000000\n", false},
+        {"c 89 1 18 1 2 8000000.000000 0.000000 72000000.000000 0.000000 0.000000\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        HeadlessContext ctx;
+        TempDir dir;
+        auto dev = SampleTz(k6136);
+        DataFile file(dir, *dev);
+        WriteFileBytes(file.path(), c.line);
+        ASSERT_TRUE(dev->LoadDeviceSettings());
+        EXPECT_EQ(Tz(*dev).PllRequest(), 0.0);
+        EXPECT_EQ(Tz(*dev).PllRequestTyped(), c.typed);
+        ASSERT_TRUE(dev->SaveDeviceSettings());
+        const std::string first = file.text();
+        auto again = SampleTz(k6136);
+        DataFile second(dir, *again);
+        ASSERT_TRUE(again->LoadDeviceSettings());
+        EXPECT_EQ(Tz(*again).PllRequest(), 0.0);
+        EXPECT_EQ(Tz(*again).PllRequestTyped(), c.typed);
+        ASSERT_TRUE(again->SaveDeviceSettings());
+        EXPECT_EQ(second.text(), first);
+    }
+}
+
 // The PLL output typed stays the request beyond the PLL's range, and a request typed is kept on
 // the clock line where the search realises it too; the reset request, never typed, goes there
 // negative where the search gives another output, and comes back as never typed.

@@ -241,7 +241,9 @@ std::string FirstDifference(const std::string& a, const std::string& b)
     std::size_t at = 0;
     while (at < a.size() && at < b.size() && a[at] == b[at])
         ++at;
-    const std::size_t from = a.rfind('\n', at) == std::string::npos ? 0 : a.rfind('\n', at) + 1;
+    // The line the difference is in; a line feed that differs ends the line it belongs to.
+    const std::size_t before = at == 0 ? std::string::npos : a.rfind('\n', at - 1);
+    const std::size_t from = before == std::string::npos ? 0 : before + 1;
     return "\"" + a.substr(from, a.find('\n', at) - from) + "\" became \"" + b.substr(from, b.find('\n', at) - from) +
            "\"";
 }

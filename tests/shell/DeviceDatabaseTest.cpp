@@ -210,6 +210,59 @@ TEST_F(DeviceDatabaseTest, ListsThatAreNoFilesOrTooLargeAreNamedAndSkipped)
     EXPECT_EQ(g_nDevices, 2);
 }
 
+// A list that is read whole but gives no device (empty, saved as UTF-16, with other line ends,
+// or without device lines) is named with what is wrong, as a list that cannot be read is; the
+// other folders still load. Each form alone, then all at once: the first shown, the others
+// gathered.
+TEST_F(DeviceDatabaseTest, ListsThatGiveNoDeviceAreNamedWithWhatIsWrong)
+{
+    const struct {
+        const char* fixture;
+        const char* reason;
+    } cases[] = {
+        {"empty.txt", "Empty file"},
+        {"utf16.txt", "UTF-16 text: save it as ANSI or UTF-8 text"},
+        {"cr_line_ends.txt", "Lines ended by CR alone: save it with LF or CR LF line ends"},
+        {"nul_line_ends.txt", "NUL characters in place of line feeds: save it with LF or CR LF line ends"},
+        {"no_device_line.txt", "No device line (a line that starts with '*' and the family)"},
+    };
+    Package("dev_z_good", kSmall);
+    std::vector<std::string> all;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        const std::string folder = std::string("dev_") + c.fixture;
+        const std::string path = work / ("DevInfo/" + folder + "/Package.txt");
+        Package(folder, ReadFileBytes(TestsDir() + "/shell/fixtures/device_lists/" + c.fixture));
+        const std::string told = "Could not read '" + path + "'.\n" + c.reason;
+        const std::size_t before = ctx.messageTexts().size();
+        EXPECT_TRUE(Scan());
+        const std::vector<std::string> texts = ctx.messageTexts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end()),
+                  std::vector<std::string>{told});
+        EXPECT_EQ(g_nDevices, 2);
+        fs::rename(work / ("DevInfo/" + folder), work / ("DevInfo/kept_" + folder));  // out of the scan
+        all.push_back(told);
+    }
+    for (const auto& c : cases) {
+        const std::string folder = std::string("dev_") + c.fixture;
+        fs::rename(work / ("DevInfo/kept_" + folder), work / ("DevInfo/" + folder));
+    }
+    // In the scan's order, by folder name: cr, empty, no_device, nul, utf16.
+    std::sort(all.begin(), all.end());
+    std::string gathered = "The device database has 4 more problems:";
+    for (std::size_t i = 1; i < all.size(); ++i) {
+        std::string line = all[i];
+        std::replace(line.begin(), line.end(), '\n', ' ');
+        gathered += "\n" + line;
+    }
+    const std::size_t before = ctx.messageTexts().size();
+    EXPECT_TRUE(Scan());
+    const std::vector<std::string> texts = ctx.messageTexts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin() + static_cast<std::ptrdiff_t>(before), texts.end()),
+              (std::vector<std::string>{all[0], gathered}));
+    EXPECT_EQ(g_nDevices, 2);
+}
+
 // A list or a device folder the system refuses to read, and a device folder that is a link to
 // nothing, are named with the reason among the scan's problems; their families stay out. A
 // folder that may be entered but not listed still reads its list, and a folder without a

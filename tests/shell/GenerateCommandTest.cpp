@@ -15,6 +15,7 @@
 #include "CDev_Parent.h"
 #include "ChildProcess.h"
 #include "GenerateCommand.h"
+#include "InputFile.h"
 #include "OurTemporaries.h"
 #include "TestSupport.h"
 
@@ -701,6 +702,37 @@ TEST(GenerateCopyFailure, APipeInTheSourceTreeIsNamedAsSkipped)
     EXPECT_EQ(o.ctx.messageTexts(),
               (Texts{"These template items were not copied into the project:\n" + pipe + " (a pipe)", kCompleted}));
     EXPECT_EQ(ReadFileBytes(o.t / "proj/Source/Driver/drv_uart.c"), ReadFileBytes(o.db + "/CSource/Source/Driver/drv_uart.c"));
+}
+
+// A project-file template of any toolchain that is empty, or too large to be read, stops the
+// generation with one message naming the template and what is wrong; no toolchain message
+// follows it, and no code is generated.
+TEST(GenerateTemplates, AProjectFileTemplateThatCannotBeUsedIsNamedWithWhatIsWrong)
+{
+    const struct {
+        int ide;
+        const char* item;  // in the device's folder
+        std::size_t size;  // of spaces
+        const char* reason;
+    } cases[] = {
+        {kIdeKeil, "Keil/KEIL_proj.uvprojx", 0, "Empty file"},
+        {kIdeKeil, "Keil/KEIL_proj.uvprojx", kMaxInputFileBytes + 1, "File too large (over 4 MiB)"},
+        {kIdeIar, "IAR/9.30/IAR_proj.ewp", 0, "Empty file"},
+        {kIdeEclipse, "Eclipse/.cproject", 0, "Empty file"},
+        {kIdeVsCode, "VSCode.prj", 0, "Empty file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.reason);
+        OwnDatabase o;
+        const std::string templ = o.db + "/" + c.item;
+        fs::remove_all(templ);
+        WriteFileBytes(templ, std::string(c.size, ' '));
+        GenerationSettings settings{c.ide, "proj", o.t.path()};
+        ScriptedDialog dialog(PressOk);
+        EXPECT_FALSE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(o.ctx.messageTexts(), Texts{"Project file creation error!!\n" + templ + "\n" + c.reason});
+        EXPECT_FALSE(fs::exists(o.t / "proj/Source/main/Init.c"));
+    }
 }
 
 // A file the device's source tree brings into Source/Main under another case counts as there

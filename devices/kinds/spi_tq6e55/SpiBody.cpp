@@ -128,7 +128,8 @@ void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& b, i
     family.WritePeriLine("SPIn_CFG_Type     SPIn_Config;");
     family.WritePeriLine("");
     family.WritePeriLine("%sConfigStructInit( &SPIn_Config );", d);
-    family.WritePeriLine("SPIn_Config.Baudrate = %s;",
+    // The field is a whole number: the rate is cast as the USART's is, the page's digits kept.
+    family.WritePeriLine("SPIn_Config.Baudrate = (int)%s;",
                          CDev_Parent::FormatValue("%.3lf", false, nullptr, b.value[form.achieved]));
     family.WritePeriLine("SPIn_Config.Order = %s;", Bit(w0, kLsbFirstBit) ? "SPIn_LSB_FIRST" : "SPIn_MSB_FIRST");
     family.WritePeriLine("SPIn_Config.ACK = %s;", Bit(w0, kPolarityBit) ? "SPIn_TX_FALLING" : "SPIn_TX_RISING");

@@ -3,7 +3,7 @@ void Init_SPI0(void)
 	SPIn_CFG_Type     SPIn_Config;
 	
 	SPIn_ConfigStructInit( &SPIn_Config );
-	SPIn_Config.Baudrate = 15640.274;
+	SPIn_Config.Baudrate = (int)15640.274;
 	SPIn_Config.Order = SPIn_MSB_FIRST;
 	SPIn_Config.ACK = SPIn_TX_RISING;
 	SPIn_Config.Edge = SPIn_TX_LEADEDGE_SAMPLE;

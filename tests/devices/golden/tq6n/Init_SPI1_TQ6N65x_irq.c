@@ -3,7 +3,7 @@ void Init_SPI1(void)
 	SPIn_CFG_Type     SPIn_Config;
 	
 	HAL_SPI_ConfigStructInit( &SPIn_Config );
-	SPIn_Config.Baudrate = 1000000.000;
+	SPIn_Config.Baudrate = (int)1000000.000;
 	SPIn_Config.Order = SPIn_LSB_FIRST;
 	SPIn_Config.ACK = SPIn_TX_FALLING;
 	SPIn_Config.Edge = SPIn_TX_LEADEDGE_SETUP;
