@@ -70,8 +70,13 @@ ItemPlace FamilyFrame::PlaceOf(const PageOf& page)
                      page.instance};
 }
 
+// A port page's pins take a comment, any text.
+constexpr ItemSpec kPortPageItems[] = {{.item = "Comment", .takes = AnyText()}};
+
 ItemSpecs FamilyFrame::SpecsOf(const PageOf& page) const
 {
+    if (page.page == &desc_.portPage && page.page->items.empty())
+        return kPortPageItems;
     if (page.page)
         return page.page->items;
     return page.kind() ? page.kind()->items : ItemSpecs{};
