@@ -183,7 +183,7 @@ std::string TakesRefusal(const std::string& item, const Takes& t)
     else if (low && high)
         range = " from " + BoundText(t, t.low) + " to " + highText;
     else if (low)
-        range = " from " + BoundText(t, t.low) + " up";
+        range = " of " + BoundText(t, t.low) + " or more";
     else if (high)
         range = " up to " + highText;
     std::string text = item + " takes " + kind + range;
