@@ -247,6 +247,7 @@ private:
         std::string item;
         std::string named;  // "Clock source PCLK/2", "a larger divisor(1~64)"
         PageEdit edit;
+        bool choice = false;
     };
     // The settings of an entry's page that can be tried one at a time: every other choice of a
     // choice item, a number item's next numbers on either side.
@@ -254,8 +255,10 @@ private:
     // `look` of the settings after each one is made and recomputed, the settings put back
     // after each.
     // With `sameLayout`, a setting after which the page shows other items is passed over.
-    void TryEach(const std::vector<PageSetting>& settings, const std::function<void(const PageSetting&)>& look,
-                 bool sameLayout = false);
+    // `look` of each setting is given it and a test, to call before it keeps the setting, of
+    // whether the page shows the same items after it (always true without `sameLayout`).
+    using Look = std::function<void(const PageSetting&, const std::function<bool()>& keepsLayout)>;
+    void TryEach(const std::vector<PageSetting>& settings, const Look& look, bool sameLayout = false);
     // The groups and the shown, enabled items of an entry's page, as one text.
     std::string LayoutOf(const std::string& entry);
     int trying_ = 0;

@@ -254,13 +254,18 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
         // A value's own item is no setting to advise for it.
-        TryEach(settings, [&](const PageSetting& s) {
+        TryEach(settings, [&](const PageSetting& s, const std::function<bool()>& keepsLayout) {
+            std::optional<bool> keeps;
             for (std::size_t k : which) {
                 const Judged& j = *held[k];
                 if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
                     continue;
                 const std::optional<double> now = j.reread();
                 if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                    continue;
+                if (!keeps)
+                    keeps = keepsLayout();
+                if (!*keeps)
                     continue;
                 const std::string item = s.entry + "\n" + s.group + "\n" + s.item;
                 std::vector<Found>& list = found[k];

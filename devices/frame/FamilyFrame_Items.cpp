@@ -138,8 +138,13 @@ void FamilyFrame::DeclareItems(const PageOf& page, PropertyGrid* grid)
     if (!grid)
         return;
     const ItemPlace place = PlaceOf(page);
+    const ItemSpecs specs = SpecsOf(page);
     const auto declare = [&](Property* item) {
         if (item->kind() != PropertyKind::Text)
+            return;
+        // A field engine item has its field's acceptance already.
+        const ItemSpec* row = FindItemSpec(specs, item->parentName(), item->name());
+        if (!row || row->takes.form == NumberForm::Text)
             return;
         if (const std::optional<ItemSpec> spec = DeclaredOn(page, item->parentName(), item->name()))
             item->setAcceptance(AcceptanceOf(item->name(), TakesAt(*spec, place)));
@@ -264,7 +269,7 @@ std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string&
             for (int k = 0; k < item.optionCount(); ++k)
                 if (item.option(k) != shown)
                     settings.push_back({entry, group, item.name(), name + " " + item.option(k),
-                                        PageEdit{group, item.name(), item.option(k), k}});
+                                        PageEdit{group, item.name(), item.option(k), k}, true});
             return;
         }
         if (item.kind() != PropertyKind::Text || !spec || spec->takes.form == NumberForm::Text)
@@ -328,21 +333,29 @@ std::string FamilyFrame::LayoutOf(const std::string& entry)
     return layout;
 }
 
-void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const std::function<void(const PageSetting&)>& look,
-                          bool sameLayout)
+void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& look, bool sameLayout)
 {
     if (settings.empty())
         return;
     const SettingsKept kept = KeepSettings();
     ++trying_;
-    const std::string layout = sameLayout ? LayoutOf(settings.front().entry) : std::string();
+    std::string layout;
     for (const PageSetting& setting : settings) {
         if (const PageOf page = FindPage(setting.entry); page && ApplyEdit(page, setting.edit)) {
             RecalcDerived();
             // A setting that makes the entry another thing (a mode with other items) is no way
-            // to get what was typed of this one.
-            if (!sameLayout || LayoutOf(setting.entry) == layout)
-                look(setting);
+            // to get what was typed of this one; the page is built only for a setting kept.
+            const auto keepsLayout = [&] {
+                if (!sameLayout || !setting.choice)
+                    return true;
+                const SettingsKept tried = KeepSettings();
+                PutBack(kept);
+                if (layout.empty())
+                    layout = LayoutOf(setting.entry);
+                PutBack(tried);
+                return LayoutOf(setting.entry) == layout;
+            };
+            look(setting, keepsLayout);
         }
         PutBack(kept);
     }
@@ -354,9 +367,10 @@ std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, co
 {
     std::vector<std::string> named, items;
     const auto look = [&](const std::string& page, bool own) {
-        TryEach(SettingsOf(page), [&](const PageSetting& s) {
+        TryEach(SettingsOf(page), [&](const PageSetting& s, const std::function<bool()>& keepsLayout) {
             const std::string item = s.group + "\n" + s.item;
-            if (named.size() < 3 && std::find(items.begin(), items.end(), item) == items.end() && holds()) {
+            if (named.size() < 3 && std::find(items.begin(), items.end(), item) == items.end() && holds() &&
+                keepsLayout()) {
                 items.push_back(item);
                 named.push_back(s.named);
             }
