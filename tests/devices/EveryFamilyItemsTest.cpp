@@ -236,3 +236,50 @@ TEST(EveryFamily, TryingSettingsForAdviceChangesNoSetting)
     }
     EXPECT_GT(held, 0) << "no value was held, so nothing was tried";
 }
+
+// The doubles 32 to 43 of a block keep the requests of its typed values (FitRequest): each kind
+// leaves every other one of them alone. Every such double a kind does not declare as a request
+// (or as what its last fit left) is filled with a mark on every block of every sample device; a
+// recomputation and every page built and refreshed leave every mark where it was.
+TEST(EveryFamily, TheRequestDoublesAreLeftToTheRequests)
+{
+    HeadlessContext ctx;
+    constexpr double kMark = -123456.789;
+    std::set<std::string> faults;
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            auto& family = dynamic_cast<FamilyFrame&>(*dev);
+            std::vector<std::pair<RegImage*, int>> marked;
+            for (const BlockSpec& blockSpec : family.Desc().blocks) {
+                if (!blockSpec.kind)
+                    continue;
+                std::set<int> declared;
+                for (const ItemSpec& spec : blockSpec.kind->items)
+                    if (spec.request.request >= 0) {
+                        declared.insert(spec.request.request);
+                        declared.insert(spec.request.fitted);
+                    }
+                for (RegImage& block : family.Blocks(blockSpec.id))
+                    for (int k = 32; k < 44; ++k)
+                        if (!declared.count(k)) {
+                            block.value[k] = kMark;
+                            marked.emplace_back(&block, k);
+                        }
+            }
+            dev->RecalcDerived();
+            for (const peri_pin_struct& entry : dev->peris)
+                Select(*dev, ctx.grid, entry.name, Checks::Skip);
+            for (const auto& [block, k] : marked)
+                if (block->value[k] != kMark)
+                    for (const BlockSpec& blockSpec : family.Desc().blocks)
+                        for (const RegImage& b : family.Blocks(blockSpec.id))
+                            if (&b == block)
+                                faults.insert(dev->partName + " " + blockSpec.id + ": value[" + std::to_string(k) +
+                                              "] is no declared request, and the kind wrote it");
+        }
+    }
+    for (const std::string& f : faults)
+        ADD_FAILURE() << f;
+}
