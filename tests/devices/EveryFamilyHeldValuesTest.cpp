@@ -1,6 +1,6 @@
 // Every device of the sample database: each typed request a kind fits is one its kind (or a
 // family page) declares, so that the frame tells it when the fit holds it; and a project whose
-// settings nobody typed tells no held value.
+// settings nobody typed tells no held value as typed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -41,14 +41,32 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
             add(values, page.entry);
         }
     }
+    // A family page's declared items that keep their request in a block.
+    const auto addAsked = [&](ItemSpecs specs, const ItemPlace& place, const std::string& entry) {
+        for (const ItemSpec& spec : specs) {
+            if (spec.asked) {
+                if (const std::optional<Asked> asked = spec.asked(place); asked && asked->block)
+                    declared.push_back({{asked->block, asked->slot}, entry});
+            } else if (spec.request.request >= 0 && place.block) {
+                declared.push_back({{place.block, spec.request.request}, entry});
+            }
+        }
+    };
+    addAsked(desc.clockPage.items, ItemPlace{family}, "Clock");
+    for (const NamedPage& page : desc.pages)
+        addAsked(page.page.items, ItemPlace{family, nullptr, nullptr, page.index}, page.entry);
     for (const BlockSpec& blockSpec : desc.blocks) {
-        if (!blockSpec.kind || !blockSpec.kind->held)
+        if (!blockSpec.kind)
             continue;
         const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
         for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
+            const std::string entry = FamilyFrame::InstanceName(blockSpec, n);
+            addAsked(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n}, entry);
+            if (!blockSpec.kind->held)
+                continue;
             values.clear();
             blockSpec.kind->held(family, blockSpec, blocks[static_cast<std::size_t>(n)], n, values);
-            add(values, FamilyFrame::InstanceName(blockSpec, n));
+            add(values, entry);
         }
     }
     return declared;
@@ -113,7 +131,9 @@ TEST(EveryFamily, EachRequestAKindFitsIsDeclaredByAnEntryThatShowsIt)
     EXPECT_GT(fits, 0);
 }
 
-TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValue)
+// A value the program set by default is told only where its page shows it as asked and the code
+// cannot give it, and then as the default, never as typed.
+TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValueAsTyped)
 {
     for (const std::string& package : SamplePackages()) {
         for (auto& dev : LoadDevices(package)) {
@@ -124,8 +144,11 @@ TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValue)
                 entry.enabled = true;
             dev->RecalcDerived();
             dev->RunChecks();
-            for (const std::string& line : ctx.output.lines)
-                EXPECT_EQ(line.find(" is held to "), std::string::npos) << dev->partName << ":" << line;
+            for (const std::string& line : ctx.output.lines) {
+                if (line.find(" is held to ") != std::string::npos) {
+                    EXPECT_NE(line.find(" (its default) is held to "), std::string::npos) << dev->partName << ":" << line;
+                }
+            }
         }
     }
 }
