@@ -283,6 +283,7 @@ private:
     // again once another setting is tried.
     struct Judged {
         std::string entry;
+        std::string teller;       // the entry that tells a setting several entries' pages show
         std::string group, name;  // the page item
         std::string told;         // the item as the line names it (with its group where repeated)
         Quantity quantity = Quantity::Time;
@@ -296,7 +297,9 @@ private:
     std::vector<Judged> JudgedOn(const std::string& entry);
     // The settings of the entry's page, else of the Clock page, that each move the value toward
     // what was typed, as the line names them, the nearest first.
-    void FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice);
+    // `passed[k]`: a setting moves the value toward what was typed, though no nearer (past it).
+    void FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice,
+                    std::vector<bool>& passed);
     // The block a kind sets by default for an instance (zeroed, then its reset).
     RegImage DefaultBlock(const BlockSpec& blockSpec, int instance) const;
     // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no

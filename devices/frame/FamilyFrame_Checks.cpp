@@ -186,6 +186,8 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         } else {
             continue;
         }
+        if (j.asked.teller >= 0 && page.slot && j.asked.teller < page.slot->blockSpec->count)
+            j.teller = InstanceName(*page.slot->blockSpec, j.asked.teller);
         const ItemSpec* declared = &spec;
         j.reread = [this, entry, declared]() -> std::optional<double> {
             const PageOf now = FindPage(entry);
@@ -243,8 +245,10 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
     return judged;
 }
 
-void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice)
+void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice,
+                             std::vector<bool>& passed)
 {
+    passed.assign(held.size(), false);
     struct Found {
         std::string item;  // the setting's page and item: one choice of an item is named
         std::string named;
@@ -261,8 +265,15 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                 if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
                     continue;
                 const std::optional<double> now = j.reread();
-                if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                if (!now || !Given(*now, j.zeroGiven))
                     continue;
+                if (!Nearer(*now, j.achieved, j.asked.value)) {
+                    // Moved toward what was typed and past it.
+                    const bool toward = (j.asked.value > j.achieved) == (*now > j.achieved) && *now != j.achieved;
+                    if (toward && (passed[k] || keepsLayout()))
+                        passed[k] = true;
+                    continue;
+                }
                 if (!keeps)
                     keeps = keepsLayout();
                 if (!*keeps)
@@ -328,6 +339,8 @@ void FamilyFrame::TellHeldValues()
             if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven))
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into.
+            if (!j.teller.empty() && !EqualsNoCase(j.teller, entry) && EnabledEntry(j.teller) >= 0)
+                continue;
             if (j.asked.block) {
                 const std::pair<const RegImage*, int> kept{j.asked.block, j.asked.slot};
                 if (std::find(told.begin(), told.end(), kept) != told.end())
@@ -343,7 +356,8 @@ void FamilyFrame::TellHeldValues()
     for (Judged& j : all)
         held.push_back(&j);
     std::vector<std::vector<std::string>> advice;
-    FindAdvice(held, advice);
+    std::vector<bool> passed;
+    FindAdvice(held, advice, passed);
     for (std::size_t k = 0; k < all.size(); ++k) {
         const Judged& j = all[k];
         const double typed = j.asked.value;
@@ -351,9 +365,10 @@ void FamilyFrame::TellHeldValues()
         std::string what;
         for (const std::string& a : advice[k])
             what += (what.empty() ? "set " : " or ") + a;
-        // Where no setting moves it further, it is what the code can get.
+        // Where no setting moves it nearer, it is what the code can get: the nearest where a
+        // setting moves it past what was typed, else the most (or least) there is.
         if (what.empty())
-            what = above ? "the least it gives" : "the most it gives";
+            what = passed[k] ? "the nearest it gives" : above ? "the least it gives" : "the most it gives";
         LogMessage("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
                    j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed), MissText(j.achieved, typed),
                    what);

@@ -1,10 +1,12 @@
-// What was typed and what a fit made of it: the frame's step after the checks tells every held
-// value a kind or a family page declares, with the setting on the side of the miss; a value
-// never typed, one within its step and one of an entry not ticked are not told; a value two
-// entries declare is told once. A request never typed keeps its sign bit.
+// What was typed and what the code gets, judged once by the frame from the items' declarations:
+// a value further than its tolerance or beyond half the fit's step is told with how far, and with
+// the settings that move it, found by trying them on the device and putting them back; a value
+// nobody typed is not told as typed; one that two entries show is told once, by the entry it was
+// typed into. A request never typed keeps its sign bit.
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -14,46 +16,131 @@
 #include "frame/FamilyFrame.h"
 #include "frame/FitRequest.h"
 #include "frame/KindSteps.h"
+#include "frame/PageParts.h"
 
 namespace {
 
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+using namespace pages;
 
-// Block doubles: 0 typed, 1 achieved, 2 step; word 0 set: never typed; word 1 set: the value
-// is declared as kept in block 0 of "RATE" (a prescaler two entries share).
-void DeclareHeld(FamilyFrame& family, const BlockSpec&, const RegImage& b, int, HeldValues& out)
+// A rate counter: the Clock page's "Clock" (1, 2 or 4 MHz) over the page's "Divisor" (a choice of
+// 1, 2, 4 or 8) and "Prescaler" (1 to 16); "Rate (Hz)" typed (value[1], its request kept in
+// value[32]) shows what was asked, what the code gets is value[2]; "Mode" turns the entry into
+// a counter of something else (a declared mode, never advice). Word 0: divisor, 1: prescaler,
+// 2: mode; block word 3 set: its rate is kept in the first block (a setting two entries show),
+// told by the instance word 4 names.
+constexpr RequestSlots kRate = TypedValue(1, 0);
+constexpr const char* kDivisors[] = {"1", "2", "4", "8", nullptr};
+constexpr const char* kModes[] = {"Rate", "Events", nullptr};
+constexpr const char* kClocks[] = {"1MHz", "2MHz", "4MHz", nullptr};
+
+int g_clockChoice = 0;
+double g_step = 0;
+
+RegImage& Shared(const ItemPlace& p) { return *const_cast<FamilyFrame&>(p.family).Block("RATE", 0); }
+
+bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 {
-    HeldValue v{"Rate (Hz)", b.value[0], b.value[1], b.value[2], "a slower MCLK", "a faster MCLK or a smaller divisor"};
-    v.asked = b.word[0] == 0;
-    if (b.word[1] != 0) {
-        v.block = family.Block("RATE", 0);
-        v.request = 32;
+    PageBuilder page(grid);
+    page.Group("Counter");
+    page.Choice("Mode", kModes, b.word[2], "");
+    page.Choice("Divisor", kDivisors, b.word[0], "");
+    page.Text("Prescaler", Sprintf("%u", b.word[1]), "");
+    page.Text("Rate (Hz)", "0", "");
+    return true;
+}
+
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    SetGroupItem(grid, "Counter", 2, Sprintf("%u", b.word[1]));
+    SetGroupItem(grid, "Counter", 3, Sprintf("%.3f", RequestOf(b, kRate)));
+    return true;
+}
+
+bool Change(FamilyFrame& family, RegImage& b, const PageEdit& e, int)
+{
+    RegImage& kept = b.word[3] ? *family.Block("RATE", 0) : b;
+    if (e.item == "Divisor")
+        b.word[0] = static_cast<std::uint32_t>(e.choice);
+    else if (e.item == "Mode")
+        b.word[2] = static_cast<std::uint32_t>(e.choice);
+    else if (e.item == "Prescaler")
+        b.word[1] = static_cast<std::uint32_t>(e.number);
+    else if (e.item == "Rate (Hz)")
+        KeepRequest(kept, kRate, e.number);
+    return true;
+}
+
+void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
+{
+    const double clock = 1e6 * (1 << g_clockChoice);
+    for (RegImage& b : family.Blocks(blockSpec.id)) {
+        FitFromRequest(b, kRate, [] {});
+        b.value[2] = b.word[2] ? clock * 8 : clock / (1 << b.word[0]) / std::max(1u, b.word[1]);
     }
-    out.push_back(v);
 }
-bool NoCheck(FamilyFrame&, const BlockSpec&) { return true; }
-constexpr Kind MakeKind()
+
+void Reset(RegImage& b, int)
 {
-    Kind k{};
-    k.check = NoCheck;
-    k.held = DeclareHeld;
-    return k;
+    b.word[1] = 1;
+    b.value[32] = -1e6;  // a default nobody typed
 }
-const Kind kRateKind = MakeKind();
 
-// The clock page's typed value: without a setting that moves it.
-double g_pllTyped = 0.0;
-void ClockHeld(FamilyFrame&, int, HeldValues& out) { out.push_back({"PLL (MHz)", g_pllTyped, 48.0, 1.0, "", ""}); }
-bool NoPage(FamilyFrame&, PropertyGrid*, int) { return true; }
+std::optional<Asked> AskedRate(const ItemPlace& p)
+{
+    const RegImage& b = p.block->word[3] ? Shared(p) : *p.block;
+    return Asked{RequestOf(b, kRate), RequestTyped(b, kRate) && std::fabs(b.value[32]) != 1e6, &b, kRate.request,
+                 b.word[3] ? static_cast<int>(b.word[4]) : -1};
+}
 
-const char* const kDefinitions[] = {"Clock", "RATE0", "RATE1", "RATE2", nullptr};
-const BlockSpec kBlocks[] = {{"RATE", 3, "RATE%d", 'r', &kRateKind}};
+std::optional<double> CodeRate(const ItemPlace& p)
+{
+    return (p.block->word[3] ? Shared(p) : *p.block).value[2];
+}
+
+double Step(const ItemPlace&) { return g_step; }
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Counter", .item = "Mode", .mode = true},
+    {.group = "Counter", .item = "Prescaler", .takes = WholeFrom(1, 16)},
+    {.group = "Counter", .item = "Rate (Hz)", .takes = NumberAbove(0), .quantity = Quantity::Rate, .asked = AskedRate,
+     .codeGets = CodeRate, .step = Step, .showsRequest = true},
+};
+// The same counter on an asynchronous serial line, its request read by the frame.
+constexpr ItemSpec kSerialItems[] = {
+    {.group = "Counter", .item = "Mode", .mode = true},
+    {.group = "Counter", .item = "Prescaler", .takes = WholeFrom(1, 16)},
+    {.group = "Counter", .item = "Rate (Hz)", .takes = NumberAbove(0), .quantity = Quantity::SerialRate,
+     .request = kRate, .codeValue = 2, .step = Step, .showsRequest = true},
+};
+bool NoCheck(FamilyFrame&, const BlockSpec&) { return true; }
+const Kind kRateKind{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .reset = Reset,
+                     .check = NoCheck, .derive = Derive};
+const Kind kSerialKind{.items = kSerialItems, .build = Build, .change = Change, .refresh = Refresh, .reset = Reset,
+                       .check = NoCheck, .derive = Derive};
+
+bool BuildClock(FamilyFrame&, PropertyGrid* grid, int)
+{
+    PageBuilder page(grid);
+    page.Group("Clock source");
+    page.Choice("Clock", kClocks, static_cast<std::uint32_t>(g_clockChoice), "");
+    return true;
+}
+bool ChangeClock(FamilyFrame&, const PageEdit& e, int)
+{
+    g_clockChoice = e.choice;
+    return true;
+}
+
+const char* const kDefinitions[] = {"Clock", "RATE0", "RATE1", "RATE2", "UART0", nullptr};
+const BlockSpec kBlocks[] = {{"RATE", 3, "RATE%d", 'r', &kRateKind}, {"UART", 1, "UART%d", 'u', &kSerialKind}};
+const FamilyStep kRecompute[] = {{"RATE"}, {"UART"}};
 const FamilyStep kChecks[] = {{"RATE"}};
 const FamilyDesc kDesc{
     .periDefinitions = kDefinitions,
     .maxDefinitions = 10,
-    .clockPage = {NoPage, nullptr, nullptr, ClockHeld},
+    .clockPage = {.build = BuildClock, .change = ChangeClock},
     .blocks = kBlocks,
+    .recompute = kRecompute,
     .checks = kChecks,
 };
 
@@ -61,155 +148,175 @@ class RateFamily : public FamilyFrame {
 public:
     RateFamily() : FamilyFrame(kDesc)
     {
+        g_clockChoice = 0;
+        g_step = 0;
         BuildPeriList();
         ResetDefaults();
         SetContext(&context);
         for (int i = 0; i < static_cast<int>(peris.size()); ++i)
             if (peris[static_cast<std::size_t>(i)].name != "Clock")
                 TogglePeri(i);
+        RecalcDerived();
     }
-    void Set(int n, double typed, double achieved, double step)
+    std::any OwnSettings() const override { return g_clockChoice; }
+    void SetOwnSettings(const std::any& kept) override { g_clockChoice = std::any_cast<int>(kept); }
+    // The rate typed into an entry's page, at divisor choice `divisor` and prescaler `prescaler`.
+    void Type(const std::string& entry, double rate, std::uint32_t divisor = 0, std::uint32_t prescaler = 1)
     {
-        RegImage& b = *Block("RATE", n);
-        b.value[0] = typed, b.value[1] = achieved, b.value[2] = step;
+        const PageEdit edit{"Counter", "Rate (Hz)", Sprintf("%g", rate), 0, rate, true};
+        RegImage& b = Entry(entry);
+        b.word[0] = divisor;
+        b.word[1] = prescaler;
+        (b.word[3] ? *Block("RATE", 0) : b).value[32] = rate;
+        (void)edit;
+        RecalcDerived();
+    }
+    RegImage& Entry(const std::string& entry)
+    {
+        return entry.rfind("UART", 0) == 0 ? *Block("UART", 0) : *Block("RATE", entry.back() - '0');
     }
     int BlameOf(const std::string& entry) const { return peris[static_cast<std::size_t>(FindPeri(entry))].errTarget; }
     FamilyContext context;
 };
 
-std::vector<std::string> Told(const HeadlessContext& ctx)
+// The lines told after the count, of one entry where it is named.
+std::vector<std::string> Told(const HeadlessContext& ctx, const std::string& entry = "")
 {
-    return std::vector<std::string>(ctx.output.lines.begin() + 1, ctx.output.lines.end());
+    std::vector<std::string> told;
+    for (std::size_t i = 1; i < ctx.output.lines.size(); ++i)
+        if (entry.empty() || ctx.output.lines[i].rfind("    " + entry + " : ", 0) == 0)
+            told.push_back(ctx.output.lines[i]);
+    return told;
 }
 
 }  // namespace
 
-TEST(HeldValues, EachHeldValueIsToldWithTheSettingOnTheSideOfTheMiss)
+// Told beyond the tolerance of its quantity (1 %, 2 % for a serial line) or beyond half the
+// fit's step, with the miss in percent; not told within both, nor without what was asked.
+TEST(HeldValues, AValueFurtherThanItsToleranceOrHalfAStepIsToldWithHowFar)
 {
     struct Case {
         const char* what;
-        double typed, achieved, step;
+        const char* entry;
+        double typed;
+        std::uint32_t prescaler;
+        double step;
         const char* told;  // nullptr: nothing
     };
+    // 1 MHz over the prescaler: 1000000, 500000, 333333.333, 250000, ...
     const Case cases[] = {
-        {"above what was typed", 40000, 62500, 61, "RATE0 : Rate (Hz) 40000 is held to 62500.000, set a slower MCLK"},
-        {"below what was typed", 40000, 15625, 61,
-         "RATE0 : Rate (Hz) 40000 is held to 15625.000, set a faster MCLK or a smaller divisor"},
-        {"a nearest fit, within half a step", 9600, 9615.38, 37.6, nullptr},
-        {"just past half a step", 9600, 9619, 37.6, "RATE0 : Rate (Hz) 9600 is held to 9619.000, set a slower MCLK"},
-        {"a digit more where three read as what was typed", 10.9229, 10.92266, 0.0001,
-         "RATE0 : Rate (Hz) 10.9229 is held to 10.9227, set a faster MCLK or a smaller divisor"},
-        {"a small value", 0.0004, 0.0001, 0.0001, "RATE0 : Rate (Hz) 0.0004 is held to 0.0001, set a faster MCLK or a smaller divisor"},
-        {"never asked for (0)", 0, 9615.38, 37.6, nullptr},
-        {"without a clock: no step", 9600, 0, 0, nullptr},
-        {"what was typed is no number", kNaN, 9600, 1, nullptr},
+        {"exact", "RATE0", 500000, 2, 0, nullptr},
+        {"0.9 % off", "RATE0", 504500, 2, 0, nullptr},
+        {"1.1 % off, every setting moving it past", "RATE0", 505500, 2, 0,
+         "RATE0 : Rate (Hz) 505500 is held to 500000.000 (-1.1 %), the nearest it gives"},
+        {"1.1 % off on a serial line", "UART0", 505500, 2, 0, nullptr},
+        {"2.1 % off on a serial line", "UART0", 510700, 2, 0,
+         "UART0 : Rate (Hz) 510700 is held to 500000.000 (-2.1 %), the nearest it gives"},
+        {"within the tolerance but past half the fit's step", "RATE0", 501000, 2, 1000,
+         "RATE0 : Rate (Hz) 501000 is held to 500000.000 (-0.20 %), the nearest it gives"},
+        {"within half the fit's step", "RATE0", 500400, 2, 1000, nullptr},
+        {"far above, the prescaler at its end", "RATE0", 1e9, 1, 0,
+         "RATE0 : Rate (Hz) 1000000000 is held to 1000000.000 (-99.9 %), set Clock 4MHz"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         HeadlessContext ctx;
         RateFamily f;
-        f.Set(0, c.typed, c.achieved, c.step);
+        f.Type(c.entry, c.typed, 0, c.prescaler);
+        g_step = c.step;
         f.RunChecks();
         EXPECT_EQ(Told(ctx), c.told ? std::vector<std::string>{std::string("    ") + c.told} : std::vector<std::string>{});
-        EXPECT_EQ(f.BlameOf("RATE0"), c.told ? f.FindPeri("RATE0") : -1);
+        EXPECT_EQ(f.BlameOf(c.entry), c.told ? f.FindPeri(c.entry) : -1);
     }
 }
 
-TEST(HeldValues, OnlyTypedValuesOfTickedEntriesAreToldAndASharedOneOnce)
+// The settings named are the ones that, made alone, move the value toward what was typed: the
+// entry's page first (the nearest first, one choice of an item), the Clock page only where the
+// page has none, never the entry's mode; "the most it gives" where nothing moves it. Trying
+// them changes nothing.
+TEST(HeldValues, TheSettingsNamedAreTheOnesThatMoveTheValue)
 {
-    HeadlessContext ctx;
-    RateFamily f;
-    f.Set(0, 40000, 15625, 61);
-    f.Set(1, 40000, 15625, 61);
-    f.Set(2, 40000, 15625, 61);
-    // RATE1 never typed its value; RATE2 is not ticked.
-    f.Block("RATE", 1)->word[0] = 1;
-    f.TogglePeri(f.FindPeri("RATE2"));
-    f.RunChecks();
-    EXPECT_EQ(Told(ctx),
-              (std::vector<std::string>{"    RATE0 : Rate (Hz) 40000 is held to 15625.000, set a faster MCLK or a smaller divisor"}));
-
-    // The value of RATE0's block that RATE1 declares too is told once, for the first entry.
-    f.Block("RATE", 1)->word[0] = 0;
-    f.Block("RATE", 0)->word[1] = 1;
-    f.Block("RATE", 1)->word[1] = 1;
-    f.RunChecks();
-    EXPECT_EQ(Told(ctx),
-              (std::vector<std::string>{"    RATE0 : Rate (Hz) 40000 is held to 15625.000, set a faster MCLK or a smaller divisor"}));
-}
-
-TEST(HeldValues, AFamilyPageTellsItsOwnAndWithoutASettingSaysItIsTheEnd)
-{
-    HeadlessContext ctx;
-    RateFamily f;
-    g_pllTyped = 100;
-    f.RunChecks();
-    EXPECT_EQ(Told(ctx), (std::vector<std::string>{"    Clock : PLL (MHz) 100 is held to 48.000, the most it gives"}));
-    g_pllTyped = 20;
-    f.RunChecks();
-    EXPECT_EQ(Told(ctx), (std::vector<std::string>{"    Clock : PLL (MHz) 20 is held to 48.000, the least it gives"}));
-    g_pllTyped = 0;
-}
-
-// A share a count of 0 gives nothing of is held, though a nearest count comes no nearer; 0 is
-// a value only where the code can get 0.
-TEST(HeldValues, AShareCountedToNothingIsHeld)
-{
-    HeldValue duty{"Duty UH(%)", 0.0184, 0.0, 1.6, "", "a faster MPWM clock"};
-    EXPECT_FALSE(Held(duty));
-    duty.zeroGiven = true;
-    EXPECT_TRUE(Held(duty));
-    duty.typed = 0.5;  // within half a step of 0, but more than twice it
-    EXPECT_TRUE(Held(duty));
-    duty.achieved = 1.6;
-    duty.typed = 1.0;  // the nearest count, within twice what was typed
-    EXPECT_FALSE(Held(duty));
-}
-
-TEST(HeldValues, AdviceNamesTheSettingsThatCanStillMove)
-{
-    EXPECT_EQ(Advice({{true, "a smaller divisor"}, {true, "a faster Clock source"}}),
-              "a smaller divisor or a faster Clock source");
-    EXPECT_EQ(Advice({{false, "a smaller divisor"}, {true, "a faster Clock source"}}), "a faster Clock source");
-    EXPECT_EQ(Advice({{false, "a smaller divisor"}}), "");
-}
-
-// The step of a divider is what the rate moves at the next one; a nearest fit at an end of its
-// range with the rate typed beyond it is held by any miss, one inside it only past half a step.
-TEST(HeldValues, TheStepOfANearestAndOfATruncatingFit)
-{
-    EXPECT_DOUBLE_EQ(DividerStep(500000, 1, 1.0 / 256), 500000 - 500000 / (1 + 1.0 / 256));
-    EXPECT_DOUBLE_EQ(DividerStep(32e6, 4, 1), 8e6 - 6.4e6);
-    EXPECT_EQ(DividerStep(0, 4, 1), 0.0);
-    EXPECT_EQ(DividerStep(32e6, 0, 1), 0.0);
-    EXPECT_EQ(DividerStep(kNaN, 4, 1), 0.0);
-
     struct Case {
         const char* what;
-        double typed, achieved, divider;
-        bool held;
+        double typed;
+        std::uint32_t divisor, prescaler;
+        int clock;
+        const char* told;
     };
-    // 1 MHz divided by 3 to 65536.
-    const Case nearest[] = {
-        {"above the fastest by a fifth", 400000, 1e6 / 3, 3, true},
-        {"above the fastest by 10 millionths and more", 333337, 1e6 / 3, 3, true},
-        {"the fastest as a whole number", 333334, 1e6 / 3, 3, false},
-        {"just below the fastest", 333333, 1e6 / 3, 3, false},
-        {"inside, nearest", 100000, 1e6 / 10, 10, false},
-        {"inside, between two dividers", 95000, 1e6 / 11, 11, false},
-        {"below the slowest", 10, 1e6 / 65536, 65536, true},
+    const Case cases[] = {
+        {"slower: a larger prescaler or a larger divisor, the nearest first", 120000, 0, 2, 0,
+         "RATE0 : Rate (Hz) 120000 is held to 500000.000 (+316.7 %), set Divisor 4 or a larger Prescaler"},
+        {"faster, the page at its ends: the Clock page", 3.5e6, 0, 1, 0,
+         "RATE0 : Rate (Hz) 3500000 is held to 1000000.000 (-71.4 %), set Clock 4MHz"},
+        {"faster, at the fastest clock too", 9e6, 0, 1, 2,
+         "RATE0 : Rate (Hz) 9000000 is held to 4000000.000 (-55.6 %), the most it gives"},
+        {"slower than the slowest", 100, 3, 16, 0,
+         "RATE0 : Rate (Hz) 100 is held to 7812.500 (+7712.5 %), the least it gives"},
     };
-    for (const Case& c : nearest) {
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Held(NearestRateHeld("Baudrate", c.typed, c.achieved, 1e6, c.divider, 3, 65536, "", "")), c.held);
+        HeadlessContext ctx;
+        RateFamily f;
+        g_clockChoice = c.clock;
+        f.Type("RATE0", c.typed, c.divisor, c.prescaler);
+        const RegImage before = f.Entry("RATE0");
+        f.RunChecks();
+        EXPECT_EQ(Told(ctx, "RATE0"), (std::vector<std::string>{std::string("    ") + c.told}));
+        EXPECT_EQ(std::memcmp(&before, &f.Entry("RATE0"), sizeof before), 0) << "the settings tried are put back";
+        EXPECT_EQ(g_clockChoice, c.clock);
     }
-    // 1 MHz / 16 in 256ths of 1 to 65535 + 255/256, truncated.
-    const FractionalDivisor fastest = FractionalBaudDivisor(62500, 70000);
-    EXPECT_TRUE(Held(FractionalBaudHeld("Baudrate", 70000, fastest.whole, fastest.fraction, fastest.achieved, "", "")));
-    const FractionalDivisor inside = FractionalBaudDivisor(62500, 9600);
-    EXPECT_FALSE(Held(FractionalBaudHeld("Baudrate", 9600, inside.whole, inside.fraction, inside.achieved, "", "")));
-    const FractionalDivisor slowest = FractionalBaudDivisor(62500, 0.5);
-    EXPECT_TRUE(Held(FractionalBaudHeld("Baudrate", 0.5, slowest.whole, slowest.fraction, slowest.achieved, "", "")));
+}
+
+// A value nobody typed is told only where the page shows it as asked, and then as the default;
+// the request the kind sets by default is the default also in a file that did not mark it so.
+TEST(HeldValues, ADefaultIsToldOnlyAsTheDefault)
+{
+    for (const char* entry : {"RATE0", "UART0"}) {
+        SCOPED_TRACE(entry);
+        HeadlessContext ctx;
+        RateFamily f;
+        f.RunChecks();
+        EXPECT_EQ(Told(ctx), std::vector<std::string>{}) << "a default the code gives";
+        f.Entry(entry).word[1] = 16;
+        f.RecalcDerived();
+        f.RunChecks();
+        const std::vector<std::string> told{std::string("    ") + entry +
+                                            " : Rate (Hz) 1000000 (its default) is held to 62500.000 (-93.8 %), set a "
+                                            "smaller Prescaler"};
+        EXPECT_EQ(Told(ctx), told);
+        f.Entry(entry).value[32] = 1e6;  // an older file keeps it without the mark
+        f.RecalcDerived();
+        f.RunChecks();
+        EXPECT_EQ(Told(ctx), told);
+        f.Entry(entry).value[32] = 999000;  // typed
+        f.RecalcDerived();
+        f.RunChecks();
+        EXPECT_EQ(Told(ctx), (std::vector<std::string>{std::string("    ") + entry +
+                                                       " : Rate (Hz) 999000 is held to 62500.000 (-93.7 %), set a "
+                                                       "smaller Prescaler"}));
+    }
+}
+
+// A setting two entries' pages show is told once, by the entry it was typed into; an entry not
+// ticked tells nothing.
+TEST(HeldValues, ASharedValueIsToldOnceByTheEntryItWasTypedInto)
+{
+    HeadlessContext ctx;
+    RateFamily f;
+    for (const char* entry : {"RATE1", "RATE2"}) {
+        f.Entry(entry).word[3] = 1;
+        f.Entry(entry).word[4] = 2;  // typed into RATE2's page
+    }
+    f.Block("RATE", 0)->word[3] = 1;
+    f.Block("RATE", 0)->word[4] = 2;
+    f.Type("RATE0", 3.5e6);
+    f.RunChecks();
+    EXPECT_EQ(Told(ctx), (std::vector<std::string>{
+                             "    RATE2 : Rate (Hz) 3500000 is held to 1000000.000 (-71.4 %), set Clock 4MHz"}));
+    f.TogglePeri(f.FindPeri("RATE2"));
+    f.RunChecks();
+    EXPECT_EQ(Told(ctx), (std::vector<std::string>{
+                             "    RATE0 : Rate (Hz) 3500000 is held to 1000000.000 (-71.4 %), set Clock 4MHz"}));
 }
 
 // A request taken from the shown value (a default, or a file without requests) keeps its sign
@@ -222,19 +329,14 @@ TEST(FitRequest, ARequestNeverTypedIsFittedButNotTypedOne)
     FitFromRequest(b, kSlots, [&] { b.value[1] = 65.536; });
     EXPECT_EQ(RequestOf(b, kSlots), 1.0);
     EXPECT_FALSE(RequestTyped(b, kSlots));
-    HeldValue held = HeldOf(b, kSlots, "Period (ms)", 0.001, "", "");
-    EXPECT_FALSE(Held(held));
     // A second fit starts from the same default, still not typed.
     FitFromRequest(b, kSlots, [&] { EXPECT_EQ(b.value[1], 1.0); });
     EXPECT_FALSE(RequestTyped(b, kSlots));
-    // Typed: told when held.
+    // Typed.
     ASSERT_TRUE(KeepRequest(b, kSlots, 100.0));
     FitFromRequest(b, kSlots, [&] { b.value[1] = 65.536; });
     EXPECT_TRUE(RequestTyped(b, kSlots));
-    held = HeldOf(b, kSlots, "Period (ms)", 0.001, "", "");
-    EXPECT_TRUE(Held(held));
-    EXPECT_EQ(held.block, &b);
-    EXPECT_EQ(held.request, kSlots.request);
+    EXPECT_EQ(RequestOf(b, kSlots), 100.0);
     // A shown value someone else wrote since is the request again, as not typed.
     b.value[1] = 7.0;
     EXPECT_EQ(RequestOf(b, kSlots), 7.0);
