@@ -394,6 +394,8 @@ struct Session::State : IStartupHost {
             PrintList();
         } else if (c == "grid" && w.size() == 1) {
             PrintGrid();
+        } else if (c == "choices" && w.size() == 1) {
+            PrintChoices();
         } else if (c == "save" && w.size() == 1) {
             Print(ShellSequences::SaveCurrentProject() ? "saved" : "nothing saved");
         } else if (c == "clockview" && w.size() == 1) {
@@ -579,6 +581,24 @@ struct Session::State : IStartupHost {
             Print("  " + g->name() + (g->kind() == PropertyKind::Group ? "" : " = " + g->valueText()));
             for (int k = 0; k < g->subItemCount(); ++k)
                 Print("    " + g->subItem(k)->name() + " = " + g->subItem(k)->valueText());
+        }
+    }
+
+    // Each choice item of the page with what it offers.
+    void PrintChoices()
+    {
+        Print("choices:");
+        for (int i = 0; i < ctx.grid.topLevelCount(); ++i) {
+            const Property* g = ctx.grid.topLevel(i);
+            for (int k = 0; k < g->subItemCount(); ++k) {
+                const Property* item = g->subItem(k);
+                if (item->kind() != PropertyKind::Choice)
+                    continue;
+                std::string options;
+                for (const std::string& o : item->options())
+                    options += (options.empty() ? "" : " | ") + o;
+                Print("  " + g->name() + " / " + item->name() + ": " + options);
+            }
         }
     }
 
