@@ -285,16 +285,22 @@ struct Reach {
 
 } // namespace
 
-Size CPackageView::MeasureReach(const CDev_Parent& dev, int level, IDrawContext& measure, Size limit) const
+Size CPackageView::MeasureReach(const CDev_Parent& dev, int level, int fontLevel, IDrawContext& measure,
+                                Size limit) const
 {
-    // The layout of this view's resolution at that level, as the screen shows it.
-    CPackageView at;
-    at.screenDpi = screenDpi;
-    at.cellHeight = ZoomCellHeight(std::clamp(level, kMinZoomLevel, kMaxZoomLevel));
-    at.cellWidth = at.cellHeight / 2;
-    const Point origin = BodyOrigin(dev, at.cellWidth);
-    at.originX = origin.x;
-    at.originY = origin.y;
+    // The layouts of this view's resolution at those levels, as the screen shows them.
+    const auto layout = [&](int zoom) {
+        CPackageView at;
+        at.screenDpi = screenDpi;
+        at.cellHeight = ZoomCellHeight(std::clamp(zoom, kMinZoomLevel, kMaxZoomLevel));
+        at.cellWidth = at.cellHeight / 2;
+        const Point origin = BodyOrigin(dev, at.cellWidth);
+        at.originX = origin.x;
+        at.originY = origin.y;
+        return at;
+    };
+    const CPackageView at = layout(level);
+    const CPackageView fonts = layout(fontLevel);
     const PackageMetrics m = at.metrics();
     Reach reach{limit};
 
@@ -305,7 +311,7 @@ Size CPackageView::MeasureReach(const CDev_Parent& dev, int level, IDrawContext&
     reach.add({0, 0, at.originX + BodyWidth(dev, m) + 1, at.originY + BodyHeight(dev, m) + 1});
     const Font previous = measure.font();
     if (!reach.passed()) {
-        measure.setFont(at.TitleFont());
+        measure.setFont(fonts.TitleFont());
         reach.add(TextBox(at.TitleAt(), measure.textExtent(TitleText(dev)), TextAlign::Left, 0));
     }
     // The pins whose names run right or down first, the longest names first: a level too large
@@ -328,12 +334,12 @@ Size CPackageView::MeasureReach(const CDev_Parent& dev, int level, IDrawContext&
             break;
         const pinStruct& pin = *dev.Pin(n);
         const Rect square = PinRect(&dev, m, n);
-        measure.setFont(at.NumberFont(n));
+        measure.setFont(fonts.NumberFont(n));
         reach.add(TextBox(NumberAt(square), measure.textExtent(Sprintf("%d", n)), TextAlign::Left, 0));
         NamesPlace place;
         if (!NamesPlaceOf(pin, square, place))
             continue;
-        measure.setFont(at.NameFont(place.escapement));
+        measure.setFont(fonts.NameFont(place.escapement));
         for (const NameText& text : NameTexts(pin, place.start, measure))
             reach.add(TextBox(text.at, text.extent, place.align, place.escapement));
     }
@@ -347,7 +353,7 @@ Size CPackageView::DrawingReach(int level, IDrawContext& measure) const
     if (!dev)
         return {};
     constexpr int kNoLimit = std::numeric_limits<int>::max();
-    return MeasureReach(*dev, level, measure, {kNoLimit, kNoLimit});
+    return MeasureReach(*dev, level, level, measure, {kNoLimit, kNoLimit});
 }
 
 Size CPackageView::DrawingSize(int level, IDrawContext& measure) const
@@ -364,16 +370,24 @@ int CPackageView::FitZoomLevel(Size pane, IDrawContext& measure) const
     const CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return kLeastFitLevel;
-    // From the largest level down: each level measured only until a piece passes the pane,
-    // so that the texts of every pin are measured at the level that fits alone (where the
-    // paint needs them too).
     const Size limit{pane.width - 1 - kTextOverhang, pane.height - 1 - kTextOverhang};
-    for (int level = kMaxZoomLevel; level > kLeastFitLevel; --level) {
-        const Size reach = MeasureReach(*dev, level, measure, limit);
-        if (reach.width <= limit.width && reach.height <= limit.height)
-            return level;
+    const auto within = [&](Size reach) { return reach.width <= limit.width && reach.height <= limit.height; };
+    // Each level measured only until a piece passes the pane. Every font a level is measured
+    // in costs the system a font of that size (the first of a face far more), and a text its
+    // measure: from where W a character puts the fit, down until a level fits, or up while
+    // the next one does. A larger level is given up without a font of its own where its
+    // drawing with the texts as large as at the level below already passes the pane.
+    int level = std::clamp(FitZoomLevel(*dev, pane), kLeastFitLevel, kMaxZoomLevel);
+    if (!within(MeasureReach(*dev, level, level, measure, limit))) {
+        do
+            --level;
+        while (level > kLeastFitLevel && !within(MeasureReach(*dev, level, level, measure, limit)));
+        return std::max(level, kLeastFitLevel);
     }
-    return kLeastFitLevel;
+    while (level < kMaxZoomLevel && within(MeasureReach(*dev, level + 1, level, measure, limit)) &&
+           within(MeasureReach(*dev, level + 1, level + 1, measure, limit)))
+        ++level;
+    return level;
 }
 
 Point CPackageView::ZoomedPoint(const CDev_Parent& dev, Point p, int from, int to)

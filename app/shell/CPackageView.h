@@ -186,8 +186,10 @@ private:
     };
     static std::vector<NameText> NameTexts(const pinStruct& pin, Point start, IDrawContext& measure);
     // Where the drawing at a level reaches, measured until it passes `limit` (it is then only
-    // known to pass it): the pieces that reach farthest right and down first.
-    Size MeasureReach(const CDev_Parent& dev, int level, IDrawContext& measure, Size limit) const;
+    // known to pass it): the pieces that reach farthest right and down first. Its texts are
+    // measured in the fonts of `fontLevel`: those of a smaller level take no more room than its
+    // own (every font grows with the level), so the drawing then reaches at least that far.
+    Size MeasureReach(const CDev_Parent& dev, int level, int fontLevel, IDrawContext& measure, Size limit) const;
 
     void DrawTitle(IDrawContext* dc, const CDev_Parent& dev);
     void DrawPinSquares(IDrawContext* dc, const CDev_Parent& dev);

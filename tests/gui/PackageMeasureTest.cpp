@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 
 #include "AppContext.h"
@@ -116,12 +117,51 @@ TEST(PackageMeasure, ReachesWhereThePaintDrawsAtEveryLevel)
         }
     }
     EXPECT_GE(onScreen, 5 * g_nDevices);
+    // The fit, which gives a level up without measuring all of it (from the estimate, with the
+    // texts of the level below), takes the largest level whose whole measure fits the pane.
+    const wxSize panes[] = {{180, 240}, {334, 434}, {520, 610}, {880, 627}, {1210, 650}, {1580, 980}};
+    for (int i = 0; i < g_nDevices; ++i) {
+        g_nCurDevice = i;
+        for (const wxSize pane : panes) {
+            int largest = CPackageView::kLeastFitLevel;
+            for (int level = CPackageView::kLeastFitLevel; level <= CPackageView::kMaxZoomLevel; ++level) {
+                const Size reach = window->DrawingReach(level);
+                if (reach.width <= pane.x - 1 - CPackageView::kTextOverhang &&
+                    reach.height <= pane.y - 1 - CPackageView::kTextOverhang)
+                    largest = level;
+            }
+            EXPECT_EQ(window->FitZoomLevel(pane), largest)
+                << g_pDevices[i]->partName << " in " << pane.x << "x" << pane.y;
+        }
+    }
     frame->Destroy();
     PumpUntil([] { return wxTopLevelWindows.IsEmpty(); }, 20000);
     g_nCurDevice = -1;
     g_nSelPeri = 0;
     FreeDeviceRegistry();
     EXPECT_EQ(errors.text(), "");
+}
+
+// The fonts the drawings ask for by cell height and character width are no larger than asked:
+// their character cell fits both (or they are of the least size, 5 pixels).
+TEST(FittedFont, ItsCellFitsWhatWasAsked)
+{
+    wxBitmap bitmap(8, 8);
+    wxMemoryDC dc(bitmap);
+    int fitted = 0;
+    for (const char* face : {"Britannic Bold", "Courier New", ""})
+        for (int height = 5; height <= 40; ++height)
+            for (const int width : {0, 2, 3, 4, 6, 9, 12, 15}) {
+                const wxFont font = WxDrawContext::FittedFont(dc, {face, height, width, 0}, 96);
+                dc.SetFont(font);
+                const wxSize cell = dc.GetTextExtent("0");
+                if (cell.GetHeight() <= height && (width <= 0 || cell.GetWidth() <= width))
+                    ++fitted;
+                else
+                    EXPECT_EQ(font.GetPixelSize().y, 5) << face << " " << height << " " << width << ": a cell of "
+                                                        << cell.GetWidth() << "x" << cell.GetHeight();
+            }
+    EXPECT_GT(fitted, 500);
 }
 
 } // namespace
