@@ -717,6 +717,19 @@ void TickAsUser(benchmark::State& state, DeviceChoice device)
     ReportSteps(state, steps, rest);
 }
 
+// The lines that a program started for one measure prints; false when it could not be started.
+bool ChildLines(const std::string& command, std::vector<std::string>& lines)
+{
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return false;
+    char text[512];
+    while (std::fgets(text, sizeof text, child))
+        lines.emplace_back(text);
+    pclose(child);
+    return true;
+}
+
 // The first select after the main window opened, as the user makes it: each sample a fresh
 // program (this benchmark started again as a process of its own, so that nothing the process
 // measured or made for an earlier program is at hand), the window shown and idle, then one
@@ -774,25 +787,23 @@ void FirstSelectAsUser(benchmark::State& state, DeviceChoice device)
         bool measured = false;
         for (int attempt = 0; attempt < 3 && !measured; ++attempt) {
             restarted += attempt > 0 ? 1 : 0;
-            FILE* child = popen(command.c_str(), "r");
-            if (!child) {
+            std::vector<std::string> lines;
+            if (!ChildLines(command, lines)) {
                 state.SkipWithError("the program could not be started");
                 return;
             }
-            char text[512];
-            while (std::fgets(text, sizeof text, child)) {
+            for (const std::string& text : lines) {
                 double select = 0;
                 double alone = 0;
-                if (std::sscanf(text, "first_select %lf %lf", &select, &alone) == 2) {
+                if (std::sscanf(text.c_str(), "first_select %lf %lf", &select, &alone) == 2) {
                     steps.push_back(select);
                     rest.push_back(alone);
                     byLine[entry].push_back(select);
                     measured = true;
-                } else if (std::string(text).rfind("error ", 0) == 0) {
-                    error = text + 6;
+                } else if (text.rfind("error ", 0) == 0) {
+                    error = text.substr(6);
                 }
             }
-            pclose(child);
         }
         if (!measured) {
             state.SkipWithError(("the first select was not measured: " + error).c_str());
@@ -834,30 +845,34 @@ void FreshStartup(benchmark::State& state, DeviceChoice device)
     const std::string command = "timeout 60 '" + std::string(self) + "' '" + kStartupFlag + device.series + "," +
                                 device.part + "," + device.package + "'";
     std::vector<double> wall, cpu;
+    int restarted = 0;
     for (auto _ : state) {
-        FILE* child = popen(command.c_str(), "r");
-        if (!child) {
-            state.SkipWithError("the program could not be started");
-            return;
-        }
-        char text[512];
+        // A program whose scripted start dialog missed its answer is ended and started again.
         bool measured = false;
-        while (std::fgets(text, sizeof text, child)) {
-            double ms = 0;
-            double used = 0;
-            if (std::sscanf(text, "startup %lf %lf", &ms, &used) == 2) {
-                wall.push_back(ms);
-                cpu.push_back(used);
-                measured = true;
+        for (int attempt = 0; attempt < 3 && !measured; ++attempt) {
+            restarted += attempt > 0 ? 1 : 0;
+            std::vector<std::string> lines;
+            if (!ChildLines(command, lines)) {
+                state.SkipWithError("the program could not be started");
+                return;
+            }
+            for (const std::string& text : lines) {
+                double ms = 0;
+                double used = 0;
+                if (std::sscanf(text.c_str(), "startup %lf %lf", &ms, &used) == 2) {
+                    wall.push_back(ms);
+                    cpu.push_back(used);
+                    measured = true;
+                }
             }
         }
-        pclose(child);
         if (!measured) {
             state.SkipWithError("the start-up was not measured");
             return;
         }
         state.SetIterationTime(wall.back() / 1000.0);
     }
+    state.counters["restarted"] = restarted;
     state.counters["wall_ms"] = Median(wall);
     state.counters["wall_max"] = Max(wall);
     state.counters["cpu_ms"] = Median(cpu);

@@ -64,21 +64,6 @@ private:
     WxDrawContext measure_;
 };
 
-// The box around every pixel of an image that is not the white ground.
-wxRect Inked(const wxImage& shown)
-{
-    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
-}
-
 TEST(PackageMeasure, ReachesWhereThePaintDrawsAtEveryLevel)
 {
     HeadlessContext context;
@@ -108,7 +93,7 @@ TEST(PackageMeasure, ReachesWhereThePaintDrawsAtEveryLevel)
             if (level < CPackageView::kLeastFitLevel || reach.width >= pane.x - 1 || reach.height >= pane.y - 1)
                 continue;
             window->Scroll(0, 0);
-            const wxRect inked = Inked(PaintedPackage(*window));
+            const wxRect inked = InkedBox(PaintedPackage(*window));
             ++onScreen;
             EXPECT_LE(inked.GetRight(), reach.width - 1 + CPackageView::kTextOverhang) << what;
             EXPECT_GE(inked.GetRight(), reach.width - 1 - kTextEdge) << what;

@@ -40,6 +40,20 @@ wxImage PaintedPackage(PackageViewWindow& window)
     return screen.IsEmpty() ? wxImage() : ReadScreen(screen);
 }
 
+wxRect InkedBox(const wxImage& shown)
+{
+    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
 bool SettledOnScreen(PackageViewWindow& window)
 {
     for (int round = 0; round < 10; ++round) {
@@ -105,23 +119,11 @@ int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string&
 
 namespace {
 
-// The part of the view's pane that the drawing covers on screen: the box around every pixel
-// that is not the white ground.
+// The part of the view's pane that the drawing covers on screen.
 wxRect DrawnOnScreen(PackageViewWindow& window)
 {
     const wxImage shown = PaintedPackage(window);
-    if (!shown.IsOk())
-        return {};
-    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    return shown.IsOk() ? InkedBox(shown) : wxRect();
 }
 
 // Nothing drawn reaches an edge of the pane: the drawing is shown whole.

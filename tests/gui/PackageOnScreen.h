@@ -24,6 +24,9 @@ extern const SampleDevice kSampleDevices[21];
 // now, has reached the X server (waited for by the window's paint count, never a time).
 wxImage PaintedPackage(PackageViewWindow& window);
 
+// The box around every pixel of an image that is not the white ground (empty for none).
+wxRect InkedBox(const wxImage& shown);
+
 // Waits until the package view is laid out at its size and painted: a paint after the last
 // change of its size shows it unchanged. False when no paint came.
 bool SettledOnScreen(PackageViewWindow& window);
