@@ -771,6 +771,9 @@ Property* WxPropertyGrid::typedValue(std::string& text) const
     if (!property || property->kind() == PropertyKind::Group)
         return nullptr;
     text = entry->GetValue().utf8_string();
+    // The text refused, still in its editor, was told and is not to be committed again.
+    if (item == refusedItem_ && text == refusedText_)
+        return nullptr;
     return property;
 }
 

@@ -284,12 +284,20 @@ TEST_F(PropertiesPaneUserTest, ARefusedTextStaysInItsEditorToBePutRight)
         item = page.findItem(c.group, c.item);
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(adapter.widgetItem(item)->GetValueAsString().utf8_string(), c.committed);
-        // Whatever happens next, no box more: the one for each try, each told once.
-        ClickLine(*frame, std::string(c.entry) == "Clock" ? "GPIO-A" : "Clock");
-        PumpEvents(500);
-        EXPECT_EQ(boxes_.texts.size(), 2u);
         EXPECT_FALSE(SaveScreenshot(frame, std::string("refused-put-right-") + c.part + ".png").empty());
+        // Refused once more and left in the editor as the program is left: told once, the item
+        // keeps the value it took.
+        shown = adapter.widgetItem(item);
+        grid.EnsureVisible(shown);
+        sim_.MouseMove(ValueOf(grid, shown));
+        sim_.MouseClick();
+        ASSERT_TRUE(PumpUntil([&] { return editor() && wxWindow::FindFocus() == editor(); }, 20000));
+        typeAndEnter(c.typed, true);
+        ASSERT_TRUE(PumpUntil([&] { return boxes_.texts.size() == 3; }, 20000));
+        ASSERT_TRUE(PumpUntil([&] { return editor() && editor()->GetValue().utf8_string() == c.typed; }, 20000));
         desktop.Stop();
+        EXPECT_EQ(boxes_.texts.size(), 3u);
+        EXPECT_EQ(item->valueText(), c.committed);
         FreeDeviceRegistry();
     }
 }
