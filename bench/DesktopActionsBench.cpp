@@ -168,12 +168,43 @@ void Click(wxWindow* control, wxEventType type)
     control->GetEventHandler()->ProcessEvent(click);
 }
 
-// When the start button was pressed last.
+// When the start button was pressed last, and the program's CPU time then.
 std::chrono::steady_clock::time_point& StartPressed()
 {
     static std::chrono::steady_clock::time_point at;
     return at;
 }
+
+double& CpuAtStartPressed()
+{
+    static double at = 0;
+    return at;
+}
+
+// Whether the package view, and the clock view where the device has one, have been painted
+// since the filter was made: the main window is drawn.
+class ViewPaints : public wxEventFilter {
+public:
+    ViewPaints() { wxEvtHandler::AddFilter(this); }
+    ~ViewPaints() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        if (event.GetEventType() == wxEVT_PAINT) {
+            package_ = package_ || wxDynamicCast(event.GetEventObject(), PackageViewWindow);
+            clock_ = clock_ || wxDynamicCast(event.GetEventObject(), ClockViewWindow);
+        }
+        return Event_Skip;
+    }
+    bool drawn() const
+    {
+        const CDev_Parent* dev = CurrentDevice();
+        return package_ && (clock_ || !dev || !dev->hasClockView);
+    }
+
+private:
+    bool package_ = false;
+    bool clock_ = false;
+};
 
 // A device of the sample database as the start dialog lists it.
 struct DeviceChoice {
@@ -200,6 +231,7 @@ void AnswerStartDialog(DeviceChoice device)
         Pick(dialog->packageList(), device.package);
         dialog->nameBox()->SetValue("bench");
         StartPressed() = std::chrono::steady_clock::now();
+        CpuAtStartPressed() = CpuMs();
         Click(dialog->startButton(), wxEVT_BUTTON);
     });
 }
@@ -209,8 +241,10 @@ class Program {
 public:
     explicit Program(bool longList) : Program(kTQ4D201, longList) {}
 
-    Program(DeviceChoice device, bool longList)
+    // `untilDrawn`: start-up ends once the document views have also been painted.
+    Program(DeviceChoice device, bool longList, bool untilDrawn = false)
     {
+        ViewPaints paints;
         // A documents folder of its own: the project name is free in it.
         static int made = 0;
         const std::string docs = (Root() / std::to_string(++made)).string();
@@ -232,11 +266,12 @@ public:
             std::abort();
         frame_ = desktop_->frame();
         // The window shows with its views open: start-up ends once it is drawn and idle.
-        while (frame_->documents()->GetPageCount() == 0)
+        while (frame_->documents()->GetPageCount() == 0 || (untilDrawn && !paints.drawn()))
             Settle(frame_);
         Settle(frame_);
         startupMs_ = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - StartPressed()).count();
         startupCpuMs_ = CpuMs() - cpu;
+        clickCpuMs_ = CpuMs() - CpuAtStartPressed();
         SettleFor(frame_, 200);
     }
 
@@ -251,6 +286,8 @@ public:
     PeriListBox& list() { return *frame_->periPane()->listBox(); }
     double startupMs() const { return startupMs_; }
     double startupCpuMs() const { return startupCpuMs_; }
+    // The program's CPU from the start button's click to the end of start-up.
+    double clickCpuMs() const { return clickCpuMs_; }
 
     int Line(const std::string& name)
     {
@@ -341,6 +378,7 @@ private:
     CMainFrame* frame_ = nullptr;
     double startupMs_ = 0;
     double startupCpuMs_ = 0;
+    double clickCpuMs_ = 0;
 };
 
 // The program of the benchmark running now; a benchmark of another device replaces it.
@@ -679,6 +717,19 @@ void TickAsUser(benchmark::State& state, DeviceChoice device)
     ReportSteps(state, steps, rest);
 }
 
+// The lines that a program started for one measure prints; false when it could not be started.
+bool ChildLines(const std::string& command, std::vector<std::string>& lines)
+{
+    FILE* child = popen(command.c_str(), "r");
+    if (!child)
+        return false;
+    char text[512];
+    while (std::fgets(text, sizeof text, child))
+        lines.emplace_back(text);
+    pclose(child);
+    return true;
+}
+
 // The first select after the main window opened, as the user makes it: each sample a fresh
 // program (this benchmark started again as a process of its own, so that nothing the process
 // measured or made for an earlier program is at hand), the window shown and idle, then one
@@ -736,25 +787,23 @@ void FirstSelectAsUser(benchmark::State& state, DeviceChoice device)
         bool measured = false;
         for (int attempt = 0; attempt < 3 && !measured; ++attempt) {
             restarted += attempt > 0 ? 1 : 0;
-            FILE* child = popen(command.c_str(), "r");
-            if (!child) {
+            std::vector<std::string> lines;
+            if (!ChildLines(command, lines)) {
                 state.SkipWithError("the program could not be started");
                 return;
             }
-            char text[512];
-            while (std::fgets(text, sizeof text, child)) {
+            for (const std::string& text : lines) {
                 double select = 0;
                 double alone = 0;
-                if (std::sscanf(text, "first_select %lf %lf", &select, &alone) == 2) {
+                if (std::sscanf(text.c_str(), "first_select %lf %lf", &select, &alone) == 2) {
                     steps.push_back(select);
                     rest.push_back(alone);
                     byLine[entry].push_back(select);
                     measured = true;
-                } else if (std::string(text).rfind("error ", 0) == 0) {
-                    error = text + 6;
+                } else if (text.rfind("error ", 0) == 0) {
+                    error = text.substr(6);
                 }
             }
-            pclose(child);
         }
         if (!measured) {
             state.SkipWithError(("the first select was not measured: " + error).c_str());
@@ -766,6 +815,68 @@ void FirstSelectAsUser(benchmark::State& state, DeviceChoice device)
     ReportSteps(state, steps, rest);
     for (const auto& [entry, values] : byLine)
         state.counters[entry + "_max"] = Max(values);
+}
+
+// The start-up as the user meets it, each sample a fresh program (this benchmark started again
+// as a process of its own, so that no text the process measured and no font it made for an
+// earlier program is at hand): from the start dialog's button to the main window idle with
+// its document views painted.
+constexpr const char* kStartupFlag = "--startup=";
+const DeviceChoice kStartupDevices[] = {kTQ4D201, kTQ6B502, {"TQ6B40x", "TQ6B402", "64 LQFP"},
+                                        {"TZ73Dx072", "TZ73D2072", "48 LQFP"}};
+
+// The start-up itself, in the program started for it: prints "startup WALL CPU" in
+// milliseconds (the program's CPU from the click on).
+int StartupInThisProcess(DeviceChoice device)
+{
+    Program p(device, false, true);
+    std::printf("startup %.3f %.3f\n", p.startupMs(), p.clickCpuMs());
+    return 0;
+}
+
+void FreshStartup(benchmark::State& state, DeviceChoice device)
+{
+    g_program.reset();
+    char self[4096] = {};
+    if (readlink("/proc/self/exe", self, sizeof self - 1) <= 0) {
+        state.SkipWithError("the benchmark's own program is not found");
+        return;
+    }
+    const std::string command = "timeout 60 '" + std::string(self) + "' '" + kStartupFlag + device.series + "," +
+                                device.part + "," + device.package + "'";
+    std::vector<double> wall, cpu;
+    int restarted = 0;
+    for (auto _ : state) {
+        // A program whose scripted start dialog missed its answer is ended and started again.
+        bool measured = false;
+        for (int attempt = 0; attempt < 3 && !measured; ++attempt) {
+            restarted += attempt > 0 ? 1 : 0;
+            std::vector<std::string> lines;
+            if (!ChildLines(command, lines)) {
+                state.SkipWithError("the program could not be started");
+                return;
+            }
+            for (const std::string& text : lines) {
+                double ms = 0;
+                double used = 0;
+                if (std::sscanf(text.c_str(), "startup %lf %lf", &ms, &used) == 2) {
+                    wall.push_back(ms);
+                    cpu.push_back(used);
+                    measured = true;
+                }
+            }
+        }
+        if (!measured) {
+            state.SkipWithError("the start-up was not measured");
+            return;
+        }
+        state.SetIterationTime(wall.back() / 1000.0);
+    }
+    state.counters["restarted"] = restarted;
+    state.counters["wall_ms"] = Median(wall);
+    state.counters["wall_max"] = Max(wall);
+    state.counters["cpu_ms"] = Median(cpu);
+    state.counters["cpu_max"] = Max(cpu);
 }
 
 // The floor of a select and a tick: a stock wx check list of a device's length and a stock
@@ -1032,6 +1143,12 @@ void Register()
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(9);
+    for (const DeviceChoice& device : kStartupDevices)
+        benchmark::RegisterBenchmark((std::string("FreshStartup/") + device.part).c_str(),
+                                     [&device](benchmark::State& st) { FreshStartup(st, device); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(9);
     for (const bool tick : {false, true})
         benchmark::RegisterBenchmark(tick ? "StockCheckBox/tick" : "StockCheckList/select",
                                      [tick](benchmark::State& st) { StockClicks(st, tick); })
@@ -1075,16 +1192,19 @@ int main(int argc, char** argv)
     // overlay bars, as the program had them).
     if (!std::getenv("BENCH_OVERLAY_SCROLLBARS"))
         VantrixWxApp::UseClassicScrollBars();
-    // A program started for one first select: "--first-select=SERIES,PART,PACKAGE,ENTRY".
-    if (argc == 2 && std::string(argv[1]).rfind(kFirstSelectFlag, 0) == 0) {
+    // A program started for one first select, "--first-select=SERIES,PART,PACKAGE,ENTRY", or
+    // for one start-up, "--startup=SERIES,PART,PACKAGE".
+    const bool firstSelect = argc == 2 && std::string(argv[1]).rfind(kFirstSelectFlag, 0) == 0;
+    const bool startup = argc == 2 && std::string(argv[1]).rfind(kStartupFlag, 0) == 0;
+    if (firstSelect || startup) {
         std::vector<std::string> words(1);
-        for (const char c : std::string(argv[1] + std::strlen(kFirstSelectFlag))) {
+        for (const char c : std::string(argv[1] + std::strlen(firstSelect ? kFirstSelectFlag : kStartupFlag))) {
             if (c == ',')
                 words.emplace_back();
             else
                 words.back() += c;
         }
-        if (words.size() != 4)
+        if (words.size() != (firstSelect ? 4u : 3u))
             return 2;
         int child = 1;
         wxApp::SetInstance(new wxApp);
@@ -1094,7 +1214,8 @@ int main(int argc, char** argv)
         {
             wxEventLoop loop;
             wxEventLoopActivator active(&loop);
-            child = FirstSelectInThisProcess({words[0].c_str(), words[1].c_str(), words[2].c_str()}, words[3]);
+            const DeviceChoice device{words[0].c_str(), words[1].c_str(), words[2].c_str()};
+            child = firstSelect ? FirstSelectInThisProcess(device, words[3]) : StartupInThisProcess(device);
         }
         wxEntryCleanup();
         return child;

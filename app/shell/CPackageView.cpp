@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -207,85 +208,161 @@ Point CPackageView::FitScrollPosition(const CDev_Parent& dev, int level, Size pa
             centred(m.originY + BodyHeight(dev, m) / 2, pane.height, drawing.height)};
 }
 
+Rect CPackageView::TextBox(Point at, Size extent, TextAlign align, int escapement)
+{
+    const bool right = align == TextAlign::Right;
+    if (escapement == 0)
+        return {right ? at.x - extent.width : at.x, at.y, right ? at.x : at.x + extent.width, at.y + extent.height};
+    return {at.x, right ? at.y : at.y - extent.width, at.x + extent.height, right ? at.y + extent.width : at.y};
+}
+
+std::string CPackageView::TitleText(const CDev_Parent& dev)
+{
+    return Sprintf("Device : %s,   Package : %d%s", dev.partName, dev.pinCount, dev.packageType);
+}
+
+Font CPackageView::NumberFont(int n) const
+{
+    const Font numbers{"Courier New", (7 * cellHeight) / 10, (7 * cellWidth) / 10, 0};
+    if (n < 100)
+        return numbers;
+    return {numbers.face, numbers.height, std::min(numbers.width, (metrics().square() - 3) / 3), 0};
+}
+
+bool CPackageView::NamesPlaceOf(const pinStruct& pin, const Rect& square, NamesPlace& place)
+{
+    const Rect& r = square;
+    switch (pin.side) {
+    case kTop: place = {{r.left, r.top - 4}, TextAlign::Left, 900}; return true;
+    case kLeft: place = {{r.left - 4, r.top}, TextAlign::Right, 0}; return true;
+    case kBottom: place = {{r.left, r.bottom + 4}, TextAlign::Right, 900}; return true;
+    case kRight: place = {{r.right + 4, r.top}, TextAlign::Left, 0}; return true;
+    default: return false;
+    }
+}
+
+Font CPackageView::NameFont(int escapement) const
+{
+    return {"Courier New", PointFontPixels(7 * cellHeight, screenDpi), (9 * cellWidth) / 10, escapement};
+}
+
+std::vector<CPackageView::NameText> CPackageView::NameTexts(const pinStruct& pin, Point start, IDrawContext& measure)
+{
+    std::vector<NameText> texts;
+    Point at = start;
+    const auto add = [&](const std::string& text, bool selected) {
+        const Size extent = measure.textExtent(text);
+        texts.push_back({at, text, extent, selected});
+        switch (pin.side) {
+        case kTop: at.y -= extent.width; break;
+        case kLeft: at.x -= extent.width; break;
+        case kBottom: at.y += extent.width; break;
+        default: at.x += extent.width; break;
+        }
+    };
+    const std::vector<std::string> names = Tokenize(pin.names, "/");
+    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
+        if (k > 0)
+            add("/", false);
+        add(names[static_cast<std::size_t>(k)], k == pin.func);
+    }
+    return texts;
+}
+
 namespace {
 
-// Where a drawing reaches to the right and down: every square, line and text drawn, the texts
-// measured by another context in the fonts the drawing sets.
-class ReachContext : public IDrawContext {
-public:
-    explicit ReachContext(IDrawContext& measure) : measure_(measure) {}
-
-    Size reach() const { return {right_, bottom_}; }
-
-    Pen pen() const override { return pen_; }
-    void setPen(const Pen& pen) override { pen_ = pen; }
-    Rgb brush() const override { return brush_; }
-    void setBrush(Rgb fill) override { brush_ = fill; }
-    Font font() const override { return font_; }
-    void setFont(const Font& font) override { font_ = font; }
-    void setTextColour(Rgb) override {}
-    void setTextAlign(TextAlign align) override { align_ = align; }
-    void setBkTransparent() override {}
-    void moveTo(int x, int y) override { at_ = {x, y}; }
-    void lineTo(int x, int y) override
+// How far the pieces measured so far reach right and down.
+struct Reach {
+    Size limit;
+    Size at{};
+    void add(const Rect& r)
     {
-        reach(std::max(at_.x, x), std::max(at_.y, y));
-        at_ = {x, y};
+        at.width = std::max(at.width, r.right);
+        at.height = std::max(at.height, r.bottom);
     }
-    Point currentPosition() const override { return at_; }
-    void rectangle(int, int, int right, int bottom) override { reach(right, bottom); }
-    void fillRect(const Rect& r, Rgb) override { reach(r.right, r.bottom); }
-    void textOut(int x, int y, const std::string& text) override
-    {
-        // As the drawing places a text: from (x, y), or ending there when right-aligned; a
-        // text at 90 degrees reads upwards.
-        const Size size = textExtent(text);
-        const bool right = align_ == TextAlign::Right;
-        if (font_.escapement == 0)
-            reach(right ? x : x + size.width, y + size.height);
-        else
-            reach(x + size.height, right ? y + size.width : y);
-    }
-    Size textExtent(const std::string& text) override
-    {
-        measure_.setFont(font_);
-        return measure_.textExtent(text);
-    }
-    void drawBitmap(int, int x, int y, Rgb) override { reach(x, y); }
-
-private:
-    void reach(int x, int y)
-    {
-        right_ = std::max(right_, x);
-        bottom_ = std::max(bottom_, y);
-    }
-
-    IDrawContext& measure_;
-    Pen pen_{};
-    Rgb brush_{};
-    Font font_{};
-    TextAlign align_ = TextAlign::Left;
-    Point at_{};
-    int right_ = 0;
-    int bottom_ = 0;
+    bool passed() const { return at.width > limit.width || at.height > limit.height; }
 };
 
 } // namespace
 
+Size CPackageView::MeasureReach(const CDev_Parent& dev, int level, int fontLevel, IDrawContext& measure,
+                                Size limit) const
+{
+    // The layouts of this view's resolution at those levels, as the screen shows them.
+    const auto layout = [&](int zoom) {
+        CPackageView at;
+        at.screenDpi = screenDpi;
+        at.cellHeight = ZoomCellHeight(std::clamp(zoom, kMinZoomLevel, kMaxZoomLevel));
+        at.cellWidth = at.cellHeight / 2;
+        const Point origin = BodyOrigin(dev, at.cellWidth);
+        at.originX = origin.x;
+        at.originY = origin.y;
+        return at;
+    };
+    const CPackageView at = layout(level);
+    const CPackageView fonts = layout(fontLevel);
+    const PackageMetrics m = at.metrics();
+    Reach reach{limit};
+
+    // What takes no text: the squares and the body (its outline one pixel beyond it).
+    for (int n = 1; n <= dev.pinCount; ++n)
+        if (dev.Pin(n))
+            reach.add(PinRect(&dev, m, n));
+    reach.add({0, 0, at.originX + BodyWidth(dev, m) + 1, at.originY + BodyHeight(dev, m) + 1});
+    const Font previous = measure.font();
+    if (!reach.passed()) {
+        measure.setFont(fonts.TitleFont());
+        reach.add(TextBox(at.TitleAt(), measure.textExtent(TitleText(dev)), TextAlign::Left, 0));
+    }
+    // The pins whose names run right or down first, the longest names first: a level too large
+    // is most often given up after a few of them.
+    std::vector<int> pins;
+    for (int n = 1; n <= dev.pinCount; ++n)
+        if (dev.Pin(n))
+            pins.push_back(n);
+    const auto runsAway = [&](int n) {
+        const int side = dev.Pin(n)->side;
+        return side == kRight || side == kBottom;
+    };
+    std::stable_sort(pins.begin(), pins.end(), [&](int a, int b) {
+        if (runsAway(a) != runsAway(b))
+            return runsAway(a);
+        return dev.Pin(a)->names.size() > dev.Pin(b)->names.size();
+    });
+    for (const int n : pins) {
+        if (reach.passed())
+            break;
+        const pinStruct& pin = *dev.Pin(n);
+        const Rect square = PinRect(&dev, m, n);
+        measure.setFont(fonts.NumberFont(n));
+        reach.add(TextBox(NumberAt(square), measure.textExtent(Sprintf("%d", n)), TextAlign::Left, 0));
+        NamesPlace place;
+        if (!NamesPlaceOf(pin, square, place))
+            continue;
+        measure.setFont(fonts.NameFont(place.escapement));
+        for (const NameText& text : NameTexts(pin, place.start, measure))
+            reach.add(TextBox(text.at, text.extent, place.align, place.escapement));
+    }
+    measure.setFont(previous);
+    return reach.at;
+}
+
+Size CPackageView::DrawingReach(int level, IDrawContext& measure) const
+{
+    const CDev_Parent* dev = CurrentDevice();
+    if (!dev)
+        return {};
+    constexpr int kNoLimit = std::numeric_limits<int>::max();
+    return MeasureReach(*dev, level, level, measure, {kNoLimit, kNoLimit});
+}
+
 Size CPackageView::DrawingSize(int level, IDrawContext& measure) const
 {
-    // This view's resolution, drawn on screen at that level.
-    CPackageView view;
-    view.screenDpi = screenDpi;
-    view.SetZoomLevel(level);
-    ReachContext reach(measure);
-    const Font previous = measure.font();
-    view.DrawPackage(&reach);
-    measure.setFont(previous);
-    const Size drawn = reach.reach();
-    if (drawn == Size{})
+    const Size reach = DrawingReach(level, measure);
+    if (reach == Size{})
         return {};
-    return {drawn.width + view.cellWidth, drawn.height + view.cellWidth};
+    const int margin = ZoomCellHeight(std::clamp(level, kMinZoomLevel, kMaxZoomLevel)) / 2;
+    return {reach.width + margin, reach.height + margin};
 }
 
 int CPackageView::FitZoomLevel(Size pane, IDrawContext& measure) const
@@ -293,20 +370,23 @@ int CPackageView::FitZoomLevel(Size pane, IDrawContext& measure) const
     const CDev_Parent* dev = CurrentDevice();
     if (!dev)
         return kLeastFitLevel;
-    const auto fits = [&](int level) {
-        const Size drawing = DrawingSize(level, measure);
-        return drawing.width <= pane.width && drawing.height <= pane.height;
-    };
-    // Measuring a level draws every name in its font; the fit of W a character, which names
-    // seldom take, is where the search starts, and it goes up or down from there.
-    int level = FitZoomLevel(*dev, pane);
-    if (fits(level)) {
-        while (level < kMaxZoomLevel && fits(level + 1))
-            ++level;
-        return level;
+    const Size limit{pane.width - 1 - kTextOverhang, pane.height - 1 - kTextOverhang};
+    const auto within = [&](Size reach) { return reach.width <= limit.width && reach.height <= limit.height; };
+    // Each level measured only until a piece passes the pane. Every font a level is measured
+    // in costs the system a font of that size (the first of a face far more), and a text its
+    // measure: from where W a character puts the fit, down until a level fits, or up while
+    // the next one does. A larger level is given up without a font of its own where its
+    // drawing with the texts as large as at the level below already passes the pane.
+    int level = std::clamp(FitZoomLevel(*dev, pane), kLeastFitLevel, kMaxZoomLevel);
+    if (!within(MeasureReach(*dev, level, level, measure, limit))) {
+        do
+            --level;
+        while (level > kLeastFitLevel && !within(MeasureReach(*dev, level, level, measure, limit)));
+        return std::max(level, kLeastFitLevel);
     }
-    while (level > kLeastFitLevel && !fits(level))
-        --level;
+    while (level < kMaxZoomLevel && within(MeasureReach(*dev, level + 1, level, measure, limit)) &&
+           within(MeasureReach(*dev, level + 1, level + 1, measure, limit)))
+        ++level;
     return level;
 }
 
@@ -375,26 +455,24 @@ void CPackageView::DrawPackage(IDrawContext* dc)
 void CPackageView::DrawTitle(IDrawContext* dc, const CDev_Parent& dev)
 {
     dc->setBkTransparent();
-    dc->setFont({"Britannic Bold", (3 * cellHeight) / 2, cellWidth, 0});
-    dc->textOut(4 * cellWidth, cellHeight - printOffset,
-                Sprintf("Device : %s,   Package : %d%s", dev.partName, dev.pinCount, dev.packageType));
+    dc->setFont(TitleFont());
+    const Point at = TitleAt();
+    dc->textOut(at.x, at.y, TitleText(dev));
 }
 
 void CPackageView::DrawPinSquares(IDrawContext* dc, const CDev_Parent& dev)
 {
-    const Font numbers{"Courier New", (7 * cellHeight) / 10, (7 * cellWidth) / 10, 0};
-    dc->setFont(numbers);
+    dc->setFont(NumberFont(1));
     dc->setTextAlign(TextAlign::Left);
     for (int n = 1; n <= dev.pinCount; ++n) {
-        // Three digits at the number font's width would run into the body: narrower ones fit
-        // the square.
         if (n == 100)
-            dc->setFont({numbers.face, numbers.height, std::min(numbers.width, (metrics().square() - 3) / 3), 0});
+            dc->setFont(NumberFont(n));
         if (!dev.Pin(n))
             continue;
         const Rect r = Shifted(PinRect(n), -printOffset);
         dc->fillRect(r, PinColour(n));
-        dc->textOut(r.left + 2, r.top + 4, Sprintf("%d", n));
+        const Point at = NumberAt(r);
+        dc->textOut(at.x, at.y, Sprintf("%d", n));
     }
 }
 
@@ -402,28 +480,11 @@ void CPackageView::DrawAllPinNames(IDrawContext* dc, const CDev_Parent& dev)
 {
     for (int n = 1; n <= dev.pinCount; ++n) {
         const pinStruct* pin = dev.Pin(n);
-        if (!pin)
+        NamesPlace place;
+        if (!pin || !NamesPlaceOf(*pin, Shifted(PinRect(n), -printOffset), place))
             continue;
-        const Rect r = Shifted(PinRect(n), -printOffset);
-        switch (pin->side) {
-        case kTop:
-            dc->setTextAlign(TextAlign::Left);
-            DrawPinNames(dc, {r.left, r.top - 4}, 900, n);
-            break;
-        case kLeft:
-            dc->setTextAlign(TextAlign::Right);
-            DrawPinNames(dc, {r.left - 4, r.top}, 0, n);
-            break;
-        case kBottom:
-            dc->setTextAlign(TextAlign::Right);
-            DrawPinNames(dc, {r.left, r.bottom + 4}, 900, n);
-            break;
-        case kRight:
-            dc->setTextAlign(TextAlign::Left);
-            DrawPinNames(dc, {r.right + 4, r.top}, 0, n);
-            break;
-        default: break;
-        }
+        dc->setTextAlign(place.align);
+        DrawPinNames(dc, place.start, place.escapement, n);
     }
 }
 
@@ -434,33 +495,13 @@ void CPackageView::DrawPinNames(IDrawContext* dc, Point start, int escapement, i
     if (!pin || !dc)
         return;
     const Font previous = dc->font();
-    dc->setFont({"Courier New", PointFontPixels(7 * cellHeight, screenDpi), (9 * cellWidth) / 10, escapement});
+    dc->setFont(NameFont(escapement));
     dc->setTextColour(kNameColour);
-
-    // Each text moves the point away from the pin by its width.
-    Point at = start;
-    auto advance = [&](const std::string& text) {
-        const int w = dc->textExtent(text).width;
-        switch (pin->side) {
-        case kTop: at.y -= w; break;
-        case kLeft: at.x -= w; break;
-        case kBottom: at.y += w; break;
-        default: at.x += w; break;
-        }
-    };
-    const std::vector<std::string> names = Tokenize(pin->names, "/");
-    for (int k = 0; k < static_cast<int>(names.size()); ++k) {
-        const std::string& name = names[static_cast<std::size_t>(k)];
-        if (k > 0) {
-            dc->textOut(at.x, at.y, "/");
-            advance("/");
-        }
-        const bool selected = k == pin->func;
-        if (selected)
+    for (const NameText& text : NameTexts(*pin, start, *dc)) {
+        if (text.selected)
             dc->setTextColour(kSelectedNameColour);
-        dc->textOut(at.x, at.y, name);
-        advance(name);
-        if (selected)
+        dc->textOut(text.at.x, text.at.y, text.text);
+        if (text.selected)
             dc->setTextColour(kNameColour);
     }
     dc->setFont(previous);

@@ -6,11 +6,13 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "DrawContext.h"
 
 class CDev_Parent;
 class CPortFunc_Dlg;
+struct pinStruct;
 
 // The drawing's base units and where the chip body sits; everything else derives from these.
 struct PackageMetrics {
@@ -76,13 +78,22 @@ public:
     static PackageMetrics MetricsAt(const CDev_Parent& dev, int level);
     // The whole drawing at a zoom level: title, pins and their names (W per character).
     static Size DrawingSize(const CDev_Parent& dev, int level);
-    // The whole drawing of the current device at a zoom level as `measure` draws its texts:
-    // where the title, the pin squares, their numbers and names and the body reach, with a
-    // margin of W. The names take what their font takes, most often less than W a character.
+    // Where the drawing of the current device at a zoom level reaches right and down, its texts
+    // measured by `measure` in the fonts the paint gives them (the names most often take less
+    // than W a character): nothing is drawn at or beyond it. The measure walks the pieces the
+    // paint lays out (title, pin squares, their numbers and names, body) without drawing them.
+    Size DrawingReach(int level, IDrawContext& measure) const;
+    // The whole drawing measured so, with a margin of W: what the view scrolls over.
     Size DrawingSize(int level, IDrawContext& measure) const;
-    // The largest zoom level whose drawing, measured so, fits a pane of that size;
-    // kLeastFitLevel when none down to it fits.
+    // The largest zoom level whose drawing, measured so, fits a pane of that size whole,
+    // nothing drawn on its last column or row; kLeastFitLevel when none down to it fits.
     int FitZoomLevel(Size pane, IDrawContext& measure) const;
+    // The smoothed edge of a text's last glyph may take a pixel beyond the text's box: the fit
+    // leaves it that.
+    static constexpr int kTextOverhang = 1;
+    // Where a text drawn at `at` with that extent lies: from there, or ending there when
+    // right-aligned; at 900 tenths of a degree it reads upwards.
+    static Rect TextBox(Point at, Size extent, TextAlign align, int escapement);
     // The largest zoom level whose drawing fits a pane of that size; kLeastFitLevel when none
     // down to it fits.
     static int FitZoomLevel(const CDev_Parent& dev, Size pane);
@@ -147,6 +158,39 @@ public:
     static constexpr int kPrintScale = 5;
 
 private:
+    // The drawing's layout at the view's H, W and body origin: the paint draws these pieces and
+    // the measure takes where they reach, so the two cannot differ.
+    Font TitleFont() const { return {"Britannic Bold", (3 * cellHeight) / 2, cellWidth, 0}; }
+    Point TitleAt() const { return {4 * cellWidth, cellHeight - printOffset}; }
+    static std::string TitleText(const CDev_Parent& dev);
+    // The font of pin n's number: three digits at the number font's width would run into the
+    // body, narrower ones fit the square.
+    Font NumberFont(int n) const;
+    static Point NumberAt(const Rect& square) { return {square.left + 2, square.top + 4}; }
+    // Where a pin's names start beside its square, how they are aligned and rotated; false for
+    // a pin on no side.
+    struct NamesPlace {
+        Point start;
+        TextAlign align = TextAlign::Left;
+        int escapement = 0;
+    };
+    static bool NamesPlaceOf(const pinStruct& pin, const Rect& square, NamesPlace& place);
+    Font NameFont(int escapement) const;
+    // The texts of a pin's names from `start`, each moving the next away from the pin by its
+    // width in the name font, which `measure` has.
+    struct NameText {
+        Point at;
+        std::string text;
+        Size extent;
+        bool selected = false;
+    };
+    static std::vector<NameText> NameTexts(const pinStruct& pin, Point start, IDrawContext& measure);
+    // Where the drawing at a level reaches, measured until it passes `limit` (it is then only
+    // known to pass it): the pieces that reach farthest right and down first. Its texts are
+    // measured in the fonts of `fontLevel`: those of a smaller level take no more room than its
+    // own (every font grows with the level), so the drawing then reaches at least that far.
+    Size MeasureReach(const CDev_Parent& dev, int level, int fontLevel, IDrawContext& measure, Size limit) const;
+
     void DrawTitle(IDrawContext* dc, const CDev_Parent& dev);
     void DrawPinSquares(IDrawContext* dc, const CDev_Parent& dev);
     void DrawAllPinNames(IDrawContext* dc, const CDev_Parent& dev);

@@ -125,6 +125,7 @@ void PackageViewWindow::OnPaint(wxPaintEvent&)
     UpdateBacking();
     if (backing_.IsOk())
         dc.DrawBitmap(backing_, 0, 0);
+    ++paints_;
 }
 
 void PackageViewWindow::Refresh(bool eraseBackground, const wxRect* rect)
@@ -386,13 +387,22 @@ void PackageViewWindow::FitToWindow()
     fittedTo_ = client;
     const Size pane{client.x, client.y};
     view_.SetZoomLevel(FitZoomLevel(client));
-    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane, UpdateVirtualSize());
+    UpdateVirtualSize();
+    // Where the drawing fits, from its corner; the margin beyond it is only scrolled over.
+    const Point at = CPackageView::FitScrollPosition(*dev, view_.zoomLevel, pane, DrawingReach(view_.zoomLevel));
     int unitX = 1;
     int unitY = 1;
     GetScrollPixelsPerUnit(&unitX, &unitY);
     unitX = std::max(unitX, 1);
     unitY = std::max(unitY, 1);
     Scroll((at.x + unitX / 2) / unitX, (at.y + unitY / 2) / unitY);
+}
+
+Size PackageViewWindow::DrawingReach(int level)
+{
+    wxClientDC dc(this);
+    WxDrawContext measure(dc, view_.screenDpi);
+    return view_.DrawingReach(level, measure);
 }
 
 Size PackageViewWindow::DrawingSize(int level)

@@ -48,7 +48,9 @@ public:
     // centred. A new view does this once it has a size, and again whenever its size changes
     // until the user zooms or scrolls.
     void FitToWindow();
-    // The whole drawing at a zoom level, its texts measured as this window draws them.
+    // Where the drawing at a zoom level reaches, its texts measured as this window draws them.
+    Size DrawingReach(int level);
+    // The whole drawing at a zoom level, measured so, with its margin: what the view scrolls over.
     Size DrawingSize(int level);
     // The zoom level a fit gives in a pane of that size.
     int FitZoomLevel(wxSize pane);
@@ -56,6 +58,9 @@ public:
     // What the device shows may have changed: once the running action is over, the pieces of
     // the drawing that differ from those last asked for are repainted.
     void RepaintWhenChanged();
+
+    // The paints the window has shown: a test waits for the one after what it asked for.
+    unsigned paintCount() const { return paints_; }
 
     // A repaint of the whole view or of a part of it (client coordinates).
     void Refresh(bool eraseBackground = true, const wxRect* rect = nullptr) override;
@@ -109,4 +114,5 @@ private:
     bool staleWhole_ = true;
     std::vector<DrawnPiece> drawn_;  // the drawing's pieces as last drawn or asked for
     AfterAction compare_;  // the pieces compared once the action is over
+    unsigned paints_ = 0;
 };

@@ -1,6 +1,7 @@
 // WxDrawContext: the drawing context over a wxDC.
 #include "WxDrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -262,16 +263,39 @@ wxFont WxDrawContext::FittedFont(wxDC& dc, const Font& font, int ppi)
         info.Family(wxFONTFAMILY_TELETYPE);
     wxFont result(info);
 
-    // The system squeezes glyphs to the asked width; here the size shrinks until both fit.
-    const wxFont saved = dc.GetFont();
-    for (int px = font.height; px > 4; --px) {
+    // The system squeezes glyphs to the asked width; here the largest size (5 pixels at least)
+    // whose character cell fits both. Every size measured costs the system a font: the cell
+    // grows with the size, so the search starts where the full size's cell puts it and steps
+    // up while the next size fits, or down until one does.
+    if (font.height > 4) {
+        const wxFont saved = dc.GetFont();
+        const auto cellAt = [&](int px) {
+            result.SetPixelSize(wxSize(0, px));
+            dc.SetFont(result);
+            return dc.GetTextExtent("0");
+        };
+        const auto fits = [&](wxSize cell) {
+            return cell.GetHeight() <= font.height && (font.width <= 0 || cell.GetWidth() <= font.width);
+        };
+        const wxSize full = cellAt(font.height);
+        int px = font.height;
+        if (!fits(full) && font.height > 5) {
+            double scale = static_cast<double>(font.height) / std::max(full.GetHeight(), 1);
+            if (font.width > 0)
+                scale = std::min(scale, static_cast<double>(font.width) / std::max(full.GetWidth(), 1));
+            px = std::clamp(static_cast<int>(font.height * scale), 5, font.height - 1);
+            if (fits(cellAt(px))) {
+                while (px + 1 < font.height && fits(cellAt(px + 1)))
+                    ++px;
+            } else {
+                while (px > 5 && !fits(cellAt(px - 1)))
+                    --px;
+                px = std::max(px - 1, 5);
+            }
+        }
         result.SetPixelSize(wxSize(0, px));
-        dc.SetFont(result);
-        const wxSize cell = dc.GetTextExtent("0");
-        if (cell.GetHeight() <= font.height && (font.width <= 0 || cell.GetWidth() <= font.width))
-            break;
+        dc.SetFont(saved);
     }
-    dc.SetFont(saved);
     fitted.emplace(key, result);
     return result;
 }

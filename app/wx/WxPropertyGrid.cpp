@@ -119,6 +119,30 @@ WxPropertyGrid::WxPropertyGrid(PropertyGrid& model, wxPropertyGrid& grid, wxWind
     grid_.SetValidationFailureBehavior(0);
     grid_.Bind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
     events_->Bind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
+    events_->Bind(wxEVT_PG_ITEM_EXPANDED, &WxPropertyGrid::onExpanded, this);
+    events_->Bind(wxEVT_PG_ITEM_COLLAPSED, &WxPropertyGrid::onExpanded, this);
+    // wx's grid gives its editor the item's value whenever the focus came to it, at its next
+    // idle time (this handler runs before the grid's own): a refused text goes back after it.
+    grid_.Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
+        event.Skip();
+        wxWindow* focus = refusedItem_ ? wxWindow::FindFocus() : nullptr;
+        if (focus != focusSeen_) {
+            focusSeen_ = focus;
+            if (focus && !focusMoved_) {
+                focusMoved_ = true;
+                grid_.CallAfter([this] {
+                    focusMoved_ = false;
+                    keepRefusedText();
+                });
+            }
+        }
+    });
+    // Any other change of the editor's text is the user's: the text refused is left behind.
+    grid_.Bind(wxEVT_TEXT, [this](wxCommandEvent& event) {
+        event.Skip();
+        if (!focusMoved_)
+            refusedItem_ = nullptr;
+    });
     pages_ = wxDynamicCast(events_, wxPropertyGridManager);
     if (pages_) {
         // A manager counts the page it was made with once a page was added.
@@ -136,6 +160,8 @@ WxPropertyGrid::~WxPropertyGrid()
     wxEvtHandler::RemoveFilter(this);
     grid_.Unbind(wxEVT_CHAR_HOOK, &WxPropertyGrid::onCharHook, this);
     events_->Unbind(wxEVT_PG_SELECTED, &WxPropertyGrid::onSelected, this);
+    events_->Unbind(wxEVT_PG_ITEM_EXPANDED, &WxPropertyGrid::onExpanded, this);
+    events_->Unbind(wxEVT_PG_ITEM_COLLAPSED, &WxPropertyGrid::onExpanded, this);
     if (model_.view() == this)
         model_.setView(nullptr);
     events_->Unbind(wxEVT_PG_CHANGED, &WxPropertyGrid::onChanged, this);
@@ -359,6 +385,10 @@ void WxPropertyGrid::showPage(std::size_t page)
         grid_.ClearSelection(false);
         grid_.SetSplitterPosition(splitter);
     }
+    // wx's grid gives the page it switches to the mode of the one it leaves: a page kept with
+    // its groups would otherwise come back as the flat list of a sorted one.
+    if (grid_.GetState()->IsInNonCatMode() != model_.alphabetic())
+        grid_.EnableCategories(!model_.alphabetic());
     // Editors wx freed are hidden children until its next idle time: a scroll would move them,
     // which GTK refuses with a critical warning. Only while none of their events runs.
     if (auto* keeping = dynamic_cast<EditorKeepingGrid*>(&grid_); keeping && !inEdit_)
@@ -396,11 +426,22 @@ void WxPropertyGrid::onSelected(wxPropertyGridEvent& event)
 {
     // The manager shows the item's help.
     helpShown_ = true;
+    refusedItem_ = nullptr;
     event.Skip();
+}
+
+void WxPropertyGrid::onExpanded(wxPropertyGridEvent& event)
+{
+    // A double-click on a group, the arrow keys or its box: what the toolbar's Expand/Collapse
+    // and every later layout of the page go by.
+    event.Skip();
+    if (Property* property = modelItem(event.GetProperty()))
+        property->expand(event.GetEventType() == wxEVT_PG_ITEM_EXPANDED);
 }
 
 void WxPropertyGrid::forget()
 {
+    refusedItem_ = nullptr;
     shownTops_.clear();
     items_.clear();
     props_.clear();
@@ -540,7 +581,7 @@ void WxPropertyGrid::editAsUser(Property& property, const std::string& valueText
     if (!item)
         return;
     if (const std::string refusal = EditRefusal(property, valueText); !refusal.empty()) {
-        refuse(item, refusal);
+        refuse(item, valueText, refusal);
         return;
     }
     grid_.ChangePropertyValue(item, Wx(valueText));
@@ -552,23 +593,47 @@ void WxPropertyGrid::onChanging(wxPropertyGridEvent& event)
     Property* property = updating_ ? nullptr : modelItem(event.GetProperty());
     if (!property)
         return;
-    const std::string refusal = EditRefusal(*property, event.GetValue().GetString().utf8_string());
-    if (refusal.empty())
+    const std::string text = event.GetValue().GetString().utf8_string();
+    const std::string refusal = EditRefusal(*property, text);
+    if (refusal.empty()) {
+        refusedItem_ = nullptr;
         return;
+    }
     event.Veto();
-    refuse(event.GetProperty(), refusal);
+    refuse(event.GetProperty(), text, refusal);
 }
 
-void WxPropertyGrid::refuse(wxPGProperty* item, const std::string& refusal)
+void WxPropertyGrid::refuse(wxPGProperty* item, const std::string& text, const std::string& refusal)
 {
-    // The editor shows the item's value again with nothing left to commit: wx's grid commits
-    // an editor again when it loses the focus (to the message box, for one), and each commit
-    // of the refused text would be refused and told once more.
-    if (wxWindow* editor = grid_.GetEditorControl(); editor && item == grid_.GetSelection()) {
-        item->GetEditorClass()->UpdateControl(item, editor);
-        grid_.EditorsValueWasNotModified();
-    }
-    tell(refusal);
+    // The item keeps its value. Its editor keeps what was typed, selected, so that a typo is
+    // put right where it stands (Escape, the grid's own cancel, gives the value back); once
+    // the message is read, the editor has the keys again. wx's grid may commit an editor
+    // again as it loses the focus (to the message box, for one): the same text refused again
+    // in the same editor is not told again.
+    ++refusals_;
+    const bool told = item == refusedItem_ && text == refusedText_;
+    refusedItem_ = item;
+    refusedText_ = text;
+    keepRefusedText();
+    // After the grid's own end of the commit, which counts the text as committed.
+    grid_.CallAfter([this] { keepRefusedText(); });
+    if (!told)
+        tell(refusal);
+}
+
+void WxPropertyGrid::keepRefusedText()
+{
+    // wx's editor takes the item's value again whenever it gets the focus (back from the
+    // message box, for one): the text refused is put back and counted as typed, so that
+    // Escape still gives the value back.
+    auto* entry = dynamic_cast<wxTextEntry*>(grid_.GetEditorControl());
+    wxPGProperty* item = grid_.GetSelection();
+    if (detached_ || !entry || !refusedItem_ || item != refusedItem_)
+        return;
+    if (entry->GetValue().utf8_string() != refusedText_)
+        entry->ChangeValue(wxString::FromUTF8(refusedText_));
+    entry->SelectAll();
+    grid_.EditorsValueWasModified();
 }
 
 void WxPropertyGrid::tell(const std::string& refusal)
@@ -581,6 +646,13 @@ void WxPropertyGrid::tell(const std::string& refusal)
     grid_.CallAfter([this, refusal] {
         ShowMessage(refusal, MsgIcon::Exclamation);
         telling_ = false;
+        // Back to the text refused, where the user left it (not after a click on another line).
+        if (detached_ || !refusedItem_ || grid_.GetSelection() != refusedItem_)
+            return;
+        if (auto* entry = dynamic_cast<wxTextEntry*>(grid_.GetEditorControl());
+            entry && entry->GetValue().utf8_string() == refusedText_) {
+            grid_.GetEditorControl()->SetFocus();
+        }
     });
 }
 
@@ -628,13 +700,18 @@ void WxPropertyGrid::onCharHook(wxKeyEvent& event)
     // editor (wx's grid does nothing with them when it is the last control of its pane).
     wxWindow* editor = grid_.GetEditorControl();
     wxWindow* focus = wxWindow::FindFocus();
+    // Escape gives the item's value back: the text refused is given up.
+    if (event.GetKeyCode() == WXK_ESCAPE)
+        refusedItem_ = nullptr;
     if (event.GetKeyCode() != WXK_TAB || event.ControlDown() || event.AltDown() || !editor || !focus ||
         (focus != editor && !editor->IsDescendant(focus))) {
         event.Skip();
         return;
     }
+    // A value refused keeps the editor where it is, with the text for the user to put right.
     wxPGProperty* from = grid_.GetSelection();
-    if (!from || !grid_.CommitChangesFromEditor())
+    const unsigned refusals = refusals_;
+    if (!from || !grid_.CommitChangesFromEditor() || refusals_ != refusals)
         return;
     const bool back = event.ShiftDown();
     wxPropertyGridIterator it = grid_.GetIterator(wxPG_ITERATE_VISIBLE, from);
@@ -694,6 +771,9 @@ Property* WxPropertyGrid::typedValue(std::string& text) const
     if (!property || property->kind() == PropertyKind::Group)
         return nullptr;
     text = entry->GetValue().utf8_string();
+    // The text refused, still in its editor, was told and is not to be committed again.
+    if (item == refusedItem_ && text == refusedText_)
+        return nullptr;
     return property;
 }
 

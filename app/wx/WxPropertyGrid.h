@@ -113,8 +113,13 @@ private:
     void onChanged(wxPropertyGridEvent& event);
     // Refuses a typed value the item does not take.
     void onChanging(wxPropertyGridEvent& event);
-    // The item keeps its value, its editor shows it, and the refusal is told.
-    void refuse(wxPGProperty* item, const std::string& refusal);
+    // The item keeps its value; its editor keeps the text typed, selected, for the user to
+    // correct; the refusal is told once for that text.
+    void refuse(wxPGProperty* item, const std::string& text, const std::string& refusal);
+    // The refused text back in its item's editor, selected, while that item is selected.
+    void keepRefusedText();
+    // A group the user opened or closed: the model holds what the widget shows.
+    void onExpanded(wxPropertyGridEvent& event);
     void tell(const std::string& refusal);
     // Commits an edit as the focus leaves the grid.
     int FilterEvent(wxEvent& event) override;
@@ -175,6 +180,13 @@ private:
     std::vector<KeptPage> kept_;
     unsigned uses_ = 0;
     bool telling_ = false;  // a refusal is queued or shown: another one is not told
+    // The text last refused and its item: the editor that still holds it is left without a
+    // second word.
+    const wxPGProperty* refusedItem_ = nullptr;
+    std::string refusedText_;
+    unsigned refusals_ = 0;  // values refused so far
+    wxWindow* focusSeen_ = nullptr;  // where the keys were at the last idle time meanwhile
+    bool focusMoved_ = false;        // the grid's idle time after a change of focus is running
     // Inside a batch: groups added (laid out at its end) or the page replaced (rebuilt then).
     bool batching_ = false;
     bool heldStill_ = false;  // frozen by this batch

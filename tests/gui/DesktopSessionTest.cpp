@@ -276,7 +276,8 @@ TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
     xtal = page.findItem("Clock source control", "XTAL(MHz)");
     EXPECT_EQ(xtal->valueText(), "8.000");
     EXPECT_EQ(adapter.widgetItem(xtal)->GetValueAsString(), "8.000");
-    EXPECT_EQ(editor->GetValue(), "8.000");
+    // The text refused stays in the editor, to be put right there.
+    EXPECT_EQ(editor->GetValue(), "-5");
     EXPECT_FALSE(SaveScreenshot(frame->propertiesPane(), "grid-refused-value.png").empty());
 
     // A value it takes goes through.

@@ -1,8 +1,9 @@
 // However the user leaves a property grid editor (Enter, a click on another row, a click outside
 // the grid, Tab, a click on another peripheral's line), a value the item takes is committed to
 // its own page, and one it refuses is told once, in the program's own message box: the item
-// keeps the value it had and nothing of the refused text stays on screen. Every input goes
-// through the X server.
+// keeps the value it had; where the editor stays on the item (Enter, Tab, a click outside the
+// grid) it keeps the text refused, selected and with the keys, to be put right in place.
+// Every input goes through the X server.
 #include <ostream>
 #include <string>
 #include <vector>
@@ -185,11 +186,16 @@ TEST_P(GridRefusalTest, LeavingTheEditorCommitsOrRefusesOnce)
     shown = adapter.widgetItem(item);
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->GetValueAsString().utf8_string(), want);
-    if (auto* editor = dynamic_cast<wxTextCtrl*>(grid.GetEditorControl()); editor && c.message) {
-        EXPECT_NE(editor->GetValue().utf8_string(), c.typed);
-        if (grid.GetSelection() == shown) {
-            EXPECT_EQ(editor->GetValue().utf8_string(), kept);
-        }
+    const bool staysInTheEditor = leave == Leave::Enter || leave == Leave::Tab || leave == Leave::OutsideTheGrid;
+    if (c.message && staysInTheEditor) {
+        EXPECT_EQ(grid.GetSelection(), shown);
+        auto* editor = dynamic_cast<wxTextCtrl*>(grid.GetEditorControl());
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->GetValue().utf8_string(), c.typed);
+        long from = 0, to = 0;
+        editor->GetSelection(&from, &to);
+        EXPECT_EQ(to - from, static_cast<long>(std::string(c.typed).size()));
+        EXPECT_EQ(wxWindow::FindFocus(), editor);
     }
     // Nothing more is told once the user goes on.
     const std::size_t told = boxes_.texts.size();

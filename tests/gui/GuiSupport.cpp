@@ -128,6 +128,14 @@ void FocusTopmostWindow()
     XCloseDisplay(display);
 }
 
+void SyncWithDisplay()
+{
+    // The toolkit's own connection to the server, whose requests the screen is read after.
+    using DefaultDisplay = Display*();
+    if (auto* display = reinterpret_cast<DefaultDisplay*>(dlsym(RTLD_DEFAULT, "gdk_x11_get_default_xdisplay")))
+        XSync(display(), False);
+}
+
 wxImage ReadScreen(const wxRect& rect, const char* displayName)
 {
     Display* display = XOpenDisplay(displayName);

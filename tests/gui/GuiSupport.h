@@ -87,6 +87,10 @@ bool WheelOnDisplay(const char* displayName, const wxPoint& at, bool up, bool wi
 // Gives the keyboard to the topmost window, as a window manager gives it to a window it shows.
 void FocusTopmostWindow();
 
+// Waits until the X server has handled everything this program sent it, what its last paint
+// drew among it: the screen read next shows that.
+void SyncWithDisplay();
+
 // The screen's pixels in a rectangle of the screen, read from the X server itself (or from the
 // X display of that name).
 wxImage ReadScreen(const wxRect& rect, const char* displayName = nullptr);

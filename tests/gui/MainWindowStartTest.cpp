@@ -108,7 +108,7 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
             ASSERT_NE(frame, nullptr);
             auto* package = Page<PackageViewWindow>(*frame);
             ASSERT_NE(package, nullptr);
-            PumpEvents(100);
+            ASSERT_TRUE(SettledOnScreen(*package)) << what;
             const CDev_Parent* dev = CurrentDevice();
             ASSERT_NE(dev, nullptr);
             ASSERT_EQ(dev->partName, d.part);
@@ -126,11 +126,12 @@ TEST_F(MainWindowStartTest, ThePackageIsFittedToItsPaneWhenTheProjectOpens)
             EXPECT_GE(area.y, drawing.height) << what;
             // Shown from its corner where it fits, else scrolled to the chip (to a scroll step),
             // whose centre is in the pane.
-            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, drawing);
+            const Size reach = package->DrawingReach(level);
+            const Point expected = CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, reach);
             const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
             EXPECT_NEAR(scrolled.x, expected.x, 8) << what;
             EXPECT_NEAR(scrolled.y, expected.y, 8) << what;
-            if (drawing.width <= client.x && drawing.height <= client.y) {
+            if (reach.width < client.x && reach.height < client.y) {
                 EXPECT_EQ(scrolled, wxPoint(0, 0)) << what;
             }
             const PackageMetrics m = CPackageView::MetricsAt(*dev, level);
@@ -172,7 +173,7 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         const int level = package->view().zoomLevel;
         EXPECT_EQ(level, package->FitZoomLevel(client)) << d.part;
         const Point expected =
-            CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, package->DrawingSize(level));
+            CPackageView::FitScrollPosition(*dev, level, {client.x, client.y}, package->DrawingReach(level));
         const wxPoint scrolled = package->CalcUnscrolledPosition(wxPoint(0, 0));
         EXPECT_NEAR(scrolled.x, expected.x, 8) << d.part;
         EXPECT_NEAR(scrolled.y, expected.y, 8) << d.part;
@@ -205,8 +206,8 @@ TEST_F(MainWindowStartTest, APackageOpenedMaximizedIsFittedToThePaneItEndsIn)
         const int kept = package->view().zoomLevel;
         frame->Maximize(false);
         frame->SetSize(wxSize(1150, 820));
-        ASSERT_TRUE(PumpUntil([&] { return package->GetClientSize().x < client.x - 300; }, 3000)) << d.part;
-        PumpEvents(300);
+        ASSERT_TRUE(PumpUntil([&] { return package->GetClientSize().x < client.x - 300; }, 20000)) << d.part;
+        ASSERT_TRUE(SettledOnScreen(*package)) << d.part;
         const wxSize smaller = package->GetClientSize();
         ASSERT_NE(package->FitZoomLevel(smaller), kept)
             << d.part << ": a fit would change the zoom";

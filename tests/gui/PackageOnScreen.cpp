@@ -27,9 +27,52 @@ const SampleDevice kSampleDevices[21] = {
     {"TZ73Dx136", "TZ73D6136", "80 LQFP"}, {"TZ73Dx072", "TZ73D2072", "48 LQFP"}, {"TZ70D4x72", "TZ70D4472", "48 LQFP"},
 };
 
+wxImage PaintedPackage(PackageViewWindow& window)
+{
+    wxGetTopLevelParent(&window)->Raise();
+    const unsigned before = window.paintCount();
+    window.Refresh();
+    if (!PumpUntil([&] { return window.paintCount() != before; }, 20000))
+        return {};
+    SyncWithDisplay();
+    const wxRect screen =
+        wxRect(window.ClientToScreen(wxPoint(0, 0)), window.GetClientSize()).Intersect(wxRect(wxGetDisplaySize()));
+    return screen.IsEmpty() ? wxImage() : ReadScreen(screen);
+}
+
+wxRect InkedBox(const wxImage& shown)
+{
+    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x);
+                bottom = std::max(bottom, y);
+            }
+    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+}
+
+bool SettledOnScreen(PackageViewWindow& window)
+{
+    for (int round = 0; round < 10; ++round) {
+        const wxSize before = window.GetClientSize();
+        const unsigned paints = window.paintCount();
+        window.Refresh();
+        if (!PumpUntil([&] { return window.paintCount() != paints; }, 20000))
+            return false;
+        // What the layout queued for after it (a document group kept in view) runs too.
+        wxTheApp->ProcessPendingEvents();
+        if (window.GetClientSize() == before)
+            return true;
+    }
+    return false;
+}
+
 int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string& problem)
 {
-    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
+    const wxImage shown = PaintedPackage(window);
     if (!shown.IsOk()) {
         problem = "nothing on screen";
         return 0;
@@ -76,23 +119,11 @@ int PinsOnScreen(PackageViewWindow& window, const CDev_Parent& dev, std::string&
 
 namespace {
 
-// The part of the view's pane that the drawing covers on screen: the box around every pixel
-// that is not the white ground.
+// The part of the view's pane that the drawing covers on screen.
 wxRect DrawnOnScreen(PackageViewWindow& window)
 {
-    const wxImage shown = ReadScreenOf(&window, wxRect(wxPoint(0, 0), window.GetClientSize()));
-    if (!shown.IsOk())
-        return {};
-    int left = shown.GetWidth(), top = shown.GetHeight(), right = -1, bottom = -1;
-    for (int y = 0; y < shown.GetHeight(); ++y)
-        for (int x = 0; x < shown.GetWidth(); ++x)
-            if (shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 245) {
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x);
-                bottom = std::max(bottom, y);
-            }
-    return right < 0 ? wxRect() : wxRect(wxPoint(left, top), wxPoint(right, bottom));
+    const wxImage shown = PaintedPackage(window);
+    return shown.IsOk() ? InkedBox(shown) : wxRect();
 }
 
 // Nothing drawn reaches an edge of the pane: the drawing is shown whole.
@@ -117,14 +148,18 @@ bool DrawnBeyondThePane(PackageViewWindow& window)
     bool beyond = false;
     for (const wxPoint offset : {wxPoint(pane.x, 0), wxPoint(0, pane.y), wxPoint(pane.x, pane.y)}) {
         window.Scroll(offset);
-        PumpEvents(100);
         beyond = beyond || !DrawnOnScreen(window).IsEmpty();
     }
     window.Scroll(0, 0);
     window.SetScrollRate(unitX, unitY);
     window.SetVirtualSize(area);
-    PumpEvents(100);
     return beyond;
+}
+
+std::string Described(const wxRect& r)
+{
+    return std::to_string(r.width) + "x" + std::to_string(r.height) + " at " + std::to_string(r.x) + "," +
+           std::to_string(r.y);
 }
 
 } // namespace
@@ -138,21 +173,32 @@ void ExpectFittedOnScreen(PackageViewWindow& package, const std::string& what, c
         EXPECT_EQ(level, CPackageView::kLeastFitLevel) << what << ": not shown whole";
         return;
     }
+    // Shown from its corner, its last pixels where the measure says the drawing reaches.
+    EXPECT_EQ(package.CalcUnscrolledPosition(wxPoint(0, 0)), wxPoint(0, 0)) << what;
+    const Size reach = package.DrawingReach(level);
+    const std::string drawn = ": drawn " + Described(fitted) + ", measured to " + std::to_string(reach.width) + "x" +
+                              std::to_string(reach.height);
+    EXPECT_LE(fitted.GetRight(), reach.width - 1 + CPackageView::kTextOverhang) << what << drawn;
+    EXPECT_GE(fitted.GetRight(), reach.width - 1 - kTextEdge) << what << drawn;
+    EXPECT_LE(fitted.GetBottom(), reach.height - 1 + CPackageView::kTextOverhang) << what << drawn;
+    EXPECT_GE(fitted.GetBottom(), reach.height - 1 - kTextEdge) << what << drawn;
     if (level == CPackageView::kMaxZoomLevel)
         return;
     const wxPoint centre = package.GetScreenPosition() + wxPoint(pane.x / 2, pane.y / 2);
     ASSERT_TRUE(WheelOnDisplay(nullptr, centre, true, true)) << what;
-    ASSERT_TRUE(PumpUntil([&] { return package.view().zoomLevel != level; }, 2000)) << what << ": the wheel zooms";
+    ASSERT_TRUE(PumpUntil([&] { return package.view().zoomLevel != level; }, 20000)) << what << ": the wheel zooms";
     EXPECT_EQ(package.view().zoomLevel, level + 1) << what;
     // The zoom keeps the spot under the pointer: looked at from the drawing's corner.
     package.Scroll(0, 0);
-    PumpEvents(200);
     const wxRect larger = DrawnOnScreen(package);
-    EXPECT_FALSE(WholeIn(larger, pane) && !DrawnBeyondThePane(package)) << what << ": one step larger still shows it whole (" << larger.width << "x"
-                                        << larger.height << " in " << pane.x << "x" << pane.y << ", fitted "
-                                        << fitted.width << "x" << fitted.height << " at " << fitted.x << ","
-                                        << fitted.y << "; measured " << package.DrawingSize(level + 1).width << "x"
-                                        << package.DrawingSize(level + 1).height << ")";
+    // A level the fit refuses reaches the pixel it leaves a text's smoothed edge, or beyond;
+    // its last glyph may leave the blank edge of its box before it.
+    const int edge = 1 + CPackageView::kTextOverhang + kTextEdge;
+    const bool reachesTheEdge = larger.GetRight() >= pane.x - edge || larger.GetBottom() >= pane.y - edge;
+    EXPECT_TRUE(reachesTheEdge || DrawnBeyondThePane(package))
+        << what << ": one step larger still shows it whole, short of the pane's edge (" << Described(larger) << " in "
+        << pane.x << "x" << pane.y << ", fitted " << Described(fitted) << "; measured to "
+        << package.DrawingReach(level + 1).width << "x" << package.DrawingReach(level + 1).height << ")";
     EXPECT_FALSE(SaveScreenshot(&package, shot).empty());
 }
 
@@ -169,14 +215,12 @@ PackageViewWindow* StartMaximized(VantrixDesktop& desktop, const SampleDevice& d
     AnswerStartDialogWithNewProject(d.series, d.part, d.package, std::string(d.part) + "-maximized");
     CMainFrame* frame = desktop.Start() ? desktop.frame() : nullptr;
     PackageViewWindow* package = frame ? PackageViewOf(*frame) : nullptr;
-    if (!package)
+    if (!package || !SettledOnScreen(*package))
         return nullptr;
-    PumpEvents(200);
     if (first)
         *first = package->GetClientSize();
     if (!MaximizeWindowOnDisplay(nullptr, static_cast<int>(::getpid()), frame->GetTitle().utf8_string()) ||
-        !PumpUntil([&] { return frame->GetSize().x >= 1500; }, 3000))
+        !PumpUntil([&] { return frame->GetSize().x >= 1500; }, 20000) || !SettledOnScreen(*package))
         return nullptr;
-    PumpEvents(300);
     return package;
 }

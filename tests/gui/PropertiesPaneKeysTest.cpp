@@ -82,8 +82,7 @@ TEST_F(PropertiesPaneKeysTest, TheArrowsMoveThroughThePageAfterAClickOnItsLines)
         wxPropertyGrid& grid = *pane.manager()->GetGrid();
         wxPGProperty* clicked = LineOf(grid, c.clicked);
         ASSERT_NE(clicked, nullptr);
-        // The toolbar's expand/collapse: the GPIO page shows its groups open while the page's
-        // model holds them closed, so its first press opens them all.
+        // The page's groups closed with the toolbar's expand/collapse where they show open.
         for (int press = 0; press < 2 && c.collapsed && clicked->IsExpanded(); ++press) {
             pane.expandOrCollapseAll();
             PumpEvents(100);
