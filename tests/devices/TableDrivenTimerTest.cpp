@@ -138,12 +138,13 @@ TEST(TableDrivenTimer, PageFieldsStoreTheirWordsWithinTheirRanges)
 {
     HeadlessContext ctx;
     const StoredWord cases[] = {
-        // TQ4D 16-bit fields stop at 65534; an entry outside a range stores its minimum.
+        // TQ4D 16-bit fields stop at 65534; an entry outside a range is refused, and the field
+        // keeps its value (a new project's 0).
         {"TQ4D35x", "TIMER1", {"General reg.", "Period(clock)", "65535"}, "TIMER", 1, 4, 0},
         {"TQ4D35x", "TIMER1", {"General reg.", "Period(clock)", "65534"}, "TIMER", 1, 4, 65534},
         {"TQ8D40x", "TIMER1", {"General reg.", "Period(clock)", "65535"}, "TIMER", 1, 4, 65535},
         {"TQ8D40x", "TIMER1", {"Trigger point reg.", "TRGPNT", "65535"}, "TIMER", 1, 8, 65535},
-        {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "0"}, "TIMER", 1, 2, 1},
+        {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "0"}, "TIMER", 1, 2, 0},
         {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "1024"}, "TIMER", 1, 2, 1024},
         {"TQ4D35x", "TIMER1", {"Interrupt enable", "IRQ Priority", "9"}, "TIMER", 1, 12, 9},
         {"TQ4D20x", "TIMER1", {"Interrupt enable", "IRQ Priority", "9"}, "TIMER", 1, 11, 9},
@@ -209,14 +210,14 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
         std::vector<std::string> messages;
         bool blamesItself;
     };
-    // The sample's TIMER2 has no period: a ticked one is also told that its page shows "Error".
-    const std::string unset = "    TIMER2 : Period(ms) is Error, it cannot be computed: set General reg. or its clock";
+    // The sample's TIMER2 is not started (TEN), so that its period, which the page shows as "nan",
+    // is no time the code needs: only its pins are told.
     const Case cases[] = {
-        {"no pin", {}, 0, true, {unset}, false},
-        {"one pin", {8}, 0, true, {unset}, false},
-        {"two pins", {8, 41}, 0, true, {"    TIMER2 : T2IO is selected more than 1 pin", unset}, true},
+        {"no pin", {}, 0, true, {}, false},
+        {"one pin", {8}, 0, true, {}, false},
+        {"two pins", {8, 41}, 0, true, {"    TIMER2 : T2IO is selected more than 1 pin"}, true},
         {"two pins, timer not ticked", {8, 41}, 0, false, {}, false},
-        {"no pin with a raw CKSEL of 6", {}, 6, true, {"    TIMER2 : T2IO is not selected", unset}, true},
+        {"no pin with a raw CKSEL of 6", {}, 6, true, {"    TIMER2 : T2IO is not selected"}, true},
     };
     for (const Case& c : cases) {
         auto dev = SampleDevice("dev_TQ8D40x", "TQ8D40x");
@@ -227,6 +228,7 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
         const int entry = dev->FindPeri("TIMER2");
         dev->peris[static_cast<std::size_t>(entry)].enabled = c.enabled;
         dev->peris[static_cast<std::size_t>(entry)].errTarget = 99;
+        dev->RecalcDerived();
         dev->RunChecks();
         std::vector<std::string> timerLines;
         for (const std::string& line : ctx.output.lines)

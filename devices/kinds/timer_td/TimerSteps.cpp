@@ -90,8 +90,9 @@ bool ExtClockTold(FamilyFrame& family, const std::string& name, int instance, co
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
 // raw clock values 6 and 7, which the page never offers (only a project data file holds them).
 // A started timer (TEN) whose counter clock does not run ("inf"/"nan" on its page) is told with
-// what to set: its prescaler of 0, the clock item of "EXT0(MCCR3)", else as a time setting
-// blamed on the clock; one counted from its TnIO pin has no rate to know.
+// what to set: the clock item of "EXT0(MCCR3)", else as a time setting blamed on the clock; one
+// counted from its TnIO pin has no rate to know. A prescaler of 0 the frame tells from the
+// page's declaration.
 bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClockItems& items)
 {
     const PropDesc* fields = blockSpec.kind->fields;
@@ -113,12 +114,7 @@ bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClock
         if (!family.CheckEntryPins(name, rule, blame))
             ok = false;
         const bool started = CDev_Parent::HeldValue(timer, ten) != 0 && source != 5;
-        // A prescaler of 0 (a new project's) divides the clock into nothing the page can show:
-        // its own item is what to set.
-        if (const PropDesc& prs = *CDev_Parent::FindField(fields, kPrs);
-            started && DivisorTold(family, name, prs.name, timer.word[prs.word], prs.min + prs.count - 1, blame)) {
-            ok = false;
-        } else if (started && !std::isfinite(timer.value[periodMs.word])) {
+        if (started && !DivisorUnset(timer.word[kPrescalerWord]) && !std::isfinite(timer.value[periodMs.word])) {
             ok = source == 4 ? ExtClockTold(family, name, n, items, cksel, blame) : TimeSettingWrong(family, name, blame);
         }
         family.SetBlame(entry, blame);
