@@ -311,6 +311,53 @@ TEST(TableDrivenKindChecks, MessagesAndBlames)
     }
 }
 
+// A UART whose clock is stopped is told with the settings that start it, on every family (a
+// rate typed into it moves nothing, so none is named); a rate its divisor cannot come near is
+// told with the miss and the setting that brings it nearer.
+TEST(TableDrivenKindChecks, UartClockAndRateAreToldWithWhatMovesThem)
+{
+    HeadlessContext ctx;
+    struct Case {
+        const char* what;
+        const char* family;
+        std::function<void(TableDrivenFamily&)> set;
+        std::vector<std::string> messages;
+        const char* blame;
+    };
+    const Case cases[] = {
+        {"CDev_TQ8D406 on a stopped MCLK", "TQ8D40x",
+         [](TableDrivenFamily& f) {
+             SetClock(f, td::kLsicon, 0);
+             SetClock(f, td::kMclksel, 0);
+         },
+         {"UART1 : its clock is 0Hz, set LSICON Enable or MCLKSEL HSI"}, "Clock"},
+        {"TQ4D25x on a stopped UART clock source", "TQ4D25x",
+         [](TableDrivenFamily& f) {
+             SetClock(f, td::kUartcdiv, 1);
+             SetClock(f, td::kLsicon, 0);
+         },
+         {"UART1 : its clock is 0Hz, set LSICON Enable or UARTCSEL HSI"}, "Clock"},
+        {"CDev_TQ8D406 at a rate of MCLK (LSI) / 2 / 16 over a divisor of 2", "TQ8D40x",
+         [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 1500000; },
+         {"UART1 : Baudrate(BPS) 1500000 is held to 2000000.000 (+33.3 %), set MCLKSEL HSI"}, "UART1"},
+        {"CDev_TQ8D406 at a rate within 2 %", "TQ8D40x", [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 19200; },
+         {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto dev = MakeDevice(c.family);
+        ASSERT_TRUE(SetPackagePins(*dev, kCheckPins));
+        ASSERT_TRUE(dev->SelectPinFunc(1, "TXD1") && dev->SelectPinFunc(3, "RXD1")) << c.what;
+        c.set(Family(*dev));
+        Tick(*dev, "UART1");
+        dev->RecalcDerived();
+        dev->RunChecks();
+        EXPECT_EQ(MessagesOf(ctx, "UART1"), c.messages) << c.what;
+        EXPECT_EQ(dev->peris[static_cast<std::size_t>(dev->FindPeri("UART1"))].errTarget,
+                  c.blame ? dev->FindPeri(c.blame) : -1)
+            << c.what;
+    }
+}
+
 // The pinless kinds test nothing: ticked, they log nothing and blame nothing.
 TEST(TableDrivenKindChecks, PinlessKindsCheckNothing)
 {

@@ -240,6 +240,56 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
     }
 }
 
+// A started timer whose counter gets no clock is told with what to set: its own prescaler of 0
+// with its range (the frame, from the page's declaration), the Clock page's divider of its
+// "EXT0(MCCR3)" item, the choice of its page where the family makes no such item, the Clock
+// page's settings that start MCLK; a timer not started, or counted from its pin, is quiet.
+TEST(TableDrivenTimer, CheckTellsAStartedTimerWithoutAClockWithWhatStartsIt)
+{
+    HeadlessContext ctx;
+    struct Case {
+        const char* what;
+        const char* family;
+        TimerWords words;
+        bool mclkOff;
+        std::vector<std::string> messages;
+        const char* blame;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"prescaler 0", "TQ4D35x", {0, true, 0, 99}, false, {"    TIMER1 : PRS 0 gives no clock, set PRS (1 to 1024)"},
+         "TIMER1"},
+        {"prescaler 0, not started", "TQ4D35x", {0, false, 0, 99}, false, {}, nullptr},
+        {"prescaler 0, counted from its pin", "TQ4D35x", {5, true, 0, 99}, false, {}, nullptr},
+        {"MCLK stopped", "TQ4D35x", {0, true, 4, 99}, true,
+         {"    TIMER1 : its clock is 0Hz, set LSICON Enable or MCLKSEL HSI"}, "Clock"},
+        {"EXT0(MCCR3) on a clock item divided by 0", "TQ4D35x", {4, true, 4, 99}, false,
+         {"    TIMER1 : its clock is 0Hz, set TIMER04CDIV (1 to 254)"}, "Clock"},
+        {"EXT0(MCCR3), which CDev_TQ8D406 does not make", "TQ8D40x", {4, true, 4, 99}, false,
+         {"    TIMER1 : its clock is 0Hz, set CKSEL PCLK/2"}, "TIMER1"},
+        {"running", "TQ8D40x", {1, true, 4, 99}, false, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto dev = SmallDevice(c.family);
+        TableDrivenFamily& f = Family(*dev);
+        if (c.mclkOff) {
+            SetClock(f, kLsicon, 0);
+            SetClock(f, kMclksel, 0);
+        }
+        SetTimer(f, 1, c.words);
+        Enable(*dev, "TIMER1");
+        dev->RecalcDerived();
+        dev->RunChecks();
+        std::vector<std::string> lines;
+        for (const std::string& line : ctx.output.lines)
+            if (line.find("TIMER") != std::string::npos)
+                lines.push_back(line);
+        EXPECT_EQ(lines, c.messages) << c.what;
+        EXPECT_EQ(dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].errTarget,
+                  c.blame ? dev->FindPeri(c.blame) : -1)
+            << c.what;
+    }
+}
+
 // ---- Generation -------------------------------------------------------------------------------
 
 TEST(TableDrivenTimer, TQ4D35xPeriodicAtDefaultsAndPwmWithSynchronisedStarts)
