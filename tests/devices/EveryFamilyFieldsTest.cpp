@@ -45,8 +45,9 @@ void CheckTable(const std::string& where, const PropDesc* table, std::set<std::s
                 if (stated && stated->high > holds)
                     faults.insert(key + " states up to " + stated->highText + ", its bits hold " + Sprintf("%.0f", holds));
             }
+            // A field without a range of its own takes what its item states, within its bits.
             const Takes takes = TakesOfField(*rec);
-            if (takes.high > holds)
+            if (rec->count == 0 && takes.high > holds)
                 faults.insert(key + " takes up to " + Sprintf("%.0f", takes.high) + ", its bits hold " +
                               Sprintf("%.0f", holds));
         } else if (IsChoiceRow(rec->kind)) {
