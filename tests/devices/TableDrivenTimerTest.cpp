@@ -51,6 +51,16 @@ void SetTimer(TableDrivenFamily& f, int timer, const TimerWords& w)
     b.word[4] = w.period;
 }
 
+// The output lines about a timer.
+std::vector<std::string> TimerLines(const HeadlessContext& ctx)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : ctx.output.lines)
+        if (line.find("TIMER") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 TEST(TableDrivenTimer, PeriodFromMclkOrTheExternalClockItem)
@@ -230,11 +240,7 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
         dev->peris[static_cast<std::size_t>(entry)].errTarget = 99;
         dev->RecalcDerived();
         dev->RunChecks();
-        std::vector<std::string> timerLines;
-        for (const std::string& line : ctx.output.lines)
-            if (line.find("TIMER") != std::string::npos)
-                timerLines.push_back(line);
-        EXPECT_EQ(timerLines, c.messages) << c.what;
+        EXPECT_EQ(TimerLines(ctx), c.messages) << c.what;
         const int expectedBlame = c.blamesItself ? entry : (c.enabled ? -1 : 99);
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(entry)].errTarget, expectedBlame) << c.what;
     }
@@ -279,11 +285,7 @@ TEST(TableDrivenTimer, CheckTellsAStartedTimerWithoutAClockWithWhatStartsIt)
         Enable(*dev, "TIMER1");
         dev->RecalcDerived();
         dev->RunChecks();
-        std::vector<std::string> lines;
-        for (const std::string& line : ctx.output.lines)
-            if (line.find("TIMER") != std::string::npos)
-                lines.push_back(line);
-        EXPECT_EQ(lines, c.messages) << c.what;
+        EXPECT_EQ(TimerLines(ctx), c.messages) << c.what;
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].errTarget,
                   c.blame ? dev->FindPeri(c.blame) : -1)
             << c.what;
