@@ -43,7 +43,8 @@ void CheckTable(const std::string& where, const PropDesc* table, std::set<std::s
             for (const char* text : {rec->name, rec->help}) {
                 const std::optional<StatedRange> stated = StatedRangeOf(text ? text : "");
                 if (stated && stated->high > holds)
-                    faults.insert(key + " states up to " + stated->highText + ", its bits hold " + Sprintf("%.0f", holds));
+                    faults.insert(key + " states up to " + stated->highText + ", its bits hold " +
+                                  Sprintf("%.0f", holds));
             }
             // A field without a range of its own takes what its item states, within its bits.
             const Takes takes = TakesOfField(*rec);

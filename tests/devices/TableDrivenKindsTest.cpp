@@ -340,8 +340,8 @@ TEST(TableDrivenKindChecks, UartClockAndRateAreToldWithWhatMovesThem)
         {"CDev_TQ8D406 at a rate of MCLK (LSI) / 2 / 16 over a divisor of 2", "TQ8D40x",
          [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 1500000; },
          {"UART1 : Baudrate(BPS) 1500000 is held to 2000000.000 (+33.3 %), set MCLKSEL HSI"}, "UART1"},
-        {"CDev_TQ8D406 at a rate within 2 %", "TQ8D40x", [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 19200; },
-         {}, nullptr},
+        {"CDev_TQ8D406 at a rate within 2 %", "TQ8D40x",
+         [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 19200; }, {}, nullptr},
     };
     for (const Case& c : cases) {
         auto dev = MakeDevice(c.family);

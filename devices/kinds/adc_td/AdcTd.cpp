@@ -451,7 +451,9 @@ constexpr ItemSpec kItemsTq4d20[] = {
      .asked = [](const ItemPlace& p) -> std::optional<Asked> {
          return Asked{static_cast<double>(CDev_Parent::GetFieldValue(*p.block, kFieldsTq4d20.data(), kAdcclkdiv))};
      },
-     .inForce = [](const ItemPlace& p) { return CDev_Parent::GetFieldValue(*p.block, kFieldsTq4d20.data(), kExtclk) != 0; }},
+     .inForce = [](const ItemPlace& p) {
+         return CDev_Parent::GetFieldValue(*p.block, kFieldsTq4d20.data(), kExtclk) != 0;
+     }},
 };
 
 }  // namespace

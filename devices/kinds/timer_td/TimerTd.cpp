@@ -391,15 +391,15 @@ constexpr ItemSpec kItems[] = {
 
 // The TQ4D families write the callback template after each function, CDev_TQ8D406 runs its
 // handler table there.
-constinit const Kind kTimerTq4d35{.fields = kFieldsTQ4D25xRows, .items = kItems, .check = CheckTq4d35, .derive = DeriveTq4d35,
-                                  .generate = GenerateTq4d35, .body = kBodyTQ4D25xRows.data(),
-                                  .callback = kCallbackTQ4D};
-constinit const Kind kTimerTq4d25{.fields = kFieldsTQ4D25xRows, .items = kItems, .check = CheckTq4d25, .derive = DeriveTq4d25,
-                                  .generate = GenerateTq4d25, .body = kBodyTQ4D25xRows.data(),
-                                  .callback = kCallbackTQ4D};
-constinit const Kind kTimerTq4d20{.fields = kFieldsTQ4D20xRows.data(), .items = kItems, .check = CheckTq4d20, .derive = DeriveTq4d20,
-                                  .generate = GenerateTq4d20, .body = kBodyTQ4D20xRows.data(),
-                                  .callback = kCallbackTQ4D};
-constinit const Kind kTimerTq8d406{.fields = kFieldsTQ8D406Rows, .items = kItems, .check = CheckTq8d406, .derive = DeriveTq8d406,
-                                   .generate = GenerateTq8d406, .body = kBodyTQ8D406Rows,
-                                   .handler = kHandlerTQ8D406Rows};
+constinit const Kind kTimerTq4d35{.fields = kFieldsTQ4D25xRows, .items = kItems, .check = CheckTq4d35,
+                                  .derive = DeriveTq4d35, .generate = GenerateTq4d35,
+                                  .body = kBodyTQ4D25xRows.data(), .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq4d25{.fields = kFieldsTQ4D25xRows, .items = kItems, .check = CheckTq4d25,
+                                  .derive = DeriveTq4d25, .generate = GenerateTq4d25,
+                                  .body = kBodyTQ4D25xRows.data(), .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq4d20{.fields = kFieldsTQ4D20xRows.data(), .items = kItems, .check = CheckTq4d20,
+                                  .derive = DeriveTq4d20, .generate = GenerateTq4d20,
+                                  .body = kBodyTQ4D20xRows.data(), .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq8d406{.fields = kFieldsTQ8D406Rows, .items = kItems, .check = CheckTq8d406,
+                                   .derive = DeriveTq8d406, .generate = GenerateTq8d406,
+                                   .body = kBodyTQ8D406Rows, .handler = kHandlerTQ8D406Rows};

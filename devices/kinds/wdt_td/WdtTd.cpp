@@ -2,7 +2,6 @@
 // the TQ4D generator.
 #include "kinds/wdt_td/WdtTd.h"
 
-
 #include "frame/FamilyFrame.h"
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
