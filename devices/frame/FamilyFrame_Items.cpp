@@ -91,11 +91,17 @@ std::optional<ItemSpec> FamilyFrame::DeclaredOn(const PageOf& page, const std::s
     const PropDesc* fields = page.kind() ? page.kind()->fields : nullptr;
     if (page.page && page.page->fields)
         fields = page.page->fields(const_cast<FamilyFrame&>(*this), page.index);
-    // A field's row says what its item takes; the item's row may add its quantity.
+    // A field's row says what its item takes; the item's row may add its quantity, and narrow
+    // the range in the same form (a divisor takes no 0, which its field holds).
     if (const PropDesc* rec = FieldRow(fields, group, item)) {
         if (!spec)
             spec = ItemSpec{};
+        const Takes own = spec->takes;
         spec->takes = TakesOfField(*rec);
+        if (own.form == spec->takes.form && own.form != NumberForm::Text) {
+            spec->takes.low = std::max(spec->takes.low, own.low);
+            spec->takes.high = std::min(spec->takes.high, own.high);
+        }
         spec->takesNow = nullptr;
     }
     return spec;

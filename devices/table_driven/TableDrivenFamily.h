@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frame/FamilyFrame.h"
+#include "table_driven/ClockTables.h"
 
 class Property;
 class PropertyGrid;
@@ -131,9 +132,32 @@ private:
 // The selector a family binds its motor PWM blocks to when they count PwmClockHz.
 inline constexpr int kTdPwmClockSelector = 100;
 
+// The Clock page's items beyond what their field rows say: the crystal's frequency, which the
+// clock computation takes as it was typed, and the dividers of the clock items (the MCCR
+// registers), whose 0 the fields hold and which divide nothing, so that an item's clock stopped
+// by one is told with the divider and its range.
+constexpr ItemSpec TdClockDivider(const char* item)
+{
+    return {.item = item, .takes = WholeFrom(1, 254), .quantity = Quantity::Divisor};
+}
+inline constexpr ItemSpec kTdClockItems[] = {
+    {.item = "XTAL(MHz)", .quantity = Quantity::Frequency,
+     .asked = [](const ItemPlace& p) -> std::optional<Asked> {
+         return Asked{HostOf<TableDrivenFamily>(p.family).clock.value[td::kXtalValue]};
+     },
+     .codeGets = [](const ItemPlace& p) -> std::optional<double> {
+         return HostOf<TableDrivenFamily>(p.family).clock.value[td::kXtalValue];
+     }},
+    TdClockDivider("STDIV"), TdClockDivider("WDTCDIV"), TdClockDivider("MPWM0CDIV"), TdClockDivider("MPWM1CDIV"),
+    TdClockDivider("TIMER04CDIV"), TdClockDivider("TIMER59CDIV"), TdClockDivider("TIMER03CDIV"),
+    TdClockDivider("TIMER47CDIV"), TdClockDivider("ADCCDIV"), TdClockDivider("PGADCDIV(PA,PB)"),
+    TdClockDivider("PGBDCDIV(PC,PD)"), TdClockDivider("PGCDCDIV(PF,PG)"), TdClockDivider("FRTCDIV"),
+    TdClockDivider("FRTCDIV0"), TdClockDivider("FRTCDIV1"), TdClockDivider("UARTCDIV"),
+};
+
 inline constexpr FamilyPage kTdClockPage{
     .build = TableDrivenFamily::BuildClockPage, .change = TableDrivenFamily::ChangeClockPage,
-    .refresh = TableDrivenFamily::RefreshClockPage,
+    .refresh = TableDrivenFamily::RefreshClockPage, .items = kTdClockItems,
     .fields = [](FamilyFrame& f, int) { return HostOf<TableDrivenFamily>(f).desc().clockFields; }};
 // The port pages refresh through the base RefreshPinGrid.
 inline constexpr FamilyPage kTdPortPage{TableDrivenFamily::BuildPortPage, TableDrivenFamily::ChangePortPage, nullptr};

@@ -115,24 +115,33 @@ TEST(TableDrivenAdc, CheckReportsAClockOfZeroHertz)
         const char* entry;
         bool enabled;
         bool mclkOff;
-        std::uint32_t word2;  // word 2 of the ADC block: bit 6 is "EXTCLK" where the page has it
-        double adcItemHz;     // the seventh family clock item
+        std::uint32_t word2;      // word 2 of the ADC block: bit 6 is "EXTCLK" where the page has it
+        double adcItemHz;         // the seventh family clock item, as a project file leaves it
+        std::uint32_t adcClkDiv;  // TQ4D20x: ADCCLKDIV
         std::vector<std::string> messages;
         Blame blame;
     };
+    // Each stopped clock is told with the settings that start it: MCLK's on the Clock page, the
+    // MCCR4 item's divider there, CDev_TQ8D406's "Ext. Clock(MCCR)" source on the ADC page. A
+    // TQ4D20x ADC on its MCCR clock also divides it by its own ADCCLKDIV, whose 0 is told.
     const Case cases[] = {
-        {"MCLK running", "TQ4D35x", "ADC0", true, false, 0, 0, {}, Blame::Nothing},
-        {"MCLK 0", "TQ4D35x", "ADC2", true, true, 0, 0, {"    ADC2 : MCLK frequency is 0Hz"}, Blame::Itself},
-        {"MCLK 0, not ticked", "TQ4D25x", "ADC1", false, true, 0, 0, {}, Blame::Unchanged},
-        {"external clock without a frequency", "TQ4D20x", "ADC0", true, false, 1u << 6, 0,
-         {"    ADC0 : MCCR4 frequency is 0Hz"}, Blame::Clock},
-        {"external clock running, MCLK 0", "TQ4D20x", "ADC1", true, true, 1u << 6, 4e6, {}, Blame::Nothing},
-        {"internal clock, MCLK 0", "TQ4D20x", "ADC1", true, true, 0, 4e6, {"    ADC1 : MCLK frequency is 0Hz"},
+        {"MCLK running", "TQ4D35x", "ADC0", true, false, 0, 0, 0, {}, Blame::Nothing},
+        {"MCLK 0", "TQ4D35x", "ADC2", true, true, 0, 0, 0,
+         {"    ADC2 : MCLK frequency is 0Hz, set LSICON Enable or MCLKSEL HSI"}, Blame::Itself},
+        {"MCLK 0, not ticked", "TQ4D25x", "ADC1", false, true, 0, 0, 0, {}, Blame::Unchanged},
+        {"external clock without a frequency", "TQ4D20x", "ADC0", true, false, 1u << 6, 0, 0,
+         {"    ADC0 : MCCR4 frequency is 0Hz, set ADCCDIV (1 to 254)",
+          "    ADC0 : ADCCLKDIV 0 gives no clock, set ADCCLKDIV (1 to 126)"},
          Blame::Itself},
-        {"external clock of a family that never computes it", "TQ8D40x", "ADC1", true, false, 1u << 6, 0,
-         {"    ADC1 : MCCR4 frequency is 0Hz"}, Blame::Clock},
-        {"bit 6 from a file, on a page without EXTCLK", "TQ4D25x", "ADC0", true, true, 1u << 6, 4e6,
-         {"    ADC0 : MCLK frequency is 0Hz"}, Blame::Itself},
+        {"external clock running, MCLK 0", "TQ4D20x", "ADC1", true, true, 1u << 6, 4e6, 3, {}, Blame::Nothing},
+        {"internal clock, MCLK 0", "TQ4D20x", "ADC1", true, true, 0, 4e6, 0,
+         {"    ADC1 : MCLK frequency is 0Hz, set LSICON Enable or MCLKSEL HSI"}, Blame::Itself},
+        {"CDev_TQ8D406's external clock on a running source", "TQ8D40x", "ADC1", true, false, 1u << 6, 0, 0, {},
+         Blame::Nothing},
+        {"CDev_TQ8D406's external clock on a stopped source", "TQ8D40x", "ADC1", true, true, 1u << 6, 0, 0,
+         {"    ADC1 : its clock is 0Hz, set Ext. Clock(MCCR) HSI"}, Blame::Clock},
+        {"bit 6 from a file, on a page without EXTCLK", "TQ4D25x", "ADC0", true, true, 1u << 6, 4e6, 0,
+         {"    ADC0 : MCLK frequency is 0Hz, set LSICON Enable or MCLKSEL HSI"}, Blame::Itself},
     };
     for (const Case& c : cases) {
         auto dev = SmallDevice(c.family);
@@ -141,6 +150,7 @@ TEST(TableDrivenAdc, CheckReportsAClockOfZeroHertz)
             MclkOff(f);
         const int n = c.entry[3] - '0';
         f.Block("ADC", n)->word[2] = c.word2;
+        f.Block("ADC", n)->word[19] = c.adcClkDiv << 8;
         const int entry = dev->FindPeri(c.entry);
         dev->peris[static_cast<std::size_t>(entry)].enabled = c.enabled;
         dev->peris[static_cast<std::size_t>(entry)].errTarget = 99;

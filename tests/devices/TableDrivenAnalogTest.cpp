@@ -38,8 +38,11 @@ TEST(TableDrivenAnalog, PageFieldsStoreTheirBits)
     HeadlessContext ctx;
     const StoredWord cases[] = {
         {"TQ4D35x", "DAC1", {"Control reg.", "PROTOUT_EN", "Enable"}, "DAC", 1, 1, 1u << 10},
-        // A priority of 9 is accepted and keeps its low three bits.
-        {"TQ4D35x", "CMP2", {"Config reg.", "IRQ Priority", "9"}, "CMP", 2, 3, 1},
+        // Every priority the item takes (0 to 14) is kept whole; an entry outside what an item
+        // takes is refused, and the field keeps its value.
+        {"TQ4D35x", "CMP2", {"Config reg.", "IRQ Priority", "9"}, "CMP", 2, 3, 9},
+        {"TQ4D35x", "CMP1", {"Config reg.", "IRQ Priority", "14"}, "CMP", 1, 3, 14},
+        {"TQ4D35x", "CMP1", {"Config reg.", "IRQ Priority", "15"}, "CMP", 1, 3, 0},
         {"TQ4D35x", "CMP1", {"Config reg.", "FLTSEL", "63"}, "CMP", 1, 0, 0},
         {"TQ4D35x", "CMP1", {"Config reg.", "FLTSEL", "62"}, "CMP", 1, 0, 62u << 24},
         {"TQ4D35x", "CMP0", {"Config reg.", "FLTDIV", "8"}, "CMP", 0, 0, 3u << 30},

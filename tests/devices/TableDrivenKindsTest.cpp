@@ -2,6 +2,7 @@
 // kinds, through the shell's selection and edit sequences.
 #include <gtest/gtest.h>
 
+#include "EditAcceptance.h"
 #include "table_driven/ClockTables.h"
 #include "TableDrivenKindsFixture.h"
 
@@ -144,7 +145,9 @@ TEST(TableDrivenKindPages, GroupsOfEachPage)
 
 // ---- Edits -----------------------------------------------------------------------------------
 
-TEST(TableDrivenKindPages, EditsAreHeldToTheirRanges)
+// A text inside what an item takes is stored whole; one outside it is refused with the range,
+// as the page's item tells it, and the field keeps its value.
+TEST(TableDrivenKindPages, EditsOutsideTheirRangesAreRefused)
 {
     HeadlessContext ctx;
     struct Case {
@@ -153,36 +156,60 @@ TEST(TableDrivenKindPages, EditsAreHeldToTheirRanges)
         const char* group;
         const char* item;
         const char* typed;
+        const char* refusal;  // nullptr: taken, and shown as `shown`
         const char* shown;
     };
     const Case cases[] = {
-        {"TQ4D35x", "UART0", "Baudrate reg.", "Baudrate(BPS)", "2000000", "0"},  // count 2000000
-        {"TQ4D35x", "UART0", "Baudrate reg.", "Baudrate(BPS)", "1999999", "1999999"},
-        {"TQ4D35x", "I2C0", "Slave address reg.#1", "SAR(Hex)", "7f", "0"},  // count 127
-        {"TQ4D35x", "I2C0", "Slave address reg.#1", "SAR(Hex)", "7e", "7e"},
-        {"TQ8D40x", "I2C1", "Slave address reg", "SVAD(Hex)", "7f", "0"},
-        {"TQ4D25x", "RNG", "Control reg.", "GCP", "FFFF", "0000"},  // count 65535
-        {"TQ4D25x", "RNG", "Control reg.", "GCP", "FFFE", "FFFE"},
-        {"TQ4D25x", "RNG", "Control reg.", "IRQ Priority", "16", "0"},
-        {"TQ4D25x", "RNG", "RNG Seed reg.", "SEED", "FFFFFFFF", "0"},
-        {"TQ4D20x", "AES-128", "AES-128 Key reg.", "KEYIN1(HEX)", "FFFFFFFF", "0"},
-        {"TQ4D20x", "AES-128", "AES-128 Key reg.", "KEYIN1(HEX)", "FFFFFFFE", "fffffffe"},
-        {"TQ8D40x", "DMA2", "DMA Address reg.", "TRANSCNT", "fff", "0"},  // count 4095
-        {"TQ8D40x", "DMA2", "DMA Address reg.", "PAR(HEX)", "ffe", "ffe"},
-        {"TQ8D40x", "SPI0", "Delay length reg.", "BTL", "255", "0"},
-        {"TQ4D35x", "SPI0", "Baudrate reg.", "Transfer rate", "125kbps", "125kbps"},
+        {"TQ4D35x", "UART0", "Baudrate reg.", "Baudrate(BPS)", "2000000",
+         "Baudrate(BPS) takes a whole number from 1 to 1999999.", nullptr},  // count 2000000
+        {"TQ4D35x", "UART0", "Baudrate reg.", "Baudrate(BPS)", "0",
+         "Baudrate(BPS) takes a whole number from 1 to 1999999.", nullptr},
+        {"TQ4D35x", "UART0", "Baudrate reg.", "Baudrate(BPS)", "1999999", nullptr, "1999999"},
+        {"TQ8D40x", "UART1", "Baudrate reg.", "Baudrate(BPS)", "19200.0", nullptr, "19200"},
+        {"TQ8D40x", "UART1", "Baudrate reg.", "Baudrate(BPS)", "19200.5",
+         "Baudrate(BPS) takes a whole number from 1 to 1999999.", nullptr},
+        {"TQ4D35x", "I2C0", "Slave address reg.#1", "SAR(Hex)", "7f",
+         "SAR(Hex) takes a hexadecimal number from 0 to 7E.", nullptr},  // count 127
+        {"TQ4D35x", "I2C0", "Slave address reg.#1", "SAR(Hex)", "7e", nullptr, "7e"},
+        {"TQ8D40x", "I2C1", "Slave address reg", "SVAD(Hex)", "7f",
+         "SVAD(Hex) takes a hexadecimal number from 0 to 7E.", nullptr},
+        {"TQ4D25x", "RNG", "Control reg.", "GCP", "FFFF", "GCP takes a hexadecimal number from 0 to FFFE.",
+         nullptr},  // count 65535
+        {"TQ4D25x", "RNG", "Control reg.", "GCP", "FFFE", nullptr, "FFFE"},
+        {"TQ4D25x", "RNG", "Control reg.", "IRQ Priority", "16", "IRQ Priority takes a whole number from 0 to 15.",
+         nullptr},
+        {"TQ4D25x", "RNG", "RNG Seed reg.", "SEED", "FFFFFFFF", "SEED takes a hexadecimal number from 0 to FFFFFFFE.",
+         nullptr},
+        {"TQ4D20x", "AES-128", "AES-128 Key reg.", "KEYIN1(HEX)", "FFFFFFFF",
+         "KEYIN1(HEX) takes a hexadecimal number from 0 to FFFFFFFE.", nullptr},
+        {"TQ4D20x", "AES-128", "AES-128 Key reg.", "KEYIN1(HEX)", "FFFFFFFE", nullptr, "fffffffe"},
+        {"TQ8D40x", "DMA2", "DMA Address reg.", "TRANSCNT", "fff", "TRANSCNT takes a hexadecimal number from 0 to FFE.",
+         nullptr},  // count 4095
+        {"TQ8D40x", "DMA2", "DMA Address reg.", "PAR(HEX)", "ffe", nullptr, "ffe"},
+        {"TQ8D40x", "SPI0", "Delay length reg.", "BTL", "255", "BTL takes a whole number from 0 to 254.", nullptr},
+        {"TQ8D40x", "FRT", "Clock selection", "Clock division", "5.0", nullptr, "5"},
+        {"TQ4D35x", "CMP1", "Config reg.", "IRQ Priority", "13", nullptr, "13"},
+        {"TQ4D25x", "MPWM0", "Adc Trigger 3 reg.", "Counter 3", "37935", nullptr, "37935"},
+        {"TQ4D25x", "MPWM0", "Adc Trigger 3 reg.", "Counter 3", "65535",
+         "Counter 3 takes a whole number from 0 to 65534.", nullptr},
+        {"TQ4D35x", "SPI0", "Baudrate reg.", "Transfer rate", "125kbps", nullptr, "125kbps"},
         // Nine priority levels: "Level-7" is kept rather than wrapped to "None".
-        {"TQ8D40x", "SPI1", "Interrupt enable", "Intr. Priority", "Level-7", "Level-7"},
-        {"TQ8D40x", "CRC", "Control reg.", "Intr. Priority", "Level-7", "Level-7"},
-        {"TQ8D40x", "I2C0", "Interrupt enable", "Intr. Priority", "Level-6", "Level-6"},
+        {"TQ8D40x", "SPI1", "Interrupt enable", "Intr. Priority", "Level-7", nullptr, "Level-7"},
+        {"TQ8D40x", "CRC", "Control reg.", "Intr. Priority", "Level-7", nullptr, "Level-7"},
+        {"TQ8D40x", "I2C0", "Interrupt enable", "Intr. Priority", "Level-6", nullptr, "Level-6"},
     };
     for (const Case& c : cases) {
         auto dev = SmallDevice(c.family);
         Select(*dev, ctx.grid, c.entry);
+        const Property* item = ctx.grid.findItem(c.group, c.item);
+        ASSERT_NE(item, nullptr) << c.entry << " " << c.item;
+        const std::string before = item->valueText();
+        EXPECT_EQ(EditRefusal(*item, c.typed), c.refusal ? c.refusal : "") << c.entry << " " << c.typed;
         ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.typed)) << c.item;
-        // Any later edit of the page leaves the value as it was stored.
+        // Any later build of the page shows the value as it was stored.
         Select(*dev, ctx.grid, c.entry);
-        EXPECT_EQ(Value(ctx.grid, c.group, c.item), c.shown) << c.family << " " << c.entry << " " << c.typed;
+        EXPECT_EQ(Value(ctx.grid, c.group, c.item), c.refusal ? before : c.shown)
+            << c.family << " " << c.entry << " " << c.typed;
     }
 }
 
@@ -225,7 +252,7 @@ TEST(TableDrivenKindPages, UartPageShowsTheDivisorsAfterAnEdit)
 // A UART ticked without its clock (a new project's UART clock item divides by 0): its rate cannot
 // be computed, which is told with the divider to set beside the pin messages, without moving
 // their blame; alone, it blames the Clock entry.
-constexpr const char* kUart1NoClock = "UART1 : its clock is 0Hz, set UARTCDIV";
+constexpr const char* kUart1NoClock = "UART1 : its clock is 0Hz, set UARTCDIV (1 to 254)";
 
 TEST(TableDrivenKindChecks, MessagesAndBlames)
 {
@@ -281,6 +308,53 @@ TEST(TableDrivenKindChecks, MessagesAndBlames)
         EXPECT_EQ(MessagesOf(ctx, c.entry), c.messages) << c.label;
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(entry)].errTarget, c.blame ? dev->FindPeri(c.blame) : -1)
             << c.label;
+    }
+}
+
+// A UART whose clock is stopped is told with the settings that start it, on every family (a
+// rate typed into it moves nothing, so none is named); a rate its divisor cannot come near is
+// told with the miss and the setting that brings it nearer.
+TEST(TableDrivenKindChecks, UartClockAndRateAreToldWithWhatMovesThem)
+{
+    HeadlessContext ctx;
+    struct Case {
+        const char* what;
+        const char* family;
+        std::function<void(TableDrivenFamily&)> set;
+        std::vector<std::string> messages;
+        const char* blame;
+    };
+    const Case cases[] = {
+        {"CDev_TQ8D406 on a stopped MCLK", "TQ8D40x",
+         [](TableDrivenFamily& f) {
+             SetClock(f, td::kLsicon, 0);
+             SetClock(f, td::kMclksel, 0);
+         },
+         {"UART1 : its clock is 0Hz, set LSICON Enable or MCLKSEL HSI"}, "Clock"},
+        {"TQ4D25x on a stopped UART clock source", "TQ4D25x",
+         [](TableDrivenFamily& f) {
+             SetClock(f, td::kUartcdiv, 1);
+             SetClock(f, td::kLsicon, 0);
+         },
+         {"UART1 : its clock is 0Hz, set LSICON Enable or UARTCSEL HSI"}, "Clock"},
+        {"CDev_TQ8D406 at a rate of MCLK (LSI) / 2 / 16 over a divisor of 2", "TQ8D40x",
+         [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 1500000; },
+         {"UART1 : Baudrate(BPS) 1500000 is held to 2000000.000 (+33.3 %), set MCLKSEL HSI"}, "UART1"},
+        {"CDev_TQ8D406 at a rate within 2 %", "TQ8D40x",
+         [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 19200; }, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto dev = MakeDevice(c.family);
+        ASSERT_TRUE(SetPackagePins(*dev, kCheckPins));
+        ASSERT_TRUE(dev->SelectPinFunc(1, "TXD1") && dev->SelectPinFunc(3, "RXD1")) << c.what;
+        c.set(Family(*dev));
+        Tick(*dev, "UART1");
+        dev->RecalcDerived();
+        dev->RunChecks();
+        EXPECT_EQ(MessagesOf(ctx, "UART1"), c.messages) << c.what;
+        EXPECT_EQ(dev->peris[static_cast<std::size_t>(dev->FindPeri("UART1"))].errTarget,
+                  c.blame ? dev->FindPeri(c.blame) : -1)
+            << c.what;
     }
 }
 

@@ -131,10 +131,12 @@ TEST(TableDrivenMotorPwm, PageFieldsStoreTheirWords)
         {"TQ8D40x", "MPWM0", {"Overvoltage Detection", "WLPROTM", "Disable"}, "MPWM", 0, 16, 0},
         {"TQ8D40x", "MPWM0", {"Dead-time reg.", "DT", "255"}, "MPWM", 0, 15, 255},
         {"TQ8D40x", "MPWM0", {"Mode reg.", "MPWM Clock", "PLL"}, "MPWM", 0, 27, 4},
-        // TQ4D dead time 0 to 254; an entry outside stores the minimum.
+        // TQ4D dead time 0 to 254; an entry outside is refused, and the field keeps its value.
         {"TQ4D25x", "MPWM0", {"Dead-time reg.", "DT", "255"}, "MPWM", 0, 15, 0},
-        // The trigger counters keep their low 15 bits.
-        {"TQ4D25x", "MPWM0", {"Adc Trigger 3 reg.", "Counter 3", "40000"}, "MPWM", 0, 22, 40000u & 0x7FFF},
+        // The trigger counters take 0 to 65534, each kept whole, as the period they meet.
+        {"TQ4D25x", "MPWM0", {"Adc Trigger 3 reg.", "Counter 3", "37935"}, "MPWM", 0, 22, 37935},
+        {"TQ4D25x", "MPWM0", {"Adc Trigger 3 reg.", "Counter 3", "32768"}, "MPWM", 0, 22, 32768},
+        {"TQ4D35x", "MPWM1", {"Adc Trigger 2 reg.", "ATCNT 2", "65534"}, "MPWM", 1, 21, 65534},
         {"TQ4D25x", "MPWM0", {"Adc Trigger 3 reg.", "Source 3", "Phase W"}, "MPWM", 0, 22, 2u << 22},
         {"TQ4D25x", "MPWM1", {"Protection reg.", "WPROTD", "6"}, "MPWM", 1, 29, 6u << 24},
         {"TQ4D25x", "MPWM1", {"Protection reg.", "WPROTD", "7"}, "MPWM", 1, 29, 0},
@@ -295,21 +297,16 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
         "    MPWM0 : CAPEU is not selected",   "    MPWM0 : CAPEV is not selected",   "    MPWM0 : CAPEW is not selected",
         "    MPWM0 : SCAPEU is not selected",
     };
-    // The period register is 0 in every case but those with a time message: the page shows
-    // "Period(us) = Error", which is told after the kind's own messages.
-    const auto Unset = [](std::vector<std::string> messages, const std::string& entry) {
-        messages.push_back("    " + entry + " : Period(us) is Error, it cannot be computed: set Period reg. or its clock");
-        return messages;
-    };
-    // The TQ4D20x and TQ4D25x motor PWMs tell their clock page divider of 0 themselves.
+    // The TQ4D20x and TQ4D25x motor PWMs count a clock page selector, whose divider of 0 (a new
+    // project's) gives them no clock: told with the divider to set and its range.
     const auto Undivided = [](std::vector<std::string> messages, const std::string& entry) {
-        messages.push_back("    " + entry + " : its clock is 0Hz, set " + entry + "CDIV");
+        messages.push_back("    " + entry + " : its clock is 0Hz, set " + entry + "CDIV (1 to 254)");
         return messages;
     };
     const Case cases[] = {
         {"CDev_TQ8D406: the first 16 functions, each on GPIO-B", "TQ8D40x", "MPWM0", kNone, nullptr, nullptr, 0,
-         Unset(every8d406Missing, "MPWM0"), "GPIO-B"},
-        {"CDev_TQ8D406: a doubled pin passes", "TQ8D40x", "MPWM1", {}, "PRTINEV", nullptr, 0, Unset({}, "MPWM1"), nullptr},
+         every8d406Missing, "GPIO-B"},
+        {"CDev_TQ8D406: a doubled pin passes", "TQ8D40x", "MPWM1", {}, "PRTINEV", nullptr, 0, {}, nullptr},
         {"CDev_TQ8D406: a negative time value", "TQ8D40x", "MPWM1", {}, nullptr, "MPWM1", 20,
          {"    MPWM1 : Time setting is wrong"}, "Clock"},
         {"TQ4D20x: a port-A function is blamed on GPIO-B", "TQ4D20x", "MPWM1", {"CAPEU"}, nullptr, nullptr, 0,
@@ -322,19 +319,18 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
          nullptr, "MPWM1", 25, Undivided({}, "MPWM1"), "Clock"},
         {"TQ4D25x: another instance's block is not read", "TQ4D25x", "MPWM1", {}, nullptr, "MPWM0", 3,
          Undivided({}, "MPWM1"), "Clock"},
-        {"TQ4D35x: no time test", "TQ4D35x", "MPWM0", {}, nullptr, "MPWM0", 3, Unset({}, "MPWM0"), nullptr},
+        {"TQ4D35x: no time test", "TQ4D35x", "MPWM0", {}, nullptr, "MPWM0", 3, {}, nullptr},
         {"TQ4D35x: the last problem is blamed", "TQ4D35x", "MPWM1", {"MP1UH"}, "PRTINEV", nullptr, 0,
-         Unset({"    MPWM1 : MP1UH is not selected", "    MPWM1 : PRTINEV is selected more than 1 pin"}, "MPWM1"), "GPIO-A"},
+         {"    MPWM1 : MP1UH is not selected", "    MPWM1 : PRTINEV is selected more than 1 pin"}, "GPIO-A"},
         {"PFCP0: a doubled output", "TQ4D35x", "PFCP0", {}, "PFCPAO", nullptr, 0,
-         Unset({"    PFCP0 : PFCPAO is selected more than 1 pin"}, "PFCP0"), "GPIO-F"},
+         {"    PFCP0 : PFCPAO is selected more than 1 pin"}, "GPIO-F"},
         {"PFCP0: every missing pin", "TQ4D35x", "PFCP0", kNone, nullptr, nullptr, 0,
-         Unset({"    PFCP0 : PFCPPRTIN0 is not selected", "    PFCP0 : PFCPPRTIN1 is not selected",
-                "    PFCP0 : PFCPAO is not selected", "    PFCP0 : PFCPBO is not selected"},
-               "PFCP0"),
+         {"    PFCP0 : PFCPPRTIN0 is not selected", "    PFCP0 : PFCPPRTIN1 is not selected",
+          "    PFCP0 : PFCPAO is not selected", "    PFCP0 : PFCPBO is not selected"},
          "GPIO-F"},
         {"PFCP0: a negative time value", "TQ4D35x", "PFCP0", {}, nullptr, "PFCP0", 13,
          {"    PFCP0 : Time setting is wrong"}, "Clock"},
-        {"PFCP0: its period value is not tested", "TQ4D35x", "PFCP0", {}, nullptr, "PFCP0", 24, Unset({}, "PFCP0"), nullptr},
+        {"PFCP0: its period value is not tested", "TQ4D35x", "PFCP0", {}, nullptr, "PFCP0", 24, {}, nullptr},
     };
     for (const Case& c : cases) {
         auto dev = PwmDevice(c.family);
@@ -355,6 +351,8 @@ TEST(TableDrivenMotorPwm, ChecksReportPinsAndTimesAsEachFamilyBlames)
             f.Block(name.substr(0, 4), name.back() - '0')->value[c.negativeValue] = -1.0;
         }
         Enable(*dev, c.entry);
+        // As the shell runs them after a project file is read: the recompute, then the checks.
+        dev->RecalcDerived();
         dev->RunChecks();
         EXPECT_EQ(LinesAbout(ctx.output.lines, std::string(c.entry) + " "), c.messages) << c.what;
         const int entry = dev->FindPeri(c.entry);

@@ -51,6 +51,16 @@ void SetTimer(TableDrivenFamily& f, int timer, const TimerWords& w)
     b.word[4] = w.period;
 }
 
+// The output lines about a timer.
+std::vector<std::string> TimerLines(const HeadlessContext& ctx)
+{
+    std::vector<std::string> lines;
+    for (const std::string& line : ctx.output.lines)
+        if (line.find("TIMER") != std::string::npos)
+            lines.push_back(line);
+    return lines;
+}
+
 }  // namespace
 
 TEST(TableDrivenTimer, PeriodFromMclkOrTheExternalClockItem)
@@ -138,12 +148,13 @@ TEST(TableDrivenTimer, PageFieldsStoreTheirWordsWithinTheirRanges)
 {
     HeadlessContext ctx;
     const StoredWord cases[] = {
-        // TQ4D 16-bit fields stop at 65534; an entry outside a range stores its minimum.
+        // TQ4D 16-bit fields stop at 65534; an entry outside a range is refused, and the field
+        // keeps its value (a new project's 0).
         {"TQ4D35x", "TIMER1", {"General reg.", "Period(clock)", "65535"}, "TIMER", 1, 4, 0},
         {"TQ4D35x", "TIMER1", {"General reg.", "Period(clock)", "65534"}, "TIMER", 1, 4, 65534},
         {"TQ8D40x", "TIMER1", {"General reg.", "Period(clock)", "65535"}, "TIMER", 1, 4, 65535},
         {"TQ8D40x", "TIMER1", {"Trigger point reg.", "TRGPNT", "65535"}, "TIMER", 1, 8, 65535},
-        {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "0"}, "TIMER", 1, 2, 1},
+        {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "0"}, "TIMER", 1, 2, 0},
         {"TQ4D35x", "TIMER1", {"Prescaler reg.", "PRS", "1024"}, "TIMER", 1, 2, 1024},
         {"TQ4D35x", "TIMER1", {"Interrupt enable", "IRQ Priority", "9"}, "TIMER", 1, 12, 9},
         {"TQ4D20x", "TIMER1", {"Interrupt enable", "IRQ Priority", "9"}, "TIMER", 1, 11, 9},
@@ -209,14 +220,14 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
         std::vector<std::string> messages;
         bool blamesItself;
     };
-    // The sample's TIMER2 has no period: a ticked one is also told that its page shows "Error".
-    const std::string unset = "    TIMER2 : Period(ms) is Error, it cannot be computed: set General reg. or its clock";
+    // The sample's TIMER2 is not started (TEN), so that its period, which the page shows as "nan",
+    // is no time the code needs: only its pins are told.
     const Case cases[] = {
-        {"no pin", {}, 0, true, {unset}, false},
-        {"one pin", {8}, 0, true, {unset}, false},
-        {"two pins", {8, 41}, 0, true, {"    TIMER2 : T2IO is selected more than 1 pin", unset}, true},
+        {"no pin", {}, 0, true, {}, false},
+        {"one pin", {8}, 0, true, {}, false},
+        {"two pins", {8, 41}, 0, true, {"    TIMER2 : T2IO is selected more than 1 pin"}, true},
         {"two pins, timer not ticked", {8, 41}, 0, false, {}, false},
-        {"no pin with a raw CKSEL of 6", {}, 6, true, {"    TIMER2 : T2IO is not selected", unset}, true},
+        {"no pin with a raw CKSEL of 6", {}, 6, true, {"    TIMER2 : T2IO is not selected"}, true},
     };
     for (const Case& c : cases) {
         auto dev = SampleDevice("dev_TQ8D40x", "TQ8D40x");
@@ -227,14 +238,57 @@ TEST(TableDrivenTimer, CheckReportsATimerPinOnTwoPins)
         const int entry = dev->FindPeri("TIMER2");
         dev->peris[static_cast<std::size_t>(entry)].enabled = c.enabled;
         dev->peris[static_cast<std::size_t>(entry)].errTarget = 99;
+        dev->RecalcDerived();
         dev->RunChecks();
-        std::vector<std::string> timerLines;
-        for (const std::string& line : ctx.output.lines)
-            if (line.find("TIMER") != std::string::npos)
-                timerLines.push_back(line);
-        EXPECT_EQ(timerLines, c.messages) << c.what;
+        EXPECT_EQ(TimerLines(ctx), c.messages) << c.what;
         const int expectedBlame = c.blamesItself ? entry : (c.enabled ? -1 : 99);
         EXPECT_EQ(dev->peris[static_cast<std::size_t>(entry)].errTarget, expectedBlame) << c.what;
+    }
+}
+
+// A started timer whose counter gets no clock is told with what to set: its own prescaler of 0
+// with its range (the frame, from the page's declaration), the Clock page's divider of its
+// "EXT0(MCCR3)" item, the choice of its page where the family makes no such item, the Clock
+// page's settings that start MCLK; a timer not started, or counted from its pin, is quiet.
+TEST(TableDrivenTimer, CheckTellsAStartedTimerWithoutAClockWithWhatStartsIt)
+{
+    HeadlessContext ctx;
+    struct Case {
+        const char* what;
+        const char* family;
+        TimerWords words;
+        bool mclkOff;
+        std::vector<std::string> messages;
+        const char* blame;  // nullptr: none
+    };
+    const Case cases[] = {
+        {"prescaler 0", "TQ4D35x", {0, true, 0, 99}, false, {"    TIMER1 : PRS 0 gives no clock, set PRS (1 to 1024)"},
+         "TIMER1"},
+        {"prescaler 0, not started", "TQ4D35x", {0, false, 0, 99}, false, {}, nullptr},
+        {"prescaler 0, counted from its pin", "TQ4D35x", {5, true, 0, 99}, false, {}, nullptr},
+        {"MCLK stopped", "TQ4D35x", {0, true, 4, 99}, true,
+         {"    TIMER1 : its clock is 0Hz, set LSICON Enable or MCLKSEL HSI"}, "Clock"},
+        {"EXT0(MCCR3) on a clock item divided by 0", "TQ4D35x", {4, true, 4, 99}, false,
+         {"    TIMER1 : its clock is 0Hz, set TIMER04CDIV (1 to 254)"}, "Clock"},
+        {"EXT0(MCCR3), which CDev_TQ8D406 does not make", "TQ8D40x", {4, true, 4, 99}, false,
+         {"    TIMER1 : its clock is 0Hz, set CKSEL PCLK/2"}, "TIMER1"},
+        {"running", "TQ8D40x", {1, true, 4, 99}, false, {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        auto dev = SmallDevice(c.family);
+        TableDrivenFamily& f = Family(*dev);
+        if (c.mclkOff) {
+            SetClock(f, kLsicon, 0);
+            SetClock(f, kMclksel, 0);
+        }
+        SetTimer(f, 1, c.words);
+        Enable(*dev, "TIMER1");
+        dev->RecalcDerived();
+        dev->RunChecks();
+        EXPECT_EQ(TimerLines(ctx), c.messages) << c.what;
+        EXPECT_EQ(dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER1"))].errTarget,
+                  c.blame ? dev->FindPeri(c.blame) : -1)
+            << c.what;
     }
 }
 

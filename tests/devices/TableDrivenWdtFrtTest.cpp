@@ -113,8 +113,9 @@ TEST(TableDrivenWdtFrt, ChecksReportAWatchdogTimeFromAProjectFileAndTellAnUnsetL
         bool reported;
         std::vector<std::string> told;  // what the page's "Error" adds, without a blame
     };
-    // The sample's watchdog load is 0: its page shows the interval as "Error".
-    const std::string unset = "    WDT : WDT Interval(ms) is Error, it cannot be computed: set WDT Load reg. or its clock";
+    // The sample's watchdog load is 0: its page shows the interval as "Error", told with the
+    // setting after which it shows one.
+    const std::string unset = "    WDT : WDT Interval(ms) is Error, it cannot be computed: set a larger WDTLR";
     const Case cases[] = {
         {"as the pages leave it", 0.0, true, false, {unset}},
         {"negative, from a project data file", -1.0, true, true, {"    WDT : Time setting is wrong"}},
@@ -133,6 +134,7 @@ TEST(TableDrivenWdtFrt, ChecksReportAWatchdogTimeFromAProjectFileAndTellAnUnsetL
         UsePin(*dev, "WDTO");
         dev->Pin(1)->names = "WDTO";  // a second pin that uses WDTO: no report
         dev->SelectPinFunc(1, "WDTO");
+        dev->RecalcDerived();
         dev->RunChecks();
         std::vector<std::string> lines;
         for (const std::string& line : ctx.output.lines)

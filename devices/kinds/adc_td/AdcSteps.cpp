@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "frame/KindSteps.h"
 #include "kinds/adc_td/AdcFields.h"
@@ -11,12 +12,19 @@
 namespace adc_td {
 namespace {
 
-// The family clock item the page's "External Clock(MCCR)" takes: the ADCCSEL/ADCCDIV pair of the
-// TQ4D20x clock page, the seventh item in CDev_TQ8D406 (which its clock never computes).
+// The family clock item the TQ4D20x page's "External Clock(MCCR)" takes: the ADCCSEL/ADCCDIV
+// pair of its clock page.
 constexpr int kMccr4ClockItem = 6;
 
 // The ADC tests no pins; it only needs a clock.
 constexpr FamilyFrame::PinRule kNoPinProblems{false, false, false, FamilyFrame::Blame::None, nullptr};
+
+std::uint32_t FieldValue(const FamilyFrame& family, const RegImage& block, int id)
+{
+    const BlockSpec* blockSpec = family.SpecOf("ADC");
+    const PropDesc* field = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, id) : nullptr;
+    return field ? CDev_Parent::RawValue(block, *field) : 0;
+}
 
 bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, int& blame)
 {
@@ -26,11 +34,29 @@ bool MclkTest(FamilyFrame& family, const std::string& entry, const RegImage&, in
 // With "External Clock(MCCR)" chosen the MCCR4 item is the ADC's clock, else MCLK.
 bool ExternalClockTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
 {
-    const BlockSpec* blockSpec = family.SpecOf("ADC");
-    const PropDesc* extclk = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, kExtclk) : nullptr;
-    if (!extclk || CDev_Parent::RawValue(block, *extclk) == 0)
+    if (FieldValue(family, block, kExtclk) == 0)
         return MclkTest(family, entry, block, blame);
     return ClockRuns(family, {Clock::Selector, kMccr4ClockItem}, entry, "MCCR4", "Clock", blame);
+}
+
+// CDev_TQ8D406's external clock is the "Ext. Clock(MCCR)" source that its Init hands
+// HAL_ADC_SetClock, divided by the 8 it writes there (its clock computation keeps no MCCR4 item).
+double Tq8d406ExternalHz(const FamilyFrame& family, const RegImage& block)
+{
+    constexpr Clock kSources[] = {Clock::Lsi, Clock::Mclk, Clock::Hsi, Clock::Hse, Clock::Pll};
+    const std::uint32_t source = FieldValue(family, block, kExtClockMccr);
+    return source < std::size(kSources) ? family.ClockHz({kSources[source]}) / 8 : 0.0;
+}
+
+bool Tq8d406ClockTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
+{
+    if (FieldValue(family, block, kExtclk) == 0)
+        return MclkTest(family, entry, block, blame);
+    const auto runs = [&family, &block] { return Tq8d406ExternalHz(family, block) > 0; };
+    if (runs())
+        return true;
+    blame = family.FindPeri("Clock");
+    return ClockZeroTold(family, entry, runs);
 }
 
 // The sequence trigger lines an MPWM trigger writes: those of the conversions of the sequence
@@ -41,13 +67,6 @@ enum class TriggerLines { OfSequence, All };
 // carries "Error", which no driver declares.
 constexpr std::uint32_t kMpwmTriggers = 12;
 constexpr std::uint32_t kTriggerMpwm0 = 2, kTriggerMpwm1 = 3;
-
-std::uint32_t FieldValue(const FamilyFrame& family, const RegImage& block, int id)
-{
-    const BlockSpec* blockSpec = family.SpecOf("ADC");
-    const PropDesc* field = blockSpec ? CDev_Parent::FindField(blockSpec->kind->fields, id) : nullptr;
-    return field ? CDev_Parent::RawValue(block, *field) : 0;
-}
 
 // Under an MPWM trigger, each written sequence trigger that names no MPWM event: told, and the
 // entry noted as having no code for it.
@@ -103,7 +122,7 @@ bool CheckTq4d20(FamilyFrame& family, const BlockSpec& blockSpec)
 
 bool CheckTq8d406(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kNoPinProblems, ClockAndTriggersTest<ExternalClockTest, TriggerLines::All>);
+    return CheckInstances(family, blockSpec, kNoPinProblems, ClockAndTriggersTest<Tq8d406ClockTest, TriggerLines::All>);
 }
 
 void GenerateTq4d35(FamilyFrame& family, const RegImage& block, int n) { Generate(family, block, n, kAdcTq4d35); }

@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "CDev_Parent.h"
 #include "kinds/adc_td/AdcRows.h"
 #include "kinds/adc_td/AdcFields.h"
 #include "kinds/adc_td/AdcSteps.h"
@@ -441,13 +442,27 @@ constexpr const char* kCallbackTq4d35 =
     "\tif (event & ADC_EVENT_DMA)\n\t{\n\t\t/* ADC DMA conversion event*/\n"
     "\t\t//TO DO: Add your code from here.\n\t}\n}\n";
 
+// ---- What the page's items take -----------------------------------------------------------------
+
+// TQ4D20x: "ADCCLKDIV" divides the clock its Init sets while "External Clock(MCCR)" is chosen;
+// its 0, which the field holds, divides it into nothing.
+constexpr ItemSpec kItemsTq4d20[] = {
+    {.group = "Clock Control reg.", .item = "ADCCLKDIV", .takes = WholeFrom(1, 126), .quantity = Quantity::Divisor,
+     .asked = [](const ItemPlace& p) -> std::optional<Asked> {
+         return Asked{static_cast<double>(CDev_Parent::GetFieldValue(*p.block, kFieldsTq4d20.data(), kAdcclkdiv))};
+     },
+     .inForce = [](const ItemPlace& p) {
+         return CDev_Parent::GetFieldValue(*p.block, kFieldsTq4d20.data(), kExtclk) != 0;
+     }},
+};
+
 }  // namespace
 
 constinit const Kind kAdcTq4d35{.fields = kFieldsTq4d35, .check = CheckTq4d35, .generate = GenerateTq4d35,
                                 .body = kBodyTq4d35.row, .callback = kCallbackTq4d35};
 constinit const Kind kAdcTq4d25{.fields = kFieldsTq4d25.row, .check = CheckTq4d25, .generate = GenerateTq4d25,
                                 .body = kBodyTq4d25.row, .callback = kCallbackTq4d};
-constinit const Kind kAdcTq4d20{.fields = kFieldsTq4d20.data(), .check = CheckTq4d20,
+constinit const Kind kAdcTq4d20{.fields = kFieldsTq4d20.data(), .items = kItemsTq4d20, .check = CheckTq4d20,
                                 .generate = GenerateTq4d20, .body = kBodyTq4d20.data(), .callback = kCallbackTq4d};
 constinit const Kind kAdcTq8d406{.fields = kFieldsTq8d406.row, .check = CheckTq8d406,
                                  .generate = GenerateTq8d406, .body = kBodyTq8d406.row,

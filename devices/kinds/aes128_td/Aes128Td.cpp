@@ -116,15 +116,6 @@ constexpr const char* kCallback =
     "\t}\n"
     "}\n";
 
-constexpr Kind MakeAes128()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.body = kBody;
-    k.callback = kCallback;
-    return k;
-}
-
 }  // namespace
 
-const Kind kAes128Td = MakeAes128();
+const Kind kAes128Td{.fields = kFields, .body = kBody, .callback = kCallback};

@@ -12,7 +12,8 @@ using namespace rows;
 enum CmpField { kInputPos = 1, kInputNeg = 2, kIntType = 3, kHysteresis = 4, kFilterCount = 5, kFilterDiv = 6,
                 kIrqPriority = 7 };
 
-// "FLTSEL" takes 0 to 62 and "IRQ Priority" 0 to 14; the priority keeps the low three bits.
+// "FLTSEL" takes 0 to 62 and "IRQ Priority" 0 to 14, in a field of four bits that keeps each
+// whole.
 constexpr PropDesc kFields[] = {
     Group("Config reg."),
     Choice(kInputPos, "CINPSEL", kFieldChoice, {0, 0, 2}, {0, 4},
@@ -35,7 +36,7 @@ constexpr PropDesc kFields[] = {
     Choice(kFilterDiv, "FLTDIV", kFieldChoice, {0, 30, 2}, {0, 4},
            {{"1", "CMP_DIV_1"}, {"2", "CMP_DIV_2"}, {"4", "CMP_DIV_4"}, {"8", "CMP_DIV_8"}},
            "Digital Filter Clock Divider(PCLK)"),
-    Number(kIrqPriority, "IRQ Priority", kFieldInt, {3, 0, 3}, {0, 15}, "%d", "%d", "CMP Interrupt Priority"),
+    Number(kIrqPriority, "IRQ Priority", kFieldInt, {3, 0, 4}, {0, 15}, "%d", "%d", "CMP Interrupt Priority"),
     EndOfTable(),
 };
 

@@ -118,17 +118,7 @@ constexpr CodeLine kTq8d406Handler[] = {
     EndOfCode(),
 };
 
-constexpr Kind MakeCrc(const PropDesc* fields, const CodeLine* body, const CodeLine* handler, const char* callback)
-{
-    Kind k{};
-    k.fields = fields;
-    k.body = body;
-    k.handler = handler;
-    k.callback = callback;
-    return k;
-}
-
 }  // namespace
 
-const Kind kCrcTq4d = MakeCrc(kTq4dFields, kTq4dBody, nullptr, kTq4dCallback);
-const Kind kCrcTq8d406 = MakeCrc(kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr);
+const Kind kCrcTq4d{.fields = kTq4dFields, .body = kTq4dBody, .callback = kTq4dCallback};
+const Kind kCrcTq8d406{.fields = kTq8d406Fields, .body = kTq8d406Body, .handler = kTq8d406Handler};

@@ -63,14 +63,6 @@ void GenInitDmac(FamilyFrame& family, const RegImage& block, int instance)
     WriteInit(family, block, instance, {kFields, kBody, nullptr, nullptr}, {"Init_DMAC%d", InitTail::None});
 }
 
-constexpr Kind MakeDma()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.generate = GenInitDmac;
-    return k;
-}
-
 }  // namespace
 
-const Kind kDmaTd = MakeDma();
+const Kind kDmaTd{.fields = kFields, .generate = GenInitDmac};

@@ -120,20 +120,9 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
     WriteInit(family, block, instance, {kTq8d406Fields.data(), kTq8d406Body.data(), kHandler, nullptr}, {"Init_I2C%d", InitTail::TableAlways});
 }
 
-constexpr Kind MakeI2c(const PropDesc* fields, void (*reset)(RegImage&, int),
-                       bool (*check)(FamilyFrame&, const BlockSpec&),
-                       void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    Kind k{};
-    k.fields = fields;
-    k.reset = reset;
-    k.check = check;
-    k.generate = generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kI2cTq4d = MakeI2c(kTq4dFields, ResetTq4d, CheckI2c<kPortOfPin>, GenerateTq4d);
-const Kind kI2cTq4d20x = MakeI2c(kTq4dFields, ResetTq4d, CheckI2c<kSelf>, GenerateTq4d);
-const Kind kI2cTq8d406 = MakeI2c(kTq8d406Fields.data(), ResetTq8d406, CheckI2c<kSelf>, GenerateTq8d406);
+const Kind kI2cTq4d{.fields = kTq4dFields, .reset = ResetTq4d, .check = CheckI2c<kPortOfPin>, .generate = GenerateTq4d};
+const Kind kI2cTq4d20x{.fields = kTq4dFields, .reset = ResetTq4d, .check = CheckI2c<kSelf>, .generate = GenerateTq4d};
+const Kind kI2cTq8d406{.fields = kTq8d406Fields.data(), .reset = ResetTq8d406, .check = CheckI2c<kSelf>,
+                       .generate = GenerateTq8d406};

@@ -105,7 +105,8 @@ constexpr auto kTriggerGroups = PerChannel<6>([](int t) {
         Group(names[0]),
         Choice(id, names[1], kFieldChoice, {word, 16, 2}, {0, 4}, kTq4dTriggerModes, "Adc trigger mode"),
         Bit(id + 1, names[2], kFieldChoice, word, 19, kTriggerUpdates, "Adc trigger update"),
-        Number(id + 2, names[3], kFieldInt, {word, 0, 15}, {0, 65535}, "%d", "%d", "Adc trigger counter"),
+        // 16 bits, as the period it is compared with: every entry up to 65534 is kept whole.
+        Number(id + 2, names[3], kFieldInt, {word, 0, 16}, {0, 65535}, "%d", "%d", "Adc trigger counter"),
     };
 });
 

@@ -392,8 +392,8 @@ constexpr auto kTriggerGroups = PerChannel<6>([](int t) {
         Choice(id, names[1], kFieldChoice, {word, 16, 2}, {0, 4}, kTq4dTriggerModes, "Adc trigger mode"),
         Choice(id + 1, names[2], kFieldChoice, {word, 22, 2}, {0, 3}, kTriggerSources, "Adc trigger source"),
         Bit(id + 2, names[3], kFieldChoice, word, 19, {{"Period Match", "0"}, {"Instant", "1"}}, "Adc trigger update"),
-        // 15 bits: an entry over 32767 keeps its low 15 bits.
-        Number(id + 3, names[4], kFieldInt, {word, 0, 15}, {0, 65535}, "%d", "%d", "Adc trigger counter"),
+        // 16 bits, as the period it is compared with: every entry up to 65534 is kept whole.
+        Number(id + 3, names[4], kFieldInt, {word, 0, 16}, {0, 65535}, "%d", "%d", "Adc trigger counter"),
     };
 });
 

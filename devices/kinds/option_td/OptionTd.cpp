@@ -41,14 +41,7 @@ constexpr RowEdit<PropDesc> kTq8d406Edits[] = {
 };
 constexpr auto kTq8d406Fields = Edited<EditedSize(kTq4dFields, kTq8d406Edits)>(kTq4dFields, kTq8d406Edits);
 
-constexpr Kind MakeOption(const PropDesc* table)
-{
-    Kind k{};
-    k.fields = table;
-    return k;
-}
-
 }  // namespace
 
-const Kind kOptionTq4d = MakeOption(kTq4dFields);
-const Kind kOptionTq8d406 = MakeOption(kTq8d406Fields.data());
+const Kind kOptionTq4d{.fields = kTq4dFields};
+const Kind kOptionTq8d406{.fields = kTq8d406Fields.data()};

@@ -55,14 +55,6 @@ void GenInitRng(FamilyFrame& family, const RegImage& block, int)
     family.PutEndInitFunction(interrupt ? "RNG_IRQ_Callback(uint32_t event, void *context)" : "");
 }
 
-constexpr Kind MakeRng()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.generate = GenInitRng;
-    return k;
-}
-
 }  // namespace
 
-const Kind kRngTd = MakeRng();
+const Kind kRngTd{.fields = kFields, .generate = GenInitRng};

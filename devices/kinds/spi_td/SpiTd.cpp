@@ -51,20 +51,11 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
     WriteInit(family, block, instance, {kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr}, {"Init_SPI%d", InitTail::TableAlways});
 }
 
-constexpr Kind MakeSpi(const PropDesc* fields, bool (*check)(FamilyFrame&, const BlockSpec&),
-                       void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    Kind k{};
-    k.fields = fields;
-    k.reset = ResetSpi;
-    k.derive = DeriveSpi;
-    k.check = check;
-    k.generate = generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kSpiTq4d = MakeSpi(kTq4dFields, CheckSpi<kPortOfPin>, GenerateTq4d);
-const Kind kSpiTq4d20x = MakeSpi(kTq4dFields, CheckSpi<kMissingOnly>, GenerateTq4d);
-const Kind kSpiTq8d406 = MakeSpi(kTq8d406Fields, CheckSpi<kMissingOnly>, GenerateTq8d406);
+const Kind kSpiTq4d{.fields = kTq4dFields, .reset = ResetSpi, .check = CheckSpi<kPortOfPin>, .derive = DeriveSpi,
+                    .generate = GenerateTq4d};
+const Kind kSpiTq4d20x{.fields = kTq4dFields, .reset = ResetSpi, .check = CheckSpi<kMissingOnly>, .derive = DeriveSpi,
+                       .generate = GenerateTq4d};
+const Kind kSpiTq8d406{.fields = kTq8d406Fields, .reset = ResetSpi, .check = CheckSpi<kMissingOnly>,
+                       .derive = DeriveSpi, .generate = GenerateTq8d406};

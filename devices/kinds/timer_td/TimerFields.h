@@ -13,4 +13,7 @@ enum FieldId {
     kExt0Src = 80, kExt0Prs = 81,
 };
 
+// The word of "PRS", the prescaler of the counter clock (the whole word, 1 to 1024).
+inline constexpr int kPrescalerWord = 2;
+
 }  // namespace timer_td

@@ -69,29 +69,33 @@ void Generate(FamilyFrame& family, const RegImage& block, int n, const Kind& kin
 // The ExtClockItems of each family's DerivePeriods.
 constexpr ExtClockItems kItemsTq4d35{2, 3, 5}, kItemsTq4d25{4, 5, 5}, kItemsTq4d20{4, 5, 4}, kItemsTq8d406{4, 5, 4};
 
-// A started timer on "EXT0(MCCR3)" whose clock item does not run: the Clock page's setting
-// that moves it, or, where the page sets none (CDev_TQ8D406 computes no such item), the choice
-// on the timer's own page.
-bool ExtClockTold(FamilyFrame& family, const std::string& name, int instance, const ExtClockItems& items,
-                  const PropDesc& cksel, int& blame)
+// A started timer whose counter clock does not run ("inf"/"nan" on its page), told with the
+// settings that start it: on "EXT0(MCCR3)" the Clock page's of its clock item (its divider, its
+// source), blamed on "Clock"; where the Clock page sets no such item (CDev_TQ8D406 computes
+// none), those that give the counter a clock, its own page's first, blamed on the timer; on an
+// internal clock (MCLK stopped) the same, blamed on "Clock".
+bool CounterClockTold(FamilyFrame& family, const BlockSpec& blockSpec, const std::string& name, int instance,
+                      const ExtClockItems& items, int& blame)
 {
+    const PropDesc& cksel = *CDev_Parent::FindField(blockSpec.kind->fields, kCksel);
+    const RegImage& timer = *family.Block(blockSpec.id, instance);
+    const bool external = CDev_Parent::RawValue(timer, cksel) == 4;
     const ClockRef item{Clock::Selector, instance < items.firstInstances ? items.first : items.second};
-    const std::string setting = family.ClockSetting(item);
-    if (setting.empty()) {
-        family.LogMessage("%s : %s %s gives no clock here, set %s", name, cksel.name, cksel.text[4], cksel.name);
-        blame = family.FindPeri(name);
-        family.NoteNotComputable(name);
-        return false;
-    }
     blame = family.FindPeri("Clock");
-    return ClockZeroTold(family, name, [&family, item] { return family.ClockHz(item) > 0; });
+    if (external && !family.ClockSetting(item).empty())
+        return ClockZeroTold(family, name, [&family, item] { return family.ClockHz(item) > 0; });
+    if (external)
+        blame = family.FindPeri(name);
+    return ClockZeroTold(family, name, [&family, &timer, &cksel, instance, &items] {
+        return CounterClock(family, CDev_Parent::RawValue(timer, cksel), instance, items) > 0;
+    });
 }
 
 // "T<n>IO" on more than one pin blames the timer itself. A missing pin is reported only for the
 // raw clock values 6 and 7, which the page never offers (only a project data file holds them).
 // A started timer (TEN) whose counter clock does not run ("inf"/"nan" on its page) is told with
-// what to set: its prescaler of 0, the clock item of "EXT0(MCCR3)", else as a time setting
-// blamed on the clock; one counted from its TnIO pin has no rate to know.
+// the settings that start it; one counted from its TnIO pin has no rate to know. A prescaler of
+// 0 the frame tells from the page's declaration.
 bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClockItems& items)
 {
     const PropDesc* fields = blockSpec.kind->fields;
@@ -113,13 +117,8 @@ bool CheckTimers(FamilyFrame& family, const BlockSpec& blockSpec, const ExtClock
         if (!family.CheckEntryPins(name, rule, blame))
             ok = false;
         const bool started = CDev_Parent::HeldValue(timer, ten) != 0 && source != 5;
-        // A prescaler of 0 (a new project's) divides the clock into nothing the page can show:
-        // its own item is what to set.
-        if (const PropDesc& prs = *CDev_Parent::FindField(fields, kPrs);
-            started && DivisorTold(family, name, prs.name, timer.word[prs.word], prs.min + prs.count - 1, blame)) {
-            ok = false;
-        } else if (started && !std::isfinite(timer.value[periodMs.word])) {
-            ok = source == 4 ? ExtClockTold(family, name, n, items, cksel, blame) : TimeSettingWrong(family, name, blame);
+        if (started && !DivisorUnset(timer.word[kPrescalerWord]) && !std::isfinite(timer.value[periodMs.word])) {
+            ok = CounterClockTold(family, blockSpec, name, n, items, blame);
         }
         family.SetBlame(entry, blame);
     }

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <type_traits>
 
+#include "frame/FamilyFrame.h"
 #include "frame/TableRows.h"
 #include "kinds/timer_td/TimerFields.h"
 #include "kinds/timer_td/TimerSteps.h"
@@ -83,7 +84,7 @@ constexpr PropDesc kModeRow =
 constexpr PropDesc kStartlvlRow =
     Choice(kStartlvl, "STARTLVL", kFieldChoice, {0, 7, 1}, {0, 2}, kStartLevels, "Starting output value");
 constexpr PropDesc kTenRow = Choice(kTen, "TEN", kFieldChoice, {1, 2, 1}, {0, 2}, kOnOff, "Enable Timer");
-constexpr PropDesc kPrsRow = Number(kPrs, "PRS", kFieldInt, {2, 0, 0}, {1, 1024}, "%d", "%d", kPrsHelp);
+constexpr PropDesc kPrsRow = Number(kPrs, "PRS", kFieldInt, {kPrescalerWord, 0, 0}, {1, 1024}, "%d", "%d", kPrsHelp);
 
 constexpr PropDesc SyncBit(int k, const char* name, const char* help)
 {
@@ -371,17 +372,34 @@ constexpr const char* kCallbackTQ4D =
 
 }  // namespace
 
+// ---- What the page's items take -----------------------------------------------------------------
+
+// "PRS" divides the counter clock of a started timer (TEN) that is not counted from its TnIO pin.
+bool PrescalerDivides(const ItemPlace& p)
+{
+    const PropDesc* fields = p.blocks->kind->fields;
+    return CDev_Parent::GetFieldValue(*p.block, fields, kTen) != 0 &&
+           CDev_Parent::RawValue(*p.block, *CDev_Parent::FindField(fields, kCksel)) != 5;
+}
+
+// The page's numbers are counts, but for the prescaler, a divisor 0 of which (a new project's)
+// divides the counter clock into nothing.
+constexpr ItemSpec kItems[] = {
+    {.group = "Prescaler reg.", .item = "PRS", .takes = WholeFrom(1, 1024), .quantity = Quantity::Divisor,
+     .askedWord = kPrescalerWord, .inForce = PrescalerDivides},
+};
+
 // The TQ4D families write the callback template after each function, CDev_TQ8D406 runs its
 // handler table there.
-constinit const Kind kTimerTq4d35{.fields = kFieldsTQ4D25xRows, .check = CheckTq4d35, .derive = DeriveTq4d35,
-                                  .generate = GenerateTq4d35, .body = kBodyTQ4D25xRows.data(),
-                                  .callback = kCallbackTQ4D};
-constinit const Kind kTimerTq4d25{.fields = kFieldsTQ4D25xRows, .check = CheckTq4d25, .derive = DeriveTq4d25,
-                                  .generate = GenerateTq4d25, .body = kBodyTQ4D25xRows.data(),
-                                  .callback = kCallbackTQ4D};
-constinit const Kind kTimerTq4d20{.fields = kFieldsTQ4D20xRows.data(), .check = CheckTq4d20, .derive = DeriveTq4d20,
-                                  .generate = GenerateTq4d20, .body = kBodyTQ4D20xRows.data(),
-                                  .callback = kCallbackTQ4D};
-constinit const Kind kTimerTq8d406{.fields = kFieldsTQ8D406Rows, .check = CheckTq8d406, .derive = DeriveTq8d406,
-                                   .generate = GenerateTq8d406, .body = kBodyTQ8D406Rows,
-                                   .handler = kHandlerTQ8D406Rows};
+constinit const Kind kTimerTq4d35{.fields = kFieldsTQ4D25xRows, .items = kItems, .check = CheckTq4d35,
+                                  .derive = DeriveTq4d35, .generate = GenerateTq4d35,
+                                  .body = kBodyTQ4D25xRows.data(), .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq4d25{.fields = kFieldsTQ4D25xRows, .items = kItems, .check = CheckTq4d25,
+                                  .derive = DeriveTq4d25, .generate = GenerateTq4d25,
+                                  .body = kBodyTQ4D25xRows.data(), .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq4d20{.fields = kFieldsTQ4D20xRows.data(), .items = kItems, .check = CheckTq4d20,
+                                  .derive = DeriveTq4d20, .generate = GenerateTq4d20,
+                                  .body = kBodyTQ4D20xRows.data(), .callback = kCallbackTQ4D};
+constinit const Kind kTimerTq8d406{.fields = kFieldsTQ8D406Rows, .items = kItems, .check = CheckTq8d406,
+                                   .derive = DeriveTq8d406, .generate = GenerateTq8d406,
+                                   .body = kBodyTQ8D406Rows, .handler = kHandlerTQ8D406Rows};

@@ -51,51 +51,34 @@ void DeriveTq8d406(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A baud rate of 0 or less (an entry out of range stores 0) cannot be generated.
+// A baud rate of 0 or less (only a project data file holds one) cannot be generated.
 bool BaudTest(FamilyFrame& family, const std::string& entry, const RegImage& block, int& blame)
 {
     return static_cast<std::int32_t>(block.word[11]) > 0 || TimeSettingWrong(family, entry, blame);
 }
 
-// An instance's clock, `hz`: without it (a TQ4D UART clock item's divider 0 on a new project,
-// its source stopped) no rate is given, and the Clock page's setting that moves it is told.
-bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, double hz, const std::string& entry, int& blame)
+// Without the blocks' clock (a TQ4D UART clock item's divider 0 on a new project, its source
+// stopped; CDev_TQ8D406's MCLK on a stopped oscillator) no rate is given: the setting that
+// starts it is told, blamed on "Clock" unless a pin's problem came first.
+bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, const std::string& entry, int& blame)
 {
-    if (hz > 0)
+    if (family.BlockClockHz(blockSpec) > 0)
         return true;
-    // A pin's problem keeps its blame.
     if (blame < 0)
         blame = family.FindPeri("Clock");
     return ClockZeroTold(family, entry, [&family, &blockSpec] { return family.BlockClockHz(blockSpec) > 0; });
-}
-
-// The TQ4D divisor is held to 1 .. 65535 + 255/256 of the UART clock / 32: a rate beyond what
-// those give is held. The fit truncates to 1/256, so it lies within one step of the rate asked.
-void HeldBaudTq4d(FamilyFrame&, const BlockSpec&, const RegImage& block, int, HeldValues& out)
-{
-    out.push_back(FractionalBaudHeld("Baudrate(BPS)", static_cast<std::int32_t>(block.word[11]), block.word[8],
-                                     block.word[9], block.value[12], "a slower UARTCSEL or a larger UARTCDIV",
-                                     "a faster UARTCSEL or a smaller UARTCDIV"));
 }
 
 // Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
 constexpr FamilyFrame::PinRule kPortOfPin{};
 constexpr FamilyFrame::PinRule kGpioC{true, true, true, FamilyFrame::Blame::FixedEntry, "GPIO-C"};
 
-template <const FamilyFrame::PinRule& kRule, InstanceTest kTest>
+template <const FamilyFrame::PinRule& kRule>
 bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kRule, kTest);
-}
-
-// The TQ4D UARTs count the UART clock item (the blocks' clock).
-template <const FamilyFrame::PinRule& kRule>
-bool CheckClockedUart(FamilyFrame& family, const BlockSpec& blockSpec)
-{
-    const double hz = family.BlockClockHz(blockSpec);
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& block, int, int& blame) {
         const bool pins = family.CheckEntryPins(entry, kRule, blame);
-        return ClockTest(family, blockSpec, hz, entry, blame) && BaudTest(family, entry, block, blame) && pins;
+        return ClockTest(family, blockSpec, entry, blame) && BaudTest(family, entry, block, blame) && pins;
     });
 }
 
@@ -111,24 +94,44 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
     WriteInit(family, block, instance, {kTq8d406Fields, kTq8d406Body, kTq8d406Handler, nullptr}, {"Init_UART%d", InitTail::TableAlways});
 }
 
-constexpr Kind MakeUart(const PropDesc* fields, void (*derive)(FamilyFrame&, const BlockSpec&),
-                        bool (*check)(FamilyFrame&, const BlockSpec&),
-                        void (*generate)(FamilyFrame&, const RegImage&, int),
-                        void (*held)(FamilyFrame&, const BlockSpec&, const RegImage&, int, HeldValues&) = nullptr)
+// ---- What the page's items take -------------------------------------------------------------
+
+// How far the rate moves at the next divisor. The TQ4D divisor is truncated to 1/256, from 1 to
+// 65535 + 255/256 of the UART clock / 32: within one step of the rate asked inside that range.
+double BaudStepTq4d(const ItemPlace& p)
 {
-    Kind k{};
-    k.fields = fields;
-    k.reset = ResetUart;
-    k.derive = derive;
-    k.check = check;
-    k.generate = generate;
-    k.held = held;
-    return k;
+    const RegImage& b = *p.block;
+    return FractionalBaudHeld("", static_cast<std::int32_t>(b.word[11]), b.word[8], b.word[9], b.value[12], {}, {})
+        .step;
 }
+
+// The CDev_TQ8D406 divisor of MCLK / 2 / 16 is truncated to a whole number of 1/256, from 1 up.
+double BaudStepTq8d406(const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    const double c = p.family.BlockClockHz(*p.blocks) * 0.5 / 16 * 256;
+    const double achieved = b.value[12];
+    if (!(achieved > 0))
+        return 0.0;
+    return TruncatedRateHeld("", static_cast<std::int32_t>(b.word[11]), achieved, c, std::round(c / achieved), 1, 1,
+                             Takes::kNoEnd, {}, {})
+        .step;
+}
+
+// "Baudrate(BPS)" is what was asked (word 11), above 0 (its field holds 0, which gives no rate),
+// "Actual BPS" what the code gets (value 12).
+template <double (*Step)(const ItemPlace&)>
+constexpr ItemSpec kBaudItems[] = {
+    {.group = "Baudrate reg.", .item = "Baudrate(BPS)", .takes = WholeFrom(1, Takes::kNoEnd),
+     .quantity = Quantity::SerialRate, .askedWord = 11, .codeValue = 12, .step = Step},
+};
 
 }  // namespace
 
-const Kind kUartTq4d = MakeUart(kTq4dFields, DeriveTq4d, CheckClockedUart<kPortOfPin>, GenerateTq4d, HeldBaudTq4d);
-const Kind kUartTq4d20x = MakeUart(kTq4dFields, DeriveTq4d, CheckClockedUart<kGpioC>, GenerateTq4d, HeldBaudTq4d);
-// The TQ8D406 divisor has no upper end, and a rate above the clock shows "Error": nothing held.
-const Kind kUartTq8d406 = MakeUart(kTq8d406Fields, DeriveTq8d406, CheckUart<kGpioC, BaudTest>, GenerateTq8d406);
+const Kind kUartTq4d{.fields = kTq4dFields, .items = kBaudItems<BaudStepTq4d>, .reset = ResetUart,
+                     .check = CheckUart<kPortOfPin>, .derive = DeriveTq4d, .generate = GenerateTq4d};
+const Kind kUartTq4d20x{.fields = kTq4dFields, .items = kBaudItems<BaudStepTq4d>, .reset = ResetUart,
+                        .check = CheckUart<kGpioC>, .derive = DeriveTq4d, .generate = GenerateTq4d};
+// The TQ8D406 divisor has no upper end; a rate above the clock shows "Error", which no fit gives.
+const Kind kUartTq8d406{.fields = kTq8d406Fields, .items = kBaudItems<BaudStepTq8d406>, .reset = ResetUart,
+                        .check = CheckUart<kGpioC>, .derive = DeriveTq8d406, .generate = GenerateTq8d406};

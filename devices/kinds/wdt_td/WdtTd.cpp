@@ -2,8 +2,6 @@
 // the TQ4D generator.
 #include "kinds/wdt_td/WdtTd.h"
 
-#include <cmath>
-
 #include "frame/FamilyFrame.h"
 #include "frame/KindSteps.h"
 #include "frame/TableRows.h"
@@ -134,18 +132,22 @@ void DeriveInterval(FamilyFrame& family, const BlockSpec& blockSpec)
 }
 
 // Pages never make the first double negative; a project data file can, and then the watchdog's
-// time is reported and blamed on the clock. So is an interval its clock does not run ("inf"/"nan").
+// time is reported and blamed on the clock. A clock that does not run ("inf"/"nan" on the page:
+// its source stopped, or a clock item's divider 0) is told with the setting that starts it.
 bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const std::string name = FamilyFrame::InstanceName(blockSpec, 0);
     const int entry = family.EnabledEntry(name);
     if (entry < 0)
         return true;
-    const PropDesc& interval = *CDev_Parent::FindField(blockSpec.kind->fields, kInterval);
     const RegImage& wdt = family.Blocks(blockSpec.id)[0];
     int blame = -1;
-    if (wdt.value[0] < 0 || !std::isfinite(wdt.value[interval.word]))
+    if (wdt.value[0] < 0) {
         TimeSettingWrong(family, name, blame);
+    } else if (const auto runs = [&family, &blockSpec] { return wdt_td::CountClock(family, blockSpec) > 0; }; !runs()) {
+        blame = family.FindPeri("Clock");
+        ClockZeroTold(family, name, runs);
+    }
     family.SetBlame(entry, blame);
     return blame < 0;
 }

@@ -75,7 +75,7 @@ void Init_CMP2(void)
 	cfg.hystresis = CMP_HYSTERESIS_120MV;
 	cfg.filter_count = 62;
 	cfg.filter_div = CMP_DIV_8;
-	cfg.irq_prio = 1;
+	cfg.irq_prio = 9;
 	
 	HAL_CMP_Init(CMP_ID_2, &cfg, CMP2_IRQ_Callback, NULL);
 	HAL_CMP_Start(CMP_ID_2);
