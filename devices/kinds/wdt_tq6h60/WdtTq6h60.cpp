@@ -93,9 +93,16 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+// A request kept marked (no clock to fit it to) is told with the settings that start the clock,
+// blamed on "Clock".
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimes(family, blockSpec, [](const RegImage& b) { return b.value[2] < 0; });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        if (!(b.value[2] < 0))
+            return true;
+        blame = family.FindPeri("Clock");
+        return ClockZeroTold(family, entry, [&] { return CountClock(family, blockSpec, b) > 0; });
+    });
 }
 
 // The callback stub is written in both modes.
