@@ -90,9 +90,10 @@ std::optional<Asked> PllTyped(const ItemPlace& p)
 }
 std::optional<double> PllGiven(const ItemPlace& p) { return Tq6b75(p.family).pllOutFreq / 1000000.0; }
 
+// The crystal is the board's: no setting to offer for another frequency.
 constexpr ItemSpec kClockItems[] = {
     {.group = "Clock source control", .item = "XTAL(MHz)", .quantity = Quantity::Frequency, .asked = XtalTyped,
-     .codeGets = XtalCounted},
+     .codeGets = XtalCounted, .mode = true},
     {.group = "PLL Control", .item = "PLL Output(MHz)", .quantity = Quantity::Frequency, .asked = PllTyped,
      .codeGets = PllGiven},
 };

@@ -116,7 +116,8 @@ constexpr RecordStep kRecords[] = {
     kBlockRecords,
 };
 
-// The crystal's frequency is what the clock counts, as typed.
+// The crystal's frequency is what the clock counts, as typed; the crystal is the board's: no
+// setting to offer for another frequency.
 std::optional<Asked> XinTyped(const ItemPlace& p)
 {
     const CDev_TQ6H60x& host = Host(p.family);
@@ -126,7 +127,7 @@ std::optional<double> XinCounted(const ItemPlace& p) { return Host(p.family).hse
 
 constexpr ItemSpec kClockItems[] = {
     {.group = "Clock control reg.", .item = "XIN(MHz)", .quantity = Quantity::Frequency, .asked = XinTyped,
-     .codeGets = XinCounted},
+     .codeGets = XinCounted, .mode = true},
 };
 
 constexpr FamilyPage kClockPage{

@@ -109,27 +109,36 @@ TEST(Tq6b75xPages, ValuesOfANewProject)
     }
 }
 
-// A typed number outside the item's range stores the minimum; a text that does not scan keeps
-// the field.
-TEST(Tq6b75xPages, NumbersOutsideTheirRangeStoreTheMinimum)
+// A typed number is taken as the whole text reads it or refused, leaving the field as it was: one
+// outside what the item takes (a channel one hex digit cannot name, a day past 30, a divisor of
+// 0, a rate of 0 or past 999999), a fraction in a whole-number item, a text that is no number.
+TEST(Tq6b75xPages, NumbersOutsideWhatTheItemTakesAreRefused)
 {
     HeadlessContext ctx;
     auto dev = SmallTq6b75();
     const FieldRow rows[] = {
         {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "15", 4, 0, 5, 15},
-        {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "16", 4, 0, 5, 0},  // one hex digit a channel
+        {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "16", 4, 0, 5, 15},
         {"RTC", "RTC", "Date/Time", "Hour", "24", 5, 0, 6, 0},
         {"RTC", "RTC", "Date/Time", "Day", "30", 7, 0, 5, 30},
-        {"RTC", "RTC", "Date/Time", "Day", "31", 7, 0, 5, 0},
-        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "0", 5, 0, 32, 1},
+        {"RTC", "RTC", "Date/Time", "Day", "31", 7, 0, 5, 30},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "0", 5, 0, 32, 0},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "1e1", 5, 0, 32, 10},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "2.5", 5, 0, 32, 10},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "12abc", 5, 0, 32, 10},
+        {"TIMER10", "TIMER1", "MCCR1 Clock reg.", "TEXT1DIV", "255", 8, 0, 32, 255},
+        {"TIMER10", "TIMER1", "MCCR1 Clock reg.", "TEXT1DIV", "256", 8, 0, 32, 255},
         {"TIMER30", "TIMER3", "Counter reg.", "PREDR", "4096", 6, 0, 13, 4096},
-        {"TIMER30", "TIMER3", "Counter reg.", "PREDR", "4097", 6, 0, 13, 1},
-        {"SPI20", "SPI", "Baudrate.", "BR Data", "1", 4, 0, 16, 2},
-        {"I2C0", "I2C", "Slave address reg.#1", "SAR1(Hex)", "7e", 2, 1, 7, 0x7e},
-        {"I2C0", "I2C", "Slave address reg.#1", "SAR1(Hex)", "7f", 2, 1, 7, 0},
-        {"USART10", "USART", "Baudrate reg.", "Baudrate", "1000000", 4, 0, 32, 0},
+        {"TIMER30", "TIMER3", "Counter reg.", "PREDR", "4097", 6, 0, 13, 4096},
+        {"SPI20", "SPI", "Baudrate.", "BR Data", "1", 4, 0, 16, 0},
+        {"SPI20", "SPI", "Baudrate.", "BR Data", "2", 4, 0, 16, 2},
+        {"USART10", "USART", "Baudrate reg.", "Baudrate", "1000000", 4, 0, 32, 9600},
         {"USART10", "USART", "Baudrate reg.", "Baudrate", "115200", 4, 0, 32, 115200},
         {"USART10", "USART", "Baudrate reg.", "Baudrate", "fast", 4, 0, 32, 115200},
+        {"USART10", "USART", "Baudrate reg.", "Baudrate", "0", 4, 0, 32, 115200},
+        {"USART10", "USART", "Baudrate reg.", "Baudrate", "19200.0", 4, 0, 32, 19200},
+        {"USART10", "USART", "USART Etc.", "RTO", "16777215", 7, 0, 24, 16777215},
+        {"USART10", "USART", "USART Etc.", "RTO", "16777216", 7, 0, 24, 16777215},
     };
     for (const FieldRow& r : rows)
         ExpectStored(*dev, ctx.grid, r);

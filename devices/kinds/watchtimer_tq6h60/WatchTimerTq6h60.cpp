@@ -67,16 +67,16 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// An interval marked (no clock) is told with the settings that start the clock, blamed on "Clock".
+// Without a clock (the interval then marked) the settings that start it are told, blamed on
+// "Clock".
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
-        if (!(b.value[7] < 0))
+        const auto runs = [&] { return watchtimer_tq6h60::WatchClockHz(family, blockSpec, b.word[4]) > 0; };
+        if (runs())
             return true;
         blame = family.FindPeri("Clock");
-        return ClockZeroTold(family, entry, [&] {
-            return watchtimer_tq6h60::WatchClockHz(family, blockSpec, b.word[4]) > 0;
-        });
+        return ClockZeroTold(family, entry, runs);
     });
 }
 

@@ -93,15 +93,16 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A request kept marked (no clock to fit it to) is told with the settings that start the clock,
-// blamed on "Clock".
+// Without a clock (the request then kept marked) the settings that start it are told, blamed on
+// "Clock".
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
-        if (!(b.value[2] < 0))
+        const auto runs = [&] { return CountClock(family, blockSpec, b) > 0; };
+        if (runs())
             return true;
         blame = family.FindPeri("Clock");
-        return ClockZeroTold(family, entry, [&] { return CountClock(family, blockSpec, b) > 0; });
+        return ClockZeroTold(family, entry, runs);
     });
 }
 
