@@ -1,9 +1,12 @@
 // TQ6B75x: the peripheral pages built from the kinds' tables (groups, items and values of a new
 // project), their edits (ranges, the fields widened to hold every choice, items of one name in
-// several groups), the WDT interval, and stored values the tables have no text for.
+// several groups), the WDT interval, stored values the tables have no text for, and what every
+// field of this family and TQ6H60x takes.
 #include <gtest/gtest.h>
 
+#include "EditAcceptance.h"
 #include "Tq6b75xFixture.h"
+#include "frame/FamilyFrame.h"
 #include "kinds/wdt_tq6b75/WdtTq6b75.h"
 
 using namespace b75test;
@@ -246,4 +249,44 @@ TEST(Tq6b75xPages, StoredValuesWithoutAText)
         EXPECT_EQ(Value(ctx.grid, r.group, r.item), "");
         EXPECT_NE(GenerateOne(*dev, r.blocks, 0).peri.find(r.line), std::string::npos) << r.line;
     }
+}
+
+// Every number item of every page of TQ6B75x and TQ6H60x takes only what its field's bits hold,
+// and every choice has no more texts than its bits can index: nothing the page takes is cut to
+// the field (TQ6H60x's RTO, 20 bits, stated 0 to 16777215).
+TEST(Tq6b75xPages, EveryFieldOfTheseFamiliesTakesOnlyWhatItsBitsHold)
+{
+    HeadlessContext ctx;
+    std::vector<std::unique_ptr<CDev_Parent>> devices;
+    devices.push_back(SampleDevice("dev_TQ6B75x", "TQ6B75x"));
+    for (auto& dev : LoadDevices(SampleDevInfoDir() + "/dev_TQ6H60x/Package.txt"))
+        devices.push_back(std::move(dev));
+    int numbers = 0;
+    for (auto& dev : devices) {
+        ASSERT_NE(dev, nullptr);
+        auto& family = dynamic_cast<FamilyFrame&>(*dev);
+        std::vector<std::pair<std::string, const PropDesc*>> tables;
+        if (family.Desc().clockPage.fields)
+            tables.emplace_back("Clock", family.Desc().clockPage.fields(family, 0));
+        for (const BlockSpec& blocks : family.Desc().blocks)
+            if (blocks.kind && blocks.kind->fields)
+                tables.emplace_back(blocks.id, blocks.kind->fields);
+        for (const auto& [table, fields] : tables) {
+            for (const PropDesc* rec = fields; rec->kind != kFieldEnd; ++rec) {
+                const std::string where = dev->partName + " " + table + " " + (rec->name ? rec->name : "");
+                const std::uint64_t holds = rec->width >= 1 && rec->width <= 31 ? (1ull << rec->width) - 1 : 0xFFFFFFFFull;
+                EXPECT_LE(rec->shift + (rec->width >= 1 ? rec->width : 32), 32) << where;
+                if (rec->kind == kFieldInt || rec->kind == kFieldIntIrq) {
+                    ++numbers;
+                    EXPECT_LE(TakesOfField(*rec).high, static_cast<double>(holds)) << where;
+                } else if (rec->kind == kFieldChoice || rec->kind == kFieldChoiceIrq) {
+                    std::uint64_t texts = 0;
+                    while (texts < kTableTexts && rec->text[texts] && rec->text[texts][0])
+                        ++texts;
+                    EXPECT_LE(texts, holds + 1) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(numbers, 50);
 }
