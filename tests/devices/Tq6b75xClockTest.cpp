@@ -165,8 +165,16 @@ TEST(Tq6b75xClock, CheckMessagesAndBlame)
              SetClock(d, kPllclksel, 1);
              SetClock(d, kPllen, 1);
          },
-         {"    Clock : PLL clock output frequency is 0Hz", "    Clock : PLL range over - must be between 4MHz and 16MHz"},
+         {"    Clock : PLL clock output frequency is 0Hz, set HSECON HSE/1 or PLLCLKSEL HSI Clock",
+          "    Clock : PLL range over - must be between 4MHz and 16MHz"},
          "Clock"},
+        // The page shows "Error" for an output typed while the PLL is off.
+        {"a PLL output typed with the PLL off",
+         [crystal](CDev_TQ6B75x& d) {
+             crystal(d);
+             d.ClockBlock().value[kPllTypedValue] = 48;
+         },
+         {"    Clock : PLL Output(MHz) is Error, it cannot be computed: set PLLEN Enable or BYPASSB Enable"}, "Clock"},
         {"MCLK of 56 MHz",
          [crystal](CDev_TQ6B75x& d) {
              crystal(d);
