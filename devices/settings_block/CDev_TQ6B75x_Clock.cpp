@@ -149,7 +149,8 @@ bool CDev_TQ6B75x::CheckClock()
         blame = FindPeri("Clock");
         const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutFreq > 0; }));
         if (typed)
-            LogMessage("Clock : PLL Output(MHz) is Error, it cannot be computed%s", set.empty() ? std::string() : ": " + set);
+            LogMessage("Clock : PLL Output(MHz) is Error, it cannot be computed%s",
+                       set.empty() ? std::string() : ": " + set);
         else
             LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? std::string() : ", " + set);
     }

@@ -1,6 +1,6 @@
 // UART of the TQ6H60x variant. Besides its fields the block keeps the baud divisor in the low
 // 16 bits of word 8 and its fraction (in 1/256) in the low 8 bits of word 9. "Baudrate(BPS)"
-// takes 1 to 1999999: a rate of 0 is none, and the driver would divide by it.
+// takes 1 to 1999999: a rate of 0 is no rate to write into the code.
 #include "kinds/uart_tq6h60/UartTq6h60.h"
 
 #include <cmath>

@@ -2,7 +2,7 @@
 // BPS" from PCLK, what the rate item takes and what the code gets for it, the pins of the chosen
 // mode, and the Init_ functions, whose blocks follow the mode (asynchronous, synchronous or SPI).
 //
-// "Baudrate" takes 1 to 999999: a rate of 0 is none, and the code's driver would divide by it.
+// "Baudrate" takes 1 to 999999: a rate of 0 is no rate to write into the code.
 #include "kinds/usart_tq6b75/UsartTq6b75.h"
 
 #include <cmath>

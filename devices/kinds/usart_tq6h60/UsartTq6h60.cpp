@@ -3,7 +3,7 @@
 //
 // "RTO" is word 6 bits 19-0: it takes what they hold, 0 to 1048575 (its first row stated 0 to
 // 16777215 and cut a larger value to 20 bits). "Baudrate(BPS)" takes 1 to 1999999: a rate of 0
-// is none, and the driver would divide by it.
+// is no rate to write into the code.
 #include "kinds/usart_tq6h60/UsartTq6h60.h"
 
 #include <algorithm>
