@@ -362,16 +362,25 @@ void FamilyFrame::TellHeldValues()
         const Judged& j = all[k];
         const double typed = j.asked.value;
         const bool above = j.achieved > typed;
-        std::string what;
-        for (const std::string& a : advice[k])
-            what += (what.empty() ? "set " : " or ") + a;
-        // Where no setting moves it nearer, it is what the code can get: the nearest where a
-        // setting moves it past what was typed, else the most (or least) there is.
-        if (what.empty())
-            what = passed[k] ? "the nearest it gives" : above ? "the least it gives" : "the most it gives";
-        LogMessage("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
-                   j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed), MissText(j.achieved, typed),
-                   what);
+        // The nearest settings that the Output pane's line holds whole (131 characters, four of
+        // them its indent): one cut short would name no setting.
+        constexpr std::size_t kLineHolds = 127;
+        std::string line;
+        for (std::size_t named = advice[k].size() + 1; named-- > 0;) {
+            std::string what;
+            for (std::size_t n = 0; n < named; ++n)
+                what += (what.empty() ? "set " : " or ") + advice[k][n];
+            // Where no setting moves it nearer, it is what the code can get: the nearest where a
+            // setting moves it past what was typed, else the most (or least) there is.
+            if (what.empty())
+                what = passed[k] ? "the nearest it gives" : above ? "the least it gives" : "the most it gives";
+            line = Sprintf("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
+                           j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed),
+                           MissText(j.achieved, typed), what);
+            if (line.size() <= kLineHolds || named <= 1)
+                break;
+        }
+        LogMessage("%s", line);
         // The entry's own problems keep their blame.
         const int index = EnabledEntry(j.entry);
         if (index >= 0 && peris[static_cast<std::size_t>(index)].errTarget < 0)

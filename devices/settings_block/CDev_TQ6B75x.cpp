@@ -6,8 +6,10 @@
 #include "settings_block/CDev_TQ6B75x.h"
 
 #include <climits>
+#include <optional>
 
 #include "GpioPage.h"
+#include "TextUtil.h"
 #include "frame/PinOps.h"
 #include "kinds/adc_tq6b75/AdcTq6b75.h"
 #include "kinds/comp_tq6b75/CompTq6b75.h"
@@ -61,11 +63,40 @@ namespace {
 CDev_TQ6B75x& Tq6b75(FamilyFrame& family) { return HostOf<CDev_TQ6B75x>(family); }
 
 bool BuildClockPage(FamilyFrame& f, PropertyGrid* grid, int) { return Tq6b75(f).BuildClockGrid(grid); }
+// The PLL output typed is kept apart from the one the dividers give, which the page shows.
 bool ChangeClockPage(FamilyFrame& f, const PageEdit& e, int)
 {
+    if (EqualsNoCase(e.group, "PLL Control") && EqualsNoCase(e.item, "PLL Output(MHz)")) {
+        Tq6b75(f).ClockBlock().value[kPllTypedValue] = e.number;
+        return true;
+    }
     return Tq6b75(f).OnClockPropChanged(e.group, e.item, e.value, e.choice);
 }
 bool RefreshClockPage(FamilyFrame& f, PropertyGrid* grid, int) { return Tq6b75(f).RefreshClockGrid(grid); }
+
+// The Clock page's frequencies: the crystal, which the clock counts as typed, and the PLL output
+// asked for beside the one N1, N2, P and R give.
+std::optional<Asked> XtalTyped(const ItemPlace& p)
+{
+    const RegImage& clock = Tq6b75(p.family).ClockBlock();
+    return Asked{clock.value[kXtalValue], true, &clock, kXtalValue};
+}
+std::optional<double> XtalCounted(const ItemPlace& p) { return Tq6b75(p.family).xtalFreq / 1000000.0; }
+
+std::optional<Asked> PllTyped(const ItemPlace& p)
+{
+    const RegImage& clock = Tq6b75(p.family).ClockBlock();
+    return Asked{clock.value[kPllTypedValue], clock.value[kPllTypedValue] > 0, &clock, kPllTypedValue};
+}
+std::optional<double> PllGiven(const ItemPlace& p) { return Tq6b75(p.family).pllOutFreq / 1000000.0; }
+
+// The crystal is the board's: no setting to offer for another frequency.
+constexpr ItemSpec kClockItems[] = {
+    {.group = "Clock source control", .item = "XTAL(MHz)", .quantity = Quantity::Frequency, .asked = XtalTyped,
+     .codeGets = XtalCounted, .mode = true},
+    {.group = "PLL Control", .item = "PLL Output(MHz)", .quantity = Quantity::Frequency, .asked = PllTyped,
+     .codeGets = PllGiven},
+};
 
 // The port pages with the "Interrupt Vector" item; they refresh through the base RefreshPinGrid.
 bool BuildPortPage(FamilyFrame& f, PropertyGrid* grid, int port) { return BuildGpioGrid(f, grid, port, true); }
@@ -137,7 +168,9 @@ constexpr RecordStep kRecords[] = {kProjectPathsRecord, kPeriEnablesRecord, kPin
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B75x::PeriDefinitions, .maxDefinitions = INT_MAX,
     .clockPage = {.build = BuildClockPage, .change = ChangeClockPage, .refresh = RefreshClockPage,
-                  .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); }}, .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
+                  .items = kClockItems,
+                  .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); }},
+    .lastPort = 'F', .portPage = {BuildPortPage, ChangePortPage, nullptr},
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kRecords,
 };

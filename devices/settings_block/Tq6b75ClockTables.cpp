@@ -1,5 +1,7 @@
-// TQ6B75x clock descriptor and clock code-template tables, row for row. Two selectors differ
-// from their first form, both because a stored value was read as another:
+// TQ6B75x clock descriptor and clock code-template tables, row for row. "PLL Output(MHz)" takes
+// the output the user asks for, which N1, N2, P and R are then judged to give (the page shows
+// what they give; the VCO stays greyed). Two selectors differ from their first form, both
+// because a stored value was read as another:
 // - TEXT21CSEL, TEXT40CSEL, PD0CSEL and RTCCSEL hold six values (they held five, so "PLL" was
 //   read, computed and generated as HSE);
 // - ESISEL is two bits wide (bits 12-13, free in word 11) so that its four currents are kept;
@@ -116,7 +118,7 @@ const PropDesc kClockFields[] = {
     Number(kPostdiv2, "POSTDIV2(N2)", kFieldInt, {6, 4, 4}, {0, 16}, "%d", "%d", kPllHelpN2),
     Number(kOutdiv, "OUTDIV(P)", kFieldInt, {6, 0, 4}, {0, 16}, "%d", "%d", kPllHelpP),
     Mhz(kVcoMHz, "VCO Clock(MHz)", kFieldDoubleGrey, kVcoValue, "VCO Output Frequency (Max 144MHz)"),
-    Mhz(kPllOutMHz, "PLL Output(MHz)", kFieldDoubleGrey, kPllOutValue, "PLL Output Frequency (Max 48MHz)"),
+    Mhz(kPllOutMHz, "PLL Output(MHz)", kFieldDouble, kPllOutValue, "PLL Output Frequency (Max 48MHz)"),
     Group("External Oscillator control"),
     Choice(kNcskip, "NCSKIP", kFieldChoice, {11, 0, 1}, {0, 2}, kNcskipTexts, "Noise Cancel SKIP enable for External HSE"),
     Choice(kNcopt, "NCOPT", kFieldChoice, {11, 2, 2}, {0, 4}, kNcoptTexts, "Noise Cancel delay Option for External HSE"),

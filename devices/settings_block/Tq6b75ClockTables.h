@@ -21,10 +21,11 @@ enum ClockField : int {
     kText21div = 74, kText40csel = 75, kText40div = 76,
 };
 
-// Doubles of the clock block, in MHz.
+// Doubles of the clock block, in MHz; 26 is the PLL output typed (0: none was), which the
+// output the dividers give (20) is judged against.
 enum ClockDouble : int {
     kVcoValue = 19, kPllOutValue = 20, kXtalValue = 21, kMclkValue = 22, kHclkValue = 23, kPclkValue = 24,
-    kClkoValue = 25,
+    kClkoValue = 25, kPllTypedValue = 26,
 };
 
 extern const PropDesc kClockFields[];

@@ -4,6 +4,7 @@
 #include "tq6b50/CDev_TQ6H60x.h"
 
 #include <climits>
+#include <optional>
 
 #include "GpioPage.h"
 #include "frame/PinOps.h"
@@ -52,14 +53,8 @@ const char* const kPeriDefinitions[] = {
 };
 
 // The clock block has its own page (entry "Clock") and is saved with the others.
-Kind MakeClockKind()
-{
-    Kind k{};
-    k.fields = kClockFields;
-    k.reset = [](RegImage& b, int) { CDev_Parent::SetFieldDouble(b, kClockFields, kXin, 8.0); };
-    return k;
-}
-const Kind kClockKind = MakeClockKind();
+void ResetClock(RegImage& b, int) { CDev_Parent::SetFieldDouble(b, kClockFields, kXin, 8.0); }
+const Kind kClockKind{.fields = kClockFields, .reset = ResetClock};
 
 // In the order of the project data file.
 constexpr BlockSpec kBlocks[] = {
@@ -121,10 +116,25 @@ constexpr RecordStep kRecords[] = {
     kBlockRecords,
 };
 
+// The crystal's frequency is what the clock counts, as typed; the crystal is the board's: no
+// setting to offer for another frequency.
+std::optional<Asked> XinTyped(const ItemPlace& p)
+{
+    const CDev_TQ6H60x& host = Host(p.family);
+    return Asked{host.ClockValue(kXin), true, &host.ClockBlock(), -1};
+}
+std::optional<double> XinCounted(const ItemPlace& p) { return Host(p.family).hseNomHz / 1000000.0; }
+
+constexpr ItemSpec kClockItems[] = {
+    {.group = "Clock control reg.", .item = "XIN(MHz)", .quantity = Quantity::Frequency, .asked = XinTyped,
+     .codeGets = XinCounted, .mode = true},
+};
+
 constexpr FamilyPage kClockPage{
     .build = [](FamilyFrame& f, PropertyGrid* grid, int) { return f.BuildFieldGrid(grid, Host(f).ClockBlock(), kClockFields); },
     .change = [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
     .refresh = [](FamilyFrame& f, PropertyGrid* grid, int) { return f.RefreshFieldGrid(grid, Host(f).ClockBlock(), kClockFields); },
+    .items = kClockItems,
     .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); },
 };
 

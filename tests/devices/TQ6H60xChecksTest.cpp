@@ -4,7 +4,6 @@
 #include <functional>
 
 #include "TQ6H60xFixture.h"
-#include "frame/KindSteps.h"
 
 using namespace h60test;
 using namespace tq6h60;
@@ -33,7 +32,9 @@ TEST(TQ6H60xChecks, NewProjectHasNoSystemClock)
     Session s;
     s.Enable("ADC");
     Recheck(s);
-    EXPECT_EQ(s.Messages(), (Messages{"Clock : System clock frequency is 0Hz", "ADC : PCLK frequency is 0Hz"}));
+    // LSICON Enable starts the LSI the new project's MCLK Source names.
+    EXPECT_EQ(s.Messages(),
+              (Messages{"Clock : System clock frequency is 0Hz", "ADC : PCLK frequency is 0Hz, set LSICON Enable"}));
     EXPECT_EQ(s.ctx.output.lines.front(), "Message count is 2");
     EXPECT_EQ(s.Blame("Clock"), s.dev->FindPeri("Clock"));
     EXPECT_EQ(s.Blame("ADC"), s.dev->FindPeri("ADC"));
@@ -150,13 +151,21 @@ TEST(TQ6H60xChecks, SerialPinsAndRates)
              tdtest::UsePin(*s.dev, "RXD1");
          },
          {}, nullptr},
-        {"UART1 without MCLK blames the clock", "UART1",
+        // MCLK Source "PLL In" takes the HSI, which HSICON starts again.
+        {"UART1 without MCLK names the setting that starts it", "UART1",
          [](Session& s) {
              tdtest::UsePin(*s.dev, "TXD1");
              tdtest::UsePin(*s.dev, "RXD1");
              SetClock(*s.dev, kHsicon, 0);
          },
-         {"Clock : System clock frequency is 0Hz", "UART1 : Time setting is wrong"}, "Clock"},
+         {"Clock : System clock frequency is 0Hz", "UART1 : MCLK frequency is 0Hz, set HSICON Enable"}, "Clock"},
+        {"USART10 without MCLK names the setting that starts it", "USART10",
+         [](Session& s) {
+             tdtest::UsePin(*s.dev, "TXD10");
+             tdtest::UsePin(*s.dev, "RXD10");
+             SetClock(*s.dev, kHsicon, 0);
+         },
+         {"Clock : System clock frequency is 0Hz", "USART10 : MCLK frequency is 0Hz, set HSICON Enable"}, "Clock"},
         {"UART0 with a rate of 0 still has a divisor", "UART0",
          [](Session& s) {
              tdtest::UsePin(*s.dev, "TXD0");
@@ -216,18 +225,24 @@ TEST(TQ6H60xChecks, TimesThatAProjectFileMadeWrong)
         const char* blocks;
         int instance;
         std::function<void(RegImage&)> setup;
-        bool wrong;
+        Messages messages;
     };
+    const Messages wrong12{"TIMER12 : Time setting is wrong"};
     const Case cases[] = {
-        {"TIMER12 with a negative value 4", "TIMER12", "TIMER1", 2, [](RegImage& b) { b.value[4] = -1; }, true},
+        {"TIMER12 with a negative value 4", "TIMER12", "TIMER1", 2, [](RegImage& b) { b.value[4] = -1; }, wrong12},
         {"TIMER12 on its external clock is not timed", "TIMER12", "TIMER1", 2,
-         [](RegImage& b) { b.value[4] = -1; b.word[0] |= 1u << 14; }, false},
+         [](RegImage& b) { b.value[4] = -1; b.word[0] |= 1u << 14; }, {}},
         {"TIMER21 with a negative value 3 (not a time of TIMER2n)", "TIMER21", "TIMER2", 1,
-         [](RegImage& b) { b.value[3] = -1; }, false},
-        {"TIMER30_PWM with a negative value 3", "TIMER30_PWM", "TIMER30", 0, [](RegImage& b) { b.value[3] = -1; }, true},
-        {"WatchTimer with a marked interval", "WatchTimer", "WT", 0, [](RegImage& b) { b.value[7] = -1; }, true},
-        {"WDT with a marked time", "WDT", "WDT", 0, [](RegImage& b) { b.value[2] = -1; }, true},
-        {"WDT without a requested time nor a clock", "WDT", "WDT", 0, [](RegImage&) {}, true},
+         [](RegImage& b) { b.value[3] = -1; }, {}},
+        {"TIMER30_PWM with a negative value 3", "TIMER30_PWM", "TIMER30", 0, [](RegImage& b) { b.value[3] = -1; },
+         {"TIMER30_PWM : Time setting is wrong"}},
+        // Its MCCLK selector, which no page sets, and the LSE and WDTRC its page offers are all off.
+        {"WatchTimer with a marked interval", "WatchTimer", "WT", 0, [](RegImage& b) { b.value[7] = -1; },
+         {"WatchTimer : its clock is 0Hz"}},
+        {"WDT with a marked time", "WDT", "WDT", 0, [](RegImage& b) { b.value[2] = -1; },
+         {"WDT : its clock is 0Hz, set LSICON Enable"}},
+        {"WDT without a requested time nor a clock", "WDT", "WDT", 0, [](RegImage&) {},
+         {"WDT : its clock is 0Hz, set LSICON Enable"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -237,8 +252,8 @@ TEST(TQ6H60xChecks, TimesThatAProjectFileMadeWrong)
         c.setup(s.Block(c.blocks, c.instance));  // as a project file left them
         s.Enable(c.entry);
         s.dev->RunChecks();
-        EXPECT_EQ(s.Messages(), c.wrong ? Messages{std::string(c.entry) + " : Time setting is wrong"} : Messages{});
-        EXPECT_EQ(s.Blame(c.entry), c.wrong ? s.dev->FindPeri("Clock") : -1);
+        EXPECT_EQ(s.Messages(), c.messages);
+        EXPECT_EQ(s.Blame(c.entry), c.messages.empty() ? -1 : s.dev->FindPeri("Clock"));
     }
 }
 
@@ -251,33 +266,45 @@ TEST(TQ6H60xChecks, WatchTimerAndWdtWithoutClockAreReportedOnceMarked)
     s.Block("WT").value[7] = 4.0;   // an interval computed before the clock went
     s.Block("WDT").value[2] = 10.0;  // a requested time
     Recheck(s);
-    EXPECT_EQ(s.Messages(), (Messages{"WatchTimer : Time setting is wrong", "WDT : Time setting is wrong"}));
+    EXPECT_EQ(s.Messages(), (Messages{"WatchTimer : its clock is 0Hz", "WDT : its clock is 0Hz, set LSICON Enable"}));
     // A disabled entry is not checked.
     s.dev->TogglePeri(s.dev->FindPeri("WDT"));
     Recheck(s);
-    EXPECT_EQ(s.Messages(), (Messages{"WatchTimer : Time setting is wrong"}));
-}
-
-// The WDT's request (no item shows it) is marked while the WDTRC does not run, as a project
-// saved then keeps it; once LSI runs the mark goes and nothing is told, also for the mark read
-// from such a file.
-TEST(TQ6H60xChecks, WdtMarkedWithoutItsClockIsToldNoMoreOnceTheClockRuns)
-{
-    Session s;
-    Mclk32(s);
-    s.Enable("WDT");
-    Recheck(s);
-    EXPECT_EQ(s.Messages(), (Messages{"WDT : Time setting is wrong"}));
-    EXPECT_EQ(s.Block("WDT").value[2], kNoClockMark);
-
+    EXPECT_EQ(s.Messages(), (Messages{"WatchTimer : its clock is 0Hz"}));
+    // With the LSI running, the WDTRC its page offers starts the watch timer.
     SetClock(*s.dev, kLsicon, 1);
     Recheck(s);
-    EXPECT_EQ(s.Messages(), Messages{});
-    EXPECT_EQ(s.Blame("WDT"), -1);
-    EXPECT_DOUBLE_EQ(s.Block("WDT").value[8], 0.256);
+    EXPECT_EQ(s.Messages(), (Messages{"WatchTimer : its clock is 0Hz, set Clock Select WDTRC"}));
+}
 
-    s.Block("WDT").value[2] = kNoClockMark;  // as a project file saved without the clock holds it
-    Recheck(s);
-    EXPECT_EQ(s.Messages(), Messages{});
-    EXPECT_EQ(s.Block("WDT").value[2], 0.0);
+// The WDT while the WDTRC does not run (LSI off): its page shows no interval and the check names
+// the setting that starts it, blamed on Clock; once LSI runs the page shows the interval and
+// nothing is told. A project saved while LSI was off and opened with it on tells nothing either.
+TEST(TQ6H60xChecks, WdtWithoutItsClockIsToldNoMoreOnceTheClockRuns)
+{
+    TempDir dir;
+    {
+        Session s;
+        g_strVdaPath = dir / "p.vda";
+        Mclk32(s);
+        s.Enable("WDT");
+        ASSERT_TRUE(s.Select("WDT"));
+        EXPECT_EQ(s.Messages(), (Messages{"WDT : its clock is 0Hz, set LSICON Enable"}));
+        EXPECT_EQ(s.Blame("WDT"), s.dev->FindPeri("Clock"));
+        EXPECT_EQ(s.Value("WDT Load reg.", "WDT Interval(ms)"), "Error");
+        ASSERT_TRUE(s.dev->SaveDeviceSettings());
+
+        SetClock(*s.dev, kLsicon, 1);
+        ASSERT_TRUE(s.Select("WDT"));
+        EXPECT_EQ(s.Messages(), Messages{});
+        EXPECT_EQ(s.Blame("WDT"), -1);
+        EXPECT_EQ(s.Value("WDT Load reg.", "WDT Interval(ms)"), "0.256");
+    }
+    Session opened;
+    g_strVdaPath = dir / "p.vda";
+    ASSERT_TRUE(opened.dev->LoadDeviceSettings());
+    SetClock(*opened.dev, kLsicon, 1);
+    ASSERT_TRUE(opened.Select("WDT"));
+    EXPECT_EQ(opened.Messages(), Messages{});
+    EXPECT_EQ(opened.Value("WDT Load reg.", "WDT Interval(ms)"), "0.256");
 }

@@ -137,11 +137,11 @@ TEST(TQ6H60xClock, ClockPageShowsTheComputedValues)
     EXPECT_EQ(s.Value("Clock control reg.", "MCLK(MHz)"), "128.000");
     EXPECT_EQ(s.Value("Clock Monitoring reg.", "CLKO Freq"), "64.0MHz");
 
-    // Dividers outside their range store the minimum; a text that is no number changes nothing.
+    // Dividers outside their range and a text that is no number are refused and change nothing.
     ASSERT_TRUE(s.Edit("PLL control reg.", "PREDIV(R)", "3"));
     EXPECT_EQ(s.dev->ClockField(kPrediv), 3u);
     ASSERT_TRUE(s.Edit("PLL control reg.", "PREDIV(R)", "7"));
-    EXPECT_EQ(s.dev->ClockField(kPrediv), 0u);
+    EXPECT_EQ(s.dev->ClockField(kPrediv), 3u);
     ASSERT_TRUE(s.Edit("PLL control reg.", "POSTDIV1(N1)", "x"));
     EXPECT_EQ(s.dev->ClockField(kPostdiv1), 7u);
     ASSERT_TRUE(s.Edit("Clock control reg.", "XIN(MHz)", "abc"));

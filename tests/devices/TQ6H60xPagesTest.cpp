@@ -1,6 +1,7 @@
 // TQ6H60x: the peripheral list, the page of each entry, and the edits that store into the blocks.
 #include <gtest/gtest.h>
 
+#include "EditAcceptance.h"
 #include "TQ6H60xFixture.h"
 
 using namespace h60test;
@@ -98,12 +99,19 @@ TEST(TQ6H60xPages, AdcPageEdits)
         std::uint32_t word0, word2;
         const char* divisorShown;
     };
-    // From word 0 = 0 and word 2 = 3 (divisor 4).
+    // From word 0 = 0 and word 2 = 3 (divisor 4). The divisor takes a whole number from 1 to 64,
+    // the whole text of it, or nothing.
     const Case cases[] = {
         {"Prescaler reg.", "PCLK divisor", "0", 0, 3, "4"},
         {"Prescaler reg.", "PCLK divisor", "-3", 0, 3, "4"},
         {"Prescaler reg.", "PCLK divisor", "abc", 0, 3, "4"},
-        {"Prescaler reg.", "PCLK divisor", "100", 0, 63, "64"},
+        {"Prescaler reg.", "PCLK divisor", "100", 0, 3, "4"},
+        {"Prescaler reg.", "PCLK divisor", "65", 0, 3, "4"},
+        {"Prescaler reg.", "PCLK divisor", "1.5", 0, 3, "4"},
+        {"Prescaler reg.", "PCLK divisor", "12abc", 0, 3, "4"},
+        {"Prescaler reg.", "PCLK divisor", "1e1", 0, 9, "10"},
+        {"Prescaler reg.", "PCLK divisor", "5.0", 0, 4, "5"},
+        {"Prescaler reg.", "PCLK divisor", "64", 0, 63, "64"},
         {"Prescaler reg.", "PCLK divisor", "1", 0, 0, "1"},
         {"Control reg.", "Trigger source", "Timer11 A-Match", 2u << 11, 3, "4"},
         {"Control reg.", "Interrupt", "Enable", 1u << 5, 3, "4"},
@@ -186,8 +194,10 @@ TEST(TQ6H60xPages, TimerPrescalerTakes4096)
     EXPECT_EQ(s.Value("Counter reg.", "PREDR"), "0");  // the refresh shows the raw field; the code takes 1
     ASSERT_TRUE(s.Edit("Counter reg.", "PREDR", "4096"));
     EXPECT_EQ(s.Value("Counter reg.", "PREDR"), "4096");
-    ASSERT_TRUE(s.Edit("Counter reg.", "PREDR", "4097"));
-    EXPECT_EQ(s.Value("Counter reg.", "PREDR"), "1");
+    EXPECT_EQ(EditRefusal(*s.ctx.grid.findItem("Counter reg.", "PREDR"), "4097"),
+              "PREDR takes a whole number from 1 to 4096.");
+    ASSERT_TRUE(s.Edit("Counter reg.", "PREDR", "4097"));  // refused: the value stays
+    EXPECT_EQ(s.Value("Counter reg.", "PREDR"), "4096");
 }
 
 TEST(TQ6H60xPages, UsartChoicesKeepTheirOwnFields)

@@ -5,6 +5,7 @@
 #include <functional>
 #include <limits>
 
+#include "EditAcceptance.h"
 #include "Tq6b75xFixture.h"
 
 using namespace b75test;
@@ -164,8 +165,16 @@ TEST(Tq6b75xClock, CheckMessagesAndBlame)
              SetClock(d, kPllclksel, 1);
              SetClock(d, kPllen, 1);
          },
-         {"    Clock : PLL clock output frequency is 0Hz", "    Clock : PLL range over - must be between 4MHz and 16MHz"},
+         {"    Clock : PLL clock output frequency is 0Hz, set HSECON HSE/1 or PLLCLKSEL HSI Clock",
+          "    Clock : PLL range over - must be between 4MHz and 16MHz"},
          "Clock"},
+        // The page shows "Error" for an output typed while the PLL is off.
+        {"a PLL output typed with the PLL off",
+         [crystal](CDev_TQ6B75x& d) {
+             crystal(d);
+             d.ClockBlock().value[kPllTypedValue] = 48;
+         },
+         {"    Clock : PLL Output(MHz) is Error, it cannot be computed: set PLLEN Enable or BYPASSB Enable"}, "Clock"},
         {"MCLK of 56 MHz",
          [crystal](CDev_TQ6B75x& d) {
              crystal(d);
@@ -202,20 +211,38 @@ TEST(Tq6b75xClock, CrystalPinsWithoutAPortThatOffersThemBlameGpioC)
     EXPECT_EQ(ctx.output.lines.size(), 3u);
 }
 
-// N1, N2, P and R set the PLL's VCO and output: the page shows both greyed, as it shows MCLK,
-// and what it shows is what they give.
-TEST(Tq6b75xClock, ThePllOutputAndVcoAreShownNotTyped)
+// N1, N2, P and R set the PLL's VCO and output, which the page shows (the VCO greyed, as MCLK);
+// the PLL output takes what the user asks for, kept apart: a value the dividers do not give
+// within 1 % is told with the divider that comes nearer, and the page still shows what they give.
+TEST(Tq6b75xClock, ThePllOutputTypedIsJudgedAgainstWhatTheDividersGive)
 {
     HeadlessContext ctx;
     auto dev = SmallTq6b75();
     Pll48FromHse(*dev);
+    dev->SelectPinFunc(dev->FindPinByFunc("XIN", 0), "XIN");
+    dev->SelectPinFunc(dev->FindPinByFunc("XOUT", 0), "XOUT");
     Select(*dev, ctx.grid, "Clock");
-    for (const char* item : {"VCO Clock(MHz)", "PLL Output(MHz)", "MCLK(MHz)"}) {
-        SCOPED_TRACE(item);
-        const Property* shown = ctx.grid.findItem(item);
-        ASSERT_NE(shown, nullptr);
-        EXPECT_FALSE(shown->enabled());
-        EXPECT_EQ(shown->valueText(), "48.000");
-    }
-    EXPECT_TRUE(ctx.grid.findItem("POSTDIV1(N1)")->enabled());
+    for (const char* item : {"VCO Clock(MHz)", "MCLK(MHz)"})
+        EXPECT_FALSE(ctx.grid.findItem(item)->enabled()) << item;
+    Property* pll = ctx.grid.findItem("PLL Control", "PLL Output(MHz)");
+    ASSERT_NE(pll, nullptr);
+    EXPECT_TRUE(pll->enabled());
+    EXPECT_EQ(pll->valueText(), "48.000");
+    for (const char* text : {"0", "-48", "48MHz", ""})
+        EXPECT_EQ(EditRefusal(*pll, text), "PLL Output(MHz) takes a number above 0.") << text;
+
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL Control", "PLL Output(MHz)", "50"));
+    EXPECT_EQ(ctx.grid.findItem("PLL Control", "PLL Output(MHz)")->valueText(), "48.000");
+    EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{
+                                    "Message count is 1",
+                                    "    Clock : PLL Output(MHz) 50 is held to 48.000 (-4.0 %), set a larger POSTDIV1(N1)"}));
+    EXPECT_EQ(dev->ClockField(kPostdiv1), 47u);  // what was tried was put back
+    // Nearest first: R 4 gives 38.4 MHz, N1 46 gives 47.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL Control", "PLL Output(MHz)", "40"));
+    EXPECT_EQ(ctx.output.lines,
+              (std::vector<std::string>{"Message count is 1", "    Clock : PLL Output(MHz) 40 is held to 48.000 (+20.0 %), "
+                                                              "set PREDIV(R) PLLINCLK/5 or a smaller POSTDIV1(N1)"}));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL Control", "POSTDIV1(N1)", "39"));  // (39 + 1) x 8 / 4 / 2
+    EXPECT_EQ(ctx.output.lines, std::vector<std::string>{"Message count is 0"});
+    EXPECT_EQ(ctx.grid.findItem("PLL Control", "PLL Output(MHz)")->valueText(), "40.000");
 }

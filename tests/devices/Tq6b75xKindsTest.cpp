@@ -219,7 +219,8 @@ void RunCase(const CheckCase& c, std::unique_ptr<CDev_TQ6B75x> dev, HeadlessCont
     std::vector<std::string> noted;
     for (const std::string& m : c.messages) {
         const std::string entry = m.substr(0, m.find(" : "));
-        const bool stopped = entry != "Clock" && m.ends_with(" frequency is 0Hz");
+        const bool stopped = entry != "Clock" && (m.find(" frequency is 0Hz") != std::string::npos ||
+                                                  m.find(" : its clock is 0Hz") != std::string::npos);
         if ((m.ends_with(" : Time setting is wrong") || stopped) &&
             std::find(noted.begin(), noted.end(), entry) == noted.end())
             noted.push_back(entry);
@@ -244,8 +245,15 @@ TEST(Tq6b75xKinds, ChecksOfTheSmallPackage)
         {"RTC without the sub-oscillator pins", {"RTC"}, none,
          {"RTC : SXIN is not selected", "RTC : SXOUT is not selected"}, {{"RTC", "RTC"}}},
         {"RTC with them", {"RTC"}, [](CDev_TQ6B75x& d) { Pins(d, {"SXIN", "SXOUT"}); }, {}, {{"RTC", nullptr}}},
+        // MCLK from the LSI, stopped: LSICON starts it, MCLKSEL "PLL In" takes the HSI that runs.
         {"ADC without MCLK", {"ADC"}, [](CDev_TQ6B75x& d) { SetClock(d, kLsicon, 0); },
-         {"ADC : PCLK frequency is 0Hz"}, {{"ADC", "ADC"}}},
+         {"ADC : PCLK frequency is 0Hz, set LSICON LSI/1 or MCLKSEL PLL In"}, {{"ADC", "ADC"}}},
+        {"USART13 without PCLK names the settings that start it, no rate", {"USART13"},
+         [](CDev_TQ6B75x& d) {
+             Pins(d, {"USART13_TXD", "USART13_RXD"});
+             SetClock(d, kLsicon, 0);
+         },
+         {"USART13 : PCLK frequency is 0Hz, set LSICON LSI/1 or MCLKSEL PLL In"}, {{"USART13", "Clock"}}},
         {"USART13 in UART mode", {"USART13"}, none,
          {"USART13 : USART13_TXD is not selected", "USART13 : USART13_RXD is not selected"}, {{"USART13", "USART13"}}},
         {"USART13 in sync mode with its pins and a negative rate", {"USART13"},

@@ -1,9 +1,12 @@
 // TQ6B75x: the peripheral pages built from the kinds' tables (groups, items and values of a new
 // project), their edits (ranges, the fields widened to hold every choice, items of one name in
-// several groups), the WDT interval, and stored values the tables have no text for.
+// several groups), the WDT interval, stored values the tables have no text for, and what every
+// field of this family and TQ6H60x takes.
 #include <gtest/gtest.h>
 
+#include "EditAcceptance.h"
 #include "Tq6b75xFixture.h"
+#include "frame/FamilyFrame.h"
 #include "kinds/wdt_tq6b75/WdtTq6b75.h"
 
 using namespace b75test;
@@ -109,27 +112,36 @@ TEST(Tq6b75xPages, ValuesOfANewProject)
     }
 }
 
-// A typed number outside the item's range stores the minimum; a text that does not scan keeps
-// the field.
-TEST(Tq6b75xPages, NumbersOutsideTheirRangeStoreTheMinimum)
+// A typed number is taken as the whole text reads it or refused, leaving the field as it was: one
+// outside what the item takes (a channel one hex digit cannot name, a day past 30, a divisor of
+// 0, a rate of 0 or past 999999), a fraction in a whole-number item, a text that is no number.
+TEST(Tq6b75xPages, NumbersOutsideWhatTheItemTakesAreRefused)
 {
     HeadlessContext ctx;
     auto dev = SmallTq6b75();
     const FieldRow rows[] = {
         {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "15", 4, 0, 5, 15},
-        {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "16", 4, 0, 5, 0},  // one hex digit a channel
+        {"ADC", "ADC", "Channel Select reg.#1", "SEQ0CH", "16", 4, 0, 5, 15},
         {"RTC", "RTC", "Date/Time", "Hour", "24", 5, 0, 6, 0},
         {"RTC", "RTC", "Date/Time", "Day", "30", 7, 0, 5, 30},
-        {"RTC", "RTC", "Date/Time", "Day", "31", 7, 0, 5, 0},
-        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "0", 5, 0, 32, 1},
+        {"RTC", "RTC", "Date/Time", "Day", "31", 7, 0, 5, 30},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "0", 5, 0, 32, 0},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "1e1", 5, 0, 32, 10},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "2.5", 5, 0, 32, 10},
+        {"TIMER10", "TIMER1", "Prescaler reg.", "Divisor", "12abc", 5, 0, 32, 10},
+        {"TIMER10", "TIMER1", "MCCR1 Clock reg.", "TEXT1DIV", "255", 8, 0, 32, 255},
+        {"TIMER10", "TIMER1", "MCCR1 Clock reg.", "TEXT1DIV", "256", 8, 0, 32, 255},
         {"TIMER30", "TIMER3", "Counter reg.", "PREDR", "4096", 6, 0, 13, 4096},
-        {"TIMER30", "TIMER3", "Counter reg.", "PREDR", "4097", 6, 0, 13, 1},
-        {"SPI20", "SPI", "Baudrate.", "BR Data", "1", 4, 0, 16, 2},
-        {"I2C0", "I2C", "Slave address reg.#1", "SAR1(Hex)", "7e", 2, 1, 7, 0x7e},
-        {"I2C0", "I2C", "Slave address reg.#1", "SAR1(Hex)", "7f", 2, 1, 7, 0},
-        {"USART10", "USART", "Baudrate reg.", "Baudrate", "1000000", 4, 0, 32, 0},
+        {"TIMER30", "TIMER3", "Counter reg.", "PREDR", "4097", 6, 0, 13, 4096},
+        {"SPI20", "SPI", "Baudrate.", "BR Data", "1", 4, 0, 16, 0},
+        {"SPI20", "SPI", "Baudrate.", "BR Data", "2", 4, 0, 16, 2},
+        {"USART10", "USART", "Baudrate reg.", "Baudrate", "1000000", 4, 0, 32, 9600},
         {"USART10", "USART", "Baudrate reg.", "Baudrate", "115200", 4, 0, 32, 115200},
         {"USART10", "USART", "Baudrate reg.", "Baudrate", "fast", 4, 0, 32, 115200},
+        {"USART10", "USART", "Baudrate reg.", "Baudrate", "0", 4, 0, 32, 115200},
+        {"USART10", "USART", "Baudrate reg.", "Baudrate", "19200.0", 4, 0, 32, 19200},
+        {"USART10", "USART", "USART Etc.", "RTO", "16777215", 7, 0, 24, 16777215},
+        {"USART10", "USART", "USART Etc.", "RTO", "16777216", 7, 0, 24, 16777215},
     };
     for (const FieldRow& r : rows)
         ExpectStored(*dev, ctx.grid, r);
@@ -237,4 +249,44 @@ TEST(Tq6b75xPages, StoredValuesWithoutAText)
         EXPECT_EQ(Value(ctx.grid, r.group, r.item), "");
         EXPECT_NE(GenerateOne(*dev, r.blocks, 0).peri.find(r.line), std::string::npos) << r.line;
     }
+}
+
+// Every number item of every page of TQ6B75x and TQ6H60x takes only what its field's bits hold,
+// and every choice has no more texts than its bits can index: nothing the page takes is cut to
+// the field (TQ6H60x's RTO, 20 bits, stated 0 to 16777215).
+TEST(Tq6b75xPages, EveryFieldOfTheseFamiliesTakesOnlyWhatItsBitsHold)
+{
+    HeadlessContext ctx;
+    std::vector<std::unique_ptr<CDev_Parent>> devices;
+    devices.push_back(SampleDevice("dev_TQ6B75x", "TQ6B75x"));
+    for (auto& dev : LoadDevices(SampleDevInfoDir() + "/dev_TQ6H60x/Package.txt"))
+        devices.push_back(std::move(dev));
+    int numbers = 0;
+    for (auto& dev : devices) {
+        ASSERT_NE(dev, nullptr);
+        auto& family = dynamic_cast<FamilyFrame&>(*dev);
+        std::vector<std::pair<std::string, const PropDesc*>> tables;
+        if (family.Desc().clockPage.fields)
+            tables.emplace_back("Clock", family.Desc().clockPage.fields(family, 0));
+        for (const BlockSpec& blocks : family.Desc().blocks)
+            if (blocks.kind && blocks.kind->fields)
+                tables.emplace_back(blocks.id, blocks.kind->fields);
+        for (const auto& [table, fields] : tables) {
+            for (const PropDesc* rec = fields; rec->kind != kFieldEnd; ++rec) {
+                const std::string where = dev->partName + " " + table + " " + (rec->name ? rec->name : "");
+                const std::uint64_t holds = rec->width >= 1 && rec->width <= 31 ? (1ull << rec->width) - 1 : 0xFFFFFFFFull;
+                EXPECT_LE(rec->shift + (rec->width >= 1 ? rec->width : 32), 32) << where;
+                if (rec->kind == kFieldInt || rec->kind == kFieldIntIrq) {
+                    ++numbers;
+                    EXPECT_LE(TakesOfField(*rec).high, static_cast<double>(holds)) << where;
+                } else if (rec->kind == kFieldChoice || rec->kind == kFieldChoiceIrq) {
+                    std::uint64_t texts = 0;
+                    while (texts < kTableTexts && rec->text[texts] && rec->text[texts][0])
+                        ++texts;
+                    EXPECT_LE(texts, holds + 1) << where;
+                }
+            }
+        }
+    }
+    EXPECT_GT(numbers, 50);
 }

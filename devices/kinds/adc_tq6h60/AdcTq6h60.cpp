@@ -1,9 +1,10 @@
-// ADC of the TQ6H60x variant: the ADC page of the TQ6B50x variant with the divisor held to 64,
+// ADC of the TQ6H60x variant: the ADC page of the TQ6B50x variant with the divisor of 1 to 64,
 // and Init_ADC with its callback.
 #include "kinds/adc_tq6h60/AdcTq6h60.h"
 
 #include <cstdint>
 
+#include "TextUtil.h"
 #include "frame/FamilyFrame.h"
 #include "kinds/adc_tq6b50/AdcPage.h"
 
@@ -56,6 +57,29 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
         family.WriteHandlerTemplate(kCallback, 0);
 }
 
+using Parts = AdcParts<kMaxDivisor, 5>;
+
+// The divisor comes read by its declaration, 1 to 64; the other items are the page's choices.
+bool Change(FamilyFrame& family, RegImage& b, const PageEdit& e, int n)
+{
+    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "PCLK divisor")) {
+        b.word[kPrescaler] = static_cast<std::uint32_t>(e.number) - 1;
+        return true;
+    }
+    return Parts::Change(family, b, e, n);
+}
+
+std::optional<Asked> DivisorAsked(const ItemPlace& p)
+{
+    return Asked{static_cast<double>(Divisor(*p.block, kMaxDivisor)), true, p.block, -1};
+}
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Prescaler reg.", .item = "PCLK divisor", .takes = WholeFrom(1, kMaxDivisor),
+     .quantity = Quantity::Divisor, .asked = DivisorAsked},
+};
+
 }  // namespace
 
-const Kind kAdcTq6h60 = AdcKind<kMaxDivisor>(Generate);
+const Kind kAdcTq6h60{.items = kItems, .build = Parts::Build, .change = Change, .refresh = Parts::Refresh,
+                      .check = CheckAdcClock, .derive = Parts::Derive, .generate = Generate};

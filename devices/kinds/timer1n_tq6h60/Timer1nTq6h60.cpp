@@ -151,17 +151,9 @@ void Generate2n(FamilyFrame& family, const RegImage& b, int n)
     WriteInit(family, b, n, {t.fields.data(), t.body.data(), nullptr, t.callback.c_str()}, {"Init_TIMER2$i", InitTail::TemplateWhenIrq});
 }
 
-Kind MakeTimer(const PropDesc* fields, void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    Kind k{};
-    k.fields = fields;
-    // A timer on its internal clock (word 0 bit 14 clear) with a time marked wrong.
-    k.check = CheckTimes<tq6b50::TimerTimesWrong>;
-    k.generate = generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kTimer1nTq6h60 = MakeTimer(kTimer1nFields, Generate1n);
-const Kind kTimer2nTq6h60 = MakeTimer(Tables2n().fields.data(), Generate2n);
+// A timer on its internal clock (word 0 bit 14 clear) with a time marked wrong.
+const Kind kTimer1nTq6h60{.fields = kTimer1nFields, .check = CheckTimes<tq6b50::TimerTimesWrong>, .generate = Generate1n};
+const Kind kTimer2nTq6h60{.fields = Tables2n().fields.data(), .check = CheckTimes<tq6b50::TimerTimesWrong>,
+                          .generate = Generate2n};

@@ -1,5 +1,6 @@
 // UART of the TQ6H60x variant. Besides its fields the block keeps the baud divisor in the low
-// 16 bits of word 8 and its fraction (in 1/256) in the low 8 bits of word 9.
+// 16 bits of word 8 and its fraction (in 1/256) in the low 8 bits of word 9. "Baudrate(BPS)"
+// takes 1 to 1999999: a rate of 0 is no rate to write into the code.
 #include "kinds/uart_tq6h60/UartTq6h60.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ constexpr PropDesc kFields[] = {
     Choice(kDmaRx, "DRXIEN", kFieldChoiceIrq, {2, 4, 1}, {0, 2}, kEnable01, "DMA Rx Complete INT."),
     Choice(kDmaTx, "DTXIEN", kFieldChoiceIrq, {2, 5, 1}, {0, 2}, kEnable01, "DMA Tx Complete INT."),
     Group("Baudrate reg."),
-    Number(kBaud, "Baudrate(BPS)", kFieldInt, {11, 0, 0}, {0, 2000000}, "%d", "%d", "Baud rate in BPS"),
+    Number(kBaud, "Baudrate(BPS)", kFieldInt, {11, 0, 0}, {1, 1999999}, "%d", "%d", "Baud rate in BPS"),
     Number(kActual, "Actual BPS", kFieldDoubleGrey, {12, 0, 0}, {0, 0}, "%.2lf", "%lf", "Actual Baud rate in BPS"),
     EndOfTable(),
 };
@@ -125,23 +126,34 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// A divisor word that is not positive is a rate the clock does not give.
+// Without MCLK the Clock page's settings that start it; a divisor word that is not positive
+// (a damaged project file's) is a rate the clock does not give.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         const bool pins = PinsSelected(family, entry, NumberedPins({"TXD", "RXD"}, n), blame);
+        if (!ClockRuns(family, blockSpec.clock, entry, "MCLK", "Clock", blame))
+            return false;
         if (static_cast<std::int32_t>(b.word[8]) <= 0)
             return TimeSettingWrong(family, entry, blame);
         return pins;
     });
 }
 
-// A rate beyond what the divisor's ends give.
-void HeldBaud(FamilyFrame&, const BlockSpec&, const RegImage& b, int, HeldValues& out)
+// The rate the fractional divisor gives moves by a 256th of the divisor, and lies within that
+// step on the faster side; at an end of the divisor's range it can get no closer.
+double RateStep(const ItemPlace& p)
 {
-    out.push_back(FractionalBaudHeld("Baudrate(BPS)", static_cast<std::int32_t>(b.word[11]), b.word[8] & 0xFFFFu,
-                                     b.word[9] & 0xFFu, b.value[12], "a slower MCLK", "a faster MCLK"));
+    const RegImage& b = *p.block;
+    return FractionalBaudHeld("", static_cast<std::int32_t>(b.word[11]), b.word[8] & 0xFFFFu, b.word[9] & 0xFFu,
+                              b.value[12], {}, {})
+        .step;
 }
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Baudrate reg.", .item = "Baudrate(BPS)", .quantity = Quantity::SerialRate, .askedWord = 11,
+     .codeValue = 12, .step = RateStep},
+};
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
@@ -151,5 +163,5 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kUartTq6h60{
-    .fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate, .held = HeldBaud};
+const Kind kUartTq6h60{.fields = kFields, .items = kItems, .reset = Reset, .check = Check, .derive = Derive,
+                       .generate = Generate};

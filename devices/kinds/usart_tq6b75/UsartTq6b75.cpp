@@ -1,6 +1,8 @@
 // The USARTs of TQ6B75x: their tables, 9600 baud with 8 data bits in a new project, "Actual
-// BPS" from PCLK, the pins of the chosen mode, and the Init_ functions, whose blocks follow the
-// mode (asynchronous, synchronous or SPI).
+// BPS" from PCLK, what the rate item takes and what the code gets for it, the pins of the chosen
+// mode, and the Init_ functions, whose blocks follow the mode (asynchronous, synchronous or SPI).
+//
+// "Baudrate" takes 1 to 999999: a rate of 0 is no rate to write into the code.
 #include "kinds/usart_tq6b75/UsartTq6b75.h"
 
 #include <cmath>
@@ -69,7 +71,7 @@ constexpr PropDesc kFields[] = {
            "The ninth bit of data frame in asynchronous or synchronous mode of operation. Read this bit first before "
            "reading the receive buffer (only UART mode)"),
     Group("Baudrate reg."),
-    Number(kBaudrate, "Baudrate", kFieldInt, {kUsartBaudWord, 0, 0}, {0, 1000000}, "%d", "%d",
+    Number(kBaudrate, "Baudrate", kFieldInt, {kUsartBaudWord, 0, 0}, {1, 999999}, "%d", "%d",
            "Communication speed in BPS"),
     Number(kActualBps, "Actual BPS", kFieldDoubleGrey, {kUsartActualValue, 0, 0}, {0, 0}, "%.3f", "%.3f",
            "Actual communication speed in BPS"),
@@ -181,25 +183,42 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// Mode 3 is not offered by the page and tests no pins.
-bool PinsAndRate(FamilyFrame& family, const std::string& entry, const RegImage& usart, int& blame)
-{
-    bool ok = true;
-    switch (Mode(usart)) {
-    case 0: ok = PinsSelected(family, entry, {"_TXD", "_RXD"}, blame); break;
-    case 1: ok = PinsSelected(family, entry, {"_TXD", "_RXD", "_SCK"}, blame); break;
-    case 2: ok = PinsSelected(family, entry, {"_MOSI", "_MISO", "_SCK"}, blame); break;
-    default: break;
-    }
-    if (static_cast<std::int32_t>(usart.word[kUsartBaudWord]) < 0)
-        ok = TimeSettingWrong(family, entry, blame);
-    return ok;
-}
-
+// Mode 3 is not offered by the page and tests no pins. Without PCLK no rate is given: the
+// Clock page's settings that start it are named.
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckInstances(family, blockSpec, kNoPinTest, PinsAndRate);
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& usart, int, int& blame) {
+        bool ok = true;
+        switch (Mode(usart)) {
+        case 0: ok = PinsSelected(family, entry, {"_TXD", "_RXD"}, blame); break;
+        case 1: ok = PinsSelected(family, entry, {"_TXD", "_RXD", "_SCK"}, blame); break;
+        case 2: ok = PinsSelected(family, entry, {"_MOSI", "_MISO", "_SCK"}, blame); break;
+        default: break;
+        }
+        if (!ClockRuns(family, blockSpec.clock, entry, "PCLK", "Clock", blame))
+            return false;
+        if (static_cast<std::int32_t>(usart.word[kUsartBaudWord]) < 0)
+            ok = TimeSettingWrong(family, entry, blame);
+        return ok;
+    });
 }
+
+// The rate typed and what the divider gives: an asynchronous line's in the asynchronous mode,
+// the clock of a synchronous one in the others ("Actual BPS" shows what the code gets).
+bool Asynchronous(const ItemPlace& p) { return Mode(*p.block) == 0; }
+bool Synchronous(const ItemPlace& p) { return Mode(*p.block) != 0; }
+
+constexpr ItemSpec RateSpec(Quantity quantity, bool (*inForce)(const ItemPlace&))
+{
+    return {.group = "Baudrate reg.", .item = "Baudrate", .quantity = quantity, .askedWord = kUsartBaudWord,
+            .codeValue = kUsartActualValue, .inForce = inForce};
+}
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Control #1 reg.", .item = "Mode", .mode = true},
+    RateSpec(Quantity::SerialRate, Asynchronous),
+    RateSpec(Quantity::Rate, Synchronous),
+};
 
 void Generate(FamilyFrame& family, const RegImage& block, int n)
 {
@@ -210,6 +229,7 @@ void Generate(FamilyFrame& family, const RegImage& block, int n)
 
 const Kind kUsartTq6b75{
     .fields = kFields,
+    .items = kItems,
     .reset = Reset,
     .check = Check,
     .derive = Derive,

@@ -1,4 +1,5 @@
-// The USARTs of TQ6B75x: their pages, defaults, actual rate, check and Init_ functions.
+// The USARTs of TQ6B75x: their pages, defaults, actual rate and what the rate item declares,
+// check and Init_ functions.
 #pragma once
 
 #include "frame/Kind.h"

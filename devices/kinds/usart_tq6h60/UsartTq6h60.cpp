@@ -1,5 +1,9 @@
 // USART of the TQ6H60x variant. The mode in word 0 bits 15-14 picks the clock of the rate and
 // the signals the check asks for.
+//
+// "RTO" is word 6 bits 19-0: it takes what they hold, 0 to 1048575 (its first row stated 0 to
+// 16777215 and cut a larger value to 20 bits). "Baudrate(BPS)" takes 1 to 1999999: a rate of 0
+// is no rate to write into the code.
 #include "kinds/usart_tq6h60/UsartTq6h60.h"
 
 #include <algorithm>
@@ -88,9 +92,9 @@ constexpr PropDesc kFields[] = {
            "USART IRQ Priority"),
     Row(kInterrupt, "Interrupt", kFieldHidden, {2, 0, 7}, {0, 128}, "Interrupt bits"),
     Group("Baudrate reg."),
-    Number(kBaud, "Baudrate(BPS)", kFieldInt, {10, 0, 0}, {0, 2000000}, "%d", "%d", "Baud rate in BPS"),
+    Number(kBaud, "Baudrate(BPS)", kFieldInt, {10, 0, 0}, {1, 1999999}, "%d", "%d", "Baud rate in BPS"),
     Number(kActual, "Actual BPS", kFieldDoubleGrey, {11, 0, 0}, {0, 0}, "%.2lf", "%lf", "Actial Baud rate in BPS"),
-    Number(kTimeout, "RTO", kFieldInt, {6, 0, 20}, {0, 16777216}, "%d", "%d", "USART receive time out register."),
+    Number(kTimeout, "RTO", kFieldInt, {6, 0, 20}, {0, 1u << 20}, "%d", "%d", "USART receive time out register."),
     EndOfTable(),
 };
 
@@ -234,31 +238,49 @@ std::vector<std::string> Signals(const RegImage& b, int n)
     return signals;
 }
 
-// The rate typed and the one the divider n gives. The divider is rounded, so the rate lies within
-// the step of half a divider on the side of the one typed (twice that step is passed), and beyond
-// an end of the range further only where a divider past that end would have been taken. DBLS, in
-// the asynchronous mode only, doubles or halves the rate too.
-void HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    const RateClock c = ClockOf(b, family.BlockClockHz(blockSpec));
-    const double typed = static_cast<std::int32_t>(b.word[10]);
-    const double n = Computed(b.value[11]) ? std::round(c.hz / b.value[11]) : 0.0;
-    const bool uart = Mode(b) == 0;
-    out.push_back({"Baudrate(BPS)", typed, b.value[11], 2 * DividerStep(c.hz, typed > b.value[11] ? n - 0.5 : n, 0.5),
-                   uart && DoubleSpeed(b) ? "a slower MCLK or DBLS Normal speed" : "a slower MCLK",
-                   uart && !DoubleSpeed(b) ? "a faster MCLK or DBLS Double speed" : "a faster MCLK"});
-}
-
-// The signals, then a rate word that is not positive (a rate the clock does not give).
+// The signals, then without MCLK the Clock page's settings that start it, then a rate word that
+// is not positive (a damaged project file's).
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         const bool good = PinsSelected(family, entry, Signals(b, n), blame);
+        if (!ClockRuns(family, blockSpec.clock, entry, "MCLK", "Clock", blame))
+            return false;
         if (static_cast<std::int32_t>(b.word[10]) <= 0)
             return TimeSettingWrong(family, entry, blame);
         return good;
     });
 }
+
+// ---- What the rate item takes and what the code gets ----------------------------------------------
+
+// The divider is rounded, so the rate lies within the step of half a divider on the side of the
+// one typed (twice that step is passed), and beyond an end of the range further only where a
+// divider past that end would have been taken.
+double RateStep(const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    const RateClock c = ClockOf(b, p.family.BlockClockHz(*p.blocks));
+    const double typed = static_cast<std::int32_t>(b.word[10]);
+    const double n = Computed(b.value[11]) ? std::round(c.hz / b.value[11]) : 0.0;
+    return 2 * DividerStep(c.hz, typed > b.value[11] ? n - 0.5 : n, 0.5);
+}
+
+// An asynchronous line's rate in the UART mode; the clock of a synchronous one in the others.
+bool Asynchronous(const ItemPlace& p) { return Mode(*p.block) == 0; }
+bool Synchronous(const ItemPlace& p) { return Mode(*p.block) != 0; }
+
+constexpr ItemSpec RateSpec(Quantity quantity, bool (*inForce)(const ItemPlace&))
+{
+    return {.group = "Baudrate reg.", .item = "Baudrate(BPS)", .quantity = quantity, .askedWord = 10,
+            .codeValue = 11, .step = RateStep, .inForce = inForce};
+}
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Control reg. #1", .item = "MS(Mode)", .mode = true},
+    RateSpec(Quantity::SerialRate, Asynchronous),
+    RateSpec(Quantity::Rate, Synchronous),
+};
 
 void Generate(FamilyFrame& family, const RegImage& b, int n)
 {
@@ -268,5 +290,5 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
 
 }  // namespace
 
-const Kind kUsartTq6h60{
-    .fields = kFields, .reset = Reset, .check = Check, .derive = Derive, .generate = Generate, .held = HeldRate};
+const Kind kUsartTq6h60{.fields = kFields, .items = kItems, .reset = Reset, .check = Check, .derive = Derive,
+                        .generate = Generate};

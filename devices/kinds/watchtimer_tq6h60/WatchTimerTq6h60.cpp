@@ -67,9 +67,17 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+// Without a clock (the interval then marked) the settings that start it are told, blamed on
+// "Clock".
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimes(family, blockSpec, [](const RegImage& b) { return b.value[7] < 0; });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        const auto runs = [&] { return watchtimer_tq6h60::WatchClockHz(family, blockSpec, b.word[4]) > 0; };
+        if (runs())
+            return true;
+        blame = family.FindPeri("Clock");
+        return ClockZeroTold(family, entry, runs);
+    });
 }
 
 // The Init call always names the callback, so its stub is always written: without it the

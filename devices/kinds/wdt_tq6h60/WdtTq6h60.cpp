@@ -93,9 +93,17 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+// Without a clock (the request then kept marked) the settings that start it are told, blamed on
+// "Clock".
 bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimes(family, blockSpec, [](const RegImage& b) { return b.value[2] < 0; });
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+        const auto runs = [&] { return CountClock(family, blockSpec, b) > 0; };
+        if (runs())
+            return true;
+        blame = family.FindPeri("Clock");
+        return ClockZeroTold(family, entry, runs);
+    });
 }
 
 // The callback stub is written in both modes.
