@@ -1,6 +1,6 @@
 // Every device of the sample database: each typed request a kind fits is one its kind (or a
 // family page) declares, so that the frame tells it when the fit holds it; and a project whose
-// settings nobody typed tells no held value.
+// settings nobody typed tells no value as typed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -42,12 +42,19 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
         }
     }
     for (const BlockSpec& blockSpec : desc.blocks) {
-        if (!blockSpec.kind || !blockSpec.kind->held)
+        if (!blockSpec.kind)
             continue;
         const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
         for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
+            const RegImage& block = blocks[static_cast<std::size_t>(n)];
+            // A declared item that says where its request is kept.
+            for (const ItemSpec& spec : blockSpec.kind->items)
+                if (IsJudged(spec.quantity) && spec.request.request >= 0)
+                    declared.push_back({{&block, spec.request.request}, FamilyFrame::InstanceName(blockSpec, n)});
+            if (!blockSpec.kind->held)
+                continue;
             values.clear();
-            blockSpec.kind->held(family, blockSpec, blocks[static_cast<std::size_t>(n)], n, values);
+            blockSpec.kind->held(family, blockSpec, block, n, values);
             add(values, FamilyFrame::InstanceName(blockSpec, n));
         }
     }
@@ -113,7 +120,7 @@ TEST(EveryFamily, EachRequestAKindFitsIsDeclaredByAnEntryThatShowsIt)
     EXPECT_GT(fits, 0);
 }
 
-TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValue)
+TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoValueAsTyped)
 {
     for (const std::string& package : SamplePackages()) {
         for (auto& dev : LoadDevices(package)) {
@@ -124,8 +131,11 @@ TEST(EveryFamily, AProjectNobodyTypedIntoTellsNoHeldValue)
                 entry.enabled = true;
             dev->RecalcDerived();
             dev->RunChecks();
+            // A default the code cannot give is told where the page shows it as asked, as the
+            // default; nothing is told as typed.
             for (const std::string& line : ctx.output.lines)
-                EXPECT_EQ(line.find(" is held to "), std::string::npos) << dev->partName << ":" << line;
+                EXPECT_TRUE(line.find(" is held to ") == std::string::npos || line.find(" (its default) is held to ") != std::string::npos)
+                    << dev->partName << ":" << line;
         }
     }
 }
