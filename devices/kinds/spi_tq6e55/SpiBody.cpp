@@ -16,7 +16,7 @@ namespace spi_tq6e55 {
 
 namespace {
 
-constexpr int kCtrl = 0, kDataCtrl = 1, kDivisor = 4, kRequested = kSpiRequested;
+constexpr int kCtrl = 0, kDataCtrl = 1, kDivisor = 4, kRequested = 5;
 constexpr int kPhaseBit = 0, kPolarityBit = 1, kIrqBit = 3, kMasterBit = 5, kLsbFirstBit = 6, kEnableBit = 7;
 constexpr int kSlaveSelectBit = 0, kExchangeBit = 1;
 

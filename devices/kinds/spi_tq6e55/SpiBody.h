@@ -23,8 +23,6 @@ struct SpiForm {
     std::span<const char* const> irqNames;  // interrupt name part per instance; none: the instance number
 };
 
-constexpr int kSpiRequested = 5;
-
 bool BuildSpiPage(PropertyGrid* grid, const RegImage& block);
 void RefreshSpiPage(const SpiForm& form, PropertyGrid* grid, const RegImage& block);
 // F = PCLK / 2 divided by a whole N of 1 to 1023: the fastest rate not faster than asked, where
