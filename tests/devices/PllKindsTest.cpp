@@ -298,8 +298,9 @@ TEST(PllI2c, PairAndRateChecks)
     }
 }
 
-// The engine's rules on the page: a rate of 1000 kHz or more and an address of 0x7F store 0.
-TEST(PllI2c, ValuesThePageCannotHoldStoreZero)
+// The page takes what the fields hold: a rate of 1000 kHz or more and an address of 0x7F are
+// refused, the field kept.
+TEST(PllI2c, ValuesThePageCannotHoldAreRefused)
 {
     struct Case {
         const char* group;
@@ -310,9 +311,9 @@ TEST(PllI2c, ValuesThePageCannotHoldStoreZero)
     };
     const Case cases[] = {
         {"Timing reg.", "Baudrate(kHz)", "999", 8, 999},
-        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0},
+        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0x54},
         {"Slave address reg.#1", "SAR1(Hex)", "7e", 2, 0x7Eu << 1},
-        {"Slave address reg.#1", "SAR1(Hex)", "7f", 2, 0},
+        {"Slave address reg.#1", "SAR1(Hex)", "7f", 2, 0x54},
         {"Slave address reg.#2", "SAR2(Hex)", "12", 3, 0x12u << 1},
         {"Timing reg.", "SCL Timeout(clock)", "16777214", 11, 16777214},
     };

@@ -272,6 +272,7 @@ TEST(PllUsart, CheckOfTheModesPinsAndTheRate)
             SCOPED_TRACE(std::string(NameOf(family)) + " mode " + std::to_string(c.mode));
             HeadlessContext ctx;
             auto dev = Sample(family);
+            Mclk(Pll(*dev), 32);  // where the divider gives 9600 within what a line tolerates
             Enable(*dev, "USART11");
             RegImage& b = Block(*dev, "USART", 1);
             b.word[0] = 0x600 | c.mode << 14;

@@ -23,17 +23,28 @@ TEST(Tq6b50I2c, PageEditsAndTheirRanges)
     const RegImage& b = *dev->Block("I2C", 0);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "3a"));
     EXPECT_EQ(b.word[2], 0x3Au << 1);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "7F"));  // 127 is outside 0..126
-    EXPECT_EQ(b.word[2], 0u);
+    // 127 is outside 0..126: refused, the address kept.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "7F"));
+    EXPECT_EQ(b.word[2], 0x3Au << 1);
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Slave address reg.#1", "SAR1(Hex)"), "7F"),
+              "SAR1(Hex) takes a hexadecimal number from 0 to 7E.");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#2", "GCEN", "Enable"));
     EXPECT_EQ(b.word[3], 65u);
     EXPECT_EQ(b.word[2] & 1u, 0u);
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "0"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Mode", "Master"));
     EXPECT_EQ(b.word[4], 1u);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", "400"));
     EXPECT_EQ(b.word[8], 400u);
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", "1000"));
+    // What the field holds, 0 to 999: 1000 and 400.5 are refused, the rate kept.
+    for (const char* text : {"1000", "400.5"}) {
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", text));
+        EXPECT_EQ(b.word[8], 400u) << text;
+    }
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Timing reg.", "Baudrate(kHz)"), "1000"),
+              "Baudrate(kHz) takes a whole number from 0 to 999.");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", "0"));
     EXPECT_EQ(b.word[8], 0u);
     EXPECT_EQ(Value(ctx.grid, "Timing reg.", "Baudrate(kHz)"), "0");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{"I2C0 : SCL clock frequency is too low."});

@@ -482,8 +482,8 @@ TEST(Tq6nSpi, ThePageAndItsEdits)
     const RegImage& b = BlockOf(*dev, "SPI", 2);
     EXPECT_EQ(b.word[0], 0x82u);
     EXPECT_EQ(b.word[1], 0x1u);
-    // The page shows the achieved rate, not the one asked for.
-    EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "3200000.000");
+    // The page shows the achieved rate, not the one asked for: the fastest not faster than it.
+    EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "2666666.667");
     for (const char* text : {"0", "-5", "quick"}) {
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate", "Baudrate", text));
         EXPECT_EQ(b.value[5], 3000000.0) << text;
@@ -499,7 +499,8 @@ TEST(Tq6nSpi, TheDivisorOfTheRequestedRate)
         double achieved;
     };
     const Case cases[] = {
-        {1e6, 15, 1e6}, {3e6, 4, 3.2e6}, {0, 1022, 16e6 / 1023}, {16e6, 0, 16e6}, {50e6, 0, 16e6},
+        {1e6, 15, 1e6}, {3e6, 5, 16e6 / 6}, {3.2e6, 4, 3.2e6}, {0, 1022, 16e6 / 1023}, {16e6, 0, 16e6},
+        {50e6, 0, 16e6},
     };
     struct Family {
         const char* name;
