@@ -28,8 +28,4 @@ constexpr int kBaud = 4;                                               // value 
 // rate is kept negated and the word left alone.
 void FitSpiBaud(RegImage& block, double pclkHz);
 
-// A delay length typed on the page, read as hexadecimal: 0 to 0x1F, what its 5-bit field holds;
-// false for a text that is no number or one beyond it (the page refuses it).
-bool ReadDelayLength(const std::string& text, std::uint32_t& length);
-
 }  // namespace spi_tq8b80
