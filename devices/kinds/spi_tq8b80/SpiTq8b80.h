@@ -1,6 +1,7 @@
-// SPI0 and SPI1 of the TQ8B80x variant (TQ8B80x, TQ8B85x): a page built in code, the baud-rate
-// divider fitted from PCLK (the blocks' clock), the pin and clock-mark check with a rate held at
-// an end of the divider, and init_SPI with its handler when an interrupt is enabled.
+// SPI0 and SPI1 of the TQ8B80x variant (TQ8B80x, TQ8B85x): a page built in code with what its
+// items take (the rate above 0, the delay lengths their 5-bit fields), the baud-rate divider
+// fitted from PCLK (the blocks' clock), the pin and clock-mark check, and init_SPI with its
+// handler when an interrupt is enabled.
 //
 // Block: word 2 control (bits 0-1 bit count, 2 clock polarity, 3 data phase, 4 MSB first, 5
 // master, 7 SS polarity, 8 SS output, 9 SS masking, 10 loop-back, 11 SS level, 12 manual SS,
