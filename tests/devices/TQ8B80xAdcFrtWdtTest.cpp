@@ -310,8 +310,12 @@ TEST(TQ8B80xAdcFrtWdt, AbsurdClockEntries)
         CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), tq8b80::kClockFields, tq8b80::kPllOutMHz, mhz);
         ASSERT_TRUE(s.Select("FreeRunTimer"));
         EXPECT_EQ(s.dev->pclkHz, 0.0);
-        EXPECT_EQ(s.dev->Block("FRT", 0)->value[0], -1.0);
+        EXPECT_EQ(s.Value("Period reg.", "Period (ms)"), "Error");
         EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{"FreeRunTimer : Time setting is wrong"});
+        TempDir dir;
+        ASSERT_TRUE(s.dev->GenerateCode(s.dev.get(), dir.path()));
+        EXPECT_NE(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c").find("\tSystemCoreClock = 0.000000e6;\n"),
+                  std::string::npos);
     }
 }
 
