@@ -204,8 +204,12 @@ Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes)
 
 Takes TakesOfField(const PropDesc& rec)
 {
+    // A double the page shows without decimals takes a whole number: a fraction would be shown,
+    // and written, otherwise than typed.
     if (rec.kind == kFieldDouble || rec.kind == kFieldDouble2 || rec.kind == kFieldDoubleGrey)
-        return StatedTakes(RecordStatedRange(rec), true);
+        return StatedTakes(RecordStatedRange(rec), true,
+                           std::string_view(rec.text[0] ? rec.text[0] : "") == "%.0lf" ? NumberForm::Whole
+                                                                                       : NumberForm::Fraction);
     if (rec.kind != kFieldInt && rec.kind != kFieldIntIrq && rec.kind != kFieldIntGrey)
         return AnyText();
     // A field with a range of its own takes that range: it is the register's, and a help may

@@ -63,7 +63,7 @@ std::string Refusal(const std::string& item, const Takes& takes, std::string_vie
 Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes);
 // What a field engine item takes: its field's range (or, for a field without one, the range
 // the item states within what its bits and its format's width hold) in the field's base; a
-// double above 0 inside the range the item states.
+// double above 0 inside the range the item states, a whole one where it is shown as "%.0lf".
 Takes TakesOfField(const PropDesc& record);
 
 // The range an item's help text states, in the forms the pages write it: "(1~4096)",

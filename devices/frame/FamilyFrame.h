@@ -286,6 +286,7 @@ private:
         std::string teller;       // the entry that tells a setting several entries' pages show
         std::string group, name;  // the page item
         std::string told;         // the item as the line names it (with its group where repeated)
+        std::string teller;       // the entry it was typed into, where its kind keeps that
         Quantity quantity = Quantity::Time;
         Asked asked;
         double achieved = 0;

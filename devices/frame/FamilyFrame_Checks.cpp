@@ -186,6 +186,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         } else {
             continue;
         }
+        // The entry a setting was typed into, where its kind keeps it.
         if (j.asked.teller >= 0 && page.slot && j.asked.teller < page.slot->blockSpec->count)
             j.teller = InstanceName(*page.slot->blockSpec, j.asked.teller);
         const ItemSpec* declared = &spec;
@@ -262,7 +263,8 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
             std::optional<bool> keeps;
             for (std::size_t k : which) {
                 const Judged& j = *held[k];
-                if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
+                if (s.entry == j.entry && (j.group.empty() || EqualsNoCase(s.group, j.group)) &&
+                    EqualsNoCase(s.item, j.name))
                     continue;
                 const std::optional<double> now = j.reread();
                 if (!now || !Given(*now, j.zeroGiven))
@@ -338,10 +340,11 @@ void FamilyFrame::TellHeldValues()
         for (Judged& j : JudgedOn(entry)) {
             if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven))
                 continue;
-            // A setting several entries' pages show is told once, by the one it was typed into.
-            if (!j.teller.empty() && !EqualsNoCase(j.teller, entry) && EnabledEntry(j.teller) >= 0)
-                continue;
+            // A setting several entries' pages show is told once, by the one it was typed into
+            // while that one is ticked, else by the first that shows it.
             if (j.asked.block) {
+                if (!j.teller.empty() && !EqualsNoCase(j.teller, entry) && EnabledEntry(j.teller) >= 0)
+                    continue;
                 const std::pair<const RegImage*, int> kept{j.asked.block, j.asked.slot};
                 if (std::find(told.begin(), told.end(), kept) != told.end())
                     continue;

@@ -359,12 +359,12 @@ bool Sweeper::LookAtPages()
                 typed.push_back({&t, item->valueText()});
     }
     // A number typed again later into an item of its name and group on another entry's page,
-    // where its own page has since come to show what that one shows: maybe one setting the
-    // pages of both show.
+    // where its own page has since come to show what that one shows (or both showed it once
+    // typed: held to the same end): maybe one setting the pages of both show.
     for (const auto& [typing, shown] : typed) {
         const bool retyped = std::any_of(typed.begin(), typed.end(), [&, t = typing, v = shown](const auto& later) {
             return later.first > t && later.first->entry != t->entry && SamePlace(later.first->place, t->place) &&
-                   later.second == v && v != t->shown;
+                   later.second == v && (v != t->shown || later.first->shown == v);
         });
         made_.typed.push_back({typing->entry, typing->place.group, typing->place.item, typing->text, shown, retyped});
     }

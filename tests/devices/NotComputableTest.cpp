@@ -79,8 +79,12 @@ bool Noted(const CDev_Parent& dev, const std::string& entry)
 
 bool Told(const HeadlessContext& ctx, const std::string& entry)
 {
-    const std::vector<std::string> messages = Messages(ctx);
-    return std::find(messages.begin(), messages.end(), entry + " : Time setting is wrong") != messages.end();
+    // The time message, or the one of a declared divisor below its range, which the frame tells.
+    for (const std::string& m : Messages(ctx))
+        if (m == entry + " : Time setting is wrong" ||
+            (m.rfind(entry + " : ", 0) == 0 && m.find(" gives no clock, set ") != std::string::npos))
+            return true;
+    return false;
 }
 
 // Whether the entry was told that its page shows a value as "Error" or "Stop" (what no check of
