@@ -118,6 +118,14 @@ bool IsHeld(const Asked& asked, double achieved, double step, Quantity quantity,
     return miss > Tolerance(quantity) * typed * (1 + 1e-9) || (step > 0 && miss > step * (0.5 + 1e-9));
 }
 
+// A value typed (or a default the page shows as asked) that the code cannot give at all: it
+// gets none (0 where 0 is no value, a mark below 0, no number).
+bool NotGiven(const Asked& asked, double achieved, bool showsRequest, bool zeroGiven)
+{
+    const double typed = asked.value;
+    return (asked.typed || showsRequest) && typed > 0 && std::isfinite(typed) && !Given(achieved, zeroGiven);
+}
+
 // Nearer to what was typed than `before`, by more than rounding.
 bool Nearer(double value, double before, double typed)
 {
@@ -222,6 +230,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         j.achieved = v.achieved;
         j.step = v.step;
         j.zeroGiven = v.zeroGiven;
+        j.declared = false;
         const std::string item = v.item, group = v.group;
         const FamilyFrame::PageOf at = FindPage(entry);
         j.reread = [this, entry, item, group]() -> std::optional<double> {
@@ -259,8 +268,10 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                 const Judged& j = *held[k];
                 if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
                     continue;
+                // A value the code gets none of moves toward what was typed by any it gets.
                 const std::optional<double> now = j.reread();
-                if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                if (!now || !Given(*now, j.zeroGiven) ||
+                    (Given(j.achieved, j.zeroGiven) && !Nearer(*now, j.achieved, j.asked.value)))
                     continue;
                 const std::string item = s.entry + "\n" + s.group + "\n" + s.item;
                 std::vector<Found>& list = found[k];
@@ -314,13 +325,19 @@ void FamilyFrame::TellHeldValues()
             for (int i = 0; i < blocks.count; ++i)
                 entries.push_back(InstanceName(blocks, i));
     }
+    // An entry a check noted as not computable has told why its values are not given.
+    std::vector<std::string> noted;
+    for (const EntryNote& note : EntryNotes())
+        noted.push_back(note.entry);
     std::vector<Judged> all;
     std::vector<std::pair<const RegImage*, int>> told;
     for (const std::string& entry : entries) {
         if (EnabledEntry(entry) < 0)
             continue;
+        const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
         for (Judged& j : JudgedOn(entry)) {
-            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven))
+            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven) &&
+                !(untold && j.declared && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven)))
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into.
             if (j.asked.block) {
@@ -346,6 +363,16 @@ void FamilyFrame::TellHeldValues()
         std::string what;
         for (const std::string& a : advice[k])
             what += (what.empty() ? "set " : " or ") + a;
+        const int index = EnabledEntry(j.entry);
+        // None given: told with the settings after which it is, and named at the generation.
+        if (!Given(j.achieved, j.zeroGiven)) {
+            LogMessage("%s : %s %s%s cannot be given%s", j.entry, j.told, TypedText(typed),
+                       j.asked.typed ? "" : " (its default)", what.empty() ? "" : ", " + what);
+            NoteNotComputable(j.entry);
+            if (index >= 0 && peris[static_cast<std::size_t>(index)].errTarget < 0)
+                SetBlame(index, index);
+            continue;
+        }
         // Where no setting moves it further, it is what the code can get.
         if (what.empty())
             what = above ? "the least it gives" : "the most it gives";
@@ -353,7 +380,6 @@ void FamilyFrame::TellHeldValues()
                    j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed), MissText(j.achieved, typed),
                    what);
         // The entry's own problems keep their blame.
-        const int index = EnabledEntry(j.entry);
         if (index >= 0 && peris[static_cast<std::size_t>(index)].errTarget < 0)
             SetBlame(index, index);
     }
