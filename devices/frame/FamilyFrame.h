@@ -290,6 +290,9 @@ private:
         bool showsRequest = false;
         bool zeroGiven = false;
         bool declared = true;  // by an item's declaration, not a kind's own HeldValue
+        // The item itself typed further gives more (or less) than now: what the code gets is
+        // the nearest it gives, not the most (or least).
+        bool givesBeyond = false;
         std::function<std::optional<double>()> reread;
     };
     std::vector<Judged> JudgedOn(const std::string& entry);

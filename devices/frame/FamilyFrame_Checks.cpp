@@ -262,12 +262,19 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
     std::vector<std::vector<Found>> found(held.size());
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
-        // A value's own item is no setting to advise for it.
+        // A value's own item is no setting to advise for it; it tells whether the code gets a value
+        // past the one it gets now, on the side of what was typed.
         TryEach(settings, [&](const PageSetting& s) {
             for (std::size_t k : which) {
-                const Judged& j = *held[k];
-                if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
+                Judged& j = *held[k];
+                if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name)) {
+                    const std::optional<double> now = j.reread();
+                    const bool up = j.asked.value > j.achieved;
+                    if (now && Given(*now, j.zeroGiven) && (up ? *now > j.achieved : *now < j.achieved) &&
+                        std::fabs(*now - j.achieved) > 1e-9 * std::fabs(j.achieved))
+                        j.givesBeyond = true;
                     continue;
+                }
                 // A value the code gets none of moves toward what was typed by any it gets.
                 const std::optional<double> now = j.reread();
                 if (!now || !Given(*now, j.zeroGiven) ||
@@ -373,9 +380,9 @@ void FamilyFrame::TellHeldValues()
                 SetBlame(index, index);
             continue;
         }
-        // Where no setting moves it further, it is what the code can get.
+        // Where no setting moves it nearer, it is what the code can get: its end, or the nearest.
         if (what.empty())
-            what = above ? "the least it gives" : "the most it gives";
+            what = j.givesBeyond ? "the nearest it gives" : above ? "the least it gives" : "the most it gives";
         LogMessage("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
                    j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed), MissText(j.achieved, typed),
                    what);

@@ -71,10 +71,10 @@ double PllStep(const ItemPlace&) { return 0.001; }
 
 }  // namespace
 
-// Items of any group: the clock items' groups each have a "Clock divisor".
+// The clock items' groups each have a "Clock divisor".
 const ItemSpec kTzClockPageItems[3] = {
-    {.item = "XIN (MHz)", .takes = NumberFrom(kXinMinMhz, 16), .takesNow = XinTakes, .quantity = Quantity::Frequency, .asked = XinAsked, .codeGets = XinMhz},
-    {.item = "PLL (MHz)", .takes = PllTakes(), .quantity = Quantity::Frequency, .asked = PllAsked, .codeGets = PllMhz,
+    {.group = "External OSC", .item = "XIN (MHz)", .takes = NumberFrom(kXinMinMhz, 16), .takesNow = XinTakes, .quantity = Quantity::Frequency, .asked = XinAsked, .codeGets = XinMhz},
+    {.group = "PLL OSC", .item = "PLL (MHz)", .takes = PllTakes(), .quantity = Quantity::Frequency, .asked = PllAsked, .codeGets = PllMhz,
      .step = PllStep},
     {.item = "Clock divisor", .takes = WholeFrom(0, 255), .quantity = Quantity::Divisor},
 };
