@@ -18,7 +18,6 @@ constexpr int kTriggers = 6;
 // The page's groups of ATR1 to ATR5; ATR6 has none.
 constexpr const char* kAdcTriggerGroups[] = {"ADC Trigger #1 reg.", "ADC Trigger #2 reg.", "ADC Trigger #3 reg.",
                                              "ADC Trigger #4 reg.", "ADC Trigger #5 reg."};
-constexpr int kTriggerGroups = 5;
 
 struct Layout {
     int frequency;     // the double of the frequency entry (kHz)
