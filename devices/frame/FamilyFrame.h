@@ -277,7 +277,8 @@ private:
     void RefreshKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
     // After the checks: every held value a ticked entry's kind or a family page declares is told
     // ("<entry> : <item> <typed> is held to <achieved>, set <what>"), and the entry blamed on
-    // itself where no check blamed it.
+    // itself where no check blamed it; one the code gets nothing of, in an entry no check noted,
+    // as "<entry> : <item> <typed> cannot be given, set <what>", the entry noted as not computable.
     void TellHeldValues();
     // A typed value of a ticked entry's page, what the code gets for it, and how to read that
     // again once another setting is tried.
@@ -293,6 +294,10 @@ private:
         double step = 0;
         bool showsRequest = false;
         bool zeroGiven = false;
+        bool declared = true;  // by an item's declaration, not a kind's own HeldValue
+        // The item itself typed further gives more (or less) than now: what the code gets is
+        // the nearest it gives, not the most (or least).
+        bool givesBeyond = false;
         std::function<std::optional<double>()> reread;
     };
     std::vector<Judged> JudgedOn(const std::string& entry);

@@ -329,7 +329,7 @@ TEST(NotComputable, APageShowingErrorOrStopIsToldUntilItComputes)
         {"TQ8D40x", "WDT", "WDT Load reg.", "WDTLR", "0", "1000",
          "WDT : WDT Interval(ms) is Error, it cannot be computed: set a larger WDTLR"},
         {"TZ70D4x72", "ADC", "Clock control reg.", "Clock divisor", "1", "4",
-         "ADC : Clock (MHz) is Stop, it does not run: set Clock control reg. or its clock"},
+         "ADC : Clock (MHz) is Stop, it does not run: set Clock source EXT.(MCCR7) or a larger Clock divisor"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);
