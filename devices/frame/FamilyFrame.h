@@ -284,7 +284,6 @@ private:
     // again once another setting is tried.
     struct Judged {
         std::string entry;
-        std::string teller;       // the entry that tells a setting several entries' pages show
         std::string group, name;  // the page item
         std::string told;         // the item as the line names it (with its group where repeated)
         std::string teller;       // the entry it was typed into, where its kind keeps that
