@@ -15,7 +15,6 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
-constexpr TimerDivisor kDivisorItem{kDivisor, "PCLK divisor", 4096};
 
 constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
 
@@ -182,11 +181,19 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
         family.WriteHandlerTemplate(F->handler, n);
 }
 
+// The period is written in every mode, the duty in the pulse modes.
+constexpr ItemSpec kItems[] = {
+    TimerModeSpec(),
+    TimerDivisorSpec("PCLK divisor", kDivisor),
+    TimerPeriodSpec<TimerSlots{}, kAllTimerModes>(),
+    TimerDutySpec<TimerSlots{}, kPulseModes>(),
+};
+
 template <const Timer1nForm* F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind(
-        {Build<F>, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate<F>, nullptr, HeldTimerTimes<kDivisorItem>});
+    return Kind{.items = kItems, .build = Build<F>, .change = Change, .refresh = Refresh,
+                .check = CheckTimerClock<kDivisor>, .derive = Derive, .generate = Generate<F>};
 }
 
 constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";

@@ -30,11 +30,6 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    HeldTimer30Times(b, b.word[kSource], {family.ClockHz({Clock::Mclk}), family.BlockClockHz(blockSpec)}, out);
-}
-
 constexpr const char* kHandler =
     "void TIMER30_Handler(void)\n"
     "{\n"
@@ -70,6 +65,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kTimer30Tq6b50 =
-    CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<Timer30TimesWrong, Timer30DivisorUnset>, Derive,
-                   Generate, nullptr, Held});
+const Kind kTimer30Tq6b50{.items = kTimer30Items, .build = Page::Build, .change = Page::Change,
+                          .refresh = Page::Refresh, .check = CheckTimes<Timer30TimesWrong>, .derive = Derive,
+                          .generate = Generate};
