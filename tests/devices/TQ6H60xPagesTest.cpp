@@ -103,7 +103,8 @@ TEST(TQ6H60xPages, AdcPageEdits)
         {"Prescaler reg.", "PCLK divisor", "0", 0, 3, "4"},
         {"Prescaler reg.", "PCLK divisor", "-3", 0, 3, "4"},
         {"Prescaler reg.", "PCLK divisor", "abc", 0, 3, "4"},
-        {"Prescaler reg.", "PCLK divisor", "100", 0, 63, "64"},
+        {"Prescaler reg.", "PCLK divisor", "100", 0, 3, "4"},  // refused: 1 to 64
+        {"Prescaler reg.", "PCLK divisor", "64", 0, 63, "64"},
         {"Prescaler reg.", "PCLK divisor", "1", 0, 0, "1"},
         {"Control reg.", "Trigger source", "Timer11 A-Match", 2u << 11, 3, "4"},
         {"Control reg.", "Interrupt", "Enable", 1u << 5, 3, "4"},
