@@ -1,5 +1,5 @@
 // The ADC page of the TQ6B50x variant as every family that shares it runs it, with its divisor
-// held to the family's largest: the page, its edit and refresh, the ADC clock (the blocks' clock
+// taking 1 to the family's largest: the page, its edit and refresh, the ADC clock (the blocks' clock
 // divided), the zero-clock check and Init_ADC in the words of each family's driver. Block: word 0
 // bits 11-13 the trigger source, bit 5 the interrupt enable; word 2 the divisor minus 1; value[2]
 // the ADC clock in Hz.
@@ -83,7 +83,7 @@ void GenerateAdc(FamilyFrame& family, const RegImage& block, int)
     WriteAdcInit(family, block, MaxDivisor, Form);
 }
 
-// The kind with this page, the divisor held to MaxDivisor, the first Triggers trigger choices,
+// The kind with this page, the divisor taking 1 to MaxDivisor, the first Triggers trigger choices,
 // and a generator of its own.
 template <std::uint32_t MaxDivisor, std::uint32_t Triggers>
 struct AdcParts {
