@@ -164,6 +164,35 @@ TEST(Tq6b50Timer1n, TimeWithoutAClockIsReported)
     EXPECT_EQ(Blame(*dev, "TIMER12"), dev->FindPeri("Clock"));
 }
 
+// A negative divisor a damaged project file holds divides nothing either: no clock, told with
+// the divisor to set, on TIMER1n, TIMER2n and TIMER30 alike.
+TEST(Tq6b50Timers, ANegativeDivisorFromAFileGivesNoClock)
+{
+    HeadlessContext ctx;
+    struct Row {
+        const char* entry;
+        const char* blocks;
+        int instance, word;
+        const char* told;
+    };
+    const Row rows[] = {
+        {"TIMER13", "TIMER1", 3, 4, "TIMER13 : PCLK divisor -2 gives no clock, set PCLK divisor (1 to 4096)"},
+        {"TIMER21", "TIMER2", 1, 4, "TIMER21 : divisor(1~4096) -2 gives no clock, set divisor(1~4096) (1 to 4096)"},
+        {"TIMER30_PWM", "TIMER30", 0, 6,
+         "TIMER30_PWM : divisor(1~4096) -2 gives no clock, set divisor(1~4096) (1 to 4096)"},
+    };
+    for (const Row& r : rows) {
+        auto dev = Device();
+        Enable(*dev, r.entry);
+        RunOnHirc(*dev);
+        dev->Block(r.blocks, r.instance)->word[r.word] = static_cast<std::uint32_t>(-2);
+        Select(*dev, ctx.grid, r.entry);
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop") << r.entry;
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{r.told});
+        EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri(r.entry));
+    }
+}
+
 TEST(Tq6b50Timer1n, InitFunctionOfEachMode)
 {
     HeadlessContext ctx;

@@ -57,15 +57,16 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
-// no clock rather than a division by zero, so its times show "Error" until it is set.
+// An external clock keeps the shown frequency; a divisor below 1 (0 in a timer never edited,
+// taken as signed) gives no clock rather than a division by zero, so its times show "Error"
+// until it is set.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kCtrl], kTimerExtClockBit)) {
-            f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
+            f = PrescaledClock(pclk, b.word[kDivisor]);
             b.value[kTimerClock] = f;
         }
         FitTimerTimes(b, 16, {}, f);

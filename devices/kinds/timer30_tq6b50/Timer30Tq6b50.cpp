@@ -7,6 +7,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/timer30_tq6b50/Timer30Page.h"
 
 using namespace pages;
@@ -26,7 +27,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double own = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool external = Bit(b.word[kCtrl], kExtClockBit);
-        FitTimer30(b, external ? 0.0 : DividedClock(b.word[kSource] == 0 ? mclk : own, b.word[kDivisor]));
+        FitTimer30(b, external ? 0.0 : tq6b50::PrescaledClock(b.word[kSource] == 0 ? mclk : own, b.word[kDivisor]));
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
 #include "kinds/timer30_tq6b50/Timer30Page.h"
 
@@ -32,7 +33,7 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double pclk = family.ClockHz({Clock::Pclk});
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool external = Bit(b.word[kCtrl], kExtClockBit);
-        FitTimer30(b, external ? 0.0 : DividedClock(SourceOf(b) == 0 ? selector : pclk, b.word[kDivisor]));
+        FitTimer30(b, external ? 0.0 : tq6b50::PrescaledClock(SourceOf(b) == 0 ? selector : pclk, b.word[kDivisor]));
     }
 }
 
