@@ -490,7 +490,10 @@ void FamilyFrame::TellDivisors()
                 } else {
                     continue;
                 }
-                const Takes takes = TakesAt(spec, place);
+                // A field's row says what its item takes.
+                const std::optional<ItemSpec> declared =
+                    spec.group ? DeclaredOn(page, spec.group, spec.item) : std::nullopt;
+                const Takes takes = TakesAt(declared ? *declared : spec, place);
                 if (value >= takes.low)
                     continue;
                 // A divisor below what it takes (a new project's 0) divides its clock into nothing.

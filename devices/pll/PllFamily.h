@@ -292,8 +292,13 @@ private:
     const PllGpioDesc* gpio_;
 };
 
-inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::ChangeClockPage,
-                                          PllFamily::RefreshClockPage, PllFamily::HeldClockPage};
+// The divisor of each peripheral clock selector takes 1 to 255 whole.
+inline constexpr ItemSpec kPllClockItems[] = {
+    {.item = "Divisor (1~255)", .takes = WholeFrom(1, 255), .quantity = Quantity::Divisor},
+};
+inline constexpr FamilyPage kPllClockPage{.build = PllFamily::BuildClockPage, .change = PllFamily::ChangeClockPage,
+                                          .refresh = PllFamily::RefreshClockPage, .held = PllFamily::HeldClockPage,
+                                          .items = kPllClockItems};
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
 inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};

@@ -788,8 +788,9 @@ std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& type
                 return !l.entry.empty() && TellsTyped(l.says, t.group, t.item, *v);
             if (TellsTyped(l.says, t.group, t.item, *v))
                 return true;
+            // No number: told as such, or by the entry's divisor that gives no clock to count.
             return !s && (l.says.rfind(t.item + " is Error", 0) == 0 || l.says.rfind(t.item + " is Stop", 0) == 0 ||
-                          l.says == "Time setting is wrong");
+                          l.says == "Time setting is wrong" || l.says.find(" gives no clock, set ") != std::string::npos);
         });
         if (!told)
             untold.push_back(t);

@@ -161,10 +161,10 @@ struct TypedNumber {
 // The typed numbers (of items IsTypedQuantity names) whose page shows below half or above twice
 // what was typed (whatever its rounding to the digits shown took), or no number, and that no
 // line of `output` (the Output pane) tells: a line "<entry> : <item> <typed> ..." (held to, or
-// what the PLL is set to), or, where the page shows no number, "<entry> : <item> is Error ..."
-// or "is Stop ...", or "<entry> : Time setting is wrong". Not judged: 0 typed (no time or rate
-// asked for), an item shown as "-" (a clock that comes in on a pin), and one typed again on
-// another page (`retyped`).
+// what the PLL is set to), or, where the page shows no number, "<entry> : <item> is Error ...",
+// "is Stop ...", "<entry> : Time setting is wrong" or "<entry> : <divisor> 0 gives no clock, set
+// ...". Not judged: 0 typed (no time or rate asked for), an item shown as "-" (a clock that comes
+// in on a pin), and one typed again on another page (`retyped`).
 std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& typed,
                                             const std::vector<std::string>& output);
 

@@ -19,7 +19,8 @@ namespace {
 
 using Kept = std::pair<const RegImage*, int>;
 
-// The requests the kinds and pages of `family` declare, with the entry that declares each.
+// The requests the kinds and pages of `family` declare (an item's request slots, or a held
+// value's), with the entry that declares each.
 std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
 {
     std::vector<std::pair<Kept, std::string>> declared;
@@ -59,6 +60,13 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
         if (!blockSpec.kind)
             continue;
         const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
+        // An item's declaration of its request.
+        for (const ItemSpec& spec : blockSpec.kind->items)
+            for (int n = 0; spec.request.request >= 0 && n < static_cast<int>(blocks.size()); ++n)
+                declared.push_back({{&blocks[static_cast<std::size_t>(n)], spec.request.request},
+                                    FamilyFrame::InstanceName(blockSpec, n)});
+        if (!blockSpec.kind->held)
+            continue;
         for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
             const std::string entry = FamilyFrame::InstanceName(blockSpec, n);
             addAsked(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n}, entry);

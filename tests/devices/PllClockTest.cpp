@@ -313,7 +313,9 @@ TEST(PllClock, PageEditsReachTheFieldsWithinTheirLimits)
         {"Clock Output", "CLKO Divider", "1/32", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 15); }},
         {"Timer2n (MCCR2)", "input", "HSI(32M)", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[2], 3); }},
         {"Timer2n (MCCR2)", "Divisor (1~255)", "0", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "255", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
+        // refused: the divisor takes 1 to 255
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
         {"LED (MCCR5)", "Divisor (1~255)", "x", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[8], 1); }},
     };
     for (const Case& c : cases) {

@@ -6,6 +6,7 @@
 
 #include "Tq6b65Fixture.h"
 #include "Tq6b70Fixture.h"
+#include "TypedItemSupport.h"
 
 using namespace tq65test;
 
@@ -30,7 +31,8 @@ std::vector<std::string> Messages(CDev_Parent& dev, HeadlessContext& ctx)
 
 // ---- ADC ----------------------------------------------------------------------------------------
 
-// The ADC page TQ6B60x and TQ6B70x share: the divisor held to 64, one below 1 or no number kept.
+// The ADC page TQ6B60x and TQ6B70x share: the divisor takes 1 to 64 whole; anything else is
+// refused with that range and the divisor kept.
 TEST(PllAdc, DivisorEditAndRefresh)
 {
     struct Case {
@@ -39,8 +41,8 @@ TEST(PllAdc, DivisorEditAndRefresh)
         const char* shown;
     };
     const Case cases[] = {
-        {"8", 7, "8"}, {"100", 63, "64"}, {"64", 63, "64"}, {"1", 0, "1"},
-        {"0", 4, "5"}, {"-5", 4, "5"}, {"many", 4, "5"},
+        {"8", 7, "8"},   {"64", 63, "64"}, {"1", 0, "1"},     {"100", 4, "5"},   {"0", 4, "5"},
+        {"-5", 4, "5"},  {"many", 4, "5"}, {"2.5", 4, "5"},   {"1e3", 4, "5"},   {"6.4e1", 63, "64"},
     };
     for (auto make : {SampleDevice, tq6b70test::SampleTq6b70}) {
         for (const Case& c : cases) {
@@ -49,7 +51,9 @@ TEST(PllAdc, DivisorEditAndRefresh)
             SCOPED_TRACE(dev->family + " " + c.typed);
             Block(*dev, "ADC").word[2] = 4;
             Select(*dev, ctx.grid, "ADC");
-            ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed));
+            const bool kept = c.stored == 4;
+            EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed),
+                      kept ? "PCLK divisor takes a whole number from 1 to 64." : "");
             EXPECT_EQ(Block(*dev, "ADC").word[2], c.stored);
             EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), c.shown);
             // MCLK is the LSI's 500 kHz in a new project.

@@ -178,7 +178,8 @@ TEST(TQ6B65xKinds, EditsStoreTheirFields)
         {"LCD", "Bias source reg.", "Bias register", "External", {"Internal", "External"}, "LCD", 0, 2, 0, 1u << 9},
         {"LCD", "Bias source reg.", "Ext. bias", "Enable", kOnOff, "LCD", 0, 2, 0, 1u << 8},
         // The watch timer's edit, which the class applies itself.
-        {"WatchTimer", "Data reg.", "Data", "1FFF", {}, "WatchTimer", 0, 2, 5, 0xFFF},
+        {"WatchTimer", "Data reg.", "Data", "FFF", {}, "WatchTimer", 0, 2, 5, 0xFFF},
+        {"WatchTimer", "Data reg.", "Data", "1FFF", {}, "WatchTimer", 0, 2, 5, 5},  // refused: 0 to FFF
         {"WatchTimer", "Clock", "Clock source", "WDTRC", {"MCCR3", "XSOSC", "WDTRC"}, "WatchTimer", 0, 4, 0, 2},
     };
     for (const Case& c : cases) {

@@ -213,7 +213,9 @@ TEST(TQ6B70xClock, PageEditsReachTheFieldsWithinTheirLimits)
         {"MCLK OSC", "MCLK input", "LSI(500K/2)", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.mclkHz, 250000.0); }},
         {"Clock Output", "CLKO Divider", "1/6", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 2); }},
         {"Clock Output", "CLKO Enable", "ENABLE", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.clkoHz, 250000.0); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "255", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
+        // refused: the divisor takes 1 to 255
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
         {"Timer2n (MCCR2)", "Divisor (1~255)", "0", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
         {"Timer2n (MCCR2)", "Divisor (1~255)", "x7", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
         {"LCD (MCCR5)", "input", "MCLK", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[9], 2); }},

@@ -275,9 +275,9 @@ TEST(PllSharedKinds, OneKindOnTwoFamiliesBlocks)
          1, "HAL_SCU_LCD_ClockConfig(LCDCLK_LSE);"},
         {"LCD, TQ6B70x", SampleTq6b70, "LCD", {"Clock", "Clock source", "XSOSC"}, "LCD", 0, 3, 1,
          "SCU_SetLcdClk(LCDCLK_SOSC);"},
-        {"ADC, TQ6B60x", SampleDevice, "ADC", {"Prescaler reg.", "PCLK divisor", "100"}, "ADC", 0, 2, 63,
+        {"ADC, TQ6B60x", SampleDevice, "ADC", {"Prescaler reg.", "PCLK divisor", "64"}, "ADC", 0, 2, 63,
          "HAL_ADC_Init(ADC, &AD_config);"},
-        {"ADC, TQ6B70x", SampleTq6b70, "ADC", {"Prescaler reg.", "PCLK divisor", "100"}, "ADC", 0, 2, 63,
+        {"ADC, TQ6B70x", SampleTq6b70, "ADC", {"Prescaler reg.", "PCLK divisor", "64"}, "ADC", 0, 2, 63,
          "ADC_Init(ADC, &AD_config);"},
     };
     for (const Case& c : cases) {

@@ -257,7 +257,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
     dev->RunChecks();
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{
                                  "Clock : System clock frequency is 0Hz",
-                                 "ADC : PCLK frequency is 0Hz",
+                                 "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  "I2C2 : SDA2/SCL2 pair is not selected",
                                  "TIMER13 : Time setting is wrong",
                                  "UART0 : TXD0 is not selected",
