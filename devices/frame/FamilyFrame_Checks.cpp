@@ -140,6 +140,16 @@ Quantity QuantityOfHeld(const ::HeldValue& v)
 
 }  // namespace
 
+bool FamilyFrame::Told(const std::string& entry, const std::string& item) const
+{
+    const IOutputList* out = GetOutputList();
+    const std::string start = "    " + entry + " : " + item + " ";
+    for (int i = 0; out && i < out->count(); ++i)
+        if (out->line(i).rfind(start, 0) == 0)
+            return true;
+    return false;
+}
+
 RegImage FamilyFrame::DefaultBlock(const BlockSpec& blockSpec, int instance) const
 {
     RegImage block{};
@@ -340,6 +350,8 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
 
 void FamilyFrame::TellHeldValues()
 {
+    // Judged as a recomputation leaves them, the base every setting tried is measured from.
+    RecalcDerived();
     std::vector<std::string> entries{"Clock"};
     for (const NamedPage& page : desc_.pages)
         entries.push_back(page.entry);
@@ -361,7 +373,8 @@ void FamilyFrame::TellHeldValues()
         const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
         for (Judged& j : JudgedOn(entry)) {
             if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven) &&
-                !(untold && j.declared && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven)))
+                !(untold && j.declared && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
+                  !Told(j.entry, j.told)))
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into
             // while that one is ticked, else by the first that shows it.

@@ -60,13 +60,6 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
         if (!blockSpec.kind)
             continue;
         const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
-        // An item's declaration of its request.
-        for (const ItemSpec& spec : blockSpec.kind->items)
-            for (int n = 0; spec.request.request >= 0 && n < static_cast<int>(blocks.size()); ++n)
-                declared.push_back({{&blocks[static_cast<std::size_t>(n)], spec.request.request},
-                                    FamilyFrame::InstanceName(blockSpec, n)});
-        if (!blockSpec.kind->held)
-            continue;
         for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
             const std::string entry = FamilyFrame::InstanceName(blockSpec, n);
             addAsked(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n}, entry);

@@ -570,7 +570,7 @@ TEST(TzMpwm, TextEntries)
     }
     for (const char* text : {"-1", "1ms", ""}) {
         EXPECT_EQ(refusal("ADC Trigger #2 reg.", "Trigger time (ms)", text),
-                  "Trigger time (ms) takes a number from 0 up.") << text;
+                  "Trigger time (ms) takes a number of 0 or more.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "ADC Trigger #2 reg.", "Trigger time (ms)", text));
     }
     const Kind& kind = *Tz(*dev).SpecOf("MPWM")->kind;

@@ -78,11 +78,12 @@ void DeriveMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& bloc
 {
     int n = 0;
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        // The duties and triggers are fitted within the period the frequency gives.
-        for (int e = 0; e < kTypedEntries; ++e)
+        // The duties and triggers are fitted within the period the frequency gives, each typed
+        // one from what was typed; ATR6, which no page item types, from what it holds.
+        for (int e = 0; e < kPageEntries; ++e)
             BeginFit(b, TypedEntry(layout, e));
         CalcMpwmCounts(layout, b, family.InstanceClockHz(blockSpec, n++));
-        for (int e = 0; e < kTypedEntries; ++e)
+        for (int e = 0; e < kPageEntries; ++e)
             EndFit(b, TypedEntry(layout, e));
     }
 }

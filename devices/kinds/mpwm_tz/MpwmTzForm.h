@@ -25,11 +25,11 @@ struct Layout {
     int statusIrqBit;  // the bit of the protection and over-voltage words that enables their interrupts
 };
 
-// The thirteen entries as typed, kept apart from the fitted ones the page shows, in doubles
-// both layouts leave free: the requests of the frequency, the duties (in word order) and ATR1
-// to ATR6 one after another, as the repeated trigger group reaches them; what their last fit
-// left in 10 to 19 and 41 to 43.
-constexpr int kTypedEntries = 1 + kDuties + kTriggers;
+// The entries a page item types (the frequency, the duties and ATR1 to ATR5; ATR6 has none) as
+// typed, kept apart from the fitted ones the page shows, in doubles both layouts leave free: the
+// requests of the frequency, the duties (in word order) and the triggers one after another, as
+// the repeated trigger group reaches them; what their last fit left in 10 to 19 and 41, 42.
+constexpr int kPageEntries = 1 + kDuties + kTriggers - 1;
 constexpr int kFrequencyRequest = 28, kFirstDutyRequest = 29, kFirstTriggerRequest = 35;
 constexpr RequestSlots TypedEntry(const Layout& layout, int entry)
 {
