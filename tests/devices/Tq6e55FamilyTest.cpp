@@ -270,11 +270,14 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
                                  "SPI0 : MISO0 is not selected",
                                  "SPI0 : Time setting is wrong",
                                  "WDT : Time setting is wrong",
+                                 // The rate the UART page shows, its default, without a clock.
+                                 "UART0 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable",
                              }));
     EXPECT_EQ(Blame(*dev, "CRC"), -1);
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("Clock")) << "its last problem, the rate";
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"ADC", "TIMER13", "USART11", "SPI0", "WDT"}));
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
+              (std::vector<std::string>{"ADC", "TIMER13", "USART11", "SPI0", "WDT", "UART0"}));
 
     // With every entry disabled and a clock running, only the count line remains.
     auto quiet = E55Device();

@@ -184,8 +184,10 @@ TEST(Tq6nUart, TheCheckAsksForThePinsThenTheRate)
     BlockOf(*dev, "UART", 1).word[10] = 0;
     UsePin(*dev, "TXD1");
     dev->RunChecks();
+    // A new project's HIRC is off: the rate the page shows, the default, cannot be given.
     EXPECT_EQ(MessagesOf(ctx, "UART0"),
-              (std::vector<std::string>{"UART0 : TXD0 is not selected", "UART0 : RXD0 is not selected"}));
+              (std::vector<std::string>{"UART0 : TXD0 is not selected", "UART0 : RXD0 is not selected",
+                                        "UART0 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable"}));
     EXPECT_EQ(MessagesOf(ctx, "UART1"),
               (std::vector<std::string>{"UART1 : RXD1 is not selected", "UART1 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "UART0"), dev->FindPeri("UART0"));
@@ -197,8 +199,9 @@ TEST(Tq6nUart, TheCheckAsksForThePinsThenTheRate)
     UsePin(*w90, "TXD1");
     UsePin(*w90, "RXD1");
     w90->RunChecks();
-    EXPECT_TRUE(MessagesOf(ctx, "UART1").empty());
-    EXPECT_EQ(Blame(*w90, "UART1"), -1);
+    EXPECT_EQ(MessagesOf(ctx, "UART1"),
+              std::vector<std::string>{"UART1 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable"});
+    EXPECT_EQ(Blame(*w90, "UART1"), w90->FindPeri("UART1"));
 }
 
 TEST(Tq6nUart, InitFunctionsMatchTheGoldenFiles)
@@ -361,12 +364,16 @@ TEST(Tq6nUsart, TheCheckAsksForThePinsOfTheMode)
         std::uint32_t mode;
         std::vector<std::string> messages;
     };
+    // A new project's HIRC is off: the rate the page shows, the default, cannot be given in any mode.
+    const std::string noRate = "USART11 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable";
     const Case cases[] = {
-        {0, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected"}},
-        {1, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", "USART11 : SCK11 is not selected"}},
-        {2, {"USART11 : MOSI11 is not selected", "USART11 : MISO11 is not selected", "USART11 : SCK11 is not selected"}},
+        {0, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", noRate}},
+        {1, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", "USART11 : SCK11 is not selected",
+             noRate}},
+        {2, {"USART11 : MOSI11 is not selected", "USART11 : MISO11 is not selected", "USART11 : SCK11 is not selected",
+             noRate}},
         // Mode 3 from a file is checked as asynchronous.
-        {3, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected"}},
+        {3, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", noRate}},
     };
     for (const Case& c : cases) {
         auto dev = SampleOf("TQ6N60x");
