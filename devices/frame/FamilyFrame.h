@@ -273,8 +273,9 @@ private:
     void BuildKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
     void RefreshKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
     // After the checks: every held value a ticked entry's kind or a family page declares is told
-    // ("<entry> : <item> <typed> is held to <achieved>, set <what>"), and the entry blamed on
-    // itself where no check blamed it.
+    // ("<entry> : <item> <typed> is held to <achieved>, set <what>"), and one the code gets no
+    // value for at all, of an entry no check noted ("<entry> : <item> <typed> gets no value, set
+    // <what makes it one>"); the entry blamed on itself where no check blamed it.
     void TellHeldValues();
     // A typed value of a ticked entry's page, what the code gets for it, and how to read that
     // again once another setting is tried.
@@ -288,11 +289,14 @@ private:
         double step = 0;
         bool showsRequest = false;
         bool zeroGiven = false;
+        bool declared = true;  // an item's declaration, not a kind's own HeldValue
+        bool given = true;     // the code gets a value for it at all (not 0 or "Stop")
         std::function<std::optional<double>()> reread;
     };
     std::vector<Judged> JudgedOn(const std::string& entry);
     // The settings of the entry's page, else of the Clock page, that each move the value toward
-    // what was typed, as the line names them, the nearest first.
+    // what was typed (for one not given, that give it a value at all), as the line names them,
+    // the nearest first.
     void FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice);
     // The block a kind sets by default for an instance (zeroed, then its reset).
     RegImage DefaultBlock(const BlockSpec& blockSpec, int instance) const;

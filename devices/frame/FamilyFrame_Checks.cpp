@@ -118,6 +118,13 @@ bool IsHeld(const Asked& asked, double achieved, double step, Quantity quantity,
     return miss > Tolerance(quantity) * typed * (1 + 1e-9) || (step > 0 && miss > step * (0.5 + 1e-9));
 }
 
+// A value typed (or shown as asked) that the code gets no value for at all (0, "Stop").
+bool NotGiven(const Asked& asked, double achieved, bool showsRequest, bool zeroGiven)
+{
+    const double typed = asked.value;
+    return (asked.typed || showsRequest) && typed > 0 && std::isfinite(typed) && !Given(achieved, zeroGiven);
+}
+
 // Nearer to what was typed than `before`, by more than rounding.
 bool Nearer(double value, double before, double typed)
 {
@@ -222,6 +229,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         j.achieved = v.achieved;
         j.step = v.step;
         j.zeroGiven = v.zeroGiven;
+        j.declared = false;
         const std::string item = v.item, group = v.group;
         const FamilyFrame::PageOf at = FindPage(entry);
         j.reread = [this, entry, item, group]() -> std::optional<double> {
@@ -259,8 +267,9 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                 const Judged& j = *held[k];
                 if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
                     continue;
+                // A value not given is moved by any setting that gives it one.
                 const std::optional<double> now = j.reread();
-                if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                if (!now || !Given(*now, j.zeroGiven) || (j.given && !Nearer(*now, j.achieved, j.asked.value)))
                     continue;
                 const std::string item = s.entry + "\n" + s.group + "\n" + s.item;
                 std::vector<Found>& list = found[k];
@@ -314,13 +323,21 @@ void FamilyFrame::TellHeldValues()
             for (int i = 0; i < blocks.count; ++i)
                 entries.push_back(InstanceName(blocks, i));
     }
+    // A value the code gets none for, of an entry whose own check told why, is not told again.
+    std::vector<std::string> noted;
+    for (const EntryNote& note : EntryNotes())
+        noted.push_back(note.entry);
     std::vector<Judged> all;
     std::vector<std::pair<const RegImage*, int>> told;
     for (const std::string& entry : entries) {
         if (EnabledEntry(entry) < 0)
             continue;
+        const bool ownTold = std::find(noted.begin(), noted.end(), entry) != noted.end();
         for (Judged& j : JudgedOn(entry)) {
-            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven))
+            // Only a declaration says that no value is the code's (a kind's own 0 may stand for
+            // a clock that comes in on a pin).
+            j.given = !j.declared || !NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven);
+            if (j.given ? !IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven) : ownTold)
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into.
             if (j.asked.block) {
@@ -346,12 +363,17 @@ void FamilyFrame::TellHeldValues()
         std::string what;
         for (const std::string& a : advice[k])
             what += (what.empty() ? "set " : " or ") + a;
-        // Where no setting moves it further, it is what the code can get.
-        if (what.empty())
-            what = above ? "the least it gives" : "the most it gives";
-        LogMessage("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
-                   j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed), MissText(j.achieved, typed),
-                   what);
+        const char* typedMark = j.asked.typed ? "" : " (its default)";
+        if (!j.given) {
+            LogMessage("%s : %s %s%s gets no value, %s", j.entry, j.told, TypedText(typed), typedMark,
+                       what.empty() ? "and no single setting gives it one" : what);
+        } else {
+            // Where no setting moves it further, it is what the code can get.
+            if (what.empty())
+                what = above ? "the least it gives" : "the most it gives";
+            LogMessage("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed), typedMark,
+                       AchievedText(j.achieved, typed), MissText(j.achieved, typed), what);
+        }
         // The entry's own problems keep their blame.
         const int index = EnabledEntry(j.entry);
         if (index >= 0 && peris[static_cast<std::size_t>(index)].errTarget < 0)
