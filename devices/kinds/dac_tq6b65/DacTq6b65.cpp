@@ -69,6 +69,13 @@ bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
     return true;
 }
 
+// DAC_DR shows the data register as the code writes it, however it was typed ("1e3" 0x03E8).
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    SetGroupItem(grid, "DAC Buffer/Output", 0, DataText(b));
+    return true;
+}
+
 void Generate(FamilyFrame& family, const RegImage& b, int)
 {
     const std::uint32_t control = b.word[kControl];
@@ -98,4 +105,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kDacTq6b65{.items = kItems, .build = Build, .change = Change, .generate = Generate};
+const Kind kDacTq6b65{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .generate = Generate};
