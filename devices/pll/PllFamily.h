@@ -194,7 +194,7 @@ public:
 
     // ---- Clock page ---------------------------------------------------------------------------
     bool BuildClockGrid(PropertyGrid* grid);
-    // An edit of the page, its number read by the page's declarations (kPllClockItems); the
+    // An edit of the page, its number read by the page's declarations (below); the
     // clock view's edit boxes are edits of the items that set the same values.
     bool OnClockPropChanged(const PageEdit& edit);
     bool RefreshClockGrid(PropertyGrid* grid);

@@ -104,8 +104,8 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     return true;
 }
 
-// The numbers are what the frame read by the page's declarations (kPllClockItems), inside
-// what each item takes.
+// The numbers are what the frame read by the page's declarations (kPllClockItemsOuput and
+// kPllClockItemsOutput), inside what each item takes.
 bool PllFamily::OnClockPropChanged(const PageEdit& edit)
 {
     const PllPageTexts& t = clock_.page;
