@@ -289,17 +289,18 @@ private:
 };
 
 // What the Clock page's items take: "XIN (MHz)" 2 to 16 MHz, the PLL output any frequency above
-// 0, asked for and made, each selector's "Divisor (1~255)"; one list per name the families give
-// the PLL output ("ouput (MHz)" and "Ouput (MHz)", "Output (MHz)").
+// 0, asked for and made, each selector's "Divisor (1~255)"; one list per family, by its name of
+// the PLL output ("ouput (MHz)", "Ouput (MHz)", "Output (MHz)").
 inline constexpr int kPllClockItemCount = 3;
-extern const ItemSpec kPllClockItemsOuput[kPllClockItemCount];
-extern const ItemSpec kPllClockItemsOutput[kPllClockItemCount];
+extern const ItemSpec kPllClockItemsTq6b60[kPllClockItemCount];
+extern const ItemSpec kPllClockItemsTq6b65[kPllClockItemCount];
+extern const ItemSpec kPllClockItemsTq6b70[kPllClockItemCount];
+// The Clock page of a family whose items `items` declares.
 constexpr FamilyPage PllClockPage(ItemSpecs items)
 {
     return {.build = PllFamily::BuildClockPage, .change = PllFamily::ChangeClockPage,
             .refresh = PllFamily::RefreshClockPage, .items = items};
 }
-inline constexpr FamilyPage kPllClockPage = PllClockPage(kPllClockItemsOuput);
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
 inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};

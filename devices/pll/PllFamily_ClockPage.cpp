@@ -104,8 +104,8 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     return true;
 }
 
-// The numbers are what the frame read by the page's declarations (kPllClockItemsOuput and
-// kPllClockItemsOutput), inside what each item takes.
+// The numbers are what the frame read by the page's declarations (kPllClockItemsTq6b60 and
+// the others), inside what each item takes.
 bool PllFamily::OnClockPropChanged(const PageEdit& edit)
 {
     const PllPageTexts& t = clock_.page;
@@ -200,6 +200,7 @@ std::optional<Asked> PllOutAsked(const ItemPlace& place)
 std::optional<double> PllOutGiven(const ItemPlace& place) { return Pll(place).pllOutHz / 1000000.0; }
 
 // Any output above 0: the search holds it to what the PLL makes, and the judge tells the miss.
+// Each family names it as its page does.
 constexpr ItemSpec PllOutItem(const char* item)
 {
     return {.group = "PLL", .item = item, .takes = NumberAbove(0), .quantity = Quantity::Frequency,
@@ -212,5 +213,6 @@ constexpr ItemSpec kDivisorSpec{.item = kDivisorItem, .takes = WholeFrom(1, 255)
 
 }  // namespace
 
-const ItemSpec kPllClockItemsOuput[kPllClockItemCount] = {kXinSpec, PllOutItem("ouput (MHz)"), kDivisorSpec};
-const ItemSpec kPllClockItemsOutput[kPllClockItemCount] = {kXinSpec, PllOutItem("Output (MHz)"), kDivisorSpec};
+const ItemSpec kPllClockItemsTq6b60[kPllClockItemCount] = {kXinSpec, PllOutItem("ouput (MHz)"), kDivisorSpec};
+const ItemSpec kPllClockItemsTq6b65[kPllClockItemCount] = {kXinSpec, PllOutItem("Ouput (MHz)"), kDivisorSpec};
+const ItemSpec kPllClockItemsTq6b70[kPllClockItemCount] = {kXinSpec, PllOutItem("Output (MHz)"), kDivisorSpec};

@@ -53,7 +53,7 @@ inline RegImage& Block(CDev_Parent& dev, const std::string& id, int instance = 0
 inline constexpr RecordStep kClockRecordsOnly[] = {kPllClockRecords};
 inline constexpr FamilyDesc kClockOnlyFrame{
     .maxDefinitions = 0,
-    .clockPage = kPllClockPage,
+    .clockPage = PllClockPage(kPllClockItemsTq6b65),
     .lastPort = 0,
     .records = kClockRecordsOnly,
 };
