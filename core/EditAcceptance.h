@@ -26,6 +26,8 @@ enum class NumberForm : std::uint8_t {
     Whole,     // a decimal number without a fraction ("5.0" and "1e3" are whole; "1.5" is not)
     Fraction,  // a decimal number
     Hex,       // hexadecimal digits, "0x" before them or not; no sign
+    WholeOrHex,  // a whole number as Whole reads it, or hexadecimal digits after "0x" (a register
+                 // value a page shows in hexadecimal and takes in either)
 };
 struct Takes {
     NumberForm form = NumberForm::Text;
@@ -48,6 +50,10 @@ constexpr Takes AnyText() { return {}; }
 // A whole number of `bits` bits, 0 up.
 constexpr Takes WholeBits(int bits) { return WholeFrom(0, bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
 constexpr Takes HexBits(int bits) { return HexUpTo(bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
+constexpr Takes WholeOrHexBits(int bits)
+{
+    return {NumberForm::WholeOrHex, 0, bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)};
+}
 
 // The number `text` holds as `takes` reads it (blanks around it aside), inside its range;
 // nothing where the text is not such a number as a whole, or lies outside the range. A text

@@ -413,8 +413,9 @@ void FamilyFrame::TellHeldValues()
                 what += (what.empty() ? "set " : " or ") + advice[k][n];
             if (!given) {
                 // None given: told with the settings after which it is, and named at the generation.
-                line = Sprintf("%s : %s %s%s cannot be given%s", j.entry, j.told, TypedText(typed),
-                               j.asked.typed ? "" : " (its default)", what.empty() ? "" : ", " + what);
+                line = Sprintf("%s : %s %s%s cannot be given, %s", j.entry, j.told, TypedText(typed),
+                               j.asked.typed ? "" : " (its default)",
+                               what.empty() ? std::string("and no single setting gives it") : what);
             } else {
                 // Where no setting moves it nearer, it is what the code can get: the nearest where
                 // a setting moves it past what was typed, else the most (or least) there is.
