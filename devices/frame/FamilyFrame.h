@@ -29,8 +29,6 @@ struct FamilyPage {
     bool (*change)(FamilyFrame& family, const PageEdit& edit, int index) = nullptr;
     // nullptr: the base RefreshPinGrid for port pages, nothing for the others.
     bool (*refresh)(FamilyFrame& family, PropertyGrid* grid, int index) = nullptr;
-    // The values typed on the page that the family's fits may not give (as Kind::held).
-    void (*held)(FamilyFrame& family, int index, HeldValues& out) = nullptr;
     // What each editable item of the page takes (as Kind::items), and the field table whose rows
     // say it for the items the field engine shows.
     ItemSpecs items{};
@@ -293,7 +291,6 @@ private:
         double step = 0;
         bool showsRequest = false;
         bool zeroGiven = false;
-        bool declared = true;  // by an item's declaration, not a kind's own HeldValue
         // The item itself typed further gives more (or less) than now: what the code gets is
         // the nearest it gives, not the most (or least).
         bool givesBeyond = false;

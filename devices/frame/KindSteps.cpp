@@ -281,29 +281,26 @@ bool AtEnd(double typed, double achieved, double divider, double minDivider, dou
 
 }  // namespace
 
-HeldValue TruncatedRateHeld(const char* item, double typed, double achieved, double clockHz, double divider, double unit,
-                            double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
+double TruncatedRateStep(double typed, double achieved, double clockHz, double divider, double unit, double minDivider,
+                         double maxDivider)
 {
-    const double step = AtEnd(typed, achieved, divider, minDivider, maxDivider) ? EndStep(achieved)
-                                                                                 : 2 * DividerStep(clockHz, divider, unit);
-    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
+    return AtEnd(typed, achieved, divider, minDivider, maxDivider) ? EndStep(achieved)
+                                                                    : 2 * DividerStep(clockHz, divider, unit);
 }
 
-HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
-                             double achieved, std::string ifAbove, std::string ifBelow, std::uint32_t largestWhole)
+double FractionalBaudStep(double typed, std::uint32_t whole, std::uint32_t fraction, double achieved,
+                          std::uint32_t largestWhole)
 {
     const double divisor = whole + fraction / 256.0;
-    return TruncatedRateHeld(item, typed, achieved, achieved * divisor, divisor, 1.0 / 256, 1, largestWhole + 255.0 / 256,
-                             std::move(ifAbove), std::move(ifBelow));
+    return TruncatedRateStep(typed, achieved, achieved * divisor, divisor, 1.0 / 256, 1, largestWhole + 255.0 / 256);
 }
 
-HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
-                          double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
+double NearestRateStep(double typed, double achieved, double clockHz, double divider, double minDivider,
+                       double maxDivider)
 {
-    const double step = AtEnd(typed, achieved, divider, minDivider, maxDivider)
-                            ? EndStep(achieved)
-                            : DividerStep(clockHz, typed > achieved ? divider - 1 : divider, 1);
-    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
+    return AtEnd(typed, achieved, divider, minDivider, maxDivider)
+               ? EndStep(achieved)
+               : DividerStep(clockHz, typed > achieved ? divider - 1 : divider, 1);
 }
 
 std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider)
