@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -194,8 +195,11 @@ public:
     bool Trying() const { return trying_ > 0; }
     // The settings that, each made alone on the entry's page or else on the Clock page, make
     // `holds` true, as a line names them ("CKSEL PCLK", "a larger Divisor", "ADCCDIV (1 to
-    // 255)"): the first choice of an item that does, at most three items.
-    std::vector<std::string> SettingsWhere(const std::string& entry, const std::function<bool()>& holds);
+    // 255)"): the first choice of an item that does, at most three items. `same` names what
+    // `holds` tests (a clock, a block's clock) where several entries ask it: the Clock page's
+    // answer for it is found once in a check run.
+    std::vector<std::string> SettingsWhere(const std::string& entry, const std::function<bool()>& holds,
+                                           const std::string& same = {});
     // "set A or B"; "" for none.
     static std::string SetText(const std::vector<std::string>& settings);
 
@@ -260,6 +264,9 @@ private:
     // The groups and the shown, enabled items of an entry's page, as one text.
     std::string LayoutOf(const std::string& entry);
     int trying_ = 0;
+    // The Clock page's answers of SettingsWhere in the check run at hand, by what was asked.
+    bool checking_ = false;
+    std::map<std::string, std::vector<std::string>> clockPageFound_;
     std::vector<Slot>& Slots() const;
     // The slot's blocks, made (with the kind's defaults) when first asked for.
     std::vector<RegImage>& BlocksOf(const Slot& slot) const;

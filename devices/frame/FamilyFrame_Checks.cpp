@@ -15,6 +15,8 @@
 bool FamilyFrame::RunChecks()
 {
     ClearEntryNotes();
+    clockPageFound_.clear();
+    checking_ = true;
     if (IOutputList* out = GetOutputList()) {
         out->clear();
         out->add("Message count is 0");
@@ -24,6 +26,8 @@ bool FamilyFrame::RunChecks()
     TellDivisors();
     TellHeldValues();
     TellUntoldPageValues();
+    checking_ = false;
+    clockPageFound_.clear();
     if (IPeriList* list = GetPeriList())
         list->RefreshPeriList();
     return false;

@@ -157,17 +157,19 @@ bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item
 namespace {
 
 // ", set A or B" of the settings that start a clock, "" where none does alone.
-std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs)
+std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
+                       const std::string& same)
 {
-    const std::string set = FamilyFrame::SetText(family.SettingsWhere(entry, runs));
+    const std::string set = FamilyFrame::SetText(family.SettingsWhere(entry, runs, same));
     return set.empty() ? set : ", " + set;
 }
 
 }  // namespace
 
-bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs)
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
+                   const std::string& same)
 {
-    family.LogMessage("%s : its clock is 0Hz%s", entry, WhatStarts(family, entry, runs));
+    family.LogMessage("%s : its clock is 0Hz%s", entry, WhatStarts(family, entry, runs, same));
     family.NoteNotComputable(entry);
     return false;
 }
@@ -178,7 +180,8 @@ bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, co
     const auto runs = [&family, clock] { return family.ClockHz(clock) > 0; };
     if (runs())
         return true;
-    family.LogMessage("%s : %s frequency is 0Hz%s", entry, name, WhatStarts(family, entry, runs));
+    const std::string same = Sprintf("clock %d.%d", static_cast<int>(clock.name), clock.index);
+    family.LogMessage("%s : %s frequency is 0Hz%s", entry, name, WhatStarts(family, entry, runs, same));
     family.NoteNotComputable(entry);
     blame = family.FindPeri(blamed);
     return false;

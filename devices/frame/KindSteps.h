@@ -147,8 +147,10 @@ bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item
 // An entry's clock that does not run (`runs` says whether it does at the settings at hand):
 // "<entry> : its clock is 0Hz, set <setting>" with the settings of its page, else of the Clock
 // page, that each start it (FamilyFrame::SettingsWhere), is logged and the entry noted as not
-// computable; false. The caller blames.
-bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs);
+// computable; false. The caller blames. `same` names what `runs` tests where several entries
+// test it (SettingsWhere).
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
+                   const std::string& same = {});
 
 // A clock an entry needs: true while `clock` runs (above 0); else "<entry> : <name> frequency is
 // 0Hz, set <setting>" (the settings that start it, as ClockZeroTold finds them) is logged, the

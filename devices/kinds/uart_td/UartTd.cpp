@@ -66,7 +66,8 @@ bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, const std::strin
         return true;
     if (blame < 0)
         blame = family.FindPeri("Clock");
-    return ClockZeroTold(family, entry, [&family, &blockSpec] { return family.BlockClockHz(blockSpec) > 0; });
+    return ClockZeroTold(family, entry, [&family, &blockSpec] { return family.BlockClockHz(blockSpec) > 0; },
+                         std::string("clock of ") + blockSpec.id);
 }
 
 // Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
