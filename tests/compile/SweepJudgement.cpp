@@ -699,10 +699,18 @@ bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item)
     return false;
 }
 
-double ToleranceOf(const std::string& entry, const std::string& item)
+bool SynchronousLine(const std::vector<ShownItem>& page)
+{
+    static const std::regex kMode(R"((?:.*\s)?[Mm]ode)"), kSynchronous(R"(\s*(?:Sync\b|SPI\b|Synchronous).*)");
+    return std::any_of(page.begin(), page.end(), [](const ShownItem& i) {
+        return !i.options.empty() && std::regex_match(i.item, kMode) && std::regex_match(i.value, kSynchronous);
+    });
+}
+
+double ToleranceOf(const std::string& entry, const std::string& item, bool synchronous)
 {
     static const std::regex kSerial(R"((?:UART|USART|LPUART|SC)[0-9]*)", std::regex::icase);
-    return std::regex_match(entry, kSerial) && IsRateItem(item) ? 0.02 : 0.01;
+    return std::regex_match(entry, kSerial) && IsRateItem(item) && !synchronous ? 0.02 : 0.01;
 }
 
 namespace {
@@ -903,7 +911,7 @@ std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& type
         // Within its tolerance of what was typed, whatever the page's rounding took.
         const std::string& code = t.code.empty() ? t.shown : t.code;
         const std::optional<double> s = ShownNumber(code);
-        if (s && std::fabs(*s - *v) <= ToleranceOf(t.entry, t.item) * *v + HalfLastDigit(code) + 1e-9 * *v)
+        if (s && std::fabs(*s - *v) <= ToleranceOf(t.entry, t.item, t.synchronous) * *v + HalfLastDigit(code) + 1e-9 * *v)
             continue;
         const bool told = std::any_of(lines.begin(), lines.end(), [&](const ValueLine& l) {
             // A setting the pages of several entries show (a prescaler four channels share) is

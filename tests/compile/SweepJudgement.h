@@ -192,6 +192,8 @@ struct TypedNumber {
     std::string code = "";
     // A time of another mode than the page's (OfAnotherMode): the code writes none.
     bool otherMode = false;
+    // The page's mode makes the line synchronous (SynchronousLine).
+    bool synchronous = false;
 };
 
 // Whether the page's mode (a choice item "Timer mode", "Mode") names, by the item's first word, a
@@ -213,10 +215,14 @@ bool ShowsNoValue(const std::string& value);
 std::string CodeShown(const std::vector<ShownItem>& shown, const std::string& entry, const std::string& group,
                       const std::string& item, int occurrence);
 
+// Whether the page's mode (a choice item "Mode") makes its line a synchronous one: "Sync.", "SPI".
+bool SynchronousLine(const std::vector<ShownItem>& page);
+
 // How far what the code gets may lie from what was typed before it is told, as a share of what
 // was typed: 2 % for the rate of an asynchronous serial line (an entry UART, USART, LPUART or SC,
-// with its number), 1 % for every other time, rate, frequency or share.
-double ToleranceOf(const std::string& entry, const std::string& item);
+// with its number, not set to a synchronous mode), 1 % for every other time, rate, frequency or
+// share.
+double ToleranceOf(const std::string& entry, const std::string& item, bool synchronous = false);
 
 // The typed numbers (of items IsTypedQuantity names) whose page shows what the code gets (the
 // item, or a rate beside it) further from what was typed than its tolerance (whatever the page's

@@ -543,6 +543,8 @@ TEST(SweepTypedNumbers, FurtherThanItsToleranceFromWhatWasTypedIsTold)
         {"a serial line's rate 2.1 % off, untold", {"UART0", "Baudrate reg.", "Baudrate(BPS)", "10000", "10210"}, {},
          false},
         {"a synchronous line's rate 1.9 % off, untold", {"SPI0", "Baudrate", "Baudrate", "10000", "10190.000"}, {}, false},
+        {"a serial entry set to a synchronous mode, 1.9 % off, untold",
+         {"USART11", "Baudrate reg.", "Baudrate", "10000", "10190", false, "", false, true}, {}, false},
         {"a serial entry's time 1.9 % off, untold", {"UART0", "Time", "Timeout (ms)", "10", "10.190"}, {}, false},
         {"asked for as typed, beside it what the code gets, untold", usart, {}, false},
         {"asked for as typed, beside it what the code gets, told", usart,
@@ -591,6 +593,15 @@ TEST(SweepTypedNumbers, FurtherThanItsToleranceFromWhatWasTypedIsTold)
 }
 
 // A timer's page tells its mode: the times of the other modes are not what its code writes.
+TEST(SweepTypedNumbers, ASerialEntrysModeMakesItsLineSynchronous)
+{
+    const std::vector<std::string> modes{"ASync.", "Sync.", "SPI"};
+    for (const auto& [mode, synchronous] :
+         {std::pair{"ASync.", false}, {"Sync.", true}, {"SPI", true}, {"UART", false}, {"Synchronous", true}})
+        EXPECT_EQ(SynchronousLine({{"USART10", "Control #1 reg.", "Mode", mode, modes}}), synchronous) << mode;
+    EXPECT_FALSE(SynchronousLine({{"USART10", "Control #1 reg.", "SPI Trans 1st", "LSB", {"LSB", "MSB"}}}));
+}
+
 TEST(SweepTypedNumbers, ATimeOfAnotherModeIsOneThePageIsNotSetTo)
 {
     const std::vector<std::string> modes{"Periodic", "PWM", "One shot", "Capture"};

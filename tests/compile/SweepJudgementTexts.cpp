@@ -162,7 +162,7 @@ std::string TextFault(const TextTrial& trial, const std::string& refusal)
     if (IsTypedQuantity(trial.item) && *number > 0) {
         // A time, rate, frequency or share shows what the code gets: within its tolerance, or told.
         const TypedNumber typed{trial.entry, trial.group, trial.item, Sprintf("%.9g", *number), trial.after, false,
-                                trial.code, false};
+                                trial.code, false, trial.synchronous};
         if (UntoldTypedNumbers({typed}, trial.output).empty())
             return {};
         return "it was taken as " + is + ", but the page shows " + (trial.code.empty() ? trial.after : trial.code) +

@@ -44,6 +44,7 @@ struct TextTrial {
     std::vector<std::string> output;     // the Output pane after it
     std::string code = "";               // what a rate beside it shows after ("Actual BPS"), "" for none
     bool otherMode = false;              // a time of another mode than the page's: the code writes none
+    bool synchronous = false;            // a serial line set to a synchronous mode
 };
 
 // "" when the item took the whole text, or refused it with `refusal` (the message with which it

@@ -235,7 +235,8 @@ void Sweeper::NoteTyped(Typing typing, bool judged)
         const std::vector<ShownItem> page = grid ? ShownOnPage(*grid, typing.entry) : std::vector<ShownItem>{};
         const std::string code = CodeShown(page, typing.entry, typing.place.group, typing.place.item, typing.place.occurrence);
         made_.atEdits.push_back({{typing.entry, typing.place.group, typing.place.item, typing.text, shown, false,
-                                  code == shown ? std::string() : code, OfAnotherMode(page, typing.place.item)},
+                                  code == shown ? std::string() : code, OfAnotherMode(page, typing.place.item),
+                                  SynchronousLine(page)},
                                  OutputLines()});
     }
 }
@@ -350,6 +351,7 @@ bool Sweeper::TypeTexts(const ItemPlace& place)
         const std::string code = CodeShown(page, entry, place.group, place.item, place.occurrence);
         trial.code = code == trial.after ? std::string() : code;
         trial.otherMode = OfAnotherMode(page, place.item);
+        trial.synchronous = SynchronousLine(page);
         if (k == 0) {
             // A text item shows what it was given; a number item names what it takes.
             if (trial.messages.empty() && trial.after == texts[k])
@@ -422,7 +424,7 @@ bool Sweeper::LookAtPages()
     struct Standing {
         const Typing* typing;
         std::string shown, code;
-        bool otherMode;
+        bool otherMode, synchronous;
     };
     std::vector<Standing> typed;  // each number typed, as its page shows it
     for (std::size_t i = 0; i < dev->peris.size(); ++i)
@@ -441,7 +443,7 @@ bool Sweeper::LookAtPages()
             if (const Property* item = t.entry == entry ? ItemAt(*grid, t.place) : nullptr; item && Shown(*item)) {
                 const std::string code = CodeShown(page, entry, t.place.group, t.place.item, t.place.occurrence);
                 typed.push_back({&t, item->valueText(), code == item->valueText() ? std::string() : code,
-                                 OfAnotherMode(page, t.place.item)});
+                                 OfAnotherMode(page, t.place.item), SynchronousLine(page)});
             }
     }
     // A number typed again later into an item of its name and group on another entry's page,
@@ -453,7 +455,8 @@ bool Sweeper::LookAtPages()
             return later.typing > t && later.typing->entry != t->entry && SamePlace(later.typing->place, t->place) &&
                    later.shown == s.shown && s.shown != t->shown;
         });
-        made_.typed.push_back({t->entry, t->place.group, t->place.item, t->text, s.shown, retyped, s.code, s.otherMode});
+        made_.typed.push_back({t->entry, t->place.group, t->place.item, t->text, s.shown, retyped, s.code, s.otherMode,
+                               s.synchronous});
     }
     return true;
 }

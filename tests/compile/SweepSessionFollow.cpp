@@ -280,7 +280,7 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
             continue;
         ++found.lines;
         const std::size_t faults = found.faults.size();
-        const double tolerance = ToleranceOf(c.line.entry, c.line.item);
+        const double tolerance = ToleranceOf(c.line.entry, c.line.item, SynchronousLine(follower.Page()));
         std::vector<Reading> readings;
         for (const AdvisedSetting& s : c.settings) {
             std::vector<ShownItem> page;
@@ -328,7 +328,7 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
             }
             follower.PutBack(s);
         }
-        if (const std::string why = EndFault(c.line, results, ToleranceOf(c.line.entry, c.line.item)); !why.empty()) {
+        if (const std::string why = EndFault(c.line, results, ToleranceOf(c.line.entry, c.line.item, SynchronousLine(follower.Page()))); !why.empty()) {
             follower.Fault(c.text, why);
             ++found.untrueEnds;
         }
