@@ -98,7 +98,7 @@ std::string BoundText(const Takes& t, double v)
 {
     if (t.form == NumberForm::Hex)
         return Sprintf("%llX", static_cast<unsigned long long>(v));
-    if (t.form == NumberForm::Whole || v == std::floor(v))
+    if (t.form == NumberForm::Whole || t.form == NumberForm::WholeOrHex || v == std::floor(v))
         return Sprintf("%.0f", v);
     std::string text = Sprintf("%.6f", v);
     text.erase(text.find_last_not_of('0') + 1);
@@ -115,9 +115,14 @@ std::string_view Trimmed(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+bool HexPrefixed(std::string_view text)
+{
+    return text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+}
+
 std::optional<double> ReadHex(std::string_view text)
 {
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+    if (HexPrefixed(text))
         text.remove_prefix(2);
     if (text.empty() || text.size() > 16)
         return std::nullopt;
@@ -150,8 +155,9 @@ std::optional<double> ReadNumber(const Takes& t, std::string_view text)
     if (t.form == NumberForm::Text)
         return 0.0;
     text = Trimmed(text);
-    std::optional<double> v = t.form == NumberForm::Hex ? ReadHex(text) : ReadDecimal(text);
-    if (!v || (t.form == NumberForm::Whole && *v != std::floor(*v)))
+    const bool hex = t.form == NumberForm::Hex || (t.form == NumberForm::WholeOrHex && HexPrefixed(text));
+    std::optional<double> v = hex ? ReadHex(text) : ReadDecimal(text);
+    if (!v || ((t.form == NumberForm::Whole || t.form == NumberForm::WholeOrHex) && *v != std::floor(*v)))
         return std::nullopt;
     return (t.magnitude ? std::fabs(*v) : *v) + 0.0;  // no -0
 }
@@ -170,9 +176,10 @@ std::string TakesRefusal(const std::string& item, const Takes& t)
 {
     if (t.form == NumberForm::Text)
         return {};
-    const char* kind = t.form == NumberForm::Hex     ? "a hexadecimal number"
-                       : t.form == NumberForm::Whole ? "a whole number"
-                                                     : "a number";
+    const char* kind = t.form == NumberForm::Hex          ? "a hexadecimal number"
+                       : t.form == NumberForm::Whole      ? "a whole number"
+                       : t.form == NumberForm::WholeOrHex ? "a whole number (or 0x and hexadecimal digits)"
+                                                          : "a number";
     const bool low = t.low > -Takes::kNoEnd, high = t.high < Takes::kNoEnd;
     const std::string highText = high ? BoundText(t, t.high) + (t.unit ? t.unit : "") : std::string();
     std::string range;
@@ -204,8 +211,12 @@ Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes)
 
 Takes TakesOfField(const PropDesc& rec)
 {
+    // A double the page shows without decimals takes a whole number: a fraction would be shown,
+    // and written, otherwise than typed.
     if (rec.kind == kFieldDouble || rec.kind == kFieldDouble2 || rec.kind == kFieldDoubleGrey)
-        return StatedTakes(RecordStatedRange(rec), true);
+        return StatedTakes(RecordStatedRange(rec), true,
+                           std::string_view(rec.text[0] ? rec.text[0] : "") == "%.0lf" ? NumberForm::Whole
+                                                                                       : NumberForm::Fraction);
     if (rec.kind != kFieldInt && rec.kind != kFieldIntIrq && rec.kind != kFieldIntGrey)
         return AnyText();
     // A field with a range of its own takes that range: it is the register's, and a help may

@@ -26,6 +26,8 @@ enum class NumberForm : std::uint8_t {
     Whole,     // a decimal number without a fraction ("5.0" and "1e3" are whole; "1.5" is not)
     Fraction,  // a decimal number
     Hex,       // hexadecimal digits, "0x" before them or not; no sign
+    WholeOrHex,  // a whole number as Whole reads it, or hexadecimal digits after "0x" (a register
+                 // value a page shows in hexadecimal and takes in either)
 };
 struct Takes {
     NumberForm form = NumberForm::Text;
@@ -48,6 +50,10 @@ constexpr Takes AnyText() { return {}; }
 // A whole number of `bits` bits, 0 up.
 constexpr Takes WholeBits(int bits) { return WholeFrom(0, bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
 constexpr Takes HexBits(int bits) { return HexUpTo(bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
+constexpr Takes WholeOrHexBits(int bits)
+{
+    return {NumberForm::WholeOrHex, 0, bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)};
+}
 
 // The number `text` holds as `takes` reads it (blanks around it aside), inside its range;
 // nothing where the text is not such a number as a whole, or lies outside the range. A text
@@ -63,7 +69,7 @@ std::string Refusal(const std::string& item, const Takes& takes, std::string_vie
 Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes);
 // What a field engine item takes: its field's range (or, for a field without one, the range
 // the item states within what its bits and its format's width hold) in the field's base; a
-// double above 0 inside the range the item states.
+// double above 0 inside the range the item states, a whole one where it is shown as "%.0lf".
 Takes TakesOfField(const PropDesc& record);
 
 // The range an item's help text states, in the forms the pages write it: "(1~4096)",

@@ -277,21 +277,26 @@ private:
     void RefreshKindPage(const Kind& kind, PropertyGrid* grid, RegImage& block, int instance);
     // After the checks: every held value a ticked entry's kind or a family page declares is told
     // ("<entry> : <item> <typed> is held to <achieved>, set <what>"), and the entry blamed on
-    // itself where no check blamed it.
+    // itself where no check blamed it; one the code gets nothing of, in an entry no check noted,
+    // as "<entry> : <item> <typed> cannot be given, set <what>", the entry noted as not computable.
     void TellHeldValues();
     // A typed value of a ticked entry's page, what the code gets for it, and how to read that
     // again once another setting is tried.
     struct Judged {
         std::string entry;
-        std::string teller;       // the entry that tells a setting several entries' pages show
         std::string group, name;  // the page item
         std::string told;         // the item as the line names it (with its group where repeated)
+        std::string teller;       // the entry it was typed into, where its kind keeps that
         Quantity quantity = Quantity::Time;
         Asked asked;
         double achieved = 0;
         double step = 0;
         bool showsRequest = false;
         bool zeroGiven = false;
+        bool declared = true;  // by an item's declaration, not a kind's own HeldValue
+        // The item itself typed further gives more (or less) than now: what the code gets is
+        // the nearest it gives, not the most (or least).
+        bool givesBeyond = false;
         std::function<std::optional<double>()> reread;
     };
     std::vector<Judged> JudgedOn(const std::string& entry);
@@ -300,6 +305,8 @@ private:
     // `passed[k]`: a setting moves the value toward what was typed, though no nearer (past it).
     void FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice,
                     std::vector<bool>& passed);
+    // Whether the Output pane tells of that item of the entry already (a check's own line).
+    bool Told(const std::string& entry, const std::string& item) const;
     // The block a kind sets by default for an instance (zeroed, then its reset).
     RegImage DefaultBlock(const BlockSpec& blockSpec, int instance) const;
     // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no

@@ -118,6 +118,14 @@ bool IsHeld(const Asked& asked, double achieved, double step, Quantity quantity,
     return miss > Tolerance(quantity) * typed * (1 + 1e-9) || (step > 0 && miss > step * (0.5 + 1e-9));
 }
 
+// A value typed (or a default the page shows as asked) that the code cannot give at all: it
+// gets none (0 where 0 is no value, a mark below 0, no number).
+bool NotGiven(const Asked& asked, double achieved, bool showsRequest, bool zeroGiven)
+{
+    const double typed = asked.value;
+    return (asked.typed || showsRequest) && typed > 0 && std::isfinite(typed) && !Given(achieved, zeroGiven);
+}
+
 // Nearer to what was typed than `before`, by more than rounding.
 bool Nearer(double value, double before, double typed)
 {
@@ -131,6 +139,16 @@ Quantity QuantityOfHeld(const ::HeldValue& v)
 }
 
 }  // namespace
+
+bool FamilyFrame::Told(const std::string& entry, const std::string& item) const
+{
+    const IOutputList* out = GetOutputList();
+    const std::string start = "    " + entry + " : " + item + " ";
+    for (int i = 0; out && i < out->count(); ++i)
+        if (out->line(i).rfind(start, 0) == 0)
+            return true;
+    return false;
+}
 
 RegImage FamilyFrame::DefaultBlock(const BlockSpec& blockSpec, int instance) const
 {
@@ -186,6 +204,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         } else {
             continue;
         }
+        // The entry a setting was typed into, where its kind keeps it.
         if (j.asked.teller >= 0 && page.slot && j.asked.teller < page.slot->blockSpec->count)
             j.teller = InstanceName(*page.slot->blockSpec, j.asked.teller);
         const ItemSpec* declared = &spec;
@@ -224,6 +243,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         j.achieved = v.achieved;
         j.step = v.step;
         j.zeroGiven = v.zeroGiven;
+        j.declared = false;
         const std::string item = v.item, group = v.group;
         const FamilyFrame::PageOf at = FindPage(entry);
         j.reread = [this, entry, item, group]() -> std::optional<double> {
@@ -257,17 +277,26 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
     std::vector<std::vector<Found>> found(held.size());
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
-        // A value's own item is no setting to advise for it.
+        // A value's own item is no setting to advise for it; it tells whether the code gets a value
+        // past the one it gets now, on the side of what was typed.
         TryEach(settings, [&](const PageSetting& s, const std::function<bool()>& keepsLayout) {
             std::optional<bool> keeps;
             for (std::size_t k : which) {
-                const Judged& j = *held[k];
-                if (s.entry == j.entry && EqualsNoCase(s.group, j.group) && EqualsNoCase(s.item, j.name))
+                Judged& j = *held[k];
+                if (s.entry == j.entry && (j.group.empty() || EqualsNoCase(s.group, j.group)) &&
+                    EqualsNoCase(s.item, j.name)) {
+                    const std::optional<double> now = j.reread();
+                    const bool up = j.asked.value > j.achieved;
+                    if (now && Given(*now, j.zeroGiven) && (up ? *now > j.achieved : *now < j.achieved) &&
+                        std::fabs(*now - j.achieved) > 1e-9 * std::fabs(j.achieved))
+                        j.givesBeyond = true;
                     continue;
+                }
+                // A value the code gets none of moves toward what was typed by any it gets.
                 const std::optional<double> now = j.reread();
                 if (!now || !Given(*now, j.zeroGiven))
                     continue;
-                if (!Nearer(*now, j.achieved, j.asked.value)) {
+                if (Given(j.achieved, j.zeroGiven) && !Nearer(*now, j.achieved, j.asked.value)) {
                     // Moved toward what was typed and past it.
                     const bool toward = (j.asked.value > j.achieved) == (*now > j.achieved) && *now != j.achieved;
                     if (toward && (passed[k] || keepsLayout()))
@@ -321,6 +350,8 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
 
 void FamilyFrame::TellHeldValues()
 {
+    // Judged as a recomputation leaves them, the base every setting tried is measured from.
+    RecalcDerived();
     std::vector<std::string> entries{"Clock"};
     for (const NamedPage& page : desc_.pages)
         entries.push_back(page.entry);
@@ -330,18 +361,26 @@ void FamilyFrame::TellHeldValues()
             for (int i = 0; i < blocks.count; ++i)
                 entries.push_back(InstanceName(blocks, i));
     }
+    // An entry a check noted as not computable has told why its values are not given.
+    std::vector<std::string> noted;
+    for (const EntryNote& note : EntryNotes())
+        noted.push_back(note.entry);
     std::vector<Judged> all;
     std::vector<std::pair<const RegImage*, int>> told;
     for (const std::string& entry : entries) {
         if (EnabledEntry(entry) < 0)
             continue;
+        const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
         for (Judged& j : JudgedOn(entry)) {
-            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven))
+            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven) &&
+                !(untold && j.declared && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
+                  !Told(j.entry, j.told)))
                 continue;
-            // A setting several entries' pages show is told once, by the one it was typed into.
-            if (!j.teller.empty() && !EqualsNoCase(j.teller, entry) && EnabledEntry(j.teller) >= 0)
-                continue;
+            // A setting several entries' pages show is told once, by the one it was typed into
+            // while that one is ticked, else by the first that shows it.
             if (j.asked.block) {
+                if (!j.teller.empty() && !EqualsNoCase(j.teller, entry) && EnabledEntry(j.teller) >= 0)
+                    continue;
                 const std::pair<const RegImage*, int> kept{j.asked.block, j.asked.slot};
                 if (std::find(told.begin(), told.end(), kept) != told.end())
                     continue;
@@ -362,27 +401,39 @@ void FamilyFrame::TellHeldValues()
         const Judged& j = all[k];
         const double typed = j.asked.value;
         const bool above = j.achieved > typed;
+        const int index = EnabledEntry(j.entry);
         // The nearest settings that the Output pane's line holds whole (131 characters, four of
         // them its indent): one cut short would name no setting.
         constexpr std::size_t kLineHolds = 127;
+        const bool given = Given(j.achieved, j.zeroGiven);
         std::string line;
         for (std::size_t named = advice[k].size() + 1; named-- > 0;) {
             std::string what;
             for (std::size_t n = 0; n < named; ++n)
                 what += (what.empty() ? "set " : " or ") + advice[k][n];
-            // Where no setting moves it nearer, it is what the code can get: the nearest where a
-            // setting moves it past what was typed, else the most (or least) there is.
-            if (what.empty())
-                what = passed[k] ? "the nearest it gives" : above ? "the least it gives" : "the most it gives";
-            line = Sprintf("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
-                           j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed),
-                           MissText(j.achieved, typed), what);
+            if (!given) {
+                // None given: told with the settings after which it is, and named at the generation.
+                line = Sprintf("%s : %s %s%s cannot be given, %s", j.entry, j.told, TypedText(typed),
+                               j.asked.typed ? "" : " (its default)",
+                               what.empty() ? std::string("and no single setting gives it") : what);
+            } else {
+                // Where no setting moves it nearer, it is what the code can get: the nearest where
+                // a setting moves it past what was typed, else the most (or least) there is.
+                if (what.empty())
+                    what = passed[k] || j.givesBeyond ? "the nearest it gives"
+                           : above                   ? "the least it gives"
+                                                     : "the most it gives";
+                line = Sprintf("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
+                               j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed),
+                               MissText(j.achieved, typed), what);
+            }
             if (line.size() <= kLineHolds || named <= 1)
                 break;
         }
         LogMessage("%s", line);
+        if (!given)
+            NoteNotComputable(j.entry);
         // The entry's own problems keep their blame.
-        const int index = EnabledEntry(j.entry);
         if (index >= 0 && peris[static_cast<std::size_t>(index)].errTarget < 0)
             SetBlame(index, index);
     }
@@ -453,7 +504,10 @@ void FamilyFrame::TellDivisors()
                 } else {
                     continue;
                 }
-                const Takes takes = TakesAt(spec, place);
+                // A field's row says what its item takes.
+                const std::optional<ItemSpec> declared =
+                    spec.group ? DeclaredOn(page, spec.group, spec.item) : std::nullopt;
+                const Takes takes = TakesAt(declared ? *declared : spec, place);
                 if (value >= takes.low)
                     continue;
                 // A divisor below what it takes (a new project's 0) divides its clock into nothing.

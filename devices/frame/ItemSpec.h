@@ -39,7 +39,8 @@ struct ItemPlace {
 
 // What was asked for, as read off the settings: the number, whether the user typed it (a
 // default nobody typed is not told as typed) and where it is kept (a setting several entries'
-// pages show is told once, under the entry `teller` names; -1: the first that shows it).
+// pages show is told once: under the entry it was typed into, the instance `teller` of the
+// page's blocks, while that entry is ticked; -1, or that entry not ticked: the first that shows it).
 struct Asked {
     double value = 0;
     bool typed = true;

@@ -113,7 +113,7 @@ constexpr GenStep kGeneration[] = {
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B65x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = kPllClockPage, .lastPort = 'F', .portPage = kPllPortPage,
+    .clockPage = PllClockPage(kPllClockItemsTq6b65), .lastPort = 'F', .portPage = kPllPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kPllRecords,
 };

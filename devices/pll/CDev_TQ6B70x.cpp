@@ -105,7 +105,7 @@ constexpr GenStep kGeneration[] = {
 
 constexpr FamilyDesc kFrame{
     .periDefinitions = CDev_TQ6B70x::PeriDefinitions, .maxDefinitions = INT_MAX,
-    .clockPage = kPllClockPage, .lastPort = 'F', .portPage = kPllPortPage,
+    .clockPage = PllClockPage(kPllClockItemsTq6b70), .lastPort = 'F', .portPage = kPllPortPage,
     .blocks = kBlocks, .recompute = kRecompute, .checks = kChecks,
     .generation = kGeneration, .records = kPllRecords,
 };

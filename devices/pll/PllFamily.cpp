@@ -245,7 +245,7 @@ bool PllFamily::CalcPllParameters()
 
 // Why the selected input makes no `requestHz`, and what to choose: its oscillator off, its
 // frequency outside what the PLL takes; the first input of the list that reaches it.
-std::vector<std::string> PllFamily::UnreachedPllLines(double requestHz) const
+std::string PllFamily::UnreachedPllMessage(double requestHz) const
 {
     const PllPageTexts& t = clock_.page;
     const auto oscillatorOf = [&](int input) { return input < kFirstXinInput ? t.hsiItem : "MainOSC"; };
@@ -258,13 +258,13 @@ std::vector<std::string> PllFamily::UnreachedPllLines(double requestHz) const
         return FindPllSetting(nominalHz(input), requestHz, s);
     };
     const int selected = std::clamp(pllInSel, 0, kPllInputs - 1);
-    std::vector<std::string> lines{Sprintf("The PLL stops: it cannot make %s from its input %s.", Mhz(requestHz), t.pllInputs[selected])};
+    std::string text = Sprintf("The PLL stops: it cannot make %s from its input %s.", Mhz(requestHz), t.pllInputs[selected]);
     if (!runs(selected))
-        lines.push_back(Sprintf("%s is off.", oscillatorOf(selected)));
+        text += Sprintf("\n%s is off.", oscillatorOf(selected));
     int choice = reaches(selected) ? selected : -1;
     if (choice < 0) {
-        lines.push_back(Sprintf("The PLL takes an input of %s to %s; %s is %s.", Mhz(kPllMinInHz), Mhz(kPllMaxInHz),
-                                t.pllInputs[selected], Mhz(nominalHz(selected))));
+        text += Sprintf("\nThe PLL takes an input of %s to %s; %s is %s.", Mhz(kPllMinInHz), Mhz(kPllMaxInHz),
+                        t.pllInputs[selected], Mhz(nominalHz(selected)));
         // An input of the same oscillator first, then of the other.
         const int first = selected < kFirstXinInput ? 0 : kFirstXinInput;
         for (int n = 0; n < kPllInputs && choice < 0; ++n)
@@ -272,19 +272,11 @@ std::vector<std::string> PllFamily::UnreachedPllLines(double requestHz) const
                 choice = input;
     }
     if (choice >= 0 && !runs(choice) && choice == selected)
-        lines.push_back(Sprintf("Turn %s on.", oscillatorOf(choice)));
+        text += Sprintf("\nTurn %s on.", oscillatorOf(choice));
     else if (choice >= 0 && !runs(choice))
-        lines.push_back(Sprintf("Turn %s on and choose the PLL input %s.", oscillatorOf(choice), t.pllInputs[choice]));
+        text += Sprintf("\nTurn %s on and choose the PLL input %s.", oscillatorOf(choice), t.pllInputs[choice]);
     else if (choice >= 0)
-        lines.push_back(Sprintf("Choose the PLL input %s.", t.pllInputs[choice]));
-    return lines;
-}
-
-std::string PllFamily::UnreachedPllMessage(double requestHz) const
-{
-    std::string text;
-    for (const std::string& line : UnreachedPllLines(requestHz))
-        text += (text.empty() ? "" : "\n") + line;
+        text += Sprintf("\nChoose the PLL input %s.", t.pllInputs[choice]);
     return text;
 }
 
@@ -307,25 +299,6 @@ bool PllFamily::CheckClock()
             PutLogMessage(p.message);
             blame = FindPeri("GPIO-F");
         }
-    }
-    // A PLL switched on that cannot make what was asked shows its output as "Stop": told with why
-    // and what to set, as the message of the change that stopped it said.
-    const double asked = PllOutRequest();
-    if ((oscEnable & kPllOn) && asked > 0 && std::isfinite(asked) && !(pllOutHz > 0)) {
-        // The line of the Output pane: what it cannot make, and the last sentence, what to do.
-        const double request = PllRequest(pllOutRequestHz);
-        const std::vector<std::string> lines = UnreachedPllLines(request);
-        std::string advice = lines.size() > 1 ? lines.back() : std::string();
-        if (!advice.empty()) {
-            advice[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(advice[0])));
-            advice = ", " + advice.substr(0, advice.size() - 1);
-        }
-        LogMessage("Clock : %s is Stop, the PLL makes no %s from %s%s", clock_.page.pllOutItem, Mhz(request),
-                   clock_.page.pllInputs[std::clamp(pllInSel, 0, kPllInputs - 1)], advice);
-        blame = FindPeri("Clock");
-    } else if (!(oscEnable & kPllOn) && asked > 0 && std::isfinite(asked)) {
-        // An output typed for a PLL not switched on: it shows "Stop".
-        LogMessage("Clock : %s is Stop, set PLL Use", clock_.page.pllOutItem);
     }
     if (!(mclkHz > 0)) {
         PutLogMessage("Clock : System clock frequency is 0Hz");
@@ -369,7 +342,7 @@ bool PllFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)
 
 bool PllFamily::ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int)
 {
-    return HostOf<PllFamily>(family).OnClockPropChanged(edit.group, edit.item, edit.value, edit.choice);
+    return HostOf<PllFamily>(family).OnClockPropChanged(edit);
 }
 
 bool PllFamily::RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int)

@@ -172,8 +172,8 @@ public:
     bool CalcPllParameters();
     // Why the PLL cannot make `requestHz` from the selected input, and which input to choose.
     std::string UnreachedPllMessage(double requestHz) const;
-    std::vector<std::string> UnreachedPllLines(double requestHz) const;
-    // Oscillator pins and a zero MCLK; the "Clock" entry's blame. FALSE when it logged.
+    // Oscillator pins and a zero MCLK; the "Clock" entry's blame. FALSE when it logged. A PLL
+    // output typed that the PLL does not make is told by the frame from the page's declaration.
     bool CheckClock();
     virtual void GenSystemClockConfig();
 
@@ -194,12 +194,10 @@ public:
 
     // ---- Clock page ---------------------------------------------------------------------------
     bool BuildClockGrid(PropertyGrid* grid);
-    bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value, int choice);
+    // An edit of the page, its number read by the page's declarations (below); the
+    // clock view's edit boxes are edits of the items that set the same values.
+    bool OnClockPropChanged(const PageEdit& edit);
     bool RefreshClockGrid(PropertyGrid* grid);
-    // What the page's "XIN (MHz)" and PLL output items take; the clock view's boxes that set the
-    // same values take the same.
-    Property::Acceptance XinAcceptance() const;
-    Property::Acceptance PllOutAcceptance() const;
 
     // ---- Clock configurator -------------------------------------------------------------------
     void ClockDlgToModel(IClockView* view) override;
@@ -225,8 +223,6 @@ public:
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
     static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
     static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
-    // The PLL output typed, where the search gives another.
-    static void HeldClockPage(FamilyFrame& family, int index, HeldValues& out);
     static bool BuildPortPage(FamilyFrame& family, PropertyGrid* grid, int port);
     static bool ChangePortPage(FamilyFrame& family, const PageEdit& edit, int port);
     // The 'c' line and the '-' line.
@@ -292,8 +288,19 @@ private:
     const PllGpioDesc* gpio_;
 };
 
-inline constexpr FamilyPage kPllClockPage{PllFamily::BuildClockPage, PllFamily::ChangeClockPage,
-                                          PllFamily::RefreshClockPage, PllFamily::HeldClockPage};
+// What the Clock page's items take: "XIN (MHz)" 2 to 16 MHz, the PLL output any frequency above
+// 0, asked for and made, each selector's "Divisor (1~255)"; one list per family, by its name of
+// the PLL output ("ouput (MHz)", "Ouput (MHz)", "Output (MHz)").
+inline constexpr int kPllClockItemCount = 3;
+extern const ItemSpec kPllClockItemsTq6b60[kPllClockItemCount];
+extern const ItemSpec kPllClockItemsTq6b65[kPllClockItemCount];
+extern const ItemSpec kPllClockItemsTq6b70[kPllClockItemCount];
+// The Clock page of a family whose items `items` declares.
+constexpr FamilyPage PllClockPage(ItemSpecs items)
+{
+    return {.build = PllFamily::BuildClockPage, .change = PllFamily::ChangeClockPage,
+            .refresh = PllFamily::RefreshClockPage, .items = items};
+}
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
 inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};

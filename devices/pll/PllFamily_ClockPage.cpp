@@ -18,6 +18,7 @@ using pages::SetItem;
 constexpr const char* kNotShown = "NC";
 constexpr const char* kXinItem = "XIN (MHz)";
 constexpr const char* kXinHelp = "Specifies external clock frequency : 2 ~ 16MHz";
+constexpr const char* kDivisorItem = "Divisor (1~255)";
 constexpr const char* kOneOfClockList = "One of clock list";
 constexpr int kNotUseUse = 3;  // the two-state pair "Not use"/"Use"
 
@@ -68,16 +69,14 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
     auto source = Property::MakeGroup("Clock source");
     for (const OscItem& osc : kOscItems)
         AddTwoStateProperty(source.get(), osc.name ? osc.name : t.hsiItem, kNotUseUse, (oscEnable & osc.bit) ? 1 : 0);
-    if (Property* xin = AddFrequency(source.get(), kXinItem, kXinHelp, true))
-        xin->setAcceptance(XinAcceptance());
+    AddFrequency(source.get(), kXinItem, kXinHelp, true);
     AddTwoStateProperty(source.get(), "PLL", kNotUseUse, (oscEnable & PllFamily::kPllOn) ? 1 : 0);
     AddGroup(grid, std::move(source));
 
     auto pll = Property::MakeGroup("PLL");
     AddOptionProperty(pll.get(), pllInSel, t.pllInputs, t.pllInputItem, kOneOfClockList, true);
     AddFrequency(pll.get(), t.pllInItem, "Selected PLL input frequency", false);
-    if (Property* out = AddFrequency(pll.get(), t.pllOutItem, kXinHelp, true))
-        out->setAcceptance(PllOutAcceptance());
+    AddFrequency(pll.get(), t.pllOutItem, kXinHelp, true);
     AddGroup(grid, std::move(pll));
 
     auto mclk = Property::MakeGroup("MCLK OSC");
@@ -98,48 +97,38 @@ bool PllFamily::BuildClockGrid(PropertyGrid* grid)
         const std::size_t i = static_cast<std::size_t>(k);
         auto selector = Property::MakeGroup(name);
         AddOptionProperty(selector.get(), mccrSrc[i], t.sources, t.selectorInputItem, kOneOfClockList, true);
-        AddText(selector.get(), "Divisor (1~255)", Sprintf("%d", mccrDiv[i]), "Specifies divisor value : 1 ~ 255", true);
+        AddText(selector.get(), kDivisorItem, Sprintf("%d", mccrDiv[i]), "Specifies divisor value : 1 ~ 255", true);
         AddFrequency(selector.get(), "Freq. (MHz)", "Selected MCCR frequency", false);
         AddGroup(grid, std::move(selector));
     }
     return true;
 }
 
-// The crystal's range, whatever its value shows ("Stop" while it is 0).
-Property::Acceptance PllFamily::XinAcceptance() const
-{
-    return NumberAcceptance(kXinItem, kXinHelp);
-}
-
-// Its help is the crystal's: the search holds the request to the PLL's own range.
-Property::Acceptance PllFamily::PllOutAcceptance() const
-{
-    return AnyNumberAcceptance(clock_.page.pllOutItem);
-}
-
-bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                   int choice)
+// The numbers are what the frame read by the page's declarations (kPllClockItemsTq6b60 and
+// the others), inside what each item takes.
+bool PllFamily::OnClockPropChanged(const PageEdit& edit)
 {
     const PllPageTexts& t = clock_.page;
+    const std::string& group = edit.group;
+    const std::string& item = edit.item;
+    const int choice = edit.choice;
     if (EqualsNoCase(group, "Clock source")) {
         for (const OscItem& osc : kOscItems)
             if (EqualsNoCase(item, osc.name ? osc.name : t.hsiItem))
                 SetBit(oscEnable, osc.bit, choice != 0);
         if (EqualsNoCase(item, "PLL"))
             SetBit(oscEnable, PllFamily::kPllOn, choice != 0);
-        double mhz = 0;
-        if (EqualsNoCase(item, kXinItem) && ScanDouble(value, mhz))
-            xinHz = pages::KeptHz(std::clamp(mhz, 2.0, 16.0) * 1000000.0);
+        if (EqualsNoCase(item, kXinItem) && edit.read)
+            xinHz = pages::KeptHz(edit.number * 1000000.0);
     }
     if (EqualsNoCase(group, "PLL")) {
         if (EqualsNoCase(item, t.pllInputItem))
             pllInSel = choice;
-        double mhz = 0;
         // The search holds the request to the PLL's range; a request typed is told anew. Both
         // frequencies are kept as the project file keeps them, so that the next open searches
         // from the same ones.
-        if (EqualsNoCase(item, t.pllOutItem) && ScanDouble(value, mhz)) {
-            pllOutRequestHz = pages::KeptHz(mhz * 1000000.0);
+        if (EqualsNoCase(item, t.pllOutItem) && edit.read) {
+            pllOutRequestHz = pages::KeptHz(edit.number * 1000000.0);
             unreachedToldHz = 0;
         }
     }
@@ -155,9 +144,8 @@ bool PllFamily::OnClockPropChanged(const std::string& group, const std::string& 
         const std::size_t i = static_cast<std::size_t>(k);
         if (EqualsNoCase(item, t.selectorInputItem))
             mccrSrc[i] = choice;
-        int divisor = 0;
-        if (EqualsNoCase(item, "Divisor (1~255)") && ScanDecimalInt(value, divisor))
-            mccrDiv[i] = std::clamp(divisor, 1, 255);
+        if (EqualsNoCase(item, kDivisorItem) && edit.read)
+            mccrDiv[i] = static_cast<int>(edit.number);
     }
     return true;
 }
@@ -192,18 +180,39 @@ bool PllFamily::RefreshClockGrid(PropertyGrid* grid)
     return true;
 }
 
-void PllFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
+// ---- What the page's items take ----------------------------------------------------------------
+
+namespace {
+
+const PllFamily& Pll(const ItemPlace& place) { return HostOf<PllFamily>(place.family); }
+
+// The crystal as typed is what the code counts with.
+std::optional<Asked> XinAsked(const ItemPlace& place) { return Asked{Pll(place).xinHz / 1000000.0}; }
+std::optional<double> XinGiven(const ItemPlace& place) { return Pll(place).xinHz / 1000000.0; }
+
+// The PLL output asked for (none in a new project) and the one the search found, 0 (shown as
+// "Stop") where the PLL is off or none makes it from its input.
+std::optional<Asked> PllOutAsked(const ItemPlace& place)
 {
-    const PllFamily& pll = HostOf<PllFamily>(family);
-    // A PLL that makes nothing of its input is told when it stops (UnreachedPllMessage).
-    if (!(pll.oscEnable & kPllOn) || !(pll.pllOutHz > 0))
-        return;
-    const PllPageTexts& t = pll.clock_.page;
-    // The search comes nearest to the output typed from the input's reference; another input,
-    // or another crystal where the input is XIN, gives others. At an end of the PLL's range
-    // nothing gives more, or less.
-    const bool fromXin = pll.pllInSel >= kFirstXinInput;
-    const std::string moves = Advice({{true, std::string("another ") + t.pllInputItem}, {fromXin, kXinItem}});
-    out.push_back({t.pllOutItem, pll.PllOutRequest() / 1000000.0, pll.pllOutHz / 1000000.0, 0.001,
-                   pll.pllOutHz <= kPllMinOutHz ? "" : moves, pll.pllOutHz >= kPllMaxOutHz ? "" : moves});
+    const double request = Pll(place).PllOutRequest();
+    return Asked{request / 1000000.0, request > 0};
 }
+std::optional<double> PllOutGiven(const ItemPlace& place) { return Pll(place).pllOutHz / 1000000.0; }
+
+// Any output above 0: the search holds it to what the PLL makes, and the judge tells the miss.
+// Each family names it as its page does.
+constexpr ItemSpec PllOutItem(const char* item)
+{
+    return {.group = "PLL", .item = item, .takes = NumberAbove(0), .quantity = Quantity::Frequency,
+            .asked = PllOutAsked, .codeGets = PllOutGiven};
+}
+
+constexpr ItemSpec kXinSpec{.group = "Clock source", .item = kXinItem, .takes = {NumberForm::Fraction, 2, 16, false, "MHz"},
+                            .quantity = Quantity::Frequency, .asked = XinAsked, .codeGets = XinGiven};
+constexpr ItemSpec kDivisorSpec{.item = kDivisorItem, .takes = WholeFrom(1, 255), .quantity = Quantity::Divisor};
+
+}  // namespace
+
+const ItemSpec kPllClockItemsTq6b60[kPllClockItemCount] = {kXinSpec, PllOutItem("ouput (MHz)"), kDivisorSpec};
+const ItemSpec kPllClockItemsTq6b65[kPllClockItemCount] = {kXinSpec, PllOutItem("Ouput (MHz)"), kDivisorSpec};
+const ItemSpec kPllClockItemsTq6b70[kPllClockItemCount] = {kXinSpec, PllOutItem("Output (MHz)"), kDivisorSpec};

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ClockView.h"
+#include "EditAcceptance.h"
 #include "TextUtil.h"
 #include "frame/ClockViewParts.h"
 #include "frame/PageParts.h"
@@ -59,14 +60,6 @@ double ShownUnitHz(const PllViewStyle& style)
 // A frequency as the edit boxes show it, in MHz.
 std::string MhzText(double hz) { return Sprintf("%.3f", hz / 1000000.0); }
 
-// The number a text begins with, in MHz, as Hz kept as the project file keeps it (as the page
-// takes it); 0 when it begins with none.
-double HzOf(const std::string& text)
-{
-    double mhz = 0;
-    return ScanDouble(text, mhz) && mhz > 0 ? pages::KeptHz(mhz * 1000000.0) : 0.0;
-}
-
 }  // namespace
 
 // ---- Controls ----------------------------------------------------------------------------------
@@ -117,9 +110,17 @@ void PllFamily::ClockDlgToModel(IClockView* view)
 {
     if (!view)
         return;
-    // The boxes take what the page's items of the same values take.
-    if (const auto xin = TypedClockEdit(*view, kXinEdit, MhzText(xinHz), XinAcceptance()))
-        xinHz = HzOf(*xin);
+    // A box is an edit of the page's item that sets the same value: it takes what the item takes,
+    // read by the item's declaration.
+    const auto typedIntoItem = [&](int id, const std::string& shown, const char* group, const char* item) {
+        const std::optional<ItemSpec> spec = DeclaredItem("Clock", group, item);
+        if (!spec)
+            return;
+        if (const auto typed = TypedClockEdit(*view, id, shown, AcceptanceOf(item, spec->takes)))
+            if (const std::optional<double> number = ReadTaken(spec->takes, *typed))
+                OnClockPropChanged(PageEdit{group, item, *typed, 0, *number, true});
+    };
+    typedIntoItem(kXinEdit, MhzText(xinHz), "Clock source", "XIN (MHz)");
     for (const OscCombo& osc : kOscCombos) {
         const int on = ClockComboSelection(*view, osc.id);
         if (on >= 0)
@@ -135,10 +136,7 @@ void PllFamily::ClockDlgToModel(IClockView* view)
         }
     }
     // The box shows the realised output; only a text typed over it is a request.
-    if (const auto out = TypedClockEdit(*view, kPllOutEdit, MhzText(pllOutHz), PllOutAcceptance())) {
-        pllOutRequestHz = HzOf(*out);
-        unreachedToldHz = 0;
-    }
+    typedIntoItem(kPllOutEdit, MhzText(pllOutHz), "PLL", clock_.page.pllOutItem);
     if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;
     // "OFF" turns the output off and keeps its divider.

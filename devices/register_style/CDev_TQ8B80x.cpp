@@ -66,13 +66,15 @@ const char* const kPeriDefinitions[] = {
     nullptr,
 };
 
+constexpr double kResetPllMHz = 32.0;
+
 // The clock block has its own page (entry "Clock") and is saved with the others.
 void ResetClockBlock(RegImage& b, int)
 {
     for (const auto& [id, value] : {std::pair{kRoscen, 1u}, {kIosc16en, 1u}, {kSxoscen, 1u}, {kMxoscen, 1u},
                                     {kMainXtal, 1u}})
         CDev_Parent::SetFieldValue(b, kClockFields, id, value);
-    CDev_Parent::SetFieldDouble(b, kClockFields, kPllOutMHz, 32.0);
+    CDev_Parent::SetFieldDouble(b, kClockFields, kPllOutMHz, kResetPllMHz);
 }
 const Kind kClockKind{.fields = kClockFields, .reset = ResetClockBlock};
 
@@ -135,10 +137,28 @@ constexpr RecordStep kRecords[] = {
     kBlockRecords,
 };
 
+// The PLL output as typed (its reset value 32 is one nobody typed) and as the PLL makes it.
+std::optional<Asked> AskedPllOutput(const ItemPlace& p)
+{
+    const RegImage& block = Host(p.family).ClockBlock();
+    const double mhz = block.value[kPllOutValue];
+    return Asked{mhz, mhz != kResetPllMHz, &block, kPllOutValue};
+}
+std::optional<double> PllOutputMade(const ItemPlace& p) { return Host(p.family).pllOutHz / 1000000.0; }
+// The PLL makes whole MHz.
+double WholeMHz(const ItemPlace&) { return 1.0; }
+
+// "PLL Out(MHz)" takes what its field's row says.
+constexpr ItemSpec kClockItems[] = {
+    {.group = "PLL Control", .item = "PLL Out(MHz)", .quantity = Quantity::Frequency, .asked = AskedPllOutput,
+     .codeGets = PllOutputMade, .step = WholeMHz},
+};
+
 constexpr FamilyPage kClockPage{
     .build = [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).BuildClockGrid(grid); },
     .change = [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnClockPropChanged(e.group, e.item, e.value, e.choice); },
     .refresh = [](FamilyFrame& f, PropertyGrid* grid, int) { return Host(f).RefreshClockGrid(grid); },
+    .items = kClockItems,
     .fields = [](FamilyFrame&, int) { return static_cast<const PropDesc*>(kClockFields); },
 };
 

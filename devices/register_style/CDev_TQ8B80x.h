@@ -38,9 +38,11 @@ public:
     std::uint32_t ClockField(int id) const;
     double ClockValue(int id) const;
     // The PLL output as SystemClock_Config sets it (PLL<n>MHz): "PLL Out(MHz)" in whole MHz, as
-    // text and as the value every clock of the tree takes (0 for one that is no number).
+    // text and as a number (0 for one that is no number); whether it is a whole MHz of the PLL's
+    // range, which the item takes (a project file may hold another), so that the tree runs at it.
     std::string PllOutputText() const;
     double PllSetMHz() const;
+    bool PllInRange() const;
     // Oscillators, PLL, MCLK, HCLK, PCLK and the clock output; repaints an open clock view.
     void CalcClockTree();
     // Crystal pins of running oscillators and zero clocks; TRUE.

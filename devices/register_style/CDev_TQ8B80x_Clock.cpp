@@ -2,7 +2,7 @@
 // SystemClock_Config.
 #include "register_style/CDev_TQ8B80x.h"
 
-#include <charconv>
+#include <cmath>
 
 #include "TextUtil.h"
 #include "register_style/Tq8b80ClockTables.h"
@@ -14,14 +14,6 @@ namespace {
 
 constexpr double kMHz = 1000000.0;
 constexpr double kXtalHz[] = {4000000.0, 8000000.0, 10000000.0};  // by "Main XTAL(MHz)"
-
-// A value as it was typed: the shortest text that reads back as it.
-std::string ShortestText(double value)
-{
-    char text[32];
-    const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-    return ec == std::errc() ? std::string(text, end) : std::string();
-}
 
 }  // namespace
 
@@ -44,8 +36,15 @@ std::string CDev_TQ8B80x::PllOutputText() const
 
 double CDev_TQ8B80x::PllSetMHz() const
 {
-    double mhz = 0;
-    return ScanDouble(PllOutputText(), mhz) ? mhz : 0.0;
+    // The whole MHz "%.0lf" writes: the nearest, a half to the even one.
+    const double mhz = std::nearbyint(ClockValue(kPllOutMHz));
+    return std::isfinite(mhz) ? mhz : 0.0;
+}
+
+bool CDev_TQ8B80x::PllInRange() const
+{
+    const double mhz = ClockValue(kPllOutMHz);
+    return mhz == std::floor(mhz) && mhz >= kPllOutputsMHz[0] && mhz <= kPllOutputsMHz[std::size(kPllOutputsMHz) - 1];
 }
 
 // ---- Clock tree --------------------------------------------------------------------------------
@@ -61,8 +60,9 @@ void CDev_TQ8B80x::CalcClockTree()
     xtalHz = ClockField(kMxoscen) ? xtalNominalHz : 0.0;
 
     pllInHz = ClockField(kPllInput) == 0 ? iosc16Hz : xtalHz;
-    // The PLL gives the output it is set to: no search, no range, and PLLEN plays no part.
-    pllOutHz = register_style::UsableHz(PllSetMHz() * kMHz);
+    // The PLL gives the output it is set to, no search, and PLLEN plays no part; one beyond its
+    // range or a fraction (read from a project file) it does not make at all.
+    pllOutHz = PllInRange() ? PllSetMHz() * kMHz : 0.0;
     const double mclkSources[] = {roscHz, sxoscHz, pllOutHz, pllInHz};
     mclkHz = mclkSources[ClockField(kMclksel)];
     hclkHz = mclkHz / static_cast<double>(1u << ClockField(kHclkdiv));
@@ -125,25 +125,26 @@ bool CDev_TQ8B80x::CheckClock()
         NoteNotComputable("Clock");
         blame = self;
     }
-    // A fraction typed is not what the PLL runs at: every clock takes the whole MHz it is set to.
-    if (pllOutHz > 0 && ClockValue(kPllOutMHz) != PllSetMHz())
-        LogMessage("Clock : PLL Out(MHz) %s sets the PLL to %sMHz", ShortestText(ClockValue(kPllOutMHz)),
-                   PllOutputText());
-    // The PLL line names the output it is set to: one the PLL does not make has no code.
-    if (ClockField(kPllen) != 0) {
-        const std::string typed = PllOutputText();
-        bool made = false;
-        std::string outputs;
-        for (const int mhz : kPllOutputsMHz) {
-            made = made || typed == std::to_string(mhz);
-            outputs += (outputs.empty() ? "" : mhz == kPllOutputsMHz[std::size(kPllOutputsMHz) - 1] ? " or " : ", ") +
-                       std::to_string(mhz);
-        }
-        if (!made) {
-            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", typed, outputs);
-            NoteWithoutCode("Clock", "PLL" + typed + "MHz");
-            blame = self;
-        }
+    // The PLL line names the output it is set to: one the PLL does not make has no code. One
+    // beyond its range or a fraction (read from a project file) no clock runs at, used or not.
+    const std::string set = PllOutputText();
+    bool made = false;
+    std::string outputs;
+    for (const int mhz : kPllOutputsMHz) {
+        made = made || set == std::to_string(mhz);
+        outputs += (outputs.empty() ? "" : mhz == kPllOutputsMHz[std::size(kPllOutputsMHz) - 1] ? " or " : ", ") +
+                   std::to_string(mhz);
+    }
+    if ((!made && ClockField(kPllen) != 0) || !PllInRange()) {
+        if (PllInRange())
+            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", set, outputs);
+        else
+            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, set PLL Out(MHz) (%d to %d)",
+                       Sprintf("%.15g", ClockValue(kPllOutMHz)), kPllOutputsMHz[0],
+                       kPllOutputsMHz[std::size(kPllOutputsMHz) - 1]);
+        if (ClockField(kPllen) != 0)
+            NoteWithoutCode("Clock", "PLL" + set + "MHz");
+        blame = self;
     }
     for (const auto& [hz, message] : {std::pair{mclkHz, "Clock : MCLK frequency is 0Hz"},
                                       {hclkHz, "Clock : HCLK frequency is 0Hz"},

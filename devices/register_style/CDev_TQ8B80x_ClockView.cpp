@@ -88,11 +88,11 @@ void CDev_TQ8B80x::ClockDlgToModel(IClockView* view)
         return;
     RegImage& block = ClockBlock();
     StoreClockCombos(*view, kCombos, block, kClockFields);
-    // The box takes what the page's PLL Out(MHz) takes, as the page keeps it: a fraction
-    // typed stays what was typed, and the checks tell the whole MHz the PLL is set to.
+    // The box takes what the page's PLL Out(MHz) takes: a whole MHz in the PLL's range.
     if (const auto typed = TypedClockEdit(*view, kPllOutEdit, PllOutText(ClockValue(kPllOutMHz)),
                                           ClockFieldAcceptance(kClockFields, kPllOutMHz)))
-        SetFieldDouble(block, kClockFields, kPllOutMHz, ClockEditNumber(*typed));
+        if (const auto mhz = ReadTaken(TakesOfField(*FindField(kClockFields, kPllOutMHz)), *typed))
+            SetFieldDouble(block, kClockFields, kPllOutMHz, *mhz);
     // "OFF" turns the output off and keeps its divider.
     StoreClockOutput(*view, kClkoDivider, block, kClockFields);
 }

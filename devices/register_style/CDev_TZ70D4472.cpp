@@ -162,7 +162,7 @@ constexpr TzClockDesc kClock{
     .resetXinHz = 4000000.0,
     .resetPllHz = 0.0,
     .pinTests = kPinTests,
-    .zeroClockMessage = "Clock : System clock frequency is 0Hz",
+    .zeroClockName = "System clock",
     .systemClock = &kSystemClock,
 };
 

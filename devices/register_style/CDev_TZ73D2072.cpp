@@ -154,7 +154,7 @@ constexpr TzClockDesc kClock{
     .resetXinHz = 8000000.0,
     .resetPllHz = 72000000.0,
     .pinTests = kPinTests,
-    .zeroClockMessage = "Clock : PLL clock output frequency is 0Hz",
+    .zeroClockName = "PLL clock output",
     .systemClock = &kSystemClock,
 };
 

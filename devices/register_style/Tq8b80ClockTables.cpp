@@ -47,7 +47,7 @@ const PropDesc kClockFields[] = {
     Choice(kPllen,     "PLLEN",     kFieldChoiceIrq, {5, 14, 1}, {0, 2}, kDisableEnable, "PLL enable"),
     Choice(kPllInput,  "PLL Input", kFieldChoice,    {10, 0, 1}, {0, 2}, kPllInputTexts, "PLL Input source selection"),
     Number(kPllInMHz,  "PLL In(MHz)",  kFieldDoubleGrey, {10, 0, 0}, {0, 0}, "%.3lf", "%lf", "PLL Input Frequency"),
-    Number(kPllOutMHz, "PLL Out(MHz)", kFieldDouble,     {9, 0, 0},  {0, 0}, "%.0lf", "%lf", "PLL Output Frequency"),
+    Number(kPllOutMHz, "PLL Out(MHz)", kFieldDouble,     {9, 0, 0},  {0, 0}, "%.0lf", "%lf", "PLL Output Frequency (8 ~ 100MHz)"),
     Group("BUS Clock Settings"),
     Choice(kMclksel, "MCLKSEL", kFieldChoice, {3, 0, 2},  {0, 4}, kMclkselTexts, "System clock selection"),
     Choice(kHclkdiv, "HCLKDIV", kFieldChoice, {3, 8, 2},  {0, 3}, kHclkdivTexts, "Clock divider for HCLK input"),

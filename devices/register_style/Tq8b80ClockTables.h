@@ -23,7 +23,8 @@ extern const PropDesc kClockFields[];
 extern const CodeLine kClockCode[];
 
 // The output frequencies the PLL makes, in MHz: SystemClock_Config names each as PLL<n>MHz,
-// the driver has no setting for any other.
+// the driver has no setting for any other. "PLL Out(MHz)" takes a whole number from the first
+// to the last, as its help states.
 inline constexpr int kPllOutputsMHz[] = {8, 12, 16, 20, 24, 32, 36, 40, 48, 50, 56, 60, 64, 72, 75, 80, 96, 100};
 
 }  // namespace tq8b80

@@ -265,17 +265,11 @@ bool TzFamily::CheckClock()
             blame = FindPeri(test.blame);
         }
     }
-    // The PLL's output shown as "Stop", and why: its input is off.
-    const auto tellPllStop = [this] {
-        const std::string why = PllInputOffMessage();
-        LogMessage("Clock : %s is Stop%s", PageItemName(TzPageKind::PllMhz), why.empty() ? std::string() : ", " + why);
-    };
+    // A PLL in use without an output (or MCLK at 0 Hz without a PLL), with the settings that
+    // start it; a PLL output typed and not given otherwise is the frame's to tell.
     const bool stopped = HasPll() ? PllUsed() && !(pllHz > 0) : !(mclkHz > 0);
     if (stopped) {
-        PutLogMessage(clock_.zeroClockMessage);
-        if (HasPll())
-            tellPllStop();
-        blame = FindPeri("Clock");
+        ClockRuns(*this, {HasPll() ? Clock::Pll : Clock::Mclk}, "Clock", clock_.zeroClockName, "Clock", blame);
         // SystemClock_Config then tells the PLL frequency as "Error" and sets the PLL with
         // dividers of 0, which no driver declares: the question quotes the three as written.
         if (HasPll()) {
@@ -283,41 +277,9 @@ bool TzFamily::CheckClock()
             NoteNotComputable("Clock", Sprintf("PLLCON_M_%d", pllM));
             NoteNotComputable("Clock", Sprintf("PLLCON_N_%d", pllN));
         }
-    } else if (HasPll() && !(pllHz > 0) && PllRequestTyped() && std::fabs(pllRequestHz) > 0) {
-        // A PLL not in use still shows what it would make of what was typed: nothing, and why.
-        tellPllStop();
     }
     SetBlame(FindPeri("Clock"), blame);
     return true;
-}
-
-std::string TzFamily::OscItemName(TzSource osc) const
-{
-    for (const TzOscField& field : clock_.oscillators) {
-        if (field.osc != osc)
-            continue;
-        for (const TzPageGroup& group : clock_.page)
-            for (const TzPageItem& item : group.items)
-                if (item.name && item.shift == field.shift &&
-                    (item.kind == TzPageKind::OscChoice || item.kind == TzPageKind::OscSwitch))
-                    return item.name;
-    }
-    return {};
-}
-
-std::string TzFamily::PllInputOffMessage() const
-{
-    const int selected = pllInput == 1 ? 1 : 0;
-    const TzSource input = clock_.pll.inputs[selected];
-    if (OscOn(input))
-        return {};
-    const std::string text = Sprintf("PLL input %s is off, turn %s on", clock_.pll.inputTexts[selected],
-                                     OscItemName(input));
-    // The other input, where it runs.
-    const int other = 1 - selected;
-    if (OscHz(clock_.pll.inputs[other]) > 0)
-        return text + Sprintf(" or choose the PLL input %s", clock_.pll.inputTexts[other]);
-    return text;
 }
 
 // ---- Steps and pages of the descriptions ---------------------------------------------------------------
@@ -349,7 +311,7 @@ bool TzFamily::BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int)
 
 bool TzFamily::ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int)
 {
-    return HostOf<TzFamily>(family).OnClockPropChanged(edit.group, edit.item, edit.value, edit.choice);
+    return HostOf<TzFamily>(family).OnClockPropChanged(edit);
 }
 
 bool TzFamily::RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int)

@@ -131,7 +131,8 @@ struct TzClockDesc {
     double resetXinHz;
     double resetPllHz;
     std::span<const TzPinTest> pinTests;
-    const char* zeroClockMessage;            // PLL output at 0 Hz while used, or MCLK at 0 Hz without a PLL
+    const char* zeroClockName;               // the clock the check tells at 0 Hz: the PLL output while
+                                             // used, MCLK without a PLL
     const TzSystemClockStyle* systemClock;
 };
 
@@ -230,22 +231,16 @@ public:
     // ---- Check and SystemClock_Config -----------------------------------------------------------
     // Logs its findings and stores the last one's blame in the "Clock" entry; TRUE.
     bool CheckClock();
-    // Which PLL input is off and what to turn on (or the other input to choose, where it runs);
-    // empty while the selected input's oscillator is on.
-    std::string PllInputOffMessage() const;
-    // The Clock page item of an oscillator field ("IOSC 20MHz", "MainOSC"); empty without one.
-    std::string OscItemName(TzSource osc) const;
-    // The name of the clock page's item of that kind ("" for none).
-    const char* PageItemName(TzPageKind kind) const;
     // The body of SystemClock_Config in SystemClock.c.
     void GenSystemClock();
 
     // ---- Clock page -------------------------------------------------------------------------------
     bool BuildClockGrid(PropertyGrid* grid);
-    bool OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value, int choice);
+    // An edit as the frame hands it on: a number item's text read by its declaration.
+    bool OnClockPropChanged(const PageEdit& edit);
     bool RefreshClockGrid(PropertyGrid* grid);
     void AddClockItemGroup(Property* group, ClockItem& item);
-    static bool ApplyClockItemEdit(const std::string& item, const std::string& value, int choice, ClockItem& clock);
+    static void ApplyClockItemEdit(const PageEdit& edit, ClockItem& clock);
     static void RefreshClockItemGroup(Property* group, const ClockItem& item, int minDivisor);
 
     // ---- Steps and pages of the descriptions --------------------------------------------------------
@@ -257,8 +252,6 @@ public:
     static bool BuildClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
     static bool ChangeClockPage(FamilyFrame& family, const PageEdit& edit, int index);
     static bool RefreshClockPage(FamilyFrame& family, PropertyGrid* grid, int index);
-    // The PLL output typed, where the search gives another.
-    static void HeldClockPage(FamilyFrame& family, int index, HeldValues& out);
     // The ClockItem lines in key order, then the 'c' line.
     static bool SaveClockRecords(FamilyFrame& family, std::FILE* file);
     static bool LoadClockRecords(FamilyFrame& family, std::FILE* file);
@@ -279,8 +272,11 @@ inline constexpr FamilyPage kTzPortPage{
     [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
     nullptr,
 };
-inline constexpr FamilyPage kTzClockPage{TzFamily::BuildClockPage, TzFamily::ChangeClockPage, TzFamily::RefreshClockPage,
-                                         TzFamily::HeldClockPage};
+// What the Clock page's text items take: "XIN (MHz)" (4 MHz up to the family's largest crystal),
+// "PLL (MHz)" (the output asked for and what the search gives) and every "Clock divisor".
+extern const ItemSpec kTzClockPageItems[3];
+inline constexpr FamilyPage kTzClockPage{.build = TzFamily::BuildClockPage, .change = TzFamily::ChangeClockPage,
+                                         .refresh = TzFamily::RefreshClockPage, .items = kTzClockPageItems};
 inline constexpr RecordStep kTzClockRecords{TzFamily::SaveClockRecords, TzFamily::LoadClockRecords};
 
 // ---- What the families' descriptions share --------------------------------------------------------

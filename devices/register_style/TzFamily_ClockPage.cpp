@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "EditAcceptance.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/PageParts.h"
@@ -33,15 +32,54 @@ std::vector<const char*> Texts(std::span<const Row> rows)
 
 std::string Mhz3(double hz) { return pages::FreqText(hz); }
 
-// A text read as MHz, held to its range and stored in Hz as the project file keeps it (a
-// SystemCoreClock one less than typed would otherwise become the typed one at the next open).
-// Text that is no number changes nothing.
-void StoreMhz(const std::string& text, double lo, double hi, double& hz)
+// ---- What the page's items take ---------------------------------------------------------------
+
+const TzFamily& TzOf(const ItemPlace& p) { return HostOf<TzFamily>(p.family); }
+
+// XIN: 4 MHz up to what the family's crystal may be. What is typed is what the code counts with.
+Takes XinTakes(const ItemPlace& p)
 {
-    double mhz = 0;
-    if (ScanDouble(text, mhz))
-        hz = pages::KeptHz(std::clamp(mhz, lo, hi) * 1000000.0);
+    Takes t = NumberFrom(kXinMinMhz, TzOf(p).ClockDesc().xinMaxMhz);
+    t.unit = "MHz";
+    return t;
 }
+std::optional<double> XinMhz(const ItemPlace& p) { return TzOf(p).xinHz / 1000000.0; }
+std::optional<Asked> XinAsked(const ItemPlace& p) { return Asked{TzOf(p).xinHz / 1000000.0}; }
+
+// The PLL output: what was typed (kept as typed up to what a project file keeps, beyond the
+// PLL's range too) and what the search makes of it, a PLL not in use as well, as the page shows.
+constexpr Takes PllTakes()
+{
+    Takes t = NumberAbove(0, TzFamily::kMaxPllRequestMhz);
+    t.unit = "MHz";
+    return t;
+}
+std::optional<Asked> PllAsked(const ItemPlace& p)
+{
+    const TzFamily& tz = TzOf(p);
+    if (!tz.HasPll())
+        return std::nullopt;
+    return Asked{tz.PllRequest() / 1000000.0, tz.PllRequestTyped()};
+}
+std::optional<double> PllMhz(const ItemPlace& p)
+{
+    const TzFamily& tz = TzOf(p);
+    return tz.HasPll() ? std::optional<double>(tz.pllHz / 1000000.0) : std::nullopt;
+}
+// A thousandth of a MHz, as the page shows the output.
+double PllStep(const ItemPlace&) { return 0.001; }
+
+}  // namespace
+
+// The clock items' groups each have a "Clock divisor".
+const ItemSpec kTzClockPageItems[3] = {
+    {.group = "External OSC", .item = "XIN (MHz)", .takes = NumberFrom(kXinMinMhz, 16), .takesNow = XinTakes, .quantity = Quantity::Frequency, .asked = XinAsked, .codeGets = XinMhz},
+    {.group = "PLL OSC", .item = "PLL (MHz)", .takes = PllTakes(), .quantity = Quantity::Frequency, .asked = PllAsked, .codeGets = PllMhz,
+     .step = PllStep},
+    {.item = "Clock divisor", .takes = WholeFrom(0, 255), .quantity = Quantity::Divisor},
+};
+
+namespace {
 
 }  // namespace
 
@@ -70,10 +108,6 @@ bool TzFamily::BuildClockGrid(PropertyGrid* grid)
                 AddOptionProperty(group.get(), mclkSel, mclkTexts.data(), item.name, item.help, true);
                 break;
             case TzPageKind::PllMhz:
-                // Kept as typed up to what a project file keeps; more is refused, never cut.
-                AddText(group.get(), item.name, Sprintf("%.6lf", 0.0), item.help, true)
-                    ->setAcceptance(PositiveAcceptance(item.name, Sprintf("(0 to %.0fMHz)", kMaxPllRequestMhz)));
-                break;
             case TzPageKind::Xin:
             case TzPageKind::MclkMhz:
                 AddText(group.get(), item.name, Sprintf("%.6lf", 0.0), item.help, item.kind != TzPageKind::MclkMhz);
@@ -99,53 +133,55 @@ void TzFamily::AddClockItemGroup(Property* group, ClockItem& item)
     AddText(group, "Clock (MHz)", Sprintf("%.6lf", 0.0), "Specifies system clock frequency", false);
 }
 
-bool TzFamily::OnClockPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                  int choice)
+bool TzFamily::OnClockPropChanged(const PageEdit& edit)
 {
     for (const TzPageGroup& g : clock_.page) {
-        if (!EqualsNoCase(group, g.name))
+        if (!EqualsNoCase(edit.group, g.name))
             continue;
         for (const TzPageItem& it : g.items) {
-            if (!it.name || !EqualsNoCase(item, it.name))
+            if (!it.name || !EqualsNoCase(edit.item, it.name))
                 continue;
             switch (it.kind) {
             case TzPageKind::OscChoice:
             case TzPageKind::OscSwitch:
-                oscEnables = (oscEnables & ~(0x3 << it.shift)) | ((choice & 0x3) << it.shift);
+                oscEnables = (oscEnables & ~(0x3 << it.shift)) | ((edit.choice & 0x3) << it.shift);
                 break;
             case TzPageKind::Xin:
-                StoreMhz(value, kXinMinMhz, clock_.xinMaxMhz, xinHz);
+                // In Hz as the project file keeps it (a SystemCoreClock one less than typed would
+                // otherwise become the typed one at the next open).
+                if (edit.read)
+                    xinHz = pages::KeptHz(edit.number * 1000000.0);
                 break;
             case TzPageKind::PllInput:
-                pllInput = choice;
+                pllInput = edit.choice;
                 break;
             case TzPageKind::PllMhz:
-                // Kept as typed, beyond the PLL's range too (up to what a project file keeps): the
-                // search aims at the range's nearest end and the frame tells the difference.
-                StoreMhz(value, 0.0, kMaxPllRequestMhz, pllRequestHz);
-                pllFittedHz = pllHz;
+                // Kept as typed, beyond the PLL's range too: the search aims at the range's
+                // nearest end and the frame tells the difference.
+                if (edit.read) {
+                    pllRequestHz = pages::KeptHz(edit.number * 1000000.0);
+                    pllFittedHz = pllHz;
+                }
                 break;
             case TzPageKind::MclkInput:
-                mclkSel = choice;
+                mclkSel = edit.choice;
                 break;
             case TzPageKind::MclkMhz:
                 break;
             }
         }
     }
-    if (const TzClockItemDesc* row = ItemOfGroup(group))
-        ApplyClockItemEdit(item, value, choice, *Item(row->clock));
+    if (const TzClockItemDesc* row = ItemOfGroup(edit.group))
+        ApplyClockItemEdit(edit, *Item(row->clock));
     return true;
 }
 
-bool TzFamily::ApplyClockItemEdit(const std::string& item, const std::string& value, int choice, ClockItem& clock)
+void TzFamily::ApplyClockItemEdit(const PageEdit& edit, ClockItem& clock)
 {
-    int divisor = 0;
-    if (EqualsNoCase(item, "Clock input"))
-        clock.source = choice;
-    else if (EqualsNoCase(item, "Clock divisor") && ScanDecimalInt(value, divisor))
-        clock.divisor = std::clamp(divisor, 0, 255);
-    return true;
+    if (EqualsNoCase(edit.item, "Clock input"))
+        clock.source = edit.choice;
+    else if (EqualsNoCase(edit.item, "Clock divisor") && edit.read)
+        clock.divisor = static_cast<int>(edit.number);
 }
 
 bool TzFamily::RefreshClockGrid(PropertyGrid* grid)
@@ -181,33 +217,5 @@ void TzFamily::RefreshClockItemGroup(Property* group, const ClockItem& item, int
     SetItem(group, 1, Sprintf("%d", item.divisor));
     const bool runs = item.divisor > minDivisor && item.freq != 0.0;
     SetItem(group, 2, runs ? Sprintf("%.6lf", item.freq / 1000000.0) : std::string("Stop"));
-}
-
-const char* TzFamily::PageItemName(TzPageKind kind) const
-{
-    for (const TzPageGroup& group : clock_.page)
-        for (const TzPageItem& item : group.items)
-            if (item.name && item.kind == kind)
-                return item.name;
-    return "";
-}
-
-void TzFamily::HeldClockPage(FamilyFrame& family, int, HeldValues& out)
-{
-    const TzFamily& tz = HostOf<TzFamily>(family);
-    // Without an output the clock check tells the input that is off. A PLL not in use shows what
-    // it would make of what was typed as well.
-    if (!(tz.pllHz > 0))
-        return;
-    // The search gives what its dividers make of the input: another input, or another crystal
-    // where it is the input, gives others; at an end of the PLL's range nothing gives more.
-    const bool fromCrystal = tz.pllInput == 1 && tz.clock_.pll.inputs[1] == TzSource::Main;
-    const std::string moves = Advice({{true, std::string("another ") + tz.PageItemName(TzPageKind::PllInput)},
-                                      {fromCrystal, tz.PageItemName(TzPageKind::Xin)}});
-    const bool atLeast = tz.pllHz <= kPllMinHz;
-    const bool atMost = tz.pllHz >= tz.clock_.pll.maxHz;
-    // A step of a thousandth of a MHz, as the page shows the output.
-    out.push_back({tz.PageItemName(TzPageKind::PllMhz), tz.PllRequest() / 1000000.0, tz.pllHz / 1000000.0, 0.001,
-                   atLeast ? "" : moves, atMost ? "" : moves, tz.PllRequestTyped()});
 }
 

@@ -120,5 +120,12 @@ bool CDev_TQ6N65x::OnSpiPropChanged(const std::string& group, const std::string&
     RegImage* block = Block("SPI", instance);
     if (!block)
         return true;
-    return ::OnSpiPropChanged(*block, group, item, value, choiceIndex);
+    // The text read as the page item's declaration reads it.
+    PageEdit edit{group, item, value, choiceIndex};
+    if (const ItemSpec* spec = FindItemSpec(kSpiTq6n65.items, group, item); spec && spec->takes.form != NumberForm::Text)
+        if (const std::optional<double> number = ReadTaken(spec->takes, value)) {
+            edit.number = *number;
+            edit.read = true;
+        }
+    return ::OnSpiPropChanged(*block, edit);
 }

@@ -184,8 +184,8 @@ struct TypedNumber {
     std::string typed;  // as typed
     std::string shown;  // what the page showed
     // Typed again later into the item of that name and group on another entry's page, which its
-    // own page has since come to show (one setting two pages show: the TQ8B80x PWM channels'
-    // prescaler).
+    // own page has since come to show, or which showed once typed what this page shows (both held
+    // to the same end) (one setting two pages show: the TQ8B80x PWM channels' prescaler).
     bool retyped = false;
     // What a rate beside it in its group shows ("Actual BPS": what the code gets where the item
     // shows what was asked); "" where there is none.

@@ -562,6 +562,8 @@ TEST(SweepTypedNumbers, FurtherThanItsToleranceFromWhatWasTypedIsTold)
         {"held, told of another item", held,
          {"TIMER10 : PWM duty (ms) 100 is held to 1.638 (-98.4 %), set a larger PCLK divisor"}, false},
         {"held, told only as a clock of 0Hz", held, {"TIMER10 : its clock is 0Hz"}, false},
+        {"held, told only by a divisor that gives no clock", held,
+         {"TIMER10 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"}, false},
         {"told with its group, where the page repeats its name",
          {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
          {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives"}, true},

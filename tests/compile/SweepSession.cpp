@@ -447,13 +447,13 @@ bool Sweeper::LookAtPages()
             }
     }
     // A number typed again later into an item of its name and group on another entry's page,
-    // where its own page has since come to show what that one shows: maybe one setting the
-    // pages of both show.
+    // where its own page has since come to show what that one shows (or both showed it once
+    // typed: held to the same end): maybe one setting the pages of both show.
     for (const Standing& s : typed) {
         const Typing* t = s.typing;
         const bool retyped = std::any_of(typed.begin(), typed.end(), [&](const Standing& later) {
             return later.typing > t && later.typing->entry != t->entry && SamePlace(later.typing->place, t->place) &&
-                   later.shown == s.shown && s.shown != t->shown;
+                   later.shown == s.shown && (s.shown != t->shown || later.typing->shown == s.shown);
         });
         made_.typed.push_back({t->entry, t->place.group, t->place.item, t->text, s.shown, retyped, s.code, s.otherMode,
                                s.synchronous});

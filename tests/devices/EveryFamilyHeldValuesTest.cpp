@@ -19,7 +19,8 @@ namespace {
 
 using Kept = std::pair<const RegImage*, int>;
 
-// The requests the kinds and pages of `family` declare, with the entry that declares each.
+// The requests the kinds and pages of `family` declare (an item's request slots, or a held
+// value's), with the entry that declares each.
 std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
 {
     std::vector<std::pair<Kept, std::string>> declared;

@@ -79,8 +79,23 @@ bool Noted(const CDev_Parent& dev, const std::string& entry)
 
 bool Told(const HeadlessContext& ctx, const std::string& entry)
 {
-    const std::vector<std::string> messages = Messages(ctx);
-    return std::find(messages.begin(), messages.end(), entry + " : Time setting is wrong") != messages.end();
+    // The time message, or the one of a declared divisor below its range, which the frame tells.
+    for (const std::string& m : Messages(ctx))
+        if (m == entry + " : Time setting is wrong" ||
+            (m.rfind(entry + " : ", 0) == 0 && m.find(" gives no clock, set ") != std::string::npos))
+            return true;
+    return false;
+}
+
+// Whether the entry was told what it cannot carry: the time message, or a declared divisor that
+// gives no clock with the divisor to set ("<entry> : <item> 0 gives no clock, set <item> (1 to
+// <largest>)").
+bool ToldWhatItCannotCarry(const HeadlessContext& ctx, const std::string& entry)
+{
+    for (const std::string& m : Messages(ctx))
+        if (m.rfind(entry + " : ", 0) == 0 && m.find(" gives no clock, set ") != std::string::npos)
+            return true;
+    return Told(ctx, entry);
 }
 
 // Whether the entry was told that its page shows a value as "Error" or "Stop" (what no check of
@@ -134,7 +149,7 @@ TEST(NotComputable, ANewProjectOfEverySampleDeviceTellsWhatItsCodeCannotCarry)
                 ++marked;
                 const std::string entry = EntryOf(*dev, f.name);
                 ASSERT_FALSE(entry.empty()) << f.name;
-                EXPECT_TRUE(Told(ctx, entry)) << f.name << ": " << f.line;
+                EXPECT_TRUE(ToldWhatItCannotCarry(ctx, entry)) << f.name << ": " << f.line;
                 EXPECT_TRUE(Noted(*dev, entry)) << f.name << ": " << f.line;
             }
         }
@@ -288,12 +303,13 @@ TEST(NotComputable, TimerDivisorsThatDivideNothing)
             if (s == Setting::External)
                 r.external(*b);
             Checked(*dev);
-            // A divisor of 0 divides nothing: the entry is told and blamed. With a divisor, or on
+            // A divisor of 0 divides nothing: the entry is told (with the divisor to set where it
+            // is declared) and blamed. With a divisor, or on
             // a clock the divisor does not divide, the entry is told only where that clock is
             // stopped in a new project, blaming "Clock"; a page that still shows "Error" (a
             // period never set) is told without a blame.
             if (s == Setting::NewProject) {
-                EXPECT_TRUE(Told(ctx, r.entry));
+                EXPECT_TRUE(ToldWhatItCannotCarry(ctx, r.entry));
                 EXPECT_TRUE(Noted(*dev, r.entry));
                 EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri(r.entry));
             } else {
@@ -325,7 +341,7 @@ TEST(NotComputable, APageShowingErrorOrStopIsToldUntilItComputes)
         {"TQ8D40x", "WDT", "WDT Load reg.", "WDTLR", "0", "1000",
          "WDT : WDT Interval(ms) is Error, it cannot be computed: set a larger WDTLR"},
         {"TZ70D4x72", "ADC", "Clock control reg.", "Clock divisor", "1", "4",
-         "ADC : Clock (MHz) is Stop, it does not run: set Clock control reg. or its clock"},
+         "ADC : Clock (MHz) is Stop, it does not run: set Clock source EXT.(MCCR7) or a larger Clock divisor"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.entry);

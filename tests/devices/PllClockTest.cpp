@@ -137,7 +137,7 @@ TEST(PllClock, AnOutputThePllCannotMakeIsKeptUntilItCanAndToldOnce)
     p.pllInSel = 0;
     p.CalcClockTree();
     ASSERT_EQ(ctx.messages.shown.size(), 2u);
-    ASSERT_TRUE(p.OnClockPropChanged("PLL", "ouput (MHz)", "48", 0));
+    ASSERT_TRUE(p.OnClockPropChanged(PageEdit{"PLL", "ouput (MHz)", "48", 0, 48, true}));
     p.CalcClockTree();
     EXPECT_EQ(ctx.messages.shown.size(), 3u);
 
@@ -292,36 +292,51 @@ TEST(PllClock, PageOfANewProject)
     EXPECT_EQ(ctx.grid.findTopLevel("NC"), nullptr);
 }
 
-TEST(PllClock, PageEditsReachTheFieldsWithinTheirLimits)
+// Each number item takes what it states, read whole (a divisor of 2.5 is no divisor, 1e2 is 100),
+// or refuses it with that range and keeps its value; a PLL output asked for is above 0.
+TEST(PllClock, PageEditsTakeWhatTheItemsStateOrAreRefused)
 {
     struct Case {
         const char* group;
         const char* item;
         const char* value;
+        const char* refusal;
         std::function<void(PllFamily&)> expect;
     };
+    constexpr const char* kXin = "XIN (MHz) takes a number from 2 to 16MHz.";
+    constexpr const char* kDivisor = "Divisor (1~255) takes a whole number from 1 to 255.";
+    constexpr const char* kOutput = "ouput (MHz) takes a number above 0.";
     const Case cases[] = {
-        {"Clock source", "XIN (MHz)", "20", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 16e6); }},
-        {"Clock source", "XIN (MHz)", "1", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 2e6); }},
-        {"Clock source", "XIN (MHz)", "12.5", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 12.5e6); }},
-        {"Clock source", "XIN (MHz)", "abc", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
-        {"Clock source", "LSI(500KHz)", "Not use", [](PllFamily& p) { EXPECT_EQ(p.oscEnable & kLsiOn, 0); }},
-        {"Clock source", "MainOSC", "Use", [](PllFamily& p) { EXPECT_NE(p.oscEnable & kMainOscOn, 0); }},
-        {"Clock source", "PLL", "Use", [](PllFamily& p) { EXPECT_NE(p.oscEnable & kPllOn, 0); }},
-        {"PLL", "PLL input", "MOSC(XIN/4)", [](PllFamily& p) { EXPECT_EQ(p.pllInSel, 8); }},
-        {"MCLK OSC", "MCLK input", "SubOSC(SXIN/4)", [](PllFamily& p) { EXPECT_EQ(p.mclkSel, 5); }},
-        {"Clock Output", "CLKO Divider", "1/32", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 15); }},
-        {"Timer2n (MCCR2)", "input", "HSI(32M)", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[2], 3); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "0", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
-        {"LED (MCCR5)", "Divisor (1~255)", "x", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[8], 1); }},
+        {"Clock source", "XIN (MHz)", "20", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "1", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "abc", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "12abc", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "12.5", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 12.5e6); }},
+        {"Clock source", "XIN (MHz)", "1.6e1", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 16e6); }},
+        {"Clock source", "LSI(500KHz)", "Not use", "", [](PllFamily& p) { EXPECT_EQ(p.oscEnable & kLsiOn, 0); }},
+        {"Clock source", "MainOSC", "Use", "", [](PllFamily& p) { EXPECT_NE(p.oscEnable & kMainOscOn, 0); }},
+        {"Clock source", "PLL", "Use", "", [](PllFamily& p) { EXPECT_NE(p.oscEnable & kPllOn, 0); }},
+        {"PLL", "PLL input", "MOSC(XIN/4)", "", [](PllFamily& p) { EXPECT_EQ(p.pllInSel, 8); }},
+        {"PLL", "ouput (MHz)", "-1", kOutput, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 0.0); }},
+        {"PLL", "ouput (MHz)", "0", kOutput, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 0.0); }},
+        {"PLL", "ouput (MHz)", "4e1", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 40e6); }},
+        {"MCLK OSC", "MCLK input", "SubOSC(SXIN/4)", "", [](PllFamily& p) { EXPECT_EQ(p.mclkSel, 5); }},
+        {"Clock Output", "CLKO Divider", "1/32", "", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 15); }},
+        {"Timer2n (MCCR2)", "input", "HSI(32M)", "", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[2], 3); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "0", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "2.5", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "1e2", "", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 100); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "255", "", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
+        {"LED (MCCR5)", "Divisor (1~255)", "x", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[8], 1); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.group) + "/" + c.item + "=" + c.value);
         HeadlessContext ctx;
         auto dev = SmallDevice();
+        Pll(*dev).oscEnable |= kPllOn;
         Select(*dev, ctx.grid, "Clock");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value));
+        EXPECT_EQ(TypeInto(*dev, ctx.grid, c.group, c.item, c.value), c.refusal);
         c.expect(Pll(*dev));
     }
 }
@@ -560,8 +575,8 @@ TEST(PllClockShared, FourteenSelectorsOnThePageAndInTheFile)
     EXPECT_EQ(grid.findItem("MCLK OSC", "MCLK Input")->option(6), "PLL Input");
 
     // An edit of the last selector through its own texts.
-    f.OnClockPropChanged("ADC (MCCR7)", "Input", "", 2);
-    f.OnClockPropChanged("ADC (MCCR7)", "Divisor (1~255)", "4", 0);
+    f.OnClockPropChanged(PageEdit{"ADC (MCCR7)", "Input", "", 2});
+    f.OnClockPropChanged(PageEdit{"ADC (MCCR7)", "Divisor (1~255)", "4", 0, 4, true});
     f.CalcClockTree();
     EXPECT_DOUBLE_EQ(f.SelectorHz(13), 125000.0);
 

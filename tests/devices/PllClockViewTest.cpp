@@ -121,7 +121,7 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
              EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number from 2 to 16MHz."});
              EXPECT_EQ(s.ctx.messages.shown.at(0).icon, MsgIcon::Exclamation);
          }},
-        {"a crystal without digits is refused and keeps its value",
+        {"a crystal without digits is refused with the range and keeps its value",
          [](Tq6b60ViewSession& s) {
              s.view.edits.at(2008)->value = "MHz";
              s.Pick(2001, "ON");
@@ -129,7 +129,7 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
          [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().xinHz, 8e6);
              EXPECT_NE(s.pll().oscEnable & kSubOscOn, 0);
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number."});
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number from 2 to 16MHz."});
          }},
         {"a crystal the page takes is stored",
          [](Tq6b60ViewSession& s) {
@@ -160,7 +160,24 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
          [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().pllOutHz, 24e6);
              EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"ouput (MHz) takes a number."});
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"ouput (MHz) takes a number above 0."});
+         }},
+        {"a PLL output of 0 or below is refused: a request is above 0, never the PLL's least",
+         [](Tq6b60ViewSession& s) {
+             s.pll().oscEnable |= kHsiOn | kPllOn;
+             s.pll().pllInSel = 1;
+             s.pll().pllOutHz = 24e6;
+             s.Recompute();
+             s.view.edits.at(2006)->value = "-1";
+             s.Pick(2003, "ON");
+             s.view.edits.at(2006)->value = "0";
+             s.Pick(2003, "ON");
+         },
+         [](Tq6b60ViewSession& s) {
+             EXPECT_DOUBLE_EQ(s.pll().PllOutRequest(), 24e6);
+             EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
+             EXPECT_EQ(s.ctx.messageTexts(), (std::vector<std::string>{"ouput (MHz) takes a number above 0.",
+                                                                       "ouput (MHz) takes a number above 0."}));
          }},
         {"a PLL output typed is read at the next close",
          [](Tq6b60ViewSession& s) {

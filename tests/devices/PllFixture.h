@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "EditAcceptance.h"
 #include "TableDrivenFixture.h"
 #include "pll/CDev_TQ6B60x.h"
 #include "pll/PllClockVariants.h"
@@ -52,7 +53,7 @@ inline RegImage& Block(CDev_Parent& dev, const std::string& id, int instance = 0
 inline constexpr RecordStep kClockRecordsOnly[] = {kPllClockRecords};
 inline constexpr FamilyDesc kClockOnlyFrame{
     .maxDefinitions = 0,
-    .clockPage = kPllClockPage,
+    .clockPage = PllClockPage(kPllClockItemsTq6b65),
     .lastPort = 0,
     .records = kClockRecordsOnly,
 };
@@ -73,6 +74,21 @@ inline Property* LooseItem(std::unique_ptr<Property>& group, const std::string& 
     for (const char* option : options)
         prop->addOption(option);
     return group->addSubItem(std::move(prop));
+}
+
+// A text typed into an item of the selected page as the desktop takes it: the grid's refusal
+// ("" where the item takes it, and the edit is then made as the shell makes it).
+inline std::string TypeInto(CDev_Parent& dev, PropertyGrid& grid, const std::string& group, const std::string& item,
+                            const std::string& text)
+{
+    const Property* prop = grid.findItem(group, item);
+    if (!prop)
+        return "no item " + group + " / " + item;
+    const std::string refusal = EditRefusal(*prop, text);
+    if (refusal.empty()) {
+        EXPECT_TRUE(tdtest::Edit(dev, grid, group, item, text));
+    }
+    return refusal;
 }
 
 // The options of a choice item, none for a missing item.

@@ -6,6 +6,7 @@
 
 #include "Tq6b65Fixture.h"
 #include "Tq6b70Fixture.h"
+#include "TypedItemSupport.h"
 
 using namespace tq65test;
 
@@ -30,7 +31,8 @@ std::vector<std::string> Messages(CDev_Parent& dev, HeadlessContext& ctx)
 
 // ---- ADC ----------------------------------------------------------------------------------------
 
-// The ADC page TQ6B60x and TQ6B70x share: the divisor held to 64, one below 1 or no number kept.
+// The ADC page TQ6B60x and TQ6B70x share: the divisor takes 1 to 64 whole; anything else is
+// refused with that range and the divisor kept.
 TEST(PllAdc, DivisorEditAndRefresh)
 {
     struct Case {
@@ -39,8 +41,8 @@ TEST(PllAdc, DivisorEditAndRefresh)
         const char* shown;
     };
     const Case cases[] = {
-        {"8", 7, "8"}, {"100", 63, "64"}, {"64", 63, "64"}, {"1", 0, "1"},
-        {"0", 4, "5"}, {"-5", 4, "5"}, {"many", 4, "5"},
+        {"8", 7, "8"},   {"64", 63, "64"}, {"1", 0, "1"},     {"100", 4, "5"},   {"0", 4, "5"},
+        {"-5", 4, "5"},  {"many", 4, "5"}, {"2.5", 4, "5"},   {"1e3", 4, "5"},   {"6.4e1", 63, "64"},
     };
     for (auto make : {SampleDevice, tq6b70test::SampleTq6b70}) {
         for (const Case& c : cases) {
@@ -49,7 +51,9 @@ TEST(PllAdc, DivisorEditAndRefresh)
             SCOPED_TRACE(dev->family + " " + c.typed);
             Block(*dev, "ADC").word[2] = 4;
             Select(*dev, ctx.grid, "ADC");
-            ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed));
+            const bool kept = c.stored == 4;
+            EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", c.typed),
+                      kept ? "PCLK divisor takes a whole number from 1 to 64." : "");
             EXPECT_EQ(Block(*dev, "ADC").word[2], c.stored);
             EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), c.shown);
             // MCLK is the LSI's 500 kHz in a new project.
@@ -298,8 +302,9 @@ TEST(PllI2c, PairAndRateChecks)
     }
 }
 
-// The engine's rules on the page: a rate of 1000 kHz or more and an address of 0x7F store 0.
-TEST(PllI2c, ValuesThePageCannotHoldStoreZero)
+// The page takes what the fields hold: a rate of 1000 kHz or more and an address of 0x7F are
+// refused, the field kept.
+TEST(PllI2c, ValuesThePageCannotHoldAreRefused)
 {
     struct Case {
         const char* group;
@@ -310,9 +315,9 @@ TEST(PllI2c, ValuesThePageCannotHoldStoreZero)
     };
     const Case cases[] = {
         {"Timing reg.", "Baudrate(kHz)", "999", 8, 999},
-        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0},
+        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0x54},
         {"Slave address reg.#1", "SAR1(Hex)", "7e", 2, 0x7Eu << 1},
-        {"Slave address reg.#1", "SAR1(Hex)", "7f", 2, 0},
+        {"Slave address reg.#1", "SAR1(Hex)", "7f", 2, 0x54},
         {"Slave address reg.#2", "SAR2(Hex)", "12", 3, 0x12u << 1},
         {"Timing reg.", "SCL Timeout(clock)", "16777214", 11, 16777214},
     };
@@ -443,12 +448,12 @@ TEST(PllSpi, Checks)
         {"TQ6B65x without MOSI20", true, true, {"MISO20", "SCK20"}, 1000, {"    SPI20 : MOSI20 is not selected"},
          "SPI20", false},
         {"TQ6B65x held at its fastest", true, true, all, 20000000,
-         {"    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667, set a faster MCLK"}, "SPI20", false},
+         {"    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667 (-46.7 %), set a faster Ouput (MHz)"}, "SPI20", false},
         {"TQ6B65x without a clock", true, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
         {"TQ6B60x at its fastest", false, true, all, 10666667, {"    SPI20 : Time setting is wrong"}, "Clock", false},
         {"TQ6B60x held at its fastest", false, true, all, 20000000,
          {"    SPI20 : Time setting is wrong",
-          "    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667, set a faster MCLK"},
+          "    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667 (-46.7 %), set a faster ouput (MHz)"},
          "Clock", false},
         {"TQ6B60x at 1 Mbit/s", false, true, all, 1000000, {}, nullptr, false},
         {"TQ6B60x without a clock", false, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},

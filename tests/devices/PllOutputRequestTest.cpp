@@ -107,3 +107,22 @@ TEST(PllOutputRequest, InTheProjectFile)
         EXPECT_DOUBLE_EQ(Pll(*other).PllOutRequest(), 40e6);
     }
 }
+
+// The output typed is judged against the one the PLL makes: beyond the PLL's range it is held to
+// the most it gives, which no setting of the Clock page moves; one made within 1 % is not told;
+// with the PLL off it cannot be given, and PLL Use gives it. On each family by its own name.
+TEST(PllOutputRequest, TheOutputTypedIsToldWhereThePllDoesNotMakeIt)
+{
+    for (Fam family : kFamilies) {
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Typed(ctx, family, "100");
+        const std::string item = OutputItem(family);
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"Clock : " + item + " 100 is held to 48.000 (-52.0 %), the most it gives"});
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", item, "33.3"));
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "MCLK OSC", family == Fam::B65 ? "MCLK Input" : "MCLK input", "LSI(500K)"));
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Not use"));
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"Clock : " + item + " 33.3 cannot be given, set PLL Use"});
+    }
+}

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "PllKindsFixture.h"
-#include "frame/FitRequest.h"
 #include "Tq6b50Fixture.h"
+#include "TypedItemSupport.h"
 
 using namespace pllkinds;
 
@@ -272,6 +272,7 @@ TEST(PllUsart, CheckOfTheModesPinsAndTheRate)
             SCOPED_TRACE(std::string(NameOf(family)) + " mode " + std::to_string(c.mode));
             HeadlessContext ctx;
             auto dev = Sample(family);
+            Mclk(Pll(*dev), 32);  // where the divider gives 9600 within what a line tolerates
             Enable(*dev, "USART11");
             RegImage& b = Block(*dev, "USART", 1);
             b.word[0] = 0x600 | c.mode << 14;
@@ -516,8 +517,8 @@ TEST(PllWatchdog, PeriodFittedToTheCounter)
     }
 }
 
-// Without a clock (LSI off) the period is kept negated and shown as "Error", the check blames
-// "Clock", and the interval comment reads "Error"; LSI on again computes it from its magnitude.
+// Without a clock (LSI off) the period is kept and shown as "Error", the check blames "Clock",
+// and the interval comment reads "Error"; LSI on again fits the period typed.
 TEST(PllWatchdog, NoClock)
 {
     for (Fam family : kFamilies) {
@@ -531,28 +532,36 @@ TEST(PllWatchdog, NoClock)
         Select(*dev, ctx.grid, "WDT");
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{"WDT : Time setting is wrong"}) << "no clock, even without a period";
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Period (ms)", "100"));
-        EXPECT_DOUBLE_EQ(Block(*dev, "WDT").value[2], -100.0);
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
         EXPECT_EQ(BlameOf(*dev, "WDT"), dev->FindPeri("Clock"));
         EXPECT_TRUE(Has(FunctionLines(*dev, "Init_WDT"), "\t// Interval Error(ms)"));
         Pll(*dev).oscEnable |= kLsiOn;
-        dev->RecalcDerived();
-        EXPECT_DOUBLE_EQ(Block(*dev, "WDT").value[2], 781 * 0.128);
+        Select(*dev, ctx.grid, "WDT");
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "99.968");  // 781 ticks of 0.128 ms
     }
 }
 
+// A period that is not a number above 0 is refused with that and keeps the last one typed.
 TEST(PllWatchdog, EditsKeepWhatTheyCannotTake)
 {
     for (Fam family : kFamilies) {
-        // A typed period is the request the next fit starts from.
-        const int period = TypedValue(2, 0).request;
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Sample(family);
+        Select(*dev, ctx.grid, "WDT");
+        ASSERT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", "50"), "");
+        for (const char* text : {"abc", "0", "-5", "5 ms"})
+            EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", text),
+                      "Period (ms) takes a number above 0.")
+                << text;
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "50.048");  // 391 ticks of WDTRC / 4
+        ASSERT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", "20"), "");
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "19.968");
+    }
+    for (Fam family : kFamilies) {
         ExpectEdits(family, "WDT", "WDT", 0,
                     {
-                        {"Data reg.", "Period (ms)", "abc", -1, period, 50, 50},
-                        {"Data reg.", "Period (ms)", "0", -1, period, 50, 50},
-                        {"Data reg.", "Period (ms)", "-5", -1, period, 50, 50},
-                        {"Data reg.", "Period (ms)", "20", -1, period, 50, 20},
                         {"Control reg.", "Clock source", "MCCR3", 6, 0, 0, 1},
                         {"Control reg.", "Clock divisor", "256", 0, 0, 0x404, 0x407},
                         {"Control reg.", "Underflow INT.", "Enable", 0, 0, 0, 1u << 2},
@@ -593,8 +602,9 @@ TEST(PllWatchTimer, IntervalFromTheClock)
     }
 }
 
-// Data is read as hexadecimal, its low 12 bits kept; a text that is no number keeps the data. A
-// source past the three choices shows and is written as the first, and counts no clock.
+// Data is a hexadecimal number of twelve bits; more, or a text that is no such number, is
+// refused and keeps the data. A source past the three choices shows and is written as the first,
+// and counts no clock.
 TEST(PllWatchTimer, DataAndStoredSources)
 {
     for (Fam family : kFamilies) {
@@ -603,10 +613,13 @@ TEST(PllWatchTimer, DataAndStoredSources)
         auto dev = Sample(family);
         Enable(*dev, "WatchTimer");
         Select(*dev, ctx.grid, "WatchTimer");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", "1fff"));
+        ASSERT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Data", "0xfff"), "");
         EXPECT_EQ(Block(*dev, "WatchTimer").word[2], 0xFFFu);
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Data"), "0xFFF");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", "zz"));
+        for (const char* text : {"1fff", "zz", "-1"})
+            EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Data", text),
+                      "Data takes a hexadecimal number from 0 to FFF.")
+                << text;
         EXPECT_EQ(Block(*dev, "WatchTimer").word[2], 0xFFFu);
 
         Block(*dev, "WatchTimer").word[4] = 5;

@@ -7,9 +7,10 @@
 #include <functional>
 
 #include "PllKindsFixture.h"
-#include "frame/FitRequest.h"
+#include "TypedItemSupport.h"
 
 using namespace pllkinds;
+using typeditem::Typed;
 
 
 // ---- TIMER1n ------------------------------------------------------------------------------------
@@ -124,21 +125,39 @@ TEST(PllTimer1n, PeriodsFittedToTheTimerClock)
     }
 }
 
+// A text the period, the duty or the divisor does not take whole is refused with what it takes
+// and changes nothing; the choices set their bits.
 TEST(PllTimer1n, EditsKeepWhatTheyCannotTake)
 {
     for (Fam family : kFamilies) {
-        // A typed time is the request the next fit starts from.
-        const int period = TypedValue(1, 0).request, duty = TypedValue(2, 1).request;
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Sample(family);
+        Mclk(Pll(*dev), 32);
+        Select(*dev, ctx.grid, "TIMER12");
+        ASSERT_EQ(Typed(*dev, ctx.grid, "Control reg.", "Clock source", "PCLK/divisor"), "");
+        ASSERT_EQ(Typed(*dev, ctx.grid, "Prescaler reg.", "divisor", "32"), "");
+        ASSERT_EQ(Typed(*dev, ctx.grid, "Data A reg.", "Period (ms)", "5"), "");
+        ASSERT_EQ(Typed(*dev, ctx.grid, "Data B reg.", "PWM duty (ms)", "0.25"), "");
+        for (const char* text : {"abc", "0", "-2", "5ms"}) {
+            EXPECT_EQ(Typed(*dev, ctx.grid, "Data A reg.", "Period (ms)", text), "Period (ms) takes a number above 0.")
+                << text;
+            EXPECT_EQ(Typed(*dev, ctx.grid, "Data B reg.", "PWM duty (ms)", text),
+                      "PWM duty (ms) takes a number above 0.")
+                << text;
+        }
+        for (const char* text : {"0", "-12", "5000", "x", "2.5"})
+            EXPECT_EQ(Typed(*dev, ctx.grid, "Prescaler reg.", "divisor", text),
+                      "divisor takes a whole number from 1 to 4096.")
+                << text;
+        EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "5.000");
+        EXPECT_EQ(Value(ctx.grid, "Data B reg.", "PWM duty (ms)"), "0.250");
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "divisor"), "32");
+        EXPECT_EQ(Block(*dev, "TIMER1", 2).word[4], 32u);
+    }
+    for (Fam family : kFamilies)
         ExpectEdits(family, "TIMER12", "TIMER1", 2,
                     {
-                        {"Data A reg.", "Period (ms)", "abc", -1, period, 5, 5},
-                        {"Data A reg.", "Period (ms)", "0", -1, period, 5, 5},
-                        {"Data B reg.", "PWM duty (ms)", "-2", -1, duty, 5, 5},
-                        {"Data B reg.", "PWM duty (ms)", "0.25", -1, duty, 5, 0.25},
-                        {"Prescaler reg.", "divisor", "0", 4, 0, 7, 1},
-                        {"Prescaler reg.", "divisor", "-12", 4, 0, 7, 1},
-                        {"Prescaler reg.", "divisor", "5000", 4, 0, 7, 4096},
-                        {"Prescaler reg.", "divisor", "x", 4, 0, 7, 7},
                         {"Control reg.", "Initial output", "Low", 0, 0, 0, 1u << 8},
                         {"Control reg.", "Initial output", "High", 0, 0, 0x1F0, 0xF0},
                         {"Control reg.", "Capture polarity", "Both", 0, 0, 0xC0, 0x80},
@@ -147,12 +166,11 @@ TEST(PllTimer1n, EditsKeepWhatTheyCannotTake)
                         {"Control reg.", "Match INT.", "Enable", 0, 0, 0, 1u << 5},
                         {"Control reg.", "Capture INT.", "Disable", 0, 0, 0x30, 0x20},
                     });
-    }
 }
 
-// A divisor of 0 (a timer never edited) gives no clock: the typed times are kept negated, the
-// page shows "Error" and "Stop", the check blames the timer itself and notes it as not
-// computable, and Init_TIMER1n still writes the stored divisor.
+// A divisor of 0 (a timer never edited) gives no clock: the page shows "Error" and "Stop", the
+// divisor is told with what to set, blaming the timer itself and noting it as not computable,
+// and Init_TIMER1n still writes the stored divisor.
 TEST(PllTimer1n, NoDivisorIsNoClock)
 {
     for (Fam family : kFamilies) {
@@ -163,10 +181,9 @@ TEST(PllTimer1n, NoDivisorIsNoClock)
         Enable(*dev, "TIMER10");
         Select(*dev, ctx.grid, "TIMER10");
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Data A reg.", "Period (ms)", "5"));
-        EXPECT_DOUBLE_EQ(Block(*dev, "TIMER1").value[1], -5.0);
         EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "Error");
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
-        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER10 : Time setting is wrong"});
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER10 : divisor 0 gives no clock, set divisor (1 to 4096)"});
         EXPECT_EQ(BlameOf(*dev, "TIMER10"), dev->FindPeri("TIMER10"));
         EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER10"});
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER10");
@@ -174,10 +191,10 @@ TEST(PllTimer1n, NoDivisorIsNoClock)
         EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
                                 [](const std::string& l) { return l.find("= 0 - 1;") != std::string::npos; }));
 
-        // A divisor brings the clock and the period back from its magnitude.
+        // A divisor brings the clock and the period typed.
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Clock source", "PCLK/divisor"));
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "divisor", "32"));
-        EXPECT_DOUBLE_EQ(Block(*dev, "TIMER1").value[1], 5.0);
+        EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "5.000");
         EXPECT_TRUE(Messages(ctx).empty());
         EXPECT_EQ(BlameOf(*dev, "TIMER10"), -1);
         EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
@@ -234,7 +251,7 @@ TEST(PllTimer1n, StoredValuesPastTheChoicesAreTheFirst)
         Select(*dev, ctx.grid, "TIMER12");
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Capture polarity"), "Falling");
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock source"), "MCCR1/divisor");
-        EXPECT_DOUBLE_EQ(t.value[4], 1e6) << "32 MHz / 8 / 4";
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "1.000") << "32 MHz / 8 / 4";
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER12");
         const char* edge = family == Fam::B60   ? "\tTIMER1n_Config.ClrMode = TIMER1n_FALLING_EGDE;"
                            : family == Fam::B65 ? "\tTIMER1n_Config.CapturePolarity = TIMER1n_CAPTURE_POLARITY_FALLING;"
@@ -303,14 +320,15 @@ TEST(PllTimer2n, ClocksAndThirtyTwoBitCounts)
             Block(*dev, "TIMER2", n).word[4] = 8;
             Block(*dev, "TIMER2", n).value[1] = 10000;
         }
-        dev->RecalcDerived();
-        EXPECT_DOUBLE_EQ(Block(*dev, "TIMER2", 0).value[4], 1e6) << "MCCR2: 8 MHz / 8";
-        EXPECT_EQ(Block(*dev, "TIMER2", 0).word[1], 10000000u);
-        EXPECT_DOUBLE_EQ(Block(*dev, "TIMER2", 1).value[4], 4e6) << "PCLK / 8";
-
+        Select(*dev, ctx.grid, "TIMER21");
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "4.000") << "PCLK / 8";
         Select(*dev, ctx.grid, "TIMER20");
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "1.000") << "MCCR2: 8 MHz / 8";
+        EXPECT_EQ(Block(*dev, "TIMER2", 0).word[1], 10000000u);
+        EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "10000.000");
+
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "PCLK"));
-        EXPECT_DOUBLE_EQ(Block(*dev, "TIMER2", 0).value[4], 4e6);
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "4.000");
         EXPECT_EQ(Block(*dev, "TIMER2", 0).word[0] & (1u << 14), 0u);
     }
 }
@@ -331,7 +349,9 @@ TEST(PllTimer2n, ExternalInputsAreNotCheckedAndShowDashes)
         EXPECT_TRUE(Messages(ctx).empty());
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "PCLK"));
         EXPECT_EQ(Block(*dev, "TIMER2", 1).word[0], 0u);
-        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER21 : Time setting is wrong"}) << "no divisor";
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{
+                                     "TIMER21 : divisor(1~4096) 0 gives no clock, set divisor(1~4096) (1 to 4096)"})
+            << "no divisor";
         EXPECT_EQ(BlameOf(*dev, "TIMER21"), dev->FindPeri("TIMER21"));
 
         Select(*dev, ctx.grid, "TIMER20");
@@ -393,7 +413,7 @@ TEST(PllTimer2n, AStoredClockSourcePastTheChoicesIsTheSelector)
         t.word[4] = 8;
         Select(*dev, ctx.grid, "TIMER20");
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Clock source"), "MCCR2");
-        EXPECT_DOUBLE_EQ(t.value[4], 1e6);
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "1.000");
         const std::vector<std::string> lines = FunctionLines(*dev, "Init_TIMER20");
         if (family == Fam::B60) {
             EXPECT_TRUE(Has(lines, "\tHAL_SCU_Timer20_ClockConfig(TIMER20CLK_MCCR2);"));
@@ -468,24 +488,29 @@ TEST(PllTimer30, DelayAndTriggerFits)
 }
 
 // The time check tests the period and the duties, not the delay or the trigger (a period never
-// set, shown as "Error", is told after the checks without a blame), and passes a timer on EC30 by; a source of 3 from a project file counts and is checked as MCCR2 (here on
-// the sub-oscillator, which a sample project leaves stopped). A divisor of 0 on an internal
-// clock divides nothing: the timer blames itself, whatever its times.
+// set, shown as "Error", is told after the checks with the setting that computes it, without a
+// blame), and passes a timer on EC30 by; a source of 3 from a project file counts and is checked
+// as MCCR2 (here on the sub-oscillator, which a sample project leaves stopped). A divisor of 0 on
+// an internal clock divides nothing: told with the divisor to set, the timer blaming itself,
+// whatever its times.
 TEST(PllTimer30, TimeCheck)
 {
+    const std::string wrong = "TIMER30_PWM : Time setting is wrong";
+    const std::string divisor = "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096) (1 to 4096)";
     struct Case {
         const char* what;
         std::function<void(RegImage&)> set;
-        const char* blamed;  // nullptr: no time message
-        bool periodUnset = false;
+        std::vector<std::string> told;
+        const char* blamed;  // nullptr: none
     };
     const Case cases[] = {
-        {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, "Clock"},
-        {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; }, nullptr, true},
-        {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, "TIMER30_PWM"},
-        {"no divisor, no time", [](RegImage&) {}, "TIMER30_PWM"},
-        {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, nullptr},
-        {"source 3: MCCR2", [](RegImage& t) { t.word[6] = 1; t.word[15] = 3; t.value[1] = 1; }, "Clock"},
+        {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, {wrong}, "Clock"},
+        {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; },
+         {"TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Clock source PCLK"}, nullptr},
+        {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, {divisor}, "TIMER30_PWM"},
+        {"no divisor, no time", [](RegImage&) {}, {divisor}, "TIMER30_PWM"},
+        {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, {}, nullptr},
+        {"source 3: MCCR2", [](RegImage& t) { t.word[6] = 1; t.word[15] = 3; t.value[1] = 1; }, {wrong}, "Clock"},
     };
     for (Fam family : kFamilies) {
         for (const Case& c : cases) {
@@ -497,15 +522,10 @@ TEST(PllTimer30, TimeCheck)
             c.set(Block(*dev, "TIMER30"));
             dev->RecalcDerived();
             dev->RunChecks();
-            std::vector<std::string> told;
-            if (c.blamed)
-                told.push_back("TIMER30_PWM : Time setting is wrong");
-            if (c.periodUnset)
-                told.push_back("TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Period/Duty reg. or its clock");
-            EXPECT_EQ(Messages(ctx), told);
+            EXPECT_EQ(Messages(ctx), c.told);
             EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.blamed ? dev->FindPeri(c.blamed) : -1);
             EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
-                      told.empty() ? std::vector<std::string>{} : std::vector<std::string>{"TIMER30_PWM"});
+                      c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{"TIMER30_PWM"});
         }
     }
 }

@@ -229,29 +229,28 @@ TEST(SpiEdit, ControlBitsAndBaudrate)
         const char* what;
         const char* group;
         const char* item;
-        const char* value;
         int index;
         std::uint32_t word0, word1;
         double rate;
+        bool read = false;  // the frame read the number by the item's declaration
+        double number = 0;
     };
     // Every case starts from word 0 = 0x04, word 1 = 0x04 and a rate of 1e6.
     const Case cases[] = {
-        {"SPIEN", "SPI Control reg.", "SPIEN", "Enable", 1, 0x84, 0x04, 1e6},
-        {"FLSB", "spi control reg.", "flsb", "MSB", 1, 0x44, 0x04, 1e6},
-        {"SPIMS", "SPI Control reg.", "SPIMS", "Master", 1, 0x24, 0x04, 1e6},
-        {"SPIIEN", "SPI Control reg.", "SPIIEN", "Enable", 1, 0x0C, 0x04, 1e6},
-        {"CPOL", "SPI Control reg.", "CPOL", "High", 1, 0x06, 0x04, 1e6},
-        {"CPHA", "SPI Control reg.", "CPHA", "x", 3, 0x05, 0x04, 1e6},
-        {"an even index clears the bit", "SPI Control reg.", "CPHA", "x", 2, 0x04, 0x04, 1e6},
-        {"SSEN", "SPI Data Control reg.", "SSEN", "Enable", 1, 0x04, 0x05, 1e6},
-        {"FXCH", "SPI Data Control reg.", "FXCH", "Enable", 1, 0x04, 0x06, 1e6},
-        {"a data-control item in the control group", "SPI Control reg.", "SSEN", "Enable", 1, 0x04, 0x04, 1e6},
-        {"a control item in the data-control group", "SPI Data Control reg.", "SPIEN", "Enable", 1, 0x04, 0x04, 1e6},
-        {"a baud rate", "Baudrate", "Baudrate", "250000.5", 0, 0x04, 0x04, 250000.5},
-        {"a baud rate of 0 is ignored", "Baudrate", "Baudrate", "0", 0, 0x04, 0x04, 1e6},
-        {"a negative rate is ignored", "Baudrate", "Baudrate", "-9600", 0, 0x04, 0x04, 1e6},
-        {"a rate that is not a number is ignored", "Baudrate", "Baudrate", "fast", 0, 0x04, 0x04, 1e6},
-        {"an unknown group", "Other", "SPIEN", "Enable", 1, 0x04, 0x04, 1e6},
+        {"SPIEN", "SPI Control reg.", "SPIEN", 1, 0x84, 0x04, 1e6},
+        {"FLSB", "spi control reg.", "flsb", 1, 0x44, 0x04, 1e6},
+        {"SPIMS", "SPI Control reg.", "SPIMS", 1, 0x24, 0x04, 1e6},
+        {"SPIIEN", "SPI Control reg.", "SPIIEN", 1, 0x0C, 0x04, 1e6},
+        {"CPOL", "SPI Control reg.", "CPOL", 1, 0x06, 0x04, 1e6},
+        {"CPHA", "SPI Control reg.", "CPHA", 3, 0x05, 0x04, 1e6},
+        {"an even index clears the bit", "SPI Control reg.", "CPHA", 2, 0x04, 0x04, 1e6},
+        {"SSEN", "SPI Data Control reg.", "SSEN", 1, 0x04, 0x05, 1e6},
+        {"FXCH", "SPI Data Control reg.", "FXCH", 1, 0x04, 0x06, 1e6},
+        {"a data-control item in the control group", "SPI Control reg.", "SSEN", 1, 0x04, 0x04, 1e6},
+        {"a control item in the data-control group", "SPI Data Control reg.", "SPIEN", 1, 0x04, 0x04, 1e6},
+        {"a baud rate the frame read", "Baudrate", "Baudrate", 0, 0x04, 0x04, 250000.5, true, 250000.5},
+        {"a text the frame did not read keeps the rate", "Baudrate", "Baudrate", 0, 0x04, 0x04, 1e6},
+        {"an unknown group", "Other", "SPIEN", 1, 0x04, 0x04, 1e6},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -259,7 +258,7 @@ TEST(SpiEdit, ControlBitsAndBaudrate)
         spi.word[0] = 0x04;
         spi.word[1] = 0x04;
         spi.value[5] = 1e6;
-        EXPECT_TRUE(OnSpiPropChanged(spi, c.group, c.item, c.value, c.index));
+        EXPECT_TRUE(OnSpiPropChanged(spi, PageEdit{c.group, c.item, "", c.index, c.number, c.read}));
         EXPECT_EQ(spi.word[0], c.word0);
         EXPECT_EQ(spi.word[1], c.word1);
         EXPECT_EQ(spi.value[5], c.rate);

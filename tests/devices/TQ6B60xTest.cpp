@@ -6,7 +6,6 @@
 #include <functional>
 
 #include "PllFixture.h"
-#include "frame/KindSteps.h"
 
 using namespace plltest;
 using namespace tdtest;
@@ -151,12 +150,14 @@ TEST(TQ6B60x, TheClassEditsTheAdcAndTheWatchTimer)
     };
     const Case cases[] = {
         {"ADC", "Prescaler reg.", "PCLK divisor", "8", {}, "ADC", 2, 7},
-        {"ADC", "Prescaler reg.", "PCLK divisor", "100", {}, "ADC", 2, 63},
+        {"ADC", "Prescaler reg.", "PCLK divisor", "64", {}, "ADC", 2, 63},
+        {"ADC", "Prescaler reg.", "PCLK divisor", "100", {}, "ADC", 2, 5},  // refused: 1 to 64
         {"ADC", "Prescaler reg.", "PCLK divisor", "0", {}, "ADC", 2, 5},
         {"ADC", "Prescaler reg.", "PCLK divisor", "many", {}, "ADC", 2, 5},
         {"ADC", "Control reg.", "Trigger source", "T30", {"None", "T10", "T11", "T12", "T30"}, "ADC", 0, 4u << 11},
         {"ADC", "Control reg.", "Interrupt", "Enable", {"Disable", "Enable"}, "ADC", 0, 1u << 5},
-        {"WatchTimer", "Data reg.", "Data", "1FFF", {}, "WatchTimer", 2, 0xFFF},
+        {"WatchTimer", "Data reg.", "Data", "FFF", {}, "WatchTimer", 2, 0xFFF},
+        {"WatchTimer", "Data reg.", "Data", "1FFF", {}, "WatchTimer", 2, 5},  // refused: 0 to FFF
         {"WatchTimer", "Data reg.", "Data", "0x2A", {}, "WatchTimer", 2, 0x2A},
         {"WatchTimer", "Data reg.", "Data", "zz", {}, "WatchTimer", 2, 5},
         {"WatchTimer", "Clock", "Clock source", "C", {"A", "B", "C"}, "WatchTimer", 4, 2},
@@ -256,16 +257,18 @@ TEST(TQ6B60x, DerivedValuesTheClassComputes)
              Block(d, "WatchTimer").word[2] = 0xFFF;
          },
          [](CDev_Parent& d) { EXPECT_DOUBLE_EQ(Block(d, "WatchTimer").value[2], 1000.0 / 500000 * 16384 * 4096); }},
-        {"watch timer without its clock keeps the interval negated, and recomputes once it comes",
+        {"watch timer without its clock shows no interval, and computes it once the clock comes",
          [](CDev_Parent& d) {
              Block(d, "WatchTimer").word[4] = 1;
              Block(d, "WatchTimer").value[2] = 500;
          },
          [](CDev_Parent& d) {
-             EXPECT_DOUBLE_EQ(Block(d, "WatchTimer").value[2], -500.0);
+             PropertyGrid grid;
+             Select(d, grid, "WatchTimer");
+             EXPECT_EQ(Value(grid, "Control reg.", "Period (ms)"), "Error");
              Pll(d).oscEnable |= kSubOscOn;
-             d.RecalcDerived();
-             EXPECT_DOUBLE_EQ(Block(d, "WatchTimer").value[2], 1000.0 / 32768 * 128);
+             Select(d, grid, "WatchTimer");
+             EXPECT_EQ(Value(grid, "Control reg.", "Period (ms)"), "3.906");  // 128 counts of 32768 Hz
          }},
         {"WDT from LSI / 16 / 4: 100 ms is 781 ticks", [](CDev_Parent& d) { Block(d, "WDT").value[2] = 100; },
          [](CDev_Parent& d) {
@@ -283,15 +286,17 @@ TEST(TQ6B60x, DerivedValuesTheClassComputes)
              EXPECT_EQ(Block(d, "WDT").word[2], 1u);
              EXPECT_DOUBLE_EQ(Block(d, "WDT").value[2], 1.024);
          }},
-        {"WDT without a clock and no time: nothing is divided by 0, the time marked for the check",
+        {"WDT without a clock and no time: nothing is divided by 0, the page shows no time",
          [](CDev_Parent& d) {
              Pll(d).oscEnable = 0;
              Block(d, "WDT").word[2] = 9;
          },
          [](CDev_Parent& d) {
              EXPECT_EQ(Block(d, "WDT").word[2], 9u);
-             EXPECT_DOUBLE_EQ(Block(d, "WDT").value[2], kNoClockMark);
-             EXPECT_DOUBLE_EQ(Block(d, "WDT").value[6], 0.0);
+             PropertyGrid grid;
+             Select(d, grid, "WDT");
+             EXPECT_EQ(Value(grid, "Data reg.", "Period (ms)"), "Error");
+             EXPECT_EQ(Value(grid, "Control reg.", "Clock (MHz)"), "Error");
          }},
     };
     for (const Case& c : cases) {
@@ -335,7 +340,7 @@ TEST(TQ6B60x, ChecksOfTheClassWithTheirBlames)
          {"    SPI21 : MISO21 is not selected", "    SPI21 : MOSI21 is not selected", "    SPI21 : SCK21 is not selected"},
          ""},
         {"ADC without a clock", "ADC", [](CDev_Parent& d) { Pll(d).mclkSel = 3; },
-         {"    Clock : System clock frequency is 0Hz", "    ADC : PCLK frequency is 0Hz"}, ""},
+         {"    Clock : System clock frequency is 0Hz", "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)"}, ""},
         {"ADC with a clock", "ADC", [](CDev_Parent&) {}, {}, nullptr},
         {"watch timer without its clock", "WatchTimer", [](CDev_Parent& d) { Block(d, "WatchTimer").word[4] = 1; },
          {"    WatchTimer : Time setting is wrong"}, "Clock"},

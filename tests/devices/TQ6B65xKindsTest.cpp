@@ -140,10 +140,13 @@ TEST(TQ6B65xKinds, EditsStoreTheirFields)
         {"Comparator0", "Control reg.", "Comparator", "Disable", kOnOff, "Comparator", 0, 0, 0x1013, 0x0013},
         {"Comparator0", "Control reg.", "Reference", "DAC out", {"CREF0", "BGR 1V", "DAC out"}, "Comparator", 0, 0, 0, 2u << 4},
         {"Comparator1", "Control reg.", "Input", "CP1C", {"CP1A", "CP1B", "CP1C"}, "Comparator", 1, 0, 0x30, 0x32},
-        {"Comparator1", "Debounce reg.", "Shift (0~15)", "18", {}, "Comparator", 1, 2, 0xABCD0000, 0xABCD0002},
+        // A number the item does not take, or a text that is not one as a whole, keeps the value.
+        {"Comparator1", "Debounce reg.", "Shift (0~15)", "18", {}, "Comparator", 1, 2, 0xABCD0000, 0xABCD0000},
+        {"Comparator1", "Debounce reg.", "Shift (0~15)", "1.5", {}, "Comparator", 1, 2, 7, 7},
+        {"Comparator1", "Debounce reg.", "Shift (0~15)", "1e1", {}, "Comparator", 1, 2, 0xABCD0000, 0xABCD000A},
         {"Comparator1", "Debounce reg.", "Shift (0~15)", "many", {}, "Comparator", 1, 2, 7, 7},
         {"Comparator0", "Debounce reg.", "Base count hex", "0x1234", {}, "Comparator", 0, 2, 0x9, 0x12340009},
-        {"Comparator0", "Debounce reg.", "Base count hex", "1ABCDE", {}, "Comparator", 0, 2, 0x9, 0xBCDE0009},
+        {"Comparator0", "Debounce reg.", "Base count hex", "1ABCDE", {}, "Comparator", 0, 2, 0x9, 0x9},
         {"Comparator0", "Debounce reg.", "Base count hex", "zz", {}, "Comparator", 0, 2, 0x55550009, 0x55550009},
         {"Comparator0", "Interrupt reg.", "Interrupt", "Enable", kOnOff, "Comparator", 0, 4, 0, 1},
         {"Comparator0", "Interrupt reg.", "Trigger output", "Invert", {"Normal", "Invert"}, "Comparator", 0, 3, 0, 1u << 12},
@@ -160,8 +163,11 @@ TEST(TQ6B65xKinds, EditsStoreTheirFields)
         {"DAC", "DAC Buffer/Output", "DAC_DR", "0x1f0", {}, "DAC", 0, 0, 0, 0x1F0},
         {"DAC", "DAC Buffer/Output", "DAC_DR", "496", {}, "DAC", 0, 0, 0, 0x1F0},
         {"DAC", "DAC Buffer/Output", "DAC_DR", "0X1F0", {}, "DAC", 0, 0, 0, 0x1F0},
-        {"DAC", "DAC Buffer/Output", "DAC_DR", "65541", {}, "DAC", 0, 0, 0xABCD0000, 0xABCD0005},
-        {"DAC", "DAC Buffer/Output", "DAC_DR", "0x12345", {}, "DAC", 0, 0, 0, 0x2345},
+        {"DAC", "DAC Buffer/Output", "DAC_DR", "1e3", {}, "DAC", 0, 0, 0xABCD0000, 0xABCD03E8},
+        {"DAC", "DAC Buffer/Output", "DAC_DR", "65541", {}, "DAC", 0, 0, 0xABCD0000, 0xABCD0000},
+        {"DAC", "DAC Buffer/Output", "DAC_DR", "0x12345", {}, "DAC", 0, 0, 0, 0},
+        {"DAC", "DAC Buffer/Output", "DAC_DR", "1.5", {}, "DAC", 0, 0, 0x77, 0x77},
+        {"DAC", "DAC Buffer/Output", "DAC_DR", "1f0", {}, "DAC", 0, 0, 0x77, 0x77},
         {"DAC", "DAC Buffer/Output", "DAC_DR", "text", {}, "DAC", 0, 0, 0x77, 0x77},
         {"LCD", "Clock", "Clock source", "WDTRC", {"MCCR5", "XSOSC", "WDTRC"}, "LCD", 0, 3, 0, 2},
         {"LCD", "Control reg.", "Bias dividing", "RLCD4", {"RLCD3", "RLCD1", "RLCD2", "RLCD4"}, "LCD", 0, 0, 0, 3u << 6},
@@ -178,7 +184,8 @@ TEST(TQ6B65xKinds, EditsStoreTheirFields)
         {"LCD", "Bias source reg.", "Bias register", "External", {"Internal", "External"}, "LCD", 0, 2, 0, 1u << 9},
         {"LCD", "Bias source reg.", "Ext. bias", "Enable", kOnOff, "LCD", 0, 2, 0, 1u << 8},
         // The watch timer's edit, which the class applies itself.
-        {"WatchTimer", "Data reg.", "Data", "1FFF", {}, "WatchTimer", 0, 2, 5, 0xFFF},
+        {"WatchTimer", "Data reg.", "Data", "FFF", {}, "WatchTimer", 0, 2, 5, 0xFFF},
+        {"WatchTimer", "Data reg.", "Data", "1FFF", {}, "WatchTimer", 0, 2, 5, 5},  // refused: 0 to FFF
         {"WatchTimer", "Clock", "Clock source", "WDTRC", {"MCCR3", "XSOSC", "WDTRC"}, "WatchTimer", 0, 4, 0, 2},
     };
     for (const Case& c : cases) {

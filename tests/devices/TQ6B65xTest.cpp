@@ -322,7 +322,8 @@ TEST(TQ6B65x, ChecksWithTheirMessagesAndBlames)
          },
          {"    USART13 : Time setting is wrong"}, "Clock"},
         {"ADC without PCLK", "ADC", [](CDev_Parent& d) { Pll(d).mclkSel = 3; },
-         {"    Clock : System clock frequency is 0Hz", "    ADC : PCLK frequency is 0Hz"}, ""},
+         {"    Clock : System clock frequency is 0Hz", "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)"},
+         ""},
         {"ADC with PCLK, whatever its selector", "ADC", [](CDev_Parent& d) { Pll(d).mccrSrc[13] = 1; }, {}, nullptr},
         {"watch timer without its clock", "WatchTimer", [](CDev_Parent& d) { Block(d, "WatchTimer").word[4] = 1; },
          {"    WatchTimer : Time setting is wrong"}, "Clock"},
@@ -362,7 +363,8 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
     EXPECT_EQ(ctx.output.lines,
               (std::vector<std::string>{"Message count is 8", "    Clock : System clock frequency is 0Hz",
                                         "    WatchTimer : Time setting is wrong", "    WDT : Time setting is wrong",
-                                        "    ADC : PCLK frequency is 0Hz", "    SPI20 : MOSI20 is not selected",
+                                        "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
+                                        "    SPI20 : MOSI20 is not selected",
                                         "    SPI20 : Time setting is wrong", "    USART10 : TXD10 is not selected",
                                         "    Comparator1 : pin CP1B is not selected as input"}));
 }

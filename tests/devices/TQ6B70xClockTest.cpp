@@ -194,36 +194,43 @@ TEST(TQ6B70xClock, PageOfANewProject)
     EXPECT_EQ(Value(ctx.grid, "PLL", "Input (MHz)"), "48.000");
 }
 
-TEST(TQ6B70xClock, PageEditsReachTheFieldsWithinTheirLimits)
+// Each number item takes what it states, read whole, or refuses it with that range and keeps
+// its value.
+TEST(TQ6B70xClock, PageEditsTakeWhatTheItemsStateOrAreRefused)
 {
     struct Case {
         const char* group;
         const char* item;
         const char* value;
+        const char* refusal;
         std::function<void(PllFamily&)> expect;
     };
+    constexpr const char* kXin = "XIN (MHz) takes a number from 2 to 16MHz.";
+    constexpr const char* kDivisor = "Divisor (1~255) takes a whole number from 1 to 255.";
     const Case cases[] = {
-        {"Clock source", "XIN (MHz)", "20", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 16e6); }},
-        {"Clock source", "XIN (MHz)", "1", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 2e6); }},
-        {"Clock source", "XIN (MHz)", "abc", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
-        {"Clock source", "HSI(48MHz)", "Use", [](PllFamily& p) { EXPECT_EQ(p.oscEnable, kLsiOn | kHsiOn); }},
-        {"PLL", "PLL input", "MOSC(XIN/4)", [](PllFamily& p) { EXPECT_EQ(p.pllInSel, 8); }},
-        {"PLL", "Output (MHz)", "100", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.pllOutHz, 0.0) << "PLL off"; }},
-        {"PLL", "Output (MHz)", "lots", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.pllOutHz, 0.0); }},
-        {"MCLK OSC", "MCLK input", "LSI(500K/2)", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.mclkHz, 250000.0); }},
-        {"Clock Output", "CLKO Divider", "1/6", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 2); }},
-        {"Clock Output", "CLKO Enable", "ENABLE", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.clkoHz, 250000.0); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 255); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "0", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
-        {"Timer2n (MCCR2)", "Divisor (1~255)", "x7", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
-        {"LCD (MCCR5)", "input", "MCLK", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[9], 2); }},
+        {"Clock source", "XIN (MHz)", "20", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "1", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "abc", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
+        {"Clock source", "XIN (MHz)", "2", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 2e6); }},
+        {"Clock source", "HSI(48MHz)", "Use", "", [](PllFamily& p) { EXPECT_EQ(p.oscEnable, kLsiOn | kHsiOn); }},
+        {"PLL", "PLL input", "MOSC(XIN/4)", "", [](PllFamily& p) { EXPECT_EQ(p.pllInSel, 8); }},
+        // Greyed while the PLL is off: nothing typed reaches it.
+        {"PLL", "Output (MHz)", "100", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.pllOutHz, 0.0) << "PLL off"; }},
+        {"MCLK OSC", "MCLK input", "LSI(500K/2)", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.mclkHz, 250000.0); }},
+        {"Clock Output", "CLKO Divider", "1/6", "", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 2); }},
+        {"Clock Output", "CLKO Enable", "ENABLE", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.clkoHz, 250000.0); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "300", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "0", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "x7", kDivisor, [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 1); }},
+        {"Timer2n (MCCR2)", "Divisor (1~255)", "7.0", "", [](PllFamily& p) { EXPECT_EQ(p.mccrDiv[2], 7); }},
+        {"LCD (MCCR5)", "input", "MCLK", "", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[9], 2); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.group) + " " + c.item + "=" + c.value);
         HeadlessContext ctx;
         auto dev = SmallTq6b70();
         Select(*dev, ctx.grid, "Clock");
-        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value));
+        EXPECT_EQ(TypeInto(*dev, ctx.grid, c.group, c.item, c.value), c.refusal);
         c.expect(Pll(*dev));
     }
 
@@ -237,8 +244,8 @@ TEST(TQ6B70xClock, PageEditsReachTheFieldsWithinTheirLimits)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", "Output (MHz)", "100"));
     EXPECT_DOUBLE_EQ(pll.pllOutHz, 48e6);
     EXPECT_EQ(Value(ctx.grid, "PLL", "Output (MHz)"), "48.000");
-    pll.OnClockPropChanged("NC", "input", "", 3);
-    pll.OnClockPropChanged("NC", "Divisor (1~255)", "9", 0);
+    pll.OnClockPropChanged(PageEdit{"NC", "input", "", 3});
+    pll.OnClockPropChanged(PageEdit{"NC", "Divisor (1~255)", "9", 0, 9, true});
     EXPECT_EQ(pll.mccrSrc[10], 0);
     EXPECT_EQ(pll.mccrDiv[11], 1);
 }

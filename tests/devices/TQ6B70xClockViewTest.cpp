@@ -138,7 +138,7 @@ TEST(TQ6B70xClockView, ClosingAComboReadsEveryControlBack)
              EXPECT_DOUBLE_EQ(s.pll().xinHz, 8e6);
              EXPECT_EQ(Value(s.ctx.grid, "Clock source", "XIN (MHz)"), "8.000");
              EXPECT_EQ(s.view.edits.at(2008)->value, "8.000");
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number."});
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XIN (MHz) takes a number from 2 to 16MHz."});
          }},
     };
     for (const Case& c : cases) {

@@ -56,8 +56,8 @@ TEST(TQ6B70xKinds, ComparatorPagesNameTheirOwnPins)
     EXPECT_EQ(Options(ctx.grid.findItem("Control reg.", "Reference")), (std::vector<std::string>{"CREF1", "BGR 1V", "DAC out"}));
 }
 
-// Typed numbers: the base count is hexadecimal and shared (Comparator0's block), the shift keeps
-// its low four bits; a text that is no number keeps the old value on both families.
+// Typed numbers: the base count is a hexadecimal number of 16 bits, shared (Comparator0's block),
+// the shift a whole number from 0 to 15; anything else keeps the old value on both families.
 TEST(TQ6B70xKinds, ComparatorNumbers)
 {
     struct Case {
@@ -67,10 +67,12 @@ TEST(TQ6B70xKinds, ComparatorNumbers)
         std::uint32_t comparator1;
     };
     const Case cases[] = {
-        {"Base count hex", "12345", 0x23450000, 0x00000006},
+        {"Base count hex", "12345", 0x11110000, 0x00000006},
         {"Base count hex", "0xBEEF", 0xBEEF0000, 0x00000006},
         {"Base count hex", "none", 0x11110000, 0x00000006},
-        {"Shift (0~15)", "17", 0x11110000, 0x00000001},
+        {"Shift (0~15)", "17", 0x11110000, 0x00000006},
+        {"Shift (0~15)", "15", 0x11110000, 0x0000000F},
+        {"Shift (0~15)", "2.5", 0x11110000, 0x00000006},
         {"Shift (0~15)", "none", 0x11110000, 0x00000006},
     };
     for (const Case& c : cases) {
@@ -168,12 +170,17 @@ TEST(TQ6B70xKinds, DacGainBeyondItsListAndTheOffsetValue)
     EXPECT_NE(peri.find("\tDAC_Init(DAC, &DA_config);\n\tDAC_StartCmd(DAC, ENABLE);\n}\n"), std::string::npos);
     EXPECT_EQ(peri.find("DAC_IRQHandler"), std::string::npos);
 
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Offset reg.", "Value (0~15)", "18"));
-    EXPECT_EQ(dac.word[4], 2u);
-    EXPECT_EQ(Value(ctx.grid, "Offset reg.", "Value (0~15)"), "2");
-    // A text that is no number keeps the value, as the comparators' numbers do.
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Offset reg.", "Value (0~15)", "many"));
-    EXPECT_EQ(dac.word[4], 2u);
+    // A number beyond what the value holds, or a text that is no whole number, is refused with
+    // the range and keeps the value, as the comparators' numbers do.
+    for (const char* text : {"18", "1.5", "1e3", "many"}) {
+        EXPECT_EQ(TypeInto(*dev, ctx.grid, "Offset reg.", "Value (0~15)", text),
+                  "Value (0~15) takes a whole number from 0 to 15.")
+            << text;
+        EXPECT_EQ(dac.word[4], 5u) << text;
+    }
+    EXPECT_EQ(TypeInto(*dev, ctx.grid, "Offset reg.", "Value (0~15)", "1e1"), "");
+    EXPECT_EQ(dac.word[4], 10u);
+    EXPECT_EQ(Value(ctx.grid, "Offset reg.", "Value (0~15)"), "10");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Gain reg.", "Gain", "-6dB"));
     EXPECT_EQ(dac.word[3], 4u);
 }
@@ -275,9 +282,9 @@ TEST(PllSharedKinds, OneKindOnTwoFamiliesBlocks)
          1, "HAL_SCU_LCD_ClockConfig(LCDCLK_LSE);"},
         {"LCD, TQ6B70x", SampleTq6b70, "LCD", {"Clock", "Clock source", "XSOSC"}, "LCD", 0, 3, 1,
          "SCU_SetLcdClk(LCDCLK_SOSC);"},
-        {"ADC, TQ6B60x", SampleDevice, "ADC", {"Prescaler reg.", "PCLK divisor", "100"}, "ADC", 0, 2, 63,
+        {"ADC, TQ6B60x", SampleDevice, "ADC", {"Prescaler reg.", "PCLK divisor", "64"}, "ADC", 0, 2, 63,
          "HAL_ADC_Init(ADC, &AD_config);"},
-        {"ADC, TQ6B70x", SampleTq6b70, "ADC", {"Prescaler reg.", "PCLK divisor", "100"}, "ADC", 0, 2, 63,
+        {"ADC, TQ6B70x", SampleTq6b70, "ADC", {"Prescaler reg.", "PCLK divisor", "64"}, "ADC", 0, 2, 63,
          "ADC_Init(ADC, &AD_config);"},
     };
     for (const Case& c : cases) {

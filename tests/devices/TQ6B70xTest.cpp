@@ -140,9 +140,11 @@ TEST(TQ6B70x, PagesByEntryName)
     // The ADC page of the PLL families.
     Select(*dev, ctx.grid, "ADC");
     EXPECT_EQ(TopLevelNames(ctx.grid), (std::vector<std::string>{"Control reg.", "Prescaler reg."}));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", "100"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", "64"));
     EXPECT_EQ(Block(*dev, "ADC").word[2], 63u);
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), "64");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", "100"));  // refused: 1 to 64
+    EXPECT_EQ(Block(*dev, "ADC").word[2], 63u);
 
     const std::pair<const char*, std::vector<std::string>> pages[] = {
         {"Comparator1", {"Control reg.", "Debounce reg.", "Interrupt reg."}},
@@ -226,12 +228,12 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
                                     "    Clock : Select SXOUT(PF3) port",
                                     "    I2C2 : SDA2/SCL2 pair is not selected",
                                     "    I2C2 : SCL clock frequency is too low.",
-                                    "    TIMER10 : Time setting is wrong",
                                     "    UART1 : TXD1 is not selected",
                                     "    UART1 : RXD1 is not selected",
                                     "    WatchTimer : Time setting is wrong",
                                     "    Comparator0 : pin CREF0 is not selected as reference",
                                     "    Comparator0 : pin CP0 is not selected as input",
+                                    "    TIMER10 : divisor 0 gives no clock, set divisor (1 to 4096)",
                                     "    UART1 : Baudrate 9600 is held to 1024.000, set a faster MCLK",
                                 }));
     EXPECT_EQ(BlameOf(*dev, "Clock"), dev->FindPeri("GPIO-F"));
@@ -250,7 +252,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     dev->RunChecks();
     EXPECT_EQ(std::vector<std::string>(ctx.output.lines.begin() + 1, ctx.output.lines.begin() + 3),
               (std::vector<std::string>{"    Clock : System clock frequency is 0Hz",
-                                        "    ADC : PCLK frequency is 0Hz"}));
+                                        "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)"}));
     EXPECT_EQ(BlameOf(*dev, "Clock"), dev->FindPeri("Clock"));
     EXPECT_EQ(BlameOf(*dev, "ADC"), dev->FindPeri("ADC"));
 }

@@ -147,8 +147,8 @@ TEST(TQ6H60xPages, I2cPageHoldsItsOwnAddresses)
     EXPECT_EQ(s.Value("Timing reg.", "Baudrate"), "100kHz");
     ASSERT_TRUE(s.Edit("Slave address reg.#1", "SAR1(Hex)", "7e"));
     EXPECT_EQ(s.Block("I2C").word[2], 0xFCu);
-    ASSERT_TRUE(s.Edit("Slave address reg.#1", "SAR1(Hex)", "7f"));  // outside 0..126: the minimum
-    EXPECT_EQ(s.Block("I2C").word[2], 0u);
+    ASSERT_TRUE(s.Edit("Slave address reg.#1", "SAR1(Hex)", "7f"));  // outside 0..126: refused
+    EXPECT_EQ(s.Block("I2C").word[2], 0xFCu);
     ASSERT_TRUE(s.Edit("Slave address reg.#2", "GCEN", "Enable"));  // only the GCEN of its group
     EXPECT_EQ(s.Block("I2C").word[3], 65u);
     EXPECT_EQ(s.Block("I2C").word[2] & 1u, 0u);

@@ -298,31 +298,25 @@ TEST(TQ8B80xAdcFrtWdt, ClockLossIsMarkedAndRecovered)
         EXPECT_EQ(s.Blame(entry), -1) << entry;
 }
 
-// A PLL entry below 0 stops PCLK; an absurdly large one still gives bounded counts.
+// A PLL output below 0 or absurdly large, as a damaged project file may hold it, runs no clock:
+// PCLK stops, and the free-run timer that needs it tells it, as at any stopped clock.
 TEST(TQ8B80xAdcFrtWdt, AbsurdClockEntries)
 {
-    Session s;
-    EnableEntry(*s.dev, "FreeRunTimer");
-    ASSERT_TRUE(
-        s.Configure("Clock", {{"BUS Clock Settings", "MCLKSEL", "PLL"}, {"PLL Control", "PLL Out(MHz)", "-48"}}));
-    EXPECT_EQ(s.dev->pclkHz, 0.0);
-    EXPECT_EQ(s.dev->Block("FRT", 0)->value[0], -1.0);
-    EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{"FreeRunTimer : Time setting is wrong"});
-
-    ASSERT_TRUE(s.Configure("Clock", {{"PLL Control", "PLL Out(MHz)", "1e300"}}));
-    const RegImage& adc = *s.dev->Block("ADC", 0);
-    EXPECT_EQ(adc.word[adc_tq8b80::kMode] & 0xFFu, 0xFFu);
-    EXPECT_TRUE(std::isfinite(adc.value[adc_tq8b80::kClock]));
-    // The free-run timer's reset 1 ms is far beyond its largest count, but never typed: not
-    // told; typed, it is. The watchdog's period, never typed, is held to its least.
-    EXPECT_EQ(s.dev->Block("FRT", 0)->word[0], 0xFFFFFFFFu);
-    EXPECT_EQ(s.dev->Block("WDT", 0)->word[0], 1u);
-    EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{});
-    ASSERT_TRUE(s.Configure("FreeRunTimer", {{"Period reg.", "Period (ms)", "1"}}));
-    EXPECT_EQ(KindMessages(s.Messages()),
-              std::vector<std::string>{"FreeRunTimer : Period (ms) 1 is held to " +
-                                       Sprintf("%g", s.dev->Block("FRT", 0)->value[0]) +
-                                       ", set a larger Clock divisor"});
+    for (const double mhz : {-48.0, 1e300}) {
+        SCOPED_TRACE(mhz);
+        Session s;
+        EnableEntry(*s.dev, "FreeRunTimer");
+        SetClock(*s.dev, tq8b80::kMclksel, 2);
+        CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), tq8b80::kClockFields, tq8b80::kPllOutMHz, mhz);
+        ASSERT_TRUE(s.Select("FreeRunTimer"));
+        EXPECT_EQ(s.dev->pclkHz, 0.0);
+        EXPECT_EQ(s.Value("Period reg.", "Period (ms)"), "Error");
+        EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{"FreeRunTimer : Time setting is wrong"});
+        TempDir dir;
+        ASSERT_TRUE(s.dev->GenerateCode(s.dev.get(), dir.path()));
+        EXPECT_NE(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c").find("\tSystemCoreClock = 0.000000e6;\n"),
+                  std::string::npos);
+    }
 }
 
 // A disabled entry is not checked and keeps its blame, but its fit still runs.

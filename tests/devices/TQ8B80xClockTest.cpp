@@ -102,27 +102,59 @@ TEST(TQ8B80xClock, StoredValuesBeyondTheListsAreHeld)
     EXPECT_DOUBLE_EQ(dev->ClockValue(kClkoMHz), 32.0 / 30.0);
 }
 
-// An entered or loaded PLL output that is not a positive finite frequency gives no clock, so the
-// peripherals see 0 Hz (and report it) rather than a negative or infinite clock.
+// A loaded PLL output that is not a frequency the PLL makes gives no clock, so the peripherals
+// see 0 Hz (and report it) rather than a negative, infinite or absurd clock, and the output is
+// told with the ones the PLL makes.
 TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
 {
-    const double cases[] = {-5.0, 1e308, std::numeric_limits<double>::quiet_NaN(),
-                            std::numeric_limits<double>::infinity(), 0.0};
-    for (double mhz : cases) {
-        SCOPED_TRACE(mhz);
+    const struct {
+        double mhz;
+        const char* shown;
+    } cases[] = {{-5.0, "-5"}, {1e15, "1e+15"}, {std::numeric_limits<double>::quiet_NaN(), "nan"},
+                 {std::numeric_limits<double>::infinity(), "inf"}, {0.0, "0"}, {100.6, "100.6"}, {48.4, "48.4"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
         Session s;
         SetClock(*s.dev, kMclksel, 2);
         SetClock(*s.dev, kMxoscen, 0);
         SetClock(*s.dev, kSxoscen, 0);
-        CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, mhz);
+        CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, c.mhz);
         ASSERT_TRUE(s.Select("Clock"));
         EXPECT_EQ(s.dev->pllOutHz, 0.0);
         EXPECT_EQ(s.dev->mclkHz, 0.0);
-        EXPECT_EQ(s.Messages(), (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz",
-                                                          "Clock : MCLK frequency is 0Hz",
-                                                          "Clock : HCLK frequency is 0Hz",
-                                                          "Clock : PCLK frequency is 0Hz"}));
+        EXPECT_EQ(s.Messages(),
+                  (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz",
+                                            "Clock : PLL Out(MHz) " + std::string(c.shown) +
+                                                " is no PLL output, set PLL Out(MHz) (8 to 100)",
+                                            "Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz",
+                                            "Clock : PCLK frequency is 0Hz"}));
         EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), "Error");
+    }
+}
+
+// "PLL Out(MHz)" takes a whole MHz of the PLL's range, and nothing else: a clock beyond what the
+// PLL makes is never run at. The value stays what it was.
+TEST(TQ8B80xClock, ThePllOutputTakesAWholeMHzOfThePllsRange)
+{
+    Session s;
+    ASSERT_TRUE(s.Configure("Clock", {{"BUS Clock Settings", "MCLKSEL", "PLL"}, {"PLL Control", "PLL Out(MHz)", "48"}}));
+    Property* item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+    ASSERT_NE(item, nullptr);
+    const std::string refusal = "PLL Out(MHz) takes a whole number from 8 to 100MHz.";
+    for (const char* text : {"1000000000", "101", "7", "0", "-48", "48.4", "1.5", "48MHz", "0x30"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(EditRefusal(*item, text), refusal);
+        s.Edit("PLL Control", "PLL Out(MHz)", text);
+        EXPECT_EQ(s.dev->pllOutHz, 48e6);
+        EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), 48.0);
+        item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+    }
+    for (const auto& [text, mhz] : {std::pair{"8", 8.0}, {"100", 100.0}, {"1e2", 100.0}, {" 72 ", 72.0}, {"96.0", 96.0}}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(EditRefusal(*item, text), "");
+        s.Edit("PLL Control", "PLL Out(MHz)", text);
+        EXPECT_EQ(s.dev->pllOutHz, mhz * 1e6);
+        item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
     }
 }
 
@@ -190,14 +222,19 @@ TEST(TQ8B80xClock, CheckReportsCrystalPinsAndZeroClocks)
     }
 }
 
-// With PLLEN on, SystemClock_Config names the PLL output it is set to, the whole MHz of what was
-// typed; an output the PLL does not make has no setting: told, blaming the clock, and noted as
-// having no code. A fraction typed is told with the output it sets, blaming nothing.
+// With PLLEN on, SystemClock_Config names the PLL output it is set to, the whole MHz the page
+// shows; an output the PLL does not make has no setting: told, blaming the clock, and noted as
+// having no code. One beyond the PLL's range (8 to 100 MHz, what the page takes: a project file
+// may hold another) or a fraction (one an earlier version took) is told whatever PLLEN, and no
+// clock runs at it.
 TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
 {
     const std::string kOutputs = "select 8, 12, 16, 20, 24, 32, 36, 40, 48, 50, 56, 60, 64, 72, 75, 80, 96 or 100";
     const auto noOutput = [&](const char* mhz) {
         return "Clock : PLL Out(MHz) " + std::string(mhz) + " is no PLL output, " + kOutputs;
+    };
+    const auto beyond = [&](const char* mhz) {
+        return "Clock : PLL Out(MHz) " + std::string(mhz) + " is no PLL output, set PLL Out(MHz) (8 to 100)";
     };
     struct Case {
         const char* what;
@@ -205,19 +242,19 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
         double pllOutMHz;
         std::vector<std::string> messages;
         bool withoutCode;
+        double pllHz;
     };
     const Case cases[] = {
-        {"an output between two of the PLL's", 1, 45, {noOutput("45")}, true},
-        {"no output", 1, 0, {noOutput("0")}, true},
-        {"beyond the highest", 1, 120, {noOutput("120")}, true},
-        {"one of the PLL's", 1, 48, {}, false},
-        {"a fraction sets the nearest whole MHz, one of the PLL's", 1, 99.6,
-         {"Clock : PLL Out(MHz) 99.6 sets the PLL to 100MHz"}, false},
-        {"a fraction of an output the PLL does not make", 1, 45.3,
-         {"Clock : PLL Out(MHz) 45.3 sets the PLL to 45MHz", noOutput("45")}, true},
-        {"the PLL off writes no PLL line", 0, 45, {}, false},
-        {"the PLL off still runs MCLK and CLKO from the whole MHz", 0, 48.4,
-         {"Clock : PLL Out(MHz) 48.4 sets the PLL to 48MHz"}, false},
+        {"an output between two of the PLL's", 1, 45, {noOutput("45")}, true, 45e6},
+        {"no output", 1, 0, {beyond("0")}, true, 0},
+        {"beyond the highest", 1, 120, {beyond("120")}, true, 0},
+        {"one of the PLL's", 1, 48, {}, false, 48e6},
+        {"a fraction next to one of the PLL's", 1, 99.6, {beyond("99.6")}, true, 0},
+        {"a fraction next to an output the PLL does not make", 1, 45.3, {beyond("45.3")}, true, 0},
+        {"the PLL off writes no PLL line", 0, 45, {}, false, 45e6},
+        {"the PLL off, a fraction no clock runs at", 0, 48.4, {beyond("48.4")}, false, 0},
+        {"the PLL off, an output no clock runs at", 0, 1000000000, {beyond("1000000000")}, false, 0},
+        {"below the lowest", 0, 7, {beyond("7")}, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,9 +264,10 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
         s.dev->RecalcDerived();
         s.dev->RunChecks();
         EXPECT_EQ(s.Messages(), c.messages);
+        EXPECT_EQ(s.dev->pllOutHz, c.pllHz);
         EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::WithoutCode),
                   c.withoutCode ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
-        EXPECT_EQ(s.Blame("Clock"), c.withoutCode ? s.dev->FindPeri("Clock") : -1);
+        EXPECT_EQ(s.Blame("Clock"), c.messages.empty() ? -1 : s.dev->FindPeri("Clock"));
     }
 }
 

@@ -142,14 +142,19 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
              EXPECT_EQ(s.view.edits.at(2006)->value, "32");
              const auto m = s.Messages();
              EXPECT_EQ(std::find(m.begin(), m.end(), "Clock : PLL clock output frequency is 0Hz"), m.end());
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>(2, "PLL Out(MHz) takes a number above 0."));
+             EXPECT_EQ(s.ctx.messageTexts(),
+                       std::vector<std::string>(2, "PLL Out(MHz) takes a whole number from 8 to 100MHz."));
          }},
-        {"a PLL output of endless digits is taken as the page takes it",
+        {"a PLL output of endless digits is refused as the page refuses it",
          [](ViewSession& s) {
              s.view.edits.at(2006)->value = std::string(40, '9');
              s.Pick(2004, "ROSC");
          },
-         [](ViewSession& s) { EXPECT_DOUBLE_EQ(s.dev->ClockValue(kPllOutMHz), 1e40); }},
+         [](ViewSession& s) {
+             EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), 32.0);
+             EXPECT_EQ(s.ctx.messageTexts(),
+                       std::vector<std::string>{"PLL Out(MHz) takes a whole number from 8 to 100MHz."});
+         }},
         {"clock output off keeps its divider; the next entry sets it anew",
          [](ViewSession& s) {
              s.Pick(2103, "1/10");
@@ -198,18 +203,18 @@ TEST(TQ8B80xClockView, ClosingAListStoresEveryControlAndRecomputes)
     }
 }
 
-// The PLL box takes what the page's PLL Out(MHz) takes, as the page keeps it, and refuses what
-// the page refuses, whole, with the page's message: typed into the box (the list of MCLK closed
-// after) or into the page's item (MCLK then set there), each text leaves the same setting, the
-// same message and the same check lines. A fraction stays what was typed and is told as the whole MHz the PLL is
-// set to; a text is read as the page's scan reads it ("4x8" is 4).
+// The PLL box takes what the page's PLL Out(MHz) takes, a whole MHz of the PLL's range, and
+// refuses what the page refuses, whole, with the page's message: typed into the box (the list
+// of MCLK closed after) or into the page's item (MCLK then set there), each text leaves the same
+// setting, the same message and the same check lines.
 TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
 {
     struct Case {
         const char* typed;
         double kept;  // the setting afterwards (32: refused)
     };
-    const Case cases[] = {{"48.4", 48.4}, {"4x8", 32.0}, {"abc", 32.0}, {"-5", 32.0}, {"0", 32.0}, {"64", 64.0}};
+    const Case cases[] = {{"48.4", 32.0}, {"4x8", 32.0}, {"abc", 32.0}, {"-5", 32.0},        {"0", 32.0},
+                          {"64", 64.0},   {"1000000000", 32.0}, {"101", 32.0}, {" 100 ", 100.0}, {"8.0", 8.0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         ViewSession box;
@@ -220,6 +225,7 @@ TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
         Property* item = page.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
         ASSERT_NE(item, nullptr);
         const std::string refusal = EditRefusal(*item, c.typed);
+        EXPECT_EQ(refusal.empty(), c.kept != 32.0);
         if (refusal.empty())
             ASSERT_TRUE(page.Edit("PLL Control", "PLL Out(MHz)", c.typed));
         else
@@ -229,6 +235,7 @@ TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
 
         EXPECT_EQ(box.dev->ClockValue(kPllOutMHz), c.kept);
         EXPECT_EQ(page.dev->ClockValue(kPllOutMHz), c.kept);
+        EXPECT_EQ(box.dev->pllOutHz, c.kept * 1e6);
         EXPECT_EQ(box.ctx.messageTexts(), page.ctx.messageTexts());
         EXPECT_EQ(box.Messages(), page.Messages());
         EXPECT_EQ(box.Value("PLL Control", "PLL Out(MHz)"), page.Value("PLL Control", "PLL Out(MHz)"));
@@ -236,46 +243,33 @@ TEST(TQ8B80xClockView, ThePllBoxTakesWhatThePagesItemTakes)
     }
 }
 
-// The PLL runs at the whole MHz that SystemClock_Config sets it to (C's "%.0lf" of what was
-// typed, a half to the even neighbour): the page, the clock view, every clock the peripherals
-// take and SystemCoreClock show that output, not the fraction typed.
-TEST(TQ8B80xClockView, AFractionTypedIsTheOutputThePllIsSetToEverywhere)
+// A fraction a project file of an earlier version holds is no output the PLL makes: the page and
+// the clock view show the whole MHz the code would name, the check tells the value, and no clock
+// runs from the PLL; the output the page shows, typed again, runs everywhere.
+TEST(TQ8B80xClockView, AFractionReadIsToldAndNotRunAt)
 {
-    struct Case {
-        const char* typed;
-        const char* set;  // the whole MHz
-    };
-    const Case cases[] = {{"48.4", "48"}, {"48.5", "48"}, {"49.5", "50"}, {"99.6", "100"}};
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        ViewSession s;
-        ASSERT_TRUE(s.Configure("Clock", {{"Clock source control", "SXOSCEN", "Disable"},
-                                          {"Clock source control", "MXOSCEN", "Disable"},
-                                          {"PLL Control", "PLLEN", "Enable"},
-                                          {"BUS Clock Settings", "MCLKSEL", "PLL"},
-                                          {"PLL Control", "PLL Out(MHz)", c.typed}}));
-        s.Recompute();
-        const double hz = std::stod(c.set) * 1e6;
-        EXPECT_EQ(s.Value("PLL Control", "PLL Out(MHz)"), c.set);
-        EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), std::string(c.set) + ".000");
-        EXPECT_EQ(s.Value("BUS Clock Settings", "PCLK(MHz)"), std::string(c.set) + ".000");
-        EXPECT_EQ(s.view.edits.at(2006)->value, c.set);
-        EXPECT_EQ(s.view.mclkHz, hz);
-        EXPECT_EQ(s.view.pclkHz, hz);
-        EXPECT_EQ(s.dev->ClockHz({Clock::Mclk}), hz);
-        EXPECT_EQ(s.dev->ClockHz({Clock::Pclk}), hz);
-        EXPECT_EQ(s.Messages(), std::vector<std::string>{"Clock : PLL Out(MHz) " + std::string(c.typed) +
-                                                         " sets the PLL to " + c.set + "MHz"});
-        EXPECT_EQ(s.dev->ClockValue(kPllOutMHz), std::stod(c.typed));  // what the project file keeps
-
-        TempDir dir;
-        ASSERT_TRUE(s.dev->GenerateCode(s.dev.get(), dir.path()));
-        const std::string clock = ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c");
-        EXPECT_NE(clock.find("\tPMU_SetPLLFreq(PMU, IOSC16MHz, PLL" + std::string(c.set) + "MHz );\n"),
-                  std::string::npos);
-        EXPECT_NE(clock.find("\tSystemCoreClock = " + std::string(c.set) + ".000000e6;\n"), std::string::npos);
-        EXPECT_NE(clock.find("\tSystemPeriClock = " + std::string(c.set) + ".000000e6;\n"), std::string::npos);
-    }
+    ViewSession s;
+    ASSERT_TRUE(s.Configure("Clock", {{"Clock source control", "SXOSCEN", "Disable"},
+                                      {"Clock source control", "MXOSCEN", "Disable"},
+                                      {"PLL Control", "PLLEN", "Enable"},
+                                      {"BUS Clock Settings", "MCLKSEL", "PLL"}}));
+    CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, 48.4);
+    ASSERT_TRUE(s.Select("Clock"));
+    s.Recompute();
+    EXPECT_EQ(s.Value("PLL Control", "PLL Out(MHz)"), "48");
+    EXPECT_EQ(s.view.edits.at(2006)->value, "48");
+    EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), "Error");
+    EXPECT_EQ(s.dev->ClockHz({Clock::Pclk}), 0.0);
+    const std::vector<std::string> messages = s.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(),
+                        "Clock : PLL Out(MHz) 48.4 is no PLL output, set PLL Out(MHz) (8 to 100)"),
+              messages.end());
+    ASSERT_TRUE(s.Edit("PLL Control", "PLL Out(MHz)", "48"));
+    s.Recompute();
+    EXPECT_EQ(s.Messages(), std::vector<std::string>{});
+    EXPECT_EQ(s.view.mclkHz, 48e6);
+    EXPECT_EQ(s.view.pclkHz, 48e6);
+    EXPECT_EQ(s.dev->ClockHz({Clock::Pclk}), 48e6);
 }
 
 TEST(TQ8B80xClockView, AStoredValueWithoutAnEntryLeavesNoSelection)

@@ -173,3 +173,33 @@ TEST(TQ8B80xDataFile, AFileThatCannotBeOpenedChangesNothing)
     g_strVdaPath = s.dir / "no-such-folder/project.vda";
     EXPECT_FALSE(s.dev->SaveDeviceSettings());
 }
+
+// Files the version before requests carried their typed mark saved (fixtures it wrote): a
+// request without the mark that equals what the kind sets by default is one nobody typed, so
+// the PWM channels' period of 1 ms (eight channels on the reset prescaler, the four of the
+// sample project's second prescaler) and the free-run timer's on a slow clock are not told; one
+// the user typed still is, as typed.
+TEST(TQ8B80xDataFile, AFileOfThePreviousVersionTellsOnlyWhatWasTyped)
+{
+    const struct {
+        const char* file;
+        std::vector<std::string> held;
+    } cases[] = {
+        {"pwm_all", {}},
+        {"sample", {}},
+        {"frt", {}},
+        {"frt_typed", {"FreeRunTimer : Period (ms) 3 is held to 16.000 (+433.3 %), set Clock divisor 1"}},
+    };
+    for (const auto& c : cases) {
+        DataFileSession s;
+        g_strVdaPath = tdtest::Fixture(std::string("tq8b80_previous/") + c.file + ".vda");
+        ASSERT_TRUE(s.dev->LoadDeviceSettings()) << c.file;
+        s.dev->RecalcDerived();
+        s.dev->RunChecks();
+        std::vector<std::string> held;
+        for (const std::string& line : s.Messages())
+            if (line.find(" is held to ") != std::string::npos)
+                held.push_back(line);
+        EXPECT_EQ(held, c.held) << c.file;
+    }
+}

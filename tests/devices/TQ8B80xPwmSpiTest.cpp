@@ -180,11 +180,70 @@ TEST(TQ8B80xPwmSpi, PrescalerEditReachesItsGroup)
     EXPECT_EQ(s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0)->word[0], 15u);
 
     // Any group starting "Prescaler" edits the channel's own prescaler, whose request the next
-    // fit starts from; 0, below and no number change nothing.
+    // fit starts from, and which keeps the channel it was typed on; 0, below and no number are
+    // refused and change nothing.
     RegImage channel{};
-    for (const char* value : {"3", "0", "-2", "soon"})
-        EXPECT_TRUE(kPwmTq8b80.change(*s.dev, channel, PageEdit{"PRESCALER 4567", "freq. (mhz)", value, 0}, 1));
-    EXPECT_EQ(RequestOf(*s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0), TypedValue(pwm_tq8b80::kPrescalerHz, 0)), 3e6);
+    PageEdit edit{"PRESCALER 4567", "freq. (mhz)", "3", 0, 3, true};
+    EXPECT_TRUE(kPwmTq8b80.change(*s.dev, channel, edit, 1));
+    const RegImage& prescaler = *s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0);
+    EXPECT_EQ(RequestOf(prescaler, TypedValue(pwm_tq8b80::kPrescalerHz, 0)), 3e6);
+    EXPECT_EQ(prescaler.word[pwm_tq8b80::kTypedOn], 2u);
+    ASSERT_TRUE(s.Select("PWM6"));
+    for (const char* value : {"0", "-2", "soon", "1.5MHz"}) {
+        SCOPED_TRACE(value);
+        Property* item = s.ctx.grid.findItem("Prescaler 4567", "Freq. (MHz)");
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(EditRefusal(*item, value), "Freq. (MHz) takes a number above 0.");
+        ASSERT_TRUE(s.Edit("Prescaler 4567", "Freq. (MHz)", value));
+        EXPECT_EQ(RequestOf(*s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 1), TypedValue(pwm_tq8b80::kPrescalerHz, 0)),
+                  0.0);
+        EXPECT_EQ(s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 1)->word[pwm_tq8b80::kTypedOn], 0u);
+    }
+}
+
+// The frequency of prescaler 0, which the pages of PWM0 to PWM3 all show, is told once: under the
+// channel it was typed on while that one is ticked (also after the project is saved and opened
+// again), else under the first ticked channel that shows it. PCLK at 250 kHz is the most the
+// prescaler gives; MCLK from the PLL, or undivided, gives the 1 MHz typed.
+TEST(TQ8B80xPwmSpi, ASharedPrescalerIsToldOnceUnderTheChannelItWasTypedOn)
+{
+    const auto held = [](const std::vector<std::string>& messages) {
+        std::vector<std::string> lines;
+        for (const std::string& line : messages)
+            if (line.find(" is held to ") != std::string::npos)
+                lines.push_back(line);
+        return lines;
+    };
+    const auto line = [](const char* channel) {
+        return std::vector<std::string>{std::string(channel) +
+                                        " : Freq. (MHz) 1 is held to 0.250 (-75.0 %), set MCLKSEL PLL or HCLKDIV MCLK/1"};
+    };
+    TempDir dir;
+    {
+        Session s;
+        g_strVdaPath = dir / "project.vda";
+        SetClock(*s.dev, tq8b80::kMxoscen, 0);
+        SetClock(*s.dev, tq8b80::kSxoscen, 0);
+        SetClock(*s.dev, tq8b80::kHclkdiv, 2);
+        for (const char* channel : {"PWM0", "PWM1", "PWM2", "PWM3"}) {
+            EnableEntry(*s.dev, channel);
+            tdtest::UsePin(*s.dev, channel);
+        }
+        ASSERT_TRUE(s.Configure("PWM2", {{"Prescaler 0123", "Freq. (MHz)", "1"}}));
+        EXPECT_EQ(held(s.Messages()), line("PWM2"));
+        ASSERT_TRUE(s.Select("PWM0"));
+        EXPECT_EQ(held(s.Messages()), line("PWM2"));
+        ASSERT_TRUE(s.dev->SaveDeviceSettings());
+    }
+    Session s;
+    g_strVdaPath = dir / "project.vda";
+    ASSERT_TRUE(s.dev->LoadDeviceSettings());
+    ASSERT_TRUE(s.Select("PWM1"));
+    EXPECT_EQ(held(s.Messages()), line("PWM2"));
+    s.dev->peris[static_cast<std::size_t>(s.dev->FindPeri("PWM2"))].enabled = false;
+    ASSERT_TRUE(s.Select("PWM3"));
+    EXPECT_EQ(held(s.Messages()), line("PWM0"));
+    g_strVdaPath.clear();
 }
 
 TEST(TQ8B80xPwmSpi, PwmEdits)
@@ -221,70 +280,40 @@ TEST(TQ8B80xPwmSpi, PwmEdits)
     }
 }
 
-// A number the fits would hold to an end of their range is refused with that range and why; the
-// value stays. Without a clock every number above 0 is taken, as the fits mark it.
-TEST(TQ8B80xPwmSpi, NumbersOutsideWhatTheTimerMakesAreRefused)
+// What the page's numbers take: a frequency and a period above 0, a duty above 0 up to 100, at
+// any clock; what the fits hold one to is told by the checks (PwmCheck). A refused text changes
+// nothing.
+TEST(TQ8B80xPwmSpi, WhatThePageTakes)
 {
-    enum class Pclk { Rosc1MHz, Pll32MHz, Stopped };
     struct Case {
-        Pclk clock;
         const char* item;
         const char* typed;
         const char* refusal;  // "" when taken
     };
-    const char* const kFreq1 = "Freq. (MHz) takes a number from 0.000031 to 1: the prescaler divides PCLK (1 MHz) by 1 "
-                               "to 32768.";
-    const char* const kFreq32 = "Freq. (MHz) takes a number from 0.000977 to 32: the prescaler divides PCLK (32 MHz) "
-                                "by 1 to 32768.";
-    // At 32 MHz the prescaler runs at 1 MHz and the channel at 500 kHz: ticks of 0.002 ms.
-    const char* const kPeriod = "Period (ms) takes a number from 0.002 to 131.072: the channel counts 1 to 65536 ticks "
-                                "of 0.002 ms.";
-    const char* const kDuty = "Duty (%) takes a number above 0, up to 100.";
+    const char* const kFreq = "Freq. (MHz) takes a number above 0.";
+    const char* const kPeriod = "Period (ms) takes a number above 0.";
+    const char* const kDuty = "Duty (%) takes a number above 0 up to 100.";
     const Case cases[] = {
-        {Pclk::Rosc1MHz, "Freq. (MHz)", "3", kFreq1},
-        {Pclk::Rosc1MHz, "Freq. (MHz)", "1", ""},
-        {Pclk::Rosc1MHz, "Freq. (MHz)", "0.000031", ""},
-        {Pclk::Rosc1MHz, "Freq. (MHz)", "0.00003", kFreq1},
-        {Pclk::Rosc1MHz, "Freq. (MHz)", "0", kFreq1},
-        {Pclk::Rosc1MHz, "Freq. (MHz)", "fast", kFreq1},
-        {Pclk::Pll32MHz, "Freq. (MHz)", "3", ""},
-        {Pclk::Pll32MHz, "Freq. (MHz)", "32.5", kFreq32},
-        {Pclk::Stopped, "Freq. (MHz)", "3", ""},
-        {Pclk::Stopped, "Freq. (MHz)", "-3", "Freq. (MHz) takes a number above 0."},
-        {Pclk::Pll32MHz, "Period (ms)", "131.072", ""},
-        {Pclk::Pll32MHz, "Period (ms)", "0.002", ""},
-        {Pclk::Pll32MHz, "Period (ms)", "200", kPeriod},
-        {Pclk::Pll32MHz, "Period (ms)", "0.001", kPeriod},
-        {Pclk::Stopped, "Period (ms)", "200", ""},
-        {Pclk::Pll32MHz, "Duty (%)", "100", ""},
-        {Pclk::Pll32MHz, "Duty (%)", "150", kDuty},
-        {Pclk::Pll32MHz, "Duty (%)", "0", kDuty},
+        {"Freq. (MHz)", "3", ""},        {"Freq. (MHz)", "1e-5", ""},     {"Freq. (MHz)", "0", kFreq},
+        {"Freq. (MHz)", "fast", kFreq},  {"Freq. (MHz)", "-3", kFreq},    {"Freq. (MHz)", "3MHz", kFreq},
+        {"Period (ms)", "200", ""},      {"Period (ms)", "0.001", ""},    {"Period (ms)", "0", kPeriod},
+        {"Period (ms)", "1,5", kPeriod}, {"Duty (%)", "100", ""},         {"Duty (%)", "0.5", ""},
+        {"Duty (%)", "150", kDuty},      {"Duty (%)", "0", kDuty},        {"Duty (%)", "50%", kDuty},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.item) + " " + c.typed);
-        Session s;
-        if (c.clock == Pclk::Pll32MHz) {
-            s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 1)->value[0] = 1e6;
-            Clocks32MHz(*s.dev);
-        } else if (c.clock == Pclk::Stopped) {
-            StopPclk(*s.dev);
+    for (const bool stopped : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.item) + " " + c.typed + (stopped ? " without PCLK" : ""));
+            Session s;
+            if (stopped)
+                StopPclk(*s.dev);
+            else
+                Clocks32MHz(*s.dev);
+            ASSERT_TRUE(s.Select("PWM5"));
+            Property* item = s.ctx.grid.findItem(c.item);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(EditRefusal(*item, c.typed), c.refusal);
         }
-        ASSERT_TRUE(s.Select("PWM5"));
-        Property* item = s.ctx.grid.findItem(c.item);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(EditRefusal(*item, c.typed), c.refusal);
     }
-}
-
-// The channel without a clock (clock select "Disable") takes any period above 0.
-TEST(TQ8B80xPwmSpi, ADisabledChannelTakesAnyPeriod)
-{
-    Session s;
-    Clocks32MHz(*s.dev);
-    ASSERT_TRUE(s.Configure("PWM0", {{"Control", "Clock select", "Disable"}}));
-    EXPECT_EQ(EditRefusal(*s.ctx.grid.findItem("Period (ms)"), "200"), "");
-    ASSERT_TRUE(s.Edit("Control", "Clock select", "1/16"));
-    EXPECT_NE(EditRefusal(*s.ctx.grid.findItem("Period (ms)"), "1e9"), "");
 }
 
 // Clock selects 5 to 7 of a damaged block show the first choice and give no clock.
@@ -314,7 +343,7 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         double prescalerHz = 1e6;  // asked of the prescaler; 0: its reset request, the slowest
         double periodMs = 1, duty = 0;
     };
-    constexpr const char* kHeldUp = " is held to %s, set a faster Freq. (MHz)";
+    const std::string kFaster = "set a faster Freq. (MHz)";
     const Case cases[] = {
         {"nothing wrong", "PWM0", 0, false, {}, nullptr},
         {"PWMB0 is an output too", "PWMB0", 0, false, {}, nullptr},
@@ -326,16 +355,21 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         {"every problem", nullptr, 0, true,
          {"PWM0 : Prescaler input stucked", "PWM0 : output is not selected", "PWM0 : Time setting is wrong"}, "Clock"},
         // PCLK / 32768 / 2: a tick of 2.048 ms.
-        {"the reset prescaler holds 1 ms typed to one tick", "PWM0", 0, false,
-         {"PWM0 : Period (ms) 1" + Sprintf(kHeldUp, "2.048")}, "PWM0", 0},
+        {"the reset prescaler holds 3 ms typed to one tick", "PWM0", 0, false,
+         {"PWM0 : Period (ms) 3 is held to 2.048 (-31.7 %), " + kFaster}, "PWM0", 0, 3},
+        {"the reset period of 1 ms, never typed, is not told", "PWM0", 0, false, {}, nullptr, 0},
         // 10 kHz / 2: a tick of 0.2 ms, 5 ticks a period; 5 % is a quarter of a tick.
-        {"a duty below one tick", "PWM0", 0, false, {"PWM0 : Duty (%) 5" + Sprintf(kHeldUp, "20.000")}, "PWM0", 1e4, 1, 5},
-        {"a duty of one tick and a half is the nearest", "PWM0", 0, false, {}, nullptr, 1e4, 1, 30},
+        {"a duty below one tick", "PWM0", 0, false,
+         {"PWM0 : Duty (%) 5 is held to 20.000 (+300.0 %), " + kFaster + " or a larger Period (ms)"}, "PWM0", 1e4, 1, 5},
+        // 30 % is a tick and a half as typed, one tick as the fit takes it (0.3 / 0.2 is a hair
+        // below 1.5): 20 %, further than the judge tolerates.
+        {"a duty of one tick and a half", "PWM0", 0, false,
+         {"PWM0 : Duty (%) 30 is held to 20.000 (-33.3 %), " + kFaster + " or a larger Period (ms)"}, "PWM0", 1e4, 1, 30},
         // 1 MHz / 16: at most 65536 ticks of 0.016 ms.
         {"a period past the counter's end", "PWM0", 3, false,
-         {"PWM0 : Period (ms) 2000 is held to 1048.576, set a slower Freq. (MHz)"}, "PWM0", 1e6, 2000},
+         {"PWM0 : Period (ms) 2000 is held to 1048.576 (-47.6 %), set a slower Freq. (MHz)"}, "PWM0", 1e6, 2000},
         {"no output and a held period: both told", nullptr, 0, false,
-         {"PWM0 : output is not selected", "PWM0 : Period (ms) 1" + Sprintf(kHeldUp, "2.048")}, "PWM0", 0},
+         {"PWM0 : output is not selected", "PWM0 : Period (ms) 3 is held to 2.048 (-31.7 %), " + kFaster}, "PWM0", 0, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -412,7 +446,9 @@ TEST(TQ8B80xPwmSpi, SpiEdits)
         {"Delay reg.", "Start length", "zz", 6, 0x866, "0x06"},
         {"Delay reg.", "Burst length", "1F", 6, 0xBE6, "0x1F"},
         {"Delay reg.", "Stop length", "3", 6, 0xC66, "0x03"},
-        {"Baudrate, Enable", "Baudrate", "-1000000", 4, 31, "1000000.000"},
+        {"Baudrate, Enable", "Baudrate", "1000000", 4, 31, "1000000.000"},
+        // A rate is above 0: refused, the reset request of 0 (the slowest) stays.
+        {"Baudrate, Enable", "Baudrate", "-1000000", 4, 255, "125000.000"},
         {"Baudrate, Enable", "Baudrate", "0", 4, 255, "125000.000"},
         {"Baudrate, Enable", "Baudrate", "fast", 4, 255, "125000.000"},
         {"Baudrate, Enable", "Enable SPI", "Yes", 5, 1, "Yes"},
@@ -432,9 +468,9 @@ TEST(TQ8B80xPwmSpi, SpiEdits)
         EXPECT_EQ(s.dev->Block("SPI", 0)->word[c.word], c.expected);
         EXPECT_EQ(s.Value(c.group, c.item), c.shown);
     }
-    // The rate is kept as read, by its magnitude, as the request the next fit starts from.
+    // The rate read is the request the next fit starts from.
     RegImage spi{};
-    EXPECT_TRUE(kSpiTq8b80.change(*Session().dev, spi, PageEdit{"baudrate, enable", "BAUDRATE", "-5", 0}, 0));
+    EXPECT_TRUE(kSpiTq8b80.change(*Session().dev, spi, PageEdit{"baudrate, enable", "BAUDRATE", "5", 0, 5, true}, 0));
     EXPECT_EQ(RequestOf(spi, TypedValue(spi_tq8b80::kBaud, 0)), 5.0);
 }
 

@@ -147,7 +147,8 @@ TEST(TQ8B80xSerial, SclCountsFromAQuarterOfMclk)
 }
 
 // Entries outside a field's range store its minimum, 0; the derived items follow.
-TEST(TQ8B80xSerial, EntriesOutOfRangeStoreZero)
+// An entry beyond what its field holds is refused whole: the page keeps what it showed.
+TEST(TQ8B80xSerial, EntriesOutOfRangeAreRefused)
 {
     struct Case {
         const char* entry;
@@ -158,15 +159,16 @@ TEST(TQ8B80xSerial, EntriesOutOfRangeStoreZero)
     };
     const Case cases[] = {
         {"UART0", "Baudrate reg.", "Baudrate(BPS)", "2000000",
-         {{"Baudrate(BPS)", "0"}, {"DLM:DLL", "0"}, {"BFR", "0"}, {"Actual BPS", "Error"}}},
+         {{"Baudrate(BPS)", "38400"}, {"DLM:DLL", "26"}, {"BFR", "10"}, {"Actual BPS", "38403.840"}}},
         {"UART0", "Baudrate reg.", "Baudrate(BPS)", "1999999", {{"Baudrate(BPS)", "1999999"}, {"BFR", "128"}}},
+        {"UART0", "Baudrate reg.", "Baudrate(BPS)", "9600.5", {{"Baudrate(BPS)", "38400"}}},
         {"UART0", "Tx/Rx Buffers.", "TxRxBuffer Size", "1024", {{"TxRxBuffer Size", "0"}}},
         {"UART0", "Tx/Rx Buffers.", "TxRxBuffer Size", "1023", {{"TxRxBuffer Size", "1023"}}},
         {"UART0", "Inter-frame delay time reg.", "WAITVAL", "7", {{"WAITVAL", "0"}}},
         {"UART0", "Baudrate reg.", "Baudrate(BPS)", "fast", {{"Baudrate(BPS)", "38400"}}},
-        {"I2C0", "Timing reg.", "Baudrate(kHz)", "1000", {{"Baudrate(kHz)", "0"}, {"SCLL", "0"}, {"SCLH", "0"}}},
+        {"I2C0", "Timing reg.", "Baudrate(kHz)", "1000", {{"Baudrate(kHz)", "100"}, {"SCLL", "78"}, {"SCLH", "78"}}},
         {"I2C0", "Timing reg.", "Baudrate(kHz)", "999", {{"Baudrate(kHz)", "999"}, {"SCLL", "6"}}},
-        {"I2C0", "Slave address reg", "SVAD(Hex)", "7f", {{"SVAD(Hex)", "0"}}},
+        {"I2C0", "Slave address reg", "SVAD(Hex)", "7f", {{"SVAD(Hex)", "10"}}},
         {"I2C0", "Slave address reg", "SVAD(Hex)", "2A", {{"SVAD(Hex)", "2a"}}},
     };
     for (const Case& c : cases) {
@@ -269,13 +271,11 @@ TEST(TQ8B80xSerial, I2cCheckAdvisesOnTheRateWithoutMarking)
         UseOnEveryPin(*dev, f);
     Clocks32MHz(*dev);
     dev->Block("TIMER", 3)->word[4] = 1;  // a prescaler: the timer's check finds only its pin
+    dev->RecalcDerived();
     dev->RunChecks();
-    // Its period, never set, shows "Error": told after the checks, without a blame.
-    EXPECT_EQ(CheckMessages(ctx), (std::vector<std::string>{
-                                      "I2C0 : SDA0 is selected more than 1 pin",
-                                      "TIMER3 : T3C is selected more than 1 pin",
-                                      "UART0 : TXD0 is selected more than 1 pin",
-                                      "TIMER3 : Period (ms) is Error, it cannot be computed: set General A reg. or its clock"}));
+    EXPECT_EQ(CheckMessages(ctx), (std::vector<std::string>{"I2C0 : SDA0 is selected more than 1 pin",
+                                                            "TIMER3 : T3C is selected more than 1 pin",
+                                                            "UART0 : TXD0 is selected more than 1 pin"}));
     for (const char* entry : {"I2C0", "TIMER3", "UART0"})
         EXPECT_EQ(BlameOf(*dev, entry), dev->FindPeri(entry)) << entry;
 

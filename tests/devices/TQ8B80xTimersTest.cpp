@@ -131,9 +131,15 @@ TEST(TQ8B80xTimers, EditsOfThePage)
         {"Control reg.", "Clear capture at", "Falling edge", 0x8, 0},
         {"Control reg.", "Timer mode", "Capture", 0x3, 0},
         {"Prescaler reg.", "divisor(1~1024)", "1024", 0, 1024},
-        {"Prescaler reg.", "divisor(1~1024)", "5000", 0, 1024},
-        {"Prescaler reg.", "divisor(1~1024)", "0", 0, 1},
-        {"Prescaler reg.", "divisor(1~1024)", "-3", 0, 1},
+        {"Prescaler reg.", "divisor(1~1024)", "1", 0, 1},
+        {"Prescaler reg.", "divisor(1~1024)", "16.0", 0, 16},
+        {"Prescaler reg.", "divisor(1~1024)", "1e3", 0, 1000},
+        // Refused whole: the reset prescaler 0 stays.
+        {"Prescaler reg.", "divisor(1~1024)", "5000", 0, 0},
+        {"Prescaler reg.", "divisor(1~1024)", "0", 0, 0},
+        {"Prescaler reg.", "divisor(1~1024)", "-3", 0, 0},
+        {"Prescaler reg.", "divisor(1~1024)", "1.5", 0, 0},
+        {"Prescaler reg.", "divisor(1~1024)", "12abc", 0, 0},
         {"Prescaler reg.", "divisor(1~1024)", "some", 0, 0},
     };
     for (const Case& c : cases) {
@@ -241,8 +247,8 @@ TEST(TQ8B80xTimers, DamagedExternalClockMarksTheTimes)
 }
 
 // A reset timer has prescaler 0: count 1 (register 0), time 0 shown "Error" and the generated
-// prescaler line "0 - 1"; the check tells it, blaming the timer, and notes the timer as not
-// computable. The first prescaler entry ends it.
+// prescaler line "0 - 1"; the checks tell it with the divisor to set and its range, blaming the
+// timer, and note the timer as not computable. The first prescaler entry ends it.
 TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
 {
     Session s;
@@ -256,7 +262,8 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(t.value[kPeriod], 0.0);
     EXPECT_EQ(t.value[kTclk], 0.0);
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(s.Messages(), std::vector<std::string>{"TIMER5 : Time setting is wrong"});
+    EXPECT_EQ(s.Messages(),
+              std::vector<std::string>{"TIMER5 : divisor(1~1024) 0 gives no clock, set divisor(1~1024) (1 to 1024)"});
     EXPECT_EQ(s.Blame("TIMER5"), s.dev->FindPeri("TIMER5"));
     EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER5"});
     const KindsOutput out = GenerateKinds(*s.dev, dir);
@@ -290,9 +297,10 @@ TEST(TQ8B80xTimers, CheckOfPinAndTimes)
         {"two pins and a marked time", 1, 1, 2, -1.0,
          {"TIMER3 : T3C is selected more than 1 pin", "TIMER3 : Time setting is wrong"}, "Clock"},
         {"nothing wrong", 2, 1, 0, 1.0, {}, nullptr},
-        // The prescaler divides TCLK only: 0 there divides nothing, whatever the times.
-        {"TCLK/16 with prescaler 0", 2, 0, 0, 1.0, {"TIMER3 : Time setting is wrong"}, "TIMER3"},
-        {"prescaler 0 and a marked time", 0, 0, 0, -1.0, {"TIMER3 : Time setting is wrong"}, "TIMER3"},
+        // The prescaler divides TCLK only: 0 there divides nothing, whatever the times; the frame
+        // tells it from the page's declaration (PrescalerZeroOfAResetTimer), not the kind's check.
+        {"TCLK/16 with prescaler 0", 2, 0, 0, 1.0, {}, nullptr},
+        {"prescaler 0 and a marked time", 0, 0, 0, -1.0, {}, nullptr},
         {"the external clock with prescaler 0", 4, 0, 0, 1.0, {}, nullptr},
         {"the pin clock with prescaler 0", 7, 0, 1, 1.0, {}, nullptr},
     };

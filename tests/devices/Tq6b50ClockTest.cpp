@@ -89,11 +89,14 @@ TEST(Tq6b50Clock, PageEditsTheClockBlock)
     EXPECT_EQ(dev->current.xmosc, 12.5e6);
     EXPECT_EQ(Value(ctx.grid, "External Oscillator", "XTAL(MHz)"), "12.500");
     EXPECT_EQ(Value(ctx.grid, "External Oscillator", "HCLK(MHz)"), "6.250");
-    // The range in the help text is not enforced; a text that is not a number keeps the value.
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "External Oscillator", "XTAL(MHz)", "30"));
-    EXPECT_EQ(dev->ClockBlock().value[6], 30.0);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "External Oscillator", "XTAL(MHz)", "fast"));
-    EXPECT_EQ(dev->ClockBlock().value[6], 30.0);
+    // The item takes the range its help states (4 ~ 16MHz); a text outside it or that is no
+    // number keeps the value.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "External Oscillator", "XTAL(MHz)", "16"));
+    EXPECT_EQ(dev->ClockBlock().value[6], 16.0);
+    for (const char* text : {"30", "3.9", "fast", "12.5.1"}) {
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "External Oscillator", "XTAL(MHz)", text));
+        EXPECT_EQ(dev->ClockBlock().value[6], 16.0) << text;
+    }
     EXPECT_TRUE(ctx.grid.findItem("External Oscillator", "HCLK(MHz)")->enabled() == false);
 }
 

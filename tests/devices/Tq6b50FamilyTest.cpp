@@ -228,7 +228,8 @@ TEST(Tq6b50Family, ChecksRunInOrderAndSkipDisabledEntries)
     const int refreshes = ctx.periList.refreshes;
     dev->RunChecks();
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
-                                                       "ADC : PCLK frequency is 0Hz", "TIMER12 : Time setting is wrong",
+                                                       "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
+                                                       "TIMER12 : Time setting is wrong",
                                                        "WDT : Time setting is wrong"}));
     const int clock = dev->FindPeri("Clock");
     EXPECT_EQ(Blame(*dev, "Clock"), clock);

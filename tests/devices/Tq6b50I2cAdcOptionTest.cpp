@@ -5,6 +5,7 @@
 #include <map>
 
 #include "Tq6b50Fixture.h"
+#include "TypedItemSupport.h"
 
 using namespace b50test;
 
@@ -23,17 +24,28 @@ TEST(Tq6b50I2c, PageEditsAndTheirRanges)
     const RegImage& b = *dev->Block("I2C", 0);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "3a"));
     EXPECT_EQ(b.word[2], 0x3Au << 1);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "7F"));  // 127 is outside 0..126
-    EXPECT_EQ(b.word[2], 0u);
+    // 127 is outside 0..126: refused, the address kept.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "7F"));
+    EXPECT_EQ(b.word[2], 0x3Au << 1);
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Slave address reg.#1", "SAR1(Hex)"), "7F"),
+              "SAR1(Hex) takes a hexadecimal number from 0 to 7E.");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#2", "GCEN", "Enable"));
     EXPECT_EQ(b.word[3], 65u);
     EXPECT_EQ(b.word[2] & 1u, 0u);
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Slave address reg.#1", "SAR1(Hex)", "0"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Mode", "Master"));
     EXPECT_EQ(b.word[4], 1u);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", "400"));
     EXPECT_EQ(b.word[8], 400u);
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", "1000"));
+    // What the field holds, 0 to 999: 1000 and 400.5 are refused, the rate kept.
+    for (const char* text : {"1000", "400.5"}) {
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", text));
+        EXPECT_EQ(b.word[8], 400u) << text;
+    }
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Timing reg.", "Baudrate(kHz)"), "1000"),
+              "Baudrate(kHz) takes a whole number from 0 to 999.");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timing reg.", "Baudrate(kHz)", "0"));
     EXPECT_EQ(b.word[8], 0u);
     EXPECT_EQ(Value(ctx.grid, "Timing reg.", "Baudrate(kHz)"), "0");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{"I2C0 : SCL clock frequency is too low."});
@@ -135,13 +147,21 @@ TEST(Tq6b50Adc, PageEditsClockAndCheck)
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "10.000");
     EXPECT_FALSE(ctx.grid.findItem("Prescaler reg.", "Freq. (MHz)")->enabled());
 
+    // The divisor takes 1 to 32 whole; anything else is refused with that and keeps the last.
     const RegImage& adc = *dev->Block("ADC", 0);
-    const std::pair<const char*, std::uint32_t> divisors[] = {
-        {"4", 3}, {"40", 31}, {"0", 31}, {"-5", 31}, {"none", 31}, {"32", 31}, {"1", 0}, {"4", 3},
+    const std::string refused = "PCLK divisor takes a whole number from 1 to 32.";
+    const struct {
+        const char* text;
+        std::string refusal;
+        std::uint32_t word;
+    } divisors[] = {
+        {"4", "", 3},         {"40", refused, 3},   {"65535", refused, 3}, {"0", refused, 3}, {"-5", refused, 3},
+        {"none", refused, 3}, {"1.5", refused, 3},  {"1e3", refused, 3},   {"32", "", 31},    {"1", "", 0},
+        {"3.2e1", "", 31},    {"4", "", 3},
     };
-    for (const auto& [text, word] : divisors) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", text));
-        EXPECT_EQ(adc.word[2], word) << text;
+    for (const auto& d : divisors) {
+        EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", d.text), d.refusal) << d.text;
+        EXPECT_EQ(adc.word[2], d.word) << d.text;
     }
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), "4");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "2.500");
@@ -160,7 +180,7 @@ TEST(Tq6b50Adc, PageEditsClockAndCheck)
     Select(*dev, ctx.grid, "ADC");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
-                                                       "ADC : PCLK frequency is 0Hz"}));
+                                                       "ADC : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "ADC"), dev->FindPeri("ADC"));
 }
 

@@ -69,17 +69,22 @@ TEST(Tq6b50Uart, EditsOfEachItem)
         {"Data control reg.", "Use Loop back", "Yes", 5, 0x10},
         {"Data control reg.", "Tx output", "Invert", 5, 0x14},
         {"Baudrate, Time", "Wait value", "5", 9, 5},
-        {"Baudrate, Time", "Baudrate", "19200.7", 10, 19200},
-        {"Baudrate, Time", "Baudrate", "fast", 10, 19200},
-        {"Baudrate, Time", "Baudrate", "0", 10, 19200},
-        {"Baudrate, Time", "Baudrate", "-4800", 10, 19200},
+        {"Baudrate, Time", "Baudrate", "19200", 10, 19200},
+        {"Baudrate, Time", "Baudrate", "38400.0", 10, 38400},  // a whole number written with a point
+        // Refused whole: the rate stays.
+        {"Baudrate, Time", "Baudrate", "19200.7", 10, 38400},
+        {"Baudrate, Time", "Baudrate", "fast", 10, 38400},
+        {"Baudrate, Time", "Baudrate", "0", 10, 38400},
+        {"Baudrate, Time", "Baudrate", "-4800", 10, 38400},
     };
     for (const Row& r : rows) {
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
         EXPECT_EQ(b.word[r.word], r.expected) << r.item << " " << r.value;
     }
-    // A rate that was refused shows the stored one again.
-    EXPECT_EQ(Value(ctx.grid, "Baudrate, Time", "Baudrate"), "19200");
+    // A rate that was refused shows the stored one again; the refusal names what the item takes.
+    EXPECT_EQ(Value(ctx.grid, "Baudrate, Time", "Baudrate"), "38400");
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Baudrate, Time", "Baudrate"), "19200.7"),
+              "Baudrate takes a whole number from 1 to 2147483647.");
 }
 
 TEST(Tq6b50Uart, DivisorOfTheRequestedRate)
@@ -419,12 +424,13 @@ TEST(UsartIntegerRatePage, PageEditRefreshAndCheckOfTheRequest)
     EXPECT_EQ(Value(ctx.grid, "Control #2 reg.", "MISO <-> MISO"), "No");
     EXPECT_NE(Value(ctx.grid, "Control #2 reg.", "TX 9th bit"), "<missing>");
 
-    const std::pair<const char*, std::uint32_t> rates[] = {{"19200", 19200}, {"letters", 19200}, {"0", 19200},
-                                                          {"57600.9", 57600}};
-    for (const auto& [text, word] : rates) {
-        EXPECT_TRUE(ApplyUsartEdit(kUsartLayoutIntegerRate, b, {"Baudrate reg.", "Baudrate", text, 0}));
-        EXPECT_EQ(b.word[10], word) << text;
-    }
+    // The rate is what the frame read by the item's declaration; an edit it did not read keeps it.
+    EXPECT_TRUE(ApplyUsartEdit(kUsartLayoutIntegerRate, b, {"Baudrate reg.", "Baudrate", "19200", 0, 19200, true}));
+    EXPECT_EQ(b.word[10], 19200u);
+    EXPECT_TRUE(ApplyUsartEdit(kUsartLayoutIntegerRate, b, {"Baudrate reg.", "Baudrate", "letters", 0}));
+    EXPECT_EQ(b.word[10], 19200u);
+    EXPECT_TRUE(ApplyUsartEdit(kUsartLayoutIntegerRate, b, {"Baudrate reg.", "Baudrate", "57600.0", 0, 57600, true}));
+    EXPECT_EQ(b.word[10], 57600u);
     EXPECT_TRUE(ApplyUsartEdit(kUsartLayoutIntegerRate, b, {"Control #2 reg.", "MISO <-> MISO", "Yes", 1}));
     EXPECT_EQ(b.word[1], 0x8u);
     EXPECT_FALSE(ApplyUsartEdit(kUsartLayoutIntegerRate, b, {"Control #2 reg.", "MOSI <-> MISO", "Yes", 1}));

@@ -6,9 +6,10 @@
 
 
 #include "Tq6b50Fixture.h"
-#include "frame/KindSteps.h"
+#include "TypedItemSupport.h"
 
 using namespace b50test;
+using typeditem::Typed;
 
 namespace {
 
@@ -40,10 +41,11 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
     const Row rows[] = {
         {"1", "0.25", 1000, 250, "1.000", "0.250", {}},
         // held at the counter's end; a tie goes up
+        // held at the counter's end; a tie goes up (the periodic mode writes no duty: not told)
         {"100", "0.0015", 65535, 2, "65.535", "0.002",
-         {"TIMER11 : Period (ms) 100 is held to 65.535, set a larger PCLK divisor"}},
+         {"TIMER11 : Period (ms) 100 is held to 65.535 (-34.5 %), set a larger PCLK divisor"}},
         {"0.0004", "0.00149", 1, 1, "0.001", "0.001",
-         {"TIMER11 : Period (ms) 0.0004 is held to 0.001, set a smaller PCLK divisor"}},
+         {"TIMER11 : Period (ms) 0.0004 is held to 0.001 (+150.0 %), set a smaller PCLK divisor"}},
     };
     for (const Row& r : rows) {
         auto dev = Running(ctx, "TIMER11");
@@ -64,44 +66,55 @@ TEST(Tq6b50Timer1n, CountsFittedToTheTypedTimes)
 TEST(Tq6b50Timer1n, EditsOfEachItem)
 {
     HeadlessContext ctx;
-    // Without a clock no time is fitted: the period shows what the edits stored (one never
-    // typed marked for the check).
     auto dev = Device();
     Select(*dev, ctx.grid, "TIMER10");
     const RegImage& b = *dev->Block("TIMER1", 0);
+    // A text the item does not take whole is refused with what it takes, and changes nothing.
+    const std::string divisor = "PCLK divisor takes a whole number from 1 to 4096.";
+    const std::string period = "Period (ms) takes a number above 0.";
     struct Row {
         const char* group;
         const char* item;
         const char* value;
+        std::string refusal;
         std::uint32_t word0, word4;
-        double period;
     };
     const Row rows[] = {
-        {"Prescaler reg.", "PCLK divisor", "5000", 0, 4096, -kNoClockMark},
-        {"Prescaler reg.", "PCLK divisor", "0", 0, 1, -kNoClockMark},
-        {"Prescaler reg.", "PCLK divisor", "7", 0, 7, -kNoClockMark},
-        {"Prescaler reg.", "PCLK divisor", "-3", 0, 1, -kNoClockMark},
-        {"Prescaler reg.", "PCLK divisor", "many", 0, 1, -kNoClockMark},
-        {"Control reg.", "Timer mode", "PPG repeat", 0x3000, 1, -kNoClockMark},
-        {"Control reg.", "ECn edge", "Rising", 0x3800, 1, -kNoClockMark},
-        {"Control reg.", "Initial output", "Low", 0x3900, 1, -kNoClockMark},
-        {"Control reg.", "Capture polarity", "Both", 0x3980, 1, -kNoClockMark},
-        {"Control reg.", "Match INT.", "Enable", 0x39A0, 1, -kNoClockMark},
-        {"Control reg.", "Capture INT.", "Enable", 0x39B0, 1, -kNoClockMark},
-        {"Control reg.", "Initial output", "High", 0x38B0, 1, -kNoClockMark},
-        {"Control reg.", "Match INT.", "Disable", 0x3890, 1, -kNoClockMark},
-        {"Data A reg.", "Period (ms)", "2", 0x3890, 1, 2.0},
-        {"Data A reg.", "Period (ms)", "0", 0x3890, 1, 2.0},
-        {"Data A reg.", "Period (ms)", "-1", 0x3890, 1, 2.0},
-        {"Data A reg.", "Period (ms)", "soon", 0x3890, 1, 2.0},
-        {"Control reg.", "Clock source", "Ext.(ECn)", 0x7890, 1, 2.0},
+        {"Prescaler reg.", "PCLK divisor", "5000", divisor, 0, 0},
+        {"Prescaler reg.", "PCLK divisor", "0", divisor, 0, 0},
+        {"Prescaler reg.", "PCLK divisor", "1e3", "", 0, 1000},
+        {"Prescaler reg.", "PCLK divisor", "1.5", divisor, 0, 1000},
+        {"Prescaler reg.", "PCLK divisor", "12.9", divisor, 0, 1000},
+        {"Prescaler reg.", "PCLK divisor", "7", "", 0, 7},
+        {"Prescaler reg.", "PCLK divisor", "-3", divisor, 0, 7},
+        {"Prescaler reg.", "PCLK divisor", "many", divisor, 0, 7},
+        {"Control reg.", "Timer mode", "PPG repeat", "", 0x3000, 7},
+        {"Control reg.", "ECn edge", "Rising", "", 0x3800, 7},
+        {"Control reg.", "Initial output", "Low", "", 0x3900, 7},
+        {"Control reg.", "Capture polarity", "Both", "", 0x3980, 7},
+        {"Control reg.", "Match INT.", "Enable", "", 0x39A0, 7},
+        {"Control reg.", "Capture INT.", "Enable", "", 0x39B0, 7},
+        {"Control reg.", "Initial output", "High", "", 0x38B0, 7},
+        {"Control reg.", "Match INT.", "Disable", "", 0x3890, 7},
+        {"Data A reg.", "Period (ms)", "2", "", 0x3890, 7},
+        {"Data A reg.", "Period (ms)", "0", period, 0x3890, 7},
+        {"Data A reg.", "Period (ms)", "-1", period, 0x3890, 7},
+        {"Data A reg.", "Period (ms)", "soon", period, 0x3890, 7},
+        {"Control reg.", "Clock source", "Ext.(ECn)", "", 0x7890, 7},
     };
     for (const Row& r : rows) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
+        EXPECT_EQ(Typed(*dev, ctx.grid, r.group, r.item, r.value), r.refusal) << r.item << " " << r.value;
         EXPECT_EQ(b.word[0], r.word0) << r.item << " " << r.value;
         EXPECT_EQ(b.word[4], r.word4) << r.item << " " << r.value;
-        EXPECT_EQ(std::fabs(b.value[1]), r.period) << r.item << " " << r.value;
     }
+    // The period typed without a clock is the one fitted once PCLK / 7 counts it.
+    EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "-");
+    ASSERT_EQ(Typed(*dev, ctx.grid, "Control reg.", "Clock source", "PCLK/divisor"), "");
+    EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "Error");
+    RunOnHirc(*dev);
+    Select(*dev, ctx.grid, "TIMER10");
+    EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "2.000");
+    EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "5.714");
 }
 
 TEST(Tq6b50Timer1n, ExternalClockKeepsTheTimeAside)
@@ -114,7 +127,6 @@ TEST(Tq6b50Timer1n, ExternalClockKeepsTheTimeAside)
     const RegImage& b = *dev->Block("TIMER1", 0);
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "-");
     EXPECT_EQ(Value(ctx.grid, "Data B reg.", "PWM duty (ms)"), "-");
-    EXPECT_EQ(b.value[1], -1.0);
     EXPECT_EQ(b.word[1], 1000u);
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
     EXPECT_NE(GeneratedFunction(*dev, "Init_TIMER10").find("\tTIMER1n_Config.CkSel = TIMER1n_ECn;\n"), std::string::npos);
@@ -129,12 +141,15 @@ TEST(Tq6b50Timer1n, TimeWithoutAClockIsReported)
     Enable(*dev, "TIMER12");
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "TIMER12");
-    // A divisor never edited gives no clock instead of a division by zero.
+    // A divisor never edited gives no clock instead of a division by zero: told with the
+    // divisor to set and what it takes, blaming the timer.
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Data A reg.", "Period (ms)", "1"));
-    EXPECT_EQ(dev->Block("TIMER1", 2)->value[1], -1.0);
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER12 : Time setting is wrong"});
+    EXPECT_EQ(Messages(ctx),
+              std::vector<std::string>{"TIMER12 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"});
+    EXPECT_EQ(Blame(*dev, "TIMER12"), dev->FindPeri("TIMER12"));
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER12"});
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", "40"));
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "1.000");
@@ -147,6 +162,35 @@ TEST(Tq6b50Timer1n, TimeWithoutAClockIsReported)
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
                                                        "TIMER12 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "TIMER12"), dev->FindPeri("Clock"));
+}
+
+// A negative divisor a damaged project file holds divides nothing either: no clock, told with
+// the divisor to set, on TIMER1n, TIMER2n and TIMER30 alike.
+TEST(Tq6b50Timers, ANegativeDivisorFromAFileGivesNoClock)
+{
+    HeadlessContext ctx;
+    struct Row {
+        const char* entry;
+        const char* blocks;
+        int instance, word;
+        const char* told;
+    };
+    const Row rows[] = {
+        {"TIMER13", "TIMER1", 3, 4, "TIMER13 : PCLK divisor -2 gives no clock, set PCLK divisor (1 to 4096)"},
+        {"TIMER21", "TIMER2", 1, 4, "TIMER21 : divisor(1~4096) -2 gives no clock, set divisor(1~4096) (1 to 4096)"},
+        {"TIMER30_PWM", "TIMER30", 0, 6,
+         "TIMER30_PWM : divisor(1~4096) -2 gives no clock, set divisor(1~4096) (1 to 4096)"},
+    };
+    for (const Row& r : rows) {
+        auto dev = Device();
+        Enable(*dev, r.entry);
+        RunOnHirc(*dev);
+        dev->Block(r.blocks, r.instance)->word[r.word] = static_cast<std::uint32_t>(-2);
+        Select(*dev, ctx.grid, r.entry);
+        EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop") << r.entry;
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{r.told});
+        EXPECT_EQ(Blame(*dev, r.entry), dev->FindPeri(r.entry));
+    }
 }
 
 TEST(Tq6b50Timer1n, InitFunctionOfEachMode)
@@ -367,11 +411,18 @@ TEST(Tq6b50Timer30, EditsOfTheBitItems)
         {"Trigger control reg.", "Bottom TRG.", "Enable", 13, 1u << 4},
         {"Trigger control reg.", "A-CH. TRG.", "Enable", 13, (1u << 4) | (1u << 2)},
         {"Prescaler reg.", "Clock source", "PCLK", 15, 1},
-        {"Prescaler reg.", "divisor(1~4096)", "9999", 6, 4096},
+        {"Prescaler reg.", "divisor(1~4096)", "4096", 6, 4096},
     };
     for (const Row& r : rows) {
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
         EXPECT_EQ(b.word[r.word], r.expected) << r.item << " " << r.value;
+    }
+    // A divisor past its range, or one with a fraction, is refused and keeps the last one.
+    for (const char* text : {"9999", "2.5", "0"}) {
+        EXPECT_EQ(Typed(*dev, ctx.grid, "Prescaler reg.", "divisor(1~4096)", text),
+                  "divisor(1~4096) takes a whole number from 1 to 4096.")
+            << text;
+        EXPECT_EQ(b.word[6], 4096u) << text;
     }
 }
 
@@ -381,8 +432,9 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     auto dev = Running(ctx, "TIMER30_PWM");
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "PCLK"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Period/Duty reg.", "C duty (ms)", "0.5"));
-    // The divisor was never set: no clock, and the timer blames itself.
-    EXPECT_EQ(Messages(ctx), std::vector<std::string>{"TIMER30_PWM : Time setting is wrong"});
+    // The divisor was never set: no clock, told with the divisor to set; the timer blames itself.
+    EXPECT_EQ(Messages(ctx), std::vector<std::string>{
+                                 "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096) (1 to 4096)"});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), dev->FindPeri("TIMER30_PWM"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER30_PWM"});
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "EC30"));

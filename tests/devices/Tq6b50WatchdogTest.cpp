@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "Tq6b50Fixture.h"
-#include "frame/KindSteps.h"
+#include "TypedItemSupport.h"
 
 using namespace b50test;
+using typeditem::Typed;
 
 // ---- Watchdog --------------------------------------------------------------------------------
 
@@ -52,11 +53,10 @@ TEST(Tq6b50Wdt, EditsCheckAndFunction)
     const RegImage& b = *dev->Block("WDT", 0);
     EXPECT_EQ(b.word[0], 0x40Eu);
     EXPECT_EQ(b.word[6], 1u);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Period (ms)", "12"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Period (ms)", "-4"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Period (ms)", "twelve"));
-    // No PCLK: the period is kept negated and reported against the clock.
-    EXPECT_EQ(b.value[2], -12.0);
+    ASSERT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", "12"), "");
+    for (const char* text : {"-4", "twelve", "0", "12ms"})
+        EXPECT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", text), "Period (ms) takes a number above 0.") << text;
+    // No PCLK: the period is kept and reported against the clock.
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
@@ -64,7 +64,8 @@ TEST(Tq6b50Wdt, EditsCheckAndFunction)
     EXPECT_EQ(Blame(*dev, "WDT"), dev->FindPeri("Clock"));
 
     RunOnHirc(*dev, 1);  // PCLK 20 MHz, / 64
-    EXPECT_EQ(b.value[2], 12.0);
+    Select(*dev, ctx.grid, "WDT");
+    EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "12.000");
     EXPECT_EQ(GeneratedFunction(*dev, "Init_WDT"),
               "void Init_WDT(void)\n{\n"
               "\t// Interval 12.000(ms)\n"
@@ -131,28 +132,35 @@ TEST(Tq6b50WatchTimer, IntervalFromClockAndChoice)
     }
 }
 
-TEST(Tq6b50WatchTimer, DataKeepsTwelveBitsAndNoClockIsSafe)
+TEST(Tq6b50WatchTimer, DataTakesTwelveBitsAndNoClockIsSafe)
 {
     HeadlessContext ctx;
     auto dev = Device();
     Enable(*dev, "WatchTimer");
     Select(*dev, ctx.grid, "WatchTimer");
     EXPECT_FALSE(ctx.grid.findItem("Control reg.", "Period (ms)")->enabled());
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", "1234"));
-    EXPECT_EQ(dev->Block("WatchTimer", 0)->word[2], 0x234u);
+    // The data is a hexadecimal number of twelve bits, with "0x" or without; more is refused.
+    const RegImage& b = *dev->Block("WatchTimer", 0);
+    ASSERT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Data", "0x234"), "");
+    EXPECT_EQ(b.word[2], 0x234u);
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Data"), "0x234");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", "zz"));
-    EXPECT_EQ(dev->Block("WatchTimer", 0)->word[2], 0x234u);
-    // MCLK 0 Hz with an interval never computed: nothing divides by zero; it is marked.
-    EXPECT_EQ(dev->Block("WatchTimer", 0)->value[2], kNoClockMark);
+    ASSERT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Data", "fff"), "");
+    EXPECT_EQ(b.word[2], 0xFFFu);
+    for (const char* text : {"1234", "zz", "-1", "0x"})
+        EXPECT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Data", text), "Data takes a hexadecimal number from 0 to FFF.")
+            << text;
+    EXPECT_EQ(b.word[2], 0xFFFu);
+    // MCLK 0 Hz with an interval never computed: nothing divides by zero; it is told.
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+                                                       "WatchTimer : Time setting is wrong"}));
 
     RunOnHirc(*dev);
     dev->RunChecks();
     EXPECT_EQ(Blame(*dev, "WatchTimer"), -1);
     SetClock(*dev, tq6b50clock::kHircen, 0);
     Select(*dev, ctx.grid, "WatchTimer");
-    EXPECT_LT(dev->Block("WatchTimer", 0)->value[2], 0.0);
+    EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
                                                        "WatchTimer : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "WatchTimer"), dev->FindPeri("Clock"));
@@ -230,7 +238,6 @@ TEST(Tq6b50WakeupTimer, NoClockAndTheFunction)
     auto dev = Device();
     Enable(*dev, "WakeupTimer");
     Select(*dev, ctx.grid, "WakeupTimer");
-    EXPECT_EQ(dev->Block("WakeupTimer", 0)->value[1], -0.15000000596046448);
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
                                                        "WakeupTimer : Time setting is wrong"}));
@@ -253,4 +260,31 @@ TEST(Tq6b50WakeupTimer, NoClockAndTheFunction)
     EXPECT_NE(init.find("\tHAL_SCU_SetWakupData(0x00BB);\n\tSCUCC_ReloadWut(); // start counter\n}\n\n"),
               std::string::npos);
     EXPECT_EQ(init.find("WUT_Handler"), std::string::npos);
+}
+
+// Projects saved by the version before a request kept the mark of being typed
+// (fixtures/prev_wakeup.session): the wake-up period left at its default of 0.15 ms is nobody's
+// typing and is not told, where the clock gives 0.154; one typed there (0.1 ms) is.
+TEST(Tq6b50WakeupTimer, AnOlderProjectTellsOnlyWhatItsUserTyped)
+{
+    HeadlessContext ctx;
+    struct Row {
+        const char* fixture;
+        std::vector<std::string> told;
+    };
+    const Row rows[] = {
+        {"prev_wakeup_default.vda", {}},
+        {"prev_wakeup_typed.vda", {"WakeupTimer : Period (ms) 0.1 is held to 0.154 (+53.6 %), set HCLKDIV MCLK/8"}},
+    };
+    for (const Row& r : rows) {
+        TempDir dir;
+        g_strVdaPath = dir / "project.vda";
+        WriteFileBytes(g_strVdaPath, ReadFileBytes(tdtest::Fixture(r.fixture)));
+        auto dev = Device();
+        MakeCurrentDevice(*dev);
+        ASSERT_TRUE(dev->LoadDeviceSettings()) << r.fixture;
+        Select(*dev, ctx.grid, "WakeupTimer");
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "0.154") << r.fixture;
+        EXPECT_EQ(Messages(ctx), r.told) << r.fixture;
+    }
 }

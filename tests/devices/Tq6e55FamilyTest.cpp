@@ -257,7 +257,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
     dev->RunChecks();
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{
                                  "Clock : System clock frequency is 0Hz",
-                                 "ADC : PCLK frequency is 0Hz",
+                                 "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  "I2C2 : SDA2/SCL2 pair is not selected",
                                  "TIMER13 : Time setting is wrong",
                                  "UART0 : TXD0 is not selected",
@@ -270,11 +270,14 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
                                  "SPI0 : MISO0 is not selected",
                                  "SPI0 : Time setting is wrong",
                                  "WDT : Time setting is wrong",
+                                 // The rate the UART page shows, its default, without a clock.
+                                 "UART0 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable",
                              }));
     EXPECT_EQ(Blame(*dev, "CRC"), -1);
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("Clock")) << "its last problem, the rate";
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"ADC", "TIMER13", "USART11", "SPI0", "WDT"}));
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
+              (std::vector<std::string>{"ADC", "TIMER13", "USART11", "SPI0", "WDT", "UART0"}));
 
     // With every entry disabled and a clock running, only the count line remains.
     auto quiet = E55Device();
@@ -317,8 +320,12 @@ TEST(Tq6e55Family, SpiRateOfTheRequest)
     };
     const Row rows[] = {
         {"1 Mbit/s", 1e6, 15, 1e6},
-        {"faster than asked", 5e6, 2, 16e6 / 3},
+        // Never faster than asked while a slower rate is within reach: N = 4 gives 4 Mbit/s, where
+        // N = 3 would give 5.333 Mbit/s.
+        {"the fastest not faster than asked", 5e6, 3, 4e6},
+        {"just below a divider's rate", 999999, 16, 16e6 / 17},
         {"a request of 0 is the slowest", 0, 1022, 16e6 / 1023},
+        {"below the slowest", 100, 1022, 16e6 / 1023},
         {"above PCLK/2", 4e7, 0, 16e6},
     };
     for (const Row& r : rows) {
@@ -389,12 +396,14 @@ TEST(Tq6e55Family, EditsOfTheSpiCrcAndDmaPages)
         {"CRC", "CRC Input Data reg.", "INDATA(Hex)", "DEADBEEF", "CRC", 0, 1, 0xDEADBEEF},
         {"DMAC1", "DMA Interrupt Enable and Status reg.", "TRCIEN", "Enable", "DMAC", 1, 1, 0x10},
         {"DMAC1", "Peripheral address reg. (HEX)", "PERI_OFS", "1F", "DMAC", 1, 2, 0x1F},
-        {"DMAC1", "Peripheral address reg. (HEX)", "PERI_BASE", "5000", "DMAC", 1, 2, 0x5000001F},
         {"DMAC1", "Controller reg.", "PERSEL", "USART12 TX", "DMAC", 1, 0, 20u << 8},
         {"DMAC1", "Controller reg.", "TRANSCNT", "1A", "DMAC", 1, 0, (0x1Au << 16) | (20u << 8)},
+        {"DMAC1", "Controller reg.", "TRANSCNT", "0x10", "DMAC", 1, 0, (0x10u << 16) | (20u << 8)},
         {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "123", "DMAC", 1, 3, 0x123},
-        // Wider than its three digits: refused, the field kept.
-        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "12345", "DMAC", 1, 3, 0x123},
+        // The offset takes what its 16 bits hold, "0x" or not; wider is refused, the field kept.
+        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "0x10", "DMAC", 1, 3, 0x10},
+        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "FFFF", "DMAC", 1, 3, 0xFFFF},
+        {"DMAC1", "Memory address reg. (HEX)", "MAR_OFS", "12345", "DMAC", 1, 3, 0xFFFF},
     };
     for (const Row& r : rows) {
         Select(*dev, ctx.grid, r.entry);
@@ -403,11 +412,19 @@ TEST(Tq6e55Family, EditsOfTheSpiCrcAndDmaPages)
     }
     const Property* mar = ctx.grid.findItem("Memory address reg. (HEX)", "MAR_OFS");
     ASSERT_NE(mar, nullptr);
-    EXPECT_EQ(EditRefusal(*mar, "12345"), "MAR_OFS takes a hexadecimal number from 0 to FFF.");
+    EXPECT_EQ(EditRefusal(*mar, "12345"), "MAR_OFS takes a hexadecimal number from 0 to FFFF.");
     EXPECT_EQ(dev->Block("DMAC", 0)->word[1], 0u);  // the other channel keeps its block
+    // The bases are fixed: shown as the code writes them, not edited.
+    for (const char* base : {"PERI_BASE", "MAR_BASE"}) {
+        const Property* item = ctx.grid.findItem(base);
+        ASSERT_NE(item, nullptr) << base;
+        EXPECT_FALSE(item->enabled()) << base;
+    }
     EXPECT_EQ(Value(ctx.grid, "Peripheral address reg. (HEX)", "PERI_BASE"), "4000");
-    EXPECT_EQ(Value(ctx.grid, "Controller reg.", "TRANSCNT"), "01A");
-    // The PAR line writes the fixed base whatever was typed.
+    EXPECT_EQ(Value(ctx.grid, "Memory address reg. (HEX)", "MAR_BASE"), "2000");
+    EXPECT_EQ(Value(ctx.grid, "Controller reg.", "TRANSCNT"), "010");
+    // The PAR line writes the fixed base, whatever an older file keeps in its field.
+    dev->Block("DMAC", 1)->word[2] |= 0x5000u << 16;
     Enable(*dev, "DMAC1");
     EXPECT_NE(GeneratedFunction(*dev, "Init_DMAC1").find("\tDMAC1->PAR = (0x4000 << 16)|(0x001F << 0);"),
               std::string::npos);
@@ -436,8 +453,10 @@ TEST(Tq6e55Family, UsartPageWithControlRegister3)
         {"Control #3 reg.", "Rx Break Field Detection INT. (LIN)", "Yes", 2, 1u << 21},
         {"Control #3 reg.", "Auto Baudrate Detection Mode", "Mode 1", 2, (1u << 21) | (1u << 15)},
         {"Control #3 reg.", "Baud Rate Clock Divider for RTO", "f_BR/512", 2, (1u << 21) | (1u << 15) | 3},
-        {"RTO Data reg.", "RTO Data (Hex)", "1FF", 6, 0xFF},
         {"RTO Data reg.", "RTO Data (Hex)", "0x2a", 6, 0x2A},
+        // Refused whole, the byte kept: more than its 8 bits hold, a sign, no number.
+        {"RTO Data reg.", "RTO Data (Hex)", "1FF", 6, 0x2A},
+        {"RTO Data reg.", "RTO Data (Hex)", "-1", 6, 0x2A},
         {"RTO Data reg.", "RTO Data (Hex)", "zz", 6, 0x2A},
         {"Rx Character Detection reg.", "Rx Character Detection Data (Hex)", "0D", 7, 0x0D},
     };
@@ -446,6 +465,8 @@ TEST(Tq6e55Family, UsartPageWithControlRegister3)
         EXPECT_EQ(b.word[r.word], r.expected) << r.item << " " << r.value;
     }
     EXPECT_EQ(Value(ctx.grid, "RTO Data reg.", "RTO Data (Hex)"), "0x2A");
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("RTO Data reg.", "RTO Data (Hex)"), "-1"),
+              "RTO Data (Hex) takes a hexadecimal number from 0 to FF.");
     EXPECT_EQ(Value(ctx.grid, "Rx Character Detection reg.", "Rx Character Detection Data (Hex)"), "0x0D");
 }
 

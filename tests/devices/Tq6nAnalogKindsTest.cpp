@@ -8,6 +8,7 @@
 
 #include "EditAcceptance.h"
 #include "Tq6nKindsSupport.h"
+#include "TypedItemSupport.h"
 #include "kinds/adc_tq6n/AdcTq6n.h"
 
 using namespace tq6nkinds;
@@ -116,12 +117,16 @@ TEST(Tq6nAdc, Tq6w90DivisorEditsAndTheClockTheyGive)
         const char* divisor;
         const char* freq;
     };
+    // A divisor past 1 to 32, or not a whole number, is refused and the last one stays.
     const Step steps[] = {
-        {"8", 7, "8", "5.000"},     {"0", 7, "8", "5.000"},  {"no number", 7, "8", "5.000"},
-        {"-3", 7, "8", "5.000"},    {"100", 31, "32", "1.250"}, {"1", 0, "1", "40.000"},
+        {"8", 7, "8", "5.000"},    {"0", 7, "8", "5.000"},      {"no number", 7, "8", "5.000"},
+        {"-3", 7, "8", "5.000"},   {"100", 7, "8", "5.000"},    {"2.5", 7, "8", "5.000"},
+        {"32", 31, "32", "1.250"}, {"1", 0, "1", "40.000"},
     };
+    Select(*dev, ctx.grid, "ADC");
     for (const Step& s : steps) {
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, "ADC", {{"Prescaler reg.", "PCLK divisor", s.text}}));
+        const bool taken = typeditem::Typed(*dev, ctx.grid, "Prescaler reg.", "PCLK divisor", s.text).empty();
+        EXPECT_EQ(taken, std::string(s.text) == s.divisor) << s.text;
         EXPECT_EQ(BlockOf(*dev, "ADC", 0).word[2], s.stored) << s.text;
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "PCLK divisor"), s.divisor) << s.text;
         EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), s.freq) << s.text;
@@ -188,7 +193,7 @@ TEST(Tq6nAdc, NoPclkIsReportedInEveryClass)
         StopClock(*dev);
         Select(*dev, ctx.grid, "ADC");
         EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
-                                                           "ADC : PCLK frequency is 0Hz"}))
+                                                           "ADC : PCLK frequency is 0Hz, set HIRCEN Enable"}))
             << family;
         EXPECT_EQ(Blame(*dev, "ADC"), dev->FindPeri("ADC")) << family;
         if (std::string(family) == "TQ6W90x") {
@@ -420,7 +425,8 @@ TEST(Tq6nRtc, InitFunctionsMatchTheGoldenFiles)
     }
 }
 
-// Two hexadecimal digits up to the last month, day and year; a value beyond stores 0.
+// Two hexadecimal digits, "0x" before them or not, up to the last month, day and year and what
+// the time fields hold; a value beyond is refused with that range and the field keeps its value.
 TEST(Tq6nRtc, DateItemsHoldEveryDate)
 {
     HeadlessContext ctx;
@@ -428,21 +434,34 @@ TEST(Tq6nRtc, DateItemsHoldEveryDate)
         const char* item;
         const char* text;
         int word;
+        std::string refusal;
         std::uint32_t stored;
     };
     const Case cases[] = {
-        {"Month", "12", 8, 0x12}, {"Month", "13", 8, 0},    {"Year", "99", 9, 0x99}, {"Year", "9A", 9, 0},
-        {"Day", "31", 7, 0x31},   {"Day", "07", 7, 0x07},   {"Day", "32", 7, 0},     {"Hour", "3F", 5, 0x3F},
-        {"Sec", "7F", 3, 0x7F},   {"Sec", "80", 3, 0},
+        {"Month", "12", 8, "", 0x12},
+        {"Month", "13", 8, "Month takes a hexadecimal number from 0 to 12.", 0x05},
+        {"Year", "99", 9, "", 0x99},
+        {"Year", "9A", 9, "Year takes a hexadecimal number from 0 to 99.", 0x05},
+        {"Day", "31", 7, "", 0x31},
+        {"Day", "0x07", 7, "", 0x07},
+        {"Day", "32", 7, "Day takes a hexadecimal number from 0 to 31.", 0x05},
+        {"Hour", "3F", 5, "", 0x3F},
+        {"Sec", "7F", 3, "", 0x7F},
+        {"Sec", "0x10", 3, "", 0x10},
+        {"Sec", "80", 3, "Sec takes a hexadecimal number from 0 to 7F.", 0x05},
+        {"Sec", "-1", 3, "Sec takes a hexadecimal number from 0 to 7F.", 0x05},
+        {"Min", "1G", 4, "Min takes a hexadecimal number from 0 to 7F.", 0x05},
     };
     for (const Case& c : cases) {
         auto dev = SampleOf("TQ6N50x");
         BlockOf(*dev, "RTC", 0).word[c.word] = 0x05;
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, "RTC", {{"Date/Time", c.item, c.text}})) << c.item;
+        Select(*dev, ctx.grid, "RTC");
+        EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Date/Time", c.item, c.text), c.refusal) << c.item << " " << c.text;
         EXPECT_EQ(BlockOf(*dev, "RTC", 0).word[c.word], c.stored) << c.item << " " << c.text;
     }
     auto dev = SampleOf("TQ6N50x");
-    ASSERT_TRUE(EditPage(*dev, ctx.grid, "RTC", {{"Error Correction reg.", "ECV", "2"}}));
+    Select(*dev, ctx.grid, "RTC");
+    EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Error Correction reg.", "ECV", "2"), "ECV takes a whole number from 0 to 1.");
     EXPECT_EQ(BlockOf(*dev, "RTC", 0).word[1], 0u);
 }
 

@@ -124,16 +124,40 @@ TEST(Tq6nClock, ThePageOfEachClass)
     }
 }
 
-// The crystal takes any number the page reads; a text that is no number leaves it.
-TEST(Tq6nClock, TheCrystalItemTakesAnyNumber)
+// The crystal takes the 4 ~ 16MHz its help states, the whole text or nothing; a refused text
+// leaves it, with the message that names the range.
+TEST(Tq6nClock, TheCrystalItemTakesItsStatedRange)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N50x");
-    EditClock(*dev, ctx.grid, {{"XTAL(MHz)", "20.5"}});
-    EXPECT_DOUBLE_EQ(ClockValue(*dev, kXtal), 20.5);  // beyond the 4 ~ 16MHz of the help text
-    EditClock(*dev, ctx.grid, {{"XTAL(MHz)", "twelve"}});
-    EXPECT_DOUBLE_EQ(ClockValue(*dev, kXtal), 20.5);
-    EXPECT_EQ(Shown(ctx.grid, "XTAL(MHz)"), "20.500");
+    EditClock(*dev, ctx.grid, {{"XTAL(MHz)", "12.5"}});
+    EXPECT_DOUBLE_EQ(ClockValue(*dev, kXtal), 12.5);
+    for (const char* text : {"20.5", "-8", "1e305", "twelve", "12MHz"}) {
+        EditClock(*dev, ctx.grid, {{"XTAL(MHz)", text}});
+        EXPECT_DOUBLE_EQ(ClockValue(*dev, kXtal), 12.5) << text;
+    }
+    EXPECT_EQ(Shown(ctx.grid, "XTAL(MHz)"), "12.500");
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("XTAL(MHz)"), "20.5"), "XTAL(MHz) takes a number from 4 to 16MHz.");
+}
+
+// A crystal no page takes (a file written by hand or damaged) runs no clock: nothing counts a
+// negative or an infinite frequency.
+TEST(Tq6nClock, ACrystalOutsideEveryFrequencyRunsNoClock)
+{
+    const std::pair<const char*, double> cases[] = {{"TQ6W90x", -8}, {"TQ6N50x", 1e305}};
+    for (const auto& [family, mhz] : cases) {
+        SCOPED_TRACE(family);
+        HeadlessContext ctx;
+        auto dev = SampleOf(family);
+        EditClock(*dev, ctx.grid, {{"XMOSCEN", "Enable"}, {"MCLKSEL", "XMOSC"}, {"HCLKDIV", "MCLK/1"}});
+        Frame(*dev).SetClockDouble(kXtal, mhz);
+        Select(*dev, ctx.grid, "Clock");
+        EXPECT_DOUBLE_EQ(Frame(*dev).ClockHz({Clock::Mclk}), 0);
+        EXPECT_DOUBLE_EQ(Frame(*dev).ClockHz({Clock::Pclk}), 0);
+        EXPECT_EQ(Shown(ctx.grid, "HCLK(MHz)"), "Error");
+        const std::vector<std::string> m = Messages(ctx);
+        EXPECT_NE(std::find(m.begin(), m.end(), "Clock : System clock frequency is 0Hz"), m.end());
+    }
 }
 
 // ---- The computation ---------------------------------------------------------------------------
@@ -176,11 +200,6 @@ TEST(Tq6nClock, ComputationOfEachClass)
          12.5e6, 12.5e6, 12.5e6, {{"HCLK(MHz)", "12.500"}}},
         {"the crystal selected but off", "TQ6N50x",
          {{"XTAL(MHz)", "12.5"}, {"MCLKSEL", "XMOSC"}, {"HCLKDIV", "MCLK/1"}}, 0, 0, 0, {{"HCLK(MHz)", "Error"}}},
-        {"a negative crystal runs no clock", "TQ6W90x",
-         {{"XTAL(MHz)", "-8"}, {"XMOSCEN", "Enable"}, {"MCLKSEL", "XMOSC"}, {"HCLKDIV", "MCLK/1"}}, 0, 0, 0,
-         {{"HCLK(MHz)", "Error"}, {"XTAL(MHz)", "Error"}}},
-        {"a crystal too large for a frequency runs no clock", "TQ6N50x",
-         {{"XTAL(MHz)", "1e305"}, {"XMOSCEN", "Enable"}, {"MCLKSEL", "XMOSC"}}, 0, 0, 0, {{"PCLK(MHz)", "Error"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

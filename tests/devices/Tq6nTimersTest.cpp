@@ -11,11 +11,13 @@
 #include <vector>
 
 #include "Tq6nClockedKindsFixture.h"
+#include "TypedItemSupport.h"
 
 using namespace tdtest;
 using namespace tq6ntest;
 using namespace tq6nkinds;
 using namespace tq6nclocked;
+using typeditem::Typed;
 
 namespace {
 
@@ -80,21 +82,25 @@ TEST(Tq6nTimer4, EditsAndTheValuesTheyRefuse)
         {"Out Control reg.", "OutB Start level", "High", 7, 0x200, 0},
         {"Out Control reg.", "OutA Enable", "Enable", 7, 0x30, 0x10},
         {"Out Control reg.", "OutB Enable", "Enable", 7, 0x30, 0x30},
-        {kPrescaler, "PCLK divisor", "5000", 5, 0xFFFFFFFF, 4096},
-        {kPrescaler, "PCLK divisor", "0", 5, 0xFFFFFFFF, 1},
-        {kPrescaler, "PCLK divisor", "-3", 5, 0xFFFFFFFF, 1},
         {kPrescaler, "PCLK divisor", "32", 5, 0xFFFFFFFF, 32},
-        {kPrescaler, "PCLK divisor", "slow", 5, 0xFFFFFFFF, 32},
     });
-    ASSERT_TRUE(Edit(*dev, ctx.grid, kData, "Period (ms)", "10"));
-    ASSERT_TRUE(Edit(*dev, ctx.grid, kDuty, "PWM duty (ms)", "2"));
-    for (const char* text : {"0", "-4", "long"}) {
-        ASSERT_TRUE(Edit(*dev, ctx.grid, kData, "Period (ms)", text));
-        EXPECT_DOUBLE_EQ(b.value[2], 10.0) << text;
-        ASSERT_TRUE(Edit(*dev, ctx.grid, kDuty, "PWM duty (ms)", text));
-        EXPECT_DOUBLE_EQ(b.value[3], 2.0) << text;
+    // What the divisor and the times do not take whole is refused with what they take, and the
+    // last value stays.
+    for (const char* text : {"5000", "0", "-3", "slow", "1.5", "12.9", "1e4"}) {
+        EXPECT_EQ(Typed(*dev, ctx.grid, kPrescaler, "PCLK divisor", text),
+                  "PCLK divisor takes a whole number from 1 to 4096.")
+            << text;
+        EXPECT_EQ(b.word[5], 32u) << text;
+    }
+    ASSERT_EQ(Typed(*dev, ctx.grid, kData, "Period (ms)", "10"), "");
+    ASSERT_EQ(Typed(*dev, ctx.grid, kDuty, "PWM duty (ms)", "2"), "");
+    for (const char* text : {"0", "-4", "long", "2ms"}) {
+        EXPECT_EQ(Typed(*dev, ctx.grid, kData, "Period (ms)", text), "Period (ms) takes a number above 0.") << text;
+        EXPECT_EQ(Typed(*dev, ctx.grid, kDuty, "PWM duty (ms)", text), "PWM duty (ms) takes a number above 0.")
+            << text;
     }
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "10.000");
+    EXPECT_EQ(Value(ctx.grid, kDuty, "PWM duty (ms)"), "2.000");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "PCLK divisor"), "32");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "1.000");
 }
@@ -145,7 +151,6 @@ TEST(Tq6nTimer4, TheExternalClockAndTheWayBack)
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "-");
     EXPECT_EQ(Value(ctx.grid, kDuty, "PWM duty (ms)"), "-");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "1.000");  // the last internal clock
-    EXPECT_EQ(b.value[2], -5.0);
     EXPECT_EQ(b.word[2], 5000u);
     EXPECT_TRUE(MessagesOf(ctx, "TIMER41").empty());
     EXPECT_EQ(b50test::GeneratedFunction(*dev, "Init_TIMER41").find("TIMER4n_Config.CkSel = TIMER4n_ECn;") !=
@@ -156,9 +161,10 @@ TEST(Tq6nTimer4, TheExternalClockAndTheWayBack)
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "5.000");
 }
 
-// No clock (PCLK 0, or a divisor never set): the times are kept negated and "Error" and "Stop"
-// show. A divisor never set divides nothing: the check blames the timer itself; with a divisor
-// and PCLK 0 it blames "Clock"; either way the timer is noted as not computable until a clock comes.
+// No clock (PCLK 0, or a divisor never set): the times are kept and "Error" and "Stop" show. A
+// divisor never set divides nothing: told with the divisor to set and what it takes, blaming
+// the timer itself; with a divisor and PCLK 0 the check blames "Clock"; either way the timer is
+// noted as not computable until a clock comes.
 TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
 {
     HeadlessContext ctx;
@@ -167,15 +173,15 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
     RegImage& b = BlockOf(*dev, "TIMER4", 0);
     b.value[2] = 2.0;
     Select(*dev, ctx.grid, "TIMER40");  // PCLK 0 and divisor 0
-    EXPECT_EQ(b.value[2], -2.0);
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
-    EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
+    EXPECT_EQ(MessagesOf(ctx, "TIMER40"),
+              std::vector<std::string>{"TIMER40 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("TIMER40"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, kPrescaler, "PCLK divisor", "32"));  // PCLK still 0
-    EXPECT_EQ(b.value[2], -2.0);
+    EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("Clock"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
@@ -183,7 +189,7 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "TIMER40");
     EXPECT_EQ(b.word[2], 2000u);
-    EXPECT_EQ(b.value[2], 2.0);
+    EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "2.000");
     EXPECT_TRUE(MessagesOf(ctx, "TIMER40").empty());
     EXPECT_EQ(Blame(*dev, "TIMER40"), -1);
     EXPECT_TRUE(dev->Noted(CDev_Parent::NoteReason::NotComputable).empty());
@@ -280,12 +286,15 @@ TEST(Tq6nTimer5, ThePageItsChoicesAndItsEdits)
         {"Control reg.", "Match INT.", "Enable", 0, 0xE0, 0x80},
         {"Control reg.", "Capture INT.", "Enable", 0, 0xE0, 0xC0},
         {"Control reg.", "Overflow INT.", "Enable", 0, 0xE0, 0xE0},
-        // The label's 256 is not enforced.
+        // The label's 256 is not what the edit has ever stored: it takes 1 to 4096.
         {kPrescaler, "divisor(1~256)", "1000", 4, 0xFFFFFFFF, 1000},
-        {kPrescaler, "divisor(1~256)", "5000", 4, 0xFFFFFFFF, 4096},
-        {kPrescaler, "divisor(1~256)", "0", 4, 0xFFFFFFFF, 1},
-        {kPrescaler, "divisor(1~256)", "none", 4, 0xFFFFFFFF, 1},
     });
+    for (const char* text : {"5000", "0", "none", "2.5"}) {
+        EXPECT_EQ(Typed(*dev, ctx.grid, kPrescaler, "divisor(1~256)", text),
+                  "divisor(1~256) takes a whole number from 1 to 4096.")
+            << text;
+        EXPECT_EQ(b.word[4], 1000u) << text;
+    }
 }
 
 // A new project counts the 32768 Hz sub-oscillator whatever PCLK does; word 6 other than 0
@@ -314,7 +323,6 @@ TEST(Tq6nTimer5, TheInternalClockOfANewProjectIs32768Hz)
     // PCLK stopped: no clock, the times kept negated and reported.
     StopClock(*dev);
     Select(*dev, ctx.grid, "TIMER50");
-    EXPECT_EQ(b.value[1], -100000.0);
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
     EXPECT_EQ(MessagesOf(ctx, "TIMER50"), std::vector<std::string>{"TIMER50 : Time setting is wrong"});
@@ -469,7 +477,6 @@ TEST(Tq6nW90xTimers, WithoutAClockTheTimesAreReported)
     Enable(*dev, "TIMER13");
     Select(*dev, ctx.grid, "TIMER13");
     EditAll(*dev, ctx.grid, {{kPrescaler, "PCLK divisor", "40"}, {kData, "Period (ms)", "1"}});
-    EXPECT_EQ(BlockOf(*dev, "TIMER1", 3).value[1], -1.0);
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
     EXPECT_EQ(MessagesOf(ctx, "TIMER13"), std::vector<std::string>{"TIMER13 : Time setting is wrong"});
@@ -546,12 +553,19 @@ TEST(Tq6nTimer1n60, TimesFollowTheEnteredCounts)
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "1.000");
     EXPECT_EQ(Value(ctx.grid, kDuty, "PWM duty (ms)"), "0.250");
 
-    // The engine's count rule: 70000 stores 0 and the period shows "Error"; a divisor of 0 stores 1.
-    EditAll(*dev, ctx.grid, {{kData, "ADR value", "70000"}, {kPrescaler, "Divisor", "0"}});
+    // A count or a divisor its field cannot hold is refused with what it takes; a count of 0
+    // gives no period.
     const RegImage& b = BlockOf(*dev, "TIMER1", 2);
-    EXPECT_EQ(b.word[2], 0u);
-    EXPECT_EQ(b.word[5], 1u);
+    EXPECT_EQ(Typed(*dev, ctx.grid, kData, "ADR value", "70000"), "ADR value takes a whole number from 0 to 65535.");
+    for (const char* text : {"0", "5000", "1.5", "1e4"})
+        EXPECT_EQ(Typed(*dev, ctx.grid, kPrescaler, "Divisor", text), "Divisor takes a whole number from 1 to 4096.")
+            << text;
+    EXPECT_EQ(b.word[2], 1000u);
+    EXPECT_EQ(b.word[5], 32u);
+    EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "1.000");
+    ASSERT_EQ(Typed(*dev, ctx.grid, kData, "ADR value", "0"), "");
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
+    ASSERT_EQ(Typed(*dev, ctx.grid, kPrescaler, "Divisor", "1"), "");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "32.000");
 
     // The external clock: "-" for the times, no clock for the frequencies.
@@ -561,30 +575,40 @@ TEST(Tq6nTimer1n60, TimesFollowTheEnteredCounts)
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "TCLKIN(MHz)"), "Error");
 }
 
-// A divisor never edited (0) or PCLK 0 gives no clock: nothing divides by 0 and the times are 0.
+// A divisor never edited (0), or a negative one from a file, divides PCLK into nothing: the
+// times and the divided clock show "Error", and the divisor is told with what it takes.
 TEST(Tq6nTimer1n60, NoClockDividesNothing)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6N60x");
+    Enable(*dev, "TIMER10");
     RegImage& b = BlockOf(*dev, "TIMER1", 0);
     b.word[2] = 100;
-    for (bool clock : {true, false}) {
-        if (clock)
-            RunOnHirc(*dev);
-        else
-            StopClock(*dev);
-        EXPECT_EQ(b.value[5], 0.0) << clock;
-        EXPECT_EQ(b.value[2], 0.0) << clock;
+    const struct {
+        std::uint32_t divisor;
+        const char* told;
+    } cases[] = {
+        {0, "TIMER10 : Divisor 0 gives no clock, set Divisor (1 to 4096)"},
+        {static_cast<std::uint32_t>(-2), "TIMER10 : Divisor -2 gives no clock, set Divisor (1 to 4096)"},
+    };
+    for (const auto& c : cases) {
+        b.word[5] = c.divisor;
+        RunOnHirc(*dev);
+        Select(*dev, ctx.grid, "TIMER10");
+        EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error") << c.told;
+        EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Error") << c.told;
+        EXPECT_EQ(MessagesOf(ctx, "TIMER10"), std::vector<std::string>{c.told});
+        EXPECT_EQ(Blame(*dev, "TIMER10"), dev->FindPeri("TIMER10"));
     }
-    b.word[5] = static_cast<std::uint32_t>(-2);  // a negative divisor from a file
-    RunOnHirc(*dev);
-    EXPECT_EQ(b.value[2], 0.0);
-    // The kind's check only clears the blame; the page's "Error" is told.
-    Enable(*dev, "TIMER10");
-    dev->RunChecks();
-    EXPECT_EQ(MessagesOf(ctx, "TIMER10"),
-              std::vector<std::string>{"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock"});
-    EXPECT_EQ(Blame(*dev, "TIMER10"), -1);
+    // On its ECn input the divisor divides nothing the code counts: not told.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Clock source", "Ext.(ECn)"));
+    EXPECT_TRUE(MessagesOf(ctx, "TIMER10").empty());
+    // With PCLK stopped and a divisor the times show "Error" too; the clock's own line tells it.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Clock source", "PCLK"));
+    ASSERT_EQ(Typed(*dev, ctx.grid, kPrescaler, "Divisor", "32"), "");
+    StopClock(*dev);
+    Select(*dev, ctx.grid, "TIMER10");
+    EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
 }
 
 TEST(Tq6nTimer1n60, GeneratedModesAndInterrupts)
@@ -627,7 +651,6 @@ TEST(Tq6nTimer6n, ThePeriodOfTheDataAndItsGeneratedComment)
     EXPECT_EQ(ItemNames(ctx.grid, "Match Time"), (std::vector<std::string>{"DATA value", "Period (s)"}));
     EditAll(*dev, ctx.grid, {{"Match Time", "DATA value", "99"}});
     EXPECT_EQ(Value(ctx.grid, "Match Time", "Period (s)"), "990.000");
-    EXPECT_EQ(BlockOf(*dev, "TIMER6", 0).value[1], 990.0);
 
     // Without the match interrupt: only the interrupt line with DISABLE, no unmask block, no handler.
     ExpectTexts(b50test::GeneratedFunction(*dev, "Init_TIMER60"),

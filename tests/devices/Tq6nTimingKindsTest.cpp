@@ -1,5 +1,5 @@
 // TQ6N watchdog and TQ6W90x watch and wake-up timers: the times fitted to or computed from the
-// clocks (the class's own WDTRC rate), kept negated while a clock is stopped, the checks, the
+// clocks (the class's own WDTRC rate), kept while a clock is stopped, the checks, the
 // edits, stored values past the lists, the Init_ functions against golden files written by
 // hand, and the same counts as on TQ6B50x for the same clock.
 #include <gtest/gtest.h>
@@ -55,16 +55,16 @@ TEST(Tq6nWdt, PeriodFittedToTheCounterOfEachClass)
         const char* divisor;
         const char* period;
         std::uint32_t constant;
-        double achieved;
-        double clockHz;
+        const char* achieved;
+        const char* clockMhz;
     };
     const Case cases[] = {
-        {"TQ6N60x", "4", nullptr, 1, 0.25, 8000.0},      // the defaults: tick 0.125 ms
-        {"TQ6N65x", "4", "0.1875", 1, 0.25, 8000.0},     // raised to two counts
-        {"TQ6N50x", "4", "0.3125", 2, 0.375, 8000.0},    // 2.5 counts: a tie takes three
-        {"TQ6N50x", "4", "1000", 7999, 1000.0, 8000.0},
-        {"TQ6W90x", "4", nullptr, 1, 0.2, 10000.0},
-        {"TQ6W90x", "256", "200000000", 16777215, 107374182.4, 156.25},
+        {"TQ6N60x", "4", nullptr, 1, "0.250", "0.008"},      // the defaults: tick 0.125 ms
+        {"TQ6N65x", "4", "0.1875", 1, "0.250", "0.008"},     // raised to two counts
+        {"TQ6N50x", "4", "0.3125", 2, "0.375", "0.008"},     // 2.5 counts: a tie takes three
+        {"TQ6N50x", "4", "1000", 7999, "1000.000", "0.008"},
+        {"TQ6W90x", "4", nullptr, 1, "0.200", "0.010"},
+        {"TQ6W90x", "256", "200000000", 16777215, "107374182.400", "0.000"},  // 156.25 Hz, tick 6.4 ms
     };
     for (const Case& c : cases) {
         auto dev = SampleOf(c.family);
@@ -74,14 +74,14 @@ TEST(Tq6nWdt, PeriodFittedToTheCounterOfEachClass)
         }
         const RegImage& wdt = BlockOf(*dev, "WDT", 0);
         EXPECT_EQ(wdt.word[2], c.constant) << c.family << " " << (c.period ? c.period : "default");
-        EXPECT_DOUBLE_EQ(wdt.value[2], c.achieved) << c.family;
-        EXPECT_DOUBLE_EQ(wdt.value[6], c.clockHz) << c.family;
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), c.achieved) << c.family;
+        EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), c.clockMhz) << c.family;
     }
 }
 
-// PCLK stopped: the period is kept negated and reported against the clock; back on WDTRC the
-// period is fitted again from its magnitude.
-TEST(Tq6nWdt, AStoppedPclkKeepsThePeriodNegated)
+// PCLK stopped: the period is kept and reported against the clock; back on WDTRC the period
+// typed is fitted again.
+TEST(Tq6nWdt, AStoppedPclkKeepsThePeriod)
 {
     HeadlessContext ctx;
     for (const char* family : kFamilies) {
@@ -90,10 +90,9 @@ TEST(Tq6nWdt, AStoppedPclkKeepsThePeriodNegated)
         RunOnHirc(*dev);
         ASSERT_TRUE(EditPage(*dev, ctx.grid, "WDT",
                               {{"Control reg.", "Clock source", "PCLK"}, {"Data reg.", "Period (ms)", "12"}}));
-        EXPECT_DOUBLE_EQ(BlockOf(*dev, "WDT", 0).value[2], 12.0) << family;
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "12.000") << family;
         StopClock(*dev);
         Select(*dev, ctx.grid, "WDT");
-        EXPECT_DOUBLE_EQ(BlockOf(*dev, "WDT", 0).value[2], -12.0) << family;
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error") << family;
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error") << family;
         EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
@@ -103,7 +102,7 @@ TEST(Tq6nWdt, AStoppedPclkKeepsThePeriodNegated)
         EXPECT_NE(GeneratedFunction(*dev, "Init_WDT").find("// Interval Error(ms)"), std::string::npos) << family;
 
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Clock source", "WDTRC"));
-        EXPECT_DOUBLE_EQ(BlockOf(*dev, "WDT", 0).value[2], 12.0) << family;
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "12.000") << family;
         EXPECT_EQ(Blame(*dev, "WDT"), -1) << family;
     }
 }
@@ -137,12 +136,12 @@ TEST(Tq6w90WatchTimer, IntervalsOfMclkDividedBy64)
     auto dev = SampleOf("TQ6W90x");
     RunOnHirc(*dev);
     ASSERT_TRUE(EditPage(*dev, ctx.grid, "WatchTimer", {{"Data reg.", "Data", "3FF"}}));
-    const std::pair<const char*, double> intervals[] = {
-        {"fWT/128", 0.2048}, {"fWT/8192", 13.1072}, {"fWT/16384", 26.2144}, {"fWT/(16384*(DR+1))", 26843.5456}};
+    // 625 kHz: 1.6 us a count.
+    const std::pair<const char*, const char*> intervals[] = {
+        {"fWT/128", "0.205"}, {"fWT/8192", "13.107"}, {"fWT/16384", "26.214"}, {"fWT/(16384*(DR+1))", "26843.546"}};
     for (const auto& [interval, ms] : intervals) {
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Interval", interval));
-        EXPECT_NEAR(BlockOf(*dev, "WatchTimer", 0).value[2], ms, 1e-9) << interval;
-        EXPECT_DOUBLE_EQ(BlockOf(*dev, "WatchTimer", 0).value[4], 625000.0);
+        EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), ms) << interval;
     }
 }
 
@@ -156,15 +155,15 @@ TEST(Tq6w90WatchTimer, ClockSourcesAndTheirLines)
         const char* shown;
         const char* divider;  // nullptr: no divider lines
         const char* selection;
-        double clockHz;
+        const char* interval;  // 128 counts of the clock: 625 kHz, 156.25 kHz, 39.0625 kHz, 32768 Hz, 40 kHz
     };
     const Case cases[] = {
-        {0, "MCLK/64", "|= 0 <<", "WTCLK_DividedMCLK", 625000.0},
-        {2, "MCLK/256", "|= 2 <<", "WTCLK_DividedMCLK", 156250.0},
-        {4, "MCLK/1024", "|= 4 <<", "WTCLK_DividedMCLK", 39062.5},
-        {5, "XSOSC", nullptr, "WTCLK_XSOSC", 32768.0},
-        {6, "WDTRC", nullptr, "WTCLK_WDTRC", 40000.0},
-        {9, "WDTRC", nullptr, "WTCLK_WDTRC", 40000.0},
+        {0, "MCLK/64", "|= 0 <<", "WTCLK_DividedMCLK", "0.205"},
+        {2, "MCLK/256", "|= 2 <<", "WTCLK_DividedMCLK", "0.819"},
+        {4, "MCLK/1024", "|= 4 <<", "WTCLK_DividedMCLK", "3.277"},
+        {5, "XSOSC", nullptr, "WTCLK_XSOSC", "3.906"},
+        {6, "WDTRC", nullptr, "WTCLK_WDTRC", "3.200"},
+        {9, "WDTRC", nullptr, "WTCLK_WDTRC", "3.200"},
     };
     for (const Case& c : cases) {
         auto dev = SampleOf("TQ6W90x");
@@ -173,7 +172,7 @@ TEST(Tq6w90WatchTimer, ClockSourcesAndTheirLines)
         BlockOf(*dev, "WatchTimer", 0).word[4] = c.source;
         Select(*dev, ctx.grid, "WatchTimer");
         EXPECT_EQ(Value(ctx.grid, "Clock", "Clock source"), c.shown) << c.source;
-        EXPECT_DOUBLE_EQ(BlockOf(*dev, "WatchTimer", 0).value[4], c.clockHz) << c.source;
+        EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), c.interval) << c.source;
         const std::string init = GeneratedFunction(*dev, "Init_WatchTimer");
         EXPECT_NE(init.find(std::string("(PPCLKSR_WTCLK, ") + c.selection + ");"), std::string::npos) << c.source;
         if (c.divider) {
@@ -189,11 +188,13 @@ TEST(Tq6w90WatchTimer, EditsOfThePage)
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6W90x");
     ASSERT_TRUE(EditPage(*dev, ctx.grid, "WatchTimer",
-                          {{"Data reg.", "Data", "1FFF"}, {"Clock", "Clock source", "WDTRC"},
+                          {{"Data reg.", "Data", "FFF"}, {"Clock", "Clock source", "WDTRC"},
                            {"Control reg.", "Interrupt", "Enable"}}));
     EXPECT_EQ(BlockOf(*dev, "WatchTimer", 0).word[2], 0xFFFu);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", "xyz"));
-    EXPECT_EQ(BlockOf(*dev, "WatchTimer", 0).word[2], 0xFFFu);
+    for (const char* text : {"xyz", "1FFF"}) {
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Data", text));  // refused: 0 to FFF
+        EXPECT_EQ(BlockOf(*dev, "WatchTimer", 0).word[2], 0xFFFu) << text;
+    }
     Select(*dev, ctx.grid, "WatchTimer");
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Data"), "0xFFF");
     EXPECT_EQ(Value(ctx.grid, "Clock", "Clock source"), "WDTRC");
@@ -210,7 +211,6 @@ TEST(Tq6w90WatchTimer, AStoppedMclkIsReported)
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
     StopClock(*dev);
     Select(*dev, ctx.grid, "WatchTimer");
-    EXPECT_DOUBLE_EQ(BlockOf(*dev, "WatchTimer", 0).value[2], -0.2048);
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
                                                        "WatchTimer : Time setting is wrong"}));
@@ -229,8 +229,8 @@ TEST(Tq6w90WakeupTimer, InitFunctionsMatchTheGoldenFiles)
         RunOnHirc(*dev);
         ASSERT_TRUE(EditPage(*dev, ctx.grid, "WakeupTimer", {{"Control reg.", "Interrupt", "Enable"}}));
         EXPECT_EQ(BlockOf(*dev, "WakeupTimer", 0).word[1], 187u);
-        EXPECT_DOUBLE_EQ(BlockOf(*dev, "WakeupTimer", 0).value[1], 0.1504);
         Select(*dev, ctx.grid, "WakeupTimer");
+        EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "0.150");
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Interrupt"), "Enable");
         EXPECT_TRUE(FunctionMatchesGolden(*dev, "Init_WakeupTimer", "Init_WakeupTimer_TQ6W90x_irq.c"));
     }
@@ -246,9 +246,8 @@ TEST(Tq6w90WakeupTimer, InitFunctionsMatchTheGoldenFiles)
     }
 }
 
-// HCLK stopped: the period is kept negated with the check's message, and fitted again when
-// HCLK returns.
-TEST(Tq6w90WakeupTimer, AStoppedHclkKeepsThePeriodNegated)
+// HCLK stopped: the period is kept with the check's message, and fitted again when HCLK returns.
+TEST(Tq6w90WakeupTimer, AStoppedHclkKeepsThePeriod)
 {
     HeadlessContext ctx;
     auto dev = SampleOf("TQ6W90x");
@@ -258,14 +257,13 @@ TEST(Tq6w90WakeupTimer, AStoppedHclkKeepsThePeriodNegated)
     EXPECT_EQ(BlockOf(*dev, "WakeupTimer", 0).word[1], 12499u);
     StopClock(*dev);
     Select(*dev, ctx.grid, "WakeupTimer");
-    EXPECT_DOUBLE_EQ(BlockOf(*dev, "WakeupTimer", 0).value[1], -10.0);
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
                                                        "WakeupTimer : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "WakeupTimer"), dev->FindPeri("Clock"));
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "WakeupTimer");
-    EXPECT_DOUBLE_EQ(BlockOf(*dev, "WakeupTimer", 0).value[1], 10.0);
+    EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "10.000");
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{});
 }
 

@@ -184,8 +184,10 @@ TEST(Tq6nUart, TheCheckAsksForThePinsThenTheRate)
     BlockOf(*dev, "UART", 1).word[10] = 0;
     UsePin(*dev, "TXD1");
     dev->RunChecks();
+    // A new project's HIRC is off: the rate the page shows, the default, cannot be given.
     EXPECT_EQ(MessagesOf(ctx, "UART0"),
-              (std::vector<std::string>{"UART0 : TXD0 is not selected", "UART0 : RXD0 is not selected"}));
+              (std::vector<std::string>{"UART0 : TXD0 is not selected", "UART0 : RXD0 is not selected",
+                                        "UART0 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable"}));
     EXPECT_EQ(MessagesOf(ctx, "UART1"),
               (std::vector<std::string>{"UART1 : RXD1 is not selected", "UART1 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "UART0"), dev->FindPeri("UART0"));
@@ -197,8 +199,9 @@ TEST(Tq6nUart, TheCheckAsksForThePinsThenTheRate)
     UsePin(*w90, "TXD1");
     UsePin(*w90, "RXD1");
     w90->RunChecks();
-    EXPECT_TRUE(MessagesOf(ctx, "UART1").empty());
-    EXPECT_EQ(Blame(*w90, "UART1"), -1);
+    EXPECT_EQ(MessagesOf(ctx, "UART1"),
+              std::vector<std::string>{"UART1 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable"});
+    EXPECT_EQ(Blame(*w90, "UART1"), w90->FindPeri("UART1"));
 }
 
 TEST(Tq6nUart, InitFunctionsMatchTheGoldenFiles)
@@ -361,12 +364,16 @@ TEST(Tq6nUsart, TheCheckAsksForThePinsOfTheMode)
         std::uint32_t mode;
         std::vector<std::string> messages;
     };
+    // A new project's HIRC is off: the rate the page shows, the default, cannot be given in any mode.
+    const std::string noRate = "USART11 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable";
     const Case cases[] = {
-        {0, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected"}},
-        {1, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", "USART11 : SCK11 is not selected"}},
-        {2, {"USART11 : MOSI11 is not selected", "USART11 : MISO11 is not selected", "USART11 : SCK11 is not selected"}},
+        {0, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", noRate}},
+        {1, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", "USART11 : SCK11 is not selected",
+             noRate}},
+        {2, {"USART11 : MOSI11 is not selected", "USART11 : MISO11 is not selected", "USART11 : SCK11 is not selected",
+             noRate}},
         // Mode 3 from a file is checked as asynchronous.
-        {3, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected"}},
+        {3, {"USART11 : TXD11 is not selected", "USART11 : RXD11 is not selected", noRate}},
     };
     for (const Case& c : cases) {
         auto dev = SampleOf("TQ6N60x");
@@ -482,8 +489,8 @@ TEST(Tq6nSpi, ThePageAndItsEdits)
     const RegImage& b = BlockOf(*dev, "SPI", 2);
     EXPECT_EQ(b.word[0], 0x82u);
     EXPECT_EQ(b.word[1], 0x1u);
-    // The page shows the achieved rate, not the one asked for.
-    EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "3200000.000");
+    // The page shows the achieved rate, not the one asked for: the fastest not faster than it.
+    EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "2666666.667");
     for (const char* text : {"0", "-5", "quick"}) {
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate", "Baudrate", text));
         EXPECT_EQ(b.value[5], 3000000.0) << text;
@@ -499,7 +506,8 @@ TEST(Tq6nSpi, TheDivisorOfTheRequestedRate)
         double achieved;
     };
     const Case cases[] = {
-        {1e6, 15, 1e6}, {3e6, 4, 3.2e6}, {0, 1022, 16e6 / 1023}, {16e6, 0, 16e6}, {50e6, 0, 16e6},
+        {1e6, 15, 1e6}, {3e6, 5, 16e6 / 6}, {3.2e6, 4, 3.2e6}, {0, 1022, 16e6 / 1023}, {16e6, 0, 16e6},
+        {50e6, 0, 16e6},
     };
     struct Family {
         const char* name;

@@ -195,8 +195,8 @@ TEST(TypedRanges, APageTakesWhatItsFieldHoldsWhateverItsHelpStates)
         {"TQ6H606", "TIMER30_PWM", "PDR", "1", ""},
         {"TQ6H606", "WatchTimer", "WTDR", "0", ""},  // below the help's 0x001
         {"TQ6H606", "WatchTimer", "WTDR", "4095", "WTDR takes a whole number from 0 to 4094."},  // the help's 0xFFF
-        {"TZ73D2072", "TIMER0", "divisor(1~64)", "0", "divisor(1~64) takes a number from 1 to 64."},
-        {"TZ73D2072", "TIMER0", "divisor(1~64)", "100", "divisor(1~64) takes a number from 1 to 64."},
+        {"TZ73D2072", "TIMER0", "divisor(1~64)", "0", "divisor(1~64) takes a whole number from 1 to 64."},
+        {"TZ73D2072", "TIMER0", "divisor(1~64)", "100", "divisor(1~64) takes a whole number from 1 to 64."},
         {"TZ73D2072", "TIMER0", "divisor(1~64)", "64", ""},
     };
     for (const Case& c : cases) {

@@ -138,7 +138,9 @@ TEST(TzAdc, PagesOfTheSequenceLayout)
     }
 }
 
-TEST(TzAdc, EditsAndTheirClamps)
+// Each text item takes a number its field holds, whole or refused with the range; a number past
+// the field is never cut to its bits.
+TEST(TzAdc, EditsAndTheirRanges)
 {
     struct Row {
         Sample sample;
@@ -149,6 +151,7 @@ TEST(TzAdc, EditsAndTheirClamps)
         int word;
         std::uint32_t stored;  // from a block whose words are all 0
         const char* shown;     // after the refresh; nullptr: not looked at
+        const char* refused = "";  // what the grid says to the text
     };
     const Row rows[] = {
         {k6136, "ADC2", "Mode reg.", "ADC mode", "Burst", 0, 3u << 4, "Burst"},
@@ -156,37 +159,58 @@ TEST(TzAdc, EditsAndTheirClamps)
         {k6136, "ADC2", "Mode reg.", "ADC enable", "Yes", 0, 1u << 7, nullptr},
         {k6136, "ADC2", "Mode reg.", "Burst count", "8", 0, 7u << 8, nullptr},
         {k6136, "ADC2", "Mode reg.", "Burst wait", "Enable", 0, 1u << 12, nullptr},
-        {k6136, "ADC2", "Mode reg.", "Burst wait count", "300", 0, 255u << 24, "255"},
+        {k6136, "ADC2", "Mode reg.", "Burst wait count", "300", 0, 0, "0",
+         "Burst wait count takes a whole number from 0 to 255."},
         {k6136, "ADC2", "Mode reg.", "Burst wait count", "17", 0, 17u << 24, "17"},
-        {k6136, "ADC2", "Mode reg.", "Burst wait count", "-4", 0, 0, "0"},
-        {k6136, "ADC2", "Mode reg.", "Burst wait count", "many", 0, 0, "0"},
+        {k6136, "ADC2", "Mode reg.", "Burst wait count", "255", 0, 255u << 24, "255"},
+        {k6136, "ADC2", "Mode reg.", "Burst wait count", "-4", 0, 0, "0",
+         "Burst wait count takes a whole number from 0 to 255."},
+        {k6136, "ADC2", "Mode reg.", "Burst wait count", "many", 0, 0, "0",
+         "Burst wait count takes a whole number from 0 to 255."},
+        {k6136, "ADC2", "Mode reg.", "Burst wait count", "2.5", 0, 0, "0",
+         "Burst wait count takes a whole number from 0 to 255."},
         {k6136, "ADC2", "Mode reg.", "DMA enable", "Yes", 0, 1u << 17, nullptr},
         {k6136, "ADC2", "Mode reg.", "DMA CH.", "Enable", 0, 1u << 16, nullptr},
         {k6136, "ADC2", "Mode reg.", "Trigger enable", "Yes", 0, 1u << 3, nullptr},
         {k6136, "ADC2", "Mode reg.", "Trigger source", "MPWM1", 0, 5, nullptr},
         {k6136, "ADC2", "Control reg.1", "Clock source", "EXT.(MCCR6)", 2, 1u << 6, nullptr},
-        {k6136, "ADC2", "Control reg.1", "Clock divisor", "200", 2, 127u << 8, "127"},
+        {k6136, "ADC2", "Control reg.1", "Clock divisor", "200", 2, 0, "0",
+         "Clock divisor takes a whole number from 0 to 127."},
+        {k6136, "ADC2", "Control reg.1", "Clock divisor", "127", 2, 127u << 8, "127"},
         {k6136, "ADC2", "Control reg.1", "Invert clock", "Enable", 2, 1u << 5, nullptr},
-        {k6136, "ADC2", "Control reg.1", "Sampling", "40", 2, 31, "31"},
+        {k6136, "ADC2", "Control reg.1", "Sampling", "40", 2, 0, "0", "Sampling takes a whole number from 0 to 31."},
+        {k6136, "ADC2", "Control reg.1", "Sampling", "1e1", 2, 10, "10"},
+        {k6136, "ADC2", "Control reg.1", "Sampling", "31", 2, 31, "31"},
         {k6136, "ADC2", "Trigger CH.0 reg.", "MP0TRG1", "Enable", 3, 1u << 24, nullptr},
-        {k6136, "ADC2", "Trigger CH.0 reg.", "MP0TRG6 CH.#", "99", 3, 15u << 20, "15"},
+        {k6136, "ADC2", "Trigger CH.0 reg.", "MP0TRG6 CH.#", "99", 3, 0, "0",
+         "MP0TRG6 CH.# takes a whole number from 0 to 15."},
+        {k6136, "ADC2", "Trigger CH.0 reg.", "MP0TRG6 CH.#", "15", 3, 15u << 20, "15"},
         {k6136, "ADC2", "Trigger CH.1 reg.", "MP1TRG6", "Enable", 4, 1u << 29, nullptr},
         {k6136, "ADC2", "Trigger CH.1 reg.", "MP1TRG2 CH.#", "9", 4, 9u << 4, "9"},
         {k6136, "ADC2", "Trigger CH.2 reg.", "Ext. CH.#", "3", 5, 3u << 8, "3"},
         {k6136, "ADC2", "Burst CH. reg.", "BSR8CH CH#", "12", 6, 12u << 28, "12"},
         {k6136, "ADC2", "INT. enable reg.", "DMA done INT.", "Enable", 9, 1u << 4, nullptr},
         {k6136, "ADC2", "CH. compare reg.", "COMP output", "<= COMP hex", 11, 1u << 20, nullptr},
-        {k6136, "ADC2", "CH. compare reg.", "COMP CH.#", "16", 11, 15u << 16, "15"},
+        {k6136, "ADC2", "CH. compare reg.", "COMP CH.#", "16", 11, 0, "0",
+         "COMP CH.# takes a whole number from 0 to 15."},
         {k6136, "ADC2", "CH. compare reg.", "COMP hex", "1ff", 11, 0x1FFu << 4, "1FF"},
         {k6136, "ADC2", "CH. compare reg.", "COMP hex", "0x1FF", 11, 0x1FFu << 4, "1FF"},
-        {k6136, "ADC2", "CH. compare reg.", "COMP hex", "1234", 11, 0x234u << 4, "234"},
-        {k6136, "ADC2", "CH. compare reg.", "COMP hex", "xyz", 11, 0, "000"},
+        {k6136, "ADC2", "CH. compare reg.", "COMP hex", "1234", 11, 0, "000",
+         "COMP hex takes a hexadecimal number from 0 to FFF."},
+        {k6136, "ADC2", "CH. compare reg.", "COMP hex", "-1", 11, 0, "000",
+         "COMP hex takes a hexadecimal number from 0 to FFF."},
+        {k6136, "ADC2", "CH. compare reg.", "COMP hex", "xyz", 11, 0, "000",
+         "COMP hex takes a hexadecimal number from 0 to FFF."},
         {k2072, "ADC0", "Mode reg.", "ADC mode", "Burst", 0, 1u << 4, "Burst"},
         {k2072, "ADC0", "Mode reg.", "Sampling count", "f", 0, 15u << 12, "0xF"},
-        {k2072, "ADC0", "Mode reg.", "Sampling count", "0x1A", 0, 15u << 12, "0xF"},
+        {k2072, "ADC0", "Mode reg.", "Sampling count", "0x1A", 0, 0, "0x0",
+         "Sampling count takes a hexadecimal number from 0 to F."},
         {k2072, "ADC0", "Mode reg.", "Trigger source", "MPWM0", 0, 2, nullptr},
         {k2072, "ADC0", "Mode reg.", "DMA enable", "Yes", 0, 1u << 17, nullptr},
-        {k2072, "ADC0", "Clock control reg.", "Clock divisor", "128", 2, 127u << 8, "127"},
+        {k2072, "ADC0", "Clock control reg.", "Clock divisor", "128", 2, 0, "0",
+         "Clock divisor takes a whole number from 0 to 127."},
+        {k2072, "ADC0", "Clock control reg.", "Clock divisor", "2.5", 2, 0, "0",
+         "Clock divisor takes a whole number from 0 to 127."},
         {k2072, "ADC0", "Trigger selection reg.", "Burst/1st sequence", "Period", 3, 7, nullptr},
         {k2072, "ADC0", "Trigger selection reg.", "8th sequence", "Timer9, MP0ATR6", 3, 5u << 28, nullptr},
         {k2072, "ADC0", "INT. enable reg.", "Sequence conv. INT.", "Enable", 7, 1u << 2, nullptr},
@@ -199,6 +223,9 @@ TEST(TzAdc, EditsAndTheirClamps)
         HeadlessContext ctx;
         auto dev = Selected(ctx, r.sample, r.entry);
         const int n = dev->FindPeri(r.entry) - dev->FindPeri(IsSample(r.sample, k4472) ? "ADC" : "ADC0");
+        const Property* item = ctx.grid.findItem(r.group, r.item);
+        ASSERT_NE(item, nullptr) << r.item;
+        EXPECT_EQ(EditRefusal(*item, r.value), r.refused) << r.item << " " << r.value;
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
         const RegImage& b = BlockOf(*dev, "ADC", n);
         EXPECT_EQ(b.word[r.word], r.stored) << r.sample.family << " " << r.item << " " << r.value;
@@ -241,8 +268,8 @@ TEST(TzAdc, EditsKeepTheOtherFieldsOfTheWord)
     EXPECT_EQ(std::memcmp(&b, &before, sizeof b), 0);
 }
 
-// The grid takes any hexadecimal text in the hexadecimal items of the ADC and MPWM pages, whatever
-// they show, and refuses a text that is none.
+// The grid takes a hexadecimal text in the hexadecimal items of the ADC and MPWM pages, whatever
+// they show, up to what the field holds, and refuses one that is none or past it, and a sign.
 TEST(TzAdc, HexItemsTakeHexadecimalTexts)
 {
     struct Row {
@@ -254,21 +281,20 @@ TEST(TzAdc, HexItemsTakeHexadecimalTexts)
     };
     const Row rows[] = {
         {k6136, "ADC0", "CH. compare reg.", "COMP hex", " from 0 to FFF"},
-        {k2072, "ADC1", "Mode reg.", "Sampling count", ""},
-        {k6136, "MPWM1", "Dead time reg.", "Timer", ""},
-        {k4472, "MPWM", "Dead time reg.", "Timer", ""},
+        {k2072, "ADC1", "Mode reg.", "Sampling count", " from 0 to F"},
+        {k6136, "MPWM1", "Dead time reg.", "Timer", " from 0 to FF"},
+        {k4472, "MPWM", "Dead time reg.", "Timer", " from 0 to FF"},
     };
     for (const Row& r : rows) {
         HeadlessContext ctx;
         auto dev = Selected(ctx, r.sample, r.entry);
         const Property* item = ctx.grid.findItem(r.group, r.item);
         ASSERT_NE(item, nullptr) << r.item;
-        for (const char* text : {"abc", "FF", "0x1f", "7"})
+        for (const char* text : {"a", "F", "0xf", "7", " 0x0B "})
             EXPECT_EQ(EditRefusal(*item, text), "") << r.item << " " << text;
-        // An item whose edit holds a larger number to its end takes any; one whose field would cut
-        // it names what the field holds.
-        EXPECT_EQ(EditRefusal(*item, "ghi"), std::string(r.item) + " takes a hexadecimal number" + r.range + ".")
-            << r.item;
+        for (const char* text : {"ghi", "-1", "1FFF", "0x", ""})
+            EXPECT_EQ(EditRefusal(*item, text), std::string(r.item) + " takes a hexadecimal number" + r.range + ".")
+                << r.item << " " << text;
     }
 }
 
@@ -328,7 +354,7 @@ TEST(TzAdc, ConverterClock)
     const Row rows[] = {
         {"internal, divisor 0: MCLK", "INT.(MCLK)", "0", "40.000", {}},
         {"internal, divisor 1: stopped", "INT.(MCLK)", "1", "Stop",
-         {"ADC : Clock (MHz) is Stop, it does not run: set Clock control reg. or its clock"}},
+         {"ADC : Clock (MHz) is Stop, it does not run: set Clock source EXT.(MCCR7) or a larger Clock divisor"}},
         {"internal, divisor 4", "INT.(MCLK)", "4", "10.000", {}},
         {"internal, divisor 127", "INT.(MCLK)", "127", "0.315", {}},
         {"external: the clock item", "EXT.(MCCR7)", "4", "5.000", {}},
@@ -361,11 +387,14 @@ TEST(TzAdc, ClockCheckOfEachClass)
         const char* blamed;
     };
     const Row rows[] = {
-        {"external at 0 Hz", k6136, "ADC1", true, true, "ADC1 : MCCR6 frequency is 0Hz", "Clock"},
-        {"external at 0 Hz", k2072, "ADC0", true, true, "ADC0 : MCCR6 frequency is 0Hz", "Clock"},
-        {"external at 0 Hz", k4472, "ADC", true, true, "ADC : MCCR7 frequency is 0Hz", "Clock"},
-        {"MCLK at 0 Hz", k6136, "ADC2", false, true, "ADC2 : MCLK frequency is 0Hz", "ADC2"},
-        {"MCLK at 0 Hz", k4472, "ADC", false, true, "ADC : MCLK frequency is 0Hz", "ADC"},
+        {"external at 0 Hz", k6136, "ADC1", true, true,
+         "ADC1 : MCCR6 frequency is 0Hz, set MainOSC Use : x1 or ADC clock (MCCR6) Clock input ROSC", "Clock"},
+        {"external at 0 Hz", k2072, "ADC0", true, true,
+         "ADC0 : MCCR6 frequency is 0Hz, set MainOSC Use : x1 or ADC clock (MCCR6) Clock input RingOSC", "Clock"},
+        {"external at 0 Hz", k4472, "ADC", true, true,
+         "ADC : MCCR7 frequency is 0Hz, set MainOSC Use or ADC clock (MCCR7) Clock input LSI", "Clock"},
+        {"MCLK at 0 Hz", k6136, "ADC2", false, true, "ADC2 : MCLK frequency is 0Hz, set ROSC 1MHz Use : x1", "ADC2"},
+        {"MCLK at 0 Hz", k4472, "ADC", false, true, "ADC : MCLK frequency is 0Hz, set LSI (400KHz) Use", "ADC"},
         {"external running", k6136, "ADC0", true, false, nullptr, nullptr},
         {"MCLK running", k2072, "ADC1", false, false, nullptr, nullptr},
     };

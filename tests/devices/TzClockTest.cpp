@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 
+#include "EditAcceptance.h"
 #include "TzFixture.h"
 
 using namespace tztest;
@@ -315,25 +316,36 @@ TEST(TzClock, EditsOfTheClockPage)
         const char* value;
         std::function<void(TzFamily&)> expect;
         const char* shown;  // the item's text after the refresh; nullptr: not looked at
+        const char* refused = "";  // what the grid says to the text
     };
     const Case cases[] = {
-        {"XIN 3.5 MHz is held to 4", k6136, "External OSC", "XIN (MHz)", "3.5",
-         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 4e6); }, "4.000000"},
-        {"XIN 12 MHz is held to 8", k6136, "External OSC", "XIN (MHz)", "12",
-         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000"},
+        {"XIN 3.5 MHz is refused with its range", k6136, "External OSC", "XIN (MHz)", "3.5",
+         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000", "XIN (MHz) takes a number from 4 to 8MHz."},
+        {"XIN 12 MHz is refused with its range", k6136, "External OSC", "XIN (MHz)", "12",
+         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000", "XIN (MHz) takes a number from 4 to 8MHz."},
+        {"XIN 4 MHz", k6136, "External OSC", "XIN (MHz)", "4", [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 4e6); },
+         "4.000000"},
         // Stored as the project file keeps it, so that the next open computes the same.
         {"XIN 4.1 MHz is 4100000 Hz", k6136, "External OSC", "XIN (MHz)", "4.1",
          [](TzFamily& t) { EXPECT_EQ(t.xinHz, 4100000.0); }, "4.100000"},
         {"XIN that is no number changes nothing", k6136, "External OSC", "XIN (MHz)", "fast",
-         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000"},
+         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000", "XIN (MHz) takes a number from 4 to 8MHz."},
+        {"XIN read in part changes nothing", k6136, "External OSC", "XIN (MHz)", "6MHz",
+         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 8e6); }, "8.000000", "XIN (MHz) takes a number from 4 to 8MHz."},
         {"TZ70: XIN 12 MHz", k4472, "External OSC", "XIN (MHz)", "12",
          [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 12e6); }, "12.000000"},
-        {"TZ70: XIN 20 MHz is held to 16", k4472, "External OSC", "XIN (MHz)", "20",
-         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 16e6); }, nullptr},
+        {"TZ70: XIN 20 MHz is refused with its range", k4472, "External OSC", "XIN (MHz)", "20",
+         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.xinHz, 4e6); }, nullptr, "XIN (MHz) takes a number from 4 to 16MHz."},
         {"PLL 100 MHz is held to 80", k6136, "PLL OSC", "PLL (MHz)", "100",
          [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.pllHz, 80e6); }, "80.000"},
         {"TZ73D2072: PLL 100 MHz is held to 48", k2072, "PLL OSC", "PLL (MHz)", "100",
          [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.pllHz, 48e6); }, "48.000"},
+        {"PLL above 1000 MHz is refused", k2072, "PLL OSC", "PLL (MHz)", "1001",
+         [](TzFamily& t) { EXPECT_DOUBLE_EQ(t.PllRequest(), 72e6); }, "48.000",
+         "PLL (MHz) takes a number above 0 up to 1000MHz."},
+        {"PLL 0 MHz is refused", k2072, "PLL OSC", "PLL (MHz)", "0",
+         [](TzFamily& t) { EXPECT_FALSE(t.PllRequestTyped()); }, "48.000",
+         "PLL (MHz) takes a number above 0 up to 1000MHz."},
         {"PLL Use sets bits 6-7", k6136, "PLL OSC", "PLL", "Use",
          [](TzFamily& t) { EXPECT_EQ(t.oscEnables, 0x11 | 0x40); }, "Use"},
         {"TZ73D2072: PLL Use sets bits 4-5", k2072, "PLL OSC", "PLL", "Use",
@@ -358,12 +370,20 @@ TEST(TzClock, EditsOfTheClockPage)
              EXPECT_DOUBLE_EQ(t.mclkHz, 8e6);
          },
          nullptr},
-        {"a divisor of 300 is 255", k6136, "Timer clock (MCCR3)", "Clock divisor", "300",
+        {"a divisor of 255", k6136, "Timer clock (MCCR3)", "Clock divisor", "255",
          [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 255); }, "255"},
-        {"a divisor of -3 is 0", k6136, "Timer clock (MCCR3)", "Clock divisor", "-3",
-         [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 0); }, "0"},
+        {"a divisor of 300 is refused", k6136, "Timer clock (MCCR3)", "Clock divisor", "300",
+         [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 1); }, "1",
+         "Clock divisor takes a whole number from 0 to 255."},
+        {"a divisor of -3 is refused", k6136, "Timer clock (MCCR3)", "Clock divisor", "-3",
+         [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 1); }, "1",
+         "Clock divisor takes a whole number from 0 to 255."},
+        {"TZ73D2072: a divisor of 2.5 is refused, not taken as 2", k2072, "Timer clock (MCCR3)", "Clock divisor", "2.5",
+         [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 1); }, "1",
+         "Clock divisor takes a whole number from 0 to 255."},
         {"a divisor that is no number changes nothing", k6136, "Timer clock (MCCR3)", "Clock divisor", "many",
-         [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 1); }, "1"},
+         [](TzFamily& t) { EXPECT_EQ(t.Item(kTimerClock)->divisor, 1); }, "1",
+         "Clock divisor takes a whole number from 0 to 255."},
         {"an item from MCLK", k6136, "WDT clock (MCCR3)", "Clock input", "MCLK",
          [](TzFamily& t) {
              EXPECT_EQ(t.Item(kWdtClock)->source, 4);
@@ -383,6 +403,9 @@ TEST(TzClock, EditsOfTheClockPage)
         UsePin(*dev, "XIN");
         UsePin(*dev, "XOUT");
         Select(*dev, ctx.grid, "Clock");
+        const Property* item = ctx.grid.findItem(c.group, c.item);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(EditRefusal(*item, c.value), c.refused);
         ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, c.item, c.value));
         c.expect(tz);
         if (c.shown) {
@@ -397,14 +420,14 @@ TEST(TzClock, EditsOutsideThePageChangeNothing)
     auto dev = SampleTz(k6136);
     TzFamily& tz = Tz(*dev);
     const int osc = tz.oscEnables;
-    tz.OnClockPropChanged("Internal OSC", "LSI (400KHz)", "Use", 1);
-    tz.OnClockPropChanged("External OSC", "MCLK input", "PLL output", 2);
-    tz.OnClockPropChanged("Clock", "Clock divisor", "9", 0);
+    tz.OnClockPropChanged({"Internal OSC", "LSI (400KHz)", "Use", 1});
+    tz.OnClockPropChanged({"External OSC", "MCLK input", "PLL output", 2});
+    tz.OnClockPropChanged({"Clock", "Clock divisor", "9", 0, 9, true});
     EXPECT_EQ(tz.oscEnables, osc);
     EXPECT_EQ(tz.mclkSel, 0);
     EXPECT_EQ(tz.Item(kTimerClock)->divisor, 1);
     // Names are compared without regard to case.
-    tz.OnClockPropChanged("timer CLOCK (mccr3)", "CLOCK DIVISOR", "9", 0);
+    tz.OnClockPropChanged({"timer CLOCK (mccr3)", "CLOCK DIVISOR", "9", 0, 9, true});
     EXPECT_EQ(tz.Item(kTimerClock)->divisor, 9);
 }
 
@@ -517,16 +540,14 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          {}, nullptr},
         {"the PLL finding replaces the pin finding", k6136, [](CDev_Parent& d) { Tz(d).oscEnables |= 0x10 | 0x40; },
          {"Clock : Select XIN(PC12) port", "Clock : Select XOUT(PC13) port",
-          "Clock : PLL clock output frequency is 0Hz",
-          "Clock : PLL (MHz) is Stop, PLL input IOSC is off, turn IOSC 20MHz on or choose the PLL input MainOSC"},
+          "Clock : PLL clock output frequency is 0Hz, set IOSC 20MHz Use : x1 or PLL input MainOSC"},
          "Clock"},
         {"the PLL's MainOSC input off while IOSC runs", k6136,
          [](CDev_Parent& d) {
              Tz(d).oscEnables |= 0x08 | 0x40;
              Tz(d).pllInput = 1;
          },
-         {"Clock : PLL clock output frequency is 0Hz",
-          "Clock : PLL (MHz) is Stop, PLL input MainOSC is off, turn MainOSC on or choose the PLL input IOSC"},
+         {"Clock : PLL clock output frequency is 0Hz, set MainOSC Use : x1 or PLL input IOSC"},
          "Clock"},
         {"a PLL with a running input", k6136,
          [](CDev_Parent& d) {
@@ -540,15 +561,14 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          },
          {"Clock : Set Xin(PC12) as Analog port", "Clock : Select XOUT(PC13) port"}, "GPIO-C"},
         {"TZ73D2072: the PLL without its input", k2072, [](CDev_Parent& d) { Tz(d).oscEnables = 0x10; },
-         {"Clock : PLL clock output frequency is 0Hz", "Clock : PLL (MHz) is Stop, PLL input RINGOSC is off, turn RINGOSC 1MHz on"},
+         {"Clock : PLL clock output frequency is 0Hz, set RINGOSC 1MHz Use : x1"},
          "Clock"},
         {"TZ73D2072: the PLL without its MainOSC input while RINGOSC runs", k2072,
          [](CDev_Parent& d) {
              Tz(d).oscEnables = 0x01 | 0x10;
              Tz(d).pllInput = 1;
          },
-         {"Clock : PLL clock output frequency is 0Hz",
-          "Clock : PLL (MHz) is Stop, PLL input MainOSC is off, turn MainOSC on or choose the PLL input RINGOSC"},
+         {"Clock : PLL clock output frequency is 0Hz, set MainOSC Use : x1 or PLL input RINGOSC"},
          "Clock"},
         {"TZ70: SubOSC without its pins", k4472, [](CDev_Parent& d) { Tz(d).oscEnables |= 0x04; },
          {"Clock : Select SXIN(PD3) port", "Clock : Select SXOUT(PD2) port"}, "GPIO-D"},
@@ -560,7 +580,7 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          },
          {"Clock : Set SXOUT(PD2) as Analog port"}, "GPIO-D"},
         {"TZ70: MCLK from XIN / 2 with the crystal off", k4472, [](CDev_Parent& d) { Tz(d).mclkSel = 5; },
-         {"Clock : System clock frequency is 0Hz"}, "Clock"},
+         {"Clock : System clock frequency is 0Hz, set MainOSC Use or MCLK input LSI"}, "Clock"},
         {"TZ70: both crystals on with their pins", k4472,
          [](CDev_Parent& d) {
              Tz(d).oscEnables |= 0x14;
@@ -581,10 +601,12 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
         EXPECT_EQ(Messages(ctx), c.messages);
         EXPECT_EQ(BlameOf(*dev, "Clock"), c.blame ? dev->FindPeri(c.blame) : -1);
         EXPECT_GT(ctx.periList.refreshes, 0);
-        // A PLL in use without a frequency is written "Error" into SystemClock_Config: the clock is
-        // noted as not computable; a stopped MCLK without a PLL writes a plain 0.
-        const bool pllStopped = std::find(c.messages.begin(), c.messages.end(),
-                                          "Clock : PLL clock output frequency is 0Hz") != c.messages.end();
-        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), pllStopped ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
+        // A PLL in use without a frequency is written "Error" into SystemClock_Config, a stopped
+        // MCLK without a PLL 0: the clock is noted as not computable.
+        const bool stopped = std::any_of(c.messages.begin(), c.messages.end(), [](const std::string& m) {
+            return m.find("frequency is 0Hz") != std::string::npos;
+        });
+        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
+                  stopped ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
     }
 }

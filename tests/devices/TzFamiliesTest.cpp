@@ -675,19 +675,26 @@ TEST(TzDataFile, ThePllOutputTypedBeyondItsRangeAndTheOneNeverTyped)
         EXPECT_FALSE(Tz(*back).PllRequestTyped());
     }
 
-    for (const char* typed : {"100", "48"}) {
-        SCOPED_TRACE(typed);
-        ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL OSC", "PLL (MHz)", typed}}));
-        EXPECT_DOUBLE_EQ(tz.pllHz, 48e6);
-        EXPECT_DOUBLE_EQ(tz.PllRequest(), std::stod(typed) * 1e6);
+    // A request the file keeps without the mark that is the reset one as a build before the mark
+    // held it (48 MHz) is read as never typed: such a build saved every new project so.
+    struct Typed {
+        const char* text;
+        double achieved;
+        bool typedBack;
+    };
+    for (const Typed& t : {Typed{"100", 48e6, true}, Typed{"40", 40e6, true}, Typed{"48", 48e6, false}}) {
+        SCOPED_TRACE(t.text);
+        ASSERT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL OSC", "PLL (MHz)", t.text}}));
+        EXPECT_DOUBLE_EQ(tz.pllHz, t.achieved);
+        EXPECT_DOUBLE_EQ(tz.PllRequest(), std::stod(t.text) * 1e6);
         EXPECT_TRUE(tz.PllRequestTyped());
         ASSERT_TRUE(dev->SaveDeviceSettings());
         auto back = SampleTz(k2072);
         DataFile again(dir, *back);
         ASSERT_TRUE(back->LoadDeviceSettings());
         back->RecalcDerived();
-        EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), std::stod(typed) * 1e6);
-        EXPECT_TRUE(Tz(*back).PllRequestTyped());
-        EXPECT_DOUBLE_EQ(Tz(*back).pllHz, 48e6);
+        EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), std::stod(t.text) * 1e6);
+        EXPECT_EQ(Tz(*back).PllRequestTyped(), t.typedBack);
+        EXPECT_DOUBLE_EQ(Tz(*back).pllHz, t.achieved);
     }
 }

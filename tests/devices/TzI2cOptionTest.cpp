@@ -68,13 +68,13 @@ TEST(TzI2c, EditsOfEachItem)
         {"Interrupt enable", "Intr. Priority", "Level-3", 9, 3},
         {"Slave address reg.#1", "SAR1(Hex)", "7e", 2, 0x7E << 1},
         {"Slave address reg.#1", "GCEN", "Enable", 2, (0x7E << 1) | 1},
-        {"Slave address reg.#1", "SAR1(Hex)", "7F", 2, 1},
+        {"Slave address reg.#1", "SAR1(Hex)", "7F", 2, (0x7E << 1) | 1},  // refused: 0 to 7E
         {"Slave address reg.#2", "SAR2(Hex)", "3a", 3, 0x3A << 1},
         {"Slave address reg.#2", "GCEN", "Enable", 3, (0x3A << 1) | 1},
         {"Timing reg.", "Baudrate(kHz)", "999", 8, 999},
-        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 0},
+        {"Timing reg.", "Baudrate(kHz)", "1000", 8, 999},  // refused: 0 to 999
         {"Timing reg.", "Baudrate(kHz)", "400", 8, 400},
-        {"Timing reg.", "Baudrate(kHz)", "4000", 8, 0},
+        {"Timing reg.", "Baudrate(kHz)", "4000", 8, 400},
     };
     HeadlessContext ctx;
     auto dev = SampleTz(k6136);

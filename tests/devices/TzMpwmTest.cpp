@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 
+#include "EditAcceptance.h"
 #include "TzKindsFixture.h"
 #include "TzKindsSupport.h"
 #include "kinds/mpwm_tz/MpwmTzForm.h"
@@ -480,9 +481,11 @@ TEST(TzMpwm, EditsOfBothLayouts)
         {k6136, {"Interrupt reg.", "VL interrupt", "Enable", 13, 1u << 2}},
         {k6136, {"Dead time reg.", "Dead time", "Enable", 15, 1u << 15}},
         {k6136, {"Dead time reg.", "Clock in", "PWM clk / 8", 15, 1u << 8}},
-        {k6136, {"Dead time reg.", "Timer", "1FF", 15, 0xFF}},
+        {k6136, {"Dead time reg.", "Timer", "FF", 15, 0xFF}},
         {k6136, {"Dead time reg.", "Timer", "0x3c", 15, 0x3C}},
-        {k6136, {"Dead time reg.", "Timer", "-1", 15, 0xFF}},
+        // Past the count's 8 bits, a sign or no number: refused, never all ones nor cut.
+        {k6136, {"Dead time reg.", "Timer", "1FF", 15, 0}},
+        {k6136, {"Dead time reg.", "Timer", "-1", 15, 0}},
         {k6136, {"Dead time reg.", "Timer", "zz", 15, 0}},
         {k6136, {"Protection reg.", "Ext. PRTIN", "Enable", 16, 1u << 23}},
         {k6136, {"Protection reg.", "ADC0 output", "Enable", 16, 1u << 16}},
@@ -531,15 +534,17 @@ TEST(TzMpwm, EditsOfBothLayouts)
             EXPECT_EQ(BlockOf(*dev, "MPWM", 1).word[e.word], 0u) << e.item;
         }
     }
-    // "Timer" shows what it holds.
+    // "Timer" shows what it holds, and names its range to a text it refuses.
     HeadlessContext ctx;
     auto dev = Selected(ctx, k6136, "MPWM0");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Dead time reg.", "Timer", "1FF"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Dead time reg.", "Timer", "ff"));
     EXPECT_EQ(Value(ctx.grid, "Dead time reg.", "Timer"), "0xFF");
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Dead time reg.", "Timer"), "-1"),
+              "Timer takes a hexadecimal number from 0 to FF.");
 }
 
-// Texts: a frequency only above 0, a duty or trigger time as any number, nothing from a text that
-// is no number; an item is applied only under its own group.
+// Texts: a frequency only above 0, a duty from 0 to 100, a trigger time of 0 up, each whole or
+// refused with its range, which changes nothing; an item is applied only under its own group.
 TEST(TzMpwm, TextEntries)
 {
     HeadlessContext ctx;
@@ -552,18 +557,29 @@ TEST(TzMpwm, TextEntries)
     EXPECT_EQ(b.word[7], 100u);
     EXPECT_EQ(Value(ctx.grid, "Period, Duty", "Duty UL(%)"), "25.000");
     const RegImage before = b;
-    for (const char* text : {"0", "-5", "kHz", ""})
+    const auto refusal = [&](const char* group, const char* item, const char* text) {
+        return EditRefusal(*ctx.grid.findItem(group, item), text);
+    };
+    for (const char* text : {"0", "-1", "-5", "kHz", "20kHz", ""}) {
+        EXPECT_EQ(refusal("Period, Duty", "Freq. (kHz)", text), "Freq. (kHz) takes a number above 0.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Freq. (kHz)", text));
-    for (const char* text : {"half", ""})
+    }
+    for (const char* text : {"half", "", "-1", "100.5"}) {
+        EXPECT_EQ(refusal("Period, Duty", "Duty UL(%)", text), "Duty UL(%) takes a number from 0 to 100.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Duty UL(%)", text));
+    }
+    for (const char* text : {"-1", "1ms", ""}) {
+        EXPECT_EQ(refusal("ADC Trigger #2 reg.", "Trigger time (ms)", text),
+                  "Trigger time (ms) takes a number of 0 or more.") << text;
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "ADC Trigger #2 reg.", "Trigger time (ms)", text));
+    }
     const Kind& kind = *Tz(*dev).SpecOf("MPWM")->kind;
     kind.change(Tz(*dev), b, {"Period, Duty", "Timer", "7", 0}, 0);
     kind.change(Tz(*dev), b, {"Dead time reg.", "Duty UL(%)", "7", 0}, 0);
     kind.change(Tz(*dev), b, {"ADC Trigger #6 reg.", "Trigger time (ms)", "7", 0}, 0);
     EXPECT_EQ(std::memcmp(&b, &before, sizeof b), 0);
 
-    // A negative duty is stored; the counts use its magnitude.
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Duty UL(%)", "-50"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Duty UL(%)", "50"));
     EXPECT_EQ(b.word[7], 200u);
     EXPECT_DOUBLE_EQ(b.value[7], 50.0);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "ADC Trigger #2 reg.", "Trigger time (ms)", "1"));

@@ -3,6 +3,7 @@
 // follow the settings.
 #include <gtest/gtest.h>
 
+#include "EditAcceptance.h"
 #include "PllFixture.h"
 #include "TimingKindsSupport.h"
 #include "TzKindsFixture.h"
@@ -166,13 +167,15 @@ TEST(TzSpi, EditsOfEachItem)
         {"Control reg.", "SS port use", "Use", 2, 1 << 13},
         {"Control reg.", "DMA Tx INT.", "Enable", 2, 1 << 18},
         {"Baudrate, Enable", "Enable SPI", "Yes", 5, 1},
-        {"Delay reg.", "Start length", "1ff", 6, 0x000101FF},
+        {"Delay reg.", "Start length", "ff", 6, 0x000101FF},
         {"Delay reg.", "Burst length", "0x10", 6, 0x00011001},
         {"Delay reg.", "Stop length", "10", 6, 0x00100101},
+        // A length takes a byte: past it, a sign or no number is refused and changes nothing.
         {"Delay reg.", "Stop length", "zz", 6, 0x00010101},
-        // Beyond 0xFF also where the text reads as a negative 32-bit number.
-        {"Delay reg.", "Start length", "80000000", 6, 0x000101FF},
-        {"Delay reg.", "Burst length", "-5", 6, 0x0001FF01},
+        {"Delay reg.", "Start length", "1ff", 6, 0x00010101},
+        {"Delay reg.", "Start length", "80000000", 6, 0x00010101},
+        {"Delay reg.", "Burst length", "-5", 6, 0x00010101},
+        {"Delay reg.", "Burst length", "-1", 6, 0x00010101},
     };
     for (const EditedWord& r : rows) {
         HeadlessContext ctx;
@@ -180,27 +183,32 @@ TEST(TzSpi, EditsOfEachItem)
         ASSERT_TRUE(Edit(*dev, ctx.grid, r.group, r.item, r.value)) << r.item;
         EXPECT_EQ(BlockOf(*dev, "SPI").word[r.word], r.stored) << r.item << " " << r.value;
     }
-    // The refresh shows each delay byte.
+    // The refresh shows each delay byte; a length refused is told with what it takes.
     HeadlessContext ctx;
     auto dev = Selected(ctx, k6136, "SPI0");
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Delay reg.", "Burst length", "1ff"));
+    EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Delay reg.", "Start length"), "-1"),
+              "Start length takes a hexadecimal number from 0 to FF.");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Delay reg.", "Burst length", "FF"));
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Delay reg.", "Stop length", "a"));
     EXPECT_EQ(Value(ctx.grid, "Delay reg.", "Start length"), "0x01");
     EXPECT_EQ(Value(ctx.grid, "Delay reg.", "Burst length"), "0xFF");
     EXPECT_EQ(Value(ctx.grid, "Delay reg.", "Stop length"), "0x0A");
 }
 
-// A rate that does not read as a number changes nothing; a negative one is fitted by its
-// magnitude; TZ70D4472 knows no DMA items.
+// A rate that does not read as a number, or is not above 0, changes nothing; TZ70D4472 knows no
+// DMA items.
 TEST(TzSpi, EditsOfTheRateAndTheItemsAClassLacks)
 {
     HeadlessContext ctx;
     auto dev = Selected(ctx, k4472, "SPI", 8e6);
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate, Enable", "Baudrate", "500000"));
-    for (const char* text : {"fast", "", "nan"})
+    for (const char* text : {"fast", "", "nan", "-2000000", "0", "1e6bps"}) {
+        EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Baudrate, Enable", "Baudrate"), text),
+                  "Baudrate takes a number above 0.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate, Enable", "Baudrate", text));
+    }
     EXPECT_DOUBLE_EQ(BlockOf(*dev, "SPI").value[4], 500000.0);
-    ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate, Enable", "Baudrate", "-2000000"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate, Enable", "Baudrate", "2000000"));
     EXPECT_EQ(Br(*dev), 3u);
     EXPECT_EQ(Value(ctx.grid, "Baudrate, Enable", "Baudrate"), "2000000.000");
 

@@ -105,9 +105,15 @@ TEST(TzTimers, RecalculationFromEachClockSource)
     };
     const Row rows[] = {
         {"PCLK/2", "1", "1", 20000, "1.000"},
-        {"PCLK/2", "1", "10", 65535, "3.277", "TIMER1 : Period (ms) 10 is held to 3.277, set a larger divisor"},
-        // 0.0001 ms: zero with three decimals, not "Error"
-        {"PCLK/2", "1", "0.00001", 2, "0.000", "TIMER1 : Period (ms) 0.00001 is held to 0.0001, set a smaller divisor"},
+        // Each named setting, made alone, brings it nearer: a slower clock source first, the
+        // nearest; the divisor at 1 is never told to be smaller, nor at 64 larger.
+        {"PCLK/2", "1", "10", 65535, "3.277",
+         "TIMER1 : Period (ms) 10 is held to 3.277 (-67.2 %), set Clock source PCLK/16 or a larger divisor(1~64)"},
+        {"PCLK/64", "64", "20000", 65535, "6710.784",
+         "TIMER1 : Period (ms) 20000 is held to 6710.784 (-66.4 %), set Clock source T-EXT.0"},
+        // 0.0001 ms: zero with three decimals, not "Error"; nothing on the page or the Clock page
+        // counts faster than MCLK / 2 undivided.
+        {"PCLK/2", "1", "0.00001", 2, "0.000", "TIMER1 : Period (ms) 0.00001 is held to 0.0001 (+900.0 %), the least it gives"},
         {"PCLK/4", "10", "1", 1000, "1.000"},
         {"PCLK/16", "1", "1", 2500, "1.000"},
         {"PCLK/64", "5", "2", 250, "2.000"},
@@ -144,7 +150,8 @@ TEST(TzTimers, ADivisorStillAtZero)
     EXPECT_EQ(Value(ctx.grid, "General A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "General B reg.", "OneShot stop (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "divisor(1~64)"), "0");
-    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
+    EXPECT_EQ(KindMessages(*dev, ctx),
+              (std::vector<std::string>{"TIMER0 : divisor(1~64) 0 gives no clock, set divisor(1~64) (1 to 64)"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER0"});
 
@@ -155,7 +162,8 @@ TEST(TzTimers, ADivisorStillAtZero)
     dev->RecalcDerived();
     EXPECT_EQ(b.value[3], 0.0);
     EXPECT_EQ(b.word[3], 0x77u);
-    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
+    EXPECT_EQ(KindMessages(*dev, ctx),
+              (std::vector<std::string>{"TIMER0 : divisor(1~64) -3 gives no clock, set divisor(1~64) (1 to 64)"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
 
     // The timer item stopped: no input, the times are marked and reported, blaming "Clock" once a
@@ -296,10 +304,15 @@ TEST(TzTimers, EditsOfEachItem)
 {
     // From a block with divisor 7 and control 0.
     const EditedWord rows[] = {
-        {"Prescaler reg.", "divisor(1~64)", "0", 2, 1},
-        {"Prescaler reg.", "divisor(1~64)", "-5", 2, 1},
-        {"Prescaler reg.", "divisor(1~64)", "100", 2, 64},
+        // Outside 1 to 64, with a fraction or no decimal number: refused, the divisor kept.
+        {"Prescaler reg.", "divisor(1~64)", "0", 2, 7},
+        {"Prescaler reg.", "divisor(1~64)", "-5", 2, 7},
+        {"Prescaler reg.", "divisor(1~64)", "100", 2, 7},
+        {"Prescaler reg.", "divisor(1~64)", "3.7", 2, 7},
+        {"Prescaler reg.", "divisor(1~64)", "0x1F", 2, 7},
         {"Prescaler reg.", "divisor(1~64)", "12", 2, 12},
+        {"Prescaler reg.", "divisor(1~64)", "64", 2, 64},
+        {"Prescaler reg.", "divisor(1~64)", "5.0", 2, 5},
         {"Prescaler reg.", "divisor(1~64)", "many", 2, 7},
         {"Prescaler reg.", "divisor(1~64)", "", 2, 7},
         {"Control #1 reg.", "Clock source", "T1IO", 0, 6 << 4},
@@ -406,27 +419,29 @@ TEST(TzTimers, ChecksOfPinsAndTimes)
     }
 }
 
-// Times are examined only while the clock is not the pin; the first negative one is reported
-// once and blames "Clock".
+// Times are examined only while the clock is not the pin: a timer on the timer clock item while it
+// is stopped is told once, blaming "Clock"; counted from its pin it is not.
 TEST(TzTimers, TheTimeCheck)
 {
     HeadlessContext ctx;
-    auto dev = SampleTz(k4472);
-    Enable(*dev, "TIMER2");
-    RegImage& b = BlockOf(*dev, "TIMER", 2);
-    b.word[2] = 1;
-    b.value[4] = -1.0;
-    b.value[9] = -2.0;
-    dev->RunChecks();
+    auto dev = Selected(ctx, k4472, "TIMER2", 40e6);
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "divisor(1~64)", "1"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control #1 reg.", "Timer mode", "PWM"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "General A reg.", "PWM duty (ms)", "1"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control #1 reg.", "Clock source", "T-EXT.0"));
+    // The timer clock item from SubOSC, which is off.
+    Select(*dev, ctx.grid, "Clock");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Timer clock (MCCR3)", "Clock input", "SubOSC"));
     EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER2 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER2"), dev->FindPeri("Clock"));
-    b.word[0] = 6 << 4;
+    Select(*dev, ctx.grid, "TIMER2");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control #1 reg.", "Clock source", "T2IO"));
     ASSERT_TRUE(dev->SelectPinFunc(35, "T2IO"));
     EXPECT_TRUE(KindMessages(*dev, ctx).empty());
     EXPECT_EQ(BlameOf(*dev, "TIMER2"), -1);
     // A disabled timer is not checked.
     dev->peris[static_cast<std::size_t>(dev->FindPeri("TIMER2"))].enabled = false;
-    b.word[0] = 0;
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Control #1 reg.", "Clock source", "T-EXT.0"));
     EXPECT_TRUE(KindMessages(*dev, ctx).empty());
 }
 

@@ -58,10 +58,14 @@ void ApplyAdcEdit(RegImage& b, const PageEdit& e, std::uint32_t maxDivisor)
 {
     if (ApplyEditRows(kEdits, b, e))
         return;
-    int divisor = 0;
-    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "PCLK divisor") &&
-        ScanDecimalInt(e.value, divisor) && divisor >= 1)
-        b.word[kPrescaler] = std::min(static_cast<std::uint32_t>(divisor), maxDivisor) - 1;
+    // The number the item's declaration read: 1 to maxDivisor.
+    if (EqualsNoCase(e.group, "Prescaler reg.") && EqualsNoCase(e.item, "PCLK divisor") && e.read && e.number >= 1)
+        b.word[kPrescaler] = std::min(static_cast<std::uint32_t>(e.number), maxDivisor) - 1;
+}
+
+std::optional<Asked> AdcDivisorAsked(const ItemPlace& p)
+{
+    return Asked{.value = p.block->word[kPrescaler] + 1.0, .block = p.block, .slot = -1 - kPrescaler};
 }
 
 bool RefreshAdcPage(PropertyGrid* grid, const RegImage& b, std::uint32_t maxDivisor)

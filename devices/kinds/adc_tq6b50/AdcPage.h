@@ -1,11 +1,12 @@
 // The ADC page of the TQ6B50x variant as every family that shares it runs it, with its divisor
-// held to the family's largest: the page, its edit and refresh, the ADC clock (the blocks' clock
+// taking 1 to the family's largest: the page, its edit and refresh, the ADC clock (the blocks' clock
 // divided), the zero-clock check and Init_ADC in the words of each family's driver. Block: word 0
 // bits 11-13 the trigger source, bit 5 the interrupt enable; word 2 the divisor minus 1; value[2]
 // the ADC clock in Hz.
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "frame/Kind.h"
 
@@ -23,8 +24,16 @@ std::uint32_t Divisor(const RegImage& block, std::uint32_t maxDivisor);
 
 // The page offers the first `triggers` trigger choices.
 bool BuildAdcPage(PropertyGrid* grid, const RegImage& block, std::uint32_t triggers);
-// A divisor below 1, or a text that is not a number, keeps the old one.
+// The divisor takes what its declaration read (AdcItems: 1 to maxDivisor).
 void ApplyAdcEdit(RegImage& block, const PageEdit& edit, std::uint32_t maxDivisor);
+// The divisor the block holds (word 2 + 1).
+std::optional<Asked> AdcDivisorAsked(const ItemPlace& place);
+// What the page's items take: the divisor, 1 to MaxDivisor.
+template <std::uint32_t MaxDivisor>
+inline constexpr ItemSpec kAdcItems[] = {
+    {.group = "Prescaler reg.", .item = "PCLK divisor", .takes = WholeFrom(1, MaxDivisor), .quantity = Quantity::Divisor,
+     .asked = AdcDivisorAsked},
+};
 bool RefreshAdcPage(PropertyGrid* grid, const RegImage& block, std::uint32_t maxDivisor);
 void DeriveAdcClocks(FamilyFrame& family, const BlockSpec& blockSpec, std::uint32_t maxDivisor);
 // "%s : PCLK frequency is 0Hz" blaming the entry while the blocks' clock is stopped.
@@ -74,7 +83,7 @@ void GenerateAdc(FamilyFrame& family, const RegImage& block, int)
     WriteAdcInit(family, block, MaxDivisor, Form);
 }
 
-// The kind with this page, the divisor held to MaxDivisor, the first Triggers trigger choices,
+// The kind with this page, the divisor taking 1 to MaxDivisor, the first Triggers trigger choices,
 // and a generator of its own.
 template <std::uint32_t MaxDivisor, std::uint32_t Triggers>
 struct AdcParts {
@@ -91,14 +100,8 @@ template <std::uint32_t MaxDivisor, std::uint32_t Triggers = 5>
 constexpr Kind AdcKind(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
     using P = AdcParts<MaxDivisor, Triggers>;
-    Kind k{};
-    k.build = P::Build;
-    k.change = P::Change;
-    k.refresh = P::Refresh;
-    k.check = CheckAdcClock;
-    k.derive = P::Derive;
-    k.generate = generate;
-    return k;
+    return Kind{.items = kAdcItems<MaxDivisor>, .build = P::Build, .change = P::Change, .refresh = P::Refresh,
+                .check = CheckAdcClock, .derive = P::Derive, .generate = generate};
 }
 
 }  // namespace adc_tq6b50

@@ -1,4 +1,4 @@
-// ADC of the TQ6B50x variant: the ADC page with the divisor held to 32, and Init_ADC.
+// ADC of the TQ6B50x variant: the ADC page with the divisor taking 1 to 32, and Init_ADC.
 #include "kinds/adc_tq6b50/AdcTq6b50.h"
 
 #include "kinds/adc_tq6b50/AdcPage.h"

@@ -1,4 +1,4 @@
-// ADC of TQ6B60x and TQ6B70x: the ADC page of the TQ6B50x variant with the divisor held to 64,
+// ADC of TQ6B60x and TQ6B70x: the ADC page of the TQ6B50x variant with the divisor taking 1 to 64,
 // and Init_ADC in each family's driver names.
 #include "kinds/adc_tq6b60/AdcTq6b60.h"
 

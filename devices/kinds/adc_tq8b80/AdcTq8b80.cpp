@@ -52,9 +52,8 @@ bool OnAdcPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    double hz = 0;
-    if (EqualsNoCase(e.group, "Mode reg.") && EqualsNoCase(e.item, "Freq. (MHz)") && shared_tq8b80::ReadMHz(e.value, hz))
-        KeepRequest(b, kClockTyped, hz);
+    if (EqualsNoCase(e.group, "Mode reg.") && EqualsNoCase(e.item, "Freq. (MHz)"))
+        KeepRequest(b, kClockTyped, e.number * kMHz);
     return true;
 }
 
@@ -76,22 +75,34 @@ bool CheckAdc(FamilyFrame& family, const BlockSpec& blockSpec)
     return shared_tq8b80::CheckTimeMark(family, blockSpec, kClock);
 }
 
-// The clock is PCLK divided by 1 to 256, at most 4 MHz: a faster PCLK moves it up to that.
-void HeldClock(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+// ---- What the page's items take ---------------------------------------------------------------
+
+// The clock as typed and as the divider gives it, in the MHz the page shows (the request kept
+// in Hz).
+std::optional<Asked> AskedClock(const ItemPlace& p)
 {
-    const double pclk = family.BlockClockHz(blockSpec);
-    HeldValue clock = HeldOf(b, kClockTyped, "Freq. (MHz)", 0.0, "a slower PCLK", "");
-    if (clock.typed <= kFastestHz)
-        clock.ifBelow = "a faster PCLK";
-    // Its fastest divider is the least that keeps it at 4 MHz or below.
-    const double least = std::max(1.0, std::ceil(pclk / kFastestHz - 1e-9));
-    clock.step =
-        NearestRateHeld("", clock.typed, clock.achieved, pclk, Field(b.word[kMode], 0, 8) + 1.0, least, 256, "", "").step /
-        kMHz;
-    clock.typed /= kMHz;
-    clock.achieved /= kMHz;
-    out.push_back(clock);
+    const RegImage& b = *p.block;
+    return Asked{RequestOf(b, kClockTyped) / kMHz, RequestTyped(b, kClockTyped), &b, kClockTyped.request};
 }
+std::optional<double> ClockGiven(const ItemPlace& p) { return p.block->value[kClock] / kMHz; }
+
+// The divider's step on the side of what was typed; its least divider is the one that keeps the
+// clock at 4 MHz or below.
+double ClockStep(const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    const double pclk = p.family.BlockClockHz(*p.blocks);
+    const double least = std::max(1.0, std::ceil(pclk / kFastestHz - 1e-9));
+    return NearestRateHeld("", RequestOf(b, kClockTyped), b.value[kClock], pclk, Field(b.word[kMode], 0, 8) + 1.0,
+                           least, 256, "", "")
+               .step /
+           kMHz;
+}
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Mode reg.", .item = "Freq. (MHz)", .takes = NumberAbove(0), .quantity = Quantity::Frequency,
+     .request = kClockTyped, .asked = AskedClock, .codeGets = ClockGiven, .step = ClockStep},
+};
 
 // "ADC enable" reaches no line.
 void GenInitAdc(FamilyFrame& family, const RegImage& b, int)
@@ -138,6 +149,5 @@ void FitAdcClock(RegImage& b, double pclk)
 
 using namespace adc_tq8b80;
 
-const Kind kAdcTq8b80 =
-    pages::CodeBuiltKind({BuildAdcGrid, OnAdcPropChanged, RefreshAdcGrid, CheckAdc, FitAdcClocks, GenInitAdc, nullptr,
-                          HeldClock});
+const Kind kAdcTq8b80{.items = kItems, .build = BuildAdcGrid, .change = OnAdcPropChanged, .refresh = RefreshAdcGrid,
+                      .check = CheckAdc, .derive = FitAdcClocks, .generate = GenInitAdc};

@@ -41,7 +41,7 @@ constexpr Item kMode6136[] = {
     Choice("ADC mode", kModeWord, 4, 2, kModes6136, kModeHelp),
     Choice("Burst count", kModeWord, 8, 3, kBurstCounts, kBurstCountHelp),
     TwoState("Burst wait", kPairDisableEnable, kModeWord, 12),
-    Number("Burst wait count", kModeWord, 24, 8, 255, "Specifies Burst wait count"),
+    Number("Burst wait count", kModeWord, 24, 8, "Specifies Burst wait count"),
     TwoState("DMA enable", kPairNoYes, kModeWord, 17),
     TwoState("DMA CH.", kPairDisableEnable, kModeWord, 16),
     TwoState("Trigger enable", kPairNoYes, kModeWord, 3),
@@ -49,15 +49,15 @@ constexpr Item kMode6136[] = {
 };
 constexpr Item kControl6136[] = {
     Choice("Clock source", kClockWord, kClockSourceBit, 1, kClockSources6136, kClockSourceHelp),
-    Number("Clock divisor", kClockWord, 8, 7, 127, kDivisorHelp),
+    Number("Clock divisor", kClockWord, 8, 7, kDivisorHelp, Quantity::Divisor),
     Shown("Clock (MHz)", kClockHelp),
     TwoState("Invert clock", kPairDisableEnable, kClockWord, 5),
-    Number("Sampling", kClockWord, 0, 5, 31, "Sampling time = (2 + value) * clock"),
+    Number("Sampling", kClockWord, 0, 5, "Sampling time = (2 + value) * clock"),
 };
 // MPWM trigger K (1 to 6) of the channel word: its enable in bit 23 + K, its channel in nibble K - 1.
 #define ADC_MPWM_TRIGGER(MP, WORD, K)                                        \
     TwoState(MP "TRG" #K, kPairDisableEnable, WORD, 23 + (K)),               \
-        Number(MP "TRG" #K " CH.#", WORD, 4 * ((K) - 1), 4, 15, kChannelHelp)
+        Number(MP "TRG" #K " CH.#", WORD, 4 * ((K) - 1), 4, kChannelHelp)
 #define ADC_MPWM_TRIGGERS(MP, WORD)                                                                       \
     ADC_MPWM_TRIGGER(MP, WORD, 1), ADC_MPWM_TRIGGER(MP, WORD, 2), ADC_MPWM_TRIGGER(MP, WORD, 3),           \
         ADC_MPWM_TRIGGER(MP, WORD, 4), ADC_MPWM_TRIGGER(MP, WORD, 5), ADC_MPWM_TRIGGER(MP, WORD, 6)
@@ -66,12 +66,12 @@ constexpr Item kTriggerMp1[] = {ADC_MPWM_TRIGGERS("MP1", kTriggerCh1)};
 #undef ADC_MPWM_TRIGGERS
 #undef ADC_MPWM_TRIGGER
 constexpr Item kTriggerOthers[] = {
-    Number("Timer0 CH.#", kTriggerCh2, 0, 4, 15, kChannelHelp),
-    Number("Timer1 CH.#", kTriggerCh2, 4, 4, 15, kChannelHelp),
-    Number("Ext. CH.#", kTriggerCh2, 8, 4, 15, kChannelHelp),
+    Number("Timer0 CH.#", kTriggerCh2, 0, 4, kChannelHelp),
+    Number("Timer1 CH.#", kTriggerCh2, 4, 4, kChannelHelp),
+    Number("Ext. CH.#", kTriggerCh2, 8, 4, kChannelHelp),
 };
 #define ADC_BURST_CHANNEL(K) \
-    Number("BSR" #K "CH CH#", kBurstChannels, 4 * ((K) - 1), 4, 15, "Specifies burst trigger CH. number")
+    Number("BSR" #K "CH CH#", kBurstChannels, 4 * ((K) - 1), 4, "Specifies burst trigger CH. number")
 constexpr Item kBurstChannelItems[] = {
     ADC_BURST_CHANNEL(1), ADC_BURST_CHANNEL(2), ADC_BURST_CHANNEL(3), ADC_BURST_CHANNEL(4),
     ADC_BURST_CHANNEL(5), ADC_BURST_CHANNEL(6), ADC_BURST_CHANNEL(7), ADC_BURST_CHANNEL(8),
@@ -84,11 +84,11 @@ constexpr Item kIrqs6136[] = {
     TwoState("Trigger conv. INT.", kPairDisableEnable, kIrq6136, 3),
     TwoState("DMA done INT.", kPairDisableEnable, kIrq6136, 4),
 };
-// The compare value is built "0x%03X" and refreshed without the prefix.
+// The compare value (12 bits) is built "0x%03X" and refreshed without the prefix.
 constexpr Item kCompareItems[] = {
     Choice("COMP output", kCompare, 20, 1, kCompareOutputs, "Select COMP output"),
-    Number("COMP CH.#", kCompare, 16, 4, 15, "Specifies Comparator CH. number"),
-    Hex("COMP hex", kCompare, 4, 12, 0xFFFFFFFF, "0x%03X", "Specifies Comparator hex value", "%03X"),
+    Number("COMP CH.#", kCompare, 16, 4, "Specifies Comparator CH. number"),
+    Hex("COMP hex", kCompare, 4, 12, "0x%03X", "Specifies Comparator hex value", "%03X"),
 };
 
 constexpr Group kPage6136[] = {
@@ -118,8 +118,10 @@ constexpr IrqLine kIrqLines6136[] = {{0, "SINGLE"}, {1, "CONTINUOUS"}, {2, "BURS
     "\t}\n"                                                                                                   \
     "}\n"
 
+constexpr auto kItems6136 = Declarations<TypedItemCount(kPage6136)>(kPage6136);
+
 constexpr AdcForm kForm6136{
-    .burstLayout = true, .page = kPage6136, .modeCodes = kModeCodes6136, .modeGroup = "Mode reg.",
+    .burstLayout = true, .page = kPage6136, .items = kItems6136, .modeCodes = kModeCodes6136, .modeGroup = "Mode reg.",
     .clockGroup = "Control reg.1", .dmaItem = 5, .externalClock = "MCCR6",
     .numbered = true, .prefix = "", .samplingField = nullptr, .dmaLines = true, .irqWord = kIrq6136,
     .intConfig = "ADC_IntConfig", .irqs = kIrqLines6136, .handler = ADC_TZ_HANDLER("", "AD$i"),
@@ -137,7 +139,7 @@ constexpr const char* kSamplingHelp = "Specifies sampling count value (0x0 ~ F)"
 #define ADC_MODE_ITEMS                                                                \
     TwoState("ADC enable", kPairNoYes, kModeWord, 7), Choice("ADC mode", kModeWord, 4, 1, kModes, kModeHelp), \
         Choice("Burst count", kModeWord, 8, 3, kBurstCounts, kBurstCountHelp),        \
-        Hex("Sampling count", kModeWord, 12, 4, 15, "0x%X", kSamplingHelp)
+        Hex("Sampling count", kModeWord, 12, 4, "0x%X", kSamplingHelp)
 #define ADC_TRIGGER_SOURCE Choice("Trigger source", kModeWord, 0, 3, kTriggerSources, kTriggerSourceHelp)
 constexpr Item kMode2072[] = {
     ADC_MODE_ITEMS,
@@ -153,7 +155,8 @@ constexpr const char* kClockSources2072[] = {"INT.(MCLK)", "EXT.(MCCR6)", nullpt
 constexpr const char* kClockSources4472[] = {"INT.(MCLK)", "EXT.(MCCR7)", nullptr};
 #define ADC_CLOCK_ITEMS(SOURCES)                                                                  \
     Choice("Clock source", kClockWord, kClockSourceBit, 1, SOURCES, kClockSourceHelp),          \
-        Number("Clock divisor", kClockWord, 8, 7, 127, kDivisorHelp), Shown("Clock (MHz)", kClockHelp), \
+        Number("Clock divisor", kClockWord, 8, 7, kDivisorHelp, Quantity::Divisor),                  \
+        Shown("Clock (MHz)", kClockHelp),                                                        \
         TwoState("Invert clock", kPairDisableEnable, kClockWord, 5)
 constexpr Item kClock2072[] = {ADC_CLOCK_ITEMS(kClockSources2072)};
 constexpr Item kClock4472[] = {ADC_CLOCK_ITEMS(kClockSources4472)};
@@ -203,14 +206,17 @@ constexpr Group kPage4472[] = {
 constexpr IrqLine kIrqLines2072[] = {{0, "SINGLE"}, {2, "SEQ"}, {3, "TRIGGER"}, {4, "DMA"}};
 constexpr IrqLine kIrqLines4472[] = {{0, "SINGLE"}, {2, "SEQ"}, {3, "TRIGGER"}};
 
+constexpr auto kItems2072 = Declarations<TypedItemCount(kPage2072)>(kPage2072);
+constexpr auto kItems4472 = Declarations<TypedItemCount(kPage4472)>(kPage4472);
+
 constexpr AdcForm kForm2072{
-    .burstLayout = false, .page = kPage2072, .modeCodes = kModeCodes, .modeGroup = "Mode reg.",
+    .burstLayout = false, .page = kPage2072, .items = kItems2072, .modeCodes = kModeCodes, .modeGroup = "Mode reg.",
     .clockGroup = "Clock control reg.", .dmaItem = 4, .externalClock = "MCCR6",
     .numbered = true, .prefix = "HAL_", .samplingField = "SamplingTime", .dmaLines = true, .irqWord = kIrqWord,
     .intConfig = "HAL_ADC_ConfigInterrupt", .irqs = kIrqLines2072, .handler = ADC_TZ_HANDLER("HAL_", "AD$i"),
 };
 constexpr AdcForm kForm4472{
-    .burstLayout = false, .page = kPage4472, .modeCodes = kModeCodes, .modeGroup = "Mode reg.",
+    .burstLayout = false, .page = kPage4472, .items = kItems4472, .modeCodes = kModeCodes, .modeGroup = "Mode reg.",
     .clockGroup = "Clock control reg.", .dmaItem = -1, .externalClock = "MCCR7",
     .numbered = false, .prefix = "HAL_", .samplingField = "SampingTime", .dmaLines = false, .irqWord = kIrqWord,
     // The handler carries the instance 0 in its name only.
@@ -288,7 +294,11 @@ struct Ops {
     }
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckAdc(*F, family, blockSpec); }
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateAdc(*F, family, b, n); }
-    static constexpr Kind Make() { return CodeBuiltKind({Build, Change, Refresh, Check, nullptr, Generate}); }
+    static constexpr Kind Make()
+    {
+        return Kind{.items = F->items, .build = Build, .change = Change, .refresh = Refresh, .check = Check,
+                    .generate = Generate};
+    }
 };
 
 }  // namespace

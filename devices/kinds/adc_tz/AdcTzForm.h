@@ -20,6 +20,7 @@ struct IrqLine {
 struct AdcForm {
     bool burstLayout;                     // TZ73D6136's layout, else the sequence layout
     std::span<const item_rows::Group> page;
+    ItemSpecs items;                      // the page's text items, from its rows
     std::span<const std::uint32_t> modeCodes;  // what each "ADC mode" choice stores in bits 4-5
     const char* modeGroup;
     const char* clockGroup;

@@ -9,6 +9,12 @@
 
 using namespace tq6b50clock;
 
+namespace {
+
+constexpr double kDefaultXtalMhz = 8.0;
+
+}  // namespace
+
 ClockTq6b50::ClockTq6b50(const ClockTq6b50Desc& desc) : nominal(desc.nominal), current(desc.nominal), clockDesc_(desc)
 {
     mclkHz = hclkHz = pclkHz = desc.nominal.hirc;
@@ -99,7 +105,7 @@ void CalcClockTree(ClockTq6b50& state, RegImage& clock, const PropDesc* t)
 void ResetClockTq6b50(RegImage& block, int)
 {
     CDev_Parent::SetFieldValue(block, kClockFieldsTq6b50, kMclksel, 0);
-    CDev_Parent::SetFieldDouble(block, kClockFieldsTq6b50, kXtal, 8.0);
+    CDev_Parent::SetFieldDouble(block, kClockFieldsTq6b50, kXtal, kDefaultXtalMhz);
 }
 
 void DeriveClockTq6b50(FamilyFrame& family, const BlockSpec& blocks)
@@ -146,6 +152,21 @@ const Kind kClockTq6n = ClockTq6b50Kind(kClockFieldsTq6n, kClockCodeTq6n);
 const Kind kClockTq6w90 = ClockTq6b50Kind(kClockFieldsTq6w90, kClockCodeTq6w90);
 
 const PropDesc* ClockTq6b50PageFields(FamilyFrame& family, int) { return ClockTq6b50Block::Of(family).fields; }
+
+std::optional<Asked> AskedXtalMhz(const ItemPlace& place)
+{
+    const ClockTq6b50Block c = ClockTq6b50Block::Of(place.family);
+    const PropDesc* xtal = c.block ? CDev_Parent::FindField(c.fields, kXtal) : nullptr;
+    if (!xtal)
+        return std::nullopt;
+    const double mhz = c.block->value[xtal->word];
+    return Asked{mhz, mhz != kDefaultXtalMhz, c.block, xtal->word};
+}
+
+std::optional<double> XtalMhz(const ItemPlace& place)
+{
+    return HostOf<ClockTq6b50>(place.family).nominal.xmosc / 1000000.0;
+}
 
 bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int)
 {

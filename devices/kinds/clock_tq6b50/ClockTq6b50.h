@@ -11,6 +11,8 @@
 // operations to the functions at the end.
 #pragma once
 
+#include <optional>
+
 #include "frame/FamilyFrame.h"
 
 class IClockView;
@@ -98,8 +100,18 @@ bool BuildClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int index);
 bool ChangeClockTq6b50Page(FamilyFrame& family, const PageEdit& edit, int index);
 bool RefreshClockTq6b50Page(FamilyFrame& family, PropertyGrid* grid, int index);
 const PropDesc* ClockTq6b50PageFields(FamilyFrame& family, int index);
+// The crystal typed into "XTAL(MHz)" (not typed while it is the default 8 MHz), and the frequency
+// the clock counts for it.
+std::optional<Asked> AskedXtalMhz(const ItemPlace& place);
+std::optional<double> XtalMhz(const ItemPlace& place);
+// What the page's items take beyond their rows: the crystal is a frequency.
+inline constexpr ItemSpec kClockTq6b50Items[] = {
+    {.group = "External Oscillator", .item = "XTAL(MHz)", .quantity = Quantity::Frequency, .asked = AskedXtalMhz,
+     .codeGets = XtalMhz},
+};
 inline constexpr FamilyPage kClockTq6b50Page{.build = BuildClockTq6b50Page, .change = ChangeClockTq6b50Page,
-                                             .refresh = RefreshClockTq6b50Page, .fields = ClockTq6b50PageFields};
+                                             .refresh = RefreshClockTq6b50Page, .items = kClockTq6b50Items,
+                                             .fields = ClockTq6b50PageFields};
 
 // Generation step: the call in Init.c, then SystemClock_Config from the kind's code table.
 void SystemClockTq6b50(FamilyFrame& family);

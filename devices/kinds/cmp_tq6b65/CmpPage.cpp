@@ -123,7 +123,7 @@ bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b, in
     page.Choice("Reference", references, Reference(b), "Select Reference");
     page.Choice("Input", inputNames, Input(b), "Select Input");
     page.Group("Debounce reg.");
-    page.Hex("Base count hex", BaseCountText(family), "Specifies Debounce time base counter value", 0xFFFF);
+    page.Text("Base count hex", BaseCountText(family), "Specifies Debounce time base counter value");
     page.Text("Shift (0~15)", Sprintf("%d", Shift(b)), "Specifies offset value");
     page.Group("Interrupt reg.");
     page.TwoState("Interrupt", kPairDisableEnable, InterruptEnabled(b));
@@ -133,20 +133,23 @@ bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& b, in
     return true;
 }
 
+const ItemSpec kCmpItems[] = {
+    {.group = "Debounce reg.", .item = "Base count hex", .takes = HexBits(16)},
+    {.group = "Debounce reg.", .item = "Shift (0~15)", .takes = WholeFrom(0, 15)},
+};
+
 void ApplyCmpEdit(FamilyFrame& family, RegImage& b, const PageEdit& e, int instance)
 {
-    if (ApplyEditRows(kEdits, b, e) || !EqualsNoCase(e.group, "Debounce reg."))
+    if (ApplyEditRows(kEdits, b, e) || !EqualsNoCase(e.group, "Debounce reg.") || !e.read)
         return;
+    const auto number = static_cast<std::uint32_t>(e.number);
     if (EqualsNoCase(e.item, "Base count hex")) {
         RegImage* shared = family.Block(kComparatorBlocks, 0);
         RegImage& target = shared ? *shared : b;
-        std::uint32_t count = 0;
-        if ((shared || instance == 0) && ScanInteger(e.value, "%x", count))
-            SetField(target.word[kDebounce], kBaseCountShift, 16, count);
+        if (shared || instance == 0)
+            SetField(target.word[kDebounce], kBaseCountShift, 16, number);
     } else if (EqualsNoCase(e.item, "Shift (0~15)")) {
-        int shift = 0;
-        if (ScanDecimalInt(e.value, shift))
-            SetField(b.word[kDebounce], 0, 4, static_cast<std::uint32_t>(shift));
+        SetField(b.word[kDebounce], 0, 4, number);
     }
 }
 

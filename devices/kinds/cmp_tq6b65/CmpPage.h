@@ -47,8 +47,11 @@ bool ComparatorEnabled(const FamilyFrame& family, int instance);
 
 bool BuildCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& block, int instance,
                   const CmpInputs& inputs);
-// The base count goes to Comparator0's block whichever page edits it. A text that is no number
-// keeps the old value.
+// What the page's numbers take: the base count a hexadecimal number of 16 bits, the shift a
+// whole number from 0 to 15.
+extern const ItemSpec kCmpItems[2];
+// The base count goes to Comparator0's block whichever page edits it; the numbers are what the
+// frame read by kCmpItems.
 void ApplyCmpEdit(FamilyFrame& family, RegImage& block, const PageEdit& edit, int instance);
 void RefreshCmpPage(FamilyFrame& family, PropertyGrid* grid, const RegImage& block);
 // For every listed and enabled comparator: with the reference pin chosen, "%s : pin %s is not
@@ -98,7 +101,7 @@ template <const CmpInputs& Inputs>
 constexpr Kind CmpKind()
 {
     using P = CmpParts<Inputs>;
-    return Kind{.build = P::Build, .change = P::Change, .refresh = P::Refresh, .check = P::Check};
+    return Kind{.items = kCmpItems, .build = P::Build, .change = P::Change, .refresh = P::Refresh, .check = P::Check};
 }
 
 }  // namespace cmp_tq6b65

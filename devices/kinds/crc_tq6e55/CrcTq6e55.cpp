@@ -70,14 +70,6 @@ constexpr CodeLine kCode[] = {
     EndOfCode(),
 };
 
-constexpr Kind MakeCrc()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.body = kCode;
-    return k;
-}
-
 }  // namespace
 
-const Kind kCrcTq6e55 = MakeCrc();
+const Kind kCrcTq6e55{.fields = kFields, .body = kCode};

@@ -57,26 +57,22 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// DAC_DR: hexadecimal after "0x" or "0X", decimal otherwise; the low 16 bits are kept, and a
-// text that is no number keeps the old value.
-bool ReadData(const std::string& text, std::uint32_t& data)
-{
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        return ScanInteger(text, "%x", data);
-    int decimal = 0;
-    if (!ScanDecimalInt(text, decimal))
-        return false;
-    data = static_cast<std::uint32_t>(decimal);
-    return true;
-}
+// DAC_DR takes the data register's 16 bits, in decimal or after "0x" in hexadecimal.
+constexpr ItemSpec kItems[] = {{.group = "DAC Buffer/Output", .item = "DAC_DR", .takes = WholeOrHexBits(16)}};
 
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    std::uint32_t data = 0;
-    if (EqualsNoCase(e.group, "DAC Buffer/Output") && EqualsNoCase(e.item, "DAC_DR") && ReadData(e.value, data))
-        SetField(b.word[kData], 0, 16, data);
+    if (EqualsNoCase(e.group, "DAC Buffer/Output") && EqualsNoCase(e.item, "DAC_DR") && e.read)
+        SetField(b.word[kData], 0, 16, static_cast<std::uint32_t>(e.number));
+    return true;
+}
+
+// DAC_DR shows the data register as the code writes it, however it was typed ("1e3" 0x03E8).
+bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
+{
+    SetGroupItem(grid, "DAC Buffer/Output", 0, DataText(b));
     return true;
 }
 
@@ -109,4 +105,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kDacTq6b65{.build = Build, .change = Change, .generate = Generate};
+const Kind kDacTq6b65{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .generate = Generate};

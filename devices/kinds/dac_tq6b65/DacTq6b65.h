@@ -1,4 +1,5 @@
-// The DAC of TQ6B65x: its page, edit and Init_DAC with its handler; no refresh, no check.
+// The DAC of TQ6B65x: its page, edit, the refresh of DAC_DR and Init_DAC with its handler; no
+// check.
 // Block: word 0 bits 0-15 the data register, word 2 bit 0 DACEN, bits 1-2 DACRLDS (the reload
 // signal), bit 10 DAC_BUF_EN, bit 11 DAC_OUT_EN, word 3 bit 0 DMAIE, bit 1 DUDRUNE.
 #pragma once

@@ -66,15 +66,15 @@ bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// "Value (0~15)" keeps the low four bits of a decimal number; a text that is no number keeps
-// the old value, as the comparators' numbers do.
+constexpr ItemSpec kItems[] = {{.group = "Offset reg.", .item = "Value (0~15)", .takes = WholeFrom(0, 15)}};
+
+// "Value (0~15)": the number the frame read by kItems.
 bool Change(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    int value = 0;
-    if (EqualsNoCase(e.group, "Offset reg.") && EqualsNoCase(e.item, "Value (0~15)") && ScanDecimalInt(e.value, value))
-        SetField(b.word[kOffset], 0, 4, static_cast<std::uint32_t>(value));
+    if (EqualsNoCase(e.group, "Offset reg.") && EqualsNoCase(e.item, "Value (0~15)") && e.read)
+        SetField(b.word[kOffset], 0, 4, static_cast<std::uint32_t>(e.number));
     return true;
 }
 
@@ -115,4 +115,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kDacTq6b70{.build = Build, .change = Change, .refresh = Refresh, .generate = Generate};
+const Kind kDacTq6b70{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .generate = Generate};

@@ -25,7 +25,9 @@ constexpr const char* kPeriOfsHelp =
     "is the destination offset address of data transfer.\n If the DIR bit is ??b?? this is the source offset address "
     "of data transfer.";
 
-// PERI_OFS and MAR_BASE share id 9: a look-up by that id finds PERI_OFS.
+// PERI_OFS and MAR_BASE share id 9: a look-up by that id finds PERI_OFS. The two bases are
+// fixed (the code writes 0x4000 and 0x2000 whatever they hold), so they are shown, not edited;
+// each offset takes what its 16 bits hold.
 constexpr PropDesc kFields[] = {
     Group("Controller reg."),
     Number(kTranscnt, "TRANSCNT", kFieldInt, {0, 16, 12}, kAny, "%03X", "%03X",
@@ -50,7 +52,7 @@ constexpr PropDesc kFields[] = {
     Choice(kTrcien, "TRCIEN", kFieldChoice, {1, 4, 1}, kTwo, kInterruptEnable, "Transfer Complete Interrupt Enable"),
     Group("Peripheral address reg. (HEX)"),
     [] {
-        PropDesc d = Number(kPeriBase, "PERI_BASE", kFieldInt, {2, 16, 16}, kAny, "4000", "%4x",
+        PropDesc d = Number(kPeriBase, "PERI_BASE", kFieldIntGrey, {2, 16, 16}, kAny, "4000", "%4x",
                             "Peripheral Base Address (16-bit)\nThis is fixed at 0x4000 for APB peripherals.");
         d.code[0] = "4000";
         return d;
@@ -58,12 +60,12 @@ constexpr PropDesc kFields[] = {
     Number(kPeriOfs, "PERI_OFS", kFieldInt, {2, 0, 16}, kAny, "%x", "%4x", kPeriOfsHelp),
     Group("Memory address reg. (HEX)"),
     [] {
-        PropDesc d = Number(kMarBase, "MAR_BASE", kFieldInt, {3, 16, 16}, kAny, "2000", "%3x",
+        PropDesc d = Number(kMarBase, "MAR_BASE", kFieldIntGrey, {3, 16, 16}, kAny, "2000", "%3x",
                             "Memory Start Address (16-bit)\nThese bits are fixed with 0x2000 for SRAM memory.");
         d.code[0] = "2000";
         return d;
     }(),
-    Number(kMarOfs, "MAR_OFS", kFieldInt, {3, 0, 16}, kAny, "%x", "%3x",
+    Number(kMarOfs, "MAR_OFS", kFieldInt, {3, 0, 16}, kAny, "%x", "%x",
            "Memory Offset Address (16-bit)\nThis is the address of the memory area from/to which the data will be "
            "read / written."),
     EndOfTable(),
@@ -141,14 +143,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
     family.EndInitFunction("");
 }
 
-constexpr Kind MakeDmac()
-{
-    Kind k{};
-    k.fields = kFields;
-    k.generate = Generate;
-    return k;
-}
-
 }  // namespace
 
-const Kind kDmacTq6e55 = MakeDmac();
+const Kind kDmacTq6e55{.fields = kFields, .generate = Generate};

@@ -55,10 +55,8 @@ bool RefreshFrtGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void FitFrtPeriods(FamilyFrame& family, const BlockSpec& blockSpec) { FitCounterPeriods(family, blockSpec, kFrtClock); }
 bool CheckFrt(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckCounterPeriod(family, blockSpec, kFrtClock); }
-void HeldFrtPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    HeldCounterPeriod(family, blockSpec, b, kFrtClock, out);
-}
+
+constexpr ItemSpec kItems[] = {PeriodItem<kFrtClock>(kPeriodGroup)};
 
 // ---- Generation ----------------------------------------------------------------------------
 
@@ -98,5 +96,5 @@ void GenInitFrt(FamilyFrame& family, const RegImage& b, int)
 
 using namespace frt_tq8b80;
 
-const Kind kFrtTq8b80 = CodeBuiltKind(
-    {BuildFrtGrid, OnFrtPropChanged, RefreshFrtGrid, CheckFrt, FitFrtPeriods, GenInitFrt, Reset, HeldFrtPeriod});
+const Kind kFrtTq8b80{.items = kItems, .build = BuildFrtGrid, .change = OnFrtPropChanged, .refresh = RefreshFrtGrid,
+                      .reset = Reset, .check = CheckFrt, .derive = FitFrtPeriods, .generate = GenInitFrt};

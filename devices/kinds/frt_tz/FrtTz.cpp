@@ -93,17 +93,13 @@ bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
-// A period typed below two ticks or past the counter's end, with a source that runs faster or
-// slower where there is one.
-void HeldPeriod(FamilyFrame& family, const BlockSpec&, const RegImage& b, int, HeldValues& out)
-{
-    const double hz = TimerClock(family, Source(b));
-    OtherClocks others{hz};
-    for (std::uint32_t code = 0; code < 3; ++code)
-        others.Add(TimerClock(family, code));
-    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(hz), Advice({{others.faster, "a faster Clock source"}}),
-                         Advice({{others.slower, "a slower Clock source"}})));
-}
+// The period moves by a tick of the timer clock.
+double TickStep(const ItemPlace& p) { return TickMs(TimerClock(p.family, Source(*p.block))); }
+
+constexpr ItemSpec kItems[] = {
+    {.group = kGroup, .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time, .request = kTyped,
+     .codeValue = kPeriod, .step = TickStep},
+};
 
 constexpr const char* kHandler =
     "void FRT_IRQHandler(void)\n"
@@ -158,4 +154,5 @@ void Reset(RegImage& frt, int) { frt.value[kPeriod] = 1.0; }
 
 }  // namespace
 
-const Kind kFrtTz = CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, Reset, HeldPeriod});
+const Kind kFrtTz{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .reset = Reset, .check = Check,
+                  .derive = Derive, .generate = Generate};

@@ -76,12 +76,7 @@ void GenerateI2c(FamilyFrame& family, const RegImage& block, int instance)
 // A record of this I2C: its generator (which names its handler rows) and its defaults.
 constexpr Kind I2cKind(void (*generate)(FamilyFrame&, const RegImage&, int), void (*reset)(RegImage&, int))
 {
-    Kind k{};
-    k.fields = kI2cFields;
-    k.reset = reset;
-    k.check = CheckI2c;
-    k.generate = generate;
-    return k;
+    return Kind{.fields = kI2cFields, .items = kI2cItems, .reset = reset, .check = CheckI2c, .generate = generate};
 }
 
 }  // namespace i2c_tq6b50

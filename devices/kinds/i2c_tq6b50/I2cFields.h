@@ -4,6 +4,10 @@
 // rate in kHz, word 9 the interrupt priority.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
+#include "frame/ItemSpec.h"
 #include "frame/TableRows.h"
 
 namespace i2c_tq6b50 {
@@ -31,5 +35,21 @@ inline constexpr PropDesc kI2cFields[] = {
     rows::Number(kBaudrate, "Baudrate(kHz)", kFieldInt, {8, 0, 0}, {0, 1000}, "%d", "%d", "Data transfer rate"),
     rows::EndOfTable(),
 };
+
+constexpr int kI2cRateWord = 8;
+
+// The rate the code hands the driver, which divides its clock for it: the rate typed.
+inline std::optional<double> I2cRateAsTyped(const ItemPlace& place)
+{
+    return static_cast<std::int32_t>(place.block->word[kI2cRateWord]);
+}
+// What the rate row stands for beyond what its field takes: a clocked line's rate, asked in word
+// 8, and what the code gets for it.
+constexpr ItemSpec I2cRateItem(std::optional<double> (*codeGets)(const ItemPlace&) = I2cRateAsTyped)
+{
+    return {.group = "Timing reg.", .item = "Baudrate(kHz)", .quantity = Quantity::Rate, .askedWord = kI2cRateWord,
+            .codeGets = codeGets};
+}
+inline constexpr ItemSpec kI2cItems[] = {I2cRateItem()};
 
 }  // namespace i2c_tq6b50

@@ -117,6 +117,7 @@ constexpr auto kHandlerTq6b70 = HandlerWith(
 
 const Kind kI2cTq6b60{
     .fields = kI2cFields,
+    .items = kI2cItems,
     .reset = ResetI2c,
     .check = CheckI2c,
     .generate = GenerateI2c<kI2cTq6b60>,
@@ -125,6 +126,7 @@ const Kind kI2cTq6b60{
 };
 const Kind kI2cTq6b65{
     .fields = kFieldsTq6b65.data(),
+    .items = kI2cItems,
     .check = CheckI2c,
     .generate = GenerateI2c<kI2cTq6b65>,
     .body = kCodeTq6b65.data(),
@@ -132,6 +134,7 @@ const Kind kI2cTq6b65{
 };
 const Kind kI2cTq6b70{
     .fields = kI2cFields,
+    .items = kI2cItems,
     .check = CheckI2c,
     .generate = GenerateI2c<kI2cTq6b70>,
     .body = kCodeTq6b70.data(),

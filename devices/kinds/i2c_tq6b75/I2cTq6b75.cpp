@@ -59,6 +59,7 @@ void Generate(FamilyFrame& family, const RegImage& block, int n)
 
 const Kind kI2cTq6b75{
     .fields = i2c_tq6b50::kI2cFields,
+    .items = i2c_tq6b50::kI2cItems,
     .reset = Reset,
     .check = Check,
     .generate = Generate,

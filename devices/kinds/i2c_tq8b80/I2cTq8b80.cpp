@@ -136,6 +136,19 @@ void GenInitI2c(FamilyFrame& family, const RegImage& block, int n)
               InitForm{"Init_I2C%d", InitTail::TableWhenIrq});
 }
 
+// The rate the SCL counts give at the blocks' clock, in kHz as the page asks it: the fit's
+// (MCLK / 4) / (counts + 2); none without a clock.
+std::optional<double> SclRate(const ItemPlace& place)
+{
+    const double mclk = place.family.BlockClockHz(*place.blocks);
+    const double quarter = std::isfinite(mclk) && mclk > 0 ? std::trunc(mclk / 4) : 0.0;
+    if (!(quarter > 0))
+        return std::nullopt;
+    return quarter / (place.block->word[kSclWordLow] + 2.0) / 1000;
+}
+
+constexpr ItemSpec kItems[] = {i2c_tq6b50::I2cRateItem(SclRate)};
+
 }  // namespace
 
 }  // namespace i2c_tq8b80
@@ -144,6 +157,7 @@ using namespace i2c_tq8b80;
 
 const Kind kI2cTq8b80{
     .fields = kI2cFields,
+    .items = kItems,
     .reset = i2c_tq6b50::ResetI2c,  // word 3 has no page item
     .check = CheckI2c,
     .derive = FitI2cSclSteps,

@@ -144,14 +144,13 @@ bool CheckI2c(const I2cTzForm& form, FamilyFrame& family, const BlockSpec& block
 template <const I2cTzForm* F>
 constexpr Kind I2cKind()
 {
-    Kind k{};
-    k.fields = F->tables.fields;
-    k.reset = i2c_tq6b50::ResetI2c;
-    k.check = [](FamilyFrame& family, const BlockSpec& blockSpec) { return CheckI2c(*F, family, blockSpec); };
-    k.generate = [](FamilyFrame& family, const RegImage& b, int n) {
-        WriteInit(family, b, n, F->tables, InitForm{F->function, InitTail::TableWhenIrq});
-    };
-    return k;
+    return Kind{.fields = F->tables.fields,
+                .items = kI2cItems,
+                .reset = i2c_tq6b50::ResetI2c,
+                .check = [](FamilyFrame& family, const BlockSpec& blockSpec) { return CheckI2c(*F, family, blockSpec); },
+                .generate = [](FamilyFrame& family, const RegImage& b, int n) {
+                    WriteInit(family, b, n, F->tables, InitForm{F->function, InitTail::TableWhenIrq});
+                }};
 }
 
 }  // namespace

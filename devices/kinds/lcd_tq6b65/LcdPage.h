@@ -39,7 +39,7 @@ bool HasExternalBiasRegister(const RegImage& block);
 bool BuildLcdPage(PropertyGrid* grid, const RegImage& block, const LcdPageForm& form);
 void ApplyLcdEdit(RegImage& block, const PageEdit& edit);
 
-// The page of `Form` with a family's Init_LCD.
+// The page of `Form`; a family's record adds its Init_LCD. The page holds choices only.
 template <const LcdPageForm& Form>
 struct LcdParts {
     static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& block, int) { return BuildLcdPage(grid, block, Form); }
@@ -49,11 +49,5 @@ struct LcdParts {
         return true;
     }
 };
-template <const LcdPageForm& Form>
-constexpr Kind LcdKind(void (*generate)(FamilyFrame&, const RegImage&, int))
-{
-    using P = LcdParts<Form>;
-    return Kind{.build = P::Build, .change = P::Change, .generate = generate};
-}
 
 }  // namespace lcd_tq6b65

@@ -48,4 +48,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kLcdTq6b65 = LcdKind<kLcdFormPll>(Generate);
+const Kind kLcdTq6b65{.build = LcdParts<kLcdFormPll>::Build, .change = LcdParts<kLcdFormPll>::Change, .generate = Generate};

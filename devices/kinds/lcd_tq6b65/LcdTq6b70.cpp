@@ -40,4 +40,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kLcdTq6b70 = LcdKind<kLcdFormPll>(Generate);
+const Kind kLcdTq6b70{.build = LcdParts<kLcdFormPll>::Build, .change = LcdParts<kLcdFormPll>::Change, .generate = Generate};

@@ -32,4 +32,4 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kLcdTq6n50 = LcdKind<kLcdFormTq6n50>(Generate);
+const Kind kLcdTq6n50{.build = LcdParts<kLcdFormTq6n50>::Build, .change = LcdParts<kLcdFormTq6n50>::Change, .generate = Generate};

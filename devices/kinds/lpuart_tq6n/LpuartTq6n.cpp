@@ -232,7 +232,20 @@ void GenerateTq6n50(FamilyFrame& family, const RegImage& block, int n)
               {"Init_LPUART", InitTail::TemplateWhenIrq});
 }
 
+// The rate the code hands the driver, which divides its clock for it: the rate typed.
+std::optional<double> RateAsTyped(const ItemPlace& place)
+{
+    return CDev_Parent::GetFieldValue(*place.block, kFields, kBaudrate);
+}
+
+// The rate is an asynchronous line's.
+constexpr ItemSpec kItems[] = {
+    {.group = "Baudrate reg.", .item = "Baudrate", .quantity = Quantity::SerialRate, .askedWord = 11,
+     .codeGets = RateAsTyped},
+};
+
 }  // namespace
 
-const Kind kLpuartTq6n{.fields = kFields, .reset = Reset, .check = Check, .generate = Generate};
-const Kind kLpuartTq6n50{.fields = kTq6n50Fields.data(), .reset = Reset, .check = CheckTq6n50, .generate = GenerateTq6n50};
+const Kind kLpuartTq6n{.fields = kFields, .items = kItems, .reset = Reset, .check = Check, .generate = Generate};
+const Kind kLpuartTq6n50{
+    .fields = kTq6n50Fields.data(), .items = kItems, .reset = Reset, .check = CheckTq6n50, .generate = GenerateTq6n50};

@@ -4,7 +4,7 @@
 
 #include "TextUtil.h"
 #include "frame/PageParts.h"
-#include "kinds/mpwm_tz/MpwmTz.h"
+#include "kinds/mpwm_tz/MpwmTzForm.h"
 #include "kinds/shared_tz/TzTimeSteps.h"
 
 using namespace pages;

@@ -78,53 +78,46 @@ void DeriveMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& bloc
 {
     int n = 0;
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        // The duties and triggers are fitted within the period the frequency gives.
-        for (int e = 0; e < kTypedEntries; ++e)
+        // The duties and triggers are fitted within the period the frequency gives, each typed
+        // one from what was typed; ATR6, which no page item types, from what it holds.
+        for (int e = 0; e < kPageEntries; ++e)
             BeginFit(b, TypedEntry(layout, e));
         CalcMpwmCounts(layout, b, family.InstanceClockHz(blockSpec, n++));
-        for (int e = 0; e < kTypedEntries; ++e)
+        for (int e = 0; e < kPageEntries; ++e)
             EndFit(b, TypedEntry(layout, e));
     }
 }
 
-void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int n,
-              HeldValues& out)
+namespace {
+
+// A tick of the instance's MPWM clock in ms; 0 without one.
+double Tick(const ItemPlace& p)
 {
-    // Duties in word order (UH, VH, WH, UL, VL, WL); the six trigger groups share their item's name.
-    static constexpr const char* kDutyItems[kDuties] = {"Duty UH(%)", "Duty VH(%)", "Duty WH(%)",
-                                                        "Duty UL(%)", "Duty VL(%)", "Duty WL(%)"};
-    const double hz = CountingClock(family.InstanceClockHz(blockSpec, n));
-    const double tick = hz > 0 ? 1000.0 / hz : 0.0;
-    const double periodMs = b.value[kPeriod];
-    const std::string clock = family.ClockSetting({blockSpec.clock.name, blockSpec.clock.index + n});
-    // The period counts 2 to 65535 ticks: the frequency is the clock in kHz over the count.
-    const RequestSlots frequency = TypedEntry(layout, 0);
-    out.push_back(KeptIn(NearestRateHeld("Freq. (kHz)", RequestOf(b, frequency), b.value[layout.frequency], hz / 1000,
-                                         Field(b.word[kPeriodWord], 0, 16), 2, kMaxCount,
-                                         ClockAdvice("a slower", clock), ClockAdvice("a faster", clock)),
-                         b, frequency));
-    // A duty is a count of ticks within the period, at most all of it: a faster clock counts one
-    // finer, nothing more than all of it.
-    const double dutyStep = periodMs > 0 && tick > 0 ? tick / periodMs * 100 : 0.0;
-    const std::string faster = ClockAdvice("a faster", clock);
-    for (int d = 0; d < kDuties; ++d) {
-        const RequestSlots slots = TypedEntry(layout, 1 + d);
-        HeldValue duty = HeldOf(b, slots, kDutyItems[d], dutyStep, "", RequestOf(b, slots) > kMaxDuty ? "" : faster);
-        duty.zeroGiven = true;
-        out.push_back(duty);
-    }
-    // A trigger lies within the period: a longer one moves it, a faster clock one shorter than a
-    // tick. Each trigger group has its item.
-    for (int t = 0; t < kTriggers; ++t) {
-        const RequestSlots slots = TypedEntry(layout, 1 + kDuties + t);
-        HeldValue trigger = HeldOf(b, slots, "Trigger time (ms)", tick, "",
-                                   RequestOf(b, slots) > periodMs ? "a slower Freq. (kHz)" : faster);
-        trigger.zeroGiven = true;
-        if (t < kTriggerGroups)
-            trigger.group = Sprintf(kAdcTriggerGroup, t + 1);
-        out.push_back(trigger);
-    }
+    const double hz = CountingClock(p.family.InstanceClockHz(*p.blocks, p.instance));
+    return hz > 0 ? 1000.0 / hz : 0.0;
 }
+
+}  // namespace
+
+double FrequencyStep(const Layout& layout, const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    const double tick = Tick(p);
+    const double typed = RequestOf(b, TypedEntry(layout, 0)), achieved = b.value[layout.frequency];
+    const double count = Field(b.word[kPeriodWord], 0, 16);
+    // A faster frequency is a shorter period: the period's counts run 2 to 65535.
+    if (!(tick > 0) || (typed > achieved ? count <= 2 : count >= kMaxCount))
+        return 0.0;
+    return DividerStep(1.0 / tick, typed > achieved ? count - 1 : count, 1);
+}
+
+double DutyStep(const ItemPlace& p)
+{
+    const double periodMs = p.block->value[kPeriod], tick = Tick(p);
+    return periodMs > 0 && tick > 0 ? tick / periodMs * 100 : 0.0;
+}
+
+double TriggerStep(const ItemPlace& p) { return Tick(p); }
 
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec)
 {

@@ -2,6 +2,8 @@
 // handler forms of Init_MPWM, and the three class designs made of them.
 #include "kinds/mpwm_tz/MpwmTz.h"
 
+#include "kinds/mpwm_tz/MpwmTzForm.h"
+
 using namespace item_rows;
 
 namespace mpwm_tz {
@@ -35,9 +37,36 @@ constexpr const char* kTriggerUpdates[] = {"ADC trigger applied", "Trigger reg. 
 constexpr const char* kTriggerTimeHelp = "Specifies MPWM period (ms)";
 constexpr const char* kTimerHelp = "Specifies Dead timer hex value";
 
+// ---- Typed values --------------------------------------------------------------------------------
+
+// The frequency above 0, then the duties from 0 to 100 % in the page's order UH, UL, VH, VL, WH,
+// WL (typed entries 1 to 6 are the duties in word order UH, VH, WH, UL, VL, WL), each kept apart
+// from what its counts give.
+template <const Layout& L>
+constexpr Item Duty(const char* name, const char* help, int entry)
+{
+    return Value(name, TypedEntry(L, entry), help, NumberFrom(0, 100), Quantity::Share, DutyStep, true);
+}
+template <const Layout& L>
+constexpr Item kPeriodDuty[] = {
+    Rate("Freq. (kHz)", TypedEntry(L, 0), "Specifies MPWM frequency (kHz)", Quantity::Frequency, FrequencyStepOf<L>),
+    Duty<L>("Duty UH(%)", "Specifies duty of UH (%)", 1), Duty<L>("Duty UL(%)", "Specifies duty of UL (%)", 4),
+    Duty<L>("Duty VH(%)", "Specifies duty of VH (%)", 2), Duty<L>("Duty VL(%)", "Specifies duty of VL (%)", 5),
+    Duty<L>("Duty WH(%)", "Specifies duty of WH (%)", 3), Duty<L>("Duty WL(%)", "Specifies duty of WL (%)", 6),
+};
+
+// A trigger time of ATR1 + `trigger`: 0 up, held to the period.
+template <const Layout& L>
+constexpr Item TriggerTime(int trigger)
+{
+    return Value("Trigger time (ms)", TypedEntry(L, 1 + kDuties + trigger), kTriggerTimeHelp,
+                 NumberFrom(0, Takes::kNoEnd), Quantity::Time, TriggerStep, true);
+}
+
 // ---- TZ73D6136: words ----------------------------------------------------------------------------
 
 constexpr int kMr = 0, kPmr = 1, kCr1 = 10, kDtr = 15, kPcr = 16, kOvcr = 18, kAtcr = 20, kAtr1 = 21;
+constexpr Layout kLayout6136{.frequency = 27, .firstTrigger = kAtr1, .statusIrqBit = 23};
 
 // ---- TZ73D6136: page -----------------------------------------------------------------------------
 
@@ -59,16 +88,6 @@ constexpr Item kPortMode[] = {
     Choice("WH polarity", kPmr, 1, 1, kPolarities, "Select polarity"),
     Choice("WL polarity", kPmr, 0, 1, kPolarities, "Select polarity"),
 };
-// The frequency, then the duties in the order UH, UL, VH, VL, WH, WL; each edit keeps a request.
-constexpr int DutyRequest(int duty) { return kFirstDutyRequest + duty - kFirstDuty; }
-#define MPWM_DUTY(NAME, DUTY) Value("Duty " NAME "(%)", DUTY, "Specifies duty of " NAME " (%)", DutyRequest(DUTY))
-#define MPWM_PERIOD_DUTY(FREQUENCY)                                                                   \
-    Rate("Freq. (kHz)", FREQUENCY, "Specifies MPWM frequency (kHz)", kFrequencyRequest), MPWM_DUTY("UH", 4), \
-        MPWM_DUTY("UL", 7), MPWM_DUTY("VH", 5), MPWM_DUTY("VL", 8), MPWM_DUTY("WH", 6), MPWM_DUTY("WL", 9)
-constexpr Item kPeriodDuty6136[] = {MPWM_PERIOD_DUTY(27)};
-constexpr Item kPeriodDuty[] = {MPWM_PERIOD_DUTY(26)};
-#undef MPWM_PERIOD_DUTY
-#undef MPWM_DUTY
 constexpr Item kControl6136[] = {
     TwoState("IRQ interval mode", kPairDisableEnable, kCr1, 15),
     Choice("IRQ mode", kCr1, 12, 2, kIrqModes, "Select IRQ mode"),
@@ -88,7 +107,7 @@ constexpr Item kInterrupts6136[] = {
 constexpr Item kDeadTime6136[] = {
     TwoState("Dead time", kPairDisableEnable, kDtr, 15),
     Choice("Clock in", kDtr, 8, 1, kDeadClocks6136, "Select Dead timer source"),
-    Hex("Timer", kDtr, 0, 8, 255, "0x%02X", kTimerHelp),
+    Hex("Timer", kDtr, 0, 8, "0x%02X", kTimerHelp),
 };
 // The eight sources of both protection words, b23 down to b16.
 #define MPWM_SOURCES(WORD)                                                                                 \
@@ -120,29 +139,35 @@ constexpr Item kTriggerControl[] = {
     TwoState("ADC trigger mode", kPairDisableEnable, kAtcr, 7),
     Choice("Trigger enable", kAtcr, 0, 2, kTriggerEnables, "Select Trigger enable"),
 };
-// ATR1 and its time; the page repeats them for ATR2 to ATR5.
+// ATR1 to ATR5 and their times.
+template <int T>
 constexpr Item kAdcTrigger6136[] = {
-    Choice("ADC trigger", kAtr1, 16, 2, kAdcTriggers, "Select ADC trigger mode"),
-    Value("Trigger time (ms)", kAtr1, kTriggerTimeHelp, kFirstTriggerRequest),
+    Choice("ADC trigger", kAtr1 + T, 16, 2, kAdcTriggers, "Select ADC trigger mode"),
+    TriggerTime<kLayout6136>(T),
 };
 
 // ATR6 has no group.
 constexpr Group kPage6136[] = {
     {"Mode reg.", kMode6136},
     {"Port mode reg.", kPortMode},
-    {"Period, Duty", kPeriodDuty6136},
+    {"Period, Duty", kPeriodDuty<kLayout6136>},
     {"Control reg.", kControl6136},
     {"Interrupt reg.", kInterrupts6136},
     {"Dead time reg.", kDeadTime6136},
     {"Protection reg.", kProtection6136},
     {"Over voltage reg.", kOverVoltage6136},
     {"Trigger control reg.", kTriggerControl},
-    {kAdcTriggerGroup, kAdcTrigger6136, kTriggerGroups},
+    {kAdcTriggerGroups[0], kAdcTrigger6136<0>},
+    {kAdcTriggerGroups[1], kAdcTrigger6136<1>},
+    {kAdcTriggerGroups[2], kAdcTrigger6136<2>},
+    {kAdcTriggerGroups[3], kAdcTrigger6136<3>},
+    {kAdcTriggerGroups[4], kAdcTrigger6136<4>},
 };
 
 // ---- TZ73D2072 and TZ70D4472: words --------------------------------------------------------------
 
 constexpr int kOlr = 1, kFolr = 2, kPcr0 = 16, kPcr1 = 18, kAtr1Of2072 = 20;
+constexpr Layout kLayout{.frequency = 26, .firstTrigger = kAtr1Of2072, .statusIrqBit = 7};
 
 // ---- TZ73D2072 and TZ70D4472: page ---------------------------------------------------------------
 
@@ -186,7 +211,7 @@ constexpr Item kDeadTime[] = {
     TwoState("Dead time", kPairDisableEnable, kDtr, 15),
     Inverted("Protect short", kPairDisableEnable, kDtr, 14),
     Choice("Clock in", kDtr, 8, 1, kDeadClocks, "Select Dead timer source"),
-    Hex("Timer", kDtr, 0, 8, 255, "0x%02X", kTimerHelp),
+    Hex("Timer", kDtr, 0, 8, "0x%02X", kTimerHelp),
 };
 #define MPWM_INPUT_PROTECTION(WORD)                                                                       \
     TwoState("Protection", kPairDisableEnable, WORD, 15), TwoState("Polarity", kPairLowHigh, WORD, 14),   \
@@ -200,17 +225,20 @@ constexpr Item kDeadTime[] = {
 constexpr Item kPrtinProtection[] = {MPWM_INPUT_PROTECTION(kPcr0)};
 constexpr Item kOvinProtection[] = {MPWM_INPUT_PROTECTION(kPcr1)};
 #undef MPWM_INPUT_PROTECTION
+template <int T>
 constexpr Item kAdcTrigger[] = {
-    Choice("Trigger update", kAtr1Of2072, 19, 1, kTriggerUpdates, "Select trigger update mode"),
-    Choice("ADC trigger", kAtr1Of2072, 16, 2, kAdcTriggers, "Select ADC trigger mode"),
-    Value("Trigger time (ms)", kAtr1Of2072, kTriggerTimeHelp, kFirstTriggerRequest),
+    Choice("Trigger update", kAtr1Of2072 + T, 19, 1, kTriggerUpdates, "Select trigger update mode"),
+    Choice("ADC trigger", kAtr1Of2072 + T, 16, 2, kAdcTriggers, "Select ADC trigger mode"),
+    TriggerTime<kLayout>(T),
 };
 
 #define MPWM_PAGE(PRTIN, OVIN)                                                                             \
     {"Mode reg.", kMode}, {"Output Level reg.", kOutputLevel}, {"Force output reg.", kForceOutput},          \
-        {"Period, Duty", kPeriodDuty}, {"Control reg.", kControl}, {"Interrupt reg.", kInterrupts},        \
-        {"Dead time reg.", kDeadTime}, {PRTIN, kPrtinProtection}, {OVIN, kOvinProtection},                 \
-        {kAdcTriggerGroup, kAdcTrigger, kTriggerGroups}
+        {"Period, Duty", kPeriodDuty<kLayout>}, {"Control reg.", kControl},                         \
+        {"Interrupt reg.", kInterrupts}, {"Dead time reg.", kDeadTime}, {PRTIN, kPrtinProtection},          \
+        {OVIN, kOvinProtection}, {kAdcTriggerGroups[0], kAdcTrigger<0>}, {kAdcTriggerGroups[1], kAdcTrigger<1>}, \
+        {kAdcTriggerGroups[2], kAdcTrigger<2>}, {kAdcTriggerGroups[3], kAdcTrigger<3>},                     \
+        {kAdcTriggerGroups[4], kAdcTrigger<4>}
 constexpr Group kPage2072[] = {MPWM_PAGE("PRTIN0 protection", "OVIN0 protection")};
 constexpr Group kPage4472[] = {MPWM_PAGE("PRTIN protection", "OVIN protection")};
 #undef MPWM_PAGE
@@ -264,22 +292,29 @@ constexpr std::uint32_t kOvsrKey = 0x0000CBFF;
 constexpr std::uint32_t kPsr0Key = 0xCA;
 constexpr std::uint32_t kPsr1Key = 0xCB;
 
+constexpr auto kItems6136 = Declarations<TypedItemCount(kPage6136)>(kPage6136);
+constexpr auto kItems2072 = Declarations<TypedItemCount(kPage2072)>(kPage2072);
+constexpr auto kItems4472 = Declarations<TypedItemCount(kPage4472)>(kPage4472);
+
 constexpr Design kDesign6136{
-    .layout = {.frequency = 27, .firstTrigger = kAtr1, .statusIrqBit = 23},
+    .layout = kLayout6136,
     .page = kPage6136,
+    .items = kItems6136,
     .code = {.registers = kRegisters6136, .numbered = true, .periodVar = "sr", .clear = StatusClear::Key32,
              .protection = {kProtectionHead, "PSR", {}, kPsrKey}, .overVoltage = {kOverVoltageHead, "OVSR", {}, kOvsrKey}},
 };
 constexpr Design kDesign2072{
-    .layout = {.frequency = 26, .firstTrigger = kAtr1Of2072, .statusIrqBit = 7},
+    .layout = kLayout,
     .page = kPage2072,
+    .items = kItems2072,
     .code = {.registers = kRegisters, .numbered = true, .periodVar = "irq", .clear = StatusClear::KeyAndFlag,
              .protection = {kProtectionHead, "PSR0", kProtectionFlags2072, kPsr0Key},
              .overVoltage = {kOverVoltageHead, "PSR1", kOverVoltageFlags2072, kPsr1Key}},
 };
 constexpr Design kDesign4472{
-    .layout = {.frequency = 26, .firstTrigger = kAtr1Of2072, .statusIrqBit = 7},
+    .layout = kLayout,
     .page = kPage4472,
+    .items = kItems4472,
     .code = {.registers = kRegisters, .numbered = false, .periodVar = "sr", .clear = StatusClear::KeyAndStatus,
              .protection = {kProtectionHead, "PSR0", kProtectionFlags4472, kPsr0Key},
              .overVoltage = {kOverVoltageHead, "PSR1", kOverVoltageFlags4472, kPsr1Key}},
@@ -291,3 +326,7 @@ void ResetMpwm(RegImage& block, int)
 }
 
 }  // namespace mpwm_tz
+
+const Kind kMpwmTz = mpwm_tz::Ops<mpwm_tz::kDesign6136>::Make();
+const Kind kMpwmTz73d2072 = mpwm_tz::Ops<mpwm_tz::kDesign2072>::Make();
+const Kind kMpwmTz70d4472 = mpwm_tz::Ops<mpwm_tz::kDesign4472>::Make();

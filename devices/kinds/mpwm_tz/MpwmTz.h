@@ -13,20 +13,8 @@
 // entry below 0 while no clock can give it.
 #pragma once
 
-#include "frame/PageParts.h"
-#include "kinds/mpwm_tz/MpwmTzForm.h"
+#include "frame/Kind.h"
 
-namespace mpwm_tz {
-
-template <const Design& D>
-constexpr Kind MakeKind()
-{
-    using O = Ops<D>;
-    return pages::CodeBuiltKind({O::Build, O::Change, O::Refresh, O::Check, O::Derive, O::Generate, ResetMpwm, O::Held});
-}
-
-}  // namespace mpwm_tz
-
-inline constexpr Kind kMpwmTz = mpwm_tz::MakeKind<mpwm_tz::kDesign6136>();
-inline constexpr Kind kMpwmTz73d2072 = mpwm_tz::MakeKind<mpwm_tz::kDesign2072>();
-inline constexpr Kind kMpwmTz70d4472 = mpwm_tz::MakeKind<mpwm_tz::kDesign4472>();
+extern const Kind kMpwmTz;
+extern const Kind kMpwmTz73d2072;
+extern const Kind kMpwmTz70d4472;

@@ -16,8 +16,8 @@ constexpr int kPeriodWord = 3, kFirstDuty = 4, kDuties = 6, kIer = 13, kProtecti
 constexpr int kPeriod = 3;  // the period in ms (double)
 constexpr int kTriggers = 6;
 // The page's groups of ATR1 to ATR5; ATR6 has none.
-constexpr const char* kAdcTriggerGroup = "ADC Trigger #%d reg.";
-constexpr int kTriggerGroups = 5;
+constexpr const char* kAdcTriggerGroups[] = {"ADC Trigger #1 reg.", "ADC Trigger #2 reg.", "ADC Trigger #3 reg.",
+                                             "ADC Trigger #4 reg.", "ADC Trigger #5 reg."};
 
 struct Layout {
     int frequency;     // the double of the frequency entry (kHz)
@@ -25,11 +25,11 @@ struct Layout {
     int statusIrqBit;  // the bit of the protection and over-voltage words that enables their interrupts
 };
 
-// The thirteen entries as typed, kept apart from the fitted ones the page shows, in doubles
-// both layouts leave free: the requests of the frequency, the duties (in word order) and ATR1
-// to ATR6 one after another, as the repeated trigger group reaches them; what their last fit
-// left in 10 to 19 and 41 to 43.
-constexpr int kTypedEntries = 1 + kDuties + kTriggers;
+// The entries a page item types (the frequency, the duties and ATR1 to ATR5; ATR6 has none) as
+// typed, kept apart from the fitted ones the page shows, in doubles both layouts leave free: the
+// requests of the frequency, the duties (in word order) and the triggers one after another, as
+// the repeated trigger group reaches them; what their last fit left in 10 to 19 and 41, 42.
+constexpr int kPageEntries = 1 + kDuties + kTriggers - 1;
 constexpr int kFrequencyRequest = 28, kFirstDutyRequest = 29, kFirstTriggerRequest = 35;
 constexpr RequestSlots TypedEntry(const Layout& layout, int entry)
 {
@@ -78,6 +78,7 @@ struct Code {
 struct Design {
     Layout layout;
     std::span<const item_rows::Group> page;
+    ItemSpecs items;  // the page's text items, from its rows
     Code code;
 };
 
@@ -90,9 +91,16 @@ void DeriveMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& bloc
 void CalcMpwmCounts(const Layout& layout, RegImage& block, double hz);
 // CheckMpwm: the pins of every listed and enabled instance blamed on "GPIO-B", then its times.
 bool CheckMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
-// The frequency, the duties and the trigger times typed, and what the counts give.
-void HeldMpwm(const Layout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, int instance,
-              HeldValues& out);
+// How far the counts move the frequency (toward what was typed: the period's next count; none
+// at an end of the counts), a duty (a tick of the period) and a trigger time (a tick).
+double FrequencyStep(const Layout& layout, const ItemPlace& place);
+template <const Layout& L>
+double FrequencyStepOf(const ItemPlace& place)
+{
+    return FrequencyStep(L, place);
+}
+double DutyStep(const ItemPlace& place);
+double TriggerStep(const ItemPlace& place);
 // GenInitMpwm: Init_MPWM of one instance and the handlers its interrupts ask for.
 void GenerateMpwm(const Design& design, FamilyFrame& family, const RegImage& block, int instance);
 
@@ -120,9 +128,10 @@ struct Ops {
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckMpwm(D.layout, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveMpwm(D.layout, family, blockSpec); }
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateMpwm(D, family, b, n); }
-    static void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int n, HeldValues& out)
+    static constexpr Kind Make()
     {
-        HeldMpwm(D.layout, family, blockSpec, b, n, out);
+        return Kind{.items = D.items, .build = Build, .change = Change, .refresh = Refresh, .reset = ResetMpwm,
+                    .check = Check, .derive = Derive, .generate = Generate};
     }
 };
 

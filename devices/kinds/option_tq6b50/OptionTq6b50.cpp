@@ -70,18 +70,11 @@ constexpr auto kTq6n50Fields = WithPorts(kTq6n50Ports);
 constexpr auto kTq6n60Fields = WithPorts(kTq6n60Ports);
 constexpr auto kTq6n65Fields = WithPorts(kTq6n65Ports, 4);
 
-constexpr Kind MakeOption(const PropDesc* table)
-{
-    Kind k{};
-    k.fields = table;
-    return k;
-}
-
 }  // namespace
 
-const Kind kOptionTq6b50 = MakeOption(kTq6b50Fields);
-const Kind kOptionTq6e55 = MakeOption(kTq6e55Fields.data());
-const Kind kOptionTq6n50 = MakeOption(kTq6n50Fields.data());
-const Kind kOptionTq6n60 = MakeOption(kTq6n60Fields.data());
-const Kind kOptionTq6n65 = MakeOption(kTq6n65Fields.data());
-const Kind kOptionTq6b65 = MakeOption(kTq6b65Fields.data());
+const Kind kOptionTq6b50{.fields = kTq6b50Fields};
+const Kind kOptionTq6e55{.fields = kTq6e55Fields.data()};
+const Kind kOptionTq6n50{.fields = kTq6n50Fields.data()};
+const Kind kOptionTq6n60{.fields = kTq6n60Fields.data()};
+const Kind kOptionTq6n65{.fields = kTq6n65Fields.data()};
+const Kind kOptionTq6b65{.fields = kTq6b65Fields.data()};

@@ -4,10 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 
-#include "PropertyGrid.h"
 #include "TextUtil.h"
 #include "frame/FitRequest.h"
 #include "frame/PageParts.h"
@@ -47,93 +45,20 @@ const char* PrescalerGroup(int channel) { return channel < 4 ? "Prescaler 0123" 
 constexpr const char* kSelects[] = {"1/2", "1/4", "1/8", "1/16", "Disable", nullptr};
 constexpr const char* kOutputs[] = {"Normal", "Invert", nullptr};
 
-// ---- What the numbers take ------------------------------------------------------------------
-// A number the fits would hold to an end of their range is refused, with the range and why, as
-// the grid refuses a text that is no number; the value stays. Without a clock any number above
-// 0 is taken: the fit marks it and the check tells.
-
-struct Range {
-    double low;   // 0: any number above 0
-    double high;  // 0: no limit known
-    std::string why;
-};
-
-// A bound as it can be typed back: at most six decimals, rounded into the range.
-std::string Bound(double v, bool lower)
-{
-    const double scaled = v * 1e6;
-    std::string text = Sprintf("%.6lf", (lower ? std::ceil(scaled - 1e-6) : std::floor(scaled + 1e-6)) / 1e6);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
-std::string Refusal(const std::string& item, const std::string& text, const Range& range)
-{
-    double v = 0;
-    if (ScanDouble(text, v) && v > 0 && (!(range.high > 0) || (v >= range.low && v <= range.high)))
-        return {};
-    if (!(range.high > 0))
-        return Sprintf("%s takes a number above 0.", item);
-    if (!(range.low > 0))
-        return Sprintf("%s takes a number above 0, up to %s.", item, Bound(range.high, false));
-    return Sprintf("%s takes a number from %s to %s: %s.", item, Bound(range.low, true), Bound(range.high, false),
-                   range.why);
-}
-
-// The prescaler divides PCLK by 1 to 32768.
-Range FrequencyRange(const FamilyFrame& family)
-{
-    const BlockSpec* prescalers = family.SpecOf(kPrescalerBlocks);
-    const double pclk = prescalers ? family.BlockClockHz(*prescalers) : 0.0;
-    if (!(pclk > 0) || !std::isfinite(pclk))
-        return {};
-    return {pclk / 32768 / kMHz, pclk / kMHz,
-            "the prescaler divides PCLK (" + Bound(pclk / kMHz, false) + " MHz) by 1 to 32768"};
-}
-
-// The channel counts 1 to 65536 ticks of its clock.
-Range PeriodRange(FamilyFrame& family, const RegImage& b, int n)
-{
-    const double tick = TickMs(ChannelClockHz(b, PrescalerHz(family, n)));
-    if (!(tick > 0))
-        return {};
-    return {tick, 65536 * tick, "the channel counts 1 to 65536 ticks of " + Bound(tick, false) + " ms"};
-}
-
-void AcceptNumbers(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
-{
-    const auto accept = [grid](const char* group, const char* item, std::function<Range()> range) {
-        if (Property* p = grid ? grid->findItem(group, item) : nullptr)
-            p->setAcceptance([item = std::string(item), range](const std::string& text) {
-                return Refusal(item, text, range());
-            });
-    };
-    FamilyFrame* f = &family;
-    RegImage* channel = &b;
-    accept(PrescalerGroup(n), "Freq. (MHz)", [f] { return FrequencyRange(*f); });
-    accept("Period, Duty", "Period (ms)", [f, channel, n] { return PeriodRange(*f, *channel, n); });
-    accept("Period, Duty", "Duty (%)", [] { return Range{0.0, 100.0, {}}; });
-}
-
-bool BuildPwmGrid(FamilyFrame& family, PropertyGrid* grid, RegImage& b, int n)
+bool BuildPwmGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
 {
     const std::uint32_t w = b.word[kCtrl];
-    {
-        PageBuilder page(grid);
-        page.Group(PrescalerGroup(n));
-        page.Number("Freq. (MHz)", "Specifies PWM prescaler clock output (MHz)");
-        page.Group("Control");
-        page.TwoState("Periodic INT.", kPairDisableEnable, Bit(w, kIrqBit));
-        page.Choice("Clock select", kSelects, Field(w, kSelectShift, kSelectWidth), "Select clock input");
-        page.Choice("PWM output", kOutputs, Field(w, kInvertBit, 1), "Select PWM output");
-        page.TwoState("Sync. CH.", kPairNoYes, Bit(w, kSyncBit));
-        page.Group("Period, Duty");
-        page.Number("Period (ms)", "Specifies PWM period (ms)");
-        page.Number("Duty (%)", "Specifies duty of PWM (%)");
-    }
-    AcceptNumbers(family, grid, b, n);
+    PageBuilder page(grid);
+    page.Group(PrescalerGroup(n));
+    page.Number("Freq. (MHz)", "Specifies PWM prescaler clock output (MHz)");
+    page.Group("Control");
+    page.TwoState("Periodic INT.", kPairDisableEnable, Bit(w, kIrqBit));
+    page.Choice("Clock select", kSelects, Field(w, kSelectShift, kSelectWidth), "Select clock input");
+    page.Choice("PWM output", kOutputs, Field(w, kInvertBit, 1), "Select PWM output");
+    page.TwoState("Sync. CH.", kPairNoYes, Bit(w, kSyncBit));
+    page.Group("Period, Duty");
+    page.Number("Period (ms)", "Specifies PWM period (ms)");
+    page.Number("Duty (%)", "Specifies duty of PWM (%)");
     return true;
 }
 
@@ -147,15 +72,14 @@ constexpr EditRow kEdits[] = {
 };
 
 // The frequency of a "Prescaler..." group goes to the channel's prescaler, so it reaches the
-// three other channels of the group.
+// three other channels of the group; the prescaler keeps the channel it was typed into.
 bool OnPwmPropChanged(FamilyFrame& family, RegImage& b, const PageEdit& e, int n)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
-    double hz = 0;
-    if (StartsWithNoCase(e.group, "Prescaler") && EqualsNoCase(e.item, "Freq. (MHz)") && shared_tq8b80::ReadMHz(e.value, hz))
-        if (RegImage* prescaler = Prescaler(family, n))
-            KeepRequest(*prescaler, kPrescalerTyped, hz);
+    if (StartsWithNoCase(e.group, "Prescaler") && EqualsNoCase(e.item, "Freq. (MHz)"))
+        if (RegImage* prescaler = Prescaler(family, n); prescaler && KeepRequest(*prescaler, kPrescalerTyped, e.number * kMHz))
+            prescaler->word[kTypedOn] = static_cast<std::uint32_t>(n) + 1;
     return true;
 }
 
@@ -215,38 +139,6 @@ bool CheckPwm(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
-// The prescaler's frequency (PCLK divided by 1 to 32768, nearest), the period and the duty (a
-// count of 1 to 65536 ticks of the channel's clock), with what moves each.
-void HeldValuesOf(FamilyFrame& family, const BlockSpec&, const RegImage& b, int n, HeldValues& out)
-{
-    const BlockSpec* prescalers = family.SpecOf(kPrescalerBlocks);
-    const RegImage* prescaler = Prescaler(family, n);
-    if (prescaler && prescalers) {
-        const double pclk = family.BlockClockHz(*prescalers);
-        HeldValue freq = HeldOf(*prescaler, kPrescalerTyped, "Freq. (MHz)", 0.0, "a slower PCLK", "a faster PCLK");
-        const HeldValue rate = NearestRateHeld("Freq. (MHz)", freq.typed, freq.achieved, pclk,
-                                               Field(prescaler->word[kPrescalerHz], 0, 15) + 1.0, 1, 32768, "", "");
-        // Shown in MHz, kept in Hz.
-        freq.typed /= kMHz;
-        freq.achieved /= kMHz;
-        freq.step = rate.step / kMHz;
-        out.push_back(freq);
-    }
-    // A disabled clock select gives no tick.
-    const std::uint32_t select = Field(b.word[kCtrl], kSelectShift, kSelectWidth);
-    const double tick = TickMs(ChannelClockHz(b, PrescalerHz(family, n)));
-    const double period = b.value[kPeriod];
-    // The prescaler divides PCLK by 1 to 32768; past its ends PCLK moves it.
-    const std::uint32_t divider = prescaler ? Field(prescaler->word[kPrescalerHz], 0, 15) + 1 : 1;
-    const std::string pclk = prescalers ? family.ClockSetting(prescalers->clock) : std::string();
-    const std::string faster = AdviceOr(
-        Advice({{divider > 1, "a faster Freq. (MHz)"}, {select > 0, "a smaller Clock select"}}), "a faster", pclk);
-    const std::string slower = AdviceOr(
-        Advice({{divider < 32768, "a slower Freq. (MHz)"}, {select < 3, "a larger Clock select"}}), "a slower", pclk);
-    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", tick, faster, slower));
-    out.push_back(HeldOf(b, kDutyTyped, "Duty (%)", period > 0 ? tick / period * 100 : 0.0, faster, slower));
-}
-
 // ---- Generation ----------------------------------------------------------------------------
 
 // The prescaler object is asked for by the channel's number.
@@ -279,6 +171,56 @@ void GenInitPwm(FamilyFrame& family, const RegImage& b, int n)
     else
         family.EndInitFunction("");
 }
+
+// ---- What the page's items take ---------------------------------------------------------------
+
+// The prescaler's frequency as typed (on the page of the channel that keeps it) and as its
+// divider gives it, in the MHz the page shows.
+std::optional<Asked> AskedFrequency(const ItemPlace& p)
+{
+    const RegImage* prescaler = Prescaler(p.family, p.instance);
+    if (!prescaler)
+        return std::nullopt;
+    const std::uint32_t on = prescaler->word[kTypedOn];
+    const bool ownGroup = on >= 1 && on <= 8 && PrescalerOf(static_cast<int>(on) - 1) == PrescalerOf(p.instance);
+    return Asked{RequestOf(*prescaler, kPrescalerTyped) / kMHz, RequestTyped(*prescaler, kPrescalerTyped), prescaler,
+                 kPrescalerTyped.request, ownGroup ? static_cast<int>(on) - 1 : -1};
+}
+std::optional<double> FrequencyGiven(const ItemPlace& p)
+{
+    const RegImage* prescaler = Prescaler(p.family, p.instance);
+    return prescaler ? std::optional<double>(prescaler->value[kPrescalerHz] / kMHz) : std::nullopt;
+}
+// The step of the prescaler's nearest divider (1 to 32768 of PCLK) on the side typed.
+double FrequencyStep(const ItemPlace& p)
+{
+    const BlockSpec* prescalers = p.family.SpecOf(kPrescalerBlocks);
+    const RegImage* prescaler = Prescaler(p.family, p.instance);
+    if (!prescalers || !prescaler)
+        return 0.0;
+    return NearestRateHeld("", RequestOf(*prescaler, kPrescalerTyped), prescaler->value[kPrescalerHz],
+                           p.family.BlockClockHz(*prescalers), Field(prescaler->word[0], 0, 15) + 1.0, 1, 32768, "", "")
+               .step /
+           kMHz;
+}
+
+// A count of the channel's clock; the duty's step is that of the period it shares.
+double Tick(const ItemPlace& p) { return TickMs(ChannelClockHz(*p.block, PrescalerHz(p.family, p.instance))); }
+double DutyStep(const ItemPlace& p)
+{
+    const double period = p.block->value[kPeriod];
+    return period > 0 ? Tick(p) / period * 100 : 0.0;
+}
+
+// "Freq. (MHz)" stands in the group of the channel's prescaler.
+constexpr ItemSpec kItems[] = {
+    {.item = "Freq. (MHz)", .takes = NumberAbove(0), .quantity = Quantity::Frequency, .asked = AskedFrequency,
+     .codeGets = FrequencyGiven, .step = FrequencyStep},
+    {.group = "Period, Duty", .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+     .request = kPeriodTyped, .codeValue = kPeriod, .step = Tick},
+    {.group = "Period, Duty", .item = "Duty (%)", .takes = NumberAbove(0, 100), .quantity = Quantity::Share,
+     .request = kDutyTyped, .codeValue = kDuty, .step = DutyStep},
+};
 
 }  // namespace
 
@@ -316,7 +258,9 @@ void FitChannel(RegImage& b, double hz)
 
 using namespace pwm_tq8b80;
 
-const Kind kPwmTq8b80 =
-    CodeBuiltKind({BuildPwmGrid, OnPwmPropChanged, RefreshPwmGrid, CheckPwm, FitChannels, GenInitPwm, ResetChannel,
-                   HeldValuesOf});
-const Kind kPwmPrescalerTq8b80{};
+const Kind kPwmTq8b80{.items = kItems, .build = BuildPwmGrid, .change = OnPwmPropChanged, .refresh = RefreshPwmGrid,
+                      .reset = ResetChannel, .check = CheckPwm, .derive = FitChannels, .generate = GenInitPwm};
+// The prescaler, which has no page, keeps the request of the frequency its channels' pages show
+// (in Hz), and the channel it was typed on; they judge it.
+constexpr ItemSpec kPrescalerItems[] = {{.item = "Freq. (MHz)", .takes = NumberAbove(0), .request = kPrescalerTyped}};
+const Kind kPwmPrescalerTq8b80{.items = kPrescalerItems};

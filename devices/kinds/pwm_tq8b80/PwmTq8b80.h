@@ -2,11 +2,10 @@
 // without a list entry; channels 0-3 run from prescaler 0, 4-7 from prescaler 1): the channel
 // page, which also edits its group's prescaler, the prescaler fit (nearest output frequency from
 // PCLK, the prescaler blocks' clock), the channel fit of the period and duty, the check and
-// init_PWM with its handler when the periodic interrupt is enabled. The page refuses a typed
-// frequency, period or duty the fits would hold to an end of their range, saying the range and
-// why.
+// init_PWM with its handler when the periodic interrupt is enabled.
 //
-// Prescaler block: word 0 bits 0-14 the divider minus 1, value 0 the output frequency in Hz.
+// Prescaler block: word 0 bits 0-14 the divider minus 1, word 1 the channel whose page its
+// frequency was typed into plus 1 (0: none), value 0 the output frequency in Hz.
 // Channel block: word 0 control (bit 1 sync, 3 inverted output, 5-7 clock select, 8 periodic
 // interrupt), words 2 and 3 bits 0-15 the period and duty counts minus 1; value 2 the period in
 // ms, value 3 the duty in %.
@@ -30,6 +29,7 @@ inline constexpr const char* kPrescalerBlocks = "PWMPRS";
 constexpr int kCtrl = 0, kPeriodCount = 2, kDutyCount = 3;  // channel words
 constexpr int kPeriod = 2, kDuty = 3;                       // channel values
 constexpr int kPrescalerHz = 0;                             // prescaler value 0, word 0
+constexpr int kTypedOn = 1;                                 // prescaler word 1
 
 // The prescaler of channel n.
 constexpr int PrescalerOf(int channel) { return channel < 4 ? 0 : 1; }

@@ -276,6 +276,18 @@ void Generate(FamilyFrame& family, const RegImage& block, int n)
               {"Init_SC$i", InitTail::TemplateWhenIrq});
 }
 
+// The rate the code hands the driver, which divides its clock for it: the rate typed.
+std::optional<double> RateAsTyped(const ItemPlace& place)
+{
+    return CDev_Parent::GetFieldValue(*place.block, kFields, kBaudrate);
+}
+
+// The rate is an asynchronous line's.
+constexpr ItemSpec kItems[] = {
+    {.group = "Baudrate reg.", .item = "Baudrate", .quantity = Quantity::SerialRate, .askedWord = 8,
+     .codeGets = RateAsTyped},
+};
+
 }  // namespace
 
-const Kind kScTq6n{.fields = kFields, .check = Check, .generate = Generate};
+const Kind kScTq6n{.fields = kFields, .items = kItems, .check = Check, .generate = Generate};

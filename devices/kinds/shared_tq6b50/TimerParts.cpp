@@ -89,29 +89,16 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int diviso
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
         if (Bit(b.word[kTimerCtrl], kTimerExtClockBit))
             return true;
+        // A divisor that divides nothing is told by the frame, from its declaration.
         if (DivisorUnset(b.word[divisorWord]))
-            return NotComputable(family, entry, entry, blame);
+            return true;
         if (TimerSlotsWrong(b, s))
             return TimeSettingWrong(family, entry, blame);
         return true;
     });
 }
 
-void HeldTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, const TimerDivisor& d,
-                    const TimerSlots& s, HeldValues& out)
-{
-    // A time typed below one tick or past the counter's end, with the divisor or the clock that
-    // moves it; on the external clock, or with a divisor that divides nothing, no tick is known.
-    const bool ticks = !Bit(b.word[kTimerCtrl], kTimerExtClockBit) && !DivisorUnset(b.word[d.word]);
-    const auto divisor = static_cast<std::int32_t>(b.word[d.word]);
-    const std::string clock = family.ClockSetting(blockSpec.clock);
-    const std::string smaller = std::string("a smaller ") + d.item, larger = std::string("a larger ") + d.item;
-    const std::string ifAbove = AdviceOr(Advice({{divisor > 1, smaller}}), "a faster", clock);
-    const std::string ifBelow = AdviceOr(Advice({{divisor < d.largest, larger}}), "a slower", clock);
-    const double tick = ticks ? CountsToMs(1, b.value[s.clock]) : 0.0;
-    out.push_back(HeldOf(b, TypedValue(s.period, 0), "Period (ms)", tick, ifAbove, ifBelow));
-    out.push_back(HeldOf(b, TypedValue(s.duty, 1), "PWM duty (ms)", tick, ifAbove, ifBelow));
-}
+bool CountsItsClock(const ItemPlace& place) { return !Bit(place.block->word[kTimerCtrl], kTimerExtClockBit); }
 
 double PrescaledClock(double clock, std::uint32_t divisorWord)
 {

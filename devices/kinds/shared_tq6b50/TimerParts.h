@@ -11,6 +11,7 @@
 #include <string>
 
 #include "frame/FitRequest.h"
+#include "frame/ItemSpec.h"
 #include "frame/PageParts.h"
 
 namespace tq6b50 {
@@ -53,29 +54,61 @@ void RefreshTimerPage(PropertyGrid* grid, const RegImage& block, int divisorWord
 bool TimerTimesWrong(const RegImage& block);
 bool TimerSlotsWrong(const RegImage& block, const TimerSlots& slots);
 // The check of a timer whose internal clock (external-clock bit clear) is divided by the word
-// `divisorWord`: a divisor below 1 blames the timer itself, else a time the clock could not
-// realise (TimerSlotsWrong) blames "Clock"; each logs "Time setting is wrong" and notes the timer.
+// `divisorWord`: a time the clock could not realise (TimerSlotsWrong) logs "Time setting is
+// wrong", blames "Clock" and notes the timer. A divisor below 1 is its declaration's
+// (TimerDivisorSpec), which the frame tells.
 bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& slots);
 template <int DivisorWord, TimerSlots Slots = TimerSlots{}>
 bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckTimerClock(family, blockSpec, DivisorWord, Slots);
 }
-// A timer's divisor: its word, its page item and its largest value.
-struct TimerDivisor {
-    int word;
-    const char* item;
-    int largest;
-};
-// The period and duty of an internal clock, typed below one tick or past the counter's end,
-// with the divisor or the bound clock that moves them.
-void HeldTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, const TimerDivisor& divisor,
-                    const TimerSlots& slots, HeldValues& out);
-template <const TimerDivisor& D, TimerSlots Slots = TimerSlots{}>
-void HeldTimerTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, int, HeldValues& out)
+// ---- What the items take ----------------------------------------------------------------------
+
+// Whether the timer counts its internal clock (the external-clock bit clear).
+bool CountsItsClock(const ItemPlace& place);
+// Whether it counts its internal clock in one of the modes of `Modes` (bit k: mode k of word 0
+// bits 12-13), the modes whose code writes a time.
+template <unsigned Modes>
+bool CountsInModes(const ItemPlace& place)
 {
-    HeldTimerTimes(family, blockSpec, block, D, Slots, out);
+    return CountsItsClock(place) && ((Modes >> Field(place.block->word[kTimerCtrl], 12, 2)) & 1u) != 0;
 }
+// One tick of the clock in value[Slots.clock]: how far a fitted time moves at the next count.
+template <TimerSlots Slots>
+double TimerTick(const ItemPlace& place)
+{
+    return TickMs(place.block->value[Slots.clock]);
+}
+// "Timer mode": what the entry is, never a way to give a time.
+constexpr ItemSpec TimerModeSpec() { return {.item = "Timer mode", .mode = true}; }
+// The divisor item `item` of "Prescaler reg.", the whole word `word`, 1 to `largest`, while the
+// internal clock counts.
+constexpr ItemSpec TimerDivisorSpec(const char* item, int word, double largest = 4096)
+{
+    return {.group = "Prescaler reg.", .item = item, .takes = WholeFrom(1, largest), .quantity = Quantity::Divisor,
+            .askedWord = word, .inForce = CountsItsClock};
+}
+// The period and the duty of AddTimerTimeGroups, fitted from their requests (FitTimerTimes),
+// in force in the modes whose code writes them.
+template <TimerSlots Slots, unsigned Modes>
+constexpr ItemSpec TimerPeriodSpec()
+{
+    return {.group = "Data A reg.", .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+            .request = TypedValue(Slots.period, 0), .codeValue = Slots.period, .step = TimerTick<Slots>,
+            .inForce = CountsInModes<Modes>};
+}
+template <TimerSlots Slots, unsigned Modes>
+constexpr ItemSpec TimerDutySpec()
+{
+    return {.group = "Data B reg.", .item = "PWM duty (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+            .request = TypedValue(Slots.duty, 1), .codeValue = Slots.duty, .step = TimerTick<Slots>,
+            .inForce = CountsInModes<Modes>};
+}
+// The modes as bits of CountsInModes: every mode, and the modes by number (0 periodic, 1
+// capture, 2 one-shot, 3 PWM).
+inline constexpr unsigned kAllTimerModes = 0b1111, kPulseModes = 0b1100, kModesButCapture = 0b1101;
+
 // `clock` divided by the divisor word taken as a signed number; 0 (no clock) for a divisor
 // below 1, as in a block never edited.
 double PrescaledClock(double clock, std::uint32_t divisorWord);

@@ -1,8 +1,6 @@
 // The counter parts of the TQ8B80x-variant free-run timer and watchdog.
 #include "kinds/shared_tq8b80/CounterParts.h"
 
-#include "frame/FamilyFrame.h"
-#include "frame/FitRequest.h"
 #include "frame/KindSteps.h"
 #include "kinds/shared_tq8b80/Tq8b80Steps.h"
 
@@ -15,8 +13,6 @@ namespace {
 constexpr std::uint32_t kDivisors[] = {1, 4, 8, 16, 32, 64, 128, 256};
 constexpr const char* kDivisorTexts[] = {"1", "4", "8", "16", "32", "64", "128", "256", nullptr};
 constexpr const char* kSources[] = {"PCLK", "EXT.(PMUPCSR)", nullptr};
-// The period as typed, kept apart from the fitted one the page shows.
-constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0);
 
 }  // namespace
 
@@ -78,25 +74,6 @@ bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const C
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
         return Computed(b.value[kPeriod]) || TimeSettingWrong(family, entry, blame);
     });
-}
-
-void HeldCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, const CounterClock& clock,
-                       HeldValues& out)
-{
-    const std::uint32_t c = b.word[kCtrl];
-    const std::uint32_t divisor = Field(c, clock.divisorShift, 3);
-    RegImage other = b;
-    SetField(other.word[kCtrl], clock.sourceBit, 1, Bit(c, clock.sourceBit) ? 0 : 1);
-    OtherClocks others{CounterClockHz(family, blockSpec, b, clock)};
-    others.Add(CounterClockHz(family, blockSpec, other, clock));
-    const std::string clockItem = Bit(c, clock.sourceBit) ? std::string() : family.ClockSetting(blockSpec.clock);
-    const std::string ifAbove =
-        AdviceOr(Advice({{divisor > 0, "a smaller Clock divisor"}, {others.faster, "a faster Clock source"}}),
-                 "a faster", clockItem);
-    const std::string ifBelow =
-        AdviceOr(Advice({{divisor < 7, "a larger Clock divisor"}, {others.slower, "a slower Clock source"}}),
-                 "a slower", clockItem);
-    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(others.own), ifAbove, ifBelow));
 }
 
 }  // namespace shared_tq8b80

@@ -1,11 +1,13 @@
 // The counter parts the free-run timer and the watchdog of the TQ8B80x variant share: the
 // clock of word 2 (source bit, 3-bit divisor code), the period fit to word 0, the page items of
-// the clock and the period, and the check of the period's mark.
+// the clock and the period with the period's declaration, and the check of the period's mark.
 #pragma once
 
 #include <cstdint>
 
 #include "Records.h"
+#include "frame/FamilyFrame.h"
+#include "frame/FitRequest.h"
 #include "frame/Kind.h"
 #include "frame/PageParts.h"
 
@@ -13,6 +15,8 @@ namespace shared_tq8b80 {
 
 constexpr int kCount = 0, kCtrl = 2;  // words
 constexpr int kPeriod = 0;            // value 0, ms
+// The period as typed, kept apart from the fitted one the page shows.
+inline constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0);
 
 // Where a counter of this variant keeps its clock in word 2, and how far it counts.
 struct CounterClock {
@@ -44,8 +48,19 @@ void RefreshPeriod(PropertyGrid* grid, const RegImage& block, const char* group)
 // "Time setting is wrong" (blaming "Clock") while the period is marked or, for want of a clock,
 // not fitted.
 bool CheckCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const CounterClock& clock);
-// The period typed, fitted to 2 .. clock.maxTicks ticks, with the divisor or source that moves it.
-void HeldCounterPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block, const CounterClock& clock,
-                       HeldValues& out);
+
+// The tick of the counter's clock in ms, the step of its nearest fit (0 without a clock).
+template <const CounterClock& C>
+double CounterTick(const ItemPlace& p)
+{
+    return TickMs(CounterClockHz(p.family, *p.blocks, *p.block, C));
+}
+// "Period (ms)" of `group`: a time above 0, asked in its request, fitted to ticks of the clock.
+template <const CounterClock& C>
+constexpr ItemSpec PeriodItem(const char* group)
+{
+    return {.group = group, .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+            .request = kPeriodTyped, .codeValue = kPeriod, .step = CounterTick<C>};
+}
 
 }  // namespace shared_tq8b80

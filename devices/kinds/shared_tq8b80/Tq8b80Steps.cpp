@@ -3,7 +3,6 @@
 
 #include <cmath>
 
-#include "TextUtil.h"
 #include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 #include "frame/TimerFit.h"
@@ -22,15 +21,6 @@ std::optional<std::uint32_t> FitTicks(double& t, double hz, double minTicks, dou
     const std::uint32_t below = NearestCount(std::fabs(t) - tick, tick, minTicks - 1, maxTicks - 1);
     t = (below + 1.0) * tick;
     return below;
-}
-
-bool ReadMHz(const std::string& text, double& hz)
-{
-    double mhz = 0;
-    if (!ScanDouble(text, mhz) || !(mhz > 0) || !std::isfinite(mhz * 1000000.0))
-        return false;
-    hz = mhz * 1000000.0;
-    return true;
 }
 
 bool CheckTimeMark(FamilyFrame& family, const BlockSpec& blockSpec, int index)

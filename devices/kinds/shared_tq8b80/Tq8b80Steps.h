@@ -1,7 +1,7 @@
 // What the code-built kinds of the TQ8B80x variant share: the fit of a requested rate to a
 // divider (PWM prescaler, SPI) and of a requested time to a count of clock ticks (free-run
-// timer, watchdog, PWM), the frequency entries in MHz, the check of a clock mark, and the NVIC
-// lines of their Init_ functions.
+// timer, watchdog, PWM), the check of a clock mark, and the NVIC lines of their Init_
+// functions.
 #pragma once
 
 #include <cstdint>
@@ -20,10 +20,6 @@ namespace shared_tq8b80 {
 // register. A negative t is fitted by its magnitude, one that is no number as 0. Without a
 // usable tick t is kept negated and there is no result.
 std::optional<std::uint32_t> FitTicks(double& t, double hz, double minTicks, double maxTicks);
-
-// A page's frequency entered in MHz, as Hz: a number above 0 whose Hz are finite; false (and
-// `hz` left alone) for any other text.
-bool ReadMHz(const std::string& text, double& hz);
 
 // "Time setting is wrong" (blaming "Clock") for a listed and enabled instance whose value[index]
 // is marked (below 0).

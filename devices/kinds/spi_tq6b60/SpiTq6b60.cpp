@@ -146,13 +146,22 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
     return {"MISO" + digits, "MOSI" + digits, "SCK" + digits};
 }
 
-// The rate typed and the one BR gives (divider 3 to 65536).
-void HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& spi, int, HeldValues& out)
+// The fit's step at the rate the code gets: to the next divider toward what was asked, or at an
+// end of the divider's range (3 to 65536) a hair of the rate.
+double RateStep(const ItemPlace& p)
 {
-    out.push_back(NearestRateHeld("Baudrate(bps)", static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
-                                  family.BlockClockHz(blockSpec), (spi.word[kBrWord] & 0xFFFFu) + 1.0, 3, 65536,
-                                  "a slower MCLK", "a faster MCLK"));
+    const RegImage& spi = *p.block;
+    return NearestRateHeld("", static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
+                           p.family.BlockClockHz(*p.blocks), (spi.word[kBrWord] & 0xFFFFu) + 1.0, 3, 65536, "", "")
+        .step;
 }
+
+// The rate asked (its field's row says what it takes) and the one BR gives; the page shows the
+// rate asked, so a miss is told whenever it passes the tolerance.
+constexpr ItemSpec kItems[] = {
+    {.group = "Baudrate reg.", .item = "Baudrate(bps)", .quantity = Quantity::Rate, .askedWord = kRateWord,
+     .codeValue = kAchieved, .step = RateStep, .showsRequest = true},
+};
 
 // TQ6B60x: the pins, then a divider BR of 2 or less, beyond what the SPI runs at (blamed on the
 // clock). Only without a clock (no rate, BR 0) is the SPI noted as not computable; with one its
@@ -193,19 +202,19 @@ void Generate(FamilyFrame& family, const RegImage& block, int n)
 
 const Kind kSpiTq6b60{
     .fields = kFields,
+    .items = kItems,
     .reset = Reset,
     .check = CheckTq6b60,
     .derive = Derive,
     .generate = Generate<kSpiTq6b60>,
-    .held = HeldRate,
     .body = kCodeTq6b60,
 };
 const Kind kSpiTq6b65{
     .fields = kFields,
+    .items = kItems,
     .reset = Reset,
     .check = CheckTq6b65,
     .derive = Derive,
     .generate = Generate<kSpiTq6b65>,
-    .held = HeldRate,
     .body = kCodeTq6b65.data(),
 };

@@ -2,8 +2,8 @@
 // the baud divider from the clock each family binds, the checks and Init_SPI2<n> from the code
 // table. Block: word 2 the control bits and the interrupt enables (bits 14-18), word 4 bits 0-15
 // BR (the clock is divided by BR + 1), word 6 the delays, word 7 the requested rate (signed),
-// value[8] the achieved rate. Both checks tell a rate as held where a divider past BR 2 or 65535
-// would lie nearer; TQ6B60x's also finds a BR of 2 or less wrong, and its code says
+// value[8] the achieved rate. The rate asked and the one the code gets are declared (the frame
+// tells a miss); TQ6B60x's check finds a BR of 2 or less wrong, and its code says
 // "ConfigInterrupt" and "Enable" where TQ6B65x's says "IntConfig" and "Cmd".
 #pragma once
 

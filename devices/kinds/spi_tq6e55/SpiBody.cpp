@@ -73,7 +73,7 @@ bool BuildSpiPage(PropertyGrid* grid, const RegImage& b)
 
 bool ChangeSpi(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
-    return OnSpiPropChanged(b, e.group, e.item, e.value, e.choice);
+    return OnSpiPropChanged(b, e);
 }
 
 void RefreshSpiPage(const SpiForm& form, PropertyGrid* grid, const RegImage& b)
@@ -94,8 +94,10 @@ void DeriveSpiDivisor(const SpiForm& form, RegImage& b, double pclk)
         return;
     }
     request = std::fabs(request);
+    // The smallest divider whose rate is not above the request (a hair of rounding aside), so
+    // that no rate is faster than asked while a slower one is within reach.
     const double c = std::min(f, std::max(slowest, request));
-    const double n = std::clamp(std::trunc(f / c), 1.0, 1023.0);
+    const double n = std::clamp(std::ceil(f / c * (1 - 1e-12)), 1.0, 1023.0);
     SetField(b.word[kDivisor], 0, 10, static_cast<std::uint32_t>(n) - 1);
     b.value[form.achieved] = f / n;
 }
@@ -107,13 +109,22 @@ bool CheckSpis(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockS
         [&form](const RegImage& b) { return b.value[kRequested] < 0 || !Computed(b.value[form.achieved]); });
 }
 
-void HeldSpiRate(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
-                 HeldValues& out)
+std::optional<Asked> AskedSpiRate(const ItemPlace& p)
 {
-    const std::string pclk = family.ClockSetting(blockSpec.clock);
-    out.push_back(TruncatedRateHeld("Baudrate", b.value[kRequested], b.value[form.achieved],
-                                    family.BlockClockHz(blockSpec) / 2, Field(b.word[kDivisor], 0, 10) + 1.0, 1, 1, 1023,
-                                    ClockAdvice("a slower", pclk), ClockAdvice("a faster", pclk)));
+    const double request = std::fabs(p.block->value[kRequested]);
+    return Asked{request, request != 0, p.block, kRequested};
+}
+
+double SpiRateStep(const SpiForm& form, const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    const double f = p.family.BlockClockHz(*p.blocks) / 2;
+    const double n = Field(b.word[kDivisor], 0, 10) + 1.0;
+    const double typed = std::fabs(b.value[kRequested]), achieved = b.value[form.achieved];
+    // At an end of the range, with no divider on the side of the rate typed, the end's own step.
+    if (typed > achieved ? n <= 1 : n >= 1023)
+        return TruncatedRateHeld("Baudrate", typed, achieved, f, n, 1, 1, 1023, {}, {}).step;
+    return 2 * DividerStep(f, n - 1, 1);
 }
 
 void WriteSpiInit(FamilyFrame& family, const SpiForm& form, const RegImage& b, int n)

@@ -23,19 +23,17 @@ constexpr SpiBit kSpiBits[] = {
 
 } // namespace
 
-bool OnSpiPropChanged(RegImage& spi, const std::string& group, const std::string& item,
-                      const std::string& value, int choiceIndex)
+bool OnSpiPropChanged(RegImage& spi, const PageEdit& e)
 {
-    const bool control = EqualsNoCase(group, "SPI Control reg.");
-    const bool dataControl = EqualsNoCase(group, "SPI Data Control reg.");
+    const bool control = EqualsNoCase(e.group, "SPI Control reg.");
+    const bool dataControl = EqualsNoCase(e.group, "SPI Data Control reg.");
     for (const SpiBit& b : kSpiBits) {
-        if (((b.word == 0 && control) || (b.word == 1 && dataControl)) && EqualsNoCase(item, b.item)) {
-            SetBit(spi.word[b.word], b.bit, choiceIndex);
+        if (((b.word == 0 && control) || (b.word == 1 && dataControl)) && EqualsNoCase(e.item, b.item)) {
+            SetBit(spi.word[b.word], b.bit, e.choice);
             return true;
         }
     }
-    double rate = 0;
-    if (EqualsNoCase(group, "Baudrate") && EqualsNoCase(item, "Baudrate") && ScanDouble(value, rate) && rate > 0)
-        spi.value[5] = rate;
+    if (EqualsNoCase(e.group, "Baudrate") && EqualsNoCase(e.item, "Baudrate") && e.read && e.number > 0)
+        spi.value[5] = e.number;
     return true;
 }

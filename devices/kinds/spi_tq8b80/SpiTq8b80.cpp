@@ -64,12 +64,11 @@ bool BuildSpiGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     page.TwoState("Clock polarity", kPairLowHigh, Bit(c, 2));
     page.Choice("Tx/Rx bit count", kBitCounts, Field(c, 0, 2), "Select Tx/Rx bit count");
     page.Group("Baudrate, Enable");
-    // A negative rate typed is taken by its magnitude.
-    page.MagnitudeNumber("Baudrate", "Specifies baudrate");
+    page.Number("Baudrate", "Specifies baudrate");
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group("Delay reg.");
     for (const DelayItem& d : kDelayItems)
-        page.Hex(d.item, DelayText(b, d), "Specifies delay length value", 0x1F);
+        page.Text(d.item, DelayText(b, d), "Specifies delay length value");
     return true;
 }
 
@@ -91,22 +90,18 @@ constexpr EditRow kEdits[] = {
     {"Baudrate, Enable", "Enable SPI", EditAction::Flag, kEnable, 0},
 };
 
-// The rate is kept as read, 0 and negative numbers included: the fit takes their magnitude
-// or its slowest rate. It is the request every fit starts from.
+// The rate is the request every fit starts from; a delay length takes its 5-bit field.
 bool OnSpiPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
         return true;
     if (EqualsNoCase(e.group, "Baudrate, Enable") && EqualsNoCase(e.item, "Baudrate")) {
-        double rate = 0;
-        if (ScanDouble(e.value, rate))
-            KeepRequest(b, kBaudTyped, std::fabs(rate));
+        KeepRequest(b, kBaudTyped, e.number);
         return true;
     }
-    std::uint32_t length = 0;
     for (const DelayItem& d : kDelayItems)
-        if (EqualsNoCase(e.group, "Delay reg.") && EqualsNoCase(e.item, d.item) && ReadDelayLength(e.value, length))
-            SetField(b.word[kDelays], d.shift, 5, length);
+        if (EqualsNoCase(e.group, "Delay reg.") && EqualsNoCase(e.item, d.item))
+            SetField(b.word[kDelays], d.shift, 5, static_cast<std::uint32_t>(e.number));
     return true;
 }
 
@@ -126,15 +121,6 @@ void FitSpiBauds(FamilyFrame& family, const BlockSpec& blockSpec)
 }
 
 // ---- Check ---------------------------------------------------------------------------------
-
-// The rate typed and the one the divider (3 to 256) gives.
-void HeldBaud(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    out.push_back(KeptIn(NearestRateHeld("Baudrate", RequestOf(b, kBaudTyped), b.value[kBaud],
-                                         family.BlockClockHz(blockSpec), Field(b.word[kBaudDivider], 0, 16) + 1.0, 3, 256,
-                                         "a slower PCLK", "a faster PCLK"),
-                         b, kBaudTyped));
-}
 
 // Each pin on exactly one pin, in the order SS, SCK, MOSI, MISO (blame: the port), then the
 // clock mark (blame: "Clock").
@@ -181,22 +167,32 @@ void GenInitSpi(FamilyFrame& family, const RegImage& b, int n)
     family.EndInitFunction("SPI%d_Handler(void)", n);
 }
 
+// ---- What the page's items take ---------------------------------------------------------------
+
+// The divider's step on the side of the rate typed (3 to 256).
+double BaudStep(const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    return NearestRateHeld("", RequestOf(b, kBaudTyped), b.value[kBaud], p.family.BlockClockHz(*p.blocks),
+                           Field(b.word[kBaudDivider], 0, 16) + 1.0, 3, 256, "", "")
+        .step;
+}
+
+constexpr ItemSpec kItems[] = {
+    {.group = "Baudrate, Enable", .item = "Baudrate", .takes = NumberAbove(0), .quantity = Quantity::Rate,
+     .request = kBaudTyped, .codeValue = kBaud, .step = BaudStep},
+    {.group = "Delay reg.", .item = kDelayItems[0].item, .takes = HexBits(5)},
+    {.group = "Delay reg.", .item = kDelayItems[1].item, .takes = HexBits(5)},
+    {.group = "Delay reg.", .item = kDelayItems[2].item, .takes = HexBits(5)},
+};
+
 }  // namespace
 
 void FitSpiBaud(RegImage& b, double pclk) { FitRateDivider(b, kBaud, 16, pclk, 3, 256); }
-
-bool ReadDelayLength(const std::string& text, std::uint32_t& length)
-{
-    std::uint32_t read = 0;
-    if (!ScanInteger(text, "%x", read) || read > 0x1F)
-        return false;
-    length = read;
-    return true;
-}
 
 }  // namespace spi_tq8b80
 
 using namespace spi_tq8b80;
 
-const Kind kSpiTq8b80 =
-    CodeBuiltKind({BuildSpiGrid, OnSpiPropChanged, RefreshSpiGrid, CheckSpi, FitSpiBauds, GenInitSpi, Reset, HeldBaud});
+const Kind kSpiTq8b80{.items = kItems, .build = BuildSpiGrid, .change = OnSpiPropChanged, .refresh = RefreshSpiGrid,
+                      .reset = Reset, .check = CheckSpi, .derive = FitSpiBauds, .generate = GenInitSpi};

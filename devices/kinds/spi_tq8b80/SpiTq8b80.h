@@ -1,6 +1,7 @@
-// SPI0 and SPI1 of the TQ8B80x variant (TQ8B80x, TQ8B85x): a page built in code, the baud-rate
-// divider fitted from PCLK (the blocks' clock), the pin and clock-mark check with a rate held at
-// an end of the divider, and init_SPI with its handler when an interrupt is enabled.
+// SPI0 and SPI1 of the TQ8B80x variant (TQ8B80x, TQ8B85x): a page built in code with what its
+// items take (the rate above 0, the delay lengths their 5-bit fields), the baud-rate divider
+// fitted from PCLK (the blocks' clock), the pin and clock-mark check, and init_SPI with its
+// handler when an interrupt is enabled.
 //
 // Block: word 2 control (bits 0-1 bit count, 2 clock polarity, 3 data phase, 4 MSB first, 5
 // master, 7 SS polarity, 8 SS output, 9 SS masking, 10 loop-back, 11 SS level, 12 manual SS,
@@ -27,9 +28,5 @@ constexpr int kBaud = 4;                                               // value 
 // magnitude, one that is no number as 0. Without a PCLK (0, negative or not finite) a positive
 // rate is kept negated and the word left alone.
 void FitSpiBaud(RegImage& block, double pclkHz);
-
-// A delay length typed on the page, read as hexadecimal: 0 to 0x1F, what its 5-bit field holds;
-// false for a text that is no number or one beyond it (the page refuses it).
-bool ReadDelayLength(const std::string& text, std::uint32_t& length);
 
 }  // namespace spi_tq8b80

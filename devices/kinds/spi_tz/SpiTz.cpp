@@ -125,8 +125,7 @@ bool BuildSpi(const SpiForm& form, PropertyGrid* grid, const RegImage& b)
     for (const BitItem& item : form.items)
         page.TwoState(item.item, item.pair, Bit(w, item.bit) != item.inverted);
     page.Group(kBaudGroup);
-    // A negative rate typed is taken by its magnitude.
-    page.MagnitudeNumber("Baudrate", "Specifies baudrate");
+    page.Number("Baudrate", "Specifies baudrate");
     page.TwoState("Enable SPI", kPairNoYes, Bit(b.word[kEnable], 0));
     page.Group(kDelayGroup);
     for (int k = 0; k < 3; ++k)
@@ -135,15 +134,6 @@ bool BuildSpi(const SpiForm& form, PropertyGrid* grid, const RegImage& b)
 }
 
 // ---- Edit ------------------------------------------------------------------------------------------
-
-// A delay read as hexadecimal; anything above 0xFF (as typed, also what reads as a negative
-// 32-bit number) is 0xFF. Text without hexadecimal digits changes nothing.
-void ApplyDelay(RegImage& b, int k, const std::string& text)
-{
-    std::uint32_t v = 0;
-    if (ScanInteger(text, "%x", v))
-        SetField(b.word[kDelays], 8 * k, 8, std::min<std::uint32_t>(v, 0xFF));
-}
 
 bool ChangeSpi(const SpiForm& form, RegImage& b, const PageEdit& e)
 {
@@ -154,15 +144,14 @@ bool ChangeSpi(const SpiForm& form, RegImage& b, const PageEdit& e)
             if (EqualsNoCase(e.item, item.item))
                 SetField(b.word[kCtrl], item.bit, 1, (e.choice != 0) != item.inverted);
     } else if (EqualsNoCase(e.group, kBaudGroup)) {
-        double rate = 0;
-        if (EqualsNoCase(e.item, "Baudrate") && ScanDouble(e.value, rate))
-            KeepRequest(b, kTyped, std::fabs(rate));
+        if (EqualsNoCase(e.item, "Baudrate") && e.read)
+            KeepRequest(b, kTyped, e.number);
         else if (EqualsNoCase(e.item, "Enable SPI"))
             SetField(b.word[kEnable], 0, 1, e.choice != 0);
     } else if (EqualsNoCase(e.group, kDelayGroup)) {
         for (int k = 0; k < 3; ++k)
-            if (EqualsNoCase(e.item, kDelayItems[k]))
-                ApplyDelay(b, k, e.value);
+            if (EqualsNoCase(e.item, kDelayItems[k]) && e.read)
+                SetField(b.word[kDelays], 8 * k, 8, static_cast<std::uint32_t>(e.number));
     }
     return true;
 }
@@ -194,14 +183,26 @@ void DeriveSpi(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------------------
 
-// The rate typed and the one BR gives.
-void HeldRate(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+// What the page's items take: a rate above 0 (what the code gets is the rate BR gives, whose
+// step is the next divider's toward what was typed; at an end of the dividers none comes
+// nearer), and each delay a byte.
+double RateStep(const ItemPlace& p)
 {
-    out.push_back(KeptIn(NearestRateHeld("Baudrate", RequestOf(b, kTyped), b.value[kRate], family.BlockClockHz(blockSpec),
-                                         Field(b.word[kBr], 0, 16) + 1.0, kMinDivider, kMaxDivider, "a slower MCLK",
-                                         "a faster MCLK"),
-                         b, kTyped));
+    const RegImage& b = *p.block;
+    const double typed = RequestOf(b, kTyped), achieved = b.value[kRate];
+    const double divider = Field(b.word[kBr], 0, 16) + 1.0;
+    if (typed > achieved ? divider <= kMinDivider : divider >= kMaxDivider)
+        return 0.0;
+    return DividerStep(p.family.BlockClockHz(*p.blocks), typed > achieved ? divider - 1 : divider, 1);
 }
+
+constexpr ItemSpec kItems[] = {
+    {.group = kBaudGroup, .item = "Baudrate", .takes = NumberAbove(0), .quantity = Quantity::Rate, .request = kTyped,
+     .codeValue = kRate, .step = RateStep},
+    {.group = kDelayGroup, .item = kDelayItems[0], .takes = HexBits(8)},
+    {.group = kDelayGroup, .item = kDelayItems[1], .takes = HexBits(8)},
+    {.group = kDelayGroup, .item = kDelayItems[2], .takes = HexBits(8)},
+};
 
 // The signals, then a rate no clock gives.
 bool CheckSpi(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockSpec)
@@ -334,7 +335,8 @@ struct Ops {
     static void Generate(FamilyFrame& family, const RegImage& b, int n) { GenerateSpi(*F, family, b, n); }
     static constexpr Kind Make()
     {
-        return CodeBuiltKind({Build, Change, Refresh, Check, DeriveSpi, Generate, Reset, HeldRate});
+        return Kind{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .reset = Reset, .check = Check,
+                    .derive = DeriveSpi, .generate = Generate};
     }
 };
 

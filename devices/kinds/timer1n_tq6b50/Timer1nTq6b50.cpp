@@ -15,7 +15,6 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor;
-constexpr TimerDivisor kDivisorItem{kDivisor, "PCLK divisor", 4096};
 
 constexpr const char* kClockSources[] = {"PCLK/divisor", "Ext.(ECn)", nullptr};
 
@@ -58,15 +57,16 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// An external clock keeps the shown frequency; a divisor of 0 (a timer never edited) gives
-// no clock rather than a division by zero, so its times show "Error" until it is set.
+// An external clock keeps the shown frequency; a divisor below 1 (0 in a timer never edited,
+// taken as signed) gives no clock rather than a division by zero, so its times show "Error"
+// until it is set.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double pclk = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         double f = 0;
         if (!Bit(b.word[kCtrl], kTimerExtClockBit)) {
-            f = b.word[kDivisor] ? pclk / b.word[kDivisor] : 0.0;
+            f = PrescaledClock(pclk, b.word[kDivisor]);
             b.value[kTimerClock] = f;
         }
         FitTimerTimes(b, 16, {}, f);
@@ -182,11 +182,19 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
         family.WriteHandlerTemplate(F->handler, n);
 }
 
+// The period is written in every mode, the duty in the pulse modes.
+constexpr ItemSpec kItems[] = {
+    TimerModeSpec(),
+    TimerDivisorSpec("PCLK divisor", kDivisor),
+    TimerPeriodSpec<TimerSlots{}, kAllTimerModes>(),
+    TimerDutySpec<TimerSlots{}, kPulseModes>(),
+};
+
 template <const Timer1nForm* F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind(
-        {Build<F>, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate<F>, nullptr, HeldTimerTimes<kDivisorItem>});
+    return Kind{.items = kItems, .build = Build<F>, .change = Change, .refresh = Refresh,
+                .check = CheckTimerClock<kDivisor>, .derive = Derive, .generate = Generate<F>};
 }
 
 constexpr const char* kDivisorHelp = "Input divisor data(1~4096)";

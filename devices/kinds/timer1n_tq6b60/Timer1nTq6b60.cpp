@@ -19,7 +19,6 @@ constexpr int kSource = 6;
 constexpr std::uint32_t kSourceEcn = 2;
 
 constexpr const char* kClockSources[] = {"MCCR1/divisor", "PCLK/divisor", "Ext.(ECn)", nullptr};
-constexpr TimerDivisor kDivisorItem{kTimerDivisor, "divisor", 4096};
 
 // What the families' TIMER1n differ in.
 struct Timer1nForm {
@@ -100,12 +99,19 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
+// Every mode writes the A count, the pulse modes the B count.
+constexpr ItemSpec kItems[] = {
+    TimerModeSpec(),
+    TimerDivisorSpec("divisor", kTimerDivisor),
+    TimerPeriodSpec<TimerSlots{}, kAllTimerModes>(),
+    TimerDutySpec<TimerSlots{}, kPulseModes>(),
+};
+
 template <const Timer1nForm& F>
 constexpr Kind MakeTimer1n()
 {
-    return CodeBuiltKind(
-        {Build<F>, Change, Refresh, CheckTimerClock<kTimerDivisor>, Derive<F>, GenerateTimerInit<F.code>, nullptr,
-         HeldTimerTimes<kDivisorItem>});
+    return Kind{.items = kItems, .build = Build<F>, .change = Change, .refresh = Refresh,
+                .check = CheckTimerClock<kTimerDivisor>, .derive = Derive<F>, .generate = GenerateTimerInit<F.code>};
 }
 
 // ---- Init_TIMER1<n> of each family -----------------------------------------------------------

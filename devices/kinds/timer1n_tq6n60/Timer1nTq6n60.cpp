@@ -135,6 +135,16 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
               InitForm{"Init_TIMER1%d", InitTail::TemplateWhenIrq});
 }
 
+bool CountsPclk(const ItemPlace& p) { return !External(*p.block); }
+
+// The divisor (its row says what it takes) divides PCLK while that counts; the times follow the
+// counts typed.
+constexpr ItemSpec kItems[] = {
+    {.group = "Prescaler reg.", .item = "Divisor", .quantity = Quantity::Divisor, .askedWord = kDivisorWord,
+     .inForce = CountsPclk},
+};
+
 }  // namespace
 
-const Kind kTimer1nTq6n60{.fields = kFields, .refresh = Refresh, .check = Check, .derive = Derive, .generate = Generate};
+const Kind kTimer1nTq6n60{.fields = kFields, .items = kItems, .refresh = Refresh, .check = Check, .derive = Derive,
+                          .generate = Generate};

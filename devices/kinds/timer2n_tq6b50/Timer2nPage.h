@@ -10,6 +10,7 @@
 #include <span>
 
 #include "frame/Kind.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 
 class FamilyFrame;
 class PropertyGrid;
@@ -47,6 +48,16 @@ struct Timer2nPageSteps {
         RefreshTimer2nPage(grid, block);
         return true;
     }
+};
+
+// What the page's items take: the divisor, and the period and the duty in the modes whose code
+// writes them (bits of tq6b50::CountsInModes).
+template <unsigned PeriodModes, unsigned DutyModes>
+inline constexpr ItemSpec kTimer2nItems[] = {
+    tq6b50::TimerModeSpec(),
+    tq6b50::TimerDivisorSpec("divisor(1~4096)", tq6b50::kTimerDivisor),
+    tq6b50::TimerPeriodSpec<tq6b50::TimerSlots{}, PeriodModes>(),
+    tq6b50::TimerDutySpec<tq6b50::TimerSlots{}, DutyModes>(),
 };
 
 // For every instance n: no clock on its external input, else `source`(n, block) over the

@@ -17,7 +17,6 @@ using namespace timer2n_tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kSource = kTimer2nSource;
-constexpr TimerDivisor kDivisorItem{kDivisor, "divisor(1~4096)", 4096};
 // TIMER20 counts the sub-oscillator at this fixed rate, whatever the family's XSOSC setting.
 constexpr double kXsoscHz = 32768.0;
 
@@ -180,12 +179,12 @@ void Generate(FamilyFrame& family, const RegImage& b, int n)
         family.WriteHandlerTemplate(*Handler, n);
 }
 
+// Capture mode writes no count; the duty only the pulse modes.
 template <const char* const* Handler>
 constexpr Kind MakeTimer2n()
 {
-    return CodeBuiltKind(
-        {Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kDivisor>, Derive, Generate<Handler>, nullptr,
-         HeldTimerTimes<kDivisorItem>});
+    return Kind{.items = kTimer2nItems<kModesButCapture, kPulseModes>, .build = Page::Build, .change = Page::Change, .refresh = Page::Refresh,
+                .check = CheckTimerClock<kDivisor>, .derive = Derive, .generate = Generate<Handler>};
 }
 
 }  // namespace

@@ -22,7 +22,6 @@ using pll_code::Unsigned;
 namespace {
 
 constexpr const char* kSources20[] = {"MCCR2", "PCLK", "EC20", nullptr};
-constexpr TimerDivisor kDivisorItem{kTimerDivisor, "divisor(1~4096)", 4096};
 constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
 // A capture source of 3 shows no choice: the empty fourth text is none of the choices.
 constexpr const char* kCaptureSourcesShownEmpty[] = {"T20CAP", "XSOSC", "WDTRC", "", nullptr};
@@ -36,14 +35,16 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
                   [=](int n, const RegImage& b) { return n == 0 && ClockSourceOf(b) == 0 ? selector : pclk; });
 }
 
-// What the families' TIMER2n differ in: how a capture source the page cannot set shows, and the
-// generator.
-template <const Timer2nPageTexts& Texts, void (*Generate)(FamilyFrame&, const RegImage&, int)>
+// What the families' TIMER2n differ in: how a capture source the page cannot set shows, the
+// generator and the modes whose code writes the period and the duty.
+template <const Timer2nPageTexts& Texts, void (*Generate)(FamilyFrame&, const RegImage&, int), unsigned PeriodModes,
+          unsigned DutyModes>
 constexpr Kind MakeTimer2n()
 {
     using Page = Timer2nPageSteps<Texts>;
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimerClock<kTimerDivisor>, Derive, Generate,
-                          nullptr, HeldTimerTimes<kDivisorItem>});
+    return Kind{.items = kTimer2nItems<PeriodModes, DutyModes>, .build = Page::Build, .change = Page::Change,
+                .refresh = Page::Refresh, .check = CheckTimerClock<kTimerDivisor>, .derive = Derive,
+                .generate = Generate};
 }
 
 // ---- Init_TIMER2<n> with one configuration type per mode (TQ6B60x, TQ6B70x) --------------------
@@ -188,6 +189,8 @@ constexpr Timer2nPageTexts kPageShownFirst{kSources20, kCaptureSources};        
 
 }  // namespace
 
-const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTimerInit<kCodeTq6b60>>();
-const Kind kTimer2nTq6b65 = MakeTimer2n<kPageShownEmpty, GenerateTq6b65>();
-const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTimerInit<kCodeTq6b70>>();
+// TQ6B60x and TQ6B70x write no count in capture mode and the B count in the pulse modes only;
+// TQ6B65x writes both counts in every mode.
+const Kind kTimer2nTq6b60 = MakeTimer2n<kPageShownEmpty, GenerateTimerInit<kCodeTq6b60>, kModesButCapture, kPulseModes>();
+const Kind kTimer2nTq6b65 = MakeTimer2n<kPageShownEmpty, GenerateTq6b65, kAllTimerModes, kAllTimerModes>();
+const Kind kTimer2nTq6b70 = MakeTimer2n<kPageShownFirst, GenerateTimerInit<kCodeTq6b70>, kModesButCapture, kPulseModes>();

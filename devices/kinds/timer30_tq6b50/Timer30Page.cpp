@@ -190,27 +190,13 @@ void FitTimer30(RegImage& b, double f)
 
 bool Timer30TimesWrong(const RegImage& b)
 {
-    return b.word[kSource] < kSourceEc30 &&
+    return b.word[kSource] < kSourceEc30 && !DivisorUnset(b.word[kDivisor]) &&
            (b.value[kPeriod] < 0 || b.value[kDutyA] < 0 || b.value[kDutyB] < 0 || b.value[kDutyC] < 0);
 }
 
-bool Timer30DivisorUnset(const RegImage& b) { return b.word[kSource] < kSourceEc30 && DivisorUnset(b.word[kDivisor]); }
+bool Timer30CountsItsClock(const ItemPlace& p) { return !Bit(p.block->word[kCtrl], kExtClockBit); }
 
-void HeldTimer30Times(const RegImage& b, std::uint32_t source, const double (&sourcesHz)[2], HeldValues& out)
-{
-    static constexpr const char* kItems[] = {"Period (ms)", "A duty (ms)", "B duty (ms)",
-                                             "C duty (ms)", "Delay (ms)",  "Trigger (ms)"};
-    const bool internal = !Bit(b.word[kCtrl], kExtClockBit) && source < kSourceEc30;
-    const auto divisor = static_cast<std::int32_t>(b.word[kDivisor]);
-    OtherClocks others{internal ? sourcesHz[source] : 0.0};
-    others.Add(internal ? sourcesHz[1 - source] : 0.0);
-    const std::string ifAbove = Advice({{divisor > 1, "a smaller divisor"}, {others.faster, "a faster Clock source"}});
-    const std::string ifBelow =
-        Advice({{divisor < 4096, "a larger divisor"}, {others.slower, "a slower Clock source"}});
-    const double tick = internal ? TickMs(b.value[kClock]) : 0.0;
-    for (std::size_t k = 0; k < std::size(kTimes); ++k)
-        out.push_back(HeldOf(b, kTimes[k].slots, kItems[k], tick, ifAbove, ifBelow));
-}
+double Timer30Tick(const ItemPlace& p) { return TickMs(p.block->value[kClock]); }
 
 std::uint32_t Timer30OutputControl(const FamilyFrame& family, const RegImage& b)
 {

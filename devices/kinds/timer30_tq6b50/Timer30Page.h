@@ -12,6 +12,7 @@
 
 #include <cstdint>
 
+#include "frame/FitRequest.h"
 #include "frame/Kind.h"
 
 class FamilyFrame;
@@ -48,14 +49,30 @@ struct Timer30PageSteps {
 // (10 bits, one tick on) and the trigger (14 bits, two ticks on) fitted to it.
 void FitTimer30(RegImage& block, double clockHz);
 // A period or duty the internal clock could not give, while the clock source (word 15) is below
-// EC30; the delay and trigger are not checked.
+// EC30 and a divisor divides it (a divisor below 1 is told by the frame, from kTimer30Items);
+// the delay and trigger are not checked.
 bool Timer30TimesWrong(const RegImage& block);
-// A divisor below 1 while the clock source is below EC30: the timer divides nothing.
-bool Timer30DivisorUnset(const RegImage& block);
-// The six typed times fitted to counts of the timer clock, with the divisor or the other
-// internal "Clock source" that moves them; `source` is the one counted (2: EC30), `sourcesHz`
-// the clocks of sources 0 and 1.
-void HeldTimer30Times(const RegImage& block, std::uint32_t source, const double (&sourcesHz)[2], HeldValues& out);
+// Whether the timer counts an internal clock (the external-clock bit clear), and one tick of it.
+bool Timer30CountsItsClock(const ItemPlace& place);
+double Timer30Tick(const ItemPlace& place);
+// What the page's items take: the divisor, and the six times fitted from their requests while
+// an internal clock counts (the requests in value[32] to value[37], in the order of the page).
+constexpr ItemSpec Timer30TimeSpec(const char* group, const char* item, int shown, int k)
+{
+    return {.group = group, .item = item, .takes = NumberAbove(0), .quantity = Quantity::Time,
+            .request = TypedValue(shown, k), .codeValue = shown, .step = Timer30Tick,
+            .inForce = Timer30CountsItsClock};
+}
+inline constexpr ItemSpec kTimer30Items[] = {
+    {.group = "Prescaler reg.", .item = "divisor(1~4096)", .takes = WholeFrom(1, 4096), .quantity = Quantity::Divisor,
+     .askedWord = kDivisor, .inForce = Timer30CountsItsClock},
+    Timer30TimeSpec("Period/Duty reg.", "Period (ms)", kPeriod, 0),
+    Timer30TimeSpec("Period/Duty reg.", "A duty (ms)", 2, 1),
+    Timer30TimeSpec("Period/Duty reg.", "B duty (ms)", 3, 2),
+    Timer30TimeSpec("Period/Duty reg.", "C duty (ms)", 4, 3),
+    Timer30TimeSpec("Output delay reg.", "Delay (ms)", kDelay, 4),
+    Timer30TimeSpec("Trigger Generator reg.", "Trigger (ms)", kTriggerTime, 5),
+};
 // Written into bits 31-16 of OUTCR with every value, as the register requires to accept it.
 inline constexpr std::uint32_t kOutcrWriteKey = 0x76A1;
 // Word 8 with kOutcrWriteKey in bits 31-16 and the output-enable bit of each PWM output selected

@@ -7,6 +7,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/timer30_tq6b50/Timer30Page.h"
 
 using namespace pages;
@@ -26,13 +27,8 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double own = family.BlockClockHz(blockSpec);
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool external = Bit(b.word[kCtrl], kExtClockBit);
-        FitTimer30(b, external ? 0.0 : DividedClock(b.word[kSource] == 0 ? mclk : own, b.word[kDivisor]));
+        FitTimer30(b, external ? 0.0 : tq6b50::PrescaledClock(b.word[kSource] == 0 ? mclk : own, b.word[kDivisor]));
     }
-}
-
-void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    HeldTimer30Times(b, b.word[kSource], {family.ClockHz({Clock::Mclk}), family.BlockClockHz(blockSpec)}, out);
 }
 
 constexpr const char* kHandler =
@@ -70,6 +66,6 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kTimer30Tq6b50 =
-    CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<Timer30TimesWrong, Timer30DivisorUnset>, Derive,
-                   Generate, nullptr, Held});
+const Kind kTimer30Tq6b50{.items = kTimer30Items, .build = Page::Build, .change = Page::Change,
+                          .refresh = Page::Refresh, .check = CheckTimes<Timer30TimesWrong>, .derive = Derive,
+                          .generate = Generate};

@@ -5,6 +5,7 @@
 
 #include "frame/FamilyFrame.h"
 #include "frame/PageParts.h"
+#include "kinds/shared_tq6b50/TimerParts.h"
 #include "kinds/shared_tq6b60/PllCode.h"
 #include "kinds/timer30_tq6b50/Timer30Page.h"
 
@@ -32,21 +33,17 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     const double pclk = family.ClockHz({Clock::Pclk});
     for (RegImage& b : family.Blocks(blockSpec.id)) {
         const bool external = Bit(b.word[kCtrl], kExtClockBit);
-        FitTimer30(b, external ? 0.0 : DividedClock(SourceOf(b) == 0 ? selector : pclk, b.word[kDivisor]));
+        FitTimer30(b, external ? 0.0 : tq6b50::PrescaledClock(SourceOf(b) == 0 ? selector : pclk, b.word[kDivisor]));
     }
 }
 
-void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
+// The period and duties while the timer is not on its EC30 input and a divisor divides its
+// clock (a divisor below 1 is told by the frame, from kTimer30Items); the delay and trigger are
+// not checked.
+bool TimesWrong(const RegImage& b)
 {
-    HeldTimer30Times(b, SourceOf(b), {family.BlockClockHz(blockSpec), family.ClockHz({Clock::Pclk})}, out);
+    return SourceOf(b) != kSourceEc30 && !DivisorUnset(b.word[kDivisor]) && AnyTimeMarked(b, {kPeriod, 2, 3, 4});
 }
-
-// The period and duties while the timer is not on its EC30 input; the delay and trigger are not
-// checked.
-bool TimesWrong(const RegImage& b) { return SourceOf(b) != kSourceEc30 && AnyTimeMarked(b, {kPeriod, 2, 3, 4}); }
-
-// A divisor below 1 while the timer is not on its EC30 input: it divides nothing.
-bool DivisorWrong(const RegImage& b) { return SourceOf(b) != kSourceEc30 && DivisorUnset(b.word[kDivisor]); }
 
 // The clock selection bit of PPCLKSR: set for PCLK, cleared for the selector and EC30.
 void WriteClockSelection(FamilyFrame& family, const RegImage& b)
@@ -179,9 +176,8 @@ constexpr Timer30Code kCodeTq6b70{
 template <const Timer30Code& C>
 constexpr Kind MakeTimer30()
 {
-    return CodeBuiltKind(
-        {Page::Build, Page::Change, Page::Refresh, CheckTimes<TimesWrong, DivisorWrong>, Derive, Generate<C>, nullptr,
-         Held});
+    return Kind{.items = kTimer30Items, .build = Page::Build, .change = Page::Change, .refresh = Page::Refresh,
+                .check = CheckTimes<TimesWrong>, .derive = Derive, .generate = Generate<C>};
 }
 
 }  // namespace

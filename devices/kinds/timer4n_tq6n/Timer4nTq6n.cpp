@@ -12,7 +12,6 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kCapturePeriod = 1, kDivisor = 5, kOutCtrl = 7;
-constexpr TimerDivisor kDivisorItem{kDivisor, "PCLK divisor", 4096};
 constexpr int kOutAStartLowBit = 8, kOutBStartLowBit = 9, kOutAEnableBit = 4, kOutBEnableBit = 5;
 constexpr TimerSlots kSlots{.period = 2, .duty = 3, .clock = 5};
 
@@ -145,7 +144,15 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
         f.WriteHandlerTemplate(kHandler, n);
 }
 
+// Capture mode writes the capture period data in place of the A and B counts.
+constexpr ItemSpec kItems[] = {
+    TimerModeSpec(),
+    TimerDivisorSpec("PCLK divisor", kDivisor),
+    TimerPeriodSpec<kSlots, kModesButCapture>(),
+    TimerDutySpec<kSlots, kModesButCapture>(),
+};
+
 }  // namespace
 
-const Kind kTimer4nTq6n = CodeBuiltKind({Build, Change, Refresh, CheckTimerClock<kDivisor, kSlots>, Derive, Generate,
-                                         nullptr, HeldTimerTimes<kDivisorItem, kSlots>});
+const Kind kTimer4nTq6n{.items = kItems, .build = Build, .change = Change, .refresh = Refresh,
+                       .check = CheckTimerClock<kDivisor, kSlots>, .derive = Derive, .generate = Generate};

@@ -12,7 +12,6 @@ using namespace tq6b50;
 namespace {
 
 constexpr int kCtrl = kTimerCtrl, kDivisor = kTimerDivisor, kInternalClock = 6;
-constexpr TimerDivisor kDivisorItem{kDivisor, "divisor(1~256)", 256};
 constexpr int kStartLowBit = 9, kMatchIrqBit = 7, kCaptureIrqBit = 6, kOverflowIrqBit = 5;
 // The internal clock's first choice counts the sub-oscillator at this fixed rate.
 constexpr double kXsoscHz = 32768.0;
@@ -143,7 +142,15 @@ void Generate(FamilyFrame& f, const RegImage& b, int n)
         f.WriteHandlerTemplate(kHandler, n);
 }
 
+// Every mode writes both counts. The divisor takes 1 to 4096, what its edit has always stored.
+constexpr ItemSpec kItems[] = {
+    TimerModeSpec(),
+    TimerDivisorSpec("divisor(1~256)", kDivisor),
+    TimerPeriodSpec<TimerSlots{}, kAllTimerModes>(),
+    TimerDutySpec<TimerSlots{}, kAllTimerModes>(),
+};
+
 }  // namespace
 
-const Kind kTimer5nTq6n = CodeBuiltKind(
-    {Build, Change, Refresh, CheckTimerClock<kDivisor>, Derive, Generate, nullptr, HeldTimerTimes<kDivisorItem>});
+const Kind kTimer5nTq6n{.items = kItems, .build = Build, .change = Change, .refresh = Refresh,
+                       .check = CheckTimerClock<kDivisor>, .derive = Derive, .generate = Generate};

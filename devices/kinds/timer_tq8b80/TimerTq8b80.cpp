@@ -25,10 +25,14 @@ constexpr double kTclkShares[] = {0.5, 0.25, 0.0625, 0.015625};
 constexpr RequestSlots kPeriodTyped = TypedValue(kPeriod, 0), kDutyTyped = TypedValue(kDuty, 1);
 
 std::int32_t PrescalerOf(const RegImage& b) { return static_cast<std::int32_t>(b.word[kPrescaler]); }
+// Counted from TCLK, which the prescaler divides PCLK into.
+bool Divided(const RegImage& b) { return TimerSource(b) < kExternalSource; }
 std::string PinOf(int n) { return Sprintf("T%dC", n); }
 
 // ---- Page ----------------------------------------------------------------------------------
 
+constexpr const char* kDivisorItem = "divisor(1~1024)";
+constexpr int kMaxPrescaler = 1024;
 constexpr const char* kEdges[] = {"Rising edge", "Falling edge", nullptr};
 constexpr const char* kModes[] = {"Periodic", "PWM", "One shot", "Capture", nullptr};
 
@@ -47,7 +51,7 @@ bool BuildTimerGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int n)
     page.Choice("Clear capture at", kEdges, Field(w, 3, 1), "Select Capture clear at");
     page.Choice("Timer mode", kModes, Field(w, 0, 2), "Select Timer operating mode");
     page.Group("Prescaler reg.");
-    page.Text("divisor(1~1024)", Sprintf("%d", PrescalerOf(b)), "Specifies Prescaler");
+    page.Text(kDivisorItem, Sprintf("%d", PrescalerOf(b)), "Specifies Prescaler");
     page.Group("General A reg.");
     page.Number("Period (ms)", "Specifies Timer period (ms)");
     page.Group("General B reg.");
@@ -64,10 +68,10 @@ constexpr EditRow kEdits[] = {
     {"Control reg.", "Timer mode", EditAction::Field, kCtrl, 0, 2},
     {"General A reg.", "Period (ms)", EditAction::Time, kPeriodTyped.request},
     {"General B reg.", "PWM duty (ms)", EditAction::Time, kDutyTyped.request},
-    {"Prescaler reg.", "divisor(1~1024)", EditAction::Divisor, kPrescaler, 0, 1, 1024},
+    {"Prescaler reg.", kDivisorItem, EditAction::Divisor, kPrescaler, 0, 1, kMaxPrescaler},
 };
 
-// The sixth clock choice (the pin) stores code 6; the prescaler is held to 1 .. 1024.
+// The sixth clock choice (the pin) stores code 6.
 bool OnTimerPropChanged(FamilyFrame&, RegImage& b, const PageEdit& e, int)
 {
     if (ApplyEditRows(kEdits, b, e))
@@ -104,8 +108,9 @@ void FitTimers(FamilyFrame& family, const BlockSpec& blockSpec)
 
 // ---- Check ---------------------------------------------------------------------------------
 
-// The pin "TnC" a pin clock needs, the pin on two pins in any mode, then on a divided clock a
-// prescaler below 1 (blaming the timer), else a marked time of an internal or external clock.
+// The pin "TnC" a pin clock needs, the pin on two pins in any mode, then a marked time of an
+// internal or external clock; a prescaler below 1 of a divided clock is told by the frame, from
+// the page's declaration.
 bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
@@ -118,44 +123,12 @@ bool CheckTimer(FamilyFrame& family, const BlockSpec& blockSpec)
             blame = family.FindPeri(entry);
             ok = false;
         }
-        if (TimerSource(b) < kExternalSource && DivisorUnset(b.word[kPrescaler]))
-            return NotComputable(family, entry, entry, blame);
-        if (TimerPinClock(b))
+        if (TimerPinClock(b) || (Divided(b) && DivisorUnset(b.word[kPrescaler])))
             return ok;
         if (AnyTimeMarked(b, {kPeriod, kDuty}))
             return TimeSettingWrong(family, entry, blame);
         return ok;
     });
-}
-
-// A time typed below two ticks or past the counter's end, with the divisor or clock source that
-// moves it, where one can.
-void HeldTimes(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int n, HeldValues& out)
-{
-    // Counted from the pin, or with a prescaler that divides nothing, no tick is known.
-    const bool ticks = !TimerPinClock(b) && !(TimerSource(b) < kExternalSource && DivisorUnset(b.word[kPrescaler]));
-    const double pclk = family.BlockClockHz(blockSpec);
-    const double external = family.ClockHz({Clock::External, ExternalClockOf(n)});
-    const double f = TimerClockHz(b, pclk, external);
-    // The other sources this timer could count at the same prescaler (the choices but the pin).
-    OtherClocks others{f};
-    for (int choice = 0; choice < 5; ++choice) {
-        RegImage other = b;
-        SetTimerSource(other, choice);
-        others.Add(TimerClockHz(other, pclk, external));
-    }
-    const bool divided = TimerSource(b) < kExternalSource;
-    const std::int32_t prescaler = PrescalerOf(b);
-    const std::string clock = divided ? family.ClockSetting(blockSpec.clock) : std::string();
-    const std::string ifAbove =
-        AdviceOr(Advice({{divided && prescaler > 1, "a smaller divisor"}, {others.faster, "a faster Clock source"}}),
-                 "a faster", clock);
-    const std::string ifBelow =
-        AdviceOr(Advice({{divided && prescaler < 1024, "a larger divisor"}, {others.slower, "a slower Clock source"}}),
-                 "a slower", clock);
-    for (const RequestSlots& typed : {kPeriodTyped, kDutyTyped})
-        out.push_back(HeldOf(b, typed, typed.shown == kPeriod ? "Period (ms)" : "PWM duty (ms)", ticks ? TickMs(f) : 0.0,
-                             ifAbove, ifBelow));
 }
 
 // ---- Generation ----------------------------------------------------------------------------
@@ -198,6 +171,36 @@ void GenInitTimer(FamilyFrame& family, const RegImage& b, int n)
     if (irq)
         family.WriteHandlerTemplate(kHandler, n);
 }
+
+// ---- What the page's items take ---------------------------------------------------------------
+
+// The tick of the timer's clock, the step of its nearest fit; none counted from the pin or with
+// a prescaler that divides nothing.
+double TickStep(const ItemPlace& p)
+{
+    const RegImage& b = *p.block;
+    const double f = TimerClockHz(b, p.family.BlockClockHz(*p.blocks),
+                                  p.family.ClockHz({Clock::External, ExternalClockOf(p.instance)}));
+    return std::isfinite(f) ? TickMs(f) : 0.0;
+}
+
+bool CountsItsClock(const ItemPlace& p) { return !TimerPinClock(*p.block); }
+bool DividesPclk(const ItemPlace& p) { return Divided(*p.block); }
+
+constexpr ItemSpec TimeSpec(const char* group, const char* item, const RequestSlots& typed)
+{
+    return {.group = group, .item = item, .takes = NumberAbove(0), .quantity = Quantity::Time, .request = typed,
+            .codeValue = typed.shown, .step = TickStep, .inForce = CountsItsClock};
+}
+
+// The times keep their meaning in every mode: the code writes both registers in each.
+constexpr ItemSpec kItems[] = {
+    {.group = "Control reg.", .item = "Timer mode", .mode = true},
+    {.group = "Prescaler reg.", .item = kDivisorItem, .takes = WholeFrom(1, kMaxPrescaler),
+     .quantity = Quantity::Divisor, .askedWord = kPrescaler, .inForce = DividesPclk},
+    TimeSpec("General A reg.", "Period (ms)", kPeriodTyped),
+    TimeSpec("General B reg.", "PWM duty (ms)", kDutyTyped),
+};
 
 }  // namespace
 
@@ -242,5 +245,5 @@ void FitTimerCount(RegImage& b, int i, double f)
 
 using namespace timer_tq8b80;
 
-const Kind kTimerTq8b80 = CodeBuiltKind({BuildTimerGrid, OnTimerPropChanged, RefreshTimerGrid, CheckTimer, FitTimers,
-                                         GenInitTimer, nullptr, HeldTimes});
+const Kind kTimerTq8b80{.items = kItems, .build = BuildTimerGrid, .change = OnTimerPropChanged,
+                        .refresh = RefreshTimerGrid, .check = CheckTimer, .derive = FitTimers, .generate = GenInitTimer};

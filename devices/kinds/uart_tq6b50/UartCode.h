@@ -42,16 +42,9 @@ template <const UartCode* C>
 constexpr Kind UartKind()
 {
     using Ops = UartOps<C->layout>;
-    Kind k{};
-    k.build = Ops::Build;
-    k.change = Ops::Change;
-    k.refresh = Ops::Refresh;
-    k.check = Ops::Check;
-    k.derive = Ops::Derive;
-    k.generate = [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); };
-    k.reset = Ops::Reset;
-    k.held = Ops::Held;
-    return k;
+    return Kind{.items = Ops::Items(), .build = Ops::Build, .change = Ops::Change, .refresh = Ops::Refresh,
+                .reset = Ops::Reset, .check = Ops::Check, .derive = Ops::Derive,
+                .generate = [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); }};
 }
 
 }  // namespace uart_tq6b50

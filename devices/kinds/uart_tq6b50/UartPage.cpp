@@ -25,8 +25,8 @@ constexpr std::uint32_t kParityCodes[] = {0, 1, 3, 5, 7};
 constexpr int kPairNoYes = 1, kPairNormalInvert = 8;
 constexpr int kLoopBackBit = 4;
 constexpr const char* kIrqGroup = "INT. enable reg.";
-constexpr const char* kRateGroup = "Baudrate, Time";
-constexpr const char* kBufferGroup = "Tx/Rx Buffer";
+constexpr const char* kRateGroup = kUartRateGroup;
+constexpr const char* kBufferGroup = kUartBufferGroup;
 
 constexpr EditRow kEdits[] = {
     {"Line control reg.", "Stop bit", EditAction::Field, kLineWord, 2, 1},
@@ -36,10 +36,6 @@ constexpr EditRow kEdits[] = {
 };
 constexpr EditRow kLoopBackEdit[] = {
     {"Data control reg.", "Use Loop back", EditAction::Flag, kDataWord, kLoopBackBit},
-};
-
-constexpr UartFlag kTq6b50Interrupts[] = {
-    {"Tx empty INT.", 3}, {"Rx line INT.", 2}, {"Tx hold empty INT.", 1}, {"Data receive INT.", 0},
 };
 
 std::uint32_t ShownWait(const UartLayout& l, const RegImage& b)
@@ -62,37 +58,12 @@ bool ApplyBufferSize(const UartLayout& l, RegImage& b, const PageEdit& e)
     const int word = EqualsNoCase(e.item, "TxBufferSize")   ? l.txBufferWord
                      : EqualsNoCase(e.item, "RxBufferSize") ? l.rxBufferWord
                                                             : -1;
-    int size = 0;
-    if (word >= 0 && ScanDecimalInt(e.value, size) && size >= 0 && size <= kUartBufferMax)
-        b.word[word] = static_cast<std::uint32_t>(size);
+    if (word >= 0 && e.read)
+        b.word[word] = static_cast<std::uint32_t>(e.number);
     return word >= 0;
 }
 
 }  // namespace
-
-const UartLayout kUartLayoutTq6b50{
-    .interrupts = kTq6b50Interrupts, .loopBack = true,
-    .divisorWord = 7, .fractionWord = 8, .achievedRate = 11, .waitWord = 9, .oddWaits = false, .rateWord = 10,
-    .integerRateText = false, .clockDivider = 32.0, .keepDivisorWithoutClock = false,
-    .pins = {.reportDuplicate = false, .blame = FamilyFrame::Blame::Self}, .pinBlame = {},
-};
-
-const UartLayout kUartLayoutTq6b65 = [] {
-    UartLayout l = kUartLayoutTq6b50;
-    l.rateWord = 12;
-    l.achievedRate = 13;
-    l.txBufferWord = 10;
-    l.rxBufferWord = 11;
-    return l;
-}();
-
-// Without a clock nothing is divided: the divisor stays and the achieved rate is 0.
-const UartLayout kUartLayoutTq6n = [] {
-    UartLayout l = kUartLayoutTq6b50;
-    l.integerRateText = true;
-    l.keepDivisorWithoutClock = true;
-    return l;
-}();
 
 std::int32_t RequestedRate(const UartLayout& l, const RegImage& b)
 {
@@ -122,8 +93,7 @@ bool BuildUartPage(const UartLayout& l, PropertyGrid* grid, const RegImage& b)
     page.TwoState("Rx input", kPairNormalInvert, Bit(data, kRxInvertBit));
     page.TwoState("Tx output", kPairNormalInvert, Bit(data, kTxInvertBit));
     page.Group(kRateGroup);
-    // The rate is read as a whole number, whichever way it is shown.
-    page.WholeRate("Baudrate", l.integerRateText ? Sprintf("%ld", 0L) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
+    page.Text("Baudrate", l.integerRateText ? Sprintf("%ld", 0L) : Sprintf("%.6lf", 0.0), "Specifies baudrate");
     page.Choice("Wait value", l.oddWaits ? kOddWaits : kWaits, ShownWait(l, b), "Select Wait value");
     if (l.txBufferWord >= 0) {
         page.Group(kBufferGroup);
@@ -159,9 +129,8 @@ bool ApplyUartEdit(const UartLayout& l, RegImage& b, const PageEdit& e)
         return true;
     }
     if (EqualsNoCase(e.item, "Baudrate")) {
-        int rate = 0;
-        if (ScanDecimalInt(e.value, rate) && rate > 0)
-            b.word[l.rateWord] = static_cast<std::uint32_t>(rate);
+        if (e.read)
+            b.word[l.rateWord] = static_cast<std::uint32_t>(e.number);
         return true;
     }
     return false;
@@ -216,15 +185,12 @@ bool CheckUarts(const UartLayout& l, FamilyFrame& family, const BlockSpec& block
     });
 }
 
-void HeldUartRate(const UartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
-                  HeldValues& out)
+double UartRateStep(const UartLayout& l, const ItemPlace& p)
 {
-    const std::int32_t rate = RequestedRate(l, b);
-    // A rate beyond what the divisor's ends give: the driver sets what they give.
-    const std::string clock = family.ClockSetting(blockSpec.clock);
-    out.push_back(FractionalBaudHeld("Baudrate", rate, b.word[l.divisorWord] & 0xFFFFu, b.word[l.fractionWord] & 0xFFu,
-                                     b.value[l.achievedRate], ClockAdvice("a slower", clock),
-                                     ClockAdvice("a faster", clock)));
+    const RegImage& b = *p.block;
+    return FractionalBaudHeld("Baudrate", RequestedRate(l, b), b.word[l.divisorWord] & 0xFFFFu,
+                              b.word[l.fractionWord] & 0xFFu, b.value[l.achievedRate], {}, {})
+        .step;
 }
 
 }  // namespace uart_tq6b50

@@ -46,12 +46,38 @@ struct UartLayout {
 // The largest size the "Tx/Rx Buffer" group takes.
 constexpr int kUartBufferMax = 1024;
 
-extern const UartLayout kUartLayoutTq6b50;  // also TQ6E55x, TQ6B60x, TQ6B70x
+inline constexpr const char* kUartRateGroup = "Baudrate, Time";
+inline constexpr const char* kUartBufferGroup = "Tx/Rx Buffer";
+
+inline constexpr UartFlag kUartInterruptsTq6b50[] = {
+    {"Tx empty INT.", 3}, {"Rx line INT.", 2}, {"Tx hold empty INT.", 1}, {"Data receive INT.", 0},
+};
+
+// Also TQ6E55x, TQ6B60x, TQ6B70x.
+inline constexpr UartLayout kUartLayoutTq6b50{
+    .interrupts = kUartInterruptsTq6b50, .loopBack = true,
+    .divisorWord = 7, .fractionWord = 8, .achievedRate = 11, .waitWord = 9, .oddWaits = false, .rateWord = 10,
+    .integerRateText = false, .clockDivider = 32.0, .keepDivisorWithoutClock = false,
+    .pins = {.reportDuplicate = false, .blame = FamilyFrame::Blame::Self}, .pinBlame = {},
+};
 // TQ6B65x: the requested rate in word 12, the achieved rate in value[13], the transmit and
 // receive buffer sizes in words 10 and 11.
-extern const UartLayout kUartLayoutTq6b65;
-// The TQ6N families: the rate shown as an integer, the divisor words kept without a clock.
-extern const UartLayout kUartLayoutTq6n;
+inline constexpr UartLayout kUartLayoutTq6b65 = [] {
+    UartLayout l = kUartLayoutTq6b50;
+    l.rateWord = 12;
+    l.achievedRate = 13;
+    l.txBufferWord = 10;
+    l.rxBufferWord = 11;
+    return l;
+}();
+// The TQ6N families: the rate shown as an integer; without a clock nothing is divided: the
+// divisor words stay and the achieved rate is 0.
+inline constexpr UartLayout kUartLayoutTq6n = [] {
+    UartLayout l = kUartLayoutTq6b50;
+    l.integerRateText = true;
+    l.keepDivisorWithoutClock = true;
+    return l;
+}();
 
 // The requested rate, the rate word read as a signed number.
 std::int32_t RequestedRate(const UartLayout& layout, const RegImage& block);
@@ -60,8 +86,8 @@ std::int32_t RequestedRate(const UartLayout& layout, const RegImage& block);
 int ParityChoice(const RegImage& block);
 
 bool BuildUartPage(const UartLayout& layout, PropertyGrid* grid, const RegImage& block);
-// True when the edit named an item of the page. A rate that is no number, 0 or negative keeps
-// the old one; so does a buffer size that is no number or lies outside 0 to 1024.
+// True when the edit named an item of the page. The rate and the buffer sizes take the number
+// the frame read by their declarations.
 bool ApplyUartEdit(const UartLayout& layout, RegImage& block, const PageEdit& edit);
 void RefreshUartPage(const UartLayout& layout, PropertyGrid* grid, const RegImage& block);
 // 9600 bit/s and 8 data bits.
@@ -75,11 +101,14 @@ void DeriveUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec&
 // Every listed and enabled instance: the pins of its entry by the layout's rule, then a rate
 // above 0 ("Time setting is wrong", blaming "Clock").
 bool CheckUarts(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec);
-// A rate beyond what the divisor's ends give at the bound clock, with the clock that moves it.
-void HeldUartRate(const UartLayout& layout, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& block,
-                  HeldValues& out);
+// How far the rate moves at the divisor's next 1/256 (the fit truncates the divisor, so the rate
+// it gives lies within one such step of the rate typed; at an end of the divisor's range, a
+// rate typed beyond it is held).
+double UartRateStep(const UartLayout& layout, const ItemPlace& place);
 
-// The page operations of a layout as a kind runs them.
+// The page operations of a layout as a kind runs them, and what its items take: the rate, which
+// the page shows as typed, an asynchronous line's with the rate the divisor gives, and the
+// buffer sizes where the layout has them.
 template <const UartLayout* L>
 struct UartOps {
     static bool Build(FamilyFrame&, PropertyGrid* grid, RegImage& b, int) { return BuildUartPage(*L, grid, b); }
@@ -96,10 +125,15 @@ struct UartOps {
     static bool Check(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckUarts(*L, family, blockSpec); }
     static void Derive(FamilyFrame& family, const BlockSpec& blockSpec) { DeriveUarts(*L, family, blockSpec); }
     static void Reset(RegImage& b, int) { ResetUart(*L, b); }
-    static void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-    {
-        HeldUartRate(*L, family, blockSpec, b, out);
-    }
+    static double RateStep(const ItemPlace& place) { return UartRateStep(*L, place); }
+
+    static constexpr ItemSpec kItems[] = {
+        {.group = kUartRateGroup, .item = "Baudrate", .takes = WholeFrom(1, 2147483647), .quantity = Quantity::SerialRate,
+         .askedWord = L->rateWord, .codeValue = L->achievedRate, .step = RateStep, .showsRequest = true},
+        {.group = kUartBufferGroup, .item = "TxBufferSize", .takes = WholeFrom(0, kUartBufferMax)},
+        {.group = kUartBufferGroup, .item = "RxBufferSize", .takes = WholeFrom(0, kUartBufferMax)},
+    };
+    static constexpr ItemSpecs Items() { return ItemSpecs(kItems).first(L->txBufferWord >= 0 ? 3 : 1); }
 };
 
 }  // namespace uart_tq6b50

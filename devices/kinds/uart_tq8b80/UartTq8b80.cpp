@@ -157,17 +157,32 @@ bool CheckUart(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
-// A rate held at the 32-bit end of the divisor (PCLK / baud above 2^28), read from what the fit
-// stored: DLM:DLL and BFR are the whole and 256ths of the divisor of PCLK / 32. A rate above
-// 8 x PCLK, which no divisor gives, shows "Error" and is told as such.
-void HeldBaud(FamilyFrame&, const BlockSpec&, const RegImage& uart, int, HeldValues& out)
+// The word (or double) of a field of the table.
+constexpr int FieldWord(int id)
 {
-    const int actual = CDev_Parent::FindField(kUartFields, kActualBps)->word;
-    out.push_back(FractionalBaudHeld(
-        "Baudrate(BPS)", CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
-        CDev_Parent::GetFieldValue(uart, kUartFields, kDlmDll), CDev_Parent::GetFieldValue(uart, kUartFields, kBfr),
-        uart.value[actual], "a slower PCLK", "a faster PCLK", std::numeric_limits<std::int32_t>::max() >> 8));
+    for (const PropDesc& row : kUartFields)
+        if (row.id == id && row.kind != kFieldGroup)
+            return row.word;
+    return -1;
 }
+
+// The step of the truncated divisor, read from what the fit stored: DLM:DLL and BFR are the whole
+// and 256ths of the divisor of PCLK / 32, held at its signed 32-bit end.
+double BaudStep(const ItemPlace& p)
+{
+    const RegImage& uart = *p.block;
+    return FractionalBaudHeld("", CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
+                              CDev_Parent::GetFieldValue(uart, kUartFields, kDlmDll),
+                              CDev_Parent::GetFieldValue(uart, kUartFields, kBfr), uart.value[FieldWord(kActualBps)], "", "",
+                              std::numeric_limits<std::int32_t>::max() >> 8)
+        .step;
+}
+
+// "Baudrate(BPS)" takes what its field holds; the code gets "Actual BPS".
+constexpr ItemSpec kItems[] = {
+    {.group = "Baudrate reg.", .item = "Baudrate(BPS)", .quantity = Quantity::SerialRate,
+     .askedWord = FieldWord(kBaudrate), .codeValue = FieldWord(kActualBps), .step = BaudStep},
+};
 
 // A buffer size or an interrupt enable puts the buffer ahead of the function.
 void GenInitUart(FamilyFrame& family, const RegImage& block, int n)
@@ -185,9 +200,9 @@ void GenInitUart(FamilyFrame& family, const RegImage& block, int n)
 
 const Kind kUartTq8b80{
     .fields = kUartFields,
+    .items = kItems,
     .reset = ResetUartBlocks,
     .check = CheckUart,
     .derive = FitUartDivisors,
     .generate = GenInitUart,
-    .held = HeldBaud,
 };

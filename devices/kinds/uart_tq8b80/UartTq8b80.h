@@ -1,6 +1,7 @@
 // UART0 to UART3 of the TQ8B80x variant (TQ8B80x, TQ8B85x): a page from the field table, the
-// baud divisor in 1/256 steps of PCLK / 32 (the blocks' clock), the pin check with a rate held
-// at the divisor's end, and Init_UART with its buffer lines, from the code table.
+// baud divisor in 1/256 steps of PCLK / 32 (the blocks' clock), whose rate is declared as what
+// the code gets for "Baudrate(BPS)", the pin check, and Init_UART with its buffer lines, from
+// the code table.
 #pragma once
 
 #include <cstdint>

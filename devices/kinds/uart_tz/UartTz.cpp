@@ -173,9 +173,9 @@ template <const UartTzCode* C>
 constexpr Kind UartKind()
 {
     using Ops = UartOps<C->layout>;
-    return CodeBuiltKind({Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive,
-                          [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); }, Ops::Reset,
-                          Ops::Held});
+    return Kind{.items = Ops::Items(), .build = Ops::Build, .change = Ops::Change, .refresh = Ops::Refresh,
+                .reset = Ops::Reset, .check = Ops::Check, .derive = Ops::Derive,
+                .generate = [](FamilyFrame& f, const RegImage& b, int n) { WriteUartInit(f, *C, b, n); }};
 }
 
 }  // namespace

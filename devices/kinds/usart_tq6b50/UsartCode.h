@@ -53,8 +53,8 @@ template <const UsartLayout* L>
 constexpr Kind UsartLayoutKind(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
     using Ops = UsartOps<L>;
-    return pages::CodeBuiltKind(
-        {Ops::Build, Ops::Change, Ops::Refresh, Ops::Check, Ops::Derive, generate, Ops::Reset, Ops::Held});
+    return Kind{.items = Ops::kItems, .build = Ops::Build, .change = Ops::Change, .refresh = Ops::Refresh,
+                .reset = Ops::Reset, .check = Ops::Check, .derive = Ops::Derive, .generate = generate};
 }
 
 // The kind of a form with its Init_USART1<n>.

@@ -9,6 +9,7 @@
 #include "TextUtil.h"
 #include "frame/FamilyFrame.h"
 #include "frame/FitRequest.h"
+#include "frame/KindSteps.h"
 #include "frame/PageParts.h"
 
 using namespace pages;
@@ -17,21 +18,13 @@ namespace usart_tq6b50 {
 
 namespace {
 
-constexpr const char* kModes3[] = {"ASync.", "Sync.", "SPI"};
-constexpr const char* kModes4[] = {"ASync.", "Sync.", "LIN", "SPI"};
 constexpr const char* kParities[] = {"-", "Even", "Odd", nullptr};
 constexpr const char* kBitCounts[] = {"5", "6", "7", "8", "9", nullptr};
 constexpr const char* kClockPolarities[] = {"TXD@Rising, RXD@Falling", "TXD@Falling, RXD@Rising", nullptr};
 constexpr const char* kEdges[] = {"Sample/Setup", "Setup/Sample", nullptr};
 constexpr const char* kStopBits[] = {"1", "2", nullptr};
 constexpr const char* kNinthBits[] = {"0", "1", nullptr};
-constexpr const char* kAutoBaudModes[] = {"Mode 0", "Mode 1", nullptr};
-constexpr const char* kTimeoutDividers[] = {"f_BR/1", "f_BR/8", "f_BR/64", "f_BR/512", nullptr};
-constexpr int kPairNoYes = 1, kPairLsbMsb = 7;
-
-constexpr const char* kAutoBaudModeHelp =
-    "Mode 0: The start bit is used to measure the baud rate (The 1ST bit must be '1b').\n"
-    "Mode 1: The 0x55 character is used to measure the baud rate detection.";
+constexpr int kPairNoYes = kUsartPairNoYes, kPairLsbMsb = 7;
 
 // Items of controls 1 and 2 (the exchange item is named by the layout).
 constexpr EditRow kEdits[] = {
@@ -59,18 +52,6 @@ constexpr EditRow kTxRxEdits[] = {
 constexpr EditRow kNinthBitEdits[] = {
     {"Control #2 reg.", "TX 9th bit", EditAction::Field, kCtrl2, 1, 1},
     {"Control #2 reg.", "RX 9th bit", EditAction::Field, kCtrl2, 0, 1},
-};
-constexpr UsartItem kControl3Tq6e55[] = {
-    {"Rx Break Field Detection INT. (LIN)", kPairNoYes, nullptr, nullptr, 21},
-    {"Tx Break Field Completion INT. (LIN)", kPairNoYes, nullptr, nullptr, 20},
-    {"Auto Baudrate Detection", kPairNoYes, nullptr, nullptr, 16},
-    {"Auto Baudrate Detection Mode", 0, kAutoBaudModes, kAutoBaudModeHelp, 15},
-    {"Auto Baudrate Detection INT.", kPairNoYes, nullptr, nullptr, 14},
-    {"Rx Character Detection", kPairNoYes, nullptr, nullptr, 10},
-    {"Rx Character Detection INT.", kPairNoYes, nullptr, nullptr, 7},
-    {"Receive Time Out", kPairNoYes, nullptr, nullptr, 9},
-    {"Receive Time Out INT.", kPairNoYes, nullptr, nullptr, 6},
-    {"Baud Rate Clock Divider for RTO", 0, kTimeoutDividers, "f_BR/Divider", 0, 2},
 };
 
 // A shown choice outside `count` choices is the first.
@@ -143,28 +124,22 @@ std::string DataText(const char* format, const RegImage& b, int word)
     return Sprintf(format, Field(b.word[word], 0, 8));
 }
 
-// A hexadecimal byte ("0x" allowed) held to 255; a text that is no number keeps the byte.
-void ApplyDataByte(RegImage& b, int word, const std::string& text)
+// The byte the frame read (a hexadecimal one of 8 bits).
+void ApplyDataByte(RegImage& b, int word, const PageEdit& e)
 {
-    std::uint32_t v = 0;
-    if (ScanInteger(text, "%x", v))
-        SetField(b.word[word], 0, 8, std::min<std::uint32_t>(v, 255));
+    if (e.read)
+        SetField(b.word[word], 0, 8, static_cast<std::uint32_t>(e.number));
 }
 
-// The double rate as typed, kept apart from the fitted rate the page shows and the code writes.
-constexpr RequestSlots TypedRate(const UsartLayout& l) { return TypedValue(l.rate, 0); }
-
-bool ApplyRate(const UsartLayout& l, RegImage& b, const std::string& text)
+// The rate the frame read (above 0): the integer request, or the typed request of the double.
+bool ApplyRate(const UsartLayout& l, RegImage& b, const PageEdit& e)
 {
-    if (l.integerRate) {
-        int rate = 0;
-        if (ScanDecimalInt(text, rate) && rate > 0)
-            b.word[l.rate] = static_cast<std::uint32_t>(rate);
-    } else {
-        double rate = 0;
-        if (ScanDouble(text, rate) && rate > 0)
-            KeepRequest(b, TypedRate(l), rate);
-    }
+    if (!e.read)
+        return true;
+    if (l.integerRate)
+        b.word[l.rate] = static_cast<std::uint32_t>(e.number);
+    else
+        KeepRequest(b, TypedRate(l), e.number);
     return true;
 }
 
@@ -188,33 +163,6 @@ bool RateWrong(const UsartLayout& l, const RegImage& b)
 
 }  // namespace
 
-const UsartLayout kUsartLayoutTq6b50{
-    .modes = kModes3, .spiModes = 0b1100, .spiPinModes = 0b1100, .linMode = -1, .txRxEnables = true,
-    .ninthBits = true, .control3 = {}, .control3Data = false, .exchangeItem = "MOSI <-> MISO",
-    .integerRate = false, .rate = 3, .divisorWord = 3,
-};
-const UsartLayout kUsartLayoutTq6e55{
-    .modes = kModes4, .spiModes = 0b1000, .spiPinModes = 0b1000, .linMode = 2, .txRxEnables = true,
-    .ninthBits = false, .control3 = kControl3Tq6e55, .control3Data = true, .exchangeItem = "MOSI <-> MISO",
-    .integerRate = false, .rate = 4, .divisorWord = 4,
-};
-const UsartLayout kUsartLayoutIntegerRate{
-    .modes = kModes3, .spiModes = 0b1100, .spiPinModes = 0b0100, .linMode = -1, .txRxEnables = true,
-    .ninthBits = true, .control3 = {}, .control3Data = false, .exchangeItem = "MISO <-> MISO",
-    .integerRate = true, .rate = 10, .divisorWord = 3, .achieved = 11,
-};
-const UsartLayout kUsartLayoutTq6b65 = [] {
-    UsartLayout l = kUsartLayoutIntegerRate;
-    l.exchangeItem = "MOSI <-> MISO";
-    l.wakeupItem = false;
-    return l;
-}();
-const UsartLayout kUsartLayoutTq6b70 = [] {
-    UsartLayout l = kUsartLayoutIntegerRate;
-    l.exchangeItem = "MOSI <-> MISO";
-    return l;
-}();
-
 std::uint32_t Mode(const RegImage& b) { return Field(b.word[kCtrl1], 14, 2); }
 
 bool IsSpiMode(const UsartLayout& l, std::uint32_t mode) { return (l.spiModes >> mode) & 1u; }
@@ -231,16 +179,16 @@ bool BuildUsartPage(const UsartLayout& l, PropertyGrid* grid, const RegImage& b)
     AddControl2(l, page, b.word[kCtrl2]);
     if (!l.control3.empty())
         AddControl3(l, page, b.word[kCtrl3]);
-    page.Group("Baudrate reg.");
+    page.Group(kUsartRateGroup);
     if (l.integerRate)
-        page.WholeRate("Baudrate", Sprintf("%d", 0), "Specifies baudrate");
+        page.Text("Baudrate", Sprintf("%d", 0), "Specifies baudrate");
     else
         page.Number("Baudrate", "Specifies baudrate");
     if (l.control3Data) {
         page.Group("RTO Data reg.");
-        page.Hex("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
+        page.Text("RTO Data (Hex)", DataText("%02X", b, kTimeoutData), "Counting number: RTOD[7:0] +1");
         page.Group("Rx Character Detection reg.");
-        page.Hex("Rx Character Detection Data (Hex)", DataText("%02X", b, kDetectData), "Rx Character Detection Data");
+        page.Text("Rx Character Detection Data (Hex)", DataText("%02X", b, kDetectData), "Rx Character Detection Data");
     }
     return true;
 }
@@ -256,16 +204,16 @@ bool ApplyUsartEdit(const UsartLayout& l, RegImage& b, const PageEdit& e)
         return true;
     }
     if (EqualsNoCase(e.group, "Baudrate reg.") && EqualsNoCase(e.item, "Baudrate"))
-        return ApplyRate(l, b, e.value);
+        return ApplyRate(l, b, e);
     if (!l.control3Data)
         return false;
     if (EqualsNoCase(e.group, "RTO Data reg.") && EqualsNoCase(e.item, "RTO Data (Hex)")) {
-        ApplyDataByte(b, kTimeoutData, e.value);
+        ApplyDataByte(b, kTimeoutData, e);
         return true;
     }
     if (EqualsNoCase(e.group, "Rx Character Detection Reg.") &&
         EqualsNoCase(e.item, "Rx Character Detection Data (Hex)")) {
-        ApplyDataByte(b, kDetectData, e.value);
+        ApplyDataByte(b, kDetectData, e);
         return true;
     }
     return false;
@@ -323,26 +271,22 @@ void DeriveUsartRate(const UsartLayout& l, RegImage& b, double pclkHz)
     });
 }
 
-void HeldUsartRate(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b,
-                   HeldValues& out)
+bool AsyncLine(const UsartLayout& l, const ItemPlace& p)
+{
+    const std::uint32_t mode = Mode(*p.block);
+    return mode != 1 && !IsSpiMode(l, mode);
+}
+
+double UsartRateStep(const UsartLayout& l, const ItemPlace& p)
 {
     // The divider of f counts from k (2, 3 in the SPI modes) to 4096, rounded to the nearest.
+    const RegImage& b = *p.block;
     const bool spi = IsSpiMode(l, Mode(b));
-    const bool doubled = Bit(b.word[kCtrl2], 8);
-    const double f = family.BlockClockHz(blockSpec) / (spi ? 2 : doubled ? 8 : 16);
+    const double f = p.family.BlockClockHz(*p.blocks) / (spi ? 2 : Bit(b.word[kCtrl2], 8) ? 8 : 16);
     const double n = b.word[l.divisorWord] + 1.0;
-    const std::string clock = family.ClockSetting(blockSpec.clock);
-    const std::string ifAbove =
-        Advice({{!clock.empty(), "a slower " + clock}, {!spi && doubled, "UART x2 speed No"}});
-    const std::string ifBelow = Advice({{!clock.empty(), "a faster " + clock}, {!spi && !doubled, "UART x2 speed Yes"}});
-    if (l.integerRate) {
-        out.push_back(NearestRateHeld("Baudrate", static_cast<std::int32_t>(b.word[l.rate]), b.value[l.achieved], f, n,
-                                      spi ? 3 : 2, 4096, ifAbove, ifBelow));
-        return;
-    }
-    out.push_back(KeptIn(NearestRateHeld("Baudrate", RequestOf(b, TypedRate(l)), b.value[l.rate], f, n, spi ? 3 : 2,
-                                         4096, ifAbove, ifBelow),
-                         b, TypedRate(l)));
+    const double typed = l.integerRate ? static_cast<std::int32_t>(b.word[l.rate]) : RequestOf(b, TypedRate(l));
+    const double achieved = l.integerRate ? b.value[l.achieved] : b.value[l.rate];
+    return NearestRateHeld("Baudrate", typed, achieved, f, n, spi ? 3 : 2, 4096, {}, {}).step;
 }
 
 void DeriveUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)

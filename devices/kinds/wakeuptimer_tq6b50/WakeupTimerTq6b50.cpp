@@ -66,14 +66,14 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
     }
 }
 
-// 2 to 65536 ticks of the clock / 32, and never below 0.15 ms: past those a clock moves it.
-void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    const std::string clock = family.ClockSetting(blockSpec.clock);
-    const bool floor = RequestOf(b, kPeriodTyped) < kMinPeriodMs;
-    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(family.BlockClockHz(blockSpec) * 0.03125),
-                         ClockAdvice("a faster", floor ? std::string() : clock), ClockAdvice("a slower", clock)));
-}
+// One tick of the clock / 32: how far the fitted period moves at the next count.
+double Tick(const ItemPlace& p) { return TickMs(p.family.BlockClockHz(*p.blocks) * 0.03125); }
+
+// The period, fitted from its request; its default of 0.15 ms is never told as typed.
+constexpr ItemSpec kItems[] = {
+    {.group = "Data reg.", .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+     .request = kPeriodTyped, .codeValue = kPeriod, .step = Tick},
+};
 
 // A period kept negated for want of a clock, or none: the generated comment would read "Error".
 bool TimeWrong(const RegImage& b) { return !Computed(b.value[kPeriod]); }
@@ -117,7 +117,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kWakeupTimerTq6b50 =
-    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandler>, Reset, Held});
-const Kind kWakeupTimerTq6w90 =
-    CodeBuiltKind({Build, Change, Refresh, CheckTimes<TimeWrong>, Derive, Generate<&kHandlerLineEnd>, Reset, Held});
+const Kind kWakeupTimerTq6b50{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .reset = Reset,
+                              .check = CheckTimes<TimeWrong>, .derive = Derive, .generate = Generate<&kHandler>};
+const Kind kWakeupTimerTq6w90{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .reset = Reset,
+                              .check = CheckTimes<TimeWrong>, .derive = Derive,
+                              .generate = Generate<&kHandlerLineEnd>};

@@ -36,7 +36,7 @@ bool BuildWatchTimerPage(PropertyGrid* grid, const RegImage& b, const char* cons
     page.Choice("Interval", kIntervals, Field(w, 4, 2), "One of interval list");
     page.Number("Period (ms)", "Specifies Timer period (ms)", false);
     page.Group("Data reg.");
-    page.Hex("Data", DataText(b), "Input Timer data", 0xFFF);
+    page.Text("Data", DataText(b), "Input Timer data");
     return true;
 }
 

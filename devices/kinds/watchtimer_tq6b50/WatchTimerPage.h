@@ -45,6 +45,9 @@ struct WatchTimerPageSteps {
     }
 };
 
+// What the page's items take: the 12-bit data. The period is what the interval gives, shown.
+inline constexpr ItemSpec kWatchTimerItems[] = {{.group = "Data reg.", .item = "Data", .takes = HexUpTo(0xFFF)}};
+
 // The clock into value[4] and the interval it gives into value[2]; without a clock the
 // interval is kept negated.
 void DeriveWatchInterval(RegImage& block, double clockHz);

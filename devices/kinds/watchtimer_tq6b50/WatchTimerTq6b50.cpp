@@ -127,7 +127,8 @@ void GenerateTq6w90(FamilyFrame& family, const RegImage& b, int) { GenerateVaria
 
 constexpr Kind MakeWatchTimer(void (*generate)(FamilyFrame&, const RegImage&, int))
 {
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, generate});
+    return Kind{.items = kWatchTimerItems, .build = Page::Build, .change = Page::Change, .refresh = Page::Refresh,
+                .check = CheckTimes<TimeWrong>, .derive = Derive, .generate = generate};
 }
 
 }  // namespace

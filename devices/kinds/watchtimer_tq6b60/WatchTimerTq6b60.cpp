@@ -109,7 +109,8 @@ constexpr WatchTimerCode kCodeTq6b70{
 template <const WatchTimerCode& C>
 constexpr Kind MakeWatchTimer()
 {
-    return CodeBuiltKind({Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>});
+    return Kind{.items = kWatchTimerItems, .build = Page::Build, .change = Page::Change, .refresh = Page::Refresh,
+                .check = CheckTimes<TimeWrong>, .derive = Derive, .generate = Generate<C>};
 }
 
 }  // namespace

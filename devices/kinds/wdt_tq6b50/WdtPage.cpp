@@ -58,18 +58,7 @@ double WdtClock(const RegImage& b, double sourceHz)
     return sourceHz / kDivisors[Field(b.word[kWdtCtrl], 0, 2)];
 }
 
-void HeldWdtPeriod(const RegImage& b, const double (&sourcesHz)[2], HeldValues& out)
-{
-    const std::uint32_t source = b.word[kWdtSource] != 0 ? 1 : 0;
-    const std::uint32_t divisor = Field(b.word[kWdtCtrl], 0, 2);
-    OtherClocks others{sourcesHz[source]};
-    others.Add(sourcesHz[1 - source]);
-    const std::string ifAbove =
-        Advice({{divisor > 0, "a smaller Clock divisor"}, {others.faster, "a faster Clock source"}});
-    const std::string ifBelow =
-        Advice({{divisor < 3, "a larger Clock divisor"}, {others.slower, "a slower Clock source"}});
-    out.push_back(HeldOf(b, kPeriodTyped, "Period (ms)", TickMs(WdtClock(b, others.own)), ifAbove, ifBelow));
-}
+double WdtTick(const ItemPlace& p) { return TickMs(p.block->value[kWdtClock]); }
 
 void FitWdtPeriod(RegImage& b, double clockHz)
 {

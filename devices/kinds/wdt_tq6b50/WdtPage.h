@@ -5,6 +5,7 @@
 // source; value[2] the period in ms, value[6] the watchdog clock in Hz.
 #pragma once
 
+#include "frame/FitRequest.h"
 #include "frame/Kind.h"
 
 class FamilyFrame;
@@ -41,8 +42,12 @@ double WdtClock(const RegImage& block, double sourceHz);
 // The watchdog clock into value[6]; the period fitted from its request (frame/FitRequest.h) to
 // 2 to 2^24 ticks of it (a tie up), or, without a clock, kept negated.
 void FitWdtPeriod(RegImage& block, double clockHz);
-// The period typed, fitted to 2 to 2^24 ticks, with the divisor or the other "Clock source" that
-// moves it; `sourcesHz` are the clocks of sources 0 and 1.
-void HeldWdtPeriod(const RegImage& block, const double (&sourcesHz)[2], HeldValues& out);
+// One tick of the watchdog clock: how far the fitted period moves at the next count.
+double WdtTick(const ItemPlace& place);
+// What the page's items take: the period, fitted from its request in value[32].
+inline constexpr ItemSpec kWdtItems[] = {
+    {.group = "Data reg.", .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+     .request = TypedValue(kWdtPeriod, 0), .codeValue = kWdtPeriod, .step = WdtTick},
+};
 
 }  // namespace wdt_tq6b50

@@ -37,12 +37,6 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         FitWdtPeriod(b, WdtClock(b, b.word[kSource] == 0 ? V.wdtrcHz : pclk));
 }
 
-template <const Variant& V>
-void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    HeldWdtPeriod(b, {V.wdtrcHz, family.BlockClockHz(blockSpec)}, out);
-}
-
 // A period kept negated or not fitted for want of a clock: the generated comment would read "Error".
 bool TimeWrong(const RegImage& b) { return !Computed(b.value[kPeriod]); }
 
@@ -117,8 +111,8 @@ void Generate(FamilyFrame& family, const RegImage& b, int)
 template <const Variant& V>
 constexpr Kind MakeWdt()
 {
-    return CodeBuiltKind(
-        {Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive<V>, Generate<V>, nullptr, Held<V>});
+    return Kind{.items = kWdtItems, .build = Page::Build, .change = Page::Change, .refresh = Page::Refresh,
+                .check = CheckTimes<TimeWrong>, .derive = Derive<V>, .generate = Generate<V>};
 }
 
 }  // namespace

@@ -25,11 +25,6 @@ void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
         FitWdtPeriod(b, WdtClock(b, b.word[kWdtSource] != 0 ? selector : wdtrc));
 }
 
-void Held(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    HeldWdtPeriod(b, {wdt_tq6h60::WdtrcHz(family), family.BlockClockHz(blockSpec)}, out);
-}
-
 // A time kept negated, or no clock to count it with, is wrong.
 bool TimeWrong(const RegImage& b) { return b.value[kWdtPeriod] < 0 || !(b.value[kWdtClock] > 0); }
 
@@ -145,8 +140,8 @@ constexpr WdtCode kCodeTq6b70{
 template <const WdtCode& C>
 constexpr Kind MakeWdt()
 {
-    return CodeBuiltKind(
-        {Page::Build, Page::Change, Page::Refresh, CheckTimes<TimeWrong>, Derive, Generate<C>, nullptr, Held});
+    return Kind{.items = kWdtItems, .build = Page::Build, .change = Page::Change, .refresh = Page::Refresh,
+                .check = CheckTimes<TimeWrong>, .derive = Derive, .generate = Generate<C>};
 }
 
 }  // namespace

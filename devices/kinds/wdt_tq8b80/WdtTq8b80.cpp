@@ -50,10 +50,8 @@ bool RefreshWdtGrid(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
 
 void FitWdtPeriods(FamilyFrame& family, const BlockSpec& blockSpec) { FitCounterPeriods(family, blockSpec, kWdtClock); }
 bool CheckWdt(FamilyFrame& family, const BlockSpec& blockSpec) { return CheckCounterPeriod(family, blockSpec, kWdtClock); }
-void HeldWdtPeriod(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    HeldCounterPeriod(family, blockSpec, b, kWdtClock, out);
-}
+
+constexpr ItemSpec kItems[] = {PeriodItem<kWdtClock>(kLoadGroup)};
 
 // "Enable Counter" reaches no line.
 void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
@@ -84,6 +82,5 @@ void GenInitWdt(FamilyFrame& family, const RegImage& b, int)
 
 }  // namespace
 
-const Kind kWdtTq8b80 =
-    CodeBuiltKind({BuildWdtGrid, OnWdtPropChanged, RefreshWdtGrid, CheckWdt, FitWdtPeriods, GenInitWdt, nullptr,
-                   HeldWdtPeriod});
+const Kind kWdtTq8b80{.items = kItems, .build = BuildWdtGrid, .change = OnWdtPropChanged, .refresh = RefreshWdtGrid,
+                      .check = CheckWdt, .derive = FitWdtPeriods, .generate = GenInitWdt};

@@ -97,14 +97,21 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// The interval in ticks of MCLK or the watchdog clock item, divided: 2 to 65536 ticks, a tie up.
+// The clock the interval counts: MCLK or the watchdog clock item, divided.
+double CountedClock(const FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b)
+{
+    const std::uint32_t w = b.word[kCtrl];
+    const double clock = Bit(w, kSourceBit) ? family.BlockClockHz(blockSpec) : family.ClockHz({Clock::Mclk});
+    return clock / kDivisors[Field(w, 0, 3)];
+}
+
+// The interval in ticks of the counted clock: 2 to 65536 ticks, a tie up.
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     for (RegImage& b : family.Blocks(blockSpec.id)) {
-        const std::uint32_t w = b.word[kCtrl];
-        const double clock = Bit(w, kSourceBit) ? family.BlockClockHz(blockSpec) : family.ClockHz({Clock::Mclk});
+        const double clock = CountedClock(family, blockSpec, b);
         FitFromRequest(b, kTyped, [&] {
-            if (const std::uint32_t count = tz::FitTicks(b.value[kInterval], clock / kDivisors[Field(w, 0, 3)], kMaxCount))
+            if (const std::uint32_t count = tz::FitTicks(b.value[kInterval], clock, kMaxCount))
                 b.word[kLoad] = count - 1;
         });
     }
@@ -120,21 +127,13 @@ bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
     });
 }
 
-// An interval typed below two ticks or past the counter's end, with the divisor or the clock
-// source that moves it where one can.
-void HeldInterval(FamilyFrame& family, const BlockSpec& blockSpec, const RegImage& b, int, HeldValues& out)
-{
-    const std::uint32_t w = b.word[kCtrl];
-    const double sources[] = {family.ClockHz({Clock::Mclk}), family.BlockClockHz(blockSpec)};
-    OtherClocks others{sources[Bit(w, kSourceBit) ? 1 : 0]};
-    others.Add(sources[Bit(w, kSourceBit) ? 0 : 1]);
-    const std::uint32_t divisor = Field(w, 0, 3);
-    const std::string ifAbove =
-        Advice({{divisor > 0, "a smaller Clock divisor"}, {others.faster, "a faster Clock source"}});
-    const std::string ifBelow =
-        Advice({{divisor + 1 < std::size(kDivisors), "a larger Clock divisor"}, {others.slower, "a slower Clock source"}});
-    out.push_back(HeldOf(b, kTyped, "Period (ms)", TickMs(others.own / kDivisors[divisor]), ifAbove, ifBelow));
-}
+// The interval moves by a tick of the counted clock.
+double TickStep(const ItemPlace& p) { return TickMs(CountedClock(p.family, *p.blocks, *p.block)); }
+
+constexpr ItemSpec kItems[] = {
+    {.group = kLoadGroup, .item = "Period (ms)", .takes = NumberAbove(0), .quantity = Quantity::Time,
+     .request = kTyped, .codeValue = kInterval, .step = TickStep},
+};
 
 void GenerateWdt(const WdtForm& form, FamilyFrame& family, const RegImage& b)
 {
@@ -167,7 +166,8 @@ struct Ops {
     static void Generate(FamilyFrame& family, const RegImage& b, int) { GenerateWdt(*F, family, b); }
     static constexpr Kind Make()
     {
-        return CodeBuiltKind({Build, Change, Refresh, Check, Derive, Generate, nullptr, HeldInterval});
+        return Kind{.items = kItems, .build = Build, .change = Change, .refresh = Refresh, .check = Check,
+                    .derive = Derive, .generate = Generate};
     }
 };
 
