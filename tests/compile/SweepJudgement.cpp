@@ -570,7 +570,7 @@ ToldLine Told(const std::string& line)
 bool SpeaksOfAValue(const std::string& says)
 {
     static const std::regex kWords(
-        R"(held to|gives no clock|\b0 ?Hz\b|\bis (?:Error|Stop)\b|cannot be computed|does not run|\bit gives\b|)"
+        R"(held to|gives no clock|cannot be given|\b0 ?Hz\b|\bis (?:Error|Stop)\b|cannot be computed|does not run|\bit gives\b|)"
         R"([,:] set |^Time setting)");
     return std::regex_search(says, kWords);
 }
@@ -587,6 +587,8 @@ ValueLine ReadValueLine(const std::string& line)
     static const std::regex kHeld(
         R"(^(.+) (-?[0-9][-+.0-9eE]*)( \(its default\))? is held to (\S+) \(([-+][0-9]+(?:\.[0-9]+)?) %\), )"
         R"((?:set (.+)|the (most|least|nearest) it gives)$)");
+    static const std::regex kNotGiven(
+        R"(^(.+) (-?[0-9][-+.0-9eE]*)( \(its default\))? cannot be given, (?:set (.+)|and no single setting gives it)$)");
     static const std::regex kNoClock(R"(^(.+) (-?[0-9]+) gives no clock, set (.+)$)");
     static const std::regex kClockZero(R"(^its clock is 0Hz(?:, set (.+))?$)");
     static const std::regex kFrequencyZero(R"(^(.+) frequency is 0Hz(?:, set (.+))?$)");
@@ -602,6 +604,12 @@ ValueLine ReadValueLine(const std::string& line)
         v.miss = m[5];
         v.advice = m[6];
         v.end = m[7];
+    } else if (std::regex_match(says, m, kNotGiven) && ShownNumber(m[2])) {
+        v.form = ValueLine::Form::NotGiven;
+        v.item = m[1];
+        v.typed = m[2];
+        v.isDefault = m[3].matched;
+        v.advice = m[4];
     } else if (std::regex_match(says, m, kNoClock)) {
         v.form = ValueLine::Form::NoClock;
         v.item = m[1];
@@ -692,10 +700,25 @@ bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item)
         const std::string c = letters(option, false);
         return word.size() >= 3 && c.size() >= 3 && (c.rfind(word, 0) == 0 || word.rfind(c, 0) == 0);
     };
-    for (const ShownItem& i : page)
-        if (!i.options.empty() && std::regex_match(i.item, kMode) && !names(i.value) &&
-            std::any_of(i.options.begin(), i.options.end(), names))
+    // A pulse's time (a duty, "PWM ..." or "PPG ...") counts in a mode that makes pulses ("PPG
+    // repeat", "PWM", "One shot"); no time a user asks for counts while the timer captures.
+    const std::string name = letters(item, false);
+    const auto pulse = [&](const std::string& option) {
+        const std::string c = letters(option, false);
+        return c.find("pwm") != std::string::npos || c.find("ppg") != std::string::npos ||
+               c.find("pulse") != std::string::npos || c.find("shot") != std::string::npos;
+    };
+    const bool pulsed = word == "pwm" || word == "ppg" || name.find("duty") != std::string::npos;
+    for (const ShownItem& i : page) {
+        if (i.options.empty() || !std::regex_match(i.item, kMode))
+            continue;
+        if (!names(i.value) && std::any_of(i.options.begin(), i.options.end(), names))
             return true;
+        if (pulsed && !pulse(i.value) && std::any_of(i.options.begin(), i.options.end(), pulse))
+            return true;
+        if (letters(i.value, false).rfind("capture", 0) == 0)
+            return true;
+    }
     return false;
 }
 
@@ -733,7 +756,8 @@ bool TellsNumber(const std::string& text, double typed)
 // Whether a held line tells the item of `group` typed as `typed`.
 bool TellsTyped(const ValueLine& l, const std::string& group, const std::string& item, double typed)
 {
-    return l.form == ValueLine::Form::Held && NamesItem(l.item, group, item) && TellsNumber(l.typed, typed);
+    return (l.form == ValueLine::Form::Held || l.form == ValueLine::Form::NotGiven) && NamesItem(l.item, group, item) &&
+           TellsNumber(l.typed, typed);
 }
 
 // Whether a line of an entry tells why a value of its page is no number.
@@ -826,6 +850,32 @@ const ShownItem* NamedItem(const std::vector<ShownItem>& shown, const std::strin
     return it == shown.end() ? nullptr : &*it;
 }
 
+// What is untrue in what a held line, or one of a value not given, tells as typed into `item`: ""
+// when nothing is; `requested` then holds what was typed there (where nothing was, the request
+// the page shows), unset where the request is no longer this entry's.
+std::string AskedFault(const ValueLine& line, const ShownItem& item, const std::vector<TypedNumber>& typed,
+                       std::optional<double>& requested)
+{
+    const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& n) {
+        return n.entry == line.entry && n.group == item.group && n.item == item.item;
+    });
+    // A setting the pages of several entries show, typed since on another's page: what was typed
+    // there is no longer this entry's request.
+    if (asked != typed.rend() && asked->retyped)
+        return {};
+    if (asked == typed.rend() && !line.isDefault)
+        return "it tells " + line.typed + " as typed into " + line.item + ", where nothing was typed";
+    const std::string request = asked != typed.rend() ? asked->typed : item.value;
+    requested = ShownNumber(request);
+    if (!requested || !TellsNumber(line.typed, *requested)) {
+        requested.reset();
+        return "it tells " + line.typed + " as " + (line.isDefault ? "the default of " : "typed into ") + line.item +
+               ", where " +
+               (asked != typed.rend() ? request + " was typed" : "nothing was typed and the page shows " + request);
+    }
+    return {};
+}
+
 // What is untrue in a held line: its numbers, its miss, its end, its item, what it tells as
 // typed, what it tells the page shows; "" when nothing is.
 std::string HeldLineFault(const ValueLine& held, const std::vector<ShownItem>& shown, const std::vector<TypedNumber>& typed)
@@ -850,22 +900,9 @@ std::string HeldLineFault(const ValueLine& held, const std::vector<ShownItem>& s
     const ShownItem* item = NamedItem(shown, held.entry, held.item);
     if (!item)
         return "its page has no item " + held.item;
-    const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& n) {
-        return n.entry == held.entry && n.group == item->group && n.item == item->item;
-    });
-    // A setting the pages of several entries show, typed since on another's page: what was typed
-    // there is no longer this entry's request.
-    if (asked != typed.rend() && asked->retyped)
-        return {};
-    if (asked == typed.rend() && !held.isDefault)
-        return "it tells " + held.typed + " as typed into " + held.item + ", where nothing was typed";
-    // What was typed there; where nothing was, the request the page shows (a project's default).
-    const std::string request = asked != typed.rend() ? asked->typed : item->value;
-    const std::optional<double> requested = ShownNumber(request);
-    if (!requested || !TellsNumber(held.typed, *requested))
-        return "it tells " + held.typed + " as " + (held.isDefault ? "the default of " : "typed into ") + held.item +
-               ", where " +
-               (asked != typed.rend() ? request + " was typed" : "nothing was typed and the page shows " + request);
+    std::optional<double> requested;
+    if (const std::string fault = AskedFault(held, *item, typed, requested); !fault.empty() || !requested)
+        return fault;
     // The item shows what it is held to, or an item beside it does ("Actual BPS"), or the item
     // shows the request as it was asked (a page that shows the rate asked for, as the UARTs'
     // pages do), and the line says what the code gets.
@@ -876,6 +913,27 @@ std::string HeldLineFault(const ValueLine& held, const std::vector<ShownItem>& s
     if (!s || std::fabs(*s - a) > HalfLastDigit(code) + HalfLastDigit(held.achieved))
         return "its page shows " + (code == item->value ? held.item : "beside it what the code gets") + " = " + code +
                ", not the " + held.achieved + " it is held to";
+    return {};
+}
+
+// What is untrue in a line of a typed value the code gets nothing of: its item, what it tells
+// as typed, and the page where it shows the code gets a value (the item, or a rate beside it).
+std::string NotGivenLineFault(const ValueLine& line, const std::vector<ShownItem>& shown,
+                              const std::vector<TypedNumber>& typed)
+{
+    const ShownItem* item = NamedItem(shown, line.entry, line.item);
+    if (!item)
+        return "its page has no item " + line.item;
+    std::optional<double> requested;
+    if (const std::string fault = AskedFault(line, *item, typed, requested); !fault.empty() || !requested)
+        return fault;
+    // A page that shows only what was asked shows nothing of what the code gets.
+    const std::string code = CodeShown(shown, line.entry, item->group, item->item, item->occurrence);
+    if (code == item->value && ShownAsTyped(item->value, *requested))
+        return {};
+    if (const std::optional<double> s = ShownNumber(code); s && *s > 0)
+        return "its page shows " + (code == item->value ? line.item : "beside it what the code gets") + " = " + code +
+               ", which the code gets";
     return {};
 }
 
@@ -939,6 +997,9 @@ std::vector<FaultyLine> UnfoundedTimeLines(const std::vector<std::string>& outpu
         switch (l.form) {
         case ValueLine::Form::Held:
             fault = HeldLineFault(l, shown, typed);
+            break;
+        case ValueLine::Form::NotGiven:
+            fault = NotGivenLineFault(l, shown, typed);
             break;
         case ValueLine::Form::NoClock:
             fault = DivisorLineFault(l, shown);

@@ -159,12 +159,12 @@ std::string ReopenDifference(const ClosingQuestion& first, const GeneratedCode& 
 // it gives, what to set) is unread: a changed wording fails a project rather than being taken
 // for a line that says nothing.
 struct ValueLine {
-    enum class Form { None, Held, NoClock, ClockZero, FrequencyZero, NotComputed, TimeWrong, Unread };
+    enum class Form { None, Held, NotGiven, NoClock, ClockZero, FrequencyZero, NotComputed, TimeWrong, Unread };
     Form form = Form::None;
     std::string entry;
     std::string item;      // the item (led by its group where its page repeats its name); the clock's name
-    std::string typed;     // Held: the number told as typed; NoClock: the divisor's
-    bool isDefault = false;  // Held: "(its default)", a value nobody typed
+    std::string typed;     // Held, NotGiven: the number told as typed; NoClock: the divisor's
+    bool isDefault = false;  // Held, NotGiven: "(its default)", a value nobody typed
     std::string achieved;  // Held: what the code gets
     std::string miss;      // Held: the signed percentage, as written ("+17.2")
     std::string end;       // Held without settings: "most", "least" or "nearest"
@@ -196,9 +196,11 @@ struct TypedNumber {
     bool synchronous = false;
 };
 
-// Whether the page's mode (a choice item "Timer mode", "Mode") names, by the item's first word, a
-// mode other than the one it shows: "PWM duty (ms)" and "OneShot delay (ms)" of a timer set to
-// "Periodic", whose "Period (ms)" alone its code writes.
+// Whether the page's mode (a choice item "Timer mode", "Mode") is one in which the item does not
+// count: the mode names, by the item's first word, a mode other than the one it shows ("PWM duty
+// (ms)" and "OneShot delay (ms)" of a timer set to "Periodic", whose "Period (ms)" alone its code
+// writes); a pulse's time (a duty, "PWM ...", "PPG ...") where the mode makes no pulse but the list
+// offers one ("Timer/Counter" beside "PPG repeat"); any time while the timer captures ("Capture").
 bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item);
 
 // Half a unit of the last digit `text` shows: what a page's rounding may take from a value.

@@ -226,7 +226,8 @@ Reading ReadingOf(const ValueLine& held, const std::vector<std::string>& output,
             return r;
         }
         using F = ValueLine::Form;
-        if (!toldNoNumber && ((l.form == F::NotComputed && l.item == held.item) || l.form == F::TimeWrong ||
+        if (!toldNoNumber && (((l.form == F::NotComputed || l.form == F::NotGiven) && l.item == held.item) ||
+                              l.form == F::TimeWrong ||
                               l.form == F::NoClock || l.form == F::ClockZero || l.form == F::FrequencyZero))
             toldNoNumber = Reading{Reading::State::NotComputed, 0, 0, line};
     }
@@ -274,6 +275,15 @@ std::string MovedToward(const ValueLine& held, const Reading& after, double tole
     }
     (void)tolerance;
     return {};
+}
+
+bool ShowsNoMove(const ValueLine& held, const Reading& after)
+{
+    if (after.state != Reading::State::Held)
+        return false;
+    const double t = Typed(held);
+    const Value before = ValueOf(ReadingOf(held), t), now = ValueOf(after, t);
+    return std::fabs(now.value - before.value) <= now.slack + before.slack;
 }
 
 std::string NearestFirst(const ValueLine& held, const std::vector<AdvisedSetting>& settings,
@@ -330,6 +340,17 @@ std::string Cleared(const ValueLine& line, const std::vector<std::string>& outpu
         if (!ShownNumber(item->value))
             return "then its page still shows " + line.item + " = " + item->value;
         return {};
+    }
+    // A value not given is given then: what the page shows the code gets is a number above 0.
+    if (line.form == ValueLine::Form::NotGiven && !page.empty()) {
+        const auto item = std::find_if(page.begin(), page.end(), [&](const ShownItem& i) {
+            return i.entry == line.entry && NamesItem(line.item, i.group, i.item);
+        });
+        if (item == page.end())
+            return "then its page shows no " + line.item;
+        const std::string code = CodeShown(page, line.entry, item->group, item->item, item->occurrence);
+        if (const std::optional<double> n = ShownNumber(code); code != item->value && (!n || *n <= 0))
+            return "then its page still shows beside " + line.item + " " + code;
     }
     for (const std::string& text : output) {
         const ValueLine l = ReadValueLine(text);

@@ -15,14 +15,14 @@
 // smaller number ("a faster" or "a slower" for a rate), or a number below its range set to its
 // least ("PRS (1 to 1024)").
 struct AdvisedSetting {
-    enum class Make { Choice, Up, Down, Least };
+    enum class Make { Choice, Up, Down, Least, Typed };
     std::string text;      // as the line names it
     std::string page;      // the entry whose page shows it, or "Clock"
     std::string group;
     int occurrence = 0;    // which group of that name, from 1; 0 for an item at the top level
     std::string item;
     Make make = Make::Choice;
-    std::string option;    // Choice: the choice; Least: the least number, as the line writes it
+    std::string option;    // Choice: the choice; Least: the least number, as the line writes it; Typed: the text
 };
 
 // The settings `advice` (what follows "set " in a line of `entry`) names, each found on the
@@ -62,6 +62,9 @@ Reading ReadingOf(const ValueLine& held);
 // where the line's miss was beyond it.
 std::string MovedToward(const ValueLine& held, const Reading& after, double tolerance);
 
+// Whether `after` shows the held value where the line did, as far as the digits of both tell.
+bool ShowsNoMove(const ValueLine& held, const Reading& after);
+
 // Whether the settings a held line names, each followed alone (`after`, in the line's order), come
 // nearest first: "" when they do (as far as the digits shown tell), else which does not.
 std::string NearestFirst(const ValueLine& held, const std::vector<AdvisedSetting>& settings,
@@ -78,7 +81,7 @@ struct TriedSetting {
 // way, past it. "" when it stands, else the setting that shows it does not.
 std::string EndFault(const ValueLine& held, const std::vector<TriedSetting>& tried, double tolerance);
 
-// Whether a line of a value not computed, a divisor that gives no clock or a clock of 0Hz is
-// cleared by a setting it names: the item then shows a number, the divisor's line or the clock's
-// is gone. `output` and `page` as they are after it. "" when it is, else what is not.
+// Whether a line of a value not computed, of a typed value not given, of a divisor that gives no
+// clock or of a clock of 0Hz is cleared by a setting it names: the item then shows a number (what
+// the code gets, where the page shows it beside the item, above 0), the line is gone. `output` and `page` as they are after it. "" when it is, else what is not.
 std::string Cleared(const ValueLine& line, const std::vector<std::string>& output, const std::vector<ShownItem>& page);

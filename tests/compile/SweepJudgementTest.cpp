@@ -459,8 +459,8 @@ TEST(SweepPageJudgement, AnErrorOrAStoppedClockBelongsToANamedEntry)
 // A line as a row writes what the sweep read of it: its form, then its parts that are set.
 std::string Described(const ValueLine& l)
 {
-    static const char* const kForms[] = {"none", "held", "no clock", "clock 0Hz", "frequency 0Hz", "not computed",
-                                         "time wrong", "unread"};
+    static const char* const kForms[] = {"none",          "held",         "not given",  "no clock", "clock 0Hz",
+                                         "frequency 0Hz", "not computed", "time wrong", "unread"};
     std::string text = kForms[static_cast<int>(l.form)];
     for (const auto& [name, part] : {std::pair<const char*, std::string>{"item", l.item}, {"typed", l.typed},
                                      {"achieved", l.achieved}, {"miss", l.miss}, {"end", l.end}, {"shown", l.shown},
@@ -485,6 +485,10 @@ TEST(SweepLines, ReadsEachFormAndTellsAnotherWordingUnread)
          "held item=WDT Interval(ms) typed=100000 achieved=2097.152 miss=-97.9 end=most"},
         {"MPWM0 : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the nearest it gives",
          "held item=ADC Trigger #1 reg. Trigger time (ms) typed=0.5 achieved=0.050 miss=-90.0 end=nearest"},
+        {"UART3 : Baudrate(BPS) 923137 cannot be given, set MCLKSEL PLL or PLL Input IOSC16",
+         "not given item=Baudrate(BPS) typed=923137 set=MCLKSEL PLL or PLL Input IOSC16"},
+        {"UART0 : Baudrate 9600 (its default) cannot be given, and no single setting gives it",
+         "not given item=Baudrate typed=9600 default"},
         {"TIMER0 : divisor(1~64) 0 gives no clock, set divisor(1~64) (1 to 64)",
          "no clock item=divisor(1~64) typed=0 set=divisor(1~64) (1 to 64)"},
         {"UART0 : its clock is 0Hz, set a larger UARTCDIV", "clock 0Hz set=a larger UARTCDIV"},
@@ -506,6 +510,8 @@ TEST(SweepLines, ReadsEachFormAndTellsAnotherWordingUnread)
         {"TIMER10 : Period (ms) is Error, set Data A reg.", "unread"},
         {"TIMER10 : Freq. (MHz) is Stop, it cannot be computed", "unread"},
         {"TIMER0 : PRS 0 gives no clock", "unread"},
+        {"UART0 : Baudrate 9600 cannot be given", "unread"},
+        {"UART0 : Baudrate cannot be given, set MCLKSEL PLL", "unread"},
         {"Clock : ouput (MHz) is Stop, set PLL Use", "unread"},
         {"Clock : PLL (MHz) is Stop, PLL input MainOSC is off, turn MainOSC on", "unread"},
         {"ADC : its clock is 0 Hz", "unread"},
@@ -581,6 +587,12 @@ TEST(SweepTypedNumbers, FurtherThanItsToleranceFromWhatWasTypedIsTold)
         {"no number, told as the entry's time", {"WDT", "Load reg.", "Period (ms)", "5", "Stop"}, {"WDT : Time setting is wrong"},
          true},
         {"no number, told of another entry", noNumber, {"TIMER11 : its clock is 0Hz"}, false},
+        {"nothing the code gets, told as not given",
+         {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137", "923137", false, "Error"},
+         {"UART3 : Baudrate(BPS) 923137 cannot be given, set MCLKSEL PLL"}, true},
+        {"nothing the code gets, told as not given with another number",
+         {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137", "923137", false, "Error"},
+         {"UART3 : Baudrate(BPS) 92313 cannot be given, set MCLKSEL PLL"}, false},
         {"no number, untold", noNumber, {}, false},
         {"a time of another mode, which the code does not write",
          {"TIMER0", "General A reg.", "PWM duty (ms)", "0.01", "0.061", false, "", true}, {}, true},
@@ -611,6 +623,10 @@ TEST(SweepTypedNumbers, ATimeOfAnotherModeIsOneThePageIsNotSetTo)
         return std::vector<ShownItem>{{"TIMER0", "Control reg.", "Timer mode", mode, modes},
                                       {"TIMER0", "Control reg.", "Clock source", "PCLK/2", {"PCLK/2", "PCLK/4"}}};
     };
+    const auto tq6b50 = [](const char* mode) {
+        return std::vector<ShownItem>{
+            {"TIMER14", "Control reg.", "Timer mode", mode, {"Timer/Counter", "Capture", "PPG 1 shot", "PPG repeat"}}};
+    };
     struct Case {
         std::vector<ShownItem> page;
         const char* item;
@@ -624,6 +640,14 @@ TEST(SweepTypedNumbers, ATimeOfAnotherModeIsOneThePageIsNotSetTo)
         {timer("PWM"), "Period (ms)", true},
         {timer("One shot"), "OneShot stop (ms)", false},
         {timer("Capture"), "Period (ms)", true},
+        // Modes named otherwise: a pulse's time counts only where the timer makes pulses.
+        {tq6b50("Timer/Counter"), "PWM duty (ms)", true},
+        {tq6b50("Timer/Counter"), "Period (ms)", false},
+        {tq6b50("PPG repeat"), "PWM duty (ms)", false},
+        {tq6b50("PPG 1 shot"), "PWM duty (ms)", false},
+        {tq6b50("PPG repeat"), "Period (ms)", false},
+        {tq6b50("Capture"), "Period (ms)", true},
+        {{{"MPWM", "Mode reg.", "Mode", "Up count", {"Up count", "Up-down count"}}}, "Duty UH(%)", false},
         // A mode that names no item's first word, and a page without a mode.
         {{{"USART13", "Control #1 reg.", "Mode", "SPI", {"ASync.", "Sync.", "SPI"}}}, "Baudrate", false},
         {{{"TIMER10", "Control reg.", "Clock source", "PCLK/divisor", {"PCLK/divisor", "Period select"}}}, "Period (ms)",
@@ -653,6 +677,8 @@ const std::vector<ShownItem> kPages = {
     {"UART1", "Baudrate reg.", "Actual BPS", "8000.000"},
     {"UART2", "Baudrate, Time", "Baudrate", "9600"},
     {"UART2", "Baudrate, Time", "Actual BPS", "512"},
+    {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137"},
+    {"UART3", "Baudrate reg.", "Actual BPS", "Error"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0"},
     {"SC0", "Baudrate reg.", "Baudrate", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.010"},
@@ -668,6 +694,7 @@ const std::vector<TypedNumber> kTyped = {
     {"WDT", "Load reg.", "Period (ms)", "0.256", "0.256"},
     {"UART0", "Baudrate, Time", "Baudrate", "39890770", "39890770"},
     {"UART1", "Baudrate reg.", "Baudrate(BPS)", "966196", "966196"},
+    {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137", "923137", false, "Error"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.01", "0.010"},
     {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
@@ -717,6 +744,14 @@ TEST(SweepTypedNumbers, EveryLineAboutAValueIsBorneOutByItsPage)
          true},
         {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives", false},
         {"MPWM : ADC Trigger #3 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives", false},
+        // A typed value the code gets nothing of: the page shows no value the code gets.
+        {"UART3 : Baudrate(BPS) 923137 cannot be given, set MCLKSEL PLL", true},
+        {"UART3 : Baudrate(BPS) 923137 cannot be given, and no single setting gives it", true},
+        {"UART3 : Baudrate(BPS) 92313 cannot be given, set MCLKSEL PLL", false},  // not what was typed
+        {"UART1 : Baudrate(BPS) 966196 cannot be given, set UARTCSEL HSI", false},  // 8000.000 beside it
+        {"UART2 : Baudrate 9600 (its default) cannot be given, set UARTCSEL HSI", false},  // 512 beside it
+        {"UART3 : Baudrate 923137 cannot be given, set MCLKSEL PLL", false},  // no such item
+        {"UART0 : Baudrate 39890770 cannot be given, set MCLKSEL PLL In", true},  // its page shows the request alone
         // A divisor below its range: the page shows it, the range named starts above it.
         {"TIMER0 : PRS 0 gives no clock, set PRS (1 to 1024)", true},
         {"TIMER0 : PRS 2 gives no clock, set PRS (1 to 1024)", false},

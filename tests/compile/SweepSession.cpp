@@ -67,14 +67,18 @@ Property* ItemAt(const PropertyGrid& grid, const ItemPlace& place)
 bool Shown(const Property& item) { return item.visible() && (!item.parent() || item.parent()->visible()); }
 
 // The Output pane's lines without the blanks that indent the messages.
-std::vector<std::string> OutputLines()
+std::vector<std::string> OutputLines(const SweepOptions& options)
 {
     std::vector<std::string> lines;
     if (const IOutputList* out = GetOutputList())
         for (int i = 0; i < out->count(); ++i) {
             const std::string line = out->line(i);
             const std::size_t text = line.find_first_not_of(' ');
-            lines.push_back(text == std::string::npos ? std::string() : line.substr(text));
+            std::string shown = text == std::string::npos ? std::string() : line.substr(text);
+            if (options.written)
+                shown = options.written(shown);
+            if (!shown.empty() || !options.written)
+                lines.push_back(shown);
         }
     return lines;
 }
@@ -220,8 +224,22 @@ std::optional<Sweeper::Typing> Sweeper::NumberTyped(const std::string& line) con
     return Typing{SelectedEntry(), place, text, {}};
 }
 
+namespace {
+
+// Whether the peripheral list has `entry` ticked: the checks tell only of a ticked entry.
+bool Ticked(const std::string& entry)
+{
+    const CDev_Parent* dev = CurrentDevice();
+    for (std::size_t i = 0; dev && i < dev->peris.size(); ++i)
+        if (dev->peris[i].name == entry)
+            return CPeriList::ItemCheckState(*dev, static_cast<int>(i)) != kPeriUnchecked;
+    return false;
+}
+
+}  // namespace
+
 // Notes what was typed and what the page shows for it (and, for a time, rate, frequency or share
-// where `judged`, the Output pane then).
+// where `judged` and its entry is ticked, the Output pane then).
 void Sweeper::NoteTyped(Typing typing, bool judged)
 {
     const std::string shown = ValueAt(GetPropertyGrid(), typing.place);
@@ -230,14 +248,14 @@ void Sweeper::NoteTyped(Typing typing, bool judged)
                                   [&](const Typing& t) { return t.entry == typing.entry && SamePlace(t.place, typing.place); }),
                    typings_.end());
     typings_.push_back(typing);
-    if (judged && IsTypedQuantity(typing.place.item)) {
+    if (judged && IsTypedQuantity(typing.place.item) && Ticked(typing.entry)) {
         const PropertyGrid* grid = GetPropertyGrid();
         const std::vector<ShownItem> page = grid ? ShownOnPage(*grid, typing.entry) : std::vector<ShownItem>{};
         const std::string code = CodeShown(page, typing.entry, typing.place.group, typing.place.item, typing.place.occurrence);
         made_.atEdits.push_back({{typing.entry, typing.place.group, typing.place.item, typing.text, shown, false,
                                   code == shown ? std::string() : code, OfAnotherMode(page, typing.place.item),
                                   SynchronousLine(page)},
-                                 OutputLines()});
+                                 OutputLines(options_)});
     }
 }
 
@@ -344,7 +362,7 @@ bool Sweeper::TypeTexts(const ItemPlace& place)
         }
         ++made_.texts;
         trial.messages = Messages(print_.str());
-        trial.output = OutputLines();
+        trial.output = OutputLines(options_);
         grid = GetPropertyGrid();
         const std::vector<ShownItem> page = grid ? ShownOnPage(*grid, entry) : std::vector<ShownItem>{};
         trial.after = ValueAt(grid, place);
@@ -438,7 +456,7 @@ bool Sweeper::LookAtPages()
             return Problem("no property grid");
         const std::vector<ShownItem> page = ShownOnPage(*grid, entry);
         made_.shown.insert(made_.shown.end(), page.begin(), page.end());
-        made_.output[entry] = OutputLines();
+        made_.output[entry] = OutputLines(options_);
         for (const Typing& t : typings_)
             if (const Property* item = t.entry == entry ? ItemAt(*grid, t.place) : nullptr; item && Shown(*item)) {
                 const std::string code = CodeShown(page, entry, t.place.group, t.place.item, t.place.occurrence);

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <map>
 #include <sstream>
@@ -26,6 +27,9 @@ struct SweepOptions {
     int followLines = 2;       // lines whose settings are followed, at most, per project
     int endLines = 1;          // "the most / least / nearest it gives" lines tried, at most, per project
     double textItems = 0.02;   // the share of the number items the texts are typed into
+    // For a test of the judgement: each line of the Output pane as a faulty program would write
+    // it ("" leaves it out); nullptr: as it stands.
+    std::function<std::string(const std::string&)> written = nullptr;
 };
 
 // A text typed into a number item that was neither taken whole nor refused with its range.
@@ -88,8 +92,8 @@ std::vector<ItemPlace> PlacesOnPage(const PropertyGrid& grid);
 Property* ItemAt(const PropertyGrid& grid, const ItemPlace& place);
 // Whether the page shows the item (and the group it stands in).
 bool Shown(const Property& item);
-// The Output pane's lines without the blanks that indent the messages.
-std::vector<std::string> OutputLines();
+// The Output pane's lines without the blanks that indent the messages, as `options` has them written.
+std::vector<std::string> OutputLines(const SweepOptions& options = {});
 // The script line that sets the item at `place` to `value`.
 std::string EditLine(const ItemPlace& place, const std::string& value);
 

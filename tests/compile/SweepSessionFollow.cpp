@@ -98,8 +98,8 @@ bool SameValues(const std::vector<ShownItem>& a, const std::vector<ShownItem>& b
 // Follows the lines of one entry of the project in its copy.
 class Follower {
 public:
-    Follower(ProjectCopy& copy, const SweptSession& made, FollowedAdvice& found)
-        : copy_(copy), made_(made), found_(found)
+    Follower(ProjectCopy& copy, const SweptSession& made, FollowedAdvice& found, const SweepOptions& options)
+        : copy_(copy), made_(made), found_(found), options_(options)
     {
     }
 
@@ -111,7 +111,7 @@ public:
             return Fault(text, "the saved project could not be opened again:\n" + copy_.Print());
         clock_ = copy_.Look("Clock");
         page_ = copy_.Look(entry_);
-        output_ = OutputLines();
+        output_ = OutputLines(options_);
         if (std::find(output_.begin(), output_.end(), text) == output_.end())
             return Fault(text, "opened again, the Output pane does not say it: " + Joined(output_, " | "));
         return true;
@@ -119,7 +119,7 @@ public:
 
     // Makes `s` as a user would; the page and the Output pane as it leaves them in `page`, `output`.
     bool Make(const AdvisedSetting& s, std::vector<ShownItem>& page, std::vector<std::string>& output,
-              std::string& why)
+              std::string& why, int steps = 1)
     {
         if (!copy_.Select(s.page))
             return false;
@@ -133,8 +133,9 @@ public:
         switch (s.make) {
         case AdvisedSetting::Make::Choice: text = s.option; break;
         case AdvisedSetting::Make::Least: text = s.option; break;
-        case AdvisedSetting::Make::Up: text = NextNumber(*item, true); break;
-        case AdvisedSetting::Make::Down: text = NextNumber(*item, false); break;
+        case AdvisedSetting::Make::Typed: text = s.option; break;
+        case AdvisedSetting::Make::Up: text = NextNumber(*item, true, steps); break;
+        case AdvisedSetting::Make::Down: text = NextNumber(*item, false, steps); break;
         }
         if (!text) {
             why = s.item + " takes no " + (s.make == AdvisedSetting::Make::Up ? "larger" : "smaller") + " number than " +
@@ -157,7 +158,7 @@ public:
             return false;
         }
         page = copy_.Look(entry_);
-        output = OutputLines();
+        output = OutputLines(options_);
         return true;
     }
 
@@ -171,7 +172,7 @@ public:
                 back = t.typed;
         const bool given = copy_.Select(s.page) && copy_.Give(EditLine(PlaceOf(s), back));
         const PropertyGrid* grid = GetPropertyGrid();
-        if (given && grid && OutputLines() == output_ &&
+        if (given && grid && OutputLines(options_) == output_ &&
             SameValues(ShownOnPage(*grid, s.page), s.page == entry_ ? page_ : clock_))
             return;
         copy_.Open();
@@ -210,6 +211,21 @@ public:
         return settings;
     }
 
+    // The held item itself typed further than was typed, past what the code gets: what the
+    // most, least or nearest it gives is held against besides the settings.
+    std::optional<AdvisedSetting> TypedFurther(const ValueLine& held) const
+    {
+        const std::optional<double> t = ShownNumber(held.typed), a = ShownNumber(held.achieved);
+        const auto item = std::find_if(page_.begin(), page_.end(), [&](const ShownItem& i) {
+            return i.entry == held.entry && NamesItem(held.item, i.group, i.item) && i.options.empty();
+        });
+        if (!t || !a || *t <= 0 || item == page_.end())
+            return std::nullopt;
+        const std::string text = Sprintf("%.9g", *a < *t ? *t * 2 : *t / 2);
+        return AdvisedSetting{held.item + " " + text + " typed", item->entry, item->group,
+                              item->group.empty() ? 0 : item->occurrence, item->item, AdvisedSetting::Make::Typed, text};
+    }
+
     bool Fault(const std::string& line, const std::string& why)
     {
         found_.faults.push_back({line, why});
@@ -223,6 +239,7 @@ private:
     ProjectCopy& copy_;
     const SweptSession& made_;
     FollowedAdvice& found_;
+    const SweepOptions& options_;
     std::string entry_;
     std::vector<ShownItem> clock_, page_;
     std::vector<std::string> output_;
@@ -275,7 +292,7 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
         return found;
     ProjectCopy copy(home, project);
     for (const Candidate& c : followed) {
-        Follower follower(copy, made, found);
+        Follower follower(copy, made, found, options);
         if (!follower.Start(c.line, c.text))
             continue;
         ++found.lines;
@@ -292,15 +309,31 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
                 readings.push_back({Reading::State::Gone, 0, 0, why});
                 continue;
             }
-            if (c.line.form == ValueLine::Form::Held) {
-                readings.push_back(ReadingOf(c.line, output, page));
-                why = MovedToward(c.line, readings.back(), tolerance);
-            } else {
+            if (c.line.form != ValueLine::Form::Held) {
                 why = Cleared(c.line, output, page);
+                if (!why.empty())
+                    follower.Fault(c.text, "following \"" + s.text + "\" (" + follower.Made() + "): " + why);
+                follower.PutBack(s);
+                continue;
             }
-            if (!why.empty())
-                follower.Fault(c.text, "following \"" + s.text + "\" (" + follower.Made() + "): " + why);
+            // "A larger" number made as a user makes it: further, where the next one moves it by
+            // less than the digits shown.
+            Reading after = ReadingOf(c.line, output, page);
+            std::string typedText = follower.Made();
             follower.PutBack(s);
+            const bool number = s.make == AdvisedSetting::Make::Up || s.make == AdvisedSetting::Make::Down;
+            for (int steps = 4; number && steps <= 4096 && ShowsNoMove(c.line, after); steps *= 4) {
+                std::string refused;
+                if (!follower.Make(s, page, output, refused, steps))
+                    break;
+                after = ReadingOf(c.line, output, page);
+                typedText = follower.Made();
+                follower.PutBack(s);
+            }
+            readings.push_back(after);
+            why = MovedToward(c.line, after, tolerance);
+            if (!why.empty())
+                follower.Fault(c.text, "following \"" + s.text + "\" (" + typedText + "): " + why);
         }
         if (c.line.form == ValueLine::Form::Held)
             if (const std::string why = NearestFirst(c.line, c.settings, readings, tolerance); !why.empty())
@@ -308,7 +341,7 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
         found.untrue += found.faults.size() > faults ? 1 : 0;
     }
     for (const Candidate& c : tried) {
-        Follower follower(copy, made, found);
+        Follower follower(copy, made, found, options);
         if (!follower.Start(c.line, c.text))
             continue;
         ++found.ends;
@@ -327,6 +360,25 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
                                    ReadingOf(c.line, output, page)});
             }
             follower.PutBack(s);
+        }
+        // What the code gets for the item typed further: its line, or the page, or within its
+        // tolerance of what was typed then.
+        if (const std::optional<AdvisedSetting> further = follower.TypedFurther(c.line)) {
+            std::vector<ShownItem> page;
+            std::vector<std::string> output;
+            std::string why;
+            if (follower.Make(*further, page, output, why)) {
+                ValueLine asked = c.line;
+                asked.typed = further->option;
+                Reading r = ReadingOf(asked, output, page);
+                if (r.state == Reading::State::Within)
+                    r = {Reading::State::Held, *ShownNumber(further->option),
+                         ToleranceOf(c.line.entry, c.line.item, SynchronousLine(page)) * *ShownNumber(further->option),
+                         "nothing is told of " + further->option};
+                ++found.tried;
+                results.push_back({further->text, r});
+                follower.PutBack(*further);
+            }
         }
         if (const std::string why = EndFault(c.line, results, ToleranceOf(c.line.entry, c.line.item, SynchronousLine(follower.Page()))); !why.empty()) {
             follower.Fault(c.text, why);

@@ -168,13 +168,14 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
     return SplitMix(h ^ static_cast<std::uint64_t>(index)) % 1000000000000ull;
 }
 
-std::optional<std::string> NextNumber(const Property& item, bool up)
+std::optional<std::string> NextNumber(const Property& item, bool up, int steps)
 {
     const std::optional<NumberRange> range = RangeOf(item);
     const std::optional<double> now = range ? ReadShown(item.valueText(), range->hex) : std::nullopt;
     if (!now || (!range->whole && *now <= 0))
         return std::nullopt;
-    const double v = range->whole ? *now + (up ? 1 : -1) : up ? *now * 2 : *now / 2;
+    const double factor = std::pow(2.0, steps);
+    const double v = range->whole ? *now + (up ? steps : -steps) : up ? *now * factor : *now / factor;
     if (v < 0)
         return std::nullopt;
     const std::string text = NumberText(v, *range);

@@ -34,6 +34,6 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
 std::optional<std::string> RandomValue(const Property& item, Random& random);
 
 // The next number up or down from what the number item shows, as a user types it to make it
-// larger or smaller: a whole number's neighbour, a number with a fraction doubled or halved;
-// nothing where the item takes no such number.
-std::optional<std::string> NextNumber(const Property& item, bool up);
+// larger or smaller: a whole number's neighbour (`steps` away), a number with a fraction doubled
+// or halved (`steps` times); nothing where the item takes no such number.
+std::optional<std::string> NextNumber(const Property& item, bool up, int steps = 1);
