@@ -3,17 +3,24 @@
 // project's number, and a failing project prints the command that makes it again.
 //
 //   compile_sweep [--seed N] [--projects K] [--device NAME]... [--keep DIR] [--all]
-//                 [--follow K] [--ends K] [--texts SHARE]
+//                 [--follow K] [--ends K] [--texts SHARE] [--jobs J]
 //   compile_sweep --device NAME --project-seed S [--keep DIR]
 //
 // --all prints the report of every project, not only of those that fail, and keeps each with
 // --keep. --follow, --ends and --texts say how many lines per project have their advice followed
 // and their ends tried, and the share of number items the texts are typed into (4, 2 and 0.05).
+// --jobs sweeps that many devices at once, each in a process of its own; the devices' lines
+// and the totals come out as one process prints them.
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 #include "RandomSweep.h"
@@ -25,7 +32,7 @@ namespace {
 int Usage()
 {
     std::cerr << "usage: compile_sweep [--seed N] [--projects K] [--device NAME]... [--keep DIR] [--all]\n"
-                 "                     [--follow K] [--ends K] [--texts SHARE]\n"
+                 "                     [--follow K] [--ends K] [--texts SHARE] [--jobs J]\n"
                  "       compile_sweep --device NAME --project-seed S [--keep DIR]\n";
     return 2;
 }
@@ -42,6 +49,7 @@ int main(int argc, char** argv)
     std::string keep;
     const std::string compiler = VANTRIX_ARM_GCC;
     bool all = false;
+    int jobs = 1;
     // The long run follows more advice and types more texts than the short one.
     SweepOptions options{4, 2, 0.05};
     for (int i = 1; i < argc; ++i) {
@@ -66,6 +74,8 @@ int main(int argc, char** argv)
             options.endLines = std::atoi(v.c_str());
         } else if (a == "--texts") {
             options.textItems = std::atof(v.c_str());
+        } else if (a == "--jobs") {
+            jobs = std::max(1, std::atoi(v.c_str()));
         } else if (a == "--keep") {
             keep = v;
         } else if (a == "--device") {
@@ -99,6 +109,19 @@ int main(int argc, char** argv)
         int linesFollowed = 0, settingsFollowed = 0, untrueLines = 0, endsTried = 0, settingsTried = 0, untrueEnds = 0;
         int textItems = 0, texts = 0, textFaults = 0;
 
+        std::vector<int*> All()
+        {
+            return {&projects,      &failed,           &withErrors,  &errors,    &withNamed,     &named,
+                    &reopened,      &untold,           &typedUntold, &unread,    &unfounded,     &unfollowable,
+                    &linesFollowed, &settingsFollowed, &untrueLines, &endsTried, &settingsTried, &untrueEnds,
+                    &textItems,     &texts,            &textFaults};
+        }
+        void Add(Figures other)
+        {
+            std::vector<int*> mine = All(), theirs = other.All();
+            for (std::size_t k = 0; k < mine.size(); ++k)
+                *mine[k] += *theirs[k];
+        }
         void Add(const SweepResult& r)
         {
             ++projects;
@@ -124,15 +147,14 @@ int main(int argc, char** argv)
             textFaults += static_cast<int>(r.textFaults.size());
         }
     };
-    Figures total;
-    for (const SampleDevice* d : devices) {
+    // One device's projects, its failures and its line printed; its figures returned.
+    const auto sweep = [&](const SampleDevice* d) {
         Figures device;
         const int count = oneProject ? 1 : projects;
         for (int k = 0; k < count; ++k) {
             const SweepResult r =
                 SweepProject(*d, oneProject ? projectSeed : ProjectSeed(seed, d->name, k), compiler, keep, all, options);
             device.Add(r);
-            total.Add(r);
             if (!r.Passed())
                 std::cout << "FAILED " << (oneProject ? std::string() : "project " + std::to_string(k) + ": ") << Report(r);
             else if (oneProject || all)
@@ -147,6 +169,64 @@ int main(int argc, char** argv)
                     device.untrueEnds, device.endsTried, device.settingsTried, device.textFaults, device.texts, device.textItems,
                     device.failed);
         std::fflush(stdout);
+        return device;
+    };
+    Figures total;
+    if (jobs == 1 || oneProject || devices.size() < 2) {
+        for (const SampleDevice* d : devices)
+            total.Add(sweep(d));
+    } else {
+        // Each device in a child process that prints into a file of its own and leaves its
+        // figures beside it; printed in the devices' order once all have ended.
+        const std::filesystem::path dir =
+            std::filesystem::temp_directory_path() / ("compile_sweep." + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+        std::size_t next = 0, running = 0;
+        while (next < devices.size() || running > 0) {
+            if (next < devices.size() && running < static_cast<std::size_t>(jobs)) {
+                const std::string base = (dir / std::to_string(next)).string();
+                std::fflush(stdout);
+                const pid_t pid = fork();
+                if (pid == 0) {
+                    if (!std::freopen((base + ".out").c_str(), "w", stdout))
+                        _exit(3);
+                    Figures f = sweep(devices[next]);
+                    std::fflush(stdout);
+                    std::ofstream fig(base + ".fig");
+                    for (int* v : f.All())
+                        fig << *v << "\n";
+                    fig.close();
+                    _exit(fig ? 0 : 3);
+                }
+                if (pid < 0) {
+                    std::cerr << "fork failed\n";
+                    return 2;
+                }
+                ++next;
+                ++running;
+                continue;
+            }
+            int status = 0;
+            if (wait(&status) > 0)
+                --running;
+        }
+        bool complete = true;
+        for (std::size_t k = 0; k < devices.size(); ++k) {
+            const std::string base = (dir / std::to_string(k)).string();
+            std::ifstream out(base + ".out");
+            std::cout << out.rdbuf();
+            std::cout.flush();
+            std::ifstream fig(base + ".fig");
+            Figures f;
+            for (int* v : f.All())
+                complete = static_cast<bool>(fig >> *v) && complete;
+            if (!complete)
+                std::cout << devices[k]->name << ": the sweep of this device did not complete\n";
+            total.Add(f);
+        }
+        std::filesystem::remove_all(dir);
+        if (!complete)
+            total.failed += 1;
     }
     std::printf("projects swept %d, compile errors %d (in %d projects), entries named %d (in %d projects), "
                 "generated otherwise when opened again %d, showing a value not computed on an entry not named %d, "
