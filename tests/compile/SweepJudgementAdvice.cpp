@@ -308,12 +308,16 @@ std::string EndFault(const ValueLine& held, const std::vector<TriedSetting>& tri
     bool toward = false;
     for (const TriedSetting& s : tried) {
         const Reading& r = s.after;
-        if (r.state == Reading::State::Within && MissBeyond(held, tolerance))
+        if (r.state == Reading::State::Within && MissBeyond(held, tolerance) && !s.itself)
             return "\"" + s.setting + "\" brings it within its tolerance of " + held.typed + " (" + r.text + ")";
         if (r.state != Reading::State::Held)
             continue;
         const Value now = ValueOf(r, t);
         const double moved = now.value - before.value, surely = before.slack + now.slack;
+        if (s.itself) {
+            toward = toward || (std::fabs(moved) > surely && (moved > 0) == (t > before.value));
+            continue;
+        }
         if (held.end == "most" && moved > surely)
             return Sprintf("\"%s\" gives more: %s", s.setting, r.text);
         if (held.end == "least" && -moved > surely)

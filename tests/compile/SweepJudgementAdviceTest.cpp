@@ -165,6 +165,11 @@ TEST(SweepAdvice, TheMostLeastOrNearestItGivesStandsOnlyWhereNoSettingMovesIt)
     const auto tried = [](const ValueLine& held, const char* setting, std::vector<std::string> output) {
         return TriedSetting{setting, ReadingOf(held, output, {})};
     };
+    // What the page shows for the item typed further.
+    const auto itself = [](const char* setting, const std::string& shown) {
+        const std::string value = shown.substr(shown.rfind(' ') + 1);
+        return TriedSetting{setting, {Reading::State::Held, *ShownNumber(value), HalfLastDigit(value), shown}, true};
+    };
     struct Case {
         const char* what;
         ValueLine held;
@@ -204,6 +209,17 @@ TEST(SweepAdvice, TheMostLeastOrNearestItGivesStandsOnlyWhereNoSettingMovesIt)
          {tried(nearest, "Clock / a larger ouput (MHz)", {"TIMER20 : Period (ms) 0.675744 is held to 0.683 (+1.0 %), the nearest it gives"})},
          false},
         {"the nearest, a setting brings it within its tolerance", nearest, {tried(nearest, "Clock / PLL Use", {})}, false},
+        // The item itself typed further gets past what was typed: that stands for the nearest,
+        // and is held against nothing else.
+        {"the nearest, only the item typed further gets past it", nearest,
+         {itself("Period (ms) 1.351488 typed", "its page shows 1.352")},
+         true},
+        {"the nearest, the item typed further stays below it", nearest,
+         {itself("Period (ms) 1.351488 typed", "its page shows 0.621")},
+         false},
+        {"the least, the item typed further gives less", least,
+         {itself("Baudrate 5000 typed", "its page shows 5000.000")},
+         true},
     };
     for (const Case& c : cases) {
         const std::string why = EndFault(c.held, c.tried, ToleranceOf(c.held.entry, c.held.item));

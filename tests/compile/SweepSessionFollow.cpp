@@ -376,7 +376,7 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
                          ToleranceOf(c.line.entry, c.line.item, SynchronousLine(page)) * *ShownNumber(further->option),
                          "nothing is told of " + further->option};
                 ++found.tried;
-                results.push_back({further->text, r});
+                results.push_back({further->text, r, true});
                 follower.PutBack(*further);
             }
         }
