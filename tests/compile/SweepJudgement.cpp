@@ -681,6 +681,12 @@ std::string CodeShown(const std::vector<ShownItem>& shown, const std::string& en
     return own ? own->value : std::string();
 }
 
+bool IsModeItem(const std::string& item)
+{
+    static const std::regex kMode(R"((?:.*\s)?[Mm]ode|.*\(Mode\))");
+    return std::regex_match(item, kMode);
+}
+
 bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item)
 {
     // The letters of a name's first word, or of a choice, in small letters ("PWM duty (ms)": pwm).
@@ -888,8 +894,9 @@ std::string HeldLineFault(const ValueLine& held, const std::vector<ShownItem>& s
         // Each number as written took its rounding: the miss moves by that of the value held
         // and, over what was typed, by the typed number's.
         const double miss = (a - t) / t * 100, written = *ShownNumber(held.miss);
-        const double slack = HalfLastDigit(held.miss) + 100 * HalfLastDigit(held.achieved) / std::fabs(t) +
-                             100 * std::fabs(a) * HalfLastDigit(held.typed) / (t * t) + 1e-9;
+        const double h = HalfLastDigit(held.typed), low = std::max(std::fabs(t) - h, std::fabs(t) / 2);
+        const double slack = HalfLastDigit(held.miss) + 100 * HalfLastDigit(held.achieved) / low +
+                             100 * std::fabs(a) * h / (std::fabs(t) * low) + 1e-9;
         if (std::fabs(miss - written) > slack)
             return Sprintf("it tells a miss of %s %%, where %s for %s is %+.4g %%", held.miss, held.achieved, held.typed,
                            miss);

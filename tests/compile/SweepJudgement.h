@@ -202,6 +202,8 @@ struct TypedNumber {
 // writes); a pulse's time (a duty, "PWM ...", "PPG ...") where the mode makes no pulse but the list
 // offers one ("Timer/Counter" beside "PPG repeat"); any time while the timer captures ("Capture").
 bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item);
+// Whether a choice item is the entry's mode by its name: "Mode", "Timer mode", "MS(Mode)".
+bool IsModeItem(const std::string& item);
 
 // Half a unit of the last digit `text` shows: what a page's rounding may take from a value.
 double HalfLastDigit(const std::string& text);

@@ -314,10 +314,6 @@ std::string EndFault(const ValueLine& held, const std::vector<TriedSetting>& tri
             continue;
         const Value now = ValueOf(r, t);
         const double moved = now.value - before.value, surely = before.slack + now.slack;
-        if (s.itself) {
-            toward = toward || (std::fabs(moved) > surely && (moved > 0) == (t > before.value));
-            continue;
-        }
         if (held.end == "most" && moved > surely)
             return Sprintf("\"%s\" gives more: %s", s.setting, r.text);
         if (held.end == "least" && -moved > surely)

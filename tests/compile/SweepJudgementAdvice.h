@@ -74,13 +74,13 @@ std::string NearestFirst(const ValueLine& held, const std::vector<AdvisedSetting
 struct TriedSetting {
     std::string setting;  // as a report names it ("Clock / MCLKSEL = PLL In", "PCLK divisor 5")
     Reading after;
-    bool itself = false;  // the held item typed further: what it gives past what was typed
+    bool itself = false;  // the held item typed further: its reading is what the code gets then
 };
-// Whether the end a held line tells stands against every setting tried: "the most it gives"
-// where none gives more (nor brings it within its tolerance), "the least" where none gives less,
-// "the nearest" where none gives a value nearer to what was typed and some setting, or the item
-// itself typed further (`itself`, held against nothing else), moves it that way, past it. "" when
-// it stands, else the setting that shows it does not.
+// Whether the end a held line tells stands against every setting tried and the held item itself
+// typed further (`itself`): "the most it gives" where none gives more (nor, a setting, brings it
+// within its tolerance), "the least" where none gives less, "the nearest" where none gives a
+// value nearer to what was typed and one moves it that way, past it. "" when it stands, else the
+// setting that shows it does not.
 std::string EndFault(const ValueLine& held, const std::vector<TriedSetting>& tried, double tolerance);
 
 // Whether a line of a value not computed, of a typed value not given, of a divisor that gives no

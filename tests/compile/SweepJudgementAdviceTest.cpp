@@ -209,8 +209,8 @@ TEST(SweepAdvice, TheMostLeastOrNearestItGivesStandsOnlyWhereNoSettingMovesIt)
          {tried(nearest, "Clock / a larger ouput (MHz)", {"TIMER20 : Period (ms) 0.675744 is held to 0.683 (+1.0 %), the nearest it gives"})},
          false},
         {"the nearest, a setting brings it within its tolerance", nearest, {tried(nearest, "Clock / PLL Use", {})}, false},
-        // The item itself typed further gets past what was typed: that stands for the nearest,
-        // and is held against nothing else.
+        // The item itself typed further: past what was typed it holds up the nearest; below
+        // the least (above the most) it refutes it.
         {"the nearest, only the item typed further gets past it", nearest,
          {itself("Period (ms) 1.351488 typed", "its page shows 1.352")},
          true},
@@ -219,6 +219,9 @@ TEST(SweepAdvice, TheMostLeastOrNearestItGivesStandsOnlyWhereNoSettingMovesIt)
          false},
         {"the least, the item typed further gives less", least,
          {itself("Baudrate 5000 typed", "its page shows 5000.000")},
+         false},
+        {"the least, the item typed further gives no less", least,
+         {itself("Baudrate 5000 typed", "its page shows 10416.667")},
          true},
     };
     for (const Case& c : cases) {

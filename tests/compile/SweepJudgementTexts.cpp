@@ -28,7 +28,9 @@ std::optional<double> Bound(const std::string& text, TakenRange::Form form)
 
 const char* FormName(TakenRange::Form form)
 {
-    return form == TakenRange::Form::Hex ? "hexadecimal number" : form == TakenRange::Form::Whole ? "whole number" : "number";
+    return form == TakenRange::Form::Hex ? "hexadecimal number"
+           : form == TakenRange::Form::Fraction ? "number"
+                                                : "whole number";
 }
 
 std::string Written(double v, TakenRange::Form form)
@@ -48,7 +50,8 @@ std::optional<TakenRange> RangeOfRefusal(const std::string& item, const std::str
     // A decimal bound may carry a unit ("16MHz"); a hexadecimal one is digits alone ("3F").
     static const std::string kDecimal = R"((-?[0-9]+(?:\.[0-9]+)?)[A-Za-z%]*)", kHex = R"(([0-9A-Fa-f]+))";
     const auto form = [](const std::string& b) {
-        return R"(^(a whole number|a hexadecimal number|a number) (?:from )" + b + " to " + b + "|above " + b +
+        return R"(^(a whole number \(or 0x and hexadecimal digits\)|a whole number|a hexadecimal number|a number) (?:from )" +
+               b + " to " + b + "|above " + b +
                "(?: up to " + b + ")?|of " + b + " or more|up to " + b + R"(|(other than 0))(?:: .+)?\.$)";
     };
     static const std::regex kDecimalRange(form(kDecimal)), kHexRange(form(kHex));
@@ -60,6 +63,7 @@ std::optional<TakenRange> RangeOfRefusal(const std::string& item, const std::str
         return std::nullopt;
     TakenRange r;
     r.form = m[1] == "a whole number" ? TakenRange::Form::Whole
+             : m[1] != "a hexadecimal number" && m[1] != "a number" ? TakenRange::Form::WholeOrHex
              : m[1] == "a hexadecimal number" ? TakenRange::Form::Hex
                                               : TakenRange::Form::Fraction;
     const auto bound = [&](int k) -> std::optional<double> {
@@ -89,6 +93,9 @@ std::optional<TakenRange> RangeOfRefusal(const std::string& item, const std::str
 std::optional<double> WholeNumber(TakenRange::Form form, const std::string& text)
 {
     const std::string t = Trimmed(text);
+    if (form == TakenRange::Form::WholeOrHex)
+        return t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X') ? WholeNumber(TakenRange::Form::Hex, t)
+                                                                           : WholeNumber(TakenRange::Form::Whole, t);
     if (form == TakenRange::Form::Hex) {
         static const std::regex kHex(R"((?:0[xX])?([0-9A-Fa-f]{1,16}))");
         std::smatch m;
@@ -168,9 +175,9 @@ std::string TextFault(const TextTrial& trial, const std::string& refusal)
         return "it was taken as " + is + ", but the page shows " + (trial.code.empty() ? trial.after : trial.code) +
                " and the Output pane does not tell it";
     }
-    const std::optional<double> shown = range->form == TakenRange::Form::Hex ? WholeNumber(range->form, trial.after)
-                                                                             : ShownNumber(trial.after);
-    const double slack = range->form == TakenRange::Form::Hex ? 0 : HalfLastDigit(trial.after);
+    const bool hexShown = range->form == TakenRange::Form::Hex || range->form == TakenRange::Form::WholeOrHex;
+    const std::optional<double> shown = hexShown ? WholeNumber(range->form, trial.after) : ShownNumber(trial.after);
+    const double slack = hexShown ? 0 : HalfLastDigit(trial.after);
     if (!shown || std::fabs(*shown - *number) > slack + 1e-9 * std::fabs(*number))
         return "it was taken, but the item shows " + trial.after + ", not the " + is + " the whole text is";
     return {};

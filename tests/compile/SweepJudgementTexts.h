@@ -9,7 +9,8 @@
 
 // What a number item takes, as its refusal names it.
 struct TakenRange {
-    enum class Form { Whole, Fraction, Hex };
+    // WholeOrHex: a whole number, or "0x" and hexadecimal digits (a register shown in hexadecimal).
+    enum class Form { Whole, Fraction, Hex, WholeOrHex };
     Form form = Form::Fraction;
     std::optional<double> low, high;
     bool aboveLow = false;  // "above 0": the low end itself is not taken
@@ -17,14 +18,16 @@ struct TakenRange {
 };
 
 // The range the refusal `message` of `item` names: "<item> takes a whole number from 1 to 64.",
-// "... a number above 0 up to 16MHz.", "... a hexadecimal number from 0 to 7F.", "... of 1 or
+// "... a number above 0 up to 16MHz.", "... a hexadecimal number from 0 to 7F.", "... a whole
+// number (or 0x and hexadecimal digits) from 0 to 65535.", "... of 1 or
 // more", "... up to 5", "... other than 0", a reason after ": " before the point or not; nothing
 // where it is no such message.
 std::optional<TakenRange> RangeOfRefusal(const std::string& item, const std::string& message);
 
 // The number the whole of `text` is in the form `form` (blanks around it aside): a decimal (a
-// whole one for Whole, which "5.0" and "1e3" are), or hexadecimal digits with "0x" before them
-// or not; nothing where the text is no such number.
+// whole one for Whole, which "5.0" and "1e3" are), hexadecimal digits with "0x" before them or
+// not, or for WholeOrHex a whole decimal or "0x" and hexadecimal digits; nothing where the text is
+// no such number.
 std::optional<double> WholeNumber(TakenRange::Form form, const std::string& text);
 
 // Whether `range` holds `v`.

@@ -11,7 +11,7 @@ std::string Described(const std::optional<TakenRange>& r)
 {
     if (!r)
         return "none";
-    static const char* const kForms[] = {"whole", "number", "hex"};
+    static const char* const kForms[] = {"whole", "number", "hex", "whole or 0x"};
     std::string text = kForms[static_cast<int>(r->form)];
     if (r->notZero)
         text += " not 0";
@@ -41,6 +41,8 @@ TEST(SweepTexts, TheRangeIsTheOneTheRefusalNames)
         {"Value", "Value takes a whole number up to 4095.", "whole to 4095"},
         {"Count", "Count takes a whole number from 2 to 4096: what the period holds.", "whole from 2 to 4096"},
         {"Offset", "Offset takes a number from -1.5 to 1.5.", "number from -1.5 to 1.5"},
+        {"DAC_DR", "DAC_DR takes a whole number (or 0x and hexadecimal digits) from 0 to 65535.",
+         "whole or 0x from 0 to 65535"},
         // No range named.
         {"PCLK divisor", "PCLK divisor takes a number.", "none"},
         {"Clock divisor", "Clock divisor must be a number from 1 to 64.", "none"},
@@ -75,6 +77,7 @@ TEST(SweepTexts, EachTextIsTakenWholeOrRefusedWithTheItemsRange)
     const std::string xin = "XIN (MHz) takes a number above 0 up to 16MHz.";
     const std::string period = "Period (ms) takes a number above 0.";
     const std::string trigger = "Trigger time (ms) takes a number other than 0.";
+    const std::string dac = "DAC_DR takes a whole number (or 0x and hexadecimal digits) from 0 to 65535.";
     struct Case {
         const char* item;
         const char* text;
@@ -88,6 +91,12 @@ TEST(SweepTexts, EachTextIsTakenWholeOrRefusedWithTheItemsRange)
     };
     const std::vector<std::string> none;
     const Case cases[] = {
+        // A register a page shows in hexadecimal that takes a whole number or one after "0x".
+        {"DAC_DR", "0x10", "0x0800", "0x0010", dac, none, true},
+        {"DAC_DR", "16", "0x0800", "0x0010", dac, none, true},
+        {"DAC_DR", "FFG", "0x0800", "0x0800", dac, {dac}, true},
+        {"DAC_DR", "FF", "0x0800", "0x00FF", dac, none, false},  // no "0x": a decimal, and none
+        {"DAC_DR", "65536", "0x0800", "0x0000", dac, none, false},  // beyond the range, cut
         {"divisor(1~64)", "1.5", "4", "4", divisor, {divisor}, true},
         {"divisor(1~64)", "1.5", "4", "1", divisor, none, false},  // its start taken
         {"divisor(1~64)", "1e3", "4", "4", divisor, {divisor}, true},

@@ -158,7 +158,15 @@ public:
             return false;
         }
         page = copy_.Look(entry_);
-        output = OutputLines(options_);
+        // A clock of the Clock page at 0Hz before the setting was no clock of the held value's.
+        output.clear();
+        for (const std::string& line : OutputLines(options_)) {
+            const ValueLine l = ReadValueLine(line);
+            const bool stopped = l.entry == "Clock" && (l.form == ValueLine::Form::FrequencyZero ||
+                                                        l.form == ValueLine::Form::ClockZero);
+            if (!stopped || entry_ == "Clock" || std::find(output_.begin(), output_.end(), line) == output_.end())
+                output.push_back(line);
+        }
         return true;
     }
 
@@ -179,7 +187,7 @@ public:
     }
 
     // Every setting of the entry's page and of the Clock page a user can make alone, but those of
-    // the held item itself.
+    // the held item itself and the entry's mode.
     std::vector<AdvisedSetting> EverySetting(const ValueLine& held) const
     {
         std::vector<AdvisedSetting> settings;
@@ -188,6 +196,10 @@ public:
                 continue;
             for (const ShownItem& i : *page) {
                 if (i.entry == held.entry && NamesItem(held.item, i.group, i.item))
+                    continue;
+                // What the entry is (its mode: a UART or an SPI, a timer or a capture) is no way
+                // to give a value.
+                if (!i.options.empty() && i.entry != "Clock" && IsModeItem(i.item))
                     continue;
                 const AdvisedSetting base{"", i.entry, i.group, i.group.empty() ? 0 : i.occurrence, i.item,
                                           AdvisedSetting::Make::Choice, ""};
@@ -213,17 +225,24 @@ public:
 
     // The held item itself typed further than was typed, past what the code gets: what the
     // most, least or nearest it gives is held against besides the settings.
-    std::optional<AdvisedSetting> TypedFurther(const ValueLine& held) const
+    // Past it by half again the miss, by ten times the miss, and twice (half) what was typed.
+    std::vector<AdvisedSetting> TypedFurther(const ValueLine& held) const
     {
         const std::optional<double> t = ShownNumber(held.typed), a = ShownNumber(held.achieved);
         const auto item = std::find_if(page_.begin(), page_.end(), [&](const ShownItem& i) {
             return i.entry == held.entry && NamesItem(held.item, i.group, i.item) && i.options.empty();
         });
+        std::vector<AdvisedSetting> further;
         if (!t || !a || *t <= 0 || item == page_.end())
-            return std::nullopt;
-        const std::string text = Sprintf("%.9g", *a < *t ? *t * 2 : *t / 2);
-        return AdvisedSetting{held.item + " " + text + " typed", item->entry, item->group,
-                              item->group.empty() ? 0 : item->occurrence, item->item, AdvisedSetting::Make::Typed, text};
+            return further;
+        for (const double v : {*t + 1.5 * (*t - *a), *t + 10 * (*t - *a), *a < *t ? *t * 2 : *t / 2}) {
+            const std::string text = Sprintf("%.9g", v);
+            if (v > 0 && std::none_of(further.begin(), further.end(), [&](const AdvisedSetting& f) { return f.option == text; }))
+                further.push_back({held.item + " " + text + " typed", item->entry, item->group,
+                                   item->group.empty() ? 0 : item->occurrence, item->item, AdvisedSetting::Make::Typed,
+                                   text});
+        }
+        return further;
     }
 
     bool Fault(const std::string& line, const std::string& why)
@@ -363,22 +382,24 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
         }
         // What the code gets for the item typed further: its line, or the page, or within its
         // tolerance of what was typed then.
-        if (const std::optional<AdvisedSetting> further = follower.TypedFurther(c.line)) {
+        for (const AdvisedSetting& further : follower.TypedFurther(c.line)) {
             std::vector<ShownItem> page;
             std::vector<std::string> output;
             std::string why;
-            if (follower.Make(*further, page, output, why)) {
-                ValueLine asked = c.line;
-                asked.typed = further->option;
-                Reading r = ReadingOf(asked, output, page);
-                if (r.state == Reading::State::Within)
-                    r = {Reading::State::Held, *ShownNumber(further->option),
-                         ToleranceOf(c.line.entry, c.line.item, SynchronousLine(page)) * *ShownNumber(further->option),
-                         "nothing is told of " + further->option};
-                ++found.tried;
-                results.push_back({further->text, r, true});
-                follower.PutBack(*further);
-            }
+            if (!follower.Make(further, page, output, why))
+                continue;
+            ValueLine asked = c.line;
+            asked.typed = further.option;
+            Reading r = ReadingOf(asked, output, page);
+            // Its miss is from what was typed then, not from the line's number.
+            r.miss.reset();
+            if (r.state == Reading::State::Within)
+                r = {Reading::State::Held, *ShownNumber(further.option),
+                     ToleranceOf(c.line.entry, c.line.item, SynchronousLine(page)) * *ShownNumber(further.option),
+                     "nothing is told of " + further.option};
+            ++found.tried;
+            results.push_back({further.text, r, true});
+            follower.PutBack(further);
         }
         if (const std::string why = EndFault(c.line, results, ToleranceOf(c.line.entry, c.line.item, SynchronousLine(follower.Page()))); !why.empty()) {
             follower.Fault(c.text, why);
