@@ -223,9 +223,9 @@ public:
         return settings;
     }
 
-    // The held item itself typed further than was typed, past what the code gets: what the
-    // most, least or nearest it gives is held against besides the settings.
-    // Past it by half again the miss, by ten times the miss, and twice (half) what was typed.
+    // The held item itself typed further from what the code gets than was typed (by half again,
+    // three and ten times the miss past it, twice or half what was typed): what the most, least
+    // or nearest it gives is held against besides the settings.
     std::vector<AdvisedSetting> TypedFurther(const ValueLine& held) const
     {
         const std::optional<double> t = ShownNumber(held.typed), a = ShownNumber(held.achieved);
@@ -235,7 +235,7 @@ public:
         std::vector<AdvisedSetting> further;
         if (!t || !a || *t <= 0 || item == page_.end())
             return further;
-        for (const double v : {*t + 1.5 * (*t - *a), *t + 10 * (*t - *a), *a < *t ? *t * 2 : *t / 2}) {
+        for (const double v : {*t + 1.5 * (*t - *a), *t + 3 * (*t - *a), *t + 10 * (*t - *a), *a < *t ? *t * 2 : *t / 2}) {
             const std::string text = Sprintf("%.9g", v);
             if (v > 0 && std::none_of(further.begin(), further.end(), [&](const AdvisedSetting& f) { return f.option == text; }))
                 further.push_back({held.item + " " + text + " typed", item->entry, item->group,
