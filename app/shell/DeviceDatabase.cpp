@@ -109,6 +109,15 @@ void TellUnreadableFolder(const std::string& folder, const std::string& reason)
     ShowMessage(Sprintf("Could not read the folder '%s'.\n%s", folder, reason), MsgIcon::Stop);
 }
 
+// A text of more than one line, each ended by CR alone.
+bool CrOnlyLines(std::string_view text)
+{
+    if (text.find('\n') != std::string_view::npos || text.find('\0') != std::string_view::npos)
+        return false;
+    const std::size_t cr = text.find('\r');
+    return cr != std::string_view::npos && text.find_first_not_of(" \t\r", cr) != std::string_view::npos;
+}
+
 // What is wrong with a list that was read whole and holds no device line: the forms a text
 // saved otherwise takes (another encoding, other line ends), or none of them.
 std::string NoDeviceReason(std::string_view text)
@@ -337,6 +346,12 @@ bool ParsePackageFile(const std::string& devFolder)
         }
         if (list.status != InputStatus::Missing)
             ShowMessage(Sprintf("Could not read '%s'.\n%s", path, list.reason), MsgIcon::Stop);
+        return false;
+    }
+    // Lines ended by CR alone read as one line: its device would take every pin line as words of
+    // its own and show pins without names. Named, and nothing of it taken.
+    if (CrOnlyLines(list.view())) {
+        ShowMessage(Sprintf("Could not read '%s'.\n%s", path, NoDeviceReason(list.view())), MsgIcon::Stop);
         return false;
     }
     // One read of the list; its devices keep the text for their pins, and only the device lines

@@ -23,12 +23,6 @@ void MakeClockControls(IClockView& view, std::span<const ClockControl> controls,
     }
 }
 
-double ClockEditNumber(const std::string& text)
-{
-    double value = 0.0;
-    return ScanDouble(text, value) ? value : 0.0;
-}
-
 std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::string& shown,
                                           const Property::Acceptance& takes)
 {
@@ -67,8 +61,13 @@ void ShowClockEdit(IClockView& view, const ClockEditField& edit, const RegImage&
 
 void StoreClockEdit(IClockView& view, const ClockEditField& edit, RegImage& block, const PropDesc* fields)
 {
-    if (const auto typed = TypedClockEdit(view, edit.id, FieldText(edit, block, fields), ClockFieldAcceptance(fields, edit.field)))
-        CDev_Parent::SetFieldDouble(block, fields, edit.field, ClockEditNumber(*typed));
+    const PropDesc* rec = CDev_Parent::FindField(fields, edit.field);
+    if (!rec)
+        return;
+    const Takes takes = TakesOfField(*rec);
+    if (const auto typed = TypedClockEdit(view, edit.id, FieldText(edit, block, fields), FieldAcceptance(*rec)))
+        if (const std::optional<double> number = ReadNumber(takes, *typed))
+            CDev_Parent::SetFieldDouble(block, fields, edit.field, *number);
 }
 
 int ClockComboSelection(IClockView& view, int id)

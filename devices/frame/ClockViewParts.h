@@ -84,9 +84,6 @@ void StoreClockOutput(IClockView& view, const ClockOutputCombo& combo, RegImage&
                       bool offClearsDivider = false);
 void ShowClockOutput(IClockView& view, const ClockOutputCombo& combo, const RegImage& block, const PropDesc* fields);
 
-// A number typed into an edit box, read as atof does: a text that holds no number gives 0.
-double ClockEditNumber(const std::string& text);
-
 // An edit box sets what an item of the Clock page sets, and takes what that item takes: the text
 // of edit box `id` when the user changed it from `shown` (the model's value as the box shows
 // it) and the item's acceptance `takes` takes it. Nothing when the box is missing, unchanged or
@@ -98,7 +95,7 @@ std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::s
 Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id);
 
 // An edit box that shows a double field of a settings block in `format` and stores what is
-// typed into it (read as ClockEditNumber does) when the page's item of that field takes it.
+// typed into it, read as the page's item of that field reads it, when that item takes it.
 struct ClockEditField {
     int id;
     int field;

@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <tuple>
@@ -29,8 +30,6 @@ struct FamilyPage {
     bool (*change)(FamilyFrame& family, const PageEdit& edit, int index) = nullptr;
     // nullptr: the base RefreshPinGrid for port pages, nothing for the others.
     bool (*refresh)(FamilyFrame& family, PropertyGrid* grid, int index) = nullptr;
-    // The values typed on the page that the family's fits may not give (as Kind::held).
-    void (*held)(FamilyFrame& family, int index, HeldValues& out) = nullptr;
     // What each editable item of the page takes (as Kind::items), and the field table whose rows
     // say it for the items the field engine shows.
     ItemSpecs items{};
@@ -196,8 +195,11 @@ public:
     bool Trying() const { return trying_ > 0; }
     // The settings that, each made alone on the entry's page or else on the Clock page, make
     // `holds` true, as a line names them ("CKSEL PCLK", "a larger Divisor", "ADCCDIV (1 to
-    // 255)"): the first choice of an item that does, at most three items.
-    std::vector<std::string> SettingsWhere(const std::string& entry, const std::function<bool()>& holds);
+    // 255)"): the first choice of an item that does, at most three items. `same` names what
+    // `holds` tests (a clock, a block's clock) where several entries ask it: the Clock page's
+    // answer for it is found once in a check run.
+    std::vector<std::string> SettingsWhere(const std::string& entry, const std::function<bool()>& holds,
+                                           const std::string& same = {});
     // "set A or B"; "" for none.
     static std::string SetText(const std::vector<std::string>& settings);
 
@@ -262,6 +264,9 @@ private:
     // The groups and the shown, enabled items of an entry's page, as one text.
     std::string LayoutOf(const std::string& entry);
     int trying_ = 0;
+    // The Clock page's answers of SettingsWhere in the check run at hand, by what was asked.
+    bool checking_ = false;
+    std::map<std::string, std::vector<std::string>> clockPageFound_;
     std::vector<Slot>& Slots() const;
     // The slot's blocks, made (with the kind's defaults) when first asked for.
     std::vector<RegImage>& BlocksOf(const Slot& slot) const;
@@ -293,7 +298,6 @@ private:
         double step = 0;
         bool showsRequest = false;
         bool zeroGiven = false;
-        bool declared = true;  // by an item's declaration, not a kind's own HeldValue
         // The item itself typed further gives more (or less) than now: what the code gets is
         // the nearest it gives, not the most (or least).
         bool givesBeyond = false;

@@ -15,6 +15,8 @@
 bool FamilyFrame::RunChecks()
 {
     ClearEntryNotes();
+    clockPageFound_.clear();
+    checking_ = true;
     if (IOutputList* out = GetOutputList()) {
         out->clear();
         out->add("Message count is 0");
@@ -24,44 +26,14 @@ bool FamilyFrame::RunChecks()
     TellDivisors();
     TellHeldValues();
     TellUntoldPageValues();
+    checking_ = false;
+    clockPageFound_.clear();
     if (IPeriList* list = GetPeriList())
         list->RefreshPeriList();
     return false;
 }
 
 // ---- Held values ------------------------------------------------------------------------------
-
-bool Held(const HeldValue& v)
-{
-    const auto computed = [](double x) { return x > 0 && std::isfinite(x); };
-    const bool given = computed(v.achieved) || (v.zeroGiven && v.achieved == 0);
-    if (!v.asked || !computed(v.typed) || !given || !computed(v.step))
-        return false;
-    return std::fabs(v.achieved - v.typed) > v.step * (0.5 + 1e-9);
-}
-
-std::string Advice(std::initializer_list<std::pair<bool, std::string>> settings)
-{
-    std::string text;
-    for (const auto& [moves, setting] : settings) {
-        if (!moves)
-            continue;
-        if (!text.empty())
-            text += " or ";
-        text += setting;
-    }
-    return text;
-}
-
-std::string ClockAdvice(const char* side, const std::string& clock)
-{
-    return clock.empty() ? std::string() : std::string(side) + " " + clock;
-}
-
-std::string AdviceOr(std::string advice, const char* side, const std::string& clock)
-{
-    return advice.empty() ? ClockAdvice(side, clock) : advice;
-}
 
 namespace {
 
@@ -132,11 +104,6 @@ bool Nearer(double value, double before, double typed)
     return std::isfinite(value) && std::fabs(value - typed) < std::fabs(before - typed) * (1 - 1e-9) - 1e-12 * typed;
 }
 
-// The quantity a kind's own HeldValue stands for, by its item.
-Quantity QuantityOfHeld(const ::HeldValue& v)
-{
-    return std::string(v.item).find("aud") != std::string::npos ? Quantity::SerialRate : Quantity::Time;
-}
 
 }  // namespace
 
@@ -220,46 +187,6 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
             continue;
         j.achieved = *achieved;
         j.step = spec.step ? spec.step(place) : 0.0;
-        judged.push_back(std::move(j));
-    }
-    // A kind's own values, until it declares them.
-    const auto held = [this, page, entry]() {
-        HeldValues values;
-        if (page.page && page.page->held)
-            page.page->held(*this, page.index, values);
-        else if (page.kind() && page.kind()->held)
-            page.kind()->held(*this, *page.slot->blockSpec, BlocksOf(*page.slot)[static_cast<std::size_t>(page.instance)],
-                              page.instance, values);
-        return values;
-    };
-    for (const ::HeldValue& v : held()) {
-        Judged j;
-        j.entry = entry;
-        j.group = v.group;
-        j.name = v.item;
-        j.told = v.group.empty() ? std::string(v.item) : v.group + " " + v.item;
-        j.quantity = QuantityOfHeld(v);
-        j.asked = {v.typed, v.asked, v.block, v.request};
-        j.achieved = v.achieved;
-        j.step = v.step;
-        j.zeroGiven = v.zeroGiven;
-        j.declared = false;
-        const std::string item = v.item, group = v.group;
-        const FamilyFrame::PageOf at = FindPage(entry);
-        j.reread = [this, entry, item, group]() -> std::optional<double> {
-            const PageOf now = FindPage(entry);
-            HeldValues values;
-            if (now.page && now.page->held)
-                now.page->held(*this, now.index, values);
-            else if (now.kind() && now.kind()->held)
-                now.kind()->held(*this, *now.slot->blockSpec, BlocksOf(*now.slot)[static_cast<std::size_t>(now.instance)],
-                                 now.instance, values);
-            for (const ::HeldValue& again : values)
-                if (item == again.item && group == again.group)
-                    return again.achieved;
-            return std::nullopt;
-        };
-        (void)at;
         judged.push_back(std::move(j));
     }
     return judged;
@@ -373,7 +300,7 @@ void FamilyFrame::TellHeldValues()
         const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
         for (Judged& j : JudgedOn(entry)) {
             if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven) &&
-                !(untold && j.declared && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
+                !(untold && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
                   !Told(j.entry, j.told)))
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into

@@ -369,7 +369,8 @@ void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& 
     --trying_;
 }
 
-std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, const std::function<bool()>& holds)
+std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, const std::function<bool()>& holds,
+                                                    const std::string& same)
 {
     std::vector<std::string> named, items;
     const auto look = [&](const std::string& page, bool own) {
@@ -384,8 +385,15 @@ std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, co
     };
     if (!EqualsNoCase(entry, "Clock"))
         look(entry, true);
-    if (named.empty())
-        look("Clock", false);
+    if (!named.empty())
+        return named;
+    const bool kept = checking_ && !same.empty();
+    if (kept)
+        if (const auto found = clockPageFound_.find(same); found != clockPageFound_.end())
+            return found->second;
+    look("Clock", false);
+    if (kept)
+        clockPageFound_[same] = named;
     return named;
 }
 

@@ -51,7 +51,7 @@ void FitFromRequest(RegImage& block, const RequestSlots& slots, Fit&& fit)
 }
 
 // While one lives, every fit from a request is noted (the block and its request double), so a
-// test can see that each request a kind fits is one it declares (Kind::held).
+// test can see that each request a kind fits is one its items declare (ItemSpec).
 struct FitFromRequestLog {
     struct Fit {
         const RegImage* block;

@@ -8,7 +8,6 @@
 #include <string>
 
 #include "Records.h"
-#include "frame/HeldValue.h"
 #include "frame/ItemSpec.h"
 
 class FamilyFrame;
@@ -75,11 +74,6 @@ struct Kind {
     void (*derive)(FamilyFrame& family, const BlockSpec& blocks) = nullptr;
     // GenInit<Kind> for one enabled instance.
     void (*generate)(FamilyFrame& family, const RegImage& block, int instance) = nullptr;
-    // The values typed on one instance's page that its fits turn into what a counter or divider
-    // gives, each with what the fit made of it and what moves it (appended to `out`). Every
-    // kind that fits a typed value declares it here; the frame tells the held ones.
-    void (*held)(FamilyFrame& family, const BlockSpec& blocks, const RegImage& block, int instance,
-                 HeldValues& out) = nullptr;
     // Tables of an Init_ function that the family's generation writes itself (GenForm::Inline):
     // the body, then a handler table run after the function or a handler template.
     const CodeLine* body = nullptr;

@@ -157,17 +157,19 @@ bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item
 namespace {
 
 // ", set A or B" of the settings that start a clock, "" where none does alone.
-std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs)
+std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
+                       const std::string& same)
 {
-    const std::string set = FamilyFrame::SetText(family.SettingsWhere(entry, runs));
+    const std::string set = FamilyFrame::SetText(family.SettingsWhere(entry, runs, same));
     return set.empty() ? set : ", " + set;
 }
 
 }  // namespace
 
-bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs)
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
+                   const std::string& same)
 {
-    family.LogMessage("%s : its clock is 0Hz%s", entry, WhatStarts(family, entry, runs));
+    family.LogMessage("%s : its clock is 0Hz%s", entry, WhatStarts(family, entry, runs, same));
     family.NoteNotComputable(entry);
     return false;
 }
@@ -178,7 +180,8 @@ bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, co
     const auto runs = [&family, clock] { return family.ClockHz(clock) > 0; };
     if (runs())
         return true;
-    family.LogMessage("%s : %s frequency is 0Hz%s", entry, name, WhatStarts(family, entry, runs));
+    const std::string same = Sprintf("clock %d.%d", static_cast<int>(clock.name), clock.index);
+    family.LogMessage("%s : %s frequency is 0Hz%s", entry, name, WhatStarts(family, entry, runs, same));
     family.NoteNotComputable(entry);
     blame = family.FindPeri(blamed);
     return false;
@@ -281,29 +284,26 @@ bool AtEnd(double typed, double achieved, double divider, double minDivider, dou
 
 }  // namespace
 
-HeldValue TruncatedRateHeld(const char* item, double typed, double achieved, double clockHz, double divider, double unit,
-                            double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
+double TruncatedRateStep(double typed, double achieved, double clockHz, double divider, double unit, double minDivider,
+                         double maxDivider)
 {
-    const double step = AtEnd(typed, achieved, divider, minDivider, maxDivider) ? EndStep(achieved)
-                                                                                 : 2 * DividerStep(clockHz, divider, unit);
-    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
+    return AtEnd(typed, achieved, divider, minDivider, maxDivider) ? EndStep(achieved)
+                                                                    : 2 * DividerStep(clockHz, divider, unit);
 }
 
-HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
-                             double achieved, std::string ifAbove, std::string ifBelow, std::uint32_t largestWhole)
+double FractionalBaudStep(double typed, std::uint32_t whole, std::uint32_t fraction, double achieved,
+                          std::uint32_t largestWhole)
 {
     const double divisor = whole + fraction / 256.0;
-    return TruncatedRateHeld(item, typed, achieved, achieved * divisor, divisor, 1.0 / 256, 1, largestWhole + 255.0 / 256,
-                             std::move(ifAbove), std::move(ifBelow));
+    return TruncatedRateStep(typed, achieved, achieved * divisor, divisor, 1.0 / 256, 1, largestWhole + 255.0 / 256);
 }
 
-HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
-                          double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow)
+double NearestRateStep(double typed, double achieved, double clockHz, double divider, double minDivider,
+                       double maxDivider)
 {
-    const double step = AtEnd(typed, achieved, divider, minDivider, maxDivider)
-                            ? EndStep(achieved)
-                            : DividerStep(clockHz, typed > achieved ? divider - 1 : divider, 1);
-    return {item, typed, achieved, step, std::move(ifAbove), std::move(ifBelow)};
+    return AtEnd(typed, achieved, divider, minDivider, maxDivider)
+               ? EndStep(achieved)
+               : DividerStep(clockHz, typed > achieved ? divider - 1 : divider, 1);
 }
 
 std::uint32_t NearestRateDivider(double clockHz, double rate, std::uint32_t minDivider, std::uint32_t maxDivider)

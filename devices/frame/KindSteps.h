@@ -128,10 +128,11 @@ bool KeptWithoutClock(double hz, double& time);
 // ---- Values a counter holds ------------------------------------------------------------------
 
 // A value typed into a page that a fit turns into what a counter or divider gives is declared
-// by its kind (Kind::held, frame/HeldValue.h) and told by the frame when the fit holds it.
+// by its kind's items (ItemSpec) and told by the frame when the fit holds it; a fit's step says
+// how far from what was typed it may lie.
 
 // How far the rate `clockHz / divider` moves at the next divider, `divider + unit` (1 for a
-// whole divider, 1/256 for one in 256ths): the step of a fitted rate's HeldValue. A fit that
+// whole divider, 1/256 for one in 256ths): the step of a fitted rate. A fit that
 // truncates its divider instead of taking the nearest lies up to one such step from what was
 // asked, so it passes twice the step. 0 without a clock or a divider.
 double DividerStep(double clockHz, double divider, double unit);
@@ -146,8 +147,10 @@ bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item
 // An entry's clock that does not run (`runs` says whether it does at the settings at hand):
 // "<entry> : its clock is 0Hz, set <setting>" with the settings of its page, else of the Clock
 // page, that each start it (FamilyFrame::SettingsWhere), is logged and the entry noted as not
-// computable; false. The caller blames.
-bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs);
+// computable; false. The caller blames. `same` names what `runs` tests where several entries
+// test it (SettingsWhere).
+bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
+                   const std::string& same = {});
 
 // A clock an entry needs: true while `clock` runs (above 0); else "<entry> : <name> frequency is
 // 0Hz, set <setting>" (the settings that start it, as ClockZeroTold finds them) is logged, the
@@ -172,24 +175,23 @@ struct FractionalDivisor {
 // above the clock gives 1. A clock that is 0, negative or not finite, or a rate that is not a
 // number, gives 0 / 0 and an achieved rate of 0; nothing is divided by zero.
 FractionalDivisor FractionalBaudDivisor(double clockHz, double rate);
-// The HeldValue of a rate a fit gave by truncating the divider of `clockHz` to a multiple of
+// The step of a rate a fit gave by truncating the divider of `clockHz` to a multiple of
 // `unit` (1, or 1/256), from `minDivider` to `maxDivider`: never slower than asked, it lies within
 // one step of the rate typed (twice the step is passed); at an end of the range, with no divider
 // on that side, a rate beyond what that end gives (by more than 10 millionths) is held.
-HeldValue TruncatedRateHeld(const char* item, double typed, double achieved, double clockHz, double divider, double unit,
-                            double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow);
-// The TruncatedRateHeld of a rate FractionalBaudDivisor fitted to `whole` + `fraction`/256,
+double TruncatedRateStep(double typed, double achieved, double clockHz, double divider, double unit, double minDivider,
+                         double maxDivider);
+// The TruncatedRateStep of a rate FractionalBaudDivisor fitted to `whole` + `fraction`/256,
 // giving `achieved`, from 1 to `largestWhole` + 255/256.
-HeldValue FractionalBaudHeld(const char* item, double typed, std::uint32_t whole, std::uint32_t fraction,
-                             double achieved, std::string ifAbove, std::string ifBelow,
-                             std::uint32_t largestWhole = 65535);
+double FractionalBaudStep(double typed, std::uint32_t whole, std::uint32_t fraction, double achieved,
+                          std::uint32_t largestWhole = 65535);
 
-// The HeldValue of a rate a nearest fit gave by the whole `divider` (of `minDivider` to
+// The step of a rate a nearest fit gave by the whole `divider` (of `minDivider` to
 // `maxDivider`) of `clockHz`: its step is the one to the next divider on the side of the rate
 // typed, so that inside the range the fit lies within half of it; at an end of the range, with
 // no divider on that side, a rate beyond what that end gives (by more than 10 millionths) is held.
-HeldValue NearestRateHeld(const char* item, double typed, double achieved, double clockHz, double divider,
-                          double minDivider, double maxDivider, std::string ifAbove, std::string ifBelow);
+double NearestRateStep(double typed, double achieved, double clockHz, double divider, double minDivider,
+                       double maxDivider);
 
 // The divider d in [minDivider, maxDivider] whose clock / d is nearest to `rate` (held to the
 // rates those give first); of two as near the larger divider. 0 without a clock (0, negative or

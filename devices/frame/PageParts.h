@@ -106,29 +106,4 @@ void WriteIntervalComment(FamilyFrame& family, double ms);
 // when `maskLine` (the TQ6B50x variant; the PLL families have none).
 void WriteNvicLines(FamilyFrame& family, const std::string& irq, int priority, bool maskLine = true);
 
-// A kind whose page is built in code.
-struct CodeBuiltParts {
-    bool (*build)(FamilyFrame&, PropertyGrid*, RegImage&, int);
-    bool (*change)(FamilyFrame&, RegImage&, const PageEdit&, int);
-    bool (*refresh)(FamilyFrame&, PropertyGrid*, RegImage&, int);
-    bool (*check)(FamilyFrame&, const BlockSpec&);
-    void (*derive)(FamilyFrame&, const BlockSpec&);
-    void (*generate)(FamilyFrame&, const RegImage&, int);
-    void (*reset)(RegImage&, int) = nullptr;
-    void (*held)(FamilyFrame&, const BlockSpec&, const RegImage&, int, HeldValues&) = nullptr;
-};
-constexpr Kind CodeBuiltKind(const CodeBuiltParts& p)
-{
-    Kind k{};
-    k.build = p.build;
-    k.change = p.change;
-    k.refresh = p.refresh;
-    k.check = p.check;
-    k.derive = p.derive;
-    k.generate = p.generate;
-    k.reset = p.reset;
-    k.held = p.held;
-    return k;
-}
-
 }  // namespace pages

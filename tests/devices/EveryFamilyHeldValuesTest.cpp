@@ -19,30 +19,13 @@ namespace {
 
 using Kept = std::pair<const RegImage*, int>;
 
-// The requests the kinds and pages of `family` declare (an item's request slots, or a held
-// value's), with the entry that declares each.
+// The requests the items of the kinds and pages of `family` declare, with the entry that
+// declares each.
 std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
 {
     std::vector<std::pair<Kept, std::string>> declared;
-    const auto add = [&](const HeldValues& values, const std::string& entry) {
-        for (const HeldValue& v : values)
-            if (v.block)
-                declared.push_back({{v.block, v.request}, entry});
-    };
     const FamilyDesc& desc = family.Desc();
-    HeldValues values;
-    if (desc.clockPage.held) {
-        desc.clockPage.held(family, 0, values);
-        add(values, "Clock");
-    }
-    for (const NamedPage& page : desc.pages) {
-        values.clear();
-        if (page.page.held) {
-            page.page.held(family, page.index, values);
-            add(values, page.entry);
-        }
-    }
-    // A family page's declared items that keep their request in a block.
+    // The declared items that keep their request in a block.
     const auto addAsked = [&](ItemSpecs specs, const ItemPlace& place, const std::string& entry) {
         for (const ItemSpec& spec : specs) {
             if (spec.asked) {
@@ -63,11 +46,6 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
         for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
             const std::string entry = FamilyFrame::InstanceName(blockSpec, n);
             addAsked(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n}, entry);
-            if (!blockSpec.kind->held)
-                continue;
-            values.clear();
-            blockSpec.kind->held(family, blockSpec, blocks[static_cast<std::size_t>(n)], n, values);
-            add(values, entry);
         }
     }
     return declared;

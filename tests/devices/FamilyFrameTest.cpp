@@ -176,7 +176,8 @@ TEST(FamilyFrame, OrdersSkipBlocksTheFamilyLacks)
     EXPECT_EQ(Take(), (std::vector<std::string>{"own step", "derive UART"}));
 
     fam.RunChecks();
-    EXPECT_EQ(Take(), (std::vector<std::string>{"own check", "check TIMER1", "check UART"}));
+    // the held values are judged on a recomputation after the checks
+    EXPECT_EQ(Take(), (std::vector<std::string>{"own check", "check TIMER1", "check UART", "own step", "derive UART"}));
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 0"}));
     EXPECT_GE(ctx.periList.refreshes, 1);
 

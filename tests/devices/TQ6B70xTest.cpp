@@ -212,7 +212,8 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     auto dev = SmallTq6b70();
     PllFamily& pll = Pll(*dev);
     pll.oscEnable |= kMainOscOn | kSubOscOn;
-    pll.mclkSel = 3;  // SubOSC, whose pins the package lacks: MCLK runs, too slow for 9600 bit/s
+    pll.mclkSel = 3;  // SubOSC, whose pins the package lacks: MCLK runs, too slow for 9600 bit/s,
+                      // and no other MCLK input runs with HSI off and no XIN
     for (const char* entry : {"WatchTimer", "UART1", "ADC", "I2C2", "Comparator0", "TIMER10"})
         Enable(*dev, entry);
     Block(*dev, "WatchTimer").word[4] = 2;  // WDTRC
@@ -234,7 +235,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
                                     "    Comparator0 : pin CREF0 is not selected as reference",
                                     "    Comparator0 : pin CP0 is not selected as input",
                                     "    TIMER10 : divisor 0 gives no clock, set divisor (1 to 4096)",
-                                    "    UART1 : Baudrate 9600 is held to 1024.000, set a faster MCLK",
+                                    "    UART1 : Baudrate 9600 (its default) is held to 1024.000 (-89.3 %), the most it gives",
                                 }));
     EXPECT_EQ(BlameOf(*dev, "Clock"), dev->FindPeri("GPIO-F"));
     EXPECT_EQ(BlameOf(*dev, "I2C2"), dev->FindPeri("I2C2"));

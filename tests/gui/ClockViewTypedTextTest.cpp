@@ -1,8 +1,9 @@
 // A clock-view box takes the text as typed, every key of it, and the Clock page's item of the
 // same setting takes or refuses it whole: a fraction typed into a box whose item takes one is
-// the setting (TQ8B807's PLL box keeps 48.4, told as the whole MHz the PLL is set to, never
-// 484), and a text that is no number as a whole ("4x8", never 48 nor 4) or letters are refused
-// with the item's message, the box then showing the setting again. One box
+// the setting (the XTAL boxes keep 12.5), one typed into a box whose item takes a whole number is
+// refused (TQ8B807's PLL makes whole MHz: 48.4 is no output of it), and a text that is no number
+// as a whole ("4x8", never 48 nor 4) or letters are refused with the item's message, the box then
+// showing the setting again. One box
 // of every family whose boxes take a number; every key and click goes through the X server, and
 // the data file is read back (the next start, through the scripted-session driver).
 #include <algorithm>
@@ -37,12 +38,13 @@ struct TypedCase {
 };
 
 const TypedCase kCases[] = {
-    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "48.4", nullptr, "48",
-     "Clock : PLL Out(MHz) 48.4 sets the PLL to 48MHz"},
-    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "4x8", "PLL Out(MHz) takes a number above 0.", "32",
-     nullptr},
-    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "abc", "PLL Out(MHz) takes a number above 0.", "32",
-     nullptr},
+    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "48.4",
+     "PLL Out(MHz) takes a whole number from 8 to 100MHz.", "32", nullptr},
+    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "48", nullptr, "48", nullptr},
+    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "4x8",
+     "PLL Out(MHz) takes a whole number from 8 to 100MHz.", "32", nullptr},
+    {"TQ8B80x", "TQ8B807", "100 LQFP", 2006, "PLL Out(MHz)", "abc",
+     "PLL Out(MHz) takes a whole number from 8 to 100MHz.", "32", nullptr},
     {"TQ6B50x", "TQ6B502", "80 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
     {"TQ6B50x", "TQ6B502", "80 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number from 4 to 16MHz.", "8.000",
      nullptr},
@@ -50,7 +52,7 @@ const TypedCase kCases[] = {
     {"TQ6H60x", "TQ6H606", "64 LQFP", 2008, "XIN(MHz)", "abc", "XIN(MHz) takes a number above 0 up to 16MHz.",
      "8.000", nullptr},
     {"TQ6B60x", "TQ6B602", "48 LQFP", 2008, "XIN (MHz)", "12.5", nullptr, "12.500", nullptr},
-    {"TQ6B60x", "TQ6B602", "48 LQFP", 2008, "XIN (MHz)", "abc", "XIN (MHz) takes a number.", "8.000", nullptr},
+    {"TQ6B60x", "TQ6B602", "48 LQFP", 2008, "XIN (MHz)", "abc", "XIN (MHz) takes a number from 2 to 16MHz.", "8.000", nullptr},
     {"TQ6B75x", "TQ6B754", "64 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
     {"TQ6B75x", "TQ6B754", "64 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0.", "8.000", nullptr},
     {"TQ6N60x", "TQ6N605", "80 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},

@@ -48,7 +48,7 @@ const EditCase kEdits[] = {
     {"TQ6H60x", "TQ6H606", "64 LQFP", "Clock", "Clock control reg.", "XIN(MHz)", "abc",
      "XIN(MHz) takes a number above 0 up to 16MHz.", nullptr},
     {"TQ8B80x", "TQ8B807", "100 LQFP", "PWM0", "Period, Duty", "Duty (%)", "150",
-     "Duty (%) takes a number above 0, up to 100.", nullptr},
+     "Duty (%) takes a number above 0 up to 100.", nullptr},
     {"TQ6H60x", "TQ6H606", "64 LQFP", "Clock", "Clock control reg.", "XIN(MHz)", "12", nullptr, "12.000"},
 };
 

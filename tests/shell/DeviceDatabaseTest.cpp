@@ -223,6 +223,8 @@ TEST_F(DeviceDatabaseTest, ListsThatGiveNoDeviceAreNamedWithWhatIsWrong)
         {"empty.txt", "Empty file"},
         {"utf16.txt", "UTF-16 text: save it as ANSI or UTF-8 text"},
         {"cr_line_ends.txt", "Lines ended by CR alone: save it with LF or CR LF line ends"},
+        // read as one line, its device would take the pin lines as words and show unnamed pins
+        {"cr_line_ends_device_first.txt", "Lines ended by CR alone: save it with LF or CR LF line ends"},
         {"nul_line_ends.txt", "NUL characters in place of line feeds: save it with LF or CR LF line ends"},
         {"no_device_line.txt", "No device line (a line that starts with '*' and the family)"},
     };
@@ -247,9 +249,9 @@ TEST_F(DeviceDatabaseTest, ListsThatGiveNoDeviceAreNamedWithWhatIsWrong)
         const std::string folder = std::string("dev_") + c.fixture;
         fs::rename(work / ("DevInfo/kept_" + folder), work / ("DevInfo/" + folder));
     }
-    // In the scan's order, by folder name: cr, empty, no_device, nul, utf16.
+    // In the scan's order, by folder name: cr, cr (device first), empty, no_device, nul, utf16.
     std::sort(all.begin(), all.end());
-    std::string gathered = "The device database has 4 more problems:";
+    std::string gathered = "The device database has 5 more problems:";
     for (std::size_t i = 1; i < all.size(); ++i) {
         std::string line = all[i];
         std::replace(line.begin(), line.end(), '\n', ' ');

@@ -93,9 +93,8 @@ double ClockStep(const ItemPlace& p)
     const RegImage& b = *p.block;
     const double pclk = p.family.BlockClockHz(*p.blocks);
     const double least = std::max(1.0, std::ceil(pclk / kFastestHz - 1e-9));
-    return NearestRateHeld("", RequestOf(b, kClockTyped), b.value[kClock], pclk, Field(b.word[kMode], 0, 8) + 1.0,
-                           least, 256, "", "")
-               .step /
+    return NearestRateStep(RequestOf(b, kClockTyped), b.value[kClock], pclk, Field(b.word[kMode], 0, 8) + 1.0, least,
+                           256) /
            kMHz;
 }
 

@@ -198,9 +198,8 @@ double FrequencyStep(const ItemPlace& p)
     const RegImage* prescaler = Prescaler(p.family, p.instance);
     if (!prescalers || !prescaler)
         return 0.0;
-    return NearestRateHeld("", RequestOf(*prescaler, kPrescalerTyped), prescaler->value[kPrescalerHz],
-                           p.family.BlockClockHz(*prescalers), Field(prescaler->word[0], 0, 15) + 1.0, 1, 32768, "", "")
-               .step /
+    return NearestRateStep(RequestOf(*prescaler, kPrescalerTyped), prescaler->value[kPrescalerHz],
+                           p.family.BlockClockHz(*prescalers), Field(prescaler->word[0], 0, 15) + 1.0, 1, 32768) /
            kMHz;
 }
 

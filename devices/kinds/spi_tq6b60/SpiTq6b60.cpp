@@ -151,9 +151,8 @@ std::vector<std::string> SignalPins(const BlockSpec& blockSpec, int n)
 double RateStep(const ItemPlace& p)
 {
     const RegImage& spi = *p.block;
-    return NearestRateHeld("", static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
-                           p.family.BlockClockHz(*p.blocks), (spi.word[kBrWord] & 0xFFFFu) + 1.0, 3, 65536, "", "")
-        .step;
+    return NearestRateStep(static_cast<std::int32_t>(spi.word[kRateWord]), spi.value[kAchieved],
+                           p.family.BlockClockHz(*p.blocks), (spi.word[kBrWord] & 0xFFFFu) + 1.0, 3, 65536);
 }
 
 // The rate asked (its field's row says what it takes) and the one BR gives; the page shows the

@@ -123,7 +123,7 @@ double SpiRateStep(const SpiForm& form, const ItemPlace& p)
     const double typed = std::fabs(b.value[kRequested]), achieved = b.value[form.achieved];
     // At an end of the range, with no divider on the side of the rate typed, the end's own step.
     if (typed > achieved ? n <= 1 : n >= 1023)
-        return TruncatedRateHeld("Baudrate", typed, achieved, f, n, 1, 1, 1023, {}, {}).step;
+        return TruncatedRateStep(typed, achieved, f, n, 1, 1, 1023);
     return 2 * DividerStep(f, n - 1, 1);
 }
 

@@ -173,9 +173,8 @@ void GenInitSpi(FamilyFrame& family, const RegImage& b, int n)
 double BaudStep(const ItemPlace& p)
 {
     const RegImage& b = *p.block;
-    return NearestRateHeld("", RequestOf(b, kBaudTyped), b.value[kBaud], p.family.BlockClockHz(*p.blocks),
-                           Field(b.word[kBaudDivider], 0, 16) + 1.0, 3, 256, "", "")
-        .step;
+    return NearestRateStep(RequestOf(b, kBaudTyped), b.value[kBaud], p.family.BlockClockHz(*p.blocks),
+                           Field(b.word[kBaudDivider], 0, 16) + 1.0, 3, 256);
 }
 
 constexpr ItemSpec kItems[] = {

@@ -66,7 +66,8 @@ bool ClockTest(FamilyFrame& family, const BlockSpec& blockSpec, const std::strin
         return true;
     if (blame < 0)
         blame = family.FindPeri("Clock");
-    return ClockZeroTold(family, entry, [&family, &blockSpec] { return family.BlockClockHz(blockSpec) > 0; });
+    return ClockZeroTold(family, entry, [&family, &blockSpec] { return family.BlockClockHz(blockSpec) > 0; },
+                         std::string("clock of ") + blockSpec.id);
 }
 
 // Pin problems blame the port entry of the pin, or "GPIO-C" whatever the port.
@@ -101,8 +102,7 @@ void GenerateTq8d406(FamilyFrame& family, const RegImage& block, int instance)
 double BaudStepTq4d(const ItemPlace& p)
 {
     const RegImage& b = *p.block;
-    return FractionalBaudHeld("", static_cast<std::int32_t>(b.word[11]), b.word[8], b.word[9], b.value[12], {}, {})
-        .step;
+    return FractionalBaudStep(static_cast<std::int32_t>(b.word[11]), b.word[8], b.word[9], b.value[12]);
 }
 
 // The CDev_TQ8D406 divisor of MCLK / 2 / 16 is truncated to a whole number of 1/256, from 1 up.
@@ -113,9 +113,8 @@ double BaudStepTq8d406(const ItemPlace& p)
     const double achieved = b.value[12];
     if (!(achieved > 0))
         return 0.0;
-    return TruncatedRateHeld("", static_cast<std::int32_t>(b.word[11]), achieved, c, std::round(c / achieved), 1, 1,
-                             Takes::kNoEnd, {}, {})
-        .step;
+    return TruncatedRateStep(static_cast<std::int32_t>(b.word[11]), achieved, c, std::round(c / achieved), 1, 1,
+                             Takes::kNoEnd);
 }
 
 // "Baudrate(BPS)" is what was asked (word 11), above 0 (its field holds 0, which gives no rate),

@@ -188,9 +188,8 @@ bool CheckUarts(const UartLayout& l, FamilyFrame& family, const BlockSpec& block
 double UartRateStep(const UartLayout& l, const ItemPlace& p)
 {
     const RegImage& b = *p.block;
-    return FractionalBaudHeld("Baudrate", RequestedRate(l, b), b.word[l.divisorWord] & 0xFFFFu,
-                              b.word[l.fractionWord] & 0xFFu, b.value[l.achievedRate], {}, {})
-        .step;
+    return FractionalBaudStep(RequestedRate(l, b), b.word[l.divisorWord] & 0xFFFFu, b.word[l.fractionWord] & 0xFFu,
+                              b.value[l.achievedRate]);
 }
 
 }  // namespace uart_tq6b50

@@ -145,9 +145,8 @@ bool Check(FamilyFrame& family, const BlockSpec& blockSpec)
 double RateStep(const ItemPlace& p)
 {
     const RegImage& b = *p.block;
-    return FractionalBaudHeld("", static_cast<std::int32_t>(b.word[11]), b.word[8] & 0xFFFFu, b.word[9] & 0xFFu,
-                              b.value[12], {}, {})
-        .step;
+    return FractionalBaudStep(static_cast<std::int32_t>(b.word[11]), b.word[8] & 0xFFFFu, b.word[9] & 0xFFu,
+                              b.value[12]);
 }
 
 constexpr ItemSpec kItems[] = {

@@ -171,11 +171,10 @@ constexpr int FieldWord(int id)
 double BaudStep(const ItemPlace& p)
 {
     const RegImage& uart = *p.block;
-    return FractionalBaudHeld("", CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
+    return FractionalBaudStep(CDev_Parent::GetFieldValue(uart, kUartFields, kBaudrate),
                               CDev_Parent::GetFieldValue(uart, kUartFields, kDlmDll),
-                              CDev_Parent::GetFieldValue(uart, kUartFields, kBfr), uart.value[FieldWord(kActualBps)], "", "",
-                              std::numeric_limits<std::int32_t>::max() >> 8)
-        .step;
+                              CDev_Parent::GetFieldValue(uart, kUartFields, kBfr), uart.value[FieldWord(kActualBps)],
+                              std::numeric_limits<std::int32_t>::max() >> 8);
 }
 
 // "Baudrate(BPS)" takes what its field holds; the code gets "Actual BPS".

@@ -286,7 +286,7 @@ double UsartRateStep(const UsartLayout& l, const ItemPlace& p)
     const double n = b.word[l.divisorWord] + 1.0;
     const double typed = l.integerRate ? static_cast<std::int32_t>(b.word[l.rate]) : RequestOf(b, TypedRate(l));
     const double achieved = l.integerRate ? b.value[l.achieved] : b.value[l.rate];
-    return NearestRateHeld("Baudrate", typed, achieved, f, n, spi ? 3 : 2, 4096, {}, {}).step;
+    return NearestRateStep(typed, achieved, f, n, spi ? 3 : 2, 4096);
 }
 
 void DeriveUsarts(const UsartLayout& l, FamilyFrame& family, const BlockSpec& blockSpec)
