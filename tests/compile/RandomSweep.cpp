@@ -8,6 +8,7 @@
 #include "CrossCompile.h"
 #include "ProjectSettings.h"
 #include "Session.h"
+#include "SweepJudgementAdvice.h"
 #include "SweepSession.h"
 #include "TestSupport.h"
 #include "TextUtil.h"
@@ -76,10 +77,12 @@ void JudgeMessages(const SweptSession& made, SweepResult& result)
             if (line.rfind(entry + " : ", 0) == 0 && std::find(judged.begin(), judged.end(), line) == judged.end())
                 own.push_back(line);
         judged.insert(judged.end(), own.begin(), own.end());
+        const std::vector<std::string> unread = UnreadLines(own);
+        result.unread.insert(result.unread.end(), unread.begin(), unread.end());
         const std::vector<FaultyLine> unfounded = UnfoundedTimeLines(own, made.shown, made.typed);
         result.unfounded.insert(result.unfounded.end(), unfounded.begin(), unfounded.end());
-        const std::vector<FaultyLine> unknown = UnknownSettings(own, made.shown);
-        result.unknownSettings.insert(result.unknownSettings.end(), unknown.begin(), unknown.end());
+        const std::vector<FaultyLine> unfollowable = UnfollowableAdvice(own, made.shown);
+        result.unfollowable.insert(result.unfollowable.end(), unfollowable.begin(), unfollowable.end());
     }
 }
 
@@ -87,7 +90,7 @@ void JudgeMessages(const SweptSession& made, SweepResult& result)
 template <class Make>
 SweepResult CompiledProject(const SampleDevice& device, std::uint64_t seed, const std::string& compiler,
                             const std::string& keepDir, bool keepPassed, bool random, const std::string& newLine,
-                            Make make)
+                            const SweepOptions& options, Make make)
 {
     SweepResult result;
     result.device = device.name;
@@ -95,11 +98,12 @@ SweepResult CompiledProject(const SampleDevice& device, std::uint64_t seed, cons
     result.random = random;
     TempDir tmp;
     SweptSession made;
+    const std::vector<std::string> words = Session::Words(newLine);
+    const std::string projectName = words.size() == 6 ? words[5] : std::string();
     {
-        const std::vector<std::string> words = Session::Words(newLine);
-        Sweeper sweeper(made, seed, tmp.path());
+        Sweeper sweeper(made, seed, tmp.path(), options);
         if (make(sweeper))
-            sweeper.Generate(words.size() == 6 ? words[5] : std::string());
+            sweeper.Generate(projectName);
     }
     result.script = made.script;
     result.edits = made.edits;
@@ -109,11 +113,14 @@ SweepResult CompiledProject(const SampleDevice& device, std::uint64_t seed, cons
         result.shown = made.shown;
         result.untold = UntoldItems(result.shown, result.question);
         result.typed = made.typed;
-        result.takenInPart = made.takenInPart;
+        result.textItems = made.textItems;
+        result.texts = made.texts;
+        result.textFaults = made.textFaults;
         JudgeMessages(made, result);
         result.reopened = ReopenDifference(result.question, GeneratedCode::Read(tmp / "project"),
                                            ClosingQuestionOf(made.regeneration), GeneratedCode::Read(tmp / "reopened"));
         CompileAndJudge(device, compiler, tmp, result);
+        result.followed = FollowAdvice(made, tmp / "home", projectName, seed, options);
     }
     if (!keepDir.empty() && (keepPassed || !result.Passed()))
         Keep(result, tmp.path(), keepDir);
@@ -147,6 +154,9 @@ std::string Judged(const SweepError& e)
 
 std::string Place(const TypedNumber& t) { return (t.group.empty() ? std::string() : t.group + " / ") + t.item; }
 
+// What the page showed of a typed number, and beside it what the code gets.
+std::string Showed(const TypedNumber& t) { return t.shown + (t.code.empty() ? std::string() : " (beside it " + t.code + ")"); }
+
 // What the Output pane said of the entry of an untold number.
 std::string Said(const UntoldNumber& u)
 {
@@ -163,8 +173,8 @@ std::string Said(const UntoldNumber& u)
 bool SweepResult::Passed() const
 {
     return problem.empty() && reopened.empty() && Unexcused().empty() && compiles.empty() && untold.empty() &&
-           question.unread.empty() && untoldAtEdit.empty() && untoldTyped.empty() && unfounded.empty() &&
-           unknownSettings.empty() && takenInPart.empty();
+           question.unread.empty() && untoldAtEdit.empty() && untoldTyped.empty() && unread.empty() &&
+           unfounded.empty() && unfollowable.empty() && followed.faults.empty() && textFaults.empty();
 }
 
 std::vector<SweepError> SweepResult::Unexcused() const
@@ -177,18 +187,18 @@ std::vector<SweepError> SweepResult::Unexcused() const
 }
 
 SweepResult SweepProject(const SampleDevice& device, std::uint64_t seed, const std::string& compiler,
-                         const std::string& keepDir, bool keepPassed)
+                         const std::string& keepDir, bool keepPassed, const SweepOptions& options)
 {
     const std::vector<std::string> script = DeviceScript(device);
-    return CompiledProject(device, seed, compiler, keepDir, keepPassed, true, NewLine(script), [&](Sweeper& sweeper) {
+    return CompiledProject(device, seed, compiler, keepDir, keepPassed, true, NewLine(script), options, [&](Sweeper& sweeper) {
         return sweeper.MakeRandom(script.empty() ? std::vector<std::string>{"new"} : script);
     });
 }
 
 SweepResult CompileProject(const SampleDevice& device, const std::vector<std::string>& script,
-                           const std::string& compiler)
+                           const std::string& compiler, const SweepOptions& options)
 {
-    return CompiledProject(device, 0, compiler, {}, false, false, NewLine(script),
+    return CompiledProject(device, 0, compiler, {}, false, false, NewLine(script), options,
                            [&](Sweeper& sweeper) { return sweeper.MakeFrom(script); });
 }
 
@@ -213,16 +223,22 @@ std::string Report(const SweepResult& r)
                         i.group.empty() ? std::string() : i.group + " / ", i.item, i.value, i.entry);
     for (const UntoldNumber& u : r.untoldAtEdit)
         text += Sprintf("  typed %s into %s / %s, the page showed %s, and the Output pane %s\n", u.number.typed,
-                        u.number.entry, Place(u.number), u.number.shown, Said(u));
+                        u.number.entry, Place(u.number), Showed(u.number), Said(u));
     for (const UntoldNumber& u : r.untoldTyped)
         text += Sprintf("  the %s page shows %s = %s for %s typed, and the Output pane %s\n", u.number.entry,
-                        Place(u.number), u.number.shown, u.number.typed, Said(u));
+                        Place(u.number), Showed(u.number), u.number.typed, Said(u));
+    for (const std::string& line : r.unread)
+        text += Sprintf("  the Output pane says \"%s\", in no form the sweep reads\n", line);
     for (const FaultyLine& f : r.unfounded)
         text += Sprintf("  the Output pane says \"%s\", but %s\n", f.line, f.why);
-    for (const FaultyLine& f : r.unknownSettings)
+    for (const FaultyLine& f : r.unfollowable)
         text += Sprintf("  the Output pane says \"%s\", but %s\n", f.line, f.why);
-    for (const TakenText& t : r.takenInPart)
-        text += Sprintf("  typed \"%s\" into %s / %s: %s\n", t.edit.typed, t.edit.entry, Place(t.edit), t.why);
+    for (const FaultyLine& f : r.followed.faults)
+        text += Sprintf("  the Output pane says \"%s\", but in a copy of the project %s\n", f.line, f.why);
+    for (const TextJudged& t : r.textFaults)
+        text += Sprintf("  typed \"%s\" into %s / %s%s, which showed %s: %s\n", t.trial.text, t.trial.entry,
+                        t.trial.group.empty() ? std::string() : t.trial.group + " / ", t.trial.item, t.trial.before,
+                        t.why);
     if (r.random)
         text += Sprintf("  again: compile_sweep --device %s --project-seed %llu --keep DIR\n", r.device,
                         static_cast<unsigned long long>(r.seed));

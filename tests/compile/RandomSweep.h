@@ -22,6 +22,7 @@
 
 #include "SampleDevices.h"
 #include "SweepJudgement.h"
+#include "SweepSession.h"
 
 // A number typed that the Output pane did not tell, with what it said of that entry.
 struct UntoldNumber {
@@ -45,9 +46,12 @@ struct SweepResult {
     // Numbers typed whose page showed below half or above twice of them, or no number, and that
     // the Output pane did not tell: as an edit left them, and as the pages were looked at.
     std::vector<UntoldNumber> untoldAtEdit, untoldTyped;
-    std::vector<FaultyLine> unfounded;   // time and rate lines the pages do not bear out
-    std::vector<FaultyLine> unknownSettings;  // lines whose advice names no item or group there
-    std::vector<TakenText> takenInPart;  // texts that only start as a number, not refused whole
+    std::vector<std::string> unread;     // lines about values in no form the sweep reads
+    std::vector<FaultyLine> unfounded;   // lines about values the pages do not bear out
+    std::vector<FaultyLine> unfollowable;  // lines whose advice names no setting a user can make there
+    FollowedAdvice followed;             // advice followed in copies of the project, and what it did not do
+    int textItems = 0, texts = 0;        // number items the texts were typed into, and the texts
+    std::vector<TextJudged> textFaults;  // texts neither taken whole nor refused with the item's range
     std::string problem;                 // what went wrong before the compile (a refused line, a stop message)
     // What differs when the project is opened again and generated: another closing question,
     // or the first line of another file ("" when nothing does).
@@ -62,12 +66,12 @@ struct SweepResult {
 // `compiler`. With `keepDir`, a project that fails (any project with `keepPassed`) is kept there
 // as `<device>-<seed>/` with its script (`sweep.session`) and report beside the generated folder.
 SweepResult SweepProject(const SampleDevice& device, std::uint64_t seed, const std::string& compiler,
-                         const std::string& keepDir = {}, bool keepPassed = false);
+                         const std::string& keepDir = {}, bool keepPassed = false, const SweepOptions& options = {});
 
 // The same for the project `script` makes (its "new" line and what follows), as the sweep
-// judges it.
+// judges it; the advice of every line is followed, unless `options` says otherwise.
 SweepResult CompileProject(const SampleDevice& device, const std::vector<std::string>& script,
-                           const std::string& compiler);
+                           const std::string& compiler, const SweepOptions& options = {1000, 1000, 0});
 
 // What a failing project shows: the device and seed, the problem, the named entries, each
 // error with its function and how it was judged, the failed compiles, the untold page items, and

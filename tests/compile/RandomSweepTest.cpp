@@ -4,7 +4,9 @@
 // and the sweep's judgement, end to end, on projects made for it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 
 #include "RandomSweep.h"
@@ -16,7 +18,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The issue the sweep was made for; scripts/sweep.sh takes other seeds.
+// The seed of the short run; scripts/sweep.sh takes other seeds.
 constexpr std::uint64_t kSeed = 74;
 constexpr int kProjects = 3;
 
@@ -169,6 +171,139 @@ TEST(RandomSweepJudgement, ANumberTypedIsJudgedByWhatItsPageShowsAndTheOutputPan
             EXPECT_NE(u.number.entry, "TIMER10") << Report(r);
     for (const FaultyLine& f : r.unfounded)
         EXPECT_EQ(f.line.find("TIMER10 :"), std::string::npos) << Report(r);
+}
+
+// A project of a script given, every line's advice followed, and again with the Output pane's
+// lines as a faulty program would write them: the judgement passes the first and fails the second
+// for what `fails` names in its report.
+struct Doctored {
+    const char* what;
+    std::function<std::string(const std::string&)> written;
+    const char* fails;  // a text of the report
+};
+void JudgeAsWrittenAndDoctored(const char* device, const std::vector<std::string>& script,
+                               const std::vector<Doctored>& doctored, const std::function<void(const SweepResult&)>& also)
+{
+    const std::string compiler = Compiler();
+    ASSERT_FALSE(compiler.empty());
+    const SampleDevice* d = FindSampleDevice(device);
+    ASSERT_NE(d, nullptr);
+    const SweepResult r = CompileProject(*d, script, compiler);
+    ASSERT_EQ(r.problem, "") << Report(r);
+    EXPECT_TRUE(r.Passed()) << Report(r);
+    also(r);
+    for (const Doctored& c : doctored) {
+        SweepOptions options{1000, 1000, 0, c.written};
+        const SweepResult bad = CompileProject(*d, script, compiler, options);
+        EXPECT_FALSE(bad.Passed()) << c.what << "\n" << Report(bad);
+        EXPECT_NE(Report(bad).find(c.fails), std::string::npos) << c.what << "\n" << Report(bad);
+    }
+}
+
+// Replaces `from` with `to` in a line.
+std::function<std::string(const std::string&)> Replacing(std::string from, std::string to)
+{
+    return [from, to](const std::string& line) {
+        const std::size_t at = line.find(from);
+        return at == std::string::npos ? line : line.substr(0, at) + to + line.substr(at + from.size());
+    };
+}
+
+// TQ6B754 USART11 on the LSI's 750 kHz: 10000 bit/s at double speed gets 10416.667 (+4.2 %),
+// beyond the 2 % both ends of a line tolerate, and the Clock page's MCLKSEL PLL In, which nothing
+// on its own page matches, gives it exactly; in the SPI mode 23000 gets 23437.500 (+1.9 %), beyond
+// 1 %. Both are told, and followed in a copy the advice brings each within its tolerance. Told
+// otherwise, the judgement fails the project.
+TEST(RandomSweepJudgement, AValueFurtherThanItsToleranceIsToldAndItsAdviceMovesIt)
+{
+    const std::vector<std::string> script = {"new TQ6B75x TQ6B754 LQFP 64 b75usart", "pin 56 XIN", "pin 57 XOUT",
+                                             "pin 6 USART11_TXD", "pin 7 USART11_RXD", "tick USART11 USART10",
+                                             "select USART11", "edit \"Baudrate reg.\" Baudrate 10000",
+                                             "edit \"Control #2 reg.\" DBLSn \"Double speed\"", "select USART10",
+                                             "edit \"Control #1 reg.\" Mode SPI", "edit \"Baudrate reg.\" Baudrate 23000"};
+    const char* const usart11 = "USART11 : Baudrate 10000 is held to 10416.667 (+4.2 %), set MCLKSEL PLL In";
+    const char* const usart10 = "USART10 : Baudrate 23000 is held to 23437.500 (+1.9 %), set MCLKSEL PLL In";
+    JudgeAsWrittenAndDoctored(
+        "TQ6B754", script,
+        {{"the asynchronous line's miss untold", Replacing(usart11, ""), "Baudrate = 10000 (beside it 10416.667)"},
+         {"the synchronous line's miss untold", Replacing(usart10, ""), "Baudrate = 23000 (beside it 23437.500)"},
+         {"a setting that moves it away", Replacing("set MCLKSEL PLL In", "set MCLKSEL LSE"),
+          "following \"MCLKSEL LSE\""},
+         {"the Clock page's setting beside one of its own page that moves it away",
+          Replacing("set MCLKSEL PLL In", "set DBLSn Normal speed or MCLKSEL PLL In"), "of the Clock page"},
+         {"a setting that is on no page", Replacing("set MCLKSEL PLL In", "set a faster MCLK"), "a faster MCLK"},
+         {"its miss told wrong", Replacing("(+4.2 %)", "(+4.0 %)"), "a miss of +4.0 %"},
+         {"the least it gives, where MCLKSEL PLL In gives less", Replacing("set MCLKSEL PLL In", "the least it gives"),
+          "\"Clock / MCLKSEL PLL In (PLL In)\" gives less"}},
+        [&](const SweepResult& r) {
+            EXPECT_EQ(r.followed.lines, 2) << Report(r);
+            EXPECT_EQ(r.followed.settings, 2) << Report(r);
+            std::vector<std::string> typed;
+            for (const TypedNumber& t : r.typed)
+                typed.push_back(t.entry + " " + t.item + " " + t.typed + " " + t.shown + " " + t.code);
+            std::sort(typed.begin(), typed.end());
+            EXPECT_EQ(typed, (std::vector<std::string>{"USART10 Baudrate 23000 23000 23437.500",
+                                                       "USART11 Baudrate 10000 10000 10416.667"}));
+        });
+}
+
+// TQ6B754 Clock page, the PLL on the 8 MHz HSE: 40 MHz typed gets 48 MHz (+20 %), and PREDIV(R)
+// PLLINCLK/5 (38.4) comes nearer than a smaller POSTDIV1(N1) (47), which the line names second;
+// 12 MHz is told with HSECON HSE/4 (12 exactly), the bypass (8) and PLLINCLK/8 (24). Followed
+// one at a time in a copy each comes nearer, the nearest first; named in another order, or with
+// a setting that does not move it, the judgement fails the project.
+TEST(RandomSweepJudgement, TheSettingsAHeldLineNamesComeNearestFirst)
+{
+    const std::vector<std::string> base = {"new TQ6B75x TQ6B754 LQFP 64 b75pll",
+                                           "pin 56 XIN",
+                                           "pin 57 XOUT",
+                                           "select Clock",
+                                           "edit \"PLL Control\" PLLEN Enable",
+                                           "edit \"Clock source control\" PLLCLKSEL \"HSE Clock\"",
+                                           "edit \"PLL Control\" PREDIV(R) PLLINCLK/4",
+                                           "edit \"PLL Control\" POSTDIV1(N1) 47",
+                                           "edit \"PLL Control\" POSTDIV2(N2) 1",
+                                           "edit \"Clock source control\" MCLKSEL \"PLL Out\""};
+    std::vector<std::string> forty = base, twelve = base;
+    forty.push_back("edit \"PLL Control\" \"PLL Output(MHz)\" 40");
+    twelve.push_back("edit \"PLL Control\" \"PLL Output(MHz)\" 12");
+    JudgeAsWrittenAndDoctored(
+        "TQ6B754", forty,
+        {{"the nearest last", Replacing("set PREDIV(R) PLLINCLK/5 or a smaller POSTDIV1(N1)",
+                                        "set a smaller POSTDIV1(N1) or PREDIV(R) PLLINCLK/5"),
+          "which it names first"},
+         {"a setting that moves it away", Replacing("a smaller POSTDIV1(N1)", "a larger POSTDIV1(N1)"),
+          "following \"a larger POSTDIV1(N1)\""},
+         {"a setting that does not move it", Replacing("a smaller POSTDIV1(N1)", "CLKOEN Enable"),
+          "following \"CLKOEN Enable\""}},
+        [](const SweepResult& r) {
+            EXPECT_EQ(r.followed.lines, 1) << Report(r);
+            EXPECT_EQ(r.followed.settings, 2) << Report(r);
+        });
+    JudgeAsWrittenAndDoctored("TQ6B754", twelve,
+                              {{"the nearest second", Replacing("set HSECON HSE/4 or BYPASSB Enable",
+                                                                "set BYPASSB Enable or HSECON HSE/4"),
+                                "which it names first"}},
+                              [](const SweepResult& r) { EXPECT_EQ(r.followed.settings, 3) << Report(r); });
+}
+
+// TQ6H606 UART0 on a new project's MCLK from the LSI (500 kHz): 19200 is past the 15625 that
+// MCLK / 32 gives at most, and no single setting of its page or the Clock page gives more (the
+// MCLK source that would takes the HSI, which is off): "the most it gives" stands against every
+// setting tried. Told as the least, or as the nearest, it does not.
+TEST(RandomSweepJudgement, TheMostItGivesStandsAgainstEverySettingTried)
+{
+    const std::vector<std::string> script = {"new TQ6H60x TQ6H606 LQFP 64 h60clk", "tick UART0", "select UART0",
+                                             "edit \"Baudrate reg.\" Baudrate(BPS) 19200", "select Clock",
+                                             "edit \"Clock control reg.\" LSICON Enable"};
+    JudgeAsWrittenAndDoctored(
+        "TQ6H606", script,
+        {{"the least", Replacing("the most it gives", "the least it gives"), "the least it gives, but 15625.000"},
+         {"the nearest", Replacing("the most it gives", "the nearest it gives"), "no setting tried moves it toward"}},
+        [](const SweepResult& r) {
+            EXPECT_EQ(r.followed.ends, 1) << Report(r);
+            EXPECT_GT(r.followed.tried, 10) << Report(r);
+        });
 }
 
 }  // namespace

@@ -548,7 +548,7 @@ std::string ReopenDifference(const ClosingQuestion& first, const GeneratedCode& 
     return {};
 }
 
-// ---- Typed numbers and the messages about them -------------------------------------------------
+// ---- The Output pane's lines about values ------------------------------------------------------
 
 namespace {
 
@@ -566,13 +566,183 @@ ToldLine Told(const std::string& line)
     return {line.substr(from, at - from), line.substr(at + 3)};
 }
 
-// Half a unit of the last digit `text` shows: what a page's rounding may take from a value.
+// Whether a line speaks of a value, a clock or what to set, whatever its wording.
+bool SpeaksOfAValue(const std::string& says)
+{
+    static const std::regex kWords(
+        R"(held to|gives no clock|cannot be given|\b0 ?Hz\b|\bis (?:Error|Stop)\b|cannot be computed|does not run|\bit gives\b|)"
+        R"([,:] set |^Time setting)");
+    return std::regex_search(says, kWords);
+}
+
+}  // namespace
+
+ValueLine ReadValueLine(const std::string& line)
+{
+    const ToldLine told = Told(line);
+    ValueLine v;
+    if (told.entry.empty())
+        return v;
+    v.entry = told.entry;
+    static const std::regex kHeld(
+        R"(^(.+) (-?[0-9][-+.0-9eE]*)( \(its default\))? is held to (\S+) \(([-+][0-9]+(?:\.[0-9]+)?) %\), )"
+        R"((?:set (.+)|the (most|least|nearest) it gives)$)");
+    static const std::regex kNotGiven(
+        R"(^(.+) (-?[0-9][-+.0-9eE]*)( \(its default\))? cannot be given, (?:set (.+)|and no single setting gives it)$)");
+    static const std::regex kNoClock(R"(^(.+) (-?[0-9]+) gives no clock, set (.+)$)");
+    static const std::regex kClockZero(R"(^its clock is 0Hz(?:, set (.+))?$)");
+    static const std::regex kFrequencyZero(R"(^(.+) frequency is 0Hz(?:, set (.+))?$)");
+    static const std::regex kNotComputed(R"(^(.+) is (Error, it cannot be computed|Stop, it does not run)(?:: set (.+))?$)");
+    std::smatch m;
+    const std::string& says = told.says;
+    if (std::regex_match(says, m, kHeld) && ShownNumber(m[2]) && ShownNumber(m[4])) {
+        v.form = ValueLine::Form::Held;
+        v.item = m[1];
+        v.typed = m[2];
+        v.isDefault = m[3].matched;
+        v.achieved = m[4];
+        v.miss = m[5];
+        v.advice = m[6];
+        v.end = m[7];
+    } else if (std::regex_match(says, m, kNotGiven) && ShownNumber(m[2])) {
+        v.form = ValueLine::Form::NotGiven;
+        v.item = m[1];
+        v.typed = m[2];
+        v.isDefault = m[3].matched;
+        v.advice = m[4];
+    } else if (std::regex_match(says, m, kNoClock)) {
+        v.form = ValueLine::Form::NoClock;
+        v.item = m[1];
+        v.typed = m[2];
+        v.advice = m[3];
+    } else if (std::regex_match(says, m, kClockZero)) {
+        v.form = ValueLine::Form::ClockZero;
+        v.advice = m[1];
+    } else if (std::regex_match(says, m, kFrequencyZero)) {
+        v.form = ValueLine::Form::FrequencyZero;
+        v.item = m[1];
+        v.advice = m[2];
+    } else if (std::regex_match(says, m, kNotComputed)) {
+        v.form = ValueLine::Form::NotComputed;
+        v.item = m[1];
+        v.shown = m[2].str().substr(0, m[2].str().find(','));
+        v.advice = m[3];
+    } else if (says == "Time setting is wrong") {
+        v.form = ValueLine::Form::TimeWrong;
+    } else if (SpeaksOfAValue(says)) {
+        v.form = ValueLine::Form::Unread;
+    }
+    return v;
+}
+
+std::vector<std::string> UnreadLines(const std::vector<std::string>& output)
+{
+    std::vector<std::string> unread;
+    for (const std::string& line : output)
+        if (ReadValueLine(line).form == ValueLine::Form::Unread)
+            unread.push_back(line);
+    return unread;
+}
+
+// ---- Typed numbers and the messages about them -------------------------------------------------
+
 double HalfLastDigit(const std::string& text)
 {
     const std::size_t point = text.find('.');
     const int decimals = point == std::string::npos ? 0 : static_cast<int>(text.size() - point - 1);
     return 0.5 * std::pow(10.0, -decimals);
 }
+
+bool NamesItem(const std::string& name, const std::string& group, const std::string& item)
+{
+    return name == item || (!group.empty() && name == group + " " + item);
+}
+
+bool IsRateItem(const std::string& item)
+{
+    static const std::regex kRate(R"(.*\((?:MHz|kHz|Hz|BPS|bps)\)\s*|.*\bBPS\s*|\s*Baud\s?rate\s*)", std::regex::icase);
+    return std::regex_match(item, kRate);
+}
+
+bool ShowsNoValue(const std::string& value) { return NotComputed(value); }
+
+std::string CodeShown(const std::vector<ShownItem>& shown, const std::string& entry, const std::string& group,
+                      const std::string& item, int occurrence)
+{
+    const ShownItem* own = nullptr;
+    for (const ShownItem& i : shown) {
+        if (i.entry != entry || i.group != group || i.occurrence != occurrence)
+            continue;
+        if (i.item == item)
+            own = &i;
+        else if (i.item.rfind("Actual", 0) == 0 && IsTypedQuantity(i.item) && i.item != item)
+            return i.value;
+    }
+    return own ? own->value : std::string();
+}
+
+bool IsModeItem(const std::string& item)
+{
+    static const std::regex kMode(R"((?:.*\s)?[Mm]ode|.*\(Mode\))");
+    return std::regex_match(item, kMode);
+}
+
+bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item)
+{
+    // The letters of a name's first word, or of a choice, in small letters ("PWM duty (ms)": pwm).
+    const auto letters = [](const std::string& text, bool firstWord) {
+        std::string out;
+        for (const char c : text) {
+            if (firstWord && c == ' ')
+                break;
+            if (std::isalpha(static_cast<unsigned char>(c)))
+                out += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        return out;
+    };
+    const std::string word = letters(item, true);
+    static const std::regex kMode(R"((?:.*\s)?[Mm]ode)");
+    const auto names = [&](const std::string& option) {
+        const std::string c = letters(option, false);
+        return word.size() >= 3 && c.size() >= 3 && (c.rfind(word, 0) == 0 || word.rfind(c, 0) == 0);
+    };
+    // A pulse's time (a duty, "PWM ..." or "PPG ...") counts in a mode that makes pulses ("PPG
+    // repeat", "PWM", "One shot"); no time a user asks for counts while the timer captures.
+    const std::string name = letters(item, false);
+    const auto pulse = [&](const std::string& option) {
+        const std::string c = letters(option, false);
+        return c.find("pwm") != std::string::npos || c.find("ppg") != std::string::npos ||
+               c.find("pulse") != std::string::npos || c.find("shot") != std::string::npos;
+    };
+    const bool pulsed = word == "pwm" || word == "ppg" || name.find("duty") != std::string::npos;
+    for (const ShownItem& i : page) {
+        if (i.options.empty() || !std::regex_match(i.item, kMode))
+            continue;
+        if (!names(i.value) && std::any_of(i.options.begin(), i.options.end(), names))
+            return true;
+        if (pulsed && !pulse(i.value) && std::any_of(i.options.begin(), i.options.end(), pulse))
+            return true;
+        if (letters(i.value, false).rfind("capture", 0) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool SynchronousLine(const std::vector<ShownItem>& page)
+{
+    static const std::regex kMode(R"((?:.*\s)?[Mm]ode)"), kSynchronous(R"(\s*(?:Sync\b|SPI\b|Synchronous).*)");
+    return std::any_of(page.begin(), page.end(), [](const ShownItem& i) {
+        return !i.options.empty() && std::regex_match(i.item, kMode) && std::regex_match(i.value, kSynchronous);
+    });
+}
+
+double ToleranceOf(const std::string& entry, const std::string& item, bool synchronous)
+{
+    static const std::regex kSerial(R"((?:UART|USART|LPUART|SC)[0-9]*)", std::regex::icase);
+    return std::regex_match(entry, kSerial) && IsRateItem(item) && !synchronous ? 0.02 : 0.01;
+}
+
+namespace {
 
 // Whether a page that shows `shown` shows the number typed as `typed`, to the digits it shows.
 bool ShownAsTyped(const std::string& shown, double typed)
@@ -589,46 +759,19 @@ bool TellsNumber(const std::string& text, double typed)
     return n && std::fabs(*n - typed) <= 5e-7 + 5e-6 * std::fabs(typed);
 }
 
-// "<item> <typed> is held to <achieved>[, set ...]".
-struct HeldLine {
-    std::string item, typed, achieved;
-};
-
-std::optional<HeldLine> ReadHeld(const std::string& says)
+// Whether a held line tells the item of `group` typed as `typed`.
+bool TellsTyped(const ValueLine& l, const std::string& group, const std::string& item, double typed)
 {
-    static const std::regex kHeld(R"(^(.*\S) (\S+) is held to ([^,\s]+)(?:, .*)?$)");
-    std::smatch m;
-    if (!std::regex_match(says, m, kHeld))
-        return std::nullopt;
-    return HeldLine{m[1], m[2], m[3]};
+    return (l.form == ValueLine::Form::Held || l.form == ValueLine::Form::NotGiven) && NamesItem(l.item, group, item) &&
+           TellsNumber(l.typed, typed);
 }
 
-// Whether a line names the item of `group` as `name`: by its name, or, where its page repeats
-// the name in other groups, by its group and its name ("ADC Trigger #2 reg. Trigger time (ms)").
-bool NamesItem(const std::string& name, const std::string& group, const std::string& item)
+// Whether a line of an entry tells why a value of its page is no number.
+bool TellsNoNumber(const ValueLine& l)
 {
-    return name == item || (!group.empty() && name == group + " " + item);
-}
-
-// Whether `says`, of the item typed as `typed`, tells that number: "<item> <typed> ...", the
-// item named with its group or without.
-bool TellsTyped(const std::string& says, const std::string& group, const std::string& item, double typed)
-{
-    for (const std::string& name : {item, group.empty() ? std::string() : group + " " + item}) {
-        if (name.empty() || says.size() <= name.size() + 1 || says.compare(0, name.size() + 1, name + " ") != 0)
-            continue;
-        const std::string rest = says.substr(name.size() + 1);
-        const std::size_t blank = rest.find(' ');
-        if (blank != std::string::npos && TellsNumber(rest.substr(0, blank), typed))
-            return true;
-    }
-    return false;
-}
-
-bool IsTimeLine(const std::string& says)
-{
-    return says == "Time setting is wrong" || ReadHeld(says).has_value() ||
-           says.find("cannot be computed") != std::string::npos;
+    using F = ValueLine::Form;
+    return l.form == F::NotComputed || l.form == F::TimeWrong || l.form == F::NoClock || l.form == F::ClockZero ||
+           l.form == F::FrequencyZero;
 }
 
 // Whether `name` stands in `text` as a word of its own (letters and digits do not go on).
@@ -659,13 +802,6 @@ bool StoppedClockValue(const std::string& value)
     return value == "Stop" || value == "Error" || (n && *n == 0);
 }
 
-// A rate or frequency: a baud rate, or a unit of frequency.
-bool IsRate(const std::string& item)
-{
-    static const std::regex kRate(R"(.*\((?:MHz|kHz|Hz|BPS|bps)\)\s*|.*\bBPS\s*|\s*Baud\s?rate\s*)", std::regex::icase);
-    return std::regex_match(item, kRate);
-}
-
 bool Typed(const std::vector<TypedNumber>& typed, const ShownItem& i)
 {
     return std::any_of(typed.begin(), typed.end(), [&](const TypedNumber& t) {
@@ -673,14 +809,15 @@ bool Typed(const std::vector<TypedNumber>& typed, const ShownItem& i)
     });
 }
 
-// Why the page of the line's entry bears out a time line: "" when nothing on it does.
-std::string ReasonOnPage(const ToldLine& told, const std::vector<ShownItem>& shown, const std::vector<TypedNumber>& typed)
+// Why the page of the line's entry bears out a line that its time is wrong: "" when nothing on
+// it does.
+std::string ReasonOnPage(const ValueLine& told, const std::vector<ShownItem>& shown, const std::vector<TypedNumber>& typed)
 {
     for (const ShownItem& i : shown) {
         if (i.entry == told.entry && NotComputed(i.value))
             return i.item + " shows " + i.value;
         // A rate the page asks for as 0, typed or kept so.
-        if (const std::optional<double> n = ShownNumber(i.value); i.entry == told.entry && IsRate(i.item) && n && *n == 0)
+        if (const std::optional<double> n = ShownNumber(i.value); i.entry == told.entry && IsRateItem(i.item) && n && *n == 0)
             return i.item + " asks for a rate of 0";
     }
     for (const TypedNumber& t : typed) {
@@ -689,7 +826,7 @@ std::string ReasonOnPage(const ToldLine& told, const std::vector<ShownItem>& sho
             continue;
         if (!ShownAsTyped(t.shown, *v))
             return t.item + " shows " + t.shown + " for " + t.typed + " typed";
-        if (*v == 0 && IsRate(t.item))
+        if (*v == 0 && IsRateItem(t.item))
             return t.item + " asks for a rate of 0";
         // What the page shows beside what was typed ("Actual BPS" beside "Baudrate").
         for (const ShownItem& i : shown)
@@ -701,7 +838,7 @@ std::string ReasonOnPage(const ToldLine& told, const std::vector<ShownItem>& sho
         const std::string name = BareName(clock.item);
         if (clock.entry != "Clock" || name.size() < 2 || !StoppedClockValue(clock.value))
             continue;
-        if (HoldsWord(told.says, name))
+        if (HoldsWord(told.advice, name))
             return "it names " + name + ", which the Clock page shows as " + clock.value;
         for (const ShownItem& i : shown)
             if (i.entry == told.entry && HoldsWord(i.value, name))
@@ -710,87 +847,143 @@ std::string ReasonOnPage(const ToldLine& told, const std::vector<ShownItem>& sho
     return {};
 }
 
-// What is untrue in a held line: its numbers, its item, what it tells as typed, what it tells the
-// page shows; "" when nothing is.
-std::string HeldLineFault(const ToldLine& told, const HeldLine& held, const std::vector<ShownItem>& shown,
-                          const std::vector<TypedNumber>& typed)
+// The item of the entry's page a line names: by its name, or led by its group.
+const ShownItem* NamedItem(const std::vector<ShownItem>& shown, const std::string& entry, const std::string& name)
 {
-    if (held.typed == held.achieved)
-        return "its two numbers read the same";
-    const auto item = std::find_if(shown.begin(), shown.end(), [&](const ShownItem& i) {
-        return i.entry == told.entry && NamesItem(held.item, i.group, i.item);
+    const auto it = std::find_if(shown.begin(), shown.end(), [&](const ShownItem& i) {
+        return i.entry == entry && NamesItem(name, i.group, i.item);
     });
-    if (item == shown.end())
-        return "its page has no item " + held.item;
-    const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& t) {
-        return t.entry == told.entry && t.group == item->group && t.item == item->item;
+    return it == shown.end() ? nullptr : &*it;
+}
+
+// What is untrue in what a held line, or one of a value not given, tells as typed into `item`: ""
+// when nothing is; `requested` then holds what was typed there (where nothing was, the request
+// the page shows), unset where the request is no longer this entry's.
+std::string AskedFault(const ValueLine& line, const ShownItem& item, const std::vector<TypedNumber>& typed,
+                       std::optional<double>& requested)
+{
+    const auto asked = std::find_if(typed.rbegin(), typed.rend(), [&](const TypedNumber& n) {
+        return n.entry == line.entry && n.group == item.group && n.item == item.item;
     });
     // A setting the pages of several entries show, typed since on another's page: what was typed
     // there is no longer this entry's request.
     if (asked != typed.rend() && asked->retyped)
         return {};
-    // What was typed there; where nothing was, the request the page shows (a project's default).
-    const std::string request = asked != typed.rend() ? asked->typed : item->value;
-    const std::optional<double> requested = ShownNumber(request);
-    if (!requested || !TellsNumber(held.typed, *requested))
-        return "it tells " + held.typed + " as typed into " + held.item + ", where " +
+    if (asked == typed.rend() && !line.isDefault)
+        return "it tells " + line.typed + " as typed into " + line.item + ", where nothing was typed";
+    const std::string request = asked != typed.rend() ? asked->typed : item.value;
+    requested = ShownNumber(request);
+    if (!requested || !TellsNumber(line.typed, *requested)) {
+        requested.reset();
+        return "it tells " + line.typed + " as " + (line.isDefault ? "the default of " : "typed into ") + line.item +
+               ", where " +
                (asked != typed.rend() ? request + " was typed" : "nothing was typed and the page shows " + request);
-    // The item shows what it is held to, or an item beside it does ("Actual BPS"), or the item
-    // shows the request as it was asked (a page that shows the rate asked for, as the UARTs'
-    // pages do), and the line says what the code gets.
-    if (ShownAsTyped(item->value, *requested))
-        return {};
-    const std::optional<double> a = ShownNumber(held.achieved);
-    const auto showsHeld = [&](const ShownItem& i) {
-        const std::optional<double> s = ShownNumber(i.value);
-        return i.entry == told.entry && i.group == item->group && (i.item == item->item || IsTypedQuantity(i.item)) &&
-               s && a && std::fabs(*s - *a) <= HalfLastDigit(i.value) + HalfLastDigit(held.achieved);
-    };
-    if (a && !std::any_of(shown.begin(), shown.end(), showsHeld))
-        return "its page shows " + held.item + " = " + item->value + ", neither the " + held.achieved +
-               " it is held to nor the " + held.typed + " it tells as typed";
+    }
     return {};
 }
 
-// Whether a setting of a line's advice names the item or its group: by the name, by the name
-// without what its parentheses add ("MCLK" for "MCLK(MHz)", "divisor" for "divisor(1~64)"), or
-// as the item and a choice of its list ("DBLS Double speed").
-bool Names(const std::string& setting, const ShownItem& i)
+// What is untrue in a held line: its numbers, its miss, its end, its item, what it tells as
+// typed, what it tells the page shows; "" when nothing is.
+std::string HeldLineFault(const ValueLine& held, const std::vector<ShownItem>& shown, const std::vector<TypedNumber>& typed)
 {
-    // A setting may carry what it takes in parentheses ("PRS (1 to 1024)").
-    const std::string bare = BareName(i.item);
-    const std::string named = BareName(setting);
-    return setting == i.item || setting == i.group || (!bare.empty() && (setting == bare || named == bare)) ||
-           named == i.item ||
-           std::any_of(i.options.begin(), i.options.end(),
-                       [&](const std::string& option) { return setting == i.item + " " + option; });
+    const double t = *ShownNumber(held.typed), a = *ShownNumber(held.achieved);
+    if (held.typed == held.achieved)
+        return "its two numbers read the same";
+    // The miss, as the two numbers give it to the digits written.
+    if (t != 0) {
+        // Each number as written took its rounding: the miss moves by that of the value held
+        // and, over what was typed, by the typed number's.
+        const double miss = (a - t) / t * 100, written = *ShownNumber(held.miss);
+        const double h = HalfLastDigit(held.typed), low = std::max(std::fabs(t) - h, std::fabs(t) / 2);
+        const double slack = HalfLastDigit(held.miss) + 100 * HalfLastDigit(held.achieved) / low +
+                             100 * std::fabs(a) * h / (std::fabs(t) * low) + 1e-9;
+        if (std::fabs(miss - written) > slack)
+            return Sprintf("it tells a miss of %s %%, where %s for %s is %+.4g %%", held.miss, held.achieved, held.typed,
+                           miss);
+    }
+    if ((held.end == "most" && a >= t) || (held.end == "least" && a <= t))
+        return "it is the " + held.end + " it gives, but " + held.achieved + (a >= t ? " is above " : " is below ") +
+               held.typed;
+    const ShownItem* item = NamedItem(shown, held.entry, held.item);
+    if (!item)
+        return "its page has no item " + held.item;
+    std::optional<double> requested;
+    if (const std::string fault = AskedFault(held, *item, typed, requested); !fault.empty() || !requested)
+        return fault;
+    // The item shows what it is held to, or an item beside it does ("Actual BPS"), or the item
+    // shows the request as it was asked (a page that shows the rate asked for, as the UARTs'
+    // pages do), and the line says what the code gets.
+    const std::string code = CodeShown(shown, held.entry, item->group, item->item, item->occurrence);
+    if (code == item->value && ShownAsTyped(item->value, *requested))
+        return {};
+    const std::optional<double> s = ShownNumber(code);
+    if (!s || std::fabs(*s - a) > HalfLastDigit(code) + HalfLastDigit(held.achieved))
+        return "its page shows " + (code == item->value ? held.item : "beside it what the code gets") + " = " + code +
+               ", not the " + held.achieved + " it is held to";
+    return {};
+}
+
+// What is untrue in a line of a typed value the code gets nothing of: its item, what it tells
+// as typed, and the page where it shows the code gets a value (the item, or a rate beside it).
+std::string NotGivenLineFault(const ValueLine& line, const std::vector<ShownItem>& shown,
+                              const std::vector<TypedNumber>& typed)
+{
+    const ShownItem* item = NamedItem(shown, line.entry, line.item);
+    if (!item)
+        return "its page has no item " + line.item;
+    std::optional<double> requested;
+    if (const std::string fault = AskedFault(line, *item, typed, requested); !fault.empty() || !requested)
+        return fault;
+    // A page that shows only what was asked shows nothing of what the code gets.
+    const std::string code = CodeShown(shown, line.entry, item->group, item->item, item->occurrence);
+    if (code == item->value && ShownAsTyped(item->value, *requested))
+        return {};
+    if (const std::optional<double> s = ShownNumber(code); s && *s > 0)
+        return "its page shows " + (code == item->value ? line.item : "beside it what the code gets") + " = " + code +
+               ", which the code gets";
+    return {};
+}
+
+// What is untrue in a divisor's line: the divisor it tells, the range it names, the item it names.
+std::string DivisorLineFault(const ValueLine& line, const std::vector<ShownItem>& shown)
+{
+    const ShownItem* item = NamedItem(shown, line.entry, line.item);
+    if (!item)
+        return "its page has no item " + line.item;
+    if (!ShownAsTyped(item->value, *ShownNumber(line.typed)))
+        return "its page shows " + line.item + " = " + item->value;
+    static const std::regex kRange(R"(^(.+) \((-?[0-9]+) to ([0-9]+)\)$)");
+    std::smatch m;
+    if (!std::regex_match(line.advice, m, kRange) || m[1] != line.item)
+        return "it names no range of " + line.item + " to set";
+    if (std::stod(m[2]) <= *ShownNumber(line.typed))
+        return "the range it names holds " + line.typed;
+    return {};
 }
 
 }  // namespace
 
 std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& typed, const std::vector<std::string>& output)
 {
+    std::vector<ValueLine> lines;
+    for (const std::string& line : output)
+        lines.push_back(ReadValueLine(line));
     std::vector<TypedNumber> untold;
     for (const TypedNumber& t : typed) {
         const std::optional<double> v = ShownNumber(t.typed);
-        if (!IsTypedQuantity(t.item) || !v || *v <= 0 || t.shown == "-" || t.retyped)
+        if (!IsTypedQuantity(t.item) || !v || *v <= 0 || t.shown == "-" || t.retyped || t.otherMode)
             continue;
-        // Far from it whatever the page's rounding took: below half or above twice.
-        const std::optional<double> s = ShownNumber(t.shown);
-        const double rounding = HalfLastDigit(t.shown);
-        if (s && *s + rounding >= *v / 2 && *s - rounding <= *v * 2)
+        // Within its tolerance of what was typed, whatever the page's rounding took.
+        const std::string& code = t.code.empty() ? t.shown : t.code;
+        const std::optional<double> s = ShownNumber(code);
+        if (s && std::fabs(*s - *v) <= ToleranceOf(t.entry, t.item, t.synchronous) * *v + HalfLastDigit(code) + 1e-9 * *v)
             continue;
-        const bool told = std::any_of(output.begin(), output.end(), [&](const std::string& line) {
-            const ToldLine l = Told(line);
+        const bool told = std::any_of(lines.begin(), lines.end(), [&](const ValueLine& l) {
             // A setting the pages of several entries show (a prescaler four channels share) is
             // told once, of one of them: the line of another entry tells it with the number typed.
-            if (l.entry != t.entry)
-                return !l.entry.empty() && TellsTyped(l.says, t.group, t.item, *v);
-            if (TellsTyped(l.says, t.group, t.item, *v))
-                return true;
-            // No number: told as such, or by the entry's divisor that gives no clock to count.
-            return !s && (l.says.rfind(t.item + " is Error", 0) == 0 || l.says.rfind(t.item + " is Stop", 0) == 0 ||
-                          l.says == "Time setting is wrong" || l.says.find(" gives no clock, set ") != std::string::npos);
+            if (TellsTyped(l, t.group, t.item, *v))
+                return !l.entry.empty();
+            return !s && l.entry == t.entry && TellsNoNumber(l);
         });
         if (!told)
             untold.push_back(t);
@@ -803,75 +996,37 @@ std::vector<FaultyLine> UnfoundedTimeLines(const std::vector<std::string>& outpu
 {
     std::vector<FaultyLine> faulty;
     for (const std::string& line : output) {
-        const ToldLine told = Told(line);
-        const bool looked = std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) { return i.entry == told.entry; });
-        if (told.entry.empty() || !looked || !IsTimeLine(told.says))
+        const ValueLine l = ReadValueLine(line);
+        const bool looked = std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) { return i.entry == l.entry; });
+        if (l.entry.empty() || !looked)
             continue;
-        // A held line is borne out by what it says: the page shows the value it is held to.
-        if (const std::optional<HeldLine> held = ReadHeld(told.says)) {
-            if (const std::string fault = HeldLineFault(told, *held, shown, typed); !fault.empty())
-                faulty.push_back({line, fault});
-            continue;
+        std::string fault;
+        switch (l.form) {
+        case ValueLine::Form::Held:
+            fault = HeldLineFault(l, shown, typed);
+            break;
+        case ValueLine::Form::NotGiven:
+            fault = NotGivenLineFault(l, shown, typed);
+            break;
+        case ValueLine::Form::NoClock:
+            fault = DivisorLineFault(l, shown);
+            break;
+        case ValueLine::Form::NotComputed:
+            if (const ShownItem* item = NamedItem(shown, l.entry, l.item); !item)
+                fault = "its page has no item " + l.item;
+            else if (item->value != l.shown)
+                fault = "its page shows " + l.item + " = " + item->value;
+            break;
+        case ValueLine::Form::TimeWrong:
+            if (ReasonOnPage(l, shown, typed).empty())
+                fault = "its page shows no value as Error, Stop, inf or nan, every number typed there as typed, and "
+                        "no clock it names at 0";
+            break;
+        default:
+            break;
         }
-        if (ReasonOnPage(told, shown, typed).empty())
-            faulty.push_back({line, "its page shows no value as Error, Stop, inf or nan, every number typed there as "
-                                    "typed, and no clock it names at 0"});
+        if (!fault.empty())
+            faulty.push_back({line, fault});
     }
     return faulty;
-}
-
-std::vector<std::string> AdvisedSettings(const std::string& line)
-{
-    static const std::regex kAdvice(R"((?:^|[,:] )set (.+)$)");
-    std::smatch m;
-    const std::string says = Told(line).entry.empty() ? line : Told(line).says;
-    if (!std::regex_search(says, m, kAdvice))
-        return {};
-    std::string advice = m[1];
-    while (!advice.empty() && (advice.back() == '.' || advice.back() == ' '))
-        advice.pop_back();
-    std::vector<std::string> settings;
-    for (std::size_t at = 0;;) {
-        const std::size_t next = advice.find(" or ", at);
-        std::string part = advice.substr(at, next == std::string::npos ? std::string::npos : next - at);
-        // "another PLL input": another choice of the item.
-        for (const char* lead : {"a faster ", "a slower ", "a smaller ", "a larger ", "another "})
-            if (part.rfind(lead, 0) == 0)
-                part = part.substr(std::strlen(lead));
-        settings.push_back(part);
-        if (next == std::string::npos)
-            return settings;
-        at = next + 4;
-    }
-}
-
-std::vector<FaultyLine> UnknownSettings(const std::vector<std::string>& output, const std::vector<ShownItem>& shown)
-{
-    std::vector<FaultyLine> faulty;
-    for (const std::string& line : output) {
-        const ToldLine told = Told(line);
-        const bool looked = std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) { return i.entry == told.entry; });
-        if (told.entry.empty() || !looked)
-            continue;
-        for (const std::string& setting : AdvisedSettings(line)) {
-            const bool known = setting == "its clock" || std::any_of(shown.begin(), shown.end(), [&](const ShownItem& i) {
-                return (i.entry == told.entry || i.entry == "Clock") && Names(setting, i);
-            });
-            if (!known)
-                faulty.push_back({line, "\"" + setting + "\" is no item or group of the " + told.entry +
-                                            " page or the Clock page"});
-        }
-    }
-    return faulty;
-}
-
-std::string TakenInPart(const std::string& before, const std::string& after, const std::string& print)
-{
-    const bool told = print.find("\nmessage ") != std::string::npos || print.rfind("message ", 0) == 0;
-    if (told && after == before)
-        return {};
-    if (!told && after == before)
-        return "no message refused it, and the item shows " + after + " as before";
-    return (told ? "it was refused, but the item shows " : "it was taken without a word: the item shows ") + after +
-           " where it showed " + before;
 }

@@ -116,7 +116,8 @@ std::string UnaccountedExit(const std::string& file, const CompileResult& compil
 // An item a page of a ticked entry shows, and the choices of its list.
 struct ShownItem {
     std::string entry, group, item, value;
-    std::vector<std::string> options = {};
+    std::vector<std::string> options = {};  // a choice item's list; none for a number or text
+    int occurrence = 1;  // which group of that name on the page, from 1 (0: an item at the top level)
 };
 
 // Whether the item holds a time, rate, frequency or share the user types, as its name shows it:
@@ -145,6 +146,36 @@ std::vector<ShownItem> UntoldItems(const std::vector<ShownItem>& shown, const Cl
 std::string ReopenDifference(const ClosingQuestion& first, const GeneratedCode& firstCode,
                              const ClosingQuestion& again, const GeneratedCode& againCode);
 
+// ---- The Output pane's lines about values --------------------------------------------------------
+
+// A line of the Output pane about an entry's value, its clock or a divisor, read by its form:
+//   "<entry> : <item> <typed>[ (its default)] is held to <value> (<miss> %), set <settings>" or
+//     "..., the most it gives" ("the least", "the nearest"),
+//   "<entry> : <item> <n> gives no clock, set <item> (<low> to <high>)",
+//   "<entry> : its clock is 0Hz[, set <settings>]", "<entry> : <clock> frequency is 0Hz[, set ...]",
+//   "<entry> : <item> is Error, it cannot be computed[: set ...]" ("is Stop, it does not run"),
+//   "<entry> : Time setting is wrong".
+// A line that speaks of such things in another wording (held, a clock of 0Hz, Error or Stop, what
+// it gives, what to set) is unread: a changed wording fails a project rather than being taken
+// for a line that says nothing.
+struct ValueLine {
+    enum class Form { None, Held, NotGiven, NoClock, ClockZero, FrequencyZero, NotComputed, TimeWrong, Unread };
+    Form form = Form::None;
+    std::string entry;
+    std::string item;      // the item (led by its group where its page repeats its name); the clock's name
+    std::string typed;     // Held, NotGiven: the number told as typed; NoClock: the divisor's
+    bool isDefault = false;  // Held, NotGiven: "(its default)", a value nobody typed
+    std::string achieved;  // Held: what the code gets
+    std::string miss;      // Held: the signed percentage, as written ("+17.2")
+    std::string end;       // Held without settings: "most", "least" or "nearest"
+    std::string shown;     // NotComputed: "Error" or "Stop"
+    std::string advice;    // what follows "set ", "" for none
+};
+ValueLine ReadValueLine(const std::string& line);
+
+// The lines of `output` that speak of a value in no form ReadValueLine reads.
+std::vector<std::string> UnreadLines(const std::vector<std::string>& output);
+
 // ---- Typed numbers and the messages about them -----------------------------------------------
 
 // A number typed into an item, and what the item showed when it was judged.
@@ -156,15 +187,55 @@ struct TypedNumber {
     // own page has since come to show, or which showed once typed what this page shows (both held
     // to the same end) (one setting two pages show: the TQ8B80x PWM channels' prescaler).
     bool retyped = false;
+    // What a rate beside it in its group shows ("Actual BPS": what the code gets where the item
+    // shows what was asked); "" where there is none.
+    std::string code = "";
+    // A time of another mode than the page's (OfAnotherMode): the code writes none.
+    bool otherMode = false;
+    // The page's mode makes the line synchronous (SynchronousLine).
+    bool synchronous = false;
 };
 
-// The typed numbers (of items IsTypedQuantity names) whose page shows below half or above twice
-// what was typed (whatever its rounding to the digits shown took), or no number, and that no
-// line of `output` (the Output pane) tells: a line "<entry> : <item> <typed> ..." (held to, or
-// what the PLL is set to), or, where the page shows no number, "<entry> : <item> is Error ...",
-// "is Stop ...", "<entry> : Time setting is wrong" or "<entry> : <divisor> 0 gives no clock, set
-// ...". Not judged: 0 typed (no time or rate asked for), an item shown as "-" (a clock that comes
-// in on a pin), and one typed again on another page (`retyped`).
+// Whether the page's mode (a choice item "Timer mode", "Mode") is one in which the item does not
+// count: the mode names, by the item's first word, a mode other than the one it shows ("PWM duty
+// (ms)" and "OneShot delay (ms)" of a timer set to "Periodic", whose "Period (ms)" alone its code
+// writes); a pulse's time (a duty, "PWM ...", "PPG ...") where the mode makes no pulse but the list
+// offers one ("Timer/Counter" beside "PPG repeat"); any time while the timer captures ("Capture").
+bool OfAnotherMode(const std::vector<ShownItem>& page, const std::string& item);
+// Whether a choice item is the entry's mode by its name: "Mode", "Timer mode", "MS(Mode)".
+bool IsModeItem(const std::string& item);
+
+// Half a unit of the last digit `text` shows: what a page's rounding may take from a value.
+double HalfLastDigit(const std::string& text);
+// Whether a line names the item of `group` as `name`: by its name, or led by its group (where its
+// page repeats the name in other groups, "ADC Trigger #2 reg. Trigger time (ms)").
+bool NamesItem(const std::string& name, const std::string& group, const std::string& item);
+// A rate or frequency, by its name: a baud rate, or a unit of frequency or of bits per second.
+bool IsRateItem(const std::string& item);
+// "Error", "Stop", "inf", "nan": what a page shows for a value it cannot compute.
+bool ShowsNoValue(const std::string& value);
+// What the page shows the code gets for the item: a rate beside it in its group ("Actual BPS"),
+// else the item itself; "" where the page has no such item.
+std::string CodeShown(const std::vector<ShownItem>& shown, const std::string& entry, const std::string& group,
+                      const std::string& item, int occurrence);
+
+// Whether the page's mode (a choice item "Mode") makes its line a synchronous one: "Sync.", "SPI".
+bool SynchronousLine(const std::vector<ShownItem>& page);
+
+// How far what the code gets may lie from what was typed before it is told, as a share of what
+// was typed: 2 % for the rate of an asynchronous serial line (an entry UART, USART, LPUART or SC,
+// with its number, not set to a synchronous mode), 1 % for every other time, rate, frequency or
+// share.
+double ToleranceOf(const std::string& entry, const std::string& item, bool synchronous = false);
+
+// The typed numbers (of items IsTypedQuantity names) whose page shows what the code gets (the
+// item, or a rate beside it) further from what was typed than its tolerance (whatever the page's
+// rounding to the digits shown took), or no number, and that no line of `output` tells: a held
+// line of the item with the number typed (of any entry: one setting several entries' pages show
+// is told once), or, where the page shows no number, a line of the entry telling why (a value
+// not computed, a divisor that gives no clock, a clock of 0Hz, "Time setting is wrong"). Not
+// judged: 0 or less typed (no time or rate asked for), an item shown as "-" (a clock that comes
+// in on a pin), one typed again on another page (`retyped`), and a time of another mode.
 std::vector<TypedNumber> UntoldTypedNumbers(const std::vector<TypedNumber>& typed,
                                             const std::vector<std::string>& output);
 
@@ -174,40 +245,18 @@ struct FaultyLine {
     std::string why;
 };
 
-// The lines that tell an entry's time or rate ("<entry> : Time setting is wrong", "... cannot be
-// computed ...", "<item> <typed> is held to <value>, set ...") that its page does not bear out.
-// A held line is borne out when its two numbers read otherwise, its item is on the page, the
-// number it tells as typed is what was typed there (or, where nothing was, what the page shows
-// there), and the item or one beside it in its group ("Actual BPS") shows the value it is held
-// to, to the digits shown. Any other such line when its page shows a value as "Error", "Stop",
-// "inf" or "nan", a number typed there other than it was typed (beyond half a unit of the last
-// digit shown) or a rate beside it ("Actual BPS") other than that, a rate of 0 typed, or a clock
-// the Clock page shows at 0, "Stop" or "Error" that the line or a value of the page names.
-// `shown` holds every page looked at ("Clock" among them), `typed` the numbers typed as they
-// stand there; an entry whose page was not looked at is not judged.
+// The lines about an entry's value that its page does not bear out. A held line: its two numbers
+// read otherwise, its miss is what they give, "the most it gives" is below what was typed and
+// "the least" above, its item is on the page, the number it tells as typed is what was typed
+// there ("(its default)" where nothing was: then what the page shows there), and the item or a
+// rate beside it in its group ("Actual BPS") shows the value it is held to, to the digits shown,
+// or the item shows the request as it was asked. A divisor's line: the page shows the divisor as
+// the line tells it, below the range the line names, and the line names that item to set. A
+// value's line ("is Error"): the page shows the item so. "Time setting is wrong": the page shows
+// a value as "Error", "Stop", "inf" or "nan", a number typed there other than it was typed
+// (beyond half a unit of the last digit shown) or a rate beside it ("Actual BPS") other than
+// that, a rate of 0 typed, or a clock the Clock page shows at 0, "Stop" or "Error" that the line
+// or a value of the page names. `shown` holds every page looked at ("Clock" among them), `typed`
+// the numbers typed as they stand there; an entry whose page was not looked at is not judged.
 std::vector<FaultyLine> UnfoundedTimeLines(const std::vector<std::string>& output, const std::vector<ShownItem>& shown,
                                            const std::vector<TypedNumber>& typed);
-
-// The settings the line's advice names after "set ": the parts joined by " or ", each without the
-// "a faster", "a slower", "a smaller" or "a larger" that leads it ("...: set a faster MCLK or
-// Clock select" names "MCLK" and "Clock select"); none for a line without advice.
-std::vector<std::string> AdvisedSettings(const std::string& line);
-
-// The lines whose advice names a setting that is neither an item nor a group of the line's
-// entry's page nor of the Clock page: by its name, its name without what its parentheses add
-// ("MCLK" the Clock page's "MCLK(MHz)", "divisor" the item "divisor(1~64)"), or as the item and
-// a choice of its list ("DBLS Double speed"). "its clock" names the entry's clock, which the
-// Clock page sets. An entry whose page was not looked at is not judged.
-std::vector<FaultyLine> UnknownSettings(const std::vector<std::string>& output, const std::vector<ShownItem>& shown);
-
-// Of a text typed into a number item that only starts as a number the item takes ("12xyz",
-// "1.5" for a whole number, "0x" for a hexadecimal one): what the item showed before and
-// after, and what the session printed for the edit. "" when the item refused it with a message
-// and shows what it showed before, else what it did.
-std::string TakenInPart(const std::string& before, const std::string& after, const std::string& print);
-
-// Such a text taken, where, and how.
-struct TakenText {
-    TypedNumber edit;  // `typed` the text, `shown` what the item showed after
-    std::string why;
-};

@@ -334,24 +334,31 @@ TEST(SweepCompileJudgement, ExcusesOnlyAnErrorAboutWhatANamedEntrysQuestionLineQ
     }
 }
 
-// The line read as C reads it: the judgement finds a name only where it stands as one.
-TEST(SweepCompileJudgement, ReadsALineAsCTokens)
+// An error is excused by a text only where the compiler's message is about a name that stands on
+// the line as C reads it: not inside a string or a character, a comment, a longer name or a
+// number.
+TEST(SweepCompileJudgement, ExcusesOnlyATextThatStandsOnTheLineAsAName)
 {
     struct Case {
+        const char* message;
         const char* line;
-        std::vector<std::string> tokens;
+        const char* excusedBy;
     };
     const Case cases[] = {
-        {"\tTIMER1n_Config.Prescaler = 10 - 1;", {"TIMER1n_Config", ".", "Prescaler", "=", "10", "-", "1", ";"}},
-        {"x = \"a // b \\\" Error\" + 'c'; // Error", {"x", "=", "\"a // b \\\" Error\"", "+", "'c'", ";"}},
-        {"/* Error */ y=1e+5f|0x1F;", {"y", "=", "1e+5f", "|", "0x1F", ";"}},
-        {"ADC_TRIGGER_MPWM_ID_Error)", {"ADC_TRIGGER_MPWM_ID_Error", ")"}},
-        {"", {}},
+        {"'Error' undeclared", "x = \"a // b \\\" Error\" + Error;", "Error"},
+        {"'Error' undeclared", "x = \"a \\\" Error\"; // Error", ""},
+        {"'Error' undeclared", "c = '\"'; s = \"Error\";", ""},
+        {"'Error' undeclared", "c = '\\''; y = Error;", "Error"},
+        {"'Error' undeclared", "/* Error */ y = 1e+5f | 0x1F;", ""},
+        {"'Error' undeclared", "y=Error|0x1F;", "Error"},
+        {"'Error' undeclared", "y = 10.5e-3Error;", ""},
+        {"'ADC_TRIGGER_MPWM_ID_Error' undeclared", "t = ADC_TRIGGER_MPWM_ID_Error)", "Error"},
+        {"'ADC_TRIGGER_MPWM_ID_Error' undeclared", "t = \"ADC_TRIGGER_MPWM_ID_Error\")", ""},
+        {"'Errors' undeclared (first use in this function); did you mean 'Error'?", "e = Errors;", ""},
+        {"expected ';' before '}' token", "y = Error }", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CTokens(c.line), c.tokens) << c.line;
-    EXPECT_EQ(NameInMessage("'Error' undeclared (first use in this function); did you mean 'Errors'?"), "Error");
-    EXPECT_EQ(NameInMessage("expected ';' before '}' token"), "");
+        EXPECT_EQ(ExcusingText(c.message, c.line, {"Error", "0 - 1"}), c.excusedBy) << c.line;
 }
 
 TEST(SweepCompileJudgement, TellsTheEntryAndTheTextThatExcuseALine)
@@ -447,20 +454,78 @@ TEST(SweepPageJudgement, AnErrorOrAStoppedClockBelongsToANamedEntry)
     }
 }
 
-// ---- Typed numbers and the Output pane -------------------------------------------------------
+// ---- The Output pane's lines about values ----------------------------------------------------------
 
-TEST(SweepTypedNumbers, AreTimesRatesFrequenciesAndSharesByTheirNames)
+// A line as a row writes what the sweep read of it: its form, then its parts that are set.
+std::string Described(const ValueLine& l)
 {
-    for (const char* item : {"Period (ms)", "PWM duty (ms)", "Period(us)", "Freq. (MHz)", "Freq. (kHz)", "Duty UH(%)",
-                             "Duty (%)", "Baudrate", "Baudrate(BPS)", "Baudrate(bps)", "Baudrate(kHz)", "Actual BPS",
-                             "PLL Out(MHz)", "XTAL(MHz)", "TCLKIN(MHz)"})
-        EXPECT_TRUE(IsTypedQuantity(item)) << item;
-    for (const char* item : {"Period(clock)", "Duty(clock)", "PCLK divisor", "divisor(1~64)", "Shift (0~15)",
-                             "SAR1(Hex)", "Baudrate Compensation", "Duty UH", "PERIOD", "Clock select", "Comment"})
-        EXPECT_FALSE(IsTypedQuantity(item)) << item;
+    static const char* const kForms[] = {"none",          "held",         "not given",  "no clock", "clock 0Hz",
+                                         "frequency 0Hz", "not computed", "time wrong", "unread"};
+    std::string text = kForms[static_cast<int>(l.form)];
+    for (const auto& [name, part] : {std::pair<const char*, std::string>{"item", l.item}, {"typed", l.typed},
+                                     {"achieved", l.achieved}, {"miss", l.miss}, {"end", l.end}, {"shown", l.shown},
+                                     {"set", l.advice}})
+        if (!part.empty())
+            text += std::string(" ") + name + "=" + part;
+    return text + (l.isDefault ? " default" : "");
 }
 
-TEST(SweepTypedNumbers, FarFromWhatWasTypedIsToldWithTheEntryAndItem)
+TEST(SweepLines, ReadsEachFormAndTellsAnotherWordingUnread)
+{
+    struct Case {
+        const char* line;
+        const char* read;
+    };
+    const Case cases[] = {
+        {"USART11 : Baudrate 10000 is held to 11718.750 (+17.2 %), set DBLSn Double speed",
+         "held item=Baudrate typed=10000 achieved=11718.750 miss=+17.2 set=DBLSn Double speed"},
+        {"    UART0 : Baudrate 9600 (its default) is held to 3906.250 (-59.3 %), set UARTCSEL HSI or a larger UARTCDIV",
+         "held item=Baudrate typed=9600 achieved=3906.250 miss=-59.3 set=UARTCSEL HSI or a larger UARTCDIV default"},
+        {"WDT : WDT Interval(ms) 100000 is held to 2097.152 (-97.9 %), the most it gives",
+         "held item=WDT Interval(ms) typed=100000 achieved=2097.152 miss=-97.9 end=most"},
+        {"MPWM0 : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the nearest it gives",
+         "held item=ADC Trigger #1 reg. Trigger time (ms) typed=0.5 achieved=0.050 miss=-90.0 end=nearest"},
+        {"UART3 : Baudrate(BPS) 923137 cannot be given, set MCLKSEL PLL or PLL Input IOSC16",
+         "not given item=Baudrate(BPS) typed=923137 set=MCLKSEL PLL or PLL Input IOSC16"},
+        {"UART0 : Baudrate 9600 (its default) cannot be given, and no single setting gives it",
+         "not given item=Baudrate typed=9600 default"},
+        {"TIMER0 : divisor(1~64) 0 gives no clock, set divisor(1~64) (1 to 64)",
+         "no clock item=divisor(1~64) typed=0 set=divisor(1~64) (1 to 64)"},
+        {"UART0 : its clock is 0Hz, set a larger UARTCDIV", "clock 0Hz set=a larger UARTCDIV"},
+        {"ADC0 : MCCR4 frequency is 0Hz, set ADCCDIV (1 to 255)", "frequency 0Hz item=MCCR4 set=ADCCDIV (1 to 255)"},
+        {"Clock : System clock frequency is 0Hz", "frequency 0Hz item=System clock"},
+        {"WDT : WDT Interval(ms) is Error, it cannot be computed: set a larger WDTLR",
+         "not computed item=WDT Interval(ms) shown=Error set=a larger WDTLR"},
+        {"TIMER10 : Freq. (MHz) is Stop, it does not run", "not computed item=Freq. (MHz) shown=Stop"},
+        {"TIMER10 : Time setting is wrong", "time wrong"},
+        {"TIMER10 : T10O is not selected", "none"},
+        {"Clock : Set XTAL value error", "none"},
+        {"Clock : MCLK range over - must be set under 48MHz", "none"},
+        {"Message count is 3", "none"},
+        // Other wordings: what the sweep cannot read fails the project.
+        {"SPI0 : Baudrate 1000000 is held to 333333.333, set a faster MCLK", "unread"},
+        {"UART0 : Baudrate 9600 is held to 3906.250 (-59.3%), set UARTCSEL HSI", "unread"},
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (-98.4 %)", "unread"},
+        {"TIMER0 : Period (ms) 5 is held to 6.000 (+20.0 %), the most there is", "unread"},
+        {"TIMER10 : Period (ms) is Error, set Data A reg.", "unread"},
+        {"TIMER10 : Freq. (MHz) is Stop, it cannot be computed", "unread"},
+        {"TIMER0 : PRS 0 gives no clock", "unread"},
+        {"UART0 : Baudrate 9600 cannot be given", "unread"},
+        {"UART0 : Baudrate cannot be given, set MCLKSEL PLL", "unread"},
+        {"Clock : ouput (MHz) is Stop, set PLL Use", "unread"},
+        {"Clock : PLL (MHz) is Stop, PLL input MainOSC is off, turn MainOSC on", "unread"},
+        {"ADC : its clock is 0 Hz", "unread"},
+        {"Clock : Time setting is wrong for PLL", "unread"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Described(ReadValueLine(c.line)), c.read) << c.line;
+}
+
+// ---- Typed numbers and the Output pane -------------------------------------------------------
+
+// A number typed, what the page shows the code gets for it, and the Output pane: told where the
+// code gets it further than its tolerance, as the user would have it told.
+TEST(SweepTypedNumbers, FurtherThanItsToleranceFromWhatWasTypedIsTold)
 {
     struct Case {
         const char* what;
@@ -469,42 +534,68 @@ TEST(SweepTypedNumbers, FarFromWhatWasTypedIsToldWithTheEntryAndItem)
         bool told;
     };
     const TypedNumber held{"TIMER10", "Data A reg.", "Period (ms)", "100", "1.638"};
+    const TypedNumber noNumber{"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"};
+    const TypedNumber usart{"USART11", "Baudrate reg.", "Baudrate", "10000", "10000", false, "10416.667"};
+    const std::string heldLine = "TIMER10 : Period (ms) 100 is held to 1.638 (-98.4 %), set a larger PCLK divisor";
     const Case cases[] = {
-        {"shown near what was typed", {"TIMER10", "Data A reg.", "Period (ms)", "100", "150.000"}, {}, true},
-        {"held below half, told", held,
-         {"Message count is 1", "TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor"}, true},
-        {"held, told in an indented line", held, {"    TIMER10 : Period (ms) 100 is held to 1.638, set X"}, true},
-        {"held below half, untold", held, {"Message count is 1", "TIMER10 : T10O is not selected"}, false},
-        {"held above twice, untold", {"SPI0", "Baudrate, Enable", "Baudrate", "24", "305.176"}, {}, false},
-        {"told of another item", held, {"TIMER10 : PWM duty (ms) 100 is held to 1.638, set X"}, false},
+        {"1 % off", {"TIMER10", "Data A reg.", "Period (ms)", "100", "101.000"}, {}, true},
+        {"1.1 % off, untold", {"TIMER10", "Data A reg.", "Period (ms)", "100", "101.100"}, {}, false},
+        {"1.1 % off, told",
+         {"TIMER10", "Data A reg.", "Period (ms)", "100", "101.100"},
+         {"TIMER10 : Period (ms) 100 is held to 101.100 (+1.1 %), set a larger PCLK divisor"},
+         true},
+        {"off by no more than the page's rounding", {"TIMER10", "Data A reg.", "Period (ms)", "0.0104", "0.010"}, {}, true},
+        {"a serial line's rate 1.9 % off", {"USART11", "Baudrate reg.", "Baudrate", "10000", "10190"}, {}, true},
+        {"a serial line's rate 2.1 % off, untold", {"UART0", "Baudrate reg.", "Baudrate(BPS)", "10000", "10210"}, {},
+         false},
+        {"a synchronous line's rate 1.9 % off, untold", {"SPI0", "Baudrate", "Baudrate", "10000", "10190.000"}, {}, false},
+        {"a serial entry set to a synchronous mode, 1.9 % off, untold",
+         {"USART11", "Baudrate reg.", "Baudrate", "10000", "10190", false, "", false, true}, {}, false},
+        {"a serial entry's time 1.9 % off, untold", {"UART0", "Time", "Timeout (ms)", "10", "10.190"}, {}, false},
+        {"asked for as typed, beside it what the code gets, untold", usart, {}, false},
+        {"asked for as typed, beside it what the code gets, told", usart,
+         {"USART11 : Baudrate 10000 is held to 10416.667 (+4.2 %), set MCLKSEL PLL In"}, true},
+        {"a page that shows what was asked alone", {"UART0", "Baudrate, Time", "Baudrate", "115200", "115200"}, {}, true},
+        {"held, told", held, {"Message count is 1", heldLine}, true},
+        {"held, told in an indented line", held, {"    " + heldLine}, true},
+        {"held, told as the default", held,
+         {"TIMER10 : Period (ms) 100 (its default) is held to 1.638 (-98.4 %), set a larger PCLK divisor"}, true},
+        {"held, untold", held, {"Message count is 1", "TIMER10 : T10O is not selected"}, false},
+        {"held, told in another wording", held, {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor"},
+         false},
+        {"held, told with another number", held,
+         {"TIMER10 : Period (ms) 10 is held to 1.638 (-83.6 %), set a larger PCLK divisor"}, false},
+        {"held, told of another item", held,
+         {"TIMER10 : PWM duty (ms) 100 is held to 1.638 (-98.4 %), set a larger PCLK divisor"}, false},
+        {"held, told only as a clock of 0Hz", held, {"TIMER10 : its clock is 0Hz"}, false},
+        {"held, told only by a divisor that gives no clock", held,
+         {"TIMER10 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"}, false},
         {"told with its group, where the page repeats its name",
          {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
-         {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)"}, true},
+         {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives"}, true},
         {"told with another group", {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
-         {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)"}, false},
-        {"told of another entry", held, {"TIMER11 : Period (ms) 100 is held to 1.638, set X"}, true},
-        {"told of another entry with another number", held, {"TIMER11 : Period (ms) 10 is held to 1.638, set X"},
-         false},
-        {"told with another number typed", held, {"TIMER10 : Period (ms) 10 is held to 1.638, set X"}, false},
-        {"a time shown as Error, told as Error", {"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"},
-         {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock"}, true},
-        {"a time shown as Stop, told as the entry's time", {"WDT", "Load reg.", "Period (ms)", "5", "Stop"},
-         {"WDT : Time setting is wrong"}, true},
-        {"a number far off, told only as the entry's time", held, {"TIMER10 : Time setting is wrong"}, false},
-        {"a time shown as Error, told by the divisor that gives no clock",
-         {"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"},
-         {"TIMER10 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"}, true},
-        {"a number far off, told only by the divisor", held,
-         {"TIMER10 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"}, false},
-        {"a time shown as Error, untold", {"TIMER10", "Data A reg.", "Period (ms)", "5", "Error"}, {}, false},
-        {"what the PLL is set to", {"Clock", "PLL Control", "PLL Out(MHz)", "100", "48"},
-         {"Clock : PLL Out(MHz) 100 sets the PLL to 48MHz"}, true},
-        {"a PLL output far off, untold", {"Clock", "PLL", "PLL (MHz)", "100", "48.000"}, {}, false},
-        {"a share held to its end", {"MPWM", "Period, Duty", "Duty UH(%)", "250", "100.000"}, {}, false},
-        {"a tiny number the page rounds to 0", {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.0003", "0.000"},
-         {}, true},
-        {"a tiny number shown as more than the page can round", {"PWM0", "Period, Duty", "Duty (%)", "0.000003", "0.002"},
-         {}, false},
+         {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives"}, false},
+        {"one setting several pages show, told under the entry it was typed into",
+         {"PWM2", "Prescaler 0123", "Freq. (MHz)", "1", "0.250"},
+         {"PWM0 : Freq. (MHz) 1 is held to 0.250 (-75.0 %), set MCLKSEL PLL"}, true},
+        {"no number, told as not computed", noNumber,
+         {"TIMER10 : Period (ms) is Error, it cannot be computed: set PCLK divisor (1 to 4096)"}, true},
+        {"no number, told by its divisor", noNumber, {"TIMER10 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"},
+         true},
+        {"no number, told by its clock", noNumber, {"TIMER10 : its clock is 0Hz, set MCLKSEL HSI"}, true},
+        {"no number, told by its clock's frequency", noNumber, {"TIMER10 : PCLK frequency is 0Hz"}, true},
+        {"no number, told as the entry's time", {"WDT", "Load reg.", "Period (ms)", "5", "Stop"}, {"WDT : Time setting is wrong"},
+         true},
+        {"no number, told of another entry", noNumber, {"TIMER11 : its clock is 0Hz"}, false},
+        {"nothing the code gets, told as not given",
+         {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137", "923137", false, "Error"},
+         {"UART3 : Baudrate(BPS) 923137 cannot be given, set MCLKSEL PLL"}, true},
+        {"nothing the code gets, told as not given with another number",
+         {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137", "923137", false, "Error"},
+         {"UART3 : Baudrate(BPS) 92313 cannot be given, set MCLKSEL PLL"}, false},
+        {"no number, untold", noNumber, {}, false},
+        {"a time of another mode, which the code does not write",
+         {"TIMER0", "General A reg.", "PWM duty (ms)", "0.01", "0.061", false, "", true}, {}, true},
         {"0 typed", {"TIMER10", "Data A reg.", "Period (ms)", "0", "0.002"}, {}, true},
         {"a time counted from a pin", {"TIMER13", "Data A reg.", "Period (ms)", "5", "-"}, {}, true},
         {"a count", {"TIMER10", "Prescaler reg.", "PCLK divisor", "0.5", "1"}, {}, true},
@@ -515,9 +606,60 @@ TEST(SweepTypedNumbers, FarFromWhatWasTypedIsToldWithTheEntryAndItem)
         EXPECT_EQ(UntoldTypedNumbers({c.typed}, c.output).empty(), c.told) << c.what;
 }
 
+// A timer's page tells its mode: the times of the other modes are not what its code writes.
+TEST(SweepTypedNumbers, ASerialEntrysModeMakesItsLineSynchronous)
+{
+    const std::vector<std::string> modes{"ASync.", "Sync.", "SPI"};
+    for (const auto& [mode, synchronous] :
+         {std::pair{"ASync.", false}, {"Sync.", true}, {"SPI", true}, {"UART", false}, {"Synchronous", true}})
+        EXPECT_EQ(SynchronousLine({{"USART10", "Control #1 reg.", "Mode", mode, modes}}), synchronous) << mode;
+    EXPECT_FALSE(SynchronousLine({{"USART10", "Control #1 reg.", "SPI Trans 1st", "LSB", {"LSB", "MSB"}}}));
+}
+
+TEST(SweepTypedNumbers, ATimeOfAnotherModeIsOneThePageIsNotSetTo)
+{
+    const std::vector<std::string> modes{"Periodic", "PWM", "One shot", "Capture"};
+    const auto timer = [&](const char* mode) {
+        return std::vector<ShownItem>{{"TIMER0", "Control reg.", "Timer mode", mode, modes},
+                                      {"TIMER0", "Control reg.", "Clock source", "PCLK/2", {"PCLK/2", "PCLK/4"}}};
+    };
+    const auto tq6b50 = [](const char* mode) {
+        return std::vector<ShownItem>{
+            {"TIMER14", "Control reg.", "Timer mode", mode, {"Timer/Counter", "Capture", "PPG 1 shot", "PPG repeat"}}};
+    };
+    struct Case {
+        std::vector<ShownItem> page;
+        const char* item;
+        bool other;
+    };
+    const Case cases[] = {
+        {timer("Periodic"), "Period (ms)", false},
+        {timer("Periodic"), "PWM duty (ms)", true},
+        {timer("Periodic"), "OneShot delay (ms)", true},
+        {timer("PWM"), "PWM interval (ms)", false},
+        {timer("PWM"), "Period (ms)", true},
+        {timer("One shot"), "OneShot stop (ms)", false},
+        {timer("Capture"), "Period (ms)", true},
+        // Modes named otherwise: a pulse's time counts only where the timer makes pulses.
+        {tq6b50("Timer/Counter"), "PWM duty (ms)", true},
+        {tq6b50("Timer/Counter"), "Period (ms)", false},
+        {tq6b50("PPG repeat"), "PWM duty (ms)", false},
+        {tq6b50("PPG 1 shot"), "PWM duty (ms)", false},
+        {tq6b50("PPG repeat"), "Period (ms)", false},
+        {tq6b50("Capture"), "Period (ms)", true},
+        {{{"MPWM", "Mode reg.", "Mode", "Up count", {"Up count", "Up-down count"}}}, "Duty UH(%)", false},
+        // A mode that names no item's first word, and a page without a mode.
+        {{{"USART13", "Control #1 reg.", "Mode", "SPI", {"ASync.", "Sync.", "SPI"}}}, "Baudrate", false},
+        {{{"TIMER10", "Control reg.", "Clock source", "PCLK/divisor", {"PCLK/divisor", "Period select"}}}, "Period (ms)",
+         false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(OfAnotherMode(c.page, c.item), c.other) << c.page.front().value << ": " << c.item;
+}
+
 // Pages as the sweep looked at them: a timer whose time is held, one that shows "Error", a WDT
-// that shows a time, a UART that shows what was typed, one that shows what it gets beside it,
-// and the Clock page.
+// that shows a time, UARTs that show what was typed, with what the code gets beside it or not,
+// a timer whose divisor divides nothing, and the Clock page.
 const std::vector<ShownItem> kPages = {
     {"TIMER10", "Control reg.", "Clock source", "PCLK/divisor"},
     {"TIMER10", "Data A reg.", "Period (ms)", "1.638"},
@@ -525,6 +667,8 @@ const std::vector<ShownItem> kPages = {
     {"TIMER11", "Data A reg.", "Period (ms)", "Error"},
     {"TIMER12", "Control reg.", "Clock source", "LSI"},
     {"TIMER12", "Data A reg.", "Period (ms)", "5.000"},
+    {"TIMER0", "General reg.", "PRS", "0"},
+    {"TIMER0", "General reg.", "Period(ms)", "inf"},
     {"WDT", "Control reg.", "Clock source", "WDTRC"},
     {"WDT", "Load reg.", "Period (ms)", "0.256"},
     {"PWM0", "Period, Duty", "Period (ms)", "65.536"},
@@ -533,6 +677,8 @@ const std::vector<ShownItem> kPages = {
     {"UART1", "Baudrate reg.", "Actual BPS", "8000.000"},
     {"UART2", "Baudrate, Time", "Baudrate", "9600"},
     {"UART2", "Baudrate, Time", "Actual BPS", "512"},
+    {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137"},
+    {"UART3", "Baudrate reg.", "Actual BPS", "Error"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0"},
     {"SC0", "Baudrate reg.", "Baudrate", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.010"},
@@ -548,6 +694,7 @@ const std::vector<TypedNumber> kTyped = {
     {"WDT", "Load reg.", "Period (ms)", "0.256", "0.256"},
     {"UART0", "Baudrate, Time", "Baudrate", "39890770", "39890770"},
     {"UART1", "Baudrate reg.", "Baudrate(BPS)", "966196", "966196"},
+    {"UART3", "Baudrate reg.", "Baudrate(BPS)", "923137", "923137", false, "Error"},
     {"LPUART", "Baudrate reg.", "Baudrate", "0", "0"},
     {"MPWM", "ADC Trigger #1 reg.", "Trigger time (ms)", "0.01", "0.010"},
     {"MPWM", "ADC Trigger #2 reg.", "Trigger time (ms)", "0.5", "0.050"},
@@ -555,42 +702,74 @@ const std::vector<TypedNumber> kTyped = {
     {"PWM2", "Prescaler 0123", "Freq. (MHz)", "14.0031", "9.000"},
 };
 
-TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
+TEST(SweepTypedNumbers, EveryLineAboutAValueIsBorneOutByItsPage)
 {
     struct Case {
         const char* line;
         bool borne;
     };
     const Case cases[] = {
-        {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor", true},
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (-98.4 %), set a larger PCLK divisor", true},
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (-98.4 %), the most it gives", true},
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (-98.4 %), the nearest it gives", true},
+        {"TIMER10 : Period (ms) 100 (its default) is held to 1.638 (-98.4 %), the most it gives", true},
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (-98.0 %), set a larger PCLK divisor", false},  // its miss
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (+98.4 %), set a larger PCLK divisor", false},
+        {"TIMER10 : Period (ms) 100 is held to 1.638 (-98.4 %), the least it gives", false},  // below what was typed
+        {"TIMER10 : Period (ms) 10 is held to 1.638 (-83.6 %), set a larger PCLK divisor", false},  // 100 was typed
+        {"TIMER10 : Period (ms) 100 is held to 3.277 (-96.7 %), set a larger PCLK divisor", false},  // the page shows 1.638
+        {"TIMER10 : PWM duty (ms) 100 is held to 1.638 (-98.4 %), set a larger PCLK divisor", false},  // no such item
+        {"WDT : Period (ms) 10.923 is held to 10.923 (+0.0 %), set a larger divisor", false},  // the same numbers
+        // A miss as the numbers written give it, each rounded to its last digit.
+        {"TIMER0 : Period(ms) 0.000033 is held to 0.061 (+187038.3 %), the least it gives", false},  // no page value
+        {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.01 is held to 0.010 (+0.0 %), the least it gives", false},
+        // Nothing typed: told only as the default, which the page shows as asked.
+        {"PWM0 : Period (ms) 1 is held to 65.536 (+6453.6 %), set a faster Freq. (MHz)", false},
+        {"UART2 : Baudrate 9600 (its default) is held to 512.000 (-94.7 %), set UARTCSEL HSI", true},
+        {"UART2 : Baudrate 9600 is held to 512.000 (-94.7 %), set UARTCSEL HSI", false},
+        {"UART2 : Baudrate 19200 (its default) is held to 512.000 (-97.3 %), set UARTCSEL HSI", false},
+        // What the code gets beside what was asked ("Actual BPS"), or only the line's.
+        {"UART1 : Baudrate(BPS) 966196 is held to 8000.000 (-99.2 %), set UARTCSEL HSI", true},
+        {"UART1 : Baudrate(BPS) 966196 is held to 9000.000 (-99.1 %), set UARTCSEL HSI", false},
+        {"UART0 : Baudrate 39890770 is held to 1250000.000 (-96.9 %), set MCLKSEL PLL In", true},
+        {"UART0 : Baudrate 39890 is held to 1250000.000 (+3033.6 %), set MCLKSEL PLL In", false},  // not what was asked
+        // A setting two entries' pages show, typed since on the other's: what this page had
+        // typed is no longer its request; the other's is.
+        {"PWM1 : Freq. (MHz) 14.0031 is held to 9.000 (-35.7 %), set MCLKSEL PLL", true},
+        {"PWM2 : Freq. (MHz) 14.0031 is held to 9.000 (-35.7 %), set MCLKSEL PLL", true},
+        {"PWM2 : Freq. (MHz) 3.7 is held to 9.000 (+143.2 %), set MCLKSEL PLL", false},
+        // An item the page repeats in other groups, named with its group.
+        {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), set MPWM clock (MCCR2) Clock "
+         "input LSI",
+         true},
+        {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives", false},
+        {"MPWM : ADC Trigger #3 reg. Trigger time (ms) 0.5 is held to 0.050 (-90.0 %), the most it gives", false},
+        // A typed value the code gets nothing of: the page shows no value the code gets.
+        {"UART3 : Baudrate(BPS) 923137 cannot be given, set MCLKSEL PLL", true},
+        {"UART3 : Baudrate(BPS) 923137 cannot be given, and no single setting gives it", true},
+        {"UART3 : Baudrate(BPS) 92313 cannot be given, set MCLKSEL PLL", false},  // not what was typed
+        {"UART1 : Baudrate(BPS) 966196 cannot be given, set UARTCSEL HSI", false},  // 8000.000 beside it
+        {"UART2 : Baudrate 9600 (its default) cannot be given, set UARTCSEL HSI", false},  // 512 beside it
+        {"UART3 : Baudrate 923137 cannot be given, set MCLKSEL PLL", false},  // no such item
+        {"UART0 : Baudrate 39890770 cannot be given, set MCLKSEL PLL In", true},  // its page shows the request alone
+        // A divisor below its range: the page shows it, the range named starts above it.
+        {"TIMER0 : PRS 0 gives no clock, set PRS (1 to 1024)", true},
+        {"TIMER0 : PRS 2 gives no clock, set PRS (1 to 1024)", false},
+        {"TIMER0 : PRS 0 gives no clock, set PRS (0 to 1024)", false},
+        {"TIMER0 : PRS 0 gives no clock, set a larger PRS", false},
+        {"TIMER0 : PRSX 0 gives no clock, set PRSX (1 to 1024)", false},
+        // A value the page shows as Error or Stop.
+        {"TIMER11 : Period (ms) is Error, it cannot be computed", true},
+        {"TIMER12 : Period (ms) is Error, it cannot be computed: set a larger PCLK divisor", false},
+        {"TIMER12 : Freq. (MHz) is Stop, it does not run", false},
+        // The entry's time.
         {"TIMER10 : Time setting is wrong", true},  // its period shows other than was typed
-        {"TIMER11 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock", true},
         {"TIMER11 : Time setting is wrong", true},
         {"TIMER12 : Time setting is wrong", true},  // its clock source, the LSI, is stopped
         {"LPUART : Time setting is wrong", true},   // a rate of 0 asked for
         {"SC0 : Time setting is wrong", true},      // a rate of 0 kept, never typed
-        {"UART1 : Baudrate(BPS) 966196 is held to 8000.000, set a faster UARTCSEL", true},  // beside it
-        {"UART2 : Baudrate 9600 is held to 512.000, set a faster UART clock", true},  // the request shown
-        {"WDT : Time setting is wrong", false},  // WDTRC running, 0.256 ms as typed
-        {"WDT : Period (ms) is Error, it cannot be computed: set Load reg. or its clock", false},
-        {"WDT : Period (ms) 10.923 is held to 10.923, set a larger divisor", false},  // the same numbers
-        {"PWM0 : Period (ms) 1 is held to 65.536, set a faster Freq. (MHz)", false},  // 1 never typed nor shown
-        {"TIMER10 : Period (ms) 10 is held to 1.638, set a larger PCLK divisor", false},  // 100 was typed
-        {"TIMER10 : Period (ms) 100 is held to 3.277, set a larger PCLK divisor", false},  // the page shows 1.638
-        {"TIMER10 : PWM duty (ms) 100 is held to 1.638, set a larger PCLK divisor", false},  // no such item
-        // The page shows the rate asked for, and the line what the code gets.
-        {"UART0 : Baudrate 39890770 is held to 1250000.000, set a faster UART clock", true},
-        {"UART0 : Baudrate 39890 is held to 1250000.000, set a faster UART clock", false},  // not what was asked
-        // A setting two entries' pages show, typed since on the other's: what this page had
-        // typed is no longer its request; the other's is.
-        {"PWM1 : Freq. (MHz) 14.0031 is held to 9.000, set a faster PCLK", true},
-        {"PWM2 : Freq. (MHz) 14.0031 is held to 9.000, set a faster PCLK", true},
-        {"PWM2 : Freq. (MHz) 3.7 is held to 9.000, set a faster PCLK", false},
-        // An item the page repeats in other groups, named with its group.
-        {"MPWM : ADC Trigger #2 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", true},
-        {"MPWM : ADC Trigger #1 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", false},
-        {"MPWM : ADC Trigger #3 reg. Trigger time (ms) 0.5 is held to 0.050, set a slower Freq. (kHz)", false},
-        // Not judged: no time line, an entry not looked at.
+        {"WDT : Time setting is wrong", false},     // WDTRC running, 0.256 ms as typed
+        // Not judged: no value's line, an entry not looked at.
         {"WDT : WDTO is not selected", true},
         {"TIMER20 : Time setting is wrong", true},
         {"Message count is 3", true},
@@ -599,97 +778,6 @@ TEST(SweepTypedNumbers, EveryTimeOrRateLineIsBorneOutByItsPage)
         const std::vector<FaultyLine> faulty = UnfoundedTimeLines({c.line}, kPages, kTyped);
         EXPECT_EQ(faulty.empty(), c.borne) << c.line << (faulty.empty() ? "" : ": " + faulty.front().why);
     }
-}
-
-TEST(SweepTypedNumbers, AdviceNamesEachSettingAfterSet)
-{
-    struct Case {
-        const char* line;
-        std::vector<std::string> settings;
-    };
-    const Case cases[] = {
-        {"TIMER10 : Period (ms) 5 is held to 6, set a faster Freq. (MHz) or Clock select", {"Freq. (MHz)", "Clock select"}},
-        {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock",
-         {"Data A reg.", "its clock"}},
-        {"UART0 : Baudrate(BPS) 1 is held to 2, set a faster UARTCSEL or a smaller UARTCDIV", {"UARTCSEL", "UARTCDIV"}},
-        {"USART10 : Baudrate(BPS) 1 is held to 2, set a faster MCLK or DBLS Double speed", {"MCLK", "DBLS Double speed"}},
-        {"Clock : PLL (MHz) 2 is held to 10.000, set another PLL input or XIN (MHz)", {"PLL input", "XIN (MHz)"}},
-        {"TIMER0 : PRS 0 gives no clock, set PRS (1 to 1024)", {"PRS (1 to 1024)"}},
-        {"WDT : Period (ms) 5 is held to 6, set a larger divisor.", {"divisor"}},
-        {"Clock : Set XTAL value error", {}},
-        {"SPI0 : SCK0 is not selected", {}},
-        {"ADC0 : SEQTRG0 is not an MPWM0 event, select another SEQTRG0 or TRGSEL", {}},
-        {"UART0 : the reset setting is kept", {}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(AdvisedSettings(c.line), c.settings) << c.line;
-}
-
-TEST(SweepTypedNumbers, EverySettingAdvisedIsOnTheEntrysPageOrTheClockPage)
-{
-    const std::vector<ShownItem> pages = {
-        {"TIMER10", "Prescaler reg.", "PCLK divisor", "1"},
-        {"TIMER10", "Data A reg.", "Period (ms)", "1.638"},
-        {"TIMER0", "General reg.", "PRS", "0"},
-        {"TIMER20", "Prescaler reg.", "divisor(1~64)", "1"},
-        {"WDT", "Control reg.", "Clock divisor", "1"},
-        {"USART10", "Mode reg.", "DBLS", "Normal speed", {"Normal speed", "Double speed"}},
-        {"UART0", "Baudrate, Time", "Baudrate", "9600"},
-        {"SPI0", "Baudrate", "Baudrate", "9600"},
-        {"Clock", "Clock control reg.", "MCLK(MHz)", "16.000"},
-        {"Clock", "Clock control reg.", "MCLK Source", "HSI"},
-    };
-    struct Case {
-        const char* line;
-        bool known;
-    };
-    const Case cases[] = {
-        {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data A reg. or its clock", true},
-        {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger PCLK divisor", true},
-        {"TIMER20 : Period (ms) 100 is held to 1.638, set a larger divisor", true},
-        {"WDT : Period (ms) 100 is held to 1.638, set a larger Clock divisor", true},
-        {"SPI0 : Baudrate 1 is held to 2, set a slower MCLK", true},
-        {"USART10 : Baudrate 1 is held to 2, set a faster MCLK Source or DBLS Double speed", true},
-        {"TIMER0 : PRS 0 gives no clock, set PRS (1 to 1024)", true},  // with what it takes
-        {"TIMER0 : PRS 0 gives no clock, set PRSX (1 to 1024)", false},
-        {"TIMER10 : Period (ms) 100 is held to 1.638, set a larger divisor", false},
-        {"WDT : Period (ms) 100 is held to 1.638, set a larger divisor", false},
-        {"WDT : Period (ms) 100 is held to 1.638, set a larger clock divisor", false},
-        {"UART0 : Baudrate 1 is held to 2, set a faster UART clock", false},
-        {"UART0 : Baudrate 1 is held to 2, set a faster DBLS", false},  // another entry's item
-        {"USART10 : Baudrate 1 is held to 2, set DBLS Triple speed", false},  // no choice of its list
-        {"USART10 : Baudrate 1 is held to 2, set a faster Baudrate reg.", false},  // an item's name and more
-        {"TIMER10 : Period (ms) is Error, it cannot be computed: set Data B reg. or its clock", false},
-        {"TIMER30 : Period (ms) is Error, it cannot be computed: set Data B reg. or its clock", true},  // not looked at
-    };
-    for (const Case& c : cases) {
-        const std::vector<FaultyLine> faulty = UnknownSettings({c.line}, pages);
-        EXPECT_EQ(faulty.empty(), c.known) << c.line << (faulty.empty() ? "" : ": " + faulty.front().why);
-    }
-}
-
-TEST(SweepTypedNumbers, ATextThatOnlyStartsAsANumberIsRefusedWhole)
-{
-    struct Case {
-        const char* what;
-        const char* text;
-        const char* before;
-        const char* after;
-        const char* print;
-        bool refused;
-    };
-    const Case cases[] = {
-        {"refused with its message", "12xyz", "0", "0",
-         "> edit \"\" \"Clock division\" 12xyz\nmessage exclamation: Clock division takes a whole number from 0 to 255.\n",
-         true},
-        {"taken in part", "12xyz", "0", "12", "> edit \"\" \"Clock division\" 12xyz\n", false},
-        {"a fraction taken as its whole part", "1.5", "0", "1", "> edit \"\" PRS 1.5\n", false},
-        {"refused, but changed all the same", "FFG", "0x0000", "0x00FF", "message exclamation: DATA takes a hexadecimal number.\n",
-         false},
-        {"left without a word", "0x", "0x0000", "0x0000", "> edit \"\" DATA 0x\n", false},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(TakenInPart(c.before, c.after, c.print).empty(), c.refused) << c.what;
 }
 
 // ---- Opened again -----------------------------------------------------------------------------

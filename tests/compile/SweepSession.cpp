@@ -50,8 +50,6 @@ std::vector<ItemPlace> PlacesOnPage(const PropertyGrid& grid)
     return places;
 }
 
-namespace {
-
 // The item the script's edit of that place reaches, as the session finds it.
 Property* ItemAt(const PropertyGrid& grid, const ItemPlace& place)
 {
@@ -68,6 +66,25 @@ Property* ItemAt(const PropertyGrid& grid, const ItemPlace& place)
 
 bool Shown(const Property& item) { return item.visible() && (!item.parent() || item.parent()->visible()); }
 
+// The Output pane's lines without the blanks that indent the messages.
+std::vector<std::string> OutputLines(const SweepOptions& options)
+{
+    std::vector<std::string> lines;
+    if (const IOutputList* out = GetOutputList())
+        for (int i = 0; i < out->count(); ++i) {
+            const std::string line = out->line(i);
+            const std::size_t text = line.find_first_not_of(' ');
+            std::string shown = text == std::string::npos ? std::string() : line.substr(text);
+            if (options.written)
+                shown = options.written(shown);
+            if (!shown.empty() || !options.written)
+                lines.push_back(shown);
+        }
+    return lines;
+}
+
+namespace {
+
 // The entry of the selected peripheral-list line ("" for none).
 std::string SelectedEntry()
 {
@@ -75,19 +92,6 @@ std::string SelectedEntry()
     return dev && g_nSelPeri >= 0 && g_nSelPeri < static_cast<int>(dev->peris.size())
                ? dev->peris[static_cast<std::size_t>(g_nSelPeri)].name
                : std::string();
-}
-
-// The Output pane's lines without the blanks that indent the messages.
-std::vector<std::string> OutputLines()
-{
-    std::vector<std::string> lines;
-    if (const IOutputList* out = GetOutputList())
-        for (int i = 0; i < out->count(); ++i) {
-            const std::string line = out->line(i);
-            const std::size_t text = line.find_first_not_of(' ');
-            lines.push_back(text == std::string::npos ? std::string() : line.substr(text));
-        }
-    return lines;
 }
 
 // The item's value, "" when the page has no such item.
@@ -104,6 +108,15 @@ bool SamePlace(const ItemPlace& a, const ItemPlace& b)
 
 }  // namespace
 
+std::vector<ShownItem> ShownOnPage(const PropertyGrid& grid, const std::string& entry)
+{
+    std::vector<ShownItem> shown;
+    for (const ItemPlace& place : PlacesOnPage(grid))
+        if (const Property* item = ItemAt(grid, place); item && item->kind() != PropertyKind::Group && Shown(*item))
+            shown.push_back({entry, place.group, place.item, item->valueText(), item->options(), place.occurrence});
+    return shown;
+}
+
 std::string EditLine(const ItemPlace& place, const std::string& value)
 {
     if (place.occurrence == 0)
@@ -112,8 +125,9 @@ std::string EditLine(const ItemPlace& place, const std::string& value)
            Quoted(value);
 }
 
-Sweeper::Sweeper(SweptSession& made, std::uint64_t seed, const std::string& temp)
-    : made_(made), random_(seed), session_(print_, TestsDir() + "/compile/scripts", SourceDir(), temp)
+Sweeper::Sweeper(SweptSession& made, std::uint64_t seed, const std::string& temp, const SweepOptions& options)
+    : made_(made), random_(seed), options_(options),
+      session_(print_, TestsDir() + "/compile/scripts", SourceDir(), temp)
 {
 }
 
@@ -176,7 +190,7 @@ bool Sweeper::Give(const std::vector<std::string>& lines, bool keepPrint)
 bool Sweeper::GiveLine(const std::string& line)
 {
     made_.script.push_back(line);
-    const std::optional<Typing> typing = NumberTyped(line);
+    const std::optional<Typing> typing = noting_ ? NumberTyped(line) : std::nullopt;
     if (!session_.Feed({line}))
         return false;
     if (typing)
@@ -210,8 +224,23 @@ std::optional<Sweeper::Typing> Sweeper::NumberTyped(const std::string& line) con
     return Typing{SelectedEntry(), place, text, {}};
 }
 
-// Notes what was typed and what the page shows for it.
-void Sweeper::NoteTyped(Typing typing)
+namespace {
+
+// Whether the peripheral list has `entry` ticked: the checks tell only of a ticked entry.
+bool Ticked(const std::string& entry)
+{
+    const CDev_Parent* dev = CurrentDevice();
+    for (std::size_t i = 0; dev && i < dev->peris.size(); ++i)
+        if (dev->peris[i].name == entry)
+            return CPeriList::ItemCheckState(*dev, static_cast<int>(i)) != kPeriUnchecked;
+    return false;
+}
+
+}  // namespace
+
+// Notes what was typed and what the page shows for it (and, for a time, rate, frequency or share
+// where `judged` and its entry is ticked, the Output pane then).
+void Sweeper::NoteTyped(Typing typing, bool judged)
 {
     const std::string shown = ValueAt(GetPropertyGrid(), typing.place);
     typing.shown = shown;
@@ -219,8 +248,15 @@ void Sweeper::NoteTyped(Typing typing)
                                   [&](const Typing& t) { return t.entry == typing.entry && SamePlace(t.place, typing.place); }),
                    typings_.end());
     typings_.push_back(typing);
-    if (IsTypedQuantity(typing.place.item))
-        made_.atEdits.push_back({{typing.entry, typing.place.group, typing.place.item, typing.text, shown}, OutputLines()});
+    if (judged && IsTypedQuantity(typing.place.item) && Ticked(typing.entry)) {
+        const PropertyGrid* grid = GetPropertyGrid();
+        const std::vector<ShownItem> page = grid ? ShownOnPage(*grid, typing.entry) : std::vector<ShownItem>{};
+        const std::string code = CodeShown(page, typing.entry, typing.place.group, typing.place.item, typing.place.occurrence);
+        made_.atEdits.push_back({{typing.entry, typing.place.group, typing.place.item, typing.text, shown, false,
+                                  code == shown ? std::string() : code, OfAnotherMode(page, typing.place.item),
+                                  SynchronousLine(page)},
+                                 OutputLines(options_)});
+    }
 }
 
 // A generation for Keil into $TMP/`folder` that completes: no stop message, a closing question.
@@ -280,9 +316,9 @@ bool Sweeper::SetPage()
         const std::optional<std::string> value = RandomValue(*item, random_);
         if (!value || *value == item->valueText())
             continue;
-        // Now and then first a text that only starts as that number: refused whole, or taken in part.
-        if (item->kind() == PropertyKind::Text && ShownNumber(*value) && random_.Chance(0.1) &&
-            !TypeInPart(place, NotWhollyANumber(*item, *value, random_)))
+        // Now and then first the texts a user may mistype, each taken whole or refused with the range.
+        if (item->kind() == PropertyKind::Text && ShownNumber(*value) && random_.Chance(options_.textItems) &&
+            !TypeTexts(place))
             return false;
         ++made_.edits;
         if (!Give({EditLine(place, *value)}))
@@ -290,15 +326,78 @@ bool Sweeper::SetPage()
     }
 }
 
-// Types `text` into the item at `place` and notes what was taken of it where it was not refused whole.
-bool Sweeper::TypeInPart(const ItemPlace& place, const std::string& text)
+namespace {
+
+// The texts of the message boxes a print shows.
+std::vector<std::string> Messages(const std::string& print)
 {
-    const std::string before = ValueAt(GetPropertyGrid(), place);
-    if (!Give({EditLine(place, text)}, true))
-        return false;
-    const std::string after = ValueAt(GetPropertyGrid(), place);
-    if (const std::string why = TakenInPart(before, after, print_.str()); !why.empty())
-        made_.takenInPart.push_back({{SelectedEntry(), place.group, place.item, text, after}, why});
+    std::vector<std::string> messages;
+    for (const std::string& line : Lines(print))
+        if (line.rfind("message ", 0) == 0 && line.find(": ") != std::string::npos)
+            messages.push_back(line.substr(line.find(": ") + 2));
+    return messages;
+}
+
+}  // namespace
+
+// Types the texts a user may mistype into the number item at `place`, each judged as the edit
+// leaves the item; the first, "FFG", is no number of any form, so its refusal names what the item
+// takes. A text the item takes is what was typed into it from then on.
+bool Sweeper::TypeTexts(const ItemPlace& place)
+{
+    const std::string entry = SelectedEntry();
+    std::string refusal;
+    std::vector<std::string> texts{"FFG"};
+    ++made_.textItems;
+    noting_ = false;
+    for (std::size_t k = 0; k < texts.size(); ++k) {
+        const PropertyGrid* grid = GetPropertyGrid();
+        const Property* item = grid ? ItemAt(*grid, place) : nullptr;
+        if (!item || !item->enabled() || !Shown(*item))
+            break;
+        TextTrial trial{entry, place.group, place.item, texts[k], item->valueText(), {}, {}, {}};
+        if (!Give({EditLine(place, texts[k])}, true)) {
+            noting_ = true;
+            return false;
+        }
+        ++made_.texts;
+        trial.messages = Messages(print_.str());
+        trial.output = OutputLines(options_);
+        grid = GetPropertyGrid();
+        const std::vector<ShownItem> page = grid ? ShownOnPage(*grid, entry) : std::vector<ShownItem>{};
+        trial.after = ValueAt(grid, place);
+        const std::string code = CodeShown(page, entry, place.group, place.item, place.occurrence);
+        trial.code = code == trial.after ? std::string() : code;
+        trial.otherMode = OfAnotherMode(page, place.item);
+        trial.synchronous = SynchronousLine(page);
+        if (k == 0) {
+            // A text item shows what it was given; a number item names what it takes.
+            if (trial.messages.empty() && trial.after == texts[k])
+                break;
+            if (trial.messages.empty()) {
+                made_.textFaults.push_back({trial, "it was taken without a word, though it is no number: the item "
+                                                   "shows " + trial.after});
+                break;
+            }
+            refusal = trial.messages.front();
+            const std::optional<TakenRange> range = RangeOfRefusal(place.item, refusal);
+            if (!range) {
+                made_.textFaults.push_back({trial, "it was refused with \"" + refusal + "\", which names no range"});
+                break;
+            }
+            for (const std::string& text : TextsToTry(*range))
+                if (text != texts[0])
+                    texts.push_back(text);
+        }
+        if (const std::string why = TextFault(trial, refusal); !why.empty())
+            made_.textFaults.push_back({trial, why});
+        // A text taken is what stands typed there; one of a time or rate is judged as it is.
+        const std::optional<TakenRange> range = RangeOfRefusal(place.item, refusal);
+        if (trial.messages.empty() && range)
+            if (const std::optional<double> n = WholeNumber(range->form, texts[k]); n && range->form != TakenRange::Form::Hex)
+                NoteTyped({entry, place, Sprintf("%.9g", *n), {}}, false);
+    }
+    noting_ = true;
     return true;
 }
 
@@ -340,7 +439,12 @@ bool Sweeper::LookAtPages()
     if (!dev)
         return Problem("no device");
     std::vector<std::string> ticked;
-    std::vector<std::pair<const Typing*, std::string>> typed;  // each number typed, as its page shows it
+    struct Standing {
+        const Typing* typing;
+        std::string shown, code;
+        bool otherMode, synchronous;
+    };
+    std::vector<Standing> typed;  // each number typed, as its page shows it
     for (std::size_t i = 0; i < dev->peris.size(); ++i)
         if (CPeriList::ItemCheckState(*dev, static_cast<int>(i)) != kPeriUnchecked)
             ticked.push_back(dev->peris[i].name);
@@ -350,23 +454,27 @@ bool Sweeper::LookAtPages()
         const PropertyGrid* grid = GetPropertyGrid();
         if (!grid)
             return Problem("no property grid");
-        for (const ItemPlace& place : PlacesOnPage(*grid))
-            if (const Property* item = ItemAt(*grid, place); item && item->kind() != PropertyKind::Group && Shown(*item))
-                made_.shown.push_back({entry, place.group, place.item, item->valueText(), item->options()});
-        made_.output[entry] = OutputLines();
+        const std::vector<ShownItem> page = ShownOnPage(*grid, entry);
+        made_.shown.insert(made_.shown.end(), page.begin(), page.end());
+        made_.output[entry] = OutputLines(options_);
         for (const Typing& t : typings_)
-            if (const Property* item = t.entry == entry ? ItemAt(*grid, t.place) : nullptr; item && Shown(*item))
-                typed.push_back({&t, item->valueText()});
+            if (const Property* item = t.entry == entry ? ItemAt(*grid, t.place) : nullptr; item && Shown(*item)) {
+                const std::string code = CodeShown(page, entry, t.place.group, t.place.item, t.place.occurrence);
+                typed.push_back({&t, item->valueText(), code == item->valueText() ? std::string() : code,
+                                 OfAnotherMode(page, t.place.item), SynchronousLine(page)});
+            }
     }
     // A number typed again later into an item of its name and group on another entry's page,
     // where its own page has since come to show what that one shows (or both showed it once
     // typed: held to the same end): maybe one setting the pages of both show.
-    for (const auto& [typing, shown] : typed) {
-        const bool retyped = std::any_of(typed.begin(), typed.end(), [&, t = typing, v = shown](const auto& later) {
-            return later.first > t && later.first->entry != t->entry && SamePlace(later.first->place, t->place) &&
-                   later.second == v && (v != t->shown || later.first->shown == v);
+    for (const Standing& s : typed) {
+        const Typing* t = s.typing;
+        const bool retyped = std::any_of(typed.begin(), typed.end(), [&](const Standing& later) {
+            return later.typing > t && later.typing->entry != t->entry && SamePlace(later.typing->place, t->place) &&
+                   later.shown == s.shown && (s.shown != t->shown || later.typing->shown == s.shown);
         });
-        made_.typed.push_back({typing->entry, typing->place.group, typing->place.item, typing->text, shown, retyped});
+        made_.typed.push_back({t->entry, t->place.group, t->place.item, t->text, s.shown, retyped, s.code, s.otherMode,
+                               s.synchronous});
     }
     return true;
 }

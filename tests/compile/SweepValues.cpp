@@ -76,6 +76,18 @@ std::optional<NumberRange> RangeOf(const Property& item)
     return r;
 }
 
+// The number an item shows, read in its base.
+std::optional<double> ReadShown(const std::string& text, bool hex)
+{
+    if (!hex)
+        return ShownNumber(text);
+    static const std::regex kHex(R"((?:0[xX])?([0-9A-Fa-f]{1,16}))");
+    std::smatch m;
+    if (!std::regex_match(text, m, kHex))
+        return std::nullopt;
+    return static_cast<double>(std::stoull(m[1], nullptr, 16));
+}
+
 std::string NumberText(double v, const NumberRange& r)
 {
     if (r.whole) {
@@ -156,16 +168,18 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
     return SplitMix(h ^ static_cast<std::uint64_t>(index)) % 1000000000000ull;
 }
 
-std::string NotWhollyANumber(const Property& item, const std::string& number, Random& random)
+std::optional<std::string> NextNumber(const Property& item, bool up, int steps)
 {
     const std::optional<NumberRange> range = RangeOf(item);
-    const bool whole = range && range->statedWhole, hex = range && range->hex;
-    // Letters that are no hexadecimal digits go on any number; a fraction on one that an item
-    // says takes whole numbers.
-    std::vector<std::string> texts{number + "xyz"};
-    if (whole && number.find('.') == std::string::npos)
-        texts.push_back(number + ".5");
-    if (hex)
-        texts.push_back("0x");
-    return texts[random.Below(texts.size())];
+    const std::optional<double> now = range ? ReadShown(item.valueText(), range->hex) : std::nullopt;
+    if (!now || (!range->whole && *now <= 0))
+        return std::nullopt;
+    const double factor = std::pow(2.0, steps);
+    const double v = range->whole ? *now + (up ? steps : -steps) : up ? *now * factor : *now / factor;
+    if (v < 0)
+        return std::nullopt;
+    const std::string text = NumberText(v, *range);
+    if (EditRefusal(item, text).empty())
+        return text;
+    return std::nullopt;
 }

@@ -33,7 +33,7 @@ std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int ind
 // its help states; near its value where it states none); nothing for a group or free text.
 std::optional<std::string> RandomValue(const Property& item, Random& random);
 
-// A text that starts as `number`, which the item takes, and goes on so that it is no number the
-// item takes as a whole: letters after it, a fraction where the item says it takes whole
-// numbers, a hexadecimal number cut short after its "0x".
-std::string NotWhollyANumber(const Property& item, const std::string& number, Random& random);
+// The next number up or down from what the number item shows, as a user types it to make it
+// larger or smaller: a whole number's neighbour (`steps` away), a number with a fraction doubled
+// or halved (`steps` times); nothing where the item takes no such number.
+std::optional<std::string> NextNumber(const Property& item, bool up, int steps = 1);
