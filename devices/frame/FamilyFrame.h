@@ -9,6 +9,7 @@
 #include <any>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <span>
@@ -254,6 +255,10 @@ private:
     // The settings of an entry's page that can be tried one at a time: every other choice of a
     // choice item, a number item's next numbers on either side.
     std::vector<PageSetting> SettingsOf(const std::string& entry);
+    // The item `group`/`name` of an entry's page typed with each of `values` it takes (as the
+    // user would type it further than before), as settings to try; unnamed: none to advise.
+    std::vector<PageSetting> TypedFurther(const std::string& entry, const std::string& group, const std::string& name,
+                                          std::initializer_list<double> values);
     // `look` of the settings after each one is made and recomputed, the settings put back
     // after each.
     // With `sameLayout`, a setting after which the page shows other items is passed over.

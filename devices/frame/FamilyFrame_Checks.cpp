@@ -204,6 +204,20 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
     std::vector<std::vector<Found>> found(held.size());
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
+        // Each value's own item typed further than before, past what was typed, as a user would
+        // try it: whether the code then gets past what it gets now.
+        for (std::size_t k : which) {
+            const Judged& j = *held[k];
+            if (!EqualsNoCase(j.entry, page))
+                continue;
+            const double typed = j.asked.value, miss = std::fabs(j.achieved - typed);
+            const bool up = typed > j.achieved;
+            for (PageSetting& s : TypedFurther(page, j.group, j.name,
+                                               {up ? typed * 2 : typed / 2, up ? typed * 10 : typed / 10,
+                                                up ? typed + 3 * miss : typed - 3 * miss,
+                                                up ? typed + 10 * miss : typed - 10 * miss}))
+                settings.push_back(std::move(s));
+        }
         // A value's own item is no setting to advise for it; it tells whether the code gets a value
         // past the one it gets now, on the side of what was typed.
         TryEach(settings, [&](const PageSetting& s, const std::function<bool()>& keepsLayout) {
@@ -219,6 +233,8 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                         j.givesBeyond = true;
                     continue;
                 }
+                if (s.named.empty())
+                    continue;
                 // A value the code gets none of moves toward what was typed by any it gets.
                 const std::optional<double> now = j.reread();
                 if (!now || !Given(*now, j.zeroGiven))

@@ -320,6 +320,43 @@ std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string&
     return settings;
 }
 
+std::vector<FamilyFrame::PageSetting> FamilyFrame::TypedFurther(const std::string& entry, const std::string& group,
+                                                                 const std::string& name,
+                                                                 std::initializer_list<double> values)
+{
+    std::vector<PageSetting> settings;
+    const PageOf page = FindPage(entry);
+    if (!page)
+        return settings;
+    const SettingsKept kept = KeepSettings();
+    ++trying_;
+    PropertyGrid grid;
+    BuildPage(page, &grid);
+    RefreshPage(page, &grid);
+    const Property* item = group.empty() ? grid.findItem(name) : grid.findItem(group, name);
+    const std::optional<ItemSpec> spec =
+        item && item->visible() && item->enabled() && item->kind() == PropertyKind::Text
+            ? DeclaredOn(page, item->parentName(), name)
+            : std::nullopt;
+    if (spec && spec->takes.form != NumberForm::Text) {
+        const Takes takes = TakesAt(*spec, PlaceOf(page));
+        for (const double v : values) {
+            if (!std::isfinite(v))
+                continue;
+            const bool fraction = takes.form == NumberForm::Fraction;
+            const std::string text = takes.form == NumberForm::Hex
+                                         ? Sprintf("%llX", static_cast<unsigned long long>(std::max(0.0, std::round(v))))
+                                         : NumberText(fraction ? v : std::round(v));
+            if (const std::optional<double> read = ReadTaken(takes, text))
+                settings.push_back({entry, item->parentName(), name, {},
+                                    PageEdit{item->parentName(), name, text, 0, *read}});
+        }
+    }
+    PutBack(kept);
+    --trying_;
+    return settings;
+}
+
 std::string FamilyFrame::LayoutOf(const std::string& entry)
 {
     const PageOf page = FindPage(entry);
