@@ -255,6 +255,8 @@ private:
     // The settings of an entry's page that can be tried one at a time: every other choice of a
     // choice item, a number item's next numbers on either side.
     std::vector<PageSetting> SettingsOf(const std::string& entry);
+    // `look` of the page as a select shows it, built while trying; the settings put back after.
+    void LookAtPage(const PageOf& page, const std::function<void(const PropertyGrid&)>& look);
     // The item `group`/`name` of an entry's page typed with each of `values` it takes (as the
     // user would type it further than before), as settings to try; unnamed: none to advise.
     std::vector<PageSetting> TypedFurther(const std::string& entry, const std::string& group, const std::string& name,

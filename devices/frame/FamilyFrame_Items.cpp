@@ -249,74 +249,81 @@ bool Repeated(const PropertyGrid& grid, const std::string& name)
 
 }  // namespace
 
-std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string& entry)
+void FamilyFrame::LookAtPage(const PageOf& page, const std::function<void(const PropertyGrid&)>& look)
 {
-    std::vector<PageSetting> settings;
-    const PageOf page = FindPage(entry);
-    if (!page)
-        return settings;
     // The page as a select shows it; a page build may fill in its block, so it is put back.
     const SettingsKept kept = KeepSettings();
     ++trying_;
     PropertyGrid grid;
     BuildPage(page, &grid);
     RefreshPage(page, &grid);
-    const ItemPlace place = PlaceOf(page);
-    const auto add = [&](const Property& item) {
-        if (!item.visible() || !item.enabled())
-            return;
-        const std::string group = item.parentName();
-        const std::string name = Repeated(grid, item.name()) ? group + " " + item.name() : item.name();
-        const std::optional<ItemSpec> spec = DeclaredOn(page, group, item.name());
-        if (spec && spec->mode)
-            return;
-        if (item.kind() == PropertyKind::Choice) {
-            const std::string shown = item.valueText();
-            for (int k = 0; k < item.optionCount(); ++k)
-                if (item.option(k) != shown)
-                    settings.push_back({entry, group, item.name(), name + " " + item.option(k),
-                                        PageEdit{group, item.name(), item.option(k), k}, true});
-            return;
-        }
-        if (item.kind() != PropertyKind::Text || !spec || spec->takes.form == NumberForm::Text)
-            return;
-        const Takes takes = TakesAt(*spec, place);
-        const std::optional<double> now = ReadNumber(takes, item.valueText());
-        if (!now)
-            return;
-        const bool rate = IsRate(spec->quantity);
-        const bool fraction = takes.form == NumberForm::Fraction;
-        const double up = fraction ? *now * 2 : *now + 1, down = fraction ? *now / 2 : *now - 1;
-        const auto offer = [&](double v, const char* side) {
-            const std::string text = takes.form == NumberForm::Hex ? Sprintf("%llX", static_cast<unsigned long long>(v))
-                                                                   : NumberText(v);
-            if (ReadTaken(takes, text))
-                settings.push_back({entry, group, item.name(), std::string(side) + " " + name,
-                                    PageEdit{group, item.name(), text, 0, v}});
-        };
-        // A number below what the item takes (a divisor of 0 a new project has) is set to what
-        // it takes, named with its range.
-        if (*now < takes.low && takes.low > -Takes::kNoEnd && takes.high < Takes::kNoEnd) {
-            const double least = takes.aboveLow ? (fraction ? takes.low + 1 : takes.low + 1) : takes.low;
-            const std::string range = Sprintf(" (%s to %s)", NumberText(takes.low), NumberText(takes.high));
-            settings.push_back({entry, group, item.name(), name + range,
-                                PageEdit{group, item.name(), NumberText(least), 0, least}});
-        } else if (!fraction || *now > 0) {
-            offer(up, rate ? "a faster" : "a larger");
-            offer(down, rate ? "a slower" : "a smaller");
-        }
-    };
-    for (int g = 0; g < grid.topLevelCount(); ++g) {
-        const Property* top = grid.topLevel(g);
-        if (top->kind() != PropertyKind::Group) {
-            add(*top);
-        } else if (top->visible()) {
-            for (int i = 0; i < top->subItemCount(); ++i)
-                add(*top->subItem(i));
-        }
-    }
+    look(grid);
     PutBack(kept);
     --trying_;
+}
+
+std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string& entry)
+{
+    std::vector<PageSetting> settings;
+    const PageOf page = FindPage(entry);
+    if (!page)
+        return settings;
+    LookAtPage(page, [&](const PropertyGrid& grid) {
+        const ItemPlace place = PlaceOf(page);
+        const auto add = [&](const Property& item) {
+            if (!item.visible() || !item.enabled())
+                return;
+            const std::string group = item.parentName();
+            const std::string name = Repeated(grid, item.name()) ? group + " " + item.name() : item.name();
+            const std::optional<ItemSpec> spec = DeclaredOn(page, group, item.name());
+            if (spec && spec->mode)
+                return;
+            if (item.kind() == PropertyKind::Choice) {
+                const std::string shown = item.valueText();
+                for (int k = 0; k < item.optionCount(); ++k)
+                    if (item.option(k) != shown)
+                        settings.push_back({entry, group, item.name(), name + " " + item.option(k),
+                                            PageEdit{group, item.name(), item.option(k), k}, true});
+                return;
+            }
+            if (item.kind() != PropertyKind::Text || !spec || spec->takes.form == NumberForm::Text)
+                return;
+            const Takes takes = TakesAt(*spec, place);
+            const std::optional<double> now = ReadNumber(takes, item.valueText());
+            if (!now)
+                return;
+            const bool rate = IsRate(spec->quantity);
+            const bool fraction = takes.form == NumberForm::Fraction;
+            const double up = fraction ? *now * 2 : *now + 1, down = fraction ? *now / 2 : *now - 1;
+            const auto offer = [&](double v, const char* side) {
+                const std::string text =
+                    takes.form == NumberForm::Hex ? Sprintf("%llX", static_cast<unsigned long long>(v)) : NumberText(v);
+                if (ReadTaken(takes, text))
+                    settings.push_back({entry, group, item.name(), std::string(side) + " " + name,
+                                        PageEdit{group, item.name(), text, 0, v}});
+            };
+            // A number below what the item takes (a divisor of 0 a new project has) is set to what
+            // it takes, named with its range.
+            if (*now < takes.low && takes.low > -Takes::kNoEnd && takes.high < Takes::kNoEnd) {
+                const double least = takes.aboveLow ? (fraction ? takes.low + 1 : takes.low + 1) : takes.low;
+                const std::string range = Sprintf(" (%s to %s)", NumberText(takes.low), NumberText(takes.high));
+                settings.push_back({entry, group, item.name(), name + range,
+                                    PageEdit{group, item.name(), NumberText(least), 0, least}});
+            } else if (!fraction || *now > 0) {
+                offer(up, rate ? "a faster" : "a larger");
+                offer(down, rate ? "a slower" : "a smaller");
+            }
+        };
+        for (int g = 0; g < grid.topLevelCount(); ++g) {
+            const Property* top = grid.topLevel(g);
+            if (top->kind() != PropertyKind::Group) {
+                add(*top);
+            } else if (top->visible()) {
+                for (int i = 0; i < top->subItemCount(); ++i)
+                    add(*top->subItem(i));
+            }
+        }
+    });
     return settings;
 }
 
@@ -328,32 +335,28 @@ std::vector<FamilyFrame::PageSetting> FamilyFrame::TypedFurther(const std::strin
     const PageOf page = FindPage(entry);
     if (!page)
         return settings;
-    const SettingsKept kept = KeepSettings();
-    ++trying_;
-    PropertyGrid grid;
-    BuildPage(page, &grid);
-    RefreshPage(page, &grid);
-    const Property* item = group.empty() ? grid.findItem(name) : grid.findItem(group, name);
-    const std::optional<ItemSpec> spec =
-        item && item->visible() && item->enabled() && item->kind() == PropertyKind::Text
-            ? DeclaredOn(page, item->parentName(), name)
-            : std::nullopt;
-    if (spec && spec->takes.form != NumberForm::Text) {
-        const Takes takes = TakesAt(*spec, PlaceOf(page));
-        for (const double v : values) {
-            if (!std::isfinite(v))
-                continue;
-            const bool fraction = takes.form == NumberForm::Fraction;
-            const std::string text = takes.form == NumberForm::Hex
-                                         ? Sprintf("%llX", static_cast<unsigned long long>(std::max(0.0, std::round(v))))
-                                         : NumberText(fraction ? v : std::round(v));
-            if (const std::optional<double> read = ReadTaken(takes, text))
-                settings.push_back({entry, item->parentName(), name, {},
-                                    PageEdit{item->parentName(), name, text, 0, *read}});
+    LookAtPage(page, [&](const PropertyGrid& grid) {
+        const Property* item = group.empty() ? grid.findItem(name) : grid.findItem(group, name);
+        const std::optional<ItemSpec> spec =
+            item && item->visible() && item->enabled() && item->kind() == PropertyKind::Text
+                ? DeclaredOn(page, item->parentName(), name)
+                : std::nullopt;
+        if (spec && spec->takes.form != NumberForm::Text) {
+            const Takes takes = TakesAt(*spec, PlaceOf(page));
+            for (const double v : values) {
+                if (!std::isfinite(v))
+                    continue;
+                const bool fraction = takes.form == NumberForm::Fraction;
+                const std::string text =
+                    takes.form == NumberForm::Hex
+                        ? Sprintf("%llX", static_cast<unsigned long long>(std::max(0.0, std::round(v))))
+                        : NumberText(fraction ? v : std::round(v));
+                if (const std::optional<double> read = ReadTaken(takes, text))
+                    settings.push_back(
+                        {entry, item->parentName(), name, {}, PageEdit{item->parentName(), name, text, 0, *read}});
+            }
         }
-    }
-    PutBack(kept);
-    --trying_;
+    });
     return settings;
 }
 
