@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EditAcceptance.h"
+#include "SamplePageStates.h"
 #include "TableDrivenFixture.h"
 
 using namespace tdtest;
@@ -165,7 +166,6 @@ std::vector<std::pair<std::string, std::string>> NumberItems(const PropertyGrid&
 TEST(EveryFamily, AnItemRefusesNoValueItsPageKeeps)
 {
     HeadlessContext ctx;
-    std::mt19937 random(75);
     const auto shownText = [&](const std::string& group, const std::string& name) {
         const Property* item = ctx.grid.findItem(group, name);
         return item ? item->valueText() : std::string();
@@ -192,22 +192,7 @@ TEST(EveryFamily, AnItemRefusesNoValueItsPageKeeps)
             EXPECT_NE(shownText(group, name), shown) << where << ": " << name << " refuses " << shown << ", which the page keeps";
         }
     };
-    EachSamplePage(ctx, [&](CDev_Parent& dev, const std::string& entry) {
-        const std::string where = dev.partName + " " + entry;
-        tryShownValues(dev, where + " (new)");
-        for (int pick = 0; pick < 12; ++pick) {
-            std::vector<const Property*> choices;
-            EachItem(ctx.grid, [&](const Property& item) {
-                if (item.kind() == PropertyKind::Choice && item.enabled() && item.optionCount() > 1)
-                    choices.push_back(&item);
-            });
-            if (choices.empty())
-                break;
-            const Property* choice = choices[random() % choices.size()];
-            const std::string option = choice->option(static_cast<int>(random() % choice->optionCount()));
-            const std::string picked = where + " after " + choice->name() + " = " + option;
-            Edit(dev, ctx.grid, choice->parentName(), choice->name(), option, Checks::Skip);
-            tryShownValues(dev, picked);
-        }
+    EachPageState(ctx, 12, 75, [&](FamilyFrame& dev, const std::string&, const std::string& where) {
+        tryShownValues(dev, where);
     });
 }
