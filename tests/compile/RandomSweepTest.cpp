@@ -18,9 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The seed of the short run; scripts/sweep.sh takes other seeds.
+// The seed of the short run; scripts/sweep.sh takes other seeds. Under the sanitizers every
+// edit's check run costs some forty times as much: the first of the three projects alone.
 constexpr std::uint64_t kSeed = 74;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int kProjects = 1;
+#else
 constexpr int kProjects = 3;
+#endif
 
 std::string Compiler()
 {
