@@ -49,21 +49,7 @@ protected:
         if (server.name().empty())
             return false;
         const char* display = server.name().c_str();
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::chdir(run.c_str());
-            ::setenv("DISPLAY", display, 1);
-            ::unsetenv("WAYLAND_DISPLAY");
-            ::setenv("HOME", run.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (run + "/config").c_str(), 1);
-            ::setenv("VANTRIX_DOCUMENTS", (run + "/docs").c_str(), 1);
-            ::setenv("GTK_CSD", "0", 1);
-            const int err = ::open((run + "/stderr.txt").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(err, 2);
-            const std::string path = std::string(VANTRIX_BUILD_DIR) + "/app/wx/vantrix";
-            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        const pid_t program = StartProgram(run, display);
         const Running running{list_, program, display};
         // The message box comes over the start dialog, which stays.
         const bool asked = Shows(running, StartDialogModel::kTitle) &&

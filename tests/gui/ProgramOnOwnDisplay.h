@@ -199,6 +199,48 @@ inline std::string ClockDivisionAtNextStart(const std::string& docs)
     return ItemAtNextStart(docs, "demo", "FRT", "Clock division");
 }
 
+// Starts the program with its home, profile folder and documents in `run`, on `display`, its
+// standard error into run/stderr.txt. A program that ends at start-up without reaching its
+// display (the toolkit's "Unable to initialize GTK+", seen under load although the display had
+// just taken a connection of this process) is started again, twice at most, and the log says so.
+inline pid_t StartProgram(const std::string& run, const char* display)
+{
+    const std::string stderrPath = run + "/stderr.txt";
+    for (int attempt = 0;; ++attempt) {
+        const pid_t program = ::fork();
+        if (program == 0) {
+            ::chdir(run.c_str());
+            ::setenv("DISPLAY", display, 1);
+            ::unsetenv("WAYLAND_DISPLAY");
+            ::setenv("HOME", run.c_str(), 1);
+            ::setenv("XDG_CONFIG_HOME", (run + "/config").c_str(), 1);
+            ::setenv("VANTRIX_DOCUMENTS", (run + "/docs").c_str(), 1);
+            ::setenv("GTK_CSD", "0", 1);
+            const int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            ::dup2(err, 2);
+            const std::string path = std::string(VANTRIX_BUILD_DIR) + "/app/wx/vantrix";
+            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        if (attempt == 2)
+            return program;
+        // Until it shows a window or ends; an end is looked at without reaping the program.
+        const auto until = Clock::now() + std::chrono::seconds(30);
+        siginfo_t ended{};
+        while (Clock::now() < until) {
+            ended.si_pid = 0;
+            if (::waitid(P_PID, static_cast<id_t>(program), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+                ended.si_pid == program || !WindowTitlesOf(program, display).empty())
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (ended.si_pid != program || ReadFileBytes(stderrPath).find("Unable to initialize GTK+") == std::string::npos)
+            return program;
+        ::waitpid(program, nullptr, 0);
+        std::fprintf(stderr, "The program could not reach its display %s at start-up: started again\n", display);
+    }
+}
+
 class ProgramOnOwnDisplay : public DesktopTestBase {
 protected:
     void SetUp() override
@@ -289,21 +331,7 @@ protected:
             return {};
         }
         const std::string stderrPath = run + "/stderr.txt";
-        const pid_t program = ::fork();
-        if (program == 0) {
-            ::chdir(run.c_str());
-            ::setenv("DISPLAY", server.name().c_str(), 1);
-            ::unsetenv("WAYLAND_DISPLAY");
-            ::setenv("HOME", run.c_str(), 1);
-            ::setenv("XDG_CONFIG_HOME", (run + "/config").c_str(), 1);
-            ::setenv("VANTRIX_DOCUMENTS", (run + "/docs").c_str(), 1);
-            ::setenv("GTK_CSD", "0", 1);
-            const int err = ::open(stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            ::dup2(err, 2);
-            const std::string path = std::string(VANTRIX_BUILD_DIR) + "/app/wx/vantrix";
-            ::execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
+        const pid_t program = StartProgram(run, server.name().c_str());
         const auto shows = [&](const std::function<bool(const std::vector<std::string>&)>& what) {
             const auto until = Clock::now() + std::chrono::seconds(30);
             while (Clock::now() < until && ::waitpid(program, nullptr, WNOHANG) == 0) {
