@@ -104,7 +104,6 @@ bool Nearer(double value, double before, double typed)
     return std::isfinite(value) && std::fabs(value - typed) < std::fabs(before - typed) * (1 - 1e-9) - 1e-12 * typed;
 }
 
-
 }  // namespace
 
 bool FamilyFrame::Told(const std::string& entry, const std::string& item) const
