@@ -167,38 +167,31 @@ TEST(EveryFamily, TryingSettingsForAdviceChangesNoSetting)
     HeadlessContext ctx;
     TempDir dir;
     int held = 0;
-    for (const std::string& package : SamplePackages()) {
-        for (auto& dev : LoadDevices(package)) {
-            MakeCurrentDevice(*dev);
-            dev->BuildPeriList();
-            for (peri_pin_struct& entry : dev->peris)
-                entry.enabled = true;
-            auto& family = dynamic_cast<FamilyFrame&>(*dev);
-            for (const peri_pin_struct& entry : dev->peris) {
-                Select(*dev, ctx.grid, entry.name, Checks::Skip);
-                std::vector<std::pair<std::string, std::string>> items;
-                EachItem(ctx.grid, [&](const Property& item) {
-                    const std::optional<ItemSpec> spec =
-                        item.enabled() ? family.DeclaredItem(entry.name, item.parentName(), item.name()) : std::nullopt;
-                    if (spec && IsJudged(spec->quantity))
-                        items.emplace_back(item.parentName(), item.name());
-                });
-                for (const auto& [group, name] : items)
-                    Edit(*dev, ctx.grid, group, name, "1000000000", Checks::Skip);
-            }
-            const auto saved = [&] {
-                g_strVdaPath = dir / (dev->partName + ".vda");
-                EXPECT_TRUE(dev->SaveDeviceSettings());
-                return ReadFileBytes(g_strVdaPath);
-            };
-            const std::string before = saved();
-            ctx.output.lines.clear();
-            dev->RunChecks();
-            for (const std::string& line : ctx.output.lines)
-                held += line.find(" is held to ") != std::string::npos;
-            EXPECT_EQ(saved(), before) << dev->partName << ": the check run changed a setting";
+    EachSampleDevice([&](FamilyFrame& dev) {
+        for (const peri_pin_struct& entry : dev.peris) {
+            Select(dev, ctx.grid, entry.name, Checks::Skip);
+            std::vector<std::pair<std::string, std::string>> items;
+            EachItem(ctx.grid, [&](const Property& item) {
+                const std::optional<ItemSpec> spec =
+                    item.enabled() ? dev.DeclaredItem(entry.name, item.parentName(), item.name()) : std::nullopt;
+                if (spec && IsJudged(spec->quantity))
+                    items.emplace_back(item.parentName(), item.name());
+            });
+            for (const auto& [group, name] : items)
+                Edit(dev, ctx.grid, group, name, "1000000000", Checks::Skip);
         }
-    }
+        const auto saved = [&] {
+            g_strVdaPath = dir / (dev.partName + ".vda");
+            EXPECT_TRUE(dev.SaveDeviceSettings());
+            return ReadFileBytes(g_strVdaPath);
+        };
+        const std::string before = saved();
+        ctx.output.lines.clear();
+        dev.RunChecks();
+        for (const std::string& line : ctx.output.lines)
+            held += line.find(" is held to ") != std::string::npos;
+        EXPECT_EQ(saved(), before) << dev.partName << ": the check run changed a setting";
+    });
     EXPECT_GT(held, 0) << "no value was held, so nothing was tried";
 }
 

@@ -42,18 +42,12 @@ namespace {
 // entry with its page selected.
 void EachSamplePage(HeadlessContext& ctx, const std::function<void(CDev_Parent&, const std::string&)>& visit)
 {
-    for (const std::string& package : SamplePackages()) {
-        for (auto& dev : LoadDevices(package)) {
-            MakeCurrentDevice(*dev);
-            dev->BuildPeriList();
-            for (peri_pin_struct& entry : dev->peris)
-                entry.enabled = true;
-            for (const peri_pin_struct& entry : dev->peris) {
-                Select(*dev, ctx.grid, entry.name);
-                visit(*dev, entry.name);
-            }
+    EachSampleDevice([&](FamilyFrame& dev) {
+        for (const peri_pin_struct& entry : dev.peris) {
+            Select(dev, ctx.grid, entry.name);
+            visit(dev, entry.name);
         }
-    }
+    });
 }
 
 // The PLL output's help is the crystal's; its own range is the PLL's, which the search holds.
