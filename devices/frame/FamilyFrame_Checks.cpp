@@ -131,49 +131,49 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
     if (!page)
         return judged;
     const ItemPlace place = PlaceOf(page);
-    const ItemSpecs specs = SpecsOf(page);
-    const auto repeated = [&](const ItemSpec& spec) {
-        return std::any_of(specs.begin(), specs.end(), [&](const ItemSpec& other) {
-            return &other != &spec && other.item && EqualsNoCase(other.item, spec.item) && other.group && spec.group &&
-                   !EqualsNoCase(other.group, spec.group);
+    const ItemSpecs decls = SpecsOf(page);
+    const auto repeated = [&](const ItemSpec& decl) {
+        return std::any_of(decls.begin(), decls.end(), [&](const ItemSpec& other) {
+            return &other != &decl && other.item && EqualsNoCase(other.item, decl.item) && other.group && decl.group &&
+                   !EqualsNoCase(other.group, decl.group);
         });
     };
     const std::optional<RegImage> defaults =
         page.slot ? std::optional<RegImage>(DefaultBlock(*page.slot->blockSpec, page.instance)) : std::nullopt;
-    for (const ItemSpec& spec : specs) {
-        if (!IsJudged(spec.quantity) || !SaysWhatTheCodeGets(spec) || (spec.inForce && !spec.inForce(place)))
+    for (const ItemSpec& decl : decls) {
+        if (!IsJudged(decl.quantity) || !SaysWhatTheCodeGets(decl) || (decl.inForce && !decl.inForce(place)))
             continue;
         Judged j;
         j.entry = entry;
-        j.group = spec.group ? spec.group : "";
-        j.name = spec.item;
-        j.told = repeated(spec) ? j.group + " " + j.name : j.name;
-        j.quantity = spec.quantity;
-        j.showsRequest = spec.showsRequest;
-        j.zeroGiven = spec.zeroGiven;
+        j.group = decl.group ? decl.group : "";
+        j.name = decl.item;
+        j.told = repeated(decl) ? j.group + " " + j.name : j.name;
+        j.quantity = decl.quantity;
+        j.showsRequest = decl.showsRequest;
+        j.zeroGiven = decl.zeroGiven;
         // What was asked; a value the kind sets by default is one nobody typed, also in a file
         // that did not mark it so.
-        if (spec.asked) {
-            const std::optional<Asked> asked = spec.asked(place);
+        if (decl.asked) {
+            const std::optional<Asked> asked = decl.asked(place);
             if (!asked)
                 continue;
             j.asked = *asked;
-        } else if (spec.request.request >= 0 && place.block) {
-            const double request = RequestOf(*place.block, spec.request);
-            j.asked = {request, RequestTyped(*place.block, spec.request), place.block, spec.request.request};
-            if (defaults && request == RequestOf(*defaults, spec.request))
+        } else if (decl.request.request >= 0 && place.block) {
+            const double request = RequestOf(*place.block, decl.request);
+            j.asked = {request, RequestTyped(*place.block, decl.request), place.block, decl.request.request};
+            if (defaults && request == RequestOf(*defaults, decl.request))
                 j.asked.typed = false;
-        } else if (spec.askedWord >= 0 && place.block) {
-            const std::uint32_t word = place.block->word[spec.askedWord];
-            j.asked = {static_cast<double>(static_cast<std::int32_t>(word)), !defaults || word != defaults->word[spec.askedWord],
-                       place.block, -1 - spec.askedWord};
+        } else if (decl.askedWord >= 0 && place.block) {
+            const std::uint32_t word = place.block->word[decl.askedWord];
+            j.asked = {static_cast<double>(static_cast<std::int32_t>(word)), !defaults || word != defaults->word[decl.askedWord],
+                       place.block, -1 - decl.askedWord};
         } else {
             continue;
         }
         // The entry a setting was typed into, where its kind keeps it.
         if (j.asked.teller >= 0 && page.slot && j.asked.teller < page.slot->blockSpec->count)
             j.teller = InstanceName(*page.slot->blockSpec, j.asked.teller);
-        const ItemSpec* declared = &spec;
+        const ItemSpec* declared = &decl;
         j.reread = [this, entry, declared]() -> std::optional<double> {
             const PageOf now = FindPage(entry);
             const ItemPlace at = PlaceOf(now);
@@ -185,7 +185,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         if (!achieved)
             continue;
         j.achieved = *achieved;
-        j.step = spec.step ? spec.step(place) : 0.0;
+        j.step = decl.step ? decl.step(place) : 0.0;
         judged.push_back(std::move(j));
     }
     return judged;
@@ -496,8 +496,8 @@ void FamilyFrame::TellUntoldPageValues()
             // the entry's mark stays its own checks'.
             const ShownValue told = *bad;
             const std::string set = SetText(SettingsWhere(entry, [&] {
-                double number = 0;
-                return ScanDouble(ShownAgain(entry, told).value, number);
+                // Any number the page shows again, read as every item's text is.
+                return ReadNumber(Takes{NumberForm::Fraction, -Takes::kNoEnd}, ShownAgain(entry, told).value).has_value();
             }));
             LogMessage("%s : %s is %s, %s%s", entry, told.item, told.value,
                        told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
