@@ -426,9 +426,12 @@ std::vector<std::string> UnreadRecords(CDev_Parent& dev, const std::string& path
     std::set<std::string> present = state.read;
     for (const std::string_view line : lines)
         present.insert(RecordName(line));
+    // The typed marks ('>' records, first in the file) are records older files lack.
+    const bool marksKept = std::any_of(lines.begin(), lines.end(), [](std::string_view l) { return l.starts_with('>'); });
     for (const std::string_view line : Lines(written)) {
         const std::string name = RecordName(line);
-        if (!name.empty() && name != "ProjectPath" && name != "ProjectFile" && !present.count(name))
+        if (!name.empty() && name != "ProjectPath" && name != "ProjectFile" && (marksKept || name[0] != '>') &&
+            !present.count(name))
             AddOnce(unread, name);
     }
     return unread;

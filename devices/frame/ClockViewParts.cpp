@@ -43,31 +43,16 @@ Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id)
     return rec ? FieldAcceptance(*rec) : Property::Acceptance();
 }
 
-namespace {
-
-std::string FieldText(const ClockEditField& edit, const RegImage& block, const PropDesc* fields)
+std::string ClockEditText(const ClockEditField& edit, const RegImage& block, const PropDesc* fields)
 {
     const PropDesc* rec = CDev_Parent::FindField(fields, edit.field);
     const bool held = rec && rec->word >= 0 && rec->word < kRegWords;
     return Sprintf(edit.format, held ? block.value[rec->word] : 0.0);
 }
 
-}  // namespace
-
 void ShowClockEdit(IClockView& view, const ClockEditField& edit, const RegImage& block, const PropDesc* fields)
 {
-    SetClockEditText(view, edit.id, FieldText(edit, block, fields));
-}
-
-void StoreClockEdit(IClockView& view, const ClockEditField& edit, RegImage& block, const PropDesc* fields)
-{
-    const PropDesc* rec = CDev_Parent::FindField(fields, edit.field);
-    if (!rec)
-        return;
-    const Takes takes = TakesOfField(*rec);
-    if (const auto typed = TypedClockEdit(view, edit.id, FieldText(edit, block, fields), FieldAcceptance(*rec)))
-        if (const std::optional<double> number = ReadNumber(takes, *typed))
-            CDev_Parent::SetFieldDouble(block, fields, edit.field, *number);
+    SetClockEditText(view, edit.id, ClockEditText(edit, block, fields));
 }
 
 int ClockComboSelection(IClockView& view, int id)

@@ -94,15 +94,16 @@ std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::s
 // The acceptance of the field engine's item for field `id` of `fields` (none: any text).
 Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id);
 
-// An edit box that shows a double field of a settings block in `format` and stores what is
-// typed into it, read as the page's item of that field reads it, when that item takes it.
+// An edit box that shows a double field of a settings block in `format`; what is typed into it
+// is an edit of the Clock page's item of that field (FamilyFrame::ClockBoxEdit).
 struct ClockEditField {
     int id;
     int field;
     const char* format = "%.3f";
 };
+// The field's value as the box shows it.
+std::string ClockEditText(const ClockEditField& edit, const RegImage& block, const PropDesc* fields);
 void ShowClockEdit(IClockView& view, const ClockEditField& edit, const RegImage& block, const PropDesc* fields);
-void StoreClockEdit(IClockView& view, const ClockEditField& edit, RegImage& block, const PropDesc* fields);
 
 // The steps of a clock-tree drawing: the step's pen (selected only when the context holds
 // another) and texts, plain or in a colour.

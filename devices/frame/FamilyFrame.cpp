@@ -107,6 +107,7 @@ void FamilyFrame::ResetDefaults()
 {
     for (Slot& slot : slots_)
         ApplyDefaults(slot);
+    typed_.clear();
 }
 
 void FamilyFrame::BuildPeriList()

@@ -12,6 +12,7 @@
 #include <initializer_list>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <tuple>
 #include <string>
@@ -21,6 +22,7 @@
 #include "CDev_Parent.h"
 #include "frame/Kind.h"
 
+class IClockView;
 class Property;
 class PropertyGrid;
 
@@ -194,6 +196,25 @@ public:
     virtual void SetOwnSettings(const std::any&) {}
     // While the frame tries settings (and puts them back): a family shows no message then.
     bool Trying() const { return trying_ > 0; }
+
+    // ---- What the user typed ----------------------------------------------------------------
+    // Whether the user typed the value of that item of the entry's page (an edit the frame took,
+    // in the page or in the clock view), whatever the value is: kept in the project data file,
+    // cleared by the defaults. A value nobody typed is a default.
+    bool Typed(const std::string& entry, const std::string& group, const std::string& item) const;
+    // Marks that item typed: an edit of it taken outside the frame's pages.
+    void MarkTyped(const std::string& entry, const std::string& group, const std::string& item);
+    // A clock view's edit box that sets the Clock page's item `group`/`item`: where the user
+    // changed its text from `shown`, taken as an edit of that item (read by its declaration; a
+    // text it refuses is told with its message and changes nothing); false where nothing was taken.
+    bool ClockBoxEdit(IClockView& view, int id, const std::string& shown, const std::string& group,
+                      const std::string& item);
+    // Whether the data file being read keeps those marks; one written before them does not,
+    // and its typed values are then the ones that differ from what the device held before.
+    bool FileMarksTyped() const { return fileMarksTyped_; }
+    // Every entry whose page may declare a value: the Clock page, the family's pages, each
+    // listed block.
+    std::vector<std::string> PageEntries() const;
     // The settings that, each made alone on the entry's page or else on the Clock page, make
     // `holds` true, as a line names them ("CKSEL PCLK", "a larger Divisor", "ADCCDIV (1 to
     // 255)"): the first choice of an item that does, at most three items. `same` names what
@@ -216,6 +237,7 @@ private:
     };
     // An entry's page as the frame runs it: a family page, or a kind's page of one block.
     struct PageOf {
+        std::string entry;
         const FamilyPage* page = nullptr;
         int index = 0;
         Slot* slot = nullptr;
@@ -240,6 +262,7 @@ private:
         std::vector<std::vector<RegImage>> blocks;
         std::vector<ClockItem> clockItems;
         std::any own;
+        std::set<std::string> typed;
     };
     SettingsKept KeepSettings() const;
     void PutBack(const SettingsKept& kept);
@@ -271,6 +294,18 @@ private:
     // The groups and the shown, enabled items of an entry's page, as one text.
     std::string LayoutOf(const std::string& entry);
     int trying_ = 0;
+    // The typed marks, "<entry>|<group>|<item>" as the page and the declaration name them.
+    std::set<std::string> typed_;
+    bool fileMarksTyped_ = true;
+    // The key of a declaration's mark on an entry's page; "" where the page declares no such item.
+    std::string TypedKey(const PageOf& page, const std::string& group, const std::string& item) const;
+    void SaveTypedMarks(std::FILE* file) const;
+    // Reads the marks of the file; false where it keeps none (written before them).
+    bool LoadTypedMarks(std::FILE* file);
+    // What each declared time, rate, frequency or share asks now, by its mark's key.
+    std::map<std::string, double> AskedValues();
+    // The typed marks of a file written before them: each value that differs from `before`.
+    void MarkChangedValues(const std::map<std::string, double>& before);
     // The Clock page's answers of SettingsWhere in the check run at hand, by what was asked.
     bool checking_ = false;
     std::map<std::string, std::vector<std::string>> clockPageFound_;

@@ -124,6 +124,18 @@ RegImage FamilyFrame::DefaultBlock(const BlockSpec& blockSpec, int instance) con
     return block;
 }
 
+std::optional<Asked> AskedOf(const ItemSpec& decl, const ItemPlace& place)
+{
+    if (decl.asked)
+        return decl.asked(place);
+    if (decl.request.request >= 0 && place.block)
+        return Asked{RequestOf(*place.block, decl.request), true, place.block, decl.request.request};
+    if (decl.askedWord >= 0 && place.block)
+        return Asked{static_cast<double>(static_cast<std::int32_t>(place.block->word[decl.askedWord])), true,
+                     place.block, -1 - decl.askedWord};
+    return std::nullopt;
+}
+
 std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
 {
     std::vector<Judged> judged;
@@ -138,8 +150,6 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
                    !EqualsNoCase(other.group, decl.group);
         });
     };
-    const std::optional<RegImage> defaults =
-        page.slot ? std::optional<RegImage>(DefaultBlock(*page.slot->blockSpec, page.instance)) : std::nullopt;
     for (const ItemSpec& decl : decls) {
         if (!IsJudged(decl.quantity) || !SaysWhatTheCodeGets(decl) || (decl.inForce && !decl.inForce(place)))
             continue;
@@ -151,28 +161,15 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         j.quantity = decl.quantity;
         j.showsRequest = decl.showsRequest;
         j.zeroGiven = decl.zeroGiven;
-        // What was asked; a value the kind sets by default is one nobody typed, also in a file
-        // that did not mark it so.
-        if (decl.asked) {
-            const std::optional<Asked> asked = decl.asked(place);
-            if (!asked)
-                continue;
-            j.asked = *asked;
-        } else if (decl.request.request >= 0 && place.block) {
-            const double request = RequestOf(*place.block, decl.request);
-            j.asked = {request, RequestTyped(*place.block, decl.request), place.block, decl.request.request};
-            if (defaults && request == RequestOf(*defaults, decl.request))
-                j.asked.typed = false;
-        } else if (decl.askedWord >= 0 && place.block) {
-            const std::uint32_t word = place.block->word[decl.askedWord];
-            j.asked = {static_cast<double>(static_cast<std::int32_t>(word)), !defaults || word != defaults->word[decl.askedWord],
-                       place.block, -1 - decl.askedWord};
-        } else {
+        const std::optional<Asked> asked = AskedOf(decl, place);
+        if (!asked)
             continue;
-        }
-        // The entry a setting was typed into, where its kind keeps it.
+        j.asked = *asked;
+        // The entry a setting was typed into, where its kind keeps it; typed is the mark its
+        // edit left there, whatever the value.
         if (j.asked.teller >= 0 && page.slot && j.asked.teller < page.slot->blockSpec->count)
             j.teller = InstanceName(*page.slot->blockSpec, j.asked.teller);
+        j.asked.typed = Typed(j.teller.empty() ? entry : j.teller, j.group, j.name);
         const ItemSpec* declared = &decl;
         j.reread = [this, entry, declared]() -> std::optional<double> {
             const PageOf now = FindPage(entry);
@@ -294,15 +291,7 @@ void FamilyFrame::TellHeldValues()
 {
     // Judged as a recomputation leaves them, the base every setting tried is measured from.
     RecalcDerived();
-    std::vector<std::string> entries{"Clock"};
-    for (const NamedPage& page : desc_.pages)
-        entries.push_back(page.entry);
-    for (Slot& slot : Slots()) {
-        const BlockSpec& blocks = *slot.blockSpec;
-        if (blocks.kind && (blocks.entry || blocks.names))
-            for (int i = 0; i < blocks.count; ++i)
-                entries.push_back(InstanceName(blocks, i));
-    }
+    const std::vector<std::string> entries = PageEntries();
     // An entry a check noted as not computable has told why its values are not given.
     std::vector<std::string> noted;
     for (const EntryNote& note : EntryNotes())

@@ -5,6 +5,7 @@
 
 #include "PropertyGrid.h"
 #include "TextUtil.h"
+#include "frame/ClockViewParts.h"
 #include "frame/FamilyFrame.h"
 
 // ---- Declarations ------------------------------------------------------------------------------
@@ -48,16 +49,21 @@ const PropDesc* FieldRow(const PropDesc* fields, const std::string& group, const
 FamilyFrame::PageOf FamilyFrame::FindPage(const std::string& entry)
 {
     PageOf page;
+    page.entry = entry;
     if (EqualsNoCase(entry, "Clock")) {
         page.page = &desc_.clockPage;
+        page.entry = "Clock";
     } else if (const int port = PortOfEntry(entry); port >= 0) {
         page.page = &desc_.portPage;
         page.index = port;
     } else if (const NamedPage* named = FindNamedPage(entry)) {
         page.page = &named->page;
         page.index = named->index;
+        page.entry = named->entry;
     } else if (!FindEntry(entry, page.slot, page.instance) || !page.slot->blockSpec->kind) {
         page.slot = nullptr;
+    } else {
+        page.entry = InstanceName(*page.slot->blockSpec, page.instance);
     }
     return page;
 }
@@ -176,6 +182,9 @@ bool FamilyFrame::ApplyEdit(const PageOf& page, PageEdit edit)
         edit.number = *number;
         edit.read = true;
     }
+    // What the user typed is marked as the edit is taken, whatever the value.
+    if (const std::string key = TypedKey(page, edit.group, edit.item); !key.empty())
+        typed_.insert(key);
     if (page.page) {
         if (page.page->change)
             page.page->change(*this, edit, page.index);
@@ -192,6 +201,56 @@ bool FamilyFrame::ApplyEdit(const PageOf& page, PageEdit edit)
     return true;
 }
 
+// ---- What the user typed -------------------------------------------------------------------------
+
+std::string FamilyFrame::TypedKey(const PageOf& page, const std::string& group, const std::string& item) const
+{
+    if (!page)
+        return {};
+    const ItemSpec* row = FindItemSpec(SpecsOf(page), group, item);
+    if (!row || !IsJudged(row->quantity))
+        return {};
+    return page.entry + "|" + (row->group ? row->group : "") + "|" + row->item;
+}
+
+bool FamilyFrame::Typed(const std::string& entry, const std::string& group, const std::string& item) const
+{
+    const std::string key = TypedKey(const_cast<FamilyFrame*>(this)->FindPage(entry), group, item);
+    return !key.empty() && typed_.count(key) > 0;
+}
+
+void FamilyFrame::MarkTyped(const std::string& entry, const std::string& group, const std::string& item)
+{
+    if (const std::string key = TypedKey(FindPage(entry), group, item); !key.empty())
+        typed_.insert(key);
+}
+
+bool FamilyFrame::ClockBoxEdit(IClockView& view, int id, const std::string& shown, const std::string& group,
+                               const std::string& item)
+{
+    const PageOf page = FindPage("Clock");
+    const std::optional<ItemSpec> spec = page ? DeclaredOn(page, group, item) : std::nullopt;
+    if (!spec)
+        return false;
+    const std::optional<std::string> typed =
+        TypedClockEdit(view, id, shown, AcceptanceOf(item, TakesAt(*spec, PlaceOf(page))));
+    return typed && ApplyEdit(page, PageEdit{group, item, *typed, 0});
+}
+
+std::vector<std::string> FamilyFrame::PageEntries() const
+{
+    std::vector<std::string> entries{"Clock"};
+    for (const NamedPage& page : desc_.pages)
+        entries.push_back(page.entry);
+    for (const Slot& slot : Slots()) {
+        const BlockSpec& blocks = *slot.blockSpec;
+        if (blocks.kind && (blocks.entry || blocks.names))
+            for (int i = 0; i < blocks.count; ++i)
+                entries.push_back(InstanceName(blocks, i));
+    }
+    return entries;
+}
+
 // ---- Trying settings -----------------------------------------------------------------------------
 
 FamilyFrame::SettingsKept FamilyFrame::KeepSettings() const
@@ -201,6 +260,7 @@ FamilyFrame::SettingsKept FamilyFrame::KeepSettings() const
         kept.blocks.push_back(BlocksOf(slot));
     kept.clockItems.assign(std::begin(clockItems), std::end(clockItems));
     kept.own = OwnSettings();
+    kept.typed = typed_;
     return kept;
 }
 
@@ -215,6 +275,7 @@ void FamilyFrame::PutBack(const SettingsKept& kept)
     std::copy(kept.clockItems.begin(), kept.clockItems.end(), std::begin(clockItems));
     if (kept.own.has_value())
         SetOwnSettings(kept.own);
+    typed_ = kept.typed;
 }
 
 namespace {

@@ -37,8 +37,10 @@ struct ItemPlace {
     int instance = 0;
 };
 
-// What was asked for, as read off the settings: the number, whether the user typed it (a
-// default nobody typed is not told as typed) and where it is kept (a setting several entries'
+// What was asked for, as read off the settings: the number, whether the user typed it (the
+// frame's mark of the edit, FamilyFrame::Typed; a declaration sets it false only where the
+// place the value is kept in marks it never typed, a request's sign, which the frame reads
+// in a file written before its marks) and where it is kept (a setting several entries'
 // pages show is told once: under the entry it was typed into, the instance `teller` of the
 // page's blocks, while that entry is ticked; -1, or that entry not ticked: the first that shows it).
 struct Asked {
@@ -102,6 +104,8 @@ constexpr bool IsJudged(Quantity q)
 // what both ends of an asynchronous serial line tolerate together, 1 % for the rest.
 constexpr double Tolerance(Quantity q) { return q == Quantity::SerialRate ? 0.02 : 0.01; }
 
+// What a declaration asks at the settings at hand (its request, its word, or its own `asked`).
+std::optional<Asked> AskedOf(const ItemSpec& spec, const ItemPlace& place);
 // The declaration of `item` in `group` among `specs` (names without regard to case; a
 // declaration without a group matches any); nullptr when there is none.
 const ItemSpec* FindItemSpec(ItemSpecs specs, const std::string& group, const std::string& item);

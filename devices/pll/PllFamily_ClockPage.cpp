@@ -195,7 +195,7 @@ std::optional<double> XinGiven(const ItemPlace& place) { return Pll(place).xinHz
 std::optional<Asked> PllOutAsked(const ItemPlace& place)
 {
     const double request = Pll(place).PllOutRequest();
-    return Asked{request / 1000000.0, request > 0};
+    return Asked{.value = request / 1000000.0};
 }
 std::optional<double> PllOutGiven(const ItemPlace& place) { return Pll(place).pllOutHz / 1000000.0; }
 

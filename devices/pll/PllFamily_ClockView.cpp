@@ -112,15 +112,7 @@ void PllFamily::ClockDlgToModel(IClockView* view)
         return;
     // A box is an edit of the page's item that sets the same value: it takes what the item takes,
     // read by the item's declaration.
-    const auto typedIntoItem = [&](int id, const std::string& shown, const char* group, const char* item) {
-        const std::optional<ItemSpec> spec = DeclaredItem("Clock", group, item);
-        if (!spec)
-            return;
-        if (const auto typed = TypedClockEdit(*view, id, shown, AcceptanceOf(item, spec->takes)))
-            if (const std::optional<double> number = ReadTaken(spec->takes, *typed))
-                OnClockPropChanged(PageEdit{group, item, *typed, 0, *number, true});
-    };
-    typedIntoItem(kXinEdit, MhzText(xinHz), "Clock source", "XIN (MHz)");
+    ClockBoxEdit(*view, kXinEdit, MhzText(xinHz), "Clock source", "XIN (MHz)");
     for (const OscCombo& osc : kOscCombos) {
         const int on = ClockComboSelection(*view, osc.id);
         if (on >= 0)
@@ -136,7 +128,7 @@ void PllFamily::ClockDlgToModel(IClockView* view)
         }
     }
     // The box shows the realised output; only a text typed over it is a request.
-    typedIntoItem(kPllOutEdit, MhzText(pllOutHz), "PLL", clock_.page.pllOutItem);
+    ClockBoxEdit(*view, kPllOutEdit, MhzText(pllOutHz), "PLL", clock_.page.pllOutItem);
     if (const int mclk = ClockComboSelection(*view, kMclkCombo); mclk >= 0)
         mclkSel = mclk;
     // "OFF" turns the output off and keeps its divider.

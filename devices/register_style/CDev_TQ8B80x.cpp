@@ -142,7 +142,7 @@ std::optional<Asked> AskedPllOutput(const ItemPlace& p)
 {
     const RegImage& block = Host(p.family).ClockBlock();
     const double mhz = block.value[kPllOutValue];
-    return Asked{mhz, mhz != kResetPllMHz, &block, kPllOutValue};
+    return Asked{.value = mhz, .block = &block, .slot = kPllOutValue};
 }
 std::optional<double> PllOutputMade(const ItemPlace& p) { return Host(p.family).pllOutHz / 1000000.0; }
 // The PLL makes whole MHz.

@@ -89,10 +89,7 @@ void CDev_TQ8B80x::ClockDlgToModel(IClockView* view)
     RegImage& block = ClockBlock();
     StoreClockCombos(*view, kCombos, block, kClockFields);
     // The box takes what the page's PLL Out(MHz) takes: a whole MHz in the PLL's range.
-    if (const auto typed = TypedClockEdit(*view, kPllOutEdit, PllOutText(ClockValue(kPllOutMHz)),
-                                          ClockFieldAcceptance(kClockFields, kPllOutMHz)))
-        if (const auto mhz = ReadTaken(TakesOfField(*FindField(kClockFields, kPllOutMHz)), *typed))
-            SetFieldDouble(block, kClockFields, kPllOutMHz, *mhz);
+    ClockBoxEdit(*view, kPllOutEdit, PllOutText(ClockValue(kPllOutMHz)), "PLL Control", "PLL Out(MHz)");
     // "OFF" turns the output off and keeps its divider.
     StoreClockOutput(*view, kClkoDivider, block, kClockFields);
 }

@@ -59,7 +59,7 @@ std::optional<Asked> PllAsked(const ItemPlace& p)
     const TzFamily& tz = TzOf(p);
     if (!tz.HasPll())
         return std::nullopt;
-    return Asked{tz.PllRequest() / 1000000.0, tz.PllRequestTyped()};
+    return Asked{.value = tz.PllRequest() / 1000000.0, .typed = tz.PllRequestTyped()};
 }
 std::optional<double> PllMhz(const ItemPlace& p)
 {

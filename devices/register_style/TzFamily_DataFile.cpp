@@ -130,11 +130,11 @@ void TzFamily::ReadClockLine(const std::string& line)
     if (tokens.size() >= read + 2 && ScanDouble(tokens[read], request) && ScanDouble(tokens[read + 1], achieved) &&
         std::fabs(request) <= kMaxClockHz && achieved == pllHz)
         pllRequestHz = request;
-    // A request without the mark that is the family's default, or that default as a build
-    // before the mark held it to the PLL's range (72 MHz kept as 48 on TZ73D2072), is one
-    // nobody typed.
+    // In a file written before the typed marks, a request without the sign's mark that is the
+    // family's default, or that default as such a build held it to the PLL's range (72 MHz kept
+    // as 48 on TZ73D2072), is one nobody typed.
     const double reset = clock_.resetPllHz;
-    if (!std::signbit(pllRequestHz) &&
+    if (!FileMarksTyped() && !std::signbit(pllRequestHz) &&
         (pllRequestHz == reset || pllRequestHz == std::clamp(reset, kPllMinHz, clock_.pll.maxHz)))
         pllRequestHz = -pllRequestHz;
 }

@@ -79,14 +79,14 @@ bool RefreshClockPage(FamilyFrame& f, PropertyGrid* grid, int) { return Tq6b75(f
 std::optional<Asked> XtalTyped(const ItemPlace& p)
 {
     const RegImage& clock = Tq6b75(p.family).ClockBlock();
-    return Asked{clock.value[kXtalValue], true, &clock, kXtalValue};
+    return Asked{.value = clock.value[kXtalValue], .block = &clock, .slot = kXtalValue};
 }
 std::optional<double> XtalCounted(const ItemPlace& p) { return Tq6b75(p.family).xtalFreq / 1000000.0; }
 
 std::optional<Asked> PllTyped(const ItemPlace& p)
 {
     const RegImage& clock = Tq6b75(p.family).ClockBlock();
-    return Asked{clock.value[kPllTypedValue], clock.value[kPllTypedValue] > 0, &clock, kPllTypedValue};
+    return Asked{.value = clock.value[kPllTypedValue], .block = &clock, .slot = kPllTypedValue};
 }
 std::optional<double> PllGiven(const ItemPlace& p) { return Tq6b75(p.family).pllOutFreq / 1000000.0; }
 

@@ -87,7 +87,7 @@ void CDev_TQ6B75x::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     RegImage& clock = ClockBlock();
-    StoreClockEdit(*view, kXtalBox, clock, kClockFields);
+    ClockBoxEdit(*view, kXtalBox.id, ClockEditText(kXtalBox, clock, kClockFields), "Clock source control", "XTAL(MHz)");
     StoreClockCombos(*view, kOscillatorCombos, clock, kClockFields);
     StoreClockCombos(*view, kMclkSelector, clock, kClockFields);
     // "OFF" turns the output off and keeps its divider.

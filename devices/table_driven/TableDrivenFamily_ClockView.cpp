@@ -106,7 +106,7 @@ void TableDrivenFamily::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     const PropDesc* t = desc_.clockFields;
-    StoreClockEdit(*view, kXtalBox, clock, t);
+    ClockBoxEdit(*view, kXtalBox.id, ClockEditText(kXtalBox, clock, t), "Clock source control", "XTAL(MHz)");
     if (isTQ8D406()) {
         StoreClockCombos(*view, kReadTq8d406, clock, t);
     } else {

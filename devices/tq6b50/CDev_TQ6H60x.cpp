@@ -121,7 +121,7 @@ constexpr RecordStep kRecords[] = {
 std::optional<Asked> XinTyped(const ItemPlace& p)
 {
     const CDev_TQ6H60x& host = Host(p.family);
-    return Asked{host.ClockValue(kXin), true, &host.ClockBlock(), -1};
+    return Asked{.value = host.ClockValue(kXin), .block = &host.ClockBlock()};
 }
 std::optional<double> XinCounted(const ItemPlace& p) { return Host(p.family).hseNomHz / 1000000.0; }
 

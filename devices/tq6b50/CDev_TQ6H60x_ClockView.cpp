@@ -83,7 +83,7 @@ void CDev_TQ6H60x::ClockDlgToModel(IClockView* view)
     if (!view)
         return;
     RegImage& clock = ClockBlock();
-    StoreClockEdit(*view, kXinBox, clock, kClockFields);
+    ClockBoxEdit(*view, kXinBox.id, ClockEditText(kXinBox, clock, kClockFields), "Clock control reg.", "XIN(MHz)");
     StoreClockCombos(*view, kListFields, clock, kClockFields);
     // "OFF" turns the output off and keeps its divider.
     StoreClockOutput(*view, kClkoDivider, clock, kClockFields);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "OutputList.h"
+#include "PropertyGrid.h"
 #include "TestSupport.h"
 #include "frame/FamilyFrame.h"
 #include "frame/FitRequest.h"
@@ -88,8 +89,8 @@ void Reset(RegImage& b, int)
 std::optional<Asked> AskedRate(const ItemPlace& p)
 {
     const RegImage& b = p.block->word[3] ? Shared(p) : *p.block;
-    return Asked{RequestOf(b, kRate), RequestTyped(b, kRate) && std::fabs(b.value[32]) != 1e6, &b, kRate.request,
-                 b.word[3] ? static_cast<int>(b.word[4]) : -1};
+    return Asked{.value = RequestOf(b, kRate), .block = &b, .slot = kRate.request,
+                 .teller = b.word[3] ? static_cast<int>(b.word[4]) : -1};
 }
 
 std::optional<double> CodeRate(const ItemPlace& p)
@@ -163,12 +164,16 @@ public:
     // The rate typed into an entry's page, at divisor choice `divisor` and prescaler `prescaler`.
     void Type(const std::string& entry, double rate, std::uint32_t divisor = 0, std::uint32_t prescaler = 1)
     {
-        const PageEdit edit{"Counter", "Rate (Hz)", Sprintf("%g", rate), 0, rate, true};
         RegImage& b = Entry(entry);
         b.word[0] = divisor;
         b.word[1] = prescaler;
-        (b.word[3] ? *Block("RATE", 0) : b).value[32] = rate;
-        (void)edit;
+        context.selectedEntry = FindPeri(entry);
+        PropertyGrid grid;
+        BuildPeriGrid(&grid);
+        Property* item = grid.findItem("Counter", "Rate (Hz)");
+        ASSERT_NE(item, nullptr);
+        item->setValueText(Sprintf("%.9g", rate));
+        OnPeriPropChanged(item);
         RecalcDerived();
     }
     RegImage& Entry(const std::string& entry)
@@ -268,7 +273,7 @@ TEST(HeldValues, TheSettingsNamedAreTheOnesThatMoveTheValue)
 }
 
 // A value nobody typed is told only where the page shows it as asked, and then as the default;
-// the request the kind sets by default is the default also in a file that did not mark it so.
+// one typed is typed whatever its value, the default's included.
 TEST(HeldValues, ADefaultIsToldOnlyAsTheDefault)
 {
     for (const char* entry : {"RATE0", "UART0"}) {
@@ -284,12 +289,12 @@ TEST(HeldValues, ADefaultIsToldOnlyAsTheDefault)
                                             " : Rate (Hz) 1000000 (its default) is held to 62500.000 (-93.8 %), set a "
                                             "smaller Prescaler"};
         EXPECT_EQ(Told(ctx), told);
-        f.Entry(entry).value[32] = 1e6;  // an older file keeps it without the mark
-        f.RecalcDerived();
+        f.Type(entry, 1e6, 0, 16);  // the default, typed
         f.RunChecks();
-        EXPECT_EQ(Told(ctx), told);
-        f.Entry(entry).value[32] = 999000;  // typed
-        f.RecalcDerived();
+        EXPECT_EQ(Told(ctx), (std::vector<std::string>{std::string("    ") + entry +
+                                                       " : Rate (Hz) 1000000 is held to 62500.000 (-93.8 %), set a "
+                                                       "smaller Prescaler"}));
+        f.Type(entry, 999000, 0, 16);
         f.RunChecks();
         EXPECT_EQ(Told(ctx), (std::vector<std::string>{std::string("    ") + entry +
                                                        " : Rate (Hz) 999000 is held to 62500.000 (-93.7 %), set a "
@@ -309,7 +314,7 @@ TEST(HeldValues, ASharedValueIsToldOnceByTheEntryItWasTypedInto)
     }
     f.Block("RATE", 0)->word[3] = 1;
     f.Block("RATE", 0)->word[4] = 2;
-    f.Type("RATE0", 3.5e6);
+    f.Type("RATE2", 3.5e6);
     f.RunChecks();
     EXPECT_EQ(Told(ctx), (std::vector<std::string>{
                              "    RATE2 : Rate (Hz) 3500000 is held to 1000000.000 (-71.4 %), set Clock 4MHz"}));

@@ -469,6 +469,7 @@ TEST(PllSpi, Checks)
         for (const char* pin : c.pins)
             UsePin(*dev, pin);
         Block(*dev, "SPI").word[7] = c.rate;
+        static_cast<FamilyFrame&>(*dev).MarkTyped("SPI20", "Baudrate reg.", "Baudrate(bps)");
         std::vector<std::string> messages = Messages(*dev, ctx);
         std::erase(messages, "    Clock : System clock frequency is 0Hz");
         EXPECT_EQ(messages, c.messages);

@@ -279,7 +279,7 @@ TEST(TQ6B70x, ProjectFileHoldsTheClockLinesThenTheBlocksInOrder)
     std::vector<std::string> keys;
     std::istringstream in(saved);
     for (std::string line; std::getline(in, line);)
-        if (!line.empty() && line[0] != '*' && line.rfind("PORT", 0) != 0)
+        if (!line.empty() && line[0] != '*' && line[0] != '>' && line.rfind("PORT", 0) != 0)
             keys.push_back(line.substr(0, line[0] == 'c' || line[0] == '-' ? 1 : 3));
     EXPECT_EQ(keys, (std::vector<std::string>{"c",   "-",   "A00", "B00", "B01", "B02", "C00", "C01", "C02",
                                               "C03", "C04", "C05", "C06", "D00", "D01", "E00", "F00", "F01",

@@ -50,15 +50,15 @@ TEST(TQ6H60xDataFile, RecordsInTheirOrder)
     std::string keys;
     std::vector<std::string> blockLines;
     for (const std::string& line : TextLines(ReadFileBytes(g_strVdaPath))) {
-        if (line.rfind("PORT", 0) == 0 || line[0] == '*' || line.rfind("Project", 0) == 0)
+        if (line.rfind("PORT", 0) == 0 || line[0] == '*' || line[0] == '>' || line.rfind("Project", 0) == 0)
             keys += line[0];
         else if (line.size() > 3 && line[1] != ' ')
             blockLines.push_back(line.substr(0, 3));
         else
             keys += line[0];
     }
-    // Paths, enables, pins, the clock line, the nine selectors.
-    const std::string expectedKeys = "P" + std::string(24, '*') + std::string(64, 'P') + "c012345678";
+    // The typed marks, paths, enables, pins, the clock line, the nine selectors.
+    const std::string expectedKeys = ">P" + std::string(24, '*') + std::string(64, 'P') + "c012345678";
     EXPECT_EQ(keys, expectedKeys);
     EXPECT_EQ(blockLines, (std::vector<std::string>{"k00", "A00", "B00", "B01", "C00", "C01", "C02", "C03", "D00", "D01",
                                                     "E00", "F00", "F01", "G00", "G01", "I00", "J00", "+00"}));

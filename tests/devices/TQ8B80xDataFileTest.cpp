@@ -52,7 +52,7 @@ TEST(TQ8B80xDataFile, RecordsInTheirOrder)
     DataFileSession s;
     s.dev->projectPath = "/work/p";
     s.dev->projectFile = "p";
-    std::vector<std::string> expected = {"ProjectPath", "ProjectFile"};
+    std::vector<std::string> expected = {">typed", "ProjectPath", "ProjectFile"};
     for (const peri_pin_struct& p : s.dev->peris)
         expected.push_back("*" + p.name);
     for (int n = 1; n <= s.dev->pinCount; ++n)

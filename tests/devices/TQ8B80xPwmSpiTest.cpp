@@ -385,6 +385,10 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         KeepRequest(*s.dev->Block("PWM", 0), TypedValue(pwm_tq8b80::kDuty, 1), c.duty);
         KeepRequest(*s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 0), TypedValue(pwm_tq8b80::kPrescalerHz, 0),
                     c.prescalerHz);
+        if (c.periodMs != 1)
+            s.dev->MarkTyped("PWM0", "Period, Duty", "Period (ms)");
+        if (c.duty != 0)
+            s.dev->MarkTyped("PWM0", "Period, Duty", "Duty (%)");
         Clocks32MHz(*s.dev);
         if (c.stopPclk)
             StopPclk(*s.dev);

@@ -71,8 +71,10 @@ TEST(TableDrivenDataFile, NewProjectLines)
     ASSERT_TRUE(dev->SaveDeviceSettings());
     const auto lines = TextLines(ReadFileBytes(g_strVdaPath));
 
-    // Base records first: enables, pins.
-    EXPECT_EQ(lines.front(), "*Clock 1");
+    // The typed marks first (none typed), then the base records: enables, pins.
+    ASSERT_GT(lines.size(), 1u);
+    EXPECT_EQ(lines[0], ">typed");
+    EXPECT_EQ(lines[1], "*Clock 1");
     EXPECT_EQ(KeyedLines(lines, 'P').front(), "PORT001 -1 0 0 0 0 0");
 
     // Ten family clock items (keys 0 to 9), then the seven base items.

@@ -338,10 +338,17 @@ TEST(TableDrivenKindChecks, UartClockAndRateAreToldWithWhatMovesThem)
          },
          {"UART1 : its clock is 0Hz, set LSICON Enable or UARTCSEL HSI"}, "Clock"},
         {"CDev_TQ8D406 at a rate of MCLK (LSI) / 2 / 16 over a divisor of 2", "TQ8D40x",
-         [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 1500000; },
+         [](TableDrivenFamily& f) {
+             f.Block("UART", 1)->word[11] = 1500000;
+             f.MarkTyped("UART1", "Baudrate reg.", "Baudrate(BPS)");
+         },
          {"UART1 : Baudrate(BPS) 1500000 is held to 2000000.000 (+33.3 %), set MCLKSEL HSI"}, "UART1"},
         {"CDev_TQ8D406 at a rate within 2 %", "TQ8D40x",
-         [](TableDrivenFamily& f) { f.Block("UART", 1)->word[11] = 19200; }, {}, nullptr},
+         [](TableDrivenFamily& f) {
+             f.Block("UART", 1)->word[11] = 19200;
+             f.MarkTyped("UART1", "Baudrate reg.", "Baudrate(BPS)");
+         },
+         {}, nullptr},
     };
     for (const Case& c : cases) {
         auto dev = MakeDevice(c.family);

@@ -79,11 +79,12 @@ TEST(Tq6nDataFile, BlockRecordsFollowTheOrderOfEachFamily)
         dev->projectPath = "/projects";
         ASSERT_TRUE(dev->SaveDeviceSettings()) << c.family;
         EXPECT_EQ(BlockRecordKeys(g_strVdaPath), c.keys) << c.family;
-        // The base records come first: paths, entries, pins.
+        // The typed marks come first (none typed), then the base records: paths, entries, pins.
         const std::vector<std::string> lines = TextLines(ReadFileBytes(g_strVdaPath));
-        ASSERT_GT(lines.size(), 3u);
-        EXPECT_EQ(lines[0], "ProjectPath /projects") << c.family;
-        EXPECT_EQ(lines[1], "*Clock 1") << c.family;
+        ASSERT_GT(lines.size(), 4u);
+        EXPECT_EQ(lines[0], ">typed") << c.family;
+        EXPECT_EQ(lines[1], "ProjectPath /projects") << c.family;
+        EXPECT_EQ(lines[2], "*Clock 1") << c.family;
         std::size_t lastPin = 0, firstBlock = lines.size();
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].rfind("PORT", 0) == 0)

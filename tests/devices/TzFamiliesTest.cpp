@@ -320,8 +320,8 @@ std::vector<std::string> RecordKeys(const DataFile& file)
 {
     std::vector<std::string> keys;
     for (const std::string& line : file.lines()) {
-        if (line.empty() || line[0] == '*' || line.rfind("PORT", 0) == 0 || line.rfind("PCOM", 0) == 0 ||
-            line.rfind("Project", 0) == 0)
+        if (line.empty() || line[0] == '*' || line[0] == '>' || line.rfind("PORT", 0) == 0 ||
+            line.rfind("PCOM", 0) == 0 || line.rfind("Project", 0) == 0)
             continue;
         keys.push_back(line.size() > 3 && line[1] != ' ' ? line.substr(0, 3) : line.substr(0, 1));
     }
@@ -675,12 +675,13 @@ TEST(TzDataFile, ThePllOutputTypedBeyondItsRangeAndTheOneNeverTyped)
         EXPECT_FALSE(Tz(*back).PllRequestTyped());
     }
 
-    // A request the file keeps without the mark that is the reset one as a build before the mark
+    // Typed is typed whatever the value, the reset one's included. In a file written before the
+    // typed marks, a request kept without the sign's mark that is the reset one as such a build
     // held it (48 MHz) is read as never typed: such a build saved every new project so.
     struct Typed {
         const char* text;
         double achieved;
-        bool typedBack;
+        bool typedBackWithoutMarks;
     };
     for (const Typed& t : {Typed{"100", 48e6, true}, Typed{"40", 40e6, true}, Typed{"48", 48e6, false}}) {
         SCOPED_TRACE(t.text);
@@ -694,7 +695,20 @@ TEST(TzDataFile, ThePllOutputTypedBeyondItsRangeAndTheOneNeverTyped)
         ASSERT_TRUE(back->LoadDeviceSettings());
         back->RecalcDerived();
         EXPECT_DOUBLE_EQ(Tz(*back).PllRequest(), std::stod(t.text) * 1e6);
-        EXPECT_EQ(Tz(*back).PllRequestTyped(), t.typedBack);
+        EXPECT_TRUE(Tz(*back).PllRequestTyped());
+        EXPECT_TRUE(static_cast<FamilyFrame&>(*back).Typed("Clock", "PLL OSC", "PLL (MHz)"));
         EXPECT_DOUBLE_EQ(Tz(*back).pllHz, t.achieved);
+
+        std::string older;
+        for (const std::string& line : file.lines())
+            if (line.rfind(">typed", 0) != 0)
+                older += line + "\n";
+        WriteFileBytes(file.path(), older);
+        auto old = SampleTz(k2072);
+        DataFile oldFile(dir, *old);
+        ASSERT_TRUE(old->LoadDeviceSettings());
+        old->RecalcDerived();
+        EXPECT_EQ(Tz(*old).PllRequestTyped(), t.typedBackWithoutMarks);
+        EXPECT_EQ(static_cast<FamilyFrame&>(*old).Typed("Clock", "PLL OSC", "PLL (MHz)"), t.typedBackWithoutMarks);
     }
 }

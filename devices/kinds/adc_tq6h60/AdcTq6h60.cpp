@@ -71,7 +71,7 @@ bool Change(FamilyFrame& family, RegImage& b, const PageEdit& e, int n)
 
 std::optional<Asked> DivisorAsked(const ItemPlace& p)
 {
-    return Asked{static_cast<double>(Divisor(*p.block, kMaxDivisor)), true, p.block, -1};
+    return Asked{.value = static_cast<double>(Divisor(*p.block, kMaxDivisor)), .block = p.block};
 }
 
 constexpr ItemSpec kItems[] = {

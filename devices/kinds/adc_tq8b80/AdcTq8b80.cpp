@@ -82,7 +82,7 @@ bool CheckAdc(FamilyFrame& family, const BlockSpec& blockSpec)
 std::optional<Asked> AskedClock(const ItemPlace& p)
 {
     const RegImage& b = *p.block;
-    return Asked{RequestOf(b, kClockTyped) / kMHz, RequestTyped(b, kClockTyped), &b, kClockTyped.request};
+    return Asked{.value = RequestOf(b, kClockTyped) / kMHz, .block = &b, .slot = kClockTyped.request};
 }
 std::optional<double> ClockGiven(const ItemPlace& p) { return p.block->value[kClock] / kMHz; }
 

@@ -160,7 +160,7 @@ std::optional<Asked> AskedXtalMhz(const ItemPlace& place)
     if (!xtal)
         return std::nullopt;
     const double mhz = c.block->value[xtal->word];
-    return Asked{mhz, mhz != kDefaultXtalMhz, c.block, xtal->word};
+    return Asked{.value = mhz, .block = c.block, .slot = xtal->word};
 }
 
 std::optional<double> XtalMhz(const ItemPlace& place)

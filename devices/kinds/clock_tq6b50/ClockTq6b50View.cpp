@@ -98,7 +98,8 @@ void ClockTq6b50FromView(FamilyFrame& family, IClockView* view)
     if (!view || !c.block)
         return;
     const ClockTq6b50ViewStyle* style = HostOf<ClockTq6b50>(family).ClockDesc().view;
-    StoreClockEdit(*view, kXtalBox, *c.block, c.fields);
+    family.ClockBoxEdit(*view, kXtalBox.id, ClockEditText(kXtalBox, *c.block, c.fields), "External Oscillator",
+                        "XTAL(MHz)");
     StoreClockCombos(*view, kCombosFirst, *c.block, c.fields);
     StoreClockOutput(*view, kClkoDivider, *c.block, c.fields, style && style->offClearsClkoDivider);
     StoreClockCombos(*view, kCombosAfterClko, *c.block, c.fields);

@@ -183,8 +183,8 @@ std::optional<Asked> AskedFrequency(const ItemPlace& p)
         return std::nullopt;
     const std::uint32_t on = prescaler->word[kTypedOn];
     const bool ownGroup = on >= 1 && on <= 8 && PrescalerOf(static_cast<int>(on) - 1) == PrescalerOf(p.instance);
-    return Asked{RequestOf(*prescaler, kPrescalerTyped) / kMHz, RequestTyped(*prescaler, kPrescalerTyped), prescaler,
-                 kPrescalerTyped.request, ownGroup ? static_cast<int>(on) - 1 : -1};
+    return Asked{.value = RequestOf(*prescaler, kPrescalerTyped) / kMHz, .block = prescaler,
+                 .slot = kPrescalerTyped.request, .teller = ownGroup ? static_cast<int>(on) - 1 : -1};
 }
 std::optional<double> FrequencyGiven(const ItemPlace& p)
 {

@@ -112,7 +112,7 @@ bool CheckSpis(const SpiForm& form, FamilyFrame& family, const BlockSpec& blockS
 std::optional<Asked> AskedSpiRate(const ItemPlace& p)
 {
     const double request = std::fabs(p.block->value[kRequested]);
-    return Asked{request, request != 0, p.block, kRequested};
+    return Asked{.value = request, .block = p.block, .slot = kRequested};
 }
 
 double SpiRateStep(const SpiForm& form, const ItemPlace& p)
