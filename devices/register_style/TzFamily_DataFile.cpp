@@ -19,6 +19,10 @@ constexpr std::size_t kItemBytes = sizeof(ClockItem);
 // Beyond any clock of these devices; it also keeps a saved 'c' line within kMaxClockLine.
 constexpr double kMaxClockHz = 1e9;
 
+// A frequency of the clock line as a save writes it ("%lf", six decimals, a sign kept): what is
+// read is what the next save writes, so that saving an unchanged project changes nothing.
+double AsWritten(double hz) { return std::round(hz * 1e6) / 1e6; }
+
 // The first line of at most `maxLength` characters whose first character is `key`.
 bool FindLine(std::FILE* file, char key, std::size_t maxLength, std::string& line)
 {
@@ -64,6 +68,7 @@ bool ReadField(const std::string& token, const ClockField& field)
     double value = 0;
     if (!ScanDouble(token, value) || value < 0 || value > kMaxClockHz)
         return false;
+    value = AsWritten(value);
     *field.hz = value;
     return true;
 }
@@ -128,8 +133,8 @@ void TzFamily::ReadClockLine(const std::string& line)
     pllRequestHz = -std::fabs(pllHz);
     pllFittedHz = pllHz;
     if (tokens.size() >= read + 2 && ScanDouble(tokens[read], request) && ScanDouble(tokens[read + 1], achieved) &&
-        std::fabs(request) <= kMaxClockHz && achieved == pllHz)
-        pllRequestHz = request;
+        std::fabs(request) <= kMaxClockHz && AsWritten(achieved) == pllHz)
+        pllRequestHz = AsWritten(request);
     // In a file written before the typed marks, a request without the sign's mark that is the
     // family's default, or that default as such a build held it to the PLL's range (72 MHz kept
     // as 48 on TZ73D2072), is one nobody typed.
