@@ -203,6 +203,24 @@ bool ScanInts(std::string_view text, int* out, int count)
     return true;
 }
 
+// `count` integers as ScanInts reads them, and nothing after them but blanks.
+bool ScanWholeInts(std::string_view text, int* out, int count)
+{
+    // Each number a word of its own, read whole; only blanks after the last (a CR of a CR LF line too).
+    std::size_t pos = 0;
+    for (int i = 0; i < count; ++i) {
+        pos = text.find_first_not_of(" \t", pos);
+        if (pos == std::string_view::npos)
+            return false;
+        const std::size_t end = std::min(text.find_first_of(" \t\r", pos), text.size());
+        if (!ScanInts(text.substr(pos, end - pos), &out[i], 1) ||
+            std::to_string(out[i]).size() + (text[pos] == '+' ? 1 : 0) != end - pos)
+            return false;
+        pos = end;
+    }
+    return text.find_first_not_of(" \t\r", pos) == std::string_view::npos;
+}
+
 // The instance a settings-block line is for (its two hex digits after the key), -1 when the
 // line is no settings block of that key.
 int BlockInstance(std::string_view line, char key)
@@ -327,7 +345,8 @@ bool CDev_Parent::ReadPeriEnables(std::FILE* file)
             return false;
         const std::size_t end = std::min(line.find_first_of(" \t", start), line.size());
         int flag = 0;
-        if (end - start > kMaxEnableName || !ScanInts(line.substr(end), &flag, 1)) {
+        // The flag is a whole number: "0x1", "1x" or "1.5" is no flag, and the record is told.
+        if (end - start > kMaxEnableName || !ScanWholeInts(line.substr(end), &flag, 1)) {
             NoteUnreadableRecord(file, line);
             return false;
         }

@@ -573,6 +573,42 @@ TEST_F(DataFileDamage, RecordsTheReadersReadAreNoDamage)
     }
 }
 
+// A peripheral-list record's flag is a whole number: one that only starts as one ("0x1", "1x",
+// "1.5") is no flag, and the record is told as one that could not be read, never taken by its
+// leading digit; blanks and a CR after it are nothing.
+TEST_F(DataFileDamage, AnEnableFlagIsReadWholeOrTold)
+{
+    const std::string whole =
+        ReadFileBytes(Fixture("base_records.vda")) + "B2C 0A000000" + std::string(1048, '0') + "\n";
+    ASSERT_NE(whole.find("*UART0 1\n"), std::string::npos);
+    struct Case {
+        const char* flag;
+        bool told;
+        bool enabled;  // where it is read
+    };
+    for (const Case& c : {Case{"0x1", true, false}, Case{"1x", true, false}, Case{"1.5", true, false},
+                          Case{"nan", true, false}, Case{"", true, false}, Case{"1  ", false, true},
+                          Case{"1\r", false, true}, Case{"0", false, false}, Case{"+1", false, true}}) {
+        SCOPED_TRACE(c.flag);
+        ctx.messages.shown.clear();
+        fs::remove(g_strVdaPath + ".damaged");
+        const std::string text = Replaced(whole, {{"*UART0 1\n", std::string("*UART0 ") + c.flag + "\n"}});
+        WriteFileBytes(g_strVdaPath, text);
+        CheckedDevice d;
+        for (peri_pin_struct& entry : d.peris)
+            entry.enabled = false;
+        ASSERT_TRUE(d.LoadDeviceSettings());
+        EXPECT_EQ(CheckLoadedProjectData(d, g_strVdaPath), !c.told);
+        if (c.told)
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{DamageMessage(g_strVdaPath, "*UART0", true)});
+        else
+            EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{});
+        const int uart = d.FindPeri("UART0");
+        ASSERT_GE(uart, 0);
+        EXPECT_EQ(d.peris[static_cast<std::size_t>(uart)].enabled, c.enabled);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ReadAsAStreamOrAsALoad, DataFile, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& param) { return param.param ? "Load" : "Stream"; });
 
