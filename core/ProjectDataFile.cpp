@@ -315,6 +315,41 @@ std::string FreeCopyName(const std::string& path, const char* suffix)
     return {};
 }
 
+namespace {
+
+// The newest copy an open set aside as unreadable, "" when there is none.
+std::string NewestUnreadableCopy(const std::string& path)
+{
+    std::string newest;
+    std::int64_t newestNs = 0;
+    for (int attempt = 1; attempt <= kMaxKeptCopies; ++attempt) {
+        const std::string name = UnreadableCopyName(path, attempt);
+        struct stat st {};
+        if (::lstat(name.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        const std::int64_t ns = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+        if (newest.empty() || ns > newestNs) {
+            newest = name;
+            newestNs = ns;
+        }
+    }
+    return newest;
+}
+
+// A data file that is missing where an open set one aside that it could not read: the program
+// ended before a save wrote the project's settings again. Told with where that file is.
+void TellMissingBesideSetAside(const std::string& path)
+{
+    const std::string aside = NewestUnreadableCopy(path);
+    if (aside.empty())
+        return;
+    ShowMessage("The project data file '" + path + "' is missing.\nThe file this project had, which could not be read, "
+                    "is kept as '" + aside + "'.\nThe project starts from default settings.",
+                MsgIcon::Exclamation);
+}
+
+}  // namespace
+
 ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(path))
 {
     DataFileState& state = States()[path];
@@ -346,7 +381,9 @@ ProjectDataLoad::ProjectDataLoad(const std::string& path) : in_(ReadInputFile(pa
         quiet->status = in_.status;
         quiet->reason = in_.reason;
         quiet->text = state.text;
-    } else if (in_.status != InputStatus::Ok && in_.status != InputStatus::Missing) {
+    } else if (in_.status == InputStatus::Missing) {
+        TellMissingBesideSetAside(path);
+    } else if (in_.status != InputStatus::Ok) {
         state.setAside = ReportRefusedLoad(path, in_.reason);
     }
     // Taken after a refused file was moved aside.
