@@ -38,30 +38,16 @@ bool FamilyFrame::RunChecks()
 namespace {
 
 // A number as it would be typed: up to six decimals without trailing zeros ("25", "0.0004",
-// "1000000"), and one smaller than that in the exponent form.
+// "1000000"), and one smaller than that, or one of more than fifteen digits, in the exponent form.
 std::string TypedText(double v)
 {
+    if (std::fabs(v) >= 1e15)
+        return Sprintf("%.6g", v);
     std::string text = Sprintf("%.6f", v);
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.')
         text.pop_back();
     return text == "0" ? Sprintf("%g", v) : text;
-}
-
-// What the code gets, with three decimals as a page shows it, or as many more as it takes to
-// read otherwise than what was typed (10.9227 for a typed 10.9229).
-std::string AchievedText(double achieved, double typed)
-{
-    if (achieved < 0.0005)
-        return TypedText(achieved);
-    const std::string asTyped = TypedText(typed);
-    for (int decimals = 3; decimals < 9; ++decimals) {
-        const std::string format = Sprintf("%%.%dlf", decimals);
-        const std::string text = Sprintf(format.c_str(), achieved);
-        if (text != Sprintf(format.c_str(), typed) && text != asTyped)
-            return text;
-    }
-    return Sprintf("%.9lf", achieved);
 }
 
 // How far the code's value is from what was typed, as a signed percentage with the digits that
@@ -72,6 +58,27 @@ std::string MissText(double achieved, double typed)
     const double size = std::fabs(miss);
     const int decimals = size >= 1 ? 1 : size >= 0.1 ? 2 : size >= 0.01 ? 3 : 4;
     return Sprintf("%+.*f %%", decimals, miss);
+}
+
+// What the code gets, with three decimals as a page shows it, or as many more as it takes to
+// read otherwise than what was typed (10.9227 for a typed 10.9229).
+std::string AchievedText(double achieved, double typed)
+{
+    if (achieved < 0.0005)
+        return TypedText(achieved);
+    const std::string asTyped = TypedText(typed);
+    // With the digits that make the two numbers give the miss the line states (a miss of more
+    // than the value itself needs no more than a page's three decimals).
+    const bool far = std::fabs(achieved - typed) >= std::fabs(typed);
+    const std::string miss = MissText(achieved, typed);
+    for (int decimals = 3; decimals < 9; ++decimals) {
+        const std::string format = Sprintf("%%.%dlf", decimals);
+        const std::string text = Sprintf(format.c_str(), achieved);
+        if (text != Sprintf(format.c_str(), typed) && text != asTyped &&
+            (far || MissText(std::strtod(text.c_str(), nullptr), typed) == miss))
+            return text;
+    }
+    return Sprintf("%.9lf", achieved);
 }
 
 bool Given(double achieved, bool zeroGiven)

@@ -274,7 +274,7 @@ TEST(Tq6b50WakeupTimer, AnOlderProjectTellsOnlyWhatItsUserTyped)
     };
     const Row rows[] = {
         {"prev_wakeup_default.vda", {}},
-        {"prev_wakeup_typed.vda", {"WakeupTimer : Period (ms) 0.1 is held to 0.154 (+53.6 %), set HCLKDIV MCLK/8"}},
+        {"prev_wakeup_typed.vda", {"WakeupTimer : Period (ms) 0.1 is held to 0.1536 (+53.6 %), set HCLKDIV MCLK/8"}},
     };
     for (const Row& r : rows) {
         TempDir dir;
