@@ -448,9 +448,12 @@ void FamilyFrame::TellDivisors()
                 const Takes takes = TakesAt(declared ? *declared : spec, place);
                 if (value >= takes.low)
                     continue;
-                // A divisor below what it takes (a new project's 0) divides its clock into nothing.
-                LogMessage("%s : %s %s gives no clock, set %s (%s to %s)", entry, spec.item, Sprintf("%.0f", value),
-                           spec.item, Sprintf("%.0f", takes.low), Sprintf("%.0f", takes.high));
+                // A divisor below what it takes (a new project's 0) divides its clock into nothing; its
+                // range is named once, by the item where its name states it ("divisor(1~64)").
+                const std::string low = Sprintf("%.0f", takes.low), high = Sprintf("%.0f", takes.high);
+                const bool named = std::string(spec.item).find("(" + low + "~" + high + ")") != std::string::npos;
+                LogMessage("%s : %s %s gives no clock, set %s%s", entry, spec.item, Sprintf("%.0f", value), spec.item,
+                           named ? std::string() : " (" + low + " to " + high + ")");
                 NoteNotComputable(entry);
                 SetBlame(index, index);
                 break;

@@ -350,7 +350,7 @@ TEST(PllTimer2n, ExternalInputsAreNotCheckedAndShowDashes)
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "PCLK"));
         EXPECT_EQ(Block(*dev, "TIMER2", 1).word[0], 0u);
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{
-                                     "TIMER21 : divisor(1~4096) 0 gives no clock, set divisor(1~4096) (1 to 4096)"})
+                                     "TIMER21 : divisor(1~4096) 0 gives no clock, set divisor(1~4096)"})
             << "no divisor";
         EXPECT_EQ(BlameOf(*dev, "TIMER21"), dev->FindPeri("TIMER21"));
 
@@ -496,7 +496,7 @@ TEST(PllTimer30, DelayAndTriggerFits)
 TEST(PllTimer30, TimeCheck)
 {
     const std::string wrong = "TIMER30_PWM : Time setting is wrong";
-    const std::string divisor = "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096) (1 to 4096)";
+    const std::string divisor = "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096)";
     struct Case {
         const char* what;
         std::function<void(RegImage&)> set;

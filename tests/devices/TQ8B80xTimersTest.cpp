@@ -263,7 +263,7 @@ TEST(TQ8B80xTimers, PrescalerZeroOfAResetTimer)
     EXPECT_EQ(t.value[kTclk], 0.0);
     EXPECT_EQ(s.Value("General A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(s.Messages(),
-              std::vector<std::string>{"TIMER5 : divisor(1~1024) 0 gives no clock, set divisor(1~1024) (1 to 1024)"});
+              std::vector<std::string>{"TIMER5 : divisor(1~1024) 0 gives no clock, set divisor(1~1024)"});
     EXPECT_EQ(s.Blame("TIMER5"), s.dev->FindPeri("TIMER5"));
     EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER5"});
     const KindsOutput out = GenerateKinds(*s.dev, dir);

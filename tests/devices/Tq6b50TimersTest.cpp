@@ -177,9 +177,9 @@ TEST(Tq6b50Timers, ANegativeDivisorFromAFileGivesNoClock)
     };
     const Row rows[] = {
         {"TIMER13", "TIMER1", 3, 4, "TIMER13 : PCLK divisor -2 gives no clock, set PCLK divisor (1 to 4096)"},
-        {"TIMER21", "TIMER2", 1, 4, "TIMER21 : divisor(1~4096) -2 gives no clock, set divisor(1~4096) (1 to 4096)"},
+        {"TIMER21", "TIMER2", 1, 4, "TIMER21 : divisor(1~4096) -2 gives no clock, set divisor(1~4096)"},
         {"TIMER30_PWM", "TIMER30", 0, 6,
-         "TIMER30_PWM : divisor(1~4096) -2 gives no clock, set divisor(1~4096) (1 to 4096)"},
+         "TIMER30_PWM : divisor(1~4096) -2 gives no clock, set divisor(1~4096)"},
     };
     for (const Row& r : rows) {
         auto dev = Device();
@@ -434,7 +434,7 @@ TEST(Tq6b50Timer30, ExternalClockAndTheCheck)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Period/Duty reg.", "C duty (ms)", "0.5"));
     // The divisor was never set: no clock, told with the divisor to set; the timer blames itself.
     EXPECT_EQ(Messages(ctx), std::vector<std::string>{
-                                 "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096) (1 to 4096)"});
+                                 "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096)"});
     EXPECT_EQ(Blame(*dev, "TIMER30_PWM"), dev->FindPeri("TIMER30_PWM"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER30_PWM"});
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", "Clock source", "EC30"));

@@ -151,7 +151,7 @@ TEST(TzTimers, ADivisorStillAtZero)
     EXPECT_EQ(Value(ctx.grid, "General B reg.", "OneShot stop (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "divisor(1~64)"), "0");
     EXPECT_EQ(KindMessages(*dev, ctx),
-              (std::vector<std::string>{"TIMER0 : divisor(1~64) 0 gives no clock, set divisor(1~64) (1 to 64)"}));
+              (std::vector<std::string>{"TIMER0 : divisor(1~64) 0 gives no clock, set divisor(1~64)"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER0"});
 
@@ -163,7 +163,7 @@ TEST(TzTimers, ADivisorStillAtZero)
     EXPECT_EQ(b.value[3], 0.0);
     EXPECT_EQ(b.word[3], 0x77u);
     EXPECT_EQ(KindMessages(*dev, ctx),
-              (std::vector<std::string>{"TIMER0 : divisor(1~64) -3 gives no clock, set divisor(1~64) (1 to 64)"}));
+              (std::vector<std::string>{"TIMER0 : divisor(1~64) -3 gives no clock, set divisor(1~64)"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("TIMER0"));
 
     // The timer item stopped: no input, the times are marked and reported, blaming "Clock" once a
