@@ -3,8 +3,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <set>
-#include <sys/stat.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "AppContext.h"
@@ -456,8 +456,8 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
 {
     const std::string source = ResolveNoCase(Join(Join(dev->devFolder, subFolder), item));
     if (!Exists(source)) {
-        // Some devices have no SFR, FlashLoader or ldscripts; no project opens without the
-        // toolchain's project file.
+        // A device may lack the toolchain's other items (the sample devices have no SFR or
+        // FlashLoader); no project opens without its project file.
         if (!IsRequiredItem(item))
             return true;
         RecordMissingTemplate(source);

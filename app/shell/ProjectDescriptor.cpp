@@ -72,10 +72,11 @@ bool ProjectDescriptor::Read(const std::string& path)
         return false;
     }
     bool armed = false;
-    int armedAt = 0;         // the line of "[Project#1]"
-    std::string otherSection;  // the first other section line before it, and its line
+    int armedAt = 0;  // the line of "[Project#1]"
+    // The first other section before it, and its line.
+    std::string otherSection;
     int otherAt = 0;
-    int n = 0;
+    int n = 0;  // the lines read
     std::string line;
     bool newline = false;
     for (; n < kDeviceLineBy && ReadLine(file, line, &newline); ++n) {
