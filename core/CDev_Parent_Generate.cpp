@@ -1,8 +1,10 @@
 // CDev_Parent: the four generated files with their banners, and the assembly of an IDE
 // project from the template items of the device's folder.
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include "AppContext.h"
@@ -114,6 +116,18 @@ bool IsProjectFile(const std::string& item)
 
 // The VS Code layout's project file, copied as it is: it holds no define list.
 bool IsVsCodeProjectFile(const std::string& item) { return item == "VSCode.prj"; }
+
+// A toolchain's project file: the one template item its project cannot do without.
+bool IsRequiredItem(const std::string& item) { return IsProjectFile(item) || IsVsCodeProjectFile(item); }
+
+// A template that is not there (nothing of its name, a link to nothing, a folder of its path
+// gone), with the system's reason.
+void RecordMissingTemplate(const std::string& source)
+{
+    struct stat st {};
+    const int error = ::stat(source.c_str(), &st) == 0 ? ENOENT : errno;
+    RecordReadFailure(source, error);
+}
 
 constexpr const char* kEmptyTemplate = "Empty file";
 
@@ -441,12 +455,21 @@ bool CDev_Parent::CopyProjectItem(CDev_Parent* dev, const std::string& projectDi
                                   const std::string& item)
 {
     const std::string source = ResolveNoCase(Join(Join(dev->devFolder, subFolder), item));
+    if (!Exists(source)) {
+        // A device may lack the toolchain's other items (the sample devices have no SFR or
+        // FlashLoader); no project opens without its project file.
+        if (!IsRequiredItem(item))
+            return true;
+        RecordMissingTemplate(source);
+        TellProjectFileError();
+        return false;
+    }
     // An item that is a link out of the database is not taken, and not counted as failed.
-    if (Exists(source) && !dev->TemplateSources().Holds(source)) {
+    if (!dev->TemplateSources().Holds(source)) {
         NoteSkipped(source, "a link that leads out of the device database");
         return true;
     }
-    if (IsDirectory(source) || !Exists(source))
+    if (IsDirectory(source))
         return dev->CopyFolderTree(source, projectDir);
 
     const std::string destination = ResolveNoCase(Join(projectDir, item));

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <memory>
@@ -138,17 +139,61 @@ std::string NoDeviceReason(std::string_view text)
     return "No device line (a line that starts with '*' and the family)";
 }
 
+// While alive, every message shown (an unknown family, a pin count or a package type that
+// cannot be read, however deep the reading of the line shows it) names the list and the line
+// after its own text.
+class MessagesOfALine : public IMessageBox {
+public:
+    explicit MessagesOfALine(std::function<std::string()> where) : outer_(App().messageBox), where_(std::move(where))
+    {
+        App().messageBox = this;
+    }
+    ~MessagesOfALine() override { App().messageBox = outer_; }
+    MessagesOfALine(const MessagesOfALine&) = delete;
+    MessagesOfALine& operator=(const MessagesOfALine&) = delete;
+
+    MsgAnswer show(const std::string& text, MsgIcon icon, MsgButtons buttons) override
+    {
+        return Pass(text, icon, buttons, MsgAnswer::Yes);
+    }
+    MsgAnswer ask(const std::string& text, MsgIcon icon, MsgAnswer defaultAnswer) override
+    {
+        return Pass(text, icon, MsgButtons::YesNo, defaultAnswer);
+    }
+
+private:
+    MsgAnswer Pass(const std::string& text, MsgIcon icon, MsgButtons buttons, MsgAnswer defaultAnswer)
+    {
+        App().messageBox = outer_;
+        std::string told = text;
+        while (!told.empty() && (told.back() == '\n' || told.back() == ' '))
+            told.pop_back();
+        const MsgAnswer answer = ShowMessage(told + "\n" + where_(), icon, buttons, defaultAnswer);
+        App().messageBox = this;
+        return answer;
+    }
+
+    IMessageBox* outer_;
+    std::function<std::string()> where_;
+};
+
 // The state of one Package.txt read: the open device, where its pin lines start, and whether a
 // pin-count error occurred. Pin lines are left in the text for the device's pin table.
 class PackageReader {
 public:
-    PackageReader(std::string folder, const InputBytes& list) : folder_(std::move(folder)), list_(list) {}
+    PackageReader(std::string folder, std::string path, const InputBytes& list)
+        : folder_(std::move(folder)), path_(std::move(path)), list_(list)
+    {
+    }
 
     // A device line: the device before it takes the pin lines up to it.
     void DeviceLine(std::string_view piece, std::size_t start, std::size_t next)
     {
         Finish(start);
-        MakeDevice(SplitPackageWords(piece));
+        {
+            const MessagesOfALine told([&] { return Sprintf("Line %zu of '%s'.", LineAt(start), path_); });
+            MakeDevice(SplitPackageWords(piece));
+        }
         linesBegin_ = next;
     }
 
@@ -189,11 +234,25 @@ private:
         device_->SetPackage(part, Truncate(words.word[3], kMaxPartText), count);
     }
 
+    // The number of the line at `offset`, counted on from the last one asked for: the lines are
+    // counted only up to the last one a message names, once.
+    std::size_t LineAt(std::size_t offset)
+    {
+        const std::string_view text = list_.view();
+        line_ += static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(countedTo_),
+                                                     text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+        countedTo_ = offset;
+        return line_;
+    }
+
     std::string folder_;
+    std::string path_;
     const InputBytes& list_;
     std::unique_ptr<CDev_Parent> device_;
     std::size_t linesBegin_ = 0;
     bool faulty_ = false;
+    std::size_t countedTo_ = 0;  // the lines before this offset are counted
+    std::size_t line_ = 1;
 };
 
 // While alive, the first message of the scan is shown as it comes and every later one is
@@ -356,7 +415,7 @@ bool ParsePackageFile(const std::string& devFolder)
     }
     // One read of the list; its devices keep the text for their pins, and only the device lines
     // are read now.
-    PackageReader reader(devFolder, list);
+    PackageReader reader(devFolder, path, list);
     bool deviceLine = false;
     ForEachDevicePiece(list.view(), [&](std::string_view piece, std::size_t start, std::size_t next) {
         deviceLine = true;

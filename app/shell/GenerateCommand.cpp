@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
@@ -78,13 +79,31 @@ void ShowNestedCopy(const std::string& source, const std::string& destination, b
     ShowMessage(text + fmt::format("\n\nSource: {}\nDestination: {}", source, destination), MsgIcon::Stop);
 }
 
+// Why `path` is no folder to read: the system's reason for nothing there (a link to nothing
+// included), "Not a directory" for anything else.
+void RecordNoFolder(const std::string& path)
+{
+    struct stat st {};
+    RecordReadFailure(path, ::stat(path.c_str(), &st) == 0 ? ENOTDIR : errno);
+}
+
+// Whether nothing at all stands at `path` in a folder that is there: a device folder without
+// a source tree, which some devices have by design.
+bool NothingThere(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) != 0 && errno == ENOENT;
+}
+
 // The copy's Windows code; a failure records the file that failed (the source file when it
 // could not be read) and the reason. `target` is the folder the copy makes.
 int CopyFolderCode(const std::string& source, const std::string& destinationParent, const CopySources& from,
                    std::string& target)
 {
-    if (!IsDirectory(source))
+    if (!IsDirectory(source)) {
+        RecordNoFolder(source);
         return kCopyInvalidPath;
+    }
     if (!from.roots.empty() && !from.Holds(source)) {
         NoteSkipped(source, "a link that leads out of the device database");
         return 0;
@@ -117,7 +136,7 @@ void ShowCopyFailure(int code)
 {
     std::string text = CopyFolderErrorText(code);
     const FileFailure& failure = LastFileFailure();
-    if (code != kCopyInvalidPath && !failure.path.empty())
+    if (!failure.path.empty())
         text += fmt::format("\n\n{}{}\n({})", failure.reading ? "Could not read " : "", failure.path, failure.reason);
     ShowMessage(text, MsgIcon::Stop);
 }
@@ -262,6 +281,14 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     const std::string project = settings.targetFolder + "/" + settings.projectName;
     if (RefuseNestedProject(*dev, ide, ide == kIdeIar ? iarVersion : std::string(), project))
         return false;
+    // A device folder that went after the database was read (moved, removed, a drive gone)
+    // stops here, before anything is made.
+    if (!IsDirectory(dev->devFolder)) {
+        ClearFileFailure();
+        RecordNoFolder(dev->devFolder);
+        ShowCopyFailure(kCopyInvalidPath);
+        return false;
+    }
     // Only a folder that was there can hold what an interrupted generation left.
     const bool existed = IsDirectory(project);
     if (!MakeTargetFolder(project))
@@ -281,10 +308,10 @@ bool GenerateProject(int ide, CDev_Parent* dev, const GenerationSettings& settin
     // Every file is synced and renamed into place at the end, in one pass; what was copied
     // before a failure stays.
     SyncBatch batch;
-    // A device without a source tree still gets its project; a copy that failed writing stops
-    // the generation at its message.
-    const int copied = CopyFolderShell(source, project, dev->TemplateSources());
-    if (copied != 0 && copied != kCopyInvalidPath)
+    // A device without a source tree still gets its project; a copy that failed (a source that
+    // went, one that is no folder, a file that could not be read or written) stops the
+    // generation at its message.
+    if (!NothingThere(source) && CopyFolderShell(source, project, dev->TemplateSources()) != 0)
         return false;
     bool done = dev->CopyIdeProjectFiles(ide, dev, project, ide == kIdeIar ? iarVersion : std::string());
     if (!batch.close() && done) {

@@ -12,6 +12,13 @@ public:
     std::string package;
     int pinCount = 0;
 
+    // After a Read that failed: why, in words for a message (the system's reason, the line and
+    // what it holds or lacks, a file that is cut short); empty after one that succeeded.
+    std::string problem;
+    // After a Read that succeeded: the device line's four words as read, as a message quotes
+    // them (printable ASCII, '?' for any other byte).
+    std::string deviceText;
+
     // Reads the device line of the descriptor at `path`; false when the file cannot be opened,
     // is short or garbled.
     bool Read(const std::string& path);

@@ -371,14 +371,20 @@ void StartDialogModel::StartNewProject()
 
 void StartDialogModel::LoadProject(const std::string& entry)
 {
+    // The old first lines, then the file and what is wrong with it.
+    const std::string path = GetListFilePath(entry);
     ProjectDescriptor d;
-    if (!d.Read(GetListFilePath(entry))) {
-        ShowMessage("Project file format error !", MsgIcon::Stop);
+    if (!d.Read(path)) {
+        ShowMessage(Sprintf("Project file format error !\nCould not read the project file '%s'.\n%s", path, d.problem),
+                    MsgIcon::Stop);
         return;
     }
     g_nCurDevice = FindDevice(d.family, d.part, d.package, d.pinCount);
     if (g_nCurDevice < 0) {
-        ShowMessage("Can not start the project.\nUnknown device.", MsgIcon::Stop);
+        ShowMessage(Sprintf("Can not start the project.\nUnknown device.\nThe project file '%s' names the device "
+                            "\"%s\", which is not in the device database.",
+                            path, d.deviceText),
+                    MsgIcon::Stop);
         return;
     }
     StartProject(entry, false);

@@ -39,6 +39,15 @@ bool HasSeparator(std::string_view token)
     return token.find_first_of(" ,\t\r\n") != std::string_view::npos;
 }
 
+// Whether a text goes into a message as it is: printable ASCII, one line.
+bool ShowsAsText(std::string_view text)
+{
+    for (const char c : text)
+        if (c < 0x20 || c >= 0x7F)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string FuzzPackageScan(const std::uint8_t* data, std::size_t size)
@@ -55,8 +64,19 @@ std::string FuzzDescriptor(const std::uint8_t* data, std::size_t size)
 {
     QuietContext quiet;
     ProjectDescriptor read;
-    if (!read.Read(FuzzScratch::Write("descriptor/read.vpr", data, size)))
+    // A descriptor that cannot be read is told with why, on one line of text; one that is read
+    // names its device so.
+    if (!read.Read(FuzzScratch::Write("descriptor/read.vpr", data, size))) {
+        if (read.problem.empty())
+            return "refused without a reason";
+        if (!ShowsAsText(read.problem))
+            return "the reason \"" + read.problem + "\" is no line of printable text";
         return {};
+    }
+    if (!read.problem.empty())
+        return "read, with the reason \"" + read.problem + "\"";
+    if (read.deviceText.empty() || !ShowsAsText(read.deviceText))
+        return "the device text \"" + read.deviceText + "\" is no line of printable text";
     for (const std::string* token : {&read.family, &read.part, &read.package}) {
         if (token->empty() || token->size() > kMaxPartText || HasSeparator(*token))
             return "device line token \"" + *token + "\" cannot be written back as one token";

@@ -1,8 +1,9 @@
 // Scripted sessions whose target folders reach the device database under another path: through
 // symbolic links the script makes, and through bind mounts the test makes before the script
-// runs (in a child with a mount namespace of its own). Each script runs against a copy of the
-// sample database, whose tree (every name, every file's bytes, every link's target) is the
-// same after the session as before.
+// runs (in a child with a mount namespace of its own); and sessions on a database that lacks
+// template items the test removed before. Each script runs against a copy of the sample
+// database, whose tree (every name, every file's bytes, every link's target) is the same after
+// the session as before.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -124,6 +125,18 @@ TEST(DatabaseViews, ATargetInTheDatabaseThroughABindMountIsRefusedAndTheDatabase
     if (report == "no mount")
         GTEST_SKIP() << "no bind mount can be made here (it takes root, or CAP_SYS_ADMIN in a user namespace)";
     EXPECT_EQ(report, Expected("through_bind_mounts"));
+}
+
+// A device folder without some of its template items: the toolchains whose project file is
+// gone stop naming it, the one whose project file is there generates.
+TEST(DatabaseGaps, AMissingProjectFileStopsItsToolchainsGenerationWithItsPath)
+{
+    DatabaseCopy d;
+    const fs::path device = d.t / "work/DevInfo/dev_TQ8D40x";
+    for (const char* item : {"KEIL/KEIL_proj.uvprojx", "IAR/7.80", "Eclipse/.cproject", "VSCode.prj",
+                             "IAR/9.30/IAR_proj.eww", "IAR/DeviceConfig"})
+        ASSERT_TRUE(fs::remove_all(device / item) > 0) << item;
+    EXPECT_EQ(RunScript("missing_templates", d.t.path(), {"work"}), Expected("missing_templates"));
 }
 
 } // namespace

@@ -352,9 +352,11 @@ TEST_F(DeviceDatabaseTest, UnknownFamilySkipsItsPinLines)
 {
     Package("dev_a", "1 PA0\n*TQ9Z99x P1 8 TSSOP\n1 PA0\n* TQ8D406 8 TSSOP\n*tq8d40x TQ8D406 8 TSSOP\n1 VDD\n");
     Scan();
+    const std::string list = work / "DevInfo/dev_a/Package.txt";
     EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{
-                                      "unknown device : TQ9Z99x",
-                                      "The device database has 1 more problem:\nunknown device :"}));
+                                      "unknown device : TQ9Z99x\nLine 2 of '" + list + "'.",
+                                      "The device database has 1 more problem:\nunknown device : Line 4 of '" + list +
+                                          "'."}));
     ASSERT_EQ(g_nDevices, 1);
     EXPECT_NE(dynamic_cast<CDev_TQ8D406*>(Dev(0)), nullptr);
     EXPECT_EQ(Dev(0)->family, "tq8d40x");
@@ -366,7 +368,8 @@ TEST_F(DeviceDatabaseTest, PinCountErrorMarksTheRestOfTheFile)
     Package("dev_a", "*TQ8D40x TQ8D406 abc TSSOP\n1 VDD\n*TQ8D40x TQ8D407 8 TSSOP\n");
     Package("dev_b", "*TQ8D40x TQ8D408 8 TSSOP\n");
     Scan();
-    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"pin count error !\nTQ8D406 pin string = abc"});
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"pin count error !\nTQ8D406 pin string = abc\nLine 1 of '" +
+                                                           work / "DevInfo/dev_a/Package.txt" + "'."});
     ASSERT_EQ(g_nDevices, 3);
     EXPECT_EQ(Dev(0)->pinCount, 0);
     EXPECT_EQ(Dev(0)->partName, "");
@@ -445,10 +448,13 @@ TEST_F(DeviceDatabaseTest, ManyBadLinesMakeTwoMessages)
         text += "*BAD" + std::to_string(i) + " P 8 TSSOP\n";
     Package("dev_a", text + "*TQ8D40x TQ8D406 8 TSSOP\n");
     Scan();
+    // Each names its line of the list.
+    const std::string list = work / "DevInfo/dev_a/Package.txt";
     std::string gathered = "The device database has 99999 more problems; the first ones:";
     for (int i = 1; i <= 10; ++i)
-        gathered += "\nunknown device : BAD" + std::to_string(i);
-    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"unknown device : BAD0", gathered + "\n..."}));
+        gathered += "\nunknown device : BAD" + std::to_string(i) + " Line " + std::to_string(i + 1) + " of '" + list + "'.";
+    EXPECT_EQ(ctx.messageTexts(),
+              (std::vector<std::string>{"unknown device : BAD0\nLine 1 of '" + list + "'.", gathered + "\n..."}));
     EXPECT_EQ(g_nDevices, 1);
 }
 

@@ -33,37 +33,53 @@ std::string Describe(CDev_Parent& d)
 }
 
 // The reference: every piece in turn; a device line makes the device and lays out its pins, a
-// pin line names its pin and sets its capabilities then and there.
-std::vector<std::unique_ptr<CDev_Parent>> ReadLineByLine(const std::string& folder, const std::string& text)
+// pin line names its pin and sets its capabilities then and there. What a device line shows
+// (on `told`) is followed by its line in the list.
+std::vector<std::unique_ptr<CDev_Parent>> ReadLineByLine(const std::string& folder, const std::string& text,
+                                                         HeadlessContext& told)
 {
     std::vector<std::unique_ptr<CDev_Parent>> devices;
     bool faulty = false;
-    ForEachPackagePiece(text, 0, text.size(), [&](std::string_view piece, std::size_t, std::size_t) {
+    std::size_t shownBefore = told.messages.shown.size();
+    const auto nameTheLine = [&](std::size_t start) {
+        const auto line = std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(start), '\n') + 1;
+        for (std::size_t i = shownBefore; i < told.messages.shown.size(); ++i) {
+            std::string& shown = told.messages.shown[i].text;
+            while (!shown.empty() && (shown.back() == '\n' || shown.back() == ' '))
+                shown.pop_back();
+            shown += "\nLine " + std::to_string(line) + " of '" + folder + "/Package.txt'.";
+        }
+        shownBefore = told.messages.shown.size();
+    };
+    const auto deviceLine = [&](const PackageWords& w) {
+        const std::string family(w.word[0].substr(1));
+        CDev_Parent* made = MakeFamilyDevice(family);
+        if (!made)
+            ShowMessage(Sprintf("unknown device : %s", family), MsgIcon::Stop);
+        devices.emplace_back(made);
+        if (!made)
+            return;
+        made->family = family;
+        made->devFolder = folder;
+        if (w.count < 3)
+            return;
+        const std::string part = Truncate(w.word[1], 31);
+        if (w.word[2][0] < '0' || w.word[2][0] > '9') {
+            ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, std::string(w.word[2])), MsgIcon::Stop);
+            faulty = true;
+        }
+        if (w.count < 4 || faulty)
+            return;
+        made->SetPackage(part, Truncate(w.word[3], 31), PackageNumber(w.word[2]));
+        made->Pin(1);  // laid out now
+    };
+    ForEachPackagePiece(text, 0, text.size(), [&](std::string_view piece, std::size_t start, std::size_t) {
         const PackageWords w = SplitPackageWords(piece);
         if (w.count == 0)
             return;
         if (w.word[0][0] == '*') {
-            const std::string family(w.word[0].substr(1));
-            CDev_Parent* made = MakeFamilyDevice(family);
-            if (!made)
-                ShowMessage(Sprintf("unknown device : %s", family), MsgIcon::Stop);
-            devices.emplace_back(made);
-            if (!made)
-                return;
-            made->family = family;
-            made->devFolder = folder;
-            if (w.count < 3)
-                return;
-            const std::string part = Truncate(w.word[1], 31);
-            if (w.word[2][0] < '0' || w.word[2][0] > '9') {
-                ShowMessage(Sprintf("pin count error !\n%s pin string = %s", part, std::string(w.word[2])),
-                            MsgIcon::Stop);
-                faulty = true;
-            }
-            if (w.count < 4 || faulty)
-                return;
-            made->SetPackage(part, Truncate(w.word[3], 31), PackageNumber(w.word[2]));
-            made->Pin(1);  // laid out now
+            deviceLine(w);
+            nameTheLine(start);
         } else if (w.word[0][0] >= '0' && w.word[0][0] <= '9' && !devices.empty() && devices.back() && w.count >= 2) {
             CDev_Parent& d = *devices.back();
             const int n = PackageNumber(w.word[0]);
@@ -103,7 +119,7 @@ std::vector<std::string> ExpectSameAsLineByLine(Database& db, std::vector<std::s
     HeadlessContext reference;
     std::vector<std::string> expected;
     for (const auto& [folder, text] : db.folders)
-        for (auto& d : ReadLineByLine(folder, text))
+        for (auto& d : ReadLineByLine(folder, text, reference))
             expected.push_back(Describe(*d));
     EXPECT_EQ(registry.size(), expected.size());
     for (std::size_t i = 0; i < expected.size() && i < registry.size(); ++i)
@@ -186,11 +202,14 @@ TEST(DeviceScanEquivalence, EdgeCasesOfTheListFormat)
     std::vector<std::string> messages;
     const std::vector<std::string> registry = ExpectSameAsLineByLine(db, messages);
     EXPECT_EQ(registry.size(), 11u);
-    // After a pin-count error the rest of the list lays out no package, BADTYPE's included.
-    EXPECT_EQ(messages, (std::vector<std::string>{"unknown device : NOFAMILY",
+    // After a pin-count error the rest of the list lays out no package, BADTYPE's included. Each
+    // names its list and its line.
+    const std::string a = db.dir / "DevInfo/dev_a/Package.txt", b = db.dir / "DevInfo/dev_b/Package.txt";
+    EXPECT_EQ(messages, (std::vector<std::string>{"unknown device : NOFAMILY\nLine 12 of '" + a + "'.",
                                                   "The device database has 2 more problems:\n"
-                                                  "pin count error ! BADCOUNT pin string = x48\n"
-                                                  "Undefiened package type found. BADTYPE - 48 BGA"}));
+                                                  "pin count error ! BADCOUNT pin string = x48 Line 14 of '" + a + "'.\n"
+                                                  "Undefiened package type found. BADTYPE - 48 BGA Line 4 of '" + b +
+                                                      "'."}));
 }
 
 TEST(DeviceScanEquivalence, DeviceLinesFoundByTheirStarAreThePiecesThatBeginWithOne)

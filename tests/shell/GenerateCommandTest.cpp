@@ -171,17 +171,27 @@ TEST_F(GenerateCommandTest, ATargetFolderThatCannotBeMadeStopsWithItsPathAndTheR
     EXPECT_EQ(ReadFileBytes(workspace / "file"), "x");
 }
 
-TEST_F(GenerateCommandTest, AFailedSourceCopyIsShownAndGenerationGoesOn)
+// A device whose folder holds no source tree (no CSource, or a CSource without Source), as some
+// devices' folders are made, gets its project without a word about the tree.
+TEST_F(GenerateCommandTest, ADeviceWithoutASourceTreeStillGetsItsProject)
 {
-    TempDir bare;   // a device folder without any template item, in a database of its own
-    dev.devFolder = bare / "DevInfo/dev_bare";
-    fs::create_directories(dev.devFolder);
-    settings.ide = kIdeVsCode;
-    ScriptedDialog dialog(PressOk);
-    EXPECT_TRUE(OnGenerateSource(settings, dialog));
-    EXPECT_EQ(Messages(), (Texts{"Copy folder error ! (0x7C)\n\n\nThe path in the source or destination or both was invalid.",
-                                 "Completed Code Generation.\nDo you wish to open the target folder?"}));
-    EXPECT_TRUE(fs::exists(workspace / "untitled/Source/Main/Peri.c"));
+    for (const bool cSource : {false, true}) {
+        SCOPED_TRACE(cSource ? "CSource without Source" : "no CSource");
+        TempDir bare;   // a device folder with the VS Code project file alone, in a database of its own
+        dev.devFolder = bare / "DevInfo/dev_bare";
+        WriteFileBytes(dev.devFolder + "/VSCode.prj", "{}\n");
+        if (cSource)
+            fs::create_directories(dev.devFolder + "/CSource");
+        settings = {kIdeVsCode, "bare", workspace.path()};
+        ctx.messages.shown.clear();
+        fs::remove_all(workspace / "bare");
+        ScriptedDialog dialog(PressOk);
+        EXPECT_TRUE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(Messages(), Texts{"Completed Code Generation.\nDo you wish to open the target folder?"});
+        EXPECT_EQ(ReadFileBytes(workspace / "bare/VSCode.prj"), "{}\n");
+        EXPECT_TRUE(fs::exists(workspace / "bare/Source/Main/Peri.c"));
+        EXPECT_FALSE(fs::exists(workspace / "bare/Source/Driver"));
+    }
 }
 
 // A regeneration where the user made SystemClock.c read-only: the command names that file and
@@ -732,6 +742,137 @@ TEST(GenerateTemplates, AProjectFileTemplateThatCannotBeUsedIsNamedWithWhatIsWro
         EXPECT_FALSE(OnGenerateSource(settings, dialog));
         EXPECT_EQ(o.ctx.messageTexts(), Texts{"Project file creation error!!\n" + templ + "\n" + c.reason});
         EXPECT_FALSE(fs::exists(o.t / "proj/Source/main/Init.c"));
+    }
+}
+
+// A toolchain's project-file template that is not there (removed from the device's folder, a
+// version the device has no folder for, a link to nothing, a file where its folder goes) stops
+// the generation with one message naming the template and the system's reason; completion is
+// never claimed, no code is generated and the project gets no project file.
+TEST(GenerateTemplates, AMissingProjectFileTemplateStopsTheGenerationWithItsPathAndTheReason)
+{
+    const struct {
+        const char* what;
+        int ide;
+        const char* version;
+        const char* removed;   // in the device's folder
+        const char* put;       // then put in its place: "link" to nothing, "file", or nothing
+        const char* named;     // the template the message names
+        const char* reason;
+        const char* project;   // the project file that must not be made
+    } cases[] = {
+        {"Keil", kIdeKeil, "", "Keil/KEIL_proj.uvprojx", "", "Keil/KEIL_proj.uvprojx", "No such file or directory",
+         "KEIL_proj.uvprojx"},
+        {"IAR", kIdeIar, "9.30", "IAR/9.30/IAR_proj.ewp", "", "IAR/9.30/IAR_proj.ewp", "No such file or directory",
+         "IAR_proj.ewp"},
+        {"an IAR version without its folder", kIdeIar, "8.50", "", "", "IAR/8.50/IAR_proj.ewp",
+         "No such file or directory", "IAR_proj.ewp"},
+        {"Eclipse", kIdeEclipse, "", "Eclipse/.cproject", "", "Eclipse/.cproject", "No such file or directory",
+         ".cproject"},
+        {"VS Code", kIdeVsCode, "", "VSCode.prj", "", "VSCode.prj", "No such file or directory", "VSCode.prj"},
+        {"a link to nothing", kIdeKeil, "", "Keil/KEIL_proj.uvprojx", "link", "Keil/KEIL_proj.uvprojx",
+         "No such file or directory", "KEIL_proj.uvprojx"},
+        {"a file where its folder goes", kIdeKeil, "", "Keil", "file", "Keil/KEIL_proj.uvprojx", "Not a directory",
+         "KEIL_proj.uvprojx"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnDatabase o;
+        const std::string removed = o.db + "/" + c.removed;
+        if (c.removed[0])
+            fs::remove_all(removed);
+        if (std::string(c.put) == "link")
+            fs::create_symlink(o.t / "gone", removed);
+        else if (std::string(c.put) == "file")
+            WriteFileBytes(removed, "in the way");
+        GenerationSettings settings{c.ide, "proj", o.t.path()};
+        ScriptedDialog dialog([&](CreateProjectDialogModel& m) {
+            if (c.ide == kIdeIar) {
+                m.OpenVersionList();
+                m.SelectVersion(std::string(c.version) == "8.50" ? 1 : 0);
+            }
+            return true;
+        });
+        EXPECT_FALSE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(o.ctx.messageTexts(),
+                  Texts{"Project file creation error!!\n" + o.db + "/" + c.named + "\n" + c.reason});
+        EXPECT_FALSE(fs::exists(o.t / ("proj/" + std::string(c.project))));
+        EXPECT_FALSE(fs::exists(o.t / "proj/Source/main/Init.c"));
+    }
+}
+
+// The items some devices do without (the sample devices have no SFR or FlashLoader) are left
+// out and the project is made: every toolchain's items but its project file, and the common
+// files, removed.
+TEST(GenerateTemplates, ItemsADeviceMayLackAreLeftOutAndTheProjectIsMade)
+{
+    const struct {
+        int ide;
+        const char* version;
+        std::vector<const char*> removed;
+        const char* project;
+    } cases[] = {
+        {kIdeKeil, "", {"Keil/KEIL_proj.uvoptx", "Keil/SFR", "Keil/Ini"}, "KEIL_proj.uvprojx"},
+        {kIdeIar, "9.30", {"IAR/9.30/IAR_proj.eww", "IAR/DeviceConfig"}, "IAR_proj.ewp"},
+        {kIdeEclipse, "", {"Eclipse/.project", "Eclipse/ldscripts"}, ".cproject"},
+        {kIdeVsCode, "", {}, "VSCode.prj/settings.json"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.project);
+        OwnDatabase o;
+        for (const char* removed : c.removed)
+            fs::remove_all(o.db + "/" + removed);
+        fs::remove_all(o.db + "/Source");
+        GenerationSettings settings{c.ide, "proj", o.t.path()};
+        ScriptedDialog dialog(PressOk);
+        EXPECT_TRUE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(o.ctx.messageTexts(), Texts{kCompleted});
+        EXPECT_TRUE(fs::is_regular_file(o.t / ("proj/" + std::string(c.project))));
+        EXPECT_TRUE(fs::is_regular_file(o.t / "proj/Source/main/Init.c"));
+        EXPECT_FALSE(fs::exists(o.t / "proj/Source/main/main.c"));
+    }
+}
+
+// The device's folder gone after the database was read (removed, or something else in its
+// place), or its source tree that is there but no folder: the generation stops with the copy's
+// code, the folder that is not there and the system's reason, and never claims completion.
+// A device folder that is gone leaves no project folder behind.
+TEST(GenerateDeviceFolder, AFolderThatWentOrIsNoFolderStopsTheGenerationNamingIt)
+{
+    const std::string invalid = "Copy folder error ! (0x7C)\n\n\nThe path in the source or destination or both was "
+                                "invalid.\n\nCould not read ";
+    const struct {
+        const char* what;
+        const char* replaced;  // in the device's folder, "" for the folder itself
+        const char* put;       // "link" to nothing, "file", or nothing
+        const char* named;     // the folder the message names, below the device's
+        const char* reason;
+        bool projectMade;
+    } cases[] = {
+        {"device folder removed", "", "", "", "No such file or directory", false},
+        {"device folder a link to nothing", "", "link", "", "No such file or directory", false},
+        {"device folder a file", "", "file", "", "Not a directory", false},
+        {"source tree a file", "/CSource/Source", "file", "/CSource/Source", "Not a directory", true},
+        {"source tree a link to nothing", "/CSource/Source", "link", "/CSource/Source", "No such file or directory",
+         true},
+        {"a file where the source tree's folder goes", "/CSource", "file", "/CSource/Source", "Not a directory", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnDatabase o;
+        const std::string replaced = o.db + c.replaced;
+        fs::remove_all(replaced);
+        if (std::string(c.put) == "link")
+            fs::create_symlink(o.t / "gone", replaced);
+        else if (std::string(c.put) == "file")
+            WriteFileBytes(replaced, "in the way");
+        GenerationSettings settings{kIdeKeil, "proj", o.t.path()};
+        ScriptedDialog dialog(PressOk);
+        EXPECT_FALSE(OnGenerateSource(settings, dialog));
+        EXPECT_EQ(o.ctx.messageTexts(), Texts{invalid + o.db + c.named + "\n(" + c.reason + ")"});
+        EXPECT_EQ(fs::exists(o.t / "proj"), c.projectMade);
+        EXPECT_FALSE(fs::exists(o.t / "proj/KEIL_proj.uvprojx"));
+        EXPECT_FALSE(fs::exists(o.t / "proj/Source/Main/Init.c"));
     }
 }
 

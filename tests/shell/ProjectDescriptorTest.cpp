@@ -20,6 +20,8 @@ TEST(ProjectDescriptor, WritesThreeLinesAndReadsThemBack)
     EXPECT_EQ(r.part, "TQ8D406");
     EXPECT_EQ(r.package, "LQFP");
     EXPECT_EQ(r.pinCount, 64);
+    EXPECT_EQ(r.problem, "");
+    EXPECT_EQ(r.deviceText, "TQ8D40x TQ8D406 LQFP 64");
 }
 
 struct DescriptorCase {
@@ -50,6 +52,7 @@ TEST(ProjectDescriptor, ReadsOnlyAWellFormedDeviceLine)
         WriteFileBytes(dir / "p.vpr", c.text);
         ProjectDescriptor d;
         EXPECT_EQ(d.Read(dir / "p.vpr"), c.ok) << c.what;
+        EXPECT_EQ(d.problem.empty(), c.ok) << c.what << ": " << d.problem;
         if (c.ok) {
             EXPECT_EQ(d.pinCount, c.pins) << c.what;
             EXPECT_EQ(d.package, "LQFP") << c.what;

@@ -222,7 +222,8 @@ TEST_F(StartDialogTest, DescriptorsThatAreNoFilesAreLeftOut)
     EXPECT_EQ(model.projects.items, (std::vector<std::string>{"large.vpr", "good.vpr"}));
     EXPECT_EQ(model.dateText, "No information found");
     model.OnConfigDevice();
-    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"Project file format error !"});
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{"Project file format error !\nCould not read the project "
+                                                           "file '" + list + "/large.vpr'.\nFile too large (over 4 MiB)"});
     EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
 }
 
@@ -323,10 +324,92 @@ TEST_F(StartDialogTest, LoadFailuresKeepTheDialogOpen)
     model.OnConfigDevice();
     model.OnProjectSelChange(1);
     model.OnConfigDevice();
-    EXPECT_EQ(ctx.messageTexts(), (std::vector<std::string>{"Project file format error !",
-                                                            "Can not start the project.\nUnknown device."}));
+    EXPECT_EQ(ctx.messageTexts(),
+              (std::vector<std::string>{"Project file format error !\nCould not read the project file '" + list +
+                                            "/bad.vpr'.\nLine 2 holds 3 of the device line's 4 words (family, part, "
+                                            "package and pin count): \"TQ8D40x TQ8D407 TSSOP\".",
+                                        "Can not start the project.\nUnknown device.\nThe project file '" + list +
+                                            "/gone.vpr' names the device \"TQ8D40x TQ8D499 TSSOP 20\", which is not in "
+                                            "the device database."}));
     EXPECT_EQ(g_nCurDevice, -1);
     EXPECT_EQ(model.outcome, StartDialogModel::Outcome::Running);
+}
+
+// A descriptor that cannot be opened is told with the old first line, the file and what is
+// wrong: the line and what it holds or lacks, a file cut short, text saved otherwise; a device
+// the database does not hold by the text the file gives. One small file for each.
+TEST_F(StartDialogTest, EveryBadDescriptorIsToldWithItsFileAndWhatIsWrong)
+{
+    const std::string format = "Project file format error !\nCould not read the project file '{F}'.\n";
+    const std::string unknown = "Can not start the project.\nUnknown device.\nThe project file '{F}' names the device ";
+    const std::string words = "of the device line's 4 words (family, part, package and pin count): ";
+    const struct {
+        const char* fixture;  // in tests/shell/fixtures/descriptors
+        std::string message;  // {F}: the descriptor's path
+    } cases[] = {
+        {"empty.vpr", format + "Empty file"},
+        {"version_line_only.vpr", format + "The file ends after line 1 without the line \"[Project#1]\"."},
+        {"cut_after_the_section.vpr", format + "The file ends after line 2, before the device line: it is cut short."},
+        {"cut_in_the_device_line.vpr",
+         format + "Line 3 holds 2 " + words + "\"TQ8D40x TQ8D4\". The file ends there: it is cut short."},
+        {"three_words.vpr", format + "Line 3 holds 3 " + words + "\"TQ8D40x TQ8D406 TSSOP\"."},
+        {"long_short_line.vpr", format + "Line 2 holds 2 " + words + "\"AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA...\"."},
+        {"blank_before_the_section.vpr", format + "Line 1 is blank, where the line \"[Project#1]\" was expected."},
+        {"blank_device_line.vpr", format + "Line 3 is blank, where the device line was expected."},
+        {"other_section.vpr", format + "No line \"[Project#1]\" in the first 3 lines. Line 2 is \"[Project#2]\"."},
+        {"no_section.vpr", format + "The file ends after line 2 without the line \"[Project#1]\"."},
+        {"section_on_the_third_line.vpr", format + "No device line in the first 3 lines (\"[Project#1]\" is line 3)."},
+        {"utf16.vpr", format + "UTF-16 text: save it as ANSI or UTF-8 text"},
+        {"cr_line_ends.vpr", format + "Lines ended by CR alone: save it with LF or CR LF line ends"},
+        {"binary.vpr", format + "No line \"[Project#1]\" in the first 3 lines."},
+        {"unknown_device.vpr", unknown + "\"TQ9Z99x TQ9Z991 LQFP 64\", which is not in the device database."},
+        {"pin_count_no_number.vpr", unknown + "\"TQ8D40x TQ8D406 TSSOP eight\", which is not in the device database."},
+        {"control_bytes_in_the_part.vpr",
+         unknown + "\"TQ8D40x TQ8D4?06 TSSOP 8\", which is not in the device database."},
+    };
+    const std::string vpr = list + "/demo.vpr";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        WriteFileBytes(vpr, ReadFileBytes(TestsDir() + "/shell/fixtures/descriptors/" + c.fixture));
+        ctx.messages.shown.clear();
+        StartDialogModel m;
+        m.OnInitDialog();
+        ASSERT_EQ(m.projects.items, std::vector<std::string>{"demo.vpr"});
+        m.OnConfigDevice();
+        std::string expected = c.message;
+        expected.replace(expected.find("{F}"), 3, vpr);
+        EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{expected});
+        EXPECT_EQ(ctx.messages.shown.back().icon, MsgIcon::Stop);
+        EXPECT_EQ(m.outcome, StartDialogModel::Outcome::Running);
+        EXPECT_EQ(g_nCurDevice, -1);
+    }
+}
+
+// A listed descriptor that went, or that the system refuses, is told with the system's reason.
+TEST_F(StartDialogTest, ADescriptorThatCannotBeOpenedIsToldWithTheSystemsReason)
+{
+    const std::string vpr = list + "/demo.vpr";
+    const std::string head = "Project file format error !\nCould not read the project file '" + vpr + "'.\n";
+    Descriptor("demo.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 10);
+    model.OnInitDialog();
+    fs::remove(vpr);
+    model.OnConfigDevice();
+    EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{head + "No such file or directory"});
+
+    // Listed while it could be read; refused by the time it is opened.
+    Descriptor("demo.vpr", "[Project#1]\nTQ8D40x TQ8D406 TSSOP 8\n", 10);
+    ctx.messages.shown.clear();
+    StartDialogModel m;
+    m.OnInitDialog();
+    ASSERT_EQ(m.projects.items, std::vector<std::string>{"demo.vpr"});
+    fs::permissions(vpr, fs::perms::none);
+    const std::string report = RunInChild([&] {
+        if (!DropFileOverride())
+            return std::string("privileges kept");
+        m.OnConfigDevice();
+        return ctx.messageTexts().empty() ? std::string("nothing told") : ctx.messageTexts().back();
+    });
+    EXPECT_EQ(report, head + "Permission denied");
 }
 
 TEST_F(StartDialogTest, DeleteAsksAndRefusesTheCurrentProject)
