@@ -86,12 +86,12 @@ bool Given(double achieved, bool zeroGiven)
     return (achieved > 0 && std::isfinite(achieved)) || (zeroGiven && achieved == 0);
 }
 
-// What the code gets lies further from what was typed than the tolerance of its quantity, or
-// further than half the fit's step: the fit could get closer.
-bool IsHeld(const Asked& asked, double achieved, double step, Quantity quantity, bool showsRequest, bool zeroGiven)
+// What the code gets lies further from what was asked (typed, or a default nobody typed) than the
+// tolerance of its quantity, or further than half the fit's step: the fit could get closer.
+bool IsHeld(const Asked& asked, double achieved, double step, Quantity quantity, bool zeroGiven)
 {
     const double typed = asked.value;
-    if (!(asked.typed || showsRequest) || !(typed > 0) || !std::isfinite(typed) || !Given(achieved, zeroGiven))
+    if (!(typed > 0) || !std::isfinite(typed) || !Given(achieved, zeroGiven))
         return false;
     const double miss = std::fabs(achieved - typed);
     return miss > Tolerance(quantity) * typed * (1 + 1e-9) || (step > 0 && miss > step * (0.5 + 1e-9));
@@ -310,7 +310,7 @@ void FamilyFrame::TellHeldValues()
             continue;
         const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
         for (Judged& j : JudgedOn(entry)) {
-            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.showsRequest, j.zeroGiven) &&
+            if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.zeroGiven) &&
                 !(untold && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
                   !Told(j.entry, j.told)))
                 continue;

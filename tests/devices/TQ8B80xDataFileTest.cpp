@@ -197,8 +197,9 @@ TEST(TQ8B80xDataFile, AFileOfThePreviousVersionTellsOnlyWhatWasTyped)
         s.dev->RecalcDerived();
         s.dev->RunChecks();
         std::vector<std::string> held;
+        // Told as typed; a default the code cannot give is told as the default.
         for (const std::string& line : s.Messages())
-            if (line.find(" is held to ") != std::string::npos)
+            if (line.find(" is held to ") != std::string::npos && line.find(" (its default) ") == std::string::npos)
                 held.push_back(line);
         EXPECT_EQ(held, c.held) << c.file;
     }

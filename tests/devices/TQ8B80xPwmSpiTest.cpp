@@ -357,7 +357,8 @@ TEST(TQ8B80xPwmSpi, PwmCheck)
         // PCLK / 32768 / 2: a tick of 2.048 ms.
         {"the reset prescaler holds 3 ms typed to one tick", "PWM0", 0, false,
          {"PWM0 : Period (ms) 3 is held to 2.048 (-31.7 %), " + kFaster}, "PWM0", 0, 3},
-        {"the reset period of 1 ms, never typed, is not told", "PWM0", 0, false, {}, nullptr, 0},
+        {"the reset period of 1 ms, never typed, is told as the default", "PWM0", 0, false,
+         {"PWM0 : Period (ms) 1 (its default) is held to 2.048 (+104.8 %), " + kFaster}, "PWM0", 0},
         // 10 kHz / 2: a tick of 0.2 ms, 5 ticks a period; 5 % is a quarter of a tick.
         {"a duty below one tick", "PWM0", 0, false,
          {"PWM0 : Duty (%) 5 is held to 20.000 (+300.0 %), " + kFaster + " or a larger Period (ms)"}, "PWM0", 1e4, 1, 5},

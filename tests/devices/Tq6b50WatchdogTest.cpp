@@ -273,7 +273,8 @@ TEST(Tq6b50WakeupTimer, AnOlderProjectTellsOnlyWhatItsUserTyped)
         std::vector<std::string> told;
     };
     const Row rows[] = {
-        {"prev_wakeup_default.vda", {}},
+        {"prev_wakeup_default.vda",
+         {"WakeupTimer : Period (ms) 0.15 (its default) is held to 0.1536 (+2.4 %), set HCLKDIV MCLK/4"}},
         {"prev_wakeup_typed.vda", {"WakeupTimer : Period (ms) 0.1 is held to 0.1536 (+53.6 %), set HCLKDIV MCLK/8"}},
     };
     for (const Row& r : rows) {

@@ -254,8 +254,10 @@ TEST(Tq6b75xKinds, ChecksOfTheSmallPackage)
              SetClock(d, kLsicon, 0);
          },
          {"USART13 : PCLK frequency is 0Hz, set LSICON LSI/1 or MCLKSEL PLL In"}, {{"USART13", "Clock"}}},
-        {"USART13 in UART mode", {"USART13"}, none,
-         {"USART13 : USART13_TXD is not selected", "USART13 : USART13_RXD is not selected"}, {{"USART13", "USART13"}}},
+        {"USART13 in UART mode: its default 9600 is not what its clock gives", {"USART13"}, none,
+         {"USART13 : USART13_TXD is not selected", "USART13 : USART13_RXD is not selected",
+          "USART13 : Baudrate 9600 (its default) is held to 11718.750 (+22.1 %), set DBLSn Double speed"},
+         {{"USART13", "USART13"}}},
         {"USART13 in sync mode with its pins and a negative rate", {"USART13"},
          [](CDev_TQ6B75x& d) {
              Pins(d, {"USART13_TXD", "USART13_RXD", "USART13_SCK"});

@@ -549,17 +549,19 @@ TEST(TzClock, ClockCheckMessagesAndBlames)
          },
          {"Clock : PLL clock output frequency is 0Hz, set MainOSC Use : x1 or PLL input IOSC"},
          "Clock"},
-        {"a PLL with a running input", k6136,
+        {"a PLL with a running input: its default 72 MHz is not one it makes of 20 MHz", k6136,
          [](CDev_Parent& d) {
              Tz(d).oscEnables |= 0x04 | 0x40;
          },
-         {}, nullptr},
+         {"Clock : PLL (MHz) 72 (its default) is held to 66.667 (-7.4 %), the nearest it gives"}, "Clock"},
         {"TZ73D2072: XIN not analog, XOUT missing", k2072,
          [&](CDev_Parent& d) {
              Tz(d).oscEnables |= 0x04;
              analogOff(d, "XIN");
          },
-         {"Clock : Set Xin(PC12) as Analog port", "Clock : Select XOUT(PC13) port"}, "GPIO-C"},
+         {"Clock : Set Xin(PC12) as Analog port", "Clock : Select XOUT(PC13) port",
+          "Clock : PLL (MHz) 72 (its default) is held to 34.000 (-52.8 %), set PLL input MainOSC"},
+         "GPIO-C"},
         {"TZ73D2072: the PLL without its input", k2072, [](CDev_Parent& d) { Tz(d).oscEnables = 0x10; },
          {"Clock : PLL clock output frequency is 0Hz, set RINGOSC 1MHz Use : x1"},
          "Clock"},

@@ -119,9 +119,12 @@ TEST(TzI2c, ChecksOfEachFamily)
         BlockOf(*dev, "I2C").word[8] = 1001;  // only a project file can hold it
         dev->RecalcDerived();
         dev->RunChecks();
-        EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"I2C : " + sda + " is selected more than 1 pin",
-                                                          "I2C : " + scl + " is not selected",
-                                                          "I2C : SCL clock frequency is too high."}));
+        // The TZ73D2072's PLL gives 34 MHz from RINGOSC, where its default asks 72.
+        std::vector<std::string> told{"I2C : " + sda + " is selected more than 1 pin", "I2C : " + scl + " is not selected",
+                                      "I2C : SCL clock frequency is too high."};
+        if (!tz70)
+            told.push_back("Clock : PLL (MHz) 72 (its default) is held to 34.000 (-52.8 %), the most it gives");
+        EXPECT_EQ(Messages(ctx), told);
         EXPECT_EQ(BlameOf(*dev, "I2C"), dev->FindPeri("I2C"));
     }
     // A channel whose entry is not enabled is not checked and keeps its blame.

@@ -266,8 +266,11 @@ TEST(TzUart, ChecksOfEachFamily)
         UseOn(*dev, "PC6", "TXD1");
         dev->RecalcDerived();
         dev->RunChecks();
-        EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"UART1 : TXD1 is selected more than 1 pin",
-                                                          "UART1 : RXD1 is not selected"}));
+        // The TZ73D2072's PLL gives 34 MHz from RINGOSC, where its default asks 72.
+        std::vector<std::string> told{"UART1 : TXD1 is selected more than 1 pin", "UART1 : RXD1 is not selected"};
+        if (std::string(c.sample.family) == k2072.family)
+            told.push_back("Clock : PLL (MHz) 72 (its default) is held to 34.000 (-52.8 %), the most it gives");
+        EXPECT_EQ(Messages(ctx), told);
         EXPECT_EQ(BlameOf(*dev, "UART1"), dev->FindPeri(c.blame));
     }
 }
