@@ -310,8 +310,13 @@ void FamilyFrame::TellHeldValues()
             continue;
         const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
         for (Judged& j : JudgedOn(entry)) {
+            // A 0 that may be a point within a period is none where a check found that the
+            // entry's values cannot be computed (its divisor divides nothing): it is not given.
+            const bool noneOfNone = j.zeroGiven && j.achieved == 0 && !untold;
+            if (noneOfNone)
+                j.zeroGiven = false;
             if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.zeroGiven) &&
-                !(untold && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
+                !((untold || noneOfNone) && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
                   !Told(j.entry, j.told)))
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into
@@ -448,12 +453,9 @@ void FamilyFrame::TellDivisors()
                 const Takes takes = TakesAt(declared ? *declared : spec, place);
                 if (value >= takes.low)
                     continue;
-                // A divisor below what it takes (a new project's 0) divides its clock into nothing; its
-                // range is named once, by the item where its name states it ("divisor(1~64)").
-                const std::string low = Sprintf("%.0f", takes.low), high = Sprintf("%.0f", takes.high);
-                const bool named = std::string(spec.item).find("(" + low + "~" + high + ")") != std::string::npos;
-                LogMessage("%s : %s %s gives no clock, set %s%s", entry, spec.item, Sprintf("%.0f", value), spec.item,
-                           named ? std::string() : " (" + low + " to " + high + ")");
+                // A divisor below what it takes (a new project's 0) divides its clock into nothing.
+                LogMessage("%s : %s %s gives no clock, set %s", entry, spec.item, Sprintf("%.0f", value),
+                           NamedWithRange(spec.item, takes));
                 NoteNotComputable(entry);
                 SetBlame(index, index);
                 break;

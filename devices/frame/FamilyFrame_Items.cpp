@@ -23,6 +23,7 @@ Takes TakesAt(const ItemSpec& spec, const ItemPlace& place)
     return spec.takesNow ? spec.takesNow(place) : spec.takes;
 }
 
+
 namespace {
 
 bool IsFieldNumber(int kind)
@@ -310,6 +311,14 @@ bool Repeated(const PropertyGrid& grid, const std::string& name)
 
 }  // namespace
 
+std::string NamedWithRange(const std::string& item, const Takes& takes)
+{
+    const std::string low = NumberText(takes.low), high = NumberText(takes.high);
+    if (item.find("(" + low + "~" + high + ")") != std::string::npos)
+        return item;
+    return item + " (" + low + " to " + high + ")";
+}
+
 void FamilyFrame::LookAtPage(const PageOf& page, const std::function<void(const PropertyGrid&)>& look)
 {
     // The page as a select shows it; a page build may fill in its block, so it is put back.
@@ -367,8 +376,7 @@ std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string&
             // it takes, named with its range.
             if (*now < takes.low && takes.low > -Takes::kNoEnd && takes.high < Takes::kNoEnd) {
                 const double least = takes.aboveLow ? (fraction ? takes.low + 1 : takes.low + 1) : takes.low;
-                const std::string range = Sprintf(" (%s to %s)", NumberText(takes.low), NumberText(takes.high));
-                settings.push_back({entry, group, item.name(), name + range,
+                settings.push_back({entry, group, item.name(), NamedWithRange(name, takes),
                                     PageEdit{group, item.name(), NumberText(least), 0, least}});
             } else if (!fraction || *now > 0) {
                 offer(up, rate ? "a faster" : "a larger");

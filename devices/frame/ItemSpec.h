@@ -111,3 +111,6 @@ std::optional<Asked> AskedOf(const ItemSpec& spec, const ItemPlace& place);
 const ItemSpec* FindItemSpec(ItemSpecs specs, const std::string& group, const std::string& item);
 // What the item takes at the settings at hand.
 Takes TakesAt(const ItemSpec& spec, const ItemPlace& place);
+// An item named with its range, " (1 to 64)" after its name, once: a name that states the range
+// already ("divisor(1~64)") stands alone.
+std::string NamedWithRange(const std::string& item, const Takes& takes);
