@@ -359,6 +359,8 @@ private:
     // check told is told (its first such item and what to set) and noted as not computable, so
     // that the generation names it; its mark in the list stays what its own check set.
     void TellUntoldPageValues();
+    // `divisorSet`: the divisor a trial set to give a clock, which the line then does not name.
+    void TellUntoldPageValue(Slot& slot, int instance, const std::string& divisorSet = {});
     struct ShownValue {
         std::string group;
         std::string item;
@@ -372,6 +374,10 @@ private:
     // After the checks: a divisor a ticked entry's kind declares that lies below what it takes
     // ("<entry> : <item> 0 gives no clock, set <item> (1 to 64)"), noted and blamed on the entry.
     void TellDivisors();
+    // The divisors TellDivisors told in the check run at hand, each as the setting that gives its
+    // clock (the divisor at its least), and the entries the checks noted before it.
+    std::vector<PageSetting> divisorsTold_;
+    std::vector<std::string> notedByChecks_;
     void RunGenStep(const GenStep& step);
     void GenerateInline(const GenStep& step, const Slot& slot, int instance);
 

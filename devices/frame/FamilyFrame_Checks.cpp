@@ -23,6 +23,10 @@ bool FamilyFrame::RunChecks()
     }
     for (const FamilyStep& step : desc_.checks)
         RunStep(step, true);
+    notedByChecks_.clear();
+    for (const EntryNote& note : EntryNotes())
+        notedByChecks_.push_back(note.entry);
+    divisorsTold_.clear();
     TellDivisors();
     TellHeldValues();
     TellUntoldPageValues();
@@ -456,6 +460,9 @@ void FamilyFrame::TellDivisors()
                 // A divisor below what it takes (a new project's 0) divides its clock into nothing.
                 LogMessage("%s : %s %s gives no clock, set %s", entry, spec.item, Sprintf("%.0f", value),
                            NamedWithRange(spec.item, takes));
+                const std::string least = Sprintf("%.0f", takes.aboveLow ? takes.low + 1 : takes.low);
+                divisorsTold_.push_back({entry, spec.group ? spec.group : "", spec.item, least,
+                                         PageEdit{spec.group ? spec.group : "", spec.item, least, 0}});
                 NoteNotComputable(entry);
                 SetBlame(index, index);
                 break;
@@ -476,35 +483,62 @@ void FamilyFrame::TellUntoldPageValues()
         for (int i = 0; i < blocks.count; ++i) {
             const std::string entry = InstanceName(blocks, i);
             const int index = EnabledEntry(entry);
-            if (index < 0 || std::find(noted.begin(), noted.end(), entry) != noted.end())
+            if (index < 0)
                 continue;
-            // The page as a select shows it, on a copy: a page build may fill in its block.
-            RegImage block = BlocksOf(slot)[static_cast<std::size_t>(i)];
-            PropertyGrid grid;
-            BuildKindPage(*blocks.kind, &grid, block, i);
-            RefreshKindPage(*blocks.kind, &grid, block, i);
-            const std::vector<ShownValue> shown = ShownValues(grid);
-            // Times shown as "-" count a clock that comes in on a pin: nothing to compute here. A
-            // choice shown as "-" is a setting, no such time.
-            if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return !v.choice && v.value == "-"; }))
+            if (std::find(noted.begin(), noted.end(), entry) == noted.end()) {
+                TellUntoldPageValue(slot, i);
                 continue;
-            const auto bad = std::find_if(shown.begin(), shown.end(), [](const ShownValue& v) {
-                return v.value == "Error" || v.value == "Stop";
+            }
+            // An entry whose only fault told is a divisor that divides nothing: what its page shows
+            // once the divisor gives a clock is told too, so that every cause is told at once.
+            const auto divisor = std::find_if(divisorsTold_.begin(), divisorsTold_.end(),
+                                              [&](const PageSetting& s) { return s.entry == entry; });
+            if (divisor == divisorsTold_.end() ||
+                std::find(notedByChecks_.begin(), notedByChecks_.end(), entry) != notedByChecks_.end())
+                continue;
+            TryEach({*divisor}, [&](const PageSetting&, const std::function<bool()>&) {
+                TellUntoldPageValue(slot, i, divisor->item);
             });
-            if (bad == shown.end())
-                continue;
-            // Told with the settings after which it shows a value, and named at the generation;
-            // the entry's mark stays its own checks'.
-            const ShownValue told = *bad;
-            const std::string set = SetText(SettingsWhere(entry, [&] {
-                // Any number the page shows again, read as every item's text is.
-                return ReadNumber(Takes{NumberForm::Fraction, -Takes::kNoEnd}, ShownAgain(entry, told).value).has_value();
-            }));
-            LogMessage("%s : %s is %s, %s%s", entry, told.item, told.value,
-                       told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
-            NoteNotComputable(entry);
         }
     }
+}
+
+void FamilyFrame::TellUntoldPageValue(Slot& slot, int i, const std::string& divisorSet)
+{
+    const BlockSpec& blocks = *slot.blockSpec;
+    const std::string entry = InstanceName(blocks, i);
+    // The page as a select shows it, on a copy: a page build may fill in its block.
+    RegImage block = BlocksOf(slot)[static_cast<std::size_t>(i)];
+    PropertyGrid grid;
+    BuildKindPage(*blocks.kind, &grid, block, i);
+    RefreshKindPage(*blocks.kind, &grid, block, i);
+    const std::vector<ShownValue> shown = ShownValues(grid);
+    // Times shown as "-" count a clock that comes in on a pin: nothing to compute here. A choice
+    // shown as "-" is a setting, no such time.
+    if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return !v.choice && v.value == "-"; }))
+        return;
+    const auto bad = std::find_if(shown.begin(), shown.end(),
+                                  [](const ShownValue& v) { return v.value == "Error" || v.value == "Stop"; });
+    if (bad == shown.end())
+        return;
+    // Told with the settings after which it shows a value, and named at the generation; the
+    // entry's mark stays its own checks'.
+    const ShownValue told = *bad;
+    std::vector<std::string> settings = SettingsWhere(entry, [&] {
+        // Any number the page shows again, read as every item's text is.
+        return ReadNumber(Takes{NumberForm::Fraction, -Takes::kNoEnd}, ShownAgain(entry, told).value).has_value();
+    });
+    // With a divisor set to give a clock, told only as a cause of its own: a setting other than
+    // that divisor starts the value.
+    if (!divisorSet.empty()) {
+        std::erase_if(settings, [&](const std::string& s) { return s.find(divisorSet) != std::string::npos; });
+        if (settings.empty())
+            return;
+    }
+    const std::string set = SetText(settings);
+    LogMessage("%s : %s is %s, %s%s", entry, told.item, told.value,
+               told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
+    NoteNotComputable(entry);
 }
 
 int FamilyFrame::PortEntryOfFunction(const std::string& function) const

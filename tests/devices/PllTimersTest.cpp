@@ -497,6 +497,7 @@ TEST(PllTimer30, TimeCheck)
 {
     const std::string wrong = "TIMER30_PWM : Time setting is wrong";
     const std::string divisor = "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096)";
+    const std::string periodUnset = "TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Clock source PCLK";
     struct Case {
         const char* what;
         std::function<void(RegImage&)> set;
@@ -507,8 +508,9 @@ TEST(PllTimer30, TimeCheck)
         {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, {wrong}, "Clock"},
         {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; },
          {"TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Clock source PCLK"}, nullptr},
-        {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, {divisor}, "TIMER30_PWM"},
-        {"no divisor, no time", [](RegImage&) {}, {divisor}, "TIMER30_PWM"},
+        // Every cause at once: the divisor, and the period never set.
+        {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, {divisor, periodUnset}, "TIMER30_PWM"},
+        {"no divisor, no time", [](RegImage&) {}, {divisor, periodUnset}, "TIMER30_PWM"},
         {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, {}, nullptr},
         {"source 3: MCCR2", [](RegImage& t) { t.word[6] = 1; t.word[15] = 3; t.value[1] = 1; }, {wrong}, "Clock"},
     };

@@ -175,8 +175,10 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
     Select(*dev, ctx.grid, "TIMER40");  // PCLK 0 and divisor 0
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
+    // Both causes at once: the divisor, and the clock it divides.
     EXPECT_EQ(MessagesOf(ctx, "TIMER40"),
-              std::vector<std::string>{"TIMER40 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)"});
+              (std::vector<std::string>{"TIMER40 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)",
+                                        "TIMER40 : Period (ms) is Error, it cannot be computed: set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("TIMER40"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
 
@@ -597,7 +599,10 @@ TEST(Tq6nTimer1n60, NoClockDividesNothing)
         Select(*dev, ctx.grid, "TIMER10");
         EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error") << c.told;
         EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Error") << c.told;
-        EXPECT_EQ(MessagesOf(ctx, "TIMER10"), std::vector<std::string>{c.told});
+        // Both causes at once: the divisor, and the duty's count of 0.
+        EXPECT_EQ(MessagesOf(ctx, "TIMER10"),
+                  (std::vector<std::string>{c.told, "TIMER10 : PWM duty (ms) is Error, it cannot be computed: set a "
+                                                    "larger BDR value"}));
         EXPECT_EQ(Blame(*dev, "TIMER10"), dev->FindPeri("TIMER10"));
     }
     // On its ECn input the divisor divides nothing the code counts: not told.
