@@ -138,18 +138,22 @@ int FamilyFrame::PortOfEntry(const std::string& name) const
 
 bool FamilyFrame::FindEntry(const std::string& name, Slot*& slot, int& instance)
 {
-    for (Slot& s : Slots()) {
-        if (!s.blockSpec->entry && !s.blockSpec->names)
-            continue;
-        for (int i = 0; i < s.blockSpec->count; ++i) {
-            if (EqualsNoCase(name, InstanceName(*s.blockSpec, i))) {
-                slot = &s;
-                instance = i;
-                return true;
-            }
+    // The listed blocks by their entry names in lower case, made once: the slots never change.
+    if (entryIndex_.empty()) {
+        std::vector<Slot>& slots = Slots();
+        for (std::size_t s = 0; s < slots.size(); ++s) {
+            if (!slots[s].blockSpec->entry && !slots[s].blockSpec->names)
+                continue;
+            for (int i = 0; i < slots[s].blockSpec->count; ++i)
+                entryIndex_.emplace(LowerAscii(InstanceName(*slots[s].blockSpec, i)), std::pair{s, i});
         }
     }
-    return false;
+    const auto found = entryIndex_.find(LowerAscii(name));
+    if (found == entryIndex_.end())
+        return false;
+    slot = &Slots()[found->second.first];
+    instance = found->second.second;
+    return true;
 }
 
 const NamedPage* FamilyFrame::FindNamedPage(const std::string& name) const

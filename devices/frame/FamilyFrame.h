@@ -386,6 +386,9 @@ private:
 
     const FamilyDesc& desc_;
     mutable std::vector<Slot> slots_;  // made on first use, each slot's blocks on theirs
+    // The listed blocks by entry name in lower case: the slot's index and the instance. The first
+    // of a name a family lists twice is the one found, as in the slots' order.
+    std::map<std::string, std::pair<std::size_t, int>> entryIndex_;
 };
 
 // Look-ups in a peripheral definition list (ended by nullptr, at most `maxStrings` looked at):
