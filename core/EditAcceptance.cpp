@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <regex>
+#include <unordered_map>
 
 #include "Records.h"
 #include "TextUtil.h"
@@ -249,6 +250,11 @@ std::string EditRefusal(const Property& property, const std::string& text)
 
 std::optional<StatedRange> StatedRangeOf(const std::string& help)
 {
+    // The texts are the tables' names and helps, a few hundred: each is read once.
+    thread_local std::unordered_map<std::string, std::optional<StatedRange>> read;
+    if (const auto found = read.find(help); found != read.end())
+        return found->second;
+    std::optional<StatedRange>& range = read[help];
     // Led by "(", ": " or "range is"; a bound is a decimal or a "0x" number; the upper one may
     // carry a unit. "TIMER0~3" names timers, not a range.
     static const std::regex kRange(
@@ -256,10 +262,10 @@ std::optional<StatedRange> StatedRangeOf(const std::string& help)
         R"((0[xX][0-9A-Fa-f]+|[0-9]+(?:\.[0-9]+)?)([A-Za-z]*)(?=\)|\.|\s|$))");
     std::smatch match;
     if (!std::regex_search(help, match, kRange))
-        return std::nullopt;
-    StatedRange range{StatedBound(match[1]), StatedBound(match[2]), match[1], match[2].str() + match[3].str()};
-    if (!(range.low <= range.high))
-        return std::nullopt;
+        return range;
+    StatedRange stated{StatedBound(match[1]), StatedBound(match[2]), match[1], match[2].str() + match[3].str()};
+    if (stated.low <= stated.high)
+        range = stated;
     return range;
 }
 

@@ -220,8 +220,9 @@ public:
     // 255)"): the first choice of an item that does, at most three items. `same` names what
     // `holds` tests (a clock, a block's clock) where several entries ask it: the Clock page's
     // answer for it is found once in a check run.
+    // With `ownPageOnly`, the entry's page alone.
     std::vector<std::string> SettingsWhere(const std::string& entry, const std::function<bool()>& holds,
-                                           const std::string& same = {});
+                                           const std::string& same = {}, bool ownPageOnly = false);
     // "set A or B"; "" for none.
     static std::string SetText(const std::vector<std::string>& settings);
 
@@ -359,8 +360,14 @@ private:
     // check told is told (its first such item and what to set) and noted as not computable, so
     // that the generation names it; its mark in the list stays what its own check set.
     void TellUntoldPageValues();
-    // `divisorSet`: the divisor a trial set to give a clock, which the line then does not name.
-    void TellUntoldPageValue(Slot& slot, int instance, const std::string& divisorSet = {});
+    // The line that tells the first value the instance's page shows as "Error" or "Stop", with
+    // the settings after which it shows a number; "" for none. `divisorSet`: the divisor a trial
+    // set to give a clock, which the line then does not name.
+    std::string UntoldPageValueLine(Slot& slot, int instance, const std::string& divisorSet = {});
+    // An entry's page as a select shows it: every group, item and value, as one text.
+    std::string PageText(const std::string& entry);
+    // The lines UntoldPageValueLine gave, by the entry and its page and the Clock page as they were.
+    std::map<std::string, std::string> untoldLines_;
     struct ShownValue {
         std::string group;
         std::string item;

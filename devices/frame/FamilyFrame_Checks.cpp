@@ -473,6 +473,7 @@ void FamilyFrame::TellDivisors()
 
 void FamilyFrame::TellUntoldPageValues()
 {
+    std::string clockPageText;
     std::vector<std::string> noted;
     for (const EntryNote& note : EntryNotes())
         noted.push_back(note.entry);
@@ -485,27 +486,56 @@ void FamilyFrame::TellUntoldPageValues()
             const int index = EnabledEntry(entry);
             if (index < 0)
                 continue;
-            if (std::find(noted.begin(), noted.end(), entry) == noted.end()) {
-                TellUntoldPageValue(slot, i);
-                continue;
-            }
+            const bool untold = std::find(noted.begin(), noted.end(), entry) == noted.end();
             // An entry whose only fault told is a divisor that divides nothing: what its page shows
             // once the divisor gives a clock is told too, so that every cause is told at once.
             const auto divisor = std::find_if(divisorsTold_.begin(), divisorsTold_.end(),
                                               [&](const PageSetting& s) { return s.entry == entry; });
-            if (divisor == divisorsTold_.end() ||
-                std::find(notedByChecks_.begin(), notedByChecks_.end(), entry) != notedByChecks_.end())
+            if (!untold && (divisor == divisorsTold_.end() ||
+                            std::find(notedByChecks_.begin(), notedByChecks_.end(), entry) != notedByChecks_.end()))
                 continue;
-            TryEach({*divisor}, [&](const PageSetting&, const std::function<bool()>&) {
-                TellUntoldPageValue(slot, i, divisor->item);
-            });
+            // What the line is follows from the entry's page and the Clock page as they show now: a
+            // check run after a change elsewhere tells the line it told before.
+            if (clockPageText.empty())
+                clockPageText = "\x1e" + PageText("Clock");
+            const std::string key = entry + "\x1f" + (untold ? std::string() : divisor->item) + "\x1f" +
+                                    PageText(entry) + clockPageText;
+            auto found = untoldLines_.find(key);
+            if (found == untoldLines_.end()) {
+                std::string line;
+                if (untold)
+                    line = UntoldPageValueLine(slot, i);
+                else
+                    TryEach({*divisor}, [&](const PageSetting&, const std::function<bool()>&) {
+                        line = UntoldPageValueLine(slot, i, divisor->item);
+                    });
+                if (untoldLines_.size() > 4096)
+                    untoldLines_.clear();
+                found = untoldLines_.emplace(key, line).first;
+            }
+            if (!found->second.empty()) {
+                LogMessage("%s", found->second);
+                NoteNotComputable(entry);
+            }
         }
     }
 }
 
-void FamilyFrame::TellUntoldPageValue(Slot& slot, int i, const std::string& divisorSet)
+std::string FamilyFrame::PageText(const std::string& entry)
+{
+    std::string text;
+    if (const PageOf page = FindPage(entry))
+        LookAtPage(page, [&](const PropertyGrid& grid) {
+            for (const ShownValue& v : ShownValues(grid))
+                text += v.group + "\t" + v.item + "\t" + v.value + "\n";
+        });
+    return text;
+}
+
+std::string FamilyFrame::UntoldPageValueLine(Slot& slot, int i, const std::string& divisorSet)
 {
     const BlockSpec& blocks = *slot.blockSpec;
+
     const std::string entry = InstanceName(blocks, i);
     // The page as a select shows it, on a copy: a page build may fill in its block.
     RegImage block = BlocksOf(slot)[static_cast<std::size_t>(i)];
@@ -516,29 +546,39 @@ void FamilyFrame::TellUntoldPageValue(Slot& slot, int i, const std::string& divi
     // Times shown as "-" count a clock that comes in on a pin: nothing to compute here. A choice
     // shown as "-" is a setting, no such time.
     if (std::any_of(shown.begin(), shown.end(), [](const ShownValue& v) { return !v.choice && v.value == "-"; }))
-        return;
+        return {};
     const auto bad = std::find_if(shown.begin(), shown.end(),
                                   [](const ShownValue& v) { return v.value == "Error" || v.value == "Stop"; });
     if (bad == shown.end())
-        return;
+        return {};
     // Told with the settings after which it shows a value, and named at the generation; the
     // entry's mark stays its own checks'.
     const ShownValue told = *bad;
+    // With a divisor set to give a clock: a clock that does not run is started by the Clock
+    // page's settings, one answer for every block of that clock; a clock that runs leaves the
+    // entry's own page to set.
+    const bool divided = !divisorSet.empty();
+    const bool clockStopped =
+        divided && !((blocks.clock.name == Clock::Selector ? InstanceClockHz(blocks, i) : BlockClockHz(blocks)) > 0);
+    const ClockRef clock = blocks.clock;
+    const std::string same =
+        clockStopped ? Sprintf("page value of clock %d %d\n", static_cast<int>(clock.name),
+                               clock.index + (clock.name == Clock::Selector ? i : 0)) + told.item
+                     : std::string();
     std::vector<std::string> settings = SettingsWhere(entry, [&] {
         // Any number the page shows again, read as every item's text is.
         return ReadNumber(Takes{NumberForm::Fraction, -Takes::kNoEnd}, ShownAgain(entry, told).value).has_value();
-    });
+    }, same, divided && !clockStopped);
     // With a divisor set to give a clock, told only as a cause of its own: a setting other than
     // that divisor starts the value.
     if (!divisorSet.empty()) {
         std::erase_if(settings, [&](const std::string& s) { return s.find(divisorSet) != std::string::npos; });
         if (settings.empty())
-            return;
+            return {};
     }
     const std::string set = SetText(settings);
-    LogMessage("%s : %s is %s, %s%s", entry, told.item, told.value,
-               told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
-    NoteNotComputable(entry);
+    return Sprintf("%s : %s is %s, %s%s", entry, told.item, told.value,
+                   told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
 }
 
 int FamilyFrame::PortEntryOfFunction(const std::string& function) const

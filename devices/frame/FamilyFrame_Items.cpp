@@ -479,7 +479,7 @@ void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& 
 }
 
 std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, const std::function<bool()>& holds,
-                                                    const std::string& same)
+                                                    const std::string& same, bool ownPageOnly)
 {
     std::vector<std::string> named, items;
     const auto look = [&](const std::string& page, bool own) {
@@ -494,7 +494,7 @@ std::vector<std::string> FamilyFrame::SettingsWhere(const std::string& entry, co
     };
     if (!EqualsNoCase(entry, "Clock"))
         look(entry, true);
-    if (!named.empty())
+    if (!named.empty() || ownPageOnly)
         return named;
     const bool kept = checking_ && !same.empty();
     if (kept)
