@@ -302,7 +302,7 @@ constexpr FamilyPage PllClockPage(ItemSpecs items)
             .refresh = PllFamily::RefreshClockPage, .items = items};
 }
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
-inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
+inline constexpr FamilyPage kPllPortPage{.build = PllFamily::BuildPortPage, .change = PllFamily::ChangePortPage};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};
 // The project data file of a PLL family: paths, enables, pins, the clock lines, then the blocks.
 inline constexpr RecordStep kPllRecords[] = {

@@ -140,9 +140,8 @@ constexpr FamilyPage kClockPage{
 
 // The port pages refresh through the base RefreshPinGrid.
 constexpr FamilyPage kPortPage{
-    [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
-    [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnGpioPropChanged(e.group, e.item, e.value, e.choice); },
-    nullptr,
+    .build = [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
+    .change = [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnGpioPropChanged(e.group, e.item, e.value, e.choice); },
 };
 
 constexpr FamilyDesc kFrame{
