@@ -302,12 +302,10 @@ bool PllFamily::CheckClock()
             blame = FindPeri("GPIO-F");
         }
     }
-    if (!(mclkHz > 0)) {
-        PutLogMessage("Clock : System clock frequency is 0Hz");
-        blame = FindPeri("Clock");
-    }
+    // A stopped MCLK is told with the settings that start it.
+    const bool runs = ClockRuns(*this, {Clock::Mclk}, "Clock", "System clock", "Clock", blame);
     SetBlame(FindPeri("Clock"), blame);
-    return blame < 0 && mclkHz > 0;
+    return blame < 0 && runs;
 }
 
 void PllFamily::InitPinCaps(int pin)

@@ -217,10 +217,8 @@ bool CDev_TQ6H60x::CheckClock()
             blame = FindPeri("GPIO-F");
         }
     }
-    if (mclkHz == 0) {
-        LogMessage("%s", "Clock : System clock frequency is 0Hz");
-        blame = FindPeri("Clock");
-    }
+    // A stopped MCLK is told with the settings that start it.
+    ClockRuns(*this, {Clock::Mclk}, "Clock", "System clock", "Clock", blame);
     SetBlame(FindPeri("Clock"), blame);
     return blame < 0;
 }

@@ -401,7 +401,7 @@ TEST(PllClock, CheckOfTheOscillatorPinsAndMclk)
     const Case cases[] = {
         {"MainOSC on without its pins, MCLK 0 Hz", kLsiOn | kMainOscOn, 3, {},
          {"    Clock : Select XIN(PF1) port", "    Clock : Select XOUT(PF0) port",
-          "    Clock : System clock frequency is 0Hz"},
+          "    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)"},
          "Clock"},
         {"SubOSC on with SXIN only", kLsiOn | kSubOscOn, 0, {"SXIN"}, {"    Clock : Select SXOUT(PF3) port"}, "GPIO-F"},
         {"both crystals with their pins", kLsiOn | kMainOscOn | kSubOscOn, 0, {"XIN", "XOUT", "SXIN", "SXOUT"}, {},
