@@ -43,6 +43,9 @@ TEST(StoppedClock, TheClockLineNamesTheSettingThatStartsMclk)
     constexpr const char* kHirc = "Clock : System clock frequency is 0Hz, set HIRCEN Enable";
     constexpr ItemEdit kNone{nullptr, nullptr, nullptr};
     constexpr ItemEdit kHircOn{"External Oscillator", "HIRCEN", "Enable"};
+    constexpr const char* kLsi = "Clock : System clock frequency is 0Hz, set LSI(500KHz) Use";
+    constexpr ItemEdit kLsiOff{"Clock source", "LSI(500KHz)", "Not use"};
+    constexpr ItemEdit kLsiOn{"Clock source", "LSI(500KHz)", "Use"};
     const Case cases[] = {
         {"TQ6B502", kNone, kHirc, kHircOn},
         {"TQ6B402", kNone, kHirc, kHircOn},
@@ -53,12 +56,9 @@ TEST(StoppedClock, TheClockLineNamesTheSettingThatStartsMclk)
         {"TQ6W901", kNone, kHirc, kHircOn},
         {"TQ6H606", kNone, "Clock : System clock frequency is 0Hz, set LSICON Enable",
          {"Clock control reg.", "LSICON", "Enable"}},
-        {"TQ6B602", {"Clock source", "LSI(500KHz)", "Not use"}, "Clock : System clock frequency is 0Hz, set LSI(500KHz) Use",
-         {"Clock source", "LSI(500KHz)", "Use"}},
-        {"TQ6B652", {"Clock source", "LSI(500KHz)", "Not use"}, "Clock : System clock frequency is 0Hz, set LSI(500KHz) Use",
-         {"Clock source", "LSI(500KHz)", "Use"}},
-        {"TQ6B704", {"Clock source", "LSI(500KHz)", "Not use"}, "Clock : System clock frequency is 0Hz, set LSI(500KHz) Use",
-         {"Clock source", "LSI(500KHz)", "Use"}},
+        {"TQ6B602", kLsiOff, kLsi, kLsiOn},
+        {"TQ6B652", kLsiOff, kLsi, kLsiOn},
+        {"TQ6B704", kLsiOff, kLsi, kLsiOn},
     };
     int met = 0;
     for (const std::string& package : SamplePackages()) {
