@@ -203,7 +203,7 @@ void PllFamily::CalcClockTree()
     if (CalcPllParameters() || !(asked > 0) || !std::isfinite(asked)) {
         unreachedToldHz = 0;
     } else if ((oscEnable & kPllOn) && pllOutRequestHz != unreachedToldHz && !Trying()) {
-        ShowMessage(UnreachedPllMessage(PllRequest(pllOutRequestHz)), MsgIcon::Exclamation);
+        ShowMessage(UnreachedPllMessage(pllOutRequestHz), MsgIcon::Exclamation);
         unreachedToldHz = pllOutRequestHz;
     }
 
@@ -243,10 +243,12 @@ bool PllFamily::CalcPllParameters()
     return true;
 }
 
-// Why the selected input makes no `requestHz`, and what to choose: its oscillator off, its
+// Why the selected input makes no `requestHz` (named as asked; the inputs are tried for it held
+// to the PLL's range, as the search takes it), and what to choose: its oscillator off, its
 // frequency outside what the PLL takes; the first input of the list that reaches it.
 std::string PllFamily::UnreachedPllMessage(double requestHz) const
 {
+    const double searchedHz = PllRequest(requestHz);
     const PllPageTexts& t = clock_.page;
     const auto oscillatorOf = [&](int input) { return input < kFirstXinInput ? t.hsiItem : "MainOSC"; };
     const auto runs = [&](int input) { return (oscEnable & (input < kFirstXinInput ? kHsiOn : kMainOscOn)) != 0; };
@@ -255,7 +257,7 @@ std::string PllFamily::UnreachedPllMessage(double requestHz) const
     };
     const auto reaches = [&](int input) {
         PllSetting s;
-        return FindPllSetting(nominalHz(input), requestHz, s);
+        return FindPllSetting(nominalHz(input), searchedHz, s);
     };
     const int selected = std::clamp(pllInSel, 0, kPllInputs - 1);
     std::string text = Sprintf("The PLL stops: it cannot make %s from its input %s.", Mhz(requestHz), t.pllInputs[selected]);
@@ -300,12 +302,10 @@ bool PllFamily::CheckClock()
             blame = FindPeri("GPIO-F");
         }
     }
-    if (!(mclkHz > 0)) {
-        PutLogMessage("Clock : System clock frequency is 0Hz");
-        blame = FindPeri("Clock");
-    }
+    // A stopped MCLK is told with the settings that start it.
+    const bool runs = ClockRuns(*this, {Clock::Mclk}, "Clock", "System clock", "Clock", blame);
     SetBlame(FindPeri("Clock"), blame);
-    return blame < 0 && mclkHz > 0;
+    return blame < 0 && runs;
 }
 
 void PllFamily::InitPinCaps(int pin)

@@ -128,6 +128,10 @@ public:
     static constexpr double kPllMinOutHz = 8000000.0;
     static constexpr double kPllMaxOutHz = 48000000.0;
     static constexpr int kFirstXinInput = 6;
+    // The largest PLL output a request may ask for, in MHz: far past what the PLL makes, so that
+    // a request beyond its range is held and told, and its Hz stay finite as the project file
+    // keeps them.
+    static constexpr double kMaxPllRequestMhz = 1000.0;
 
     // ---- Clock fields -------------------------------------------------------------------------
     int oscEnable = 0;
@@ -170,7 +174,8 @@ public:
     // The PLL search on pllInHz and the request, held to the PLL's range: pllCon and the
     // realised pllOutHz, both 0 without a setting (the request stays); whether one was found.
     bool CalcPllParameters();
-    // Why the PLL cannot make `requestHz` from the selected input, and which input to choose.
+    // Why the PLL cannot make `requestHz` (as asked) from the selected input, and which input to
+    // choose.
     std::string UnreachedPllMessage(double requestHz) const;
     // Oscillator pins and a zero MCLK; the "Clock" entry's blame. FALSE when it logged. A PLL
     // output typed that the PLL does not make is told by the frame from the page's declaration.
@@ -288,8 +293,8 @@ private:
     const PllGpioDesc* gpio_;
 };
 
-// What the Clock page's items take: "XIN (MHz)" 2 to 16 MHz, the PLL output any frequency above
-// 0, asked for and made, each selector's "Divisor (1~255)"; one list per family, by its name of
+// What the Clock page's items take: "XIN (MHz)" 2 to 16 MHz, the PLL output above 0 up to
+// kMaxPllRequestMhz, asked for and made, each selector's "Divisor (1~255)"; one list per family, by its name of
 // the PLL output ("ouput (MHz)", "Ouput (MHz)", "Output (MHz)").
 inline constexpr int kPllClockItemCount = 3;
 extern const ItemSpec kPllClockItemsTq6b60[kPllClockItemCount];
@@ -302,7 +307,7 @@ constexpr FamilyPage PllClockPage(ItemSpecs items)
             .refresh = PllFamily::RefreshClockPage, .items = items};
 }
 // The shared port page without the interrupt-line item; refreshed through the base RefreshPinGrid.
-inline constexpr FamilyPage kPllPortPage{PllFamily::BuildPortPage, PllFamily::ChangePortPage, nullptr};
+inline constexpr FamilyPage kPllPortPage{.build = PllFamily::BuildPortPage, .change = PllFamily::ChangePortPage};
 inline constexpr RecordStep kPllClockRecords{PllFamily::SaveClockRecords, PllFamily::LoadClockRecords};
 // The project data file of a PLL family: paths, enables, pins, the clock lines, then the blocks.
 inline constexpr RecordStep kPllRecords[] = {

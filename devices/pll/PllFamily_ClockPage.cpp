@@ -199,11 +199,17 @@ std::optional<Asked> PllOutAsked(const ItemPlace& place)
 }
 std::optional<double> PllOutGiven(const ItemPlace& place) { return Pll(place).pllOutHz / 1000000.0; }
 
-// Any output above 0: the search holds it to what the PLL makes, and the judge tells the miss.
-// Each family names it as its page does.
+// An output above 0 up to the largest request kept: the search holds it to what the PLL makes,
+// and the judge tells the miss. Each family names it as its page does.
+constexpr Takes PllOutTakes()
+{
+    Takes t = NumberAbove(0, PllFamily::kMaxPllRequestMhz);
+    t.unit = "MHz";
+    return t;
+}
 constexpr ItemSpec PllOutItem(const char* item)
 {
-    return {.group = "PLL", .item = item, .takes = NumberAbove(0), .quantity = Quantity::Frequency,
+    return {.group = "PLL", .item = item, .takes = PllOutTakes(), .quantity = Quantity::Frequency,
             .asked = PllOutAsked, .codeGets = PllOutGiven};
 }
 

@@ -164,9 +164,8 @@ constexpr FamilyPage kClockPage{
 
 // The port pages refresh through the base RefreshPinGrid.
 constexpr FamilyPage kPortPage{
-    [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
-    [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
-    nullptr,
+    .build = [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
+    .change = [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
 };
 
 constexpr FamilyDesc kFrame{

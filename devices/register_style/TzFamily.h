@@ -268,9 +268,8 @@ private:
 // The GPIO port pages ("GPIO-A" to "GPIO-D"): the register-style port page and its change
 // (CDev_TQ8B80x::OnGpioPropChanged); the refresh is the base's pin refresh.
 inline constexpr FamilyPage kTzPortPage{
-    [](FamilyFrame& f, PropertyGrid* grid, int port) { return BuildRegisterStyleGpioGrid(f, grid, port); },
-    [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
-    nullptr,
+    .build = [](FamilyFrame& f, PropertyGrid* grid, int port) { return BuildRegisterStyleGpioGrid(f, grid, port); },
+    .change = [](FamilyFrame& f, const PageEdit& e, int) { return OnRegisterStyleGpioPropChanged(f, e); },
 };
 // What the Clock page's text items take: "XIN (MHz)" (4 MHz up to the family's largest crystal),
 // "PLL (MHz)" (the output asked for and what the search gives) and every "Clock divisor".

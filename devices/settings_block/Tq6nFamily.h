@@ -57,7 +57,7 @@ private:
 };
 
 // The GPIO page pair with the interrupt-line item; the refresh is the base RefreshPinGrid.
-inline constexpr FamilyPage kTq6nPortPage{Tq6nFamily::BuildPortPage, Tq6nFamily::ChangePortPage, nullptr};
+inline constexpr FamilyPage kTq6nPortPage{.build = Tq6nFamily::BuildPortPage, .change = Tq6nFamily::ChangePortPage};
 
 // The project data file: the base records, then the settings blocks in the class's record order.
 inline constexpr RecordStep kTq6nRecords[] = {

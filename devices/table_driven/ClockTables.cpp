@@ -58,6 +58,11 @@ constexpr const char* kPllHelpN2 = "Feedback control 2 (N2)\n(N1+1)/(R+1)/(N2+1)
 constexpr const char* kPllHelpP = "Output divider control (P)\n(N1+1)/(R+1)/(N2+1)/(P+1)";
 constexpr const char* kPllModeHelp = "PLL voltage-controlled oscillator (VCO) mode selection";
 
+// The crystal of every table-driven family: the main oscillator takes 4 to 16 MHz (the HSE the
+// TQ4D25x and TQ4D35x checks hold to that range); the page refuses any other.
+constexpr PropDesc kXtalRow = Number(kXtalMHz, "XTAL(MHz)", kFieldDouble, {21, 0, 0}, {0, 0}, "%.3lf", "%lf",
+                                     "Specifies external clock frequency : 4 ~ 16MHz");
+
 // ---- CDev_TQ4D25x and CDev_TQ4D35x ----------------------------------------------------------
 constexpr PropDesc kFieldsTQ4D25x[] = {
     Group("Clock source control"),
@@ -65,7 +70,7 @@ constexpr PropDesc kFieldsTQ4D25x[] = {
     Choice(kLsicon, "LSICON", kFieldChoice, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
     Choice(kHsicon, "HSICON", kFieldChoice, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
     Choice(kHsecon, "HSECON", kFieldChoice, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
-    Number(kXtalMHz, "XTAL(MHz)", kFieldDouble, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
+    kXtalRow,
     Choice(kMclksel, "MCLKSEL", kFieldChoice, {1, 0, 3}, {0, 5}, kMclkSel, "System clock selection"),
     Choice(kPllclksel, "PLLCLKSEL", kFieldChoice, {1, 12, 1}, {0, 2}, kPllClkSel, "PLL clock selection"),
     Choice(kHclkdiv, "HCLKDIV", kFieldChoice, {1, 24, 4}, {0, 16}, kHclkDiv, "Clock divider for HCLK input"),
@@ -181,7 +186,7 @@ constexpr PropDesc kFieldsTQ8D406[] = {
     Choice(kLsicon, "LSICON", kFieldChoice, {0, 5, 1}, {0, 2}, kOnOff, "Low speed internal oscillator control"),
     Choice(kHsicon, "HSICON", kFieldChoice, {0, 3, 1}, {0, 2}, kOnOff, "High speed internal oscillator control"),
     Choice(kHsecon, "HSECON", kFieldChoice, {0, 1, 1}, {0, 2}, kOnOff, "External crystal main oscillator control"),
-    Number(kXtalMHz, "XTAL(MHz)", kFieldDouble, {21, 0, 0}, {0, 0}, "%.3lf", "%lf", "XTAL Frequency(MHz)"),
+    kXtalRow,
     Choice(kMclksel, "MCLKSEL", kFieldChoice, {1, 0, 3}, {0, 4}, kMclkSel8D, "System clock selection"),
     Choice(kPllclksel, "PLLCLKSEL", kFieldChoice, {1, 12, 1}, {0, 2}, kPllClkSel8D, "PLL clock selection"),
     Choice(kPllprediv, "PLLPREDIV", kFieldChoice, {1, 8, 2}, {0, 4}, kPllPrediv8D, "Clock divider for PLL input"),

@@ -160,7 +160,8 @@ inline constexpr FamilyPage kTdClockPage{
     .refresh = TableDrivenFamily::RefreshClockPage, .items = kTdClockItems,
     .fields = [](FamilyFrame& f, int) { return HostOf<TableDrivenFamily>(f).desc().clockFields; }};
 // The port pages refresh through the base RefreshPinGrid.
-inline constexpr FamilyPage kTdPortPage{TableDrivenFamily::BuildPortPage, TableDrivenFamily::ChangePortPage, nullptr};
+inline constexpr FamilyPage kTdPortPage{.build = TableDrivenFamily::BuildPortPage,
+                                         .change = TableDrivenFamily::ChangePortPage};
 
 // RecalcDerived, the same order in the four families (a kind the family lacks is skipped): the
 // clock, timer periods, SPI speeds, UART baud values, MPWM and PFCP periods, the WDT interval,

@@ -140,9 +140,8 @@ constexpr FamilyPage kClockPage{
 
 // The port pages refresh through the base RefreshPinGrid.
 constexpr FamilyPage kPortPage{
-    [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
-    [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnGpioPropChanged(e.group, e.item, e.value, e.choice); },
-    nullptr,
+    .build = [](FamilyFrame& f, PropertyGrid* grid, int port) { return Host(f).BuildGpioGrid(grid, port); },
+    .change = [](FamilyFrame& f, const PageEdit& e, int) { return Host(f).OnGpioPropChanged(e.group, e.item, e.value, e.choice); },
 };
 
 constexpr FamilyDesc kFrame{
@@ -218,10 +217,8 @@ bool CDev_TQ6H60x::CheckClock()
             blame = FindPeri("GPIO-F");
         }
     }
-    if (mclkHz == 0) {
-        LogMessage("%s", "Clock : System clock frequency is 0Hz");
-        blame = FindPeri("Clock");
-    }
+    // A stopped MCLK is told with the settings that start it.
+    ClockRuns(*this, {Clock::Mclk}, "Clock", "System clock", "Clock", blame);
     SetBlame(FindPeri("Clock"), blame);
     return blame < 0;
 }

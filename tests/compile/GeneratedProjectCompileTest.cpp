@@ -64,6 +64,33 @@ std::vector<std::string> Notes(const std::string& print)
     return notes;
 }
 
+// Whether a message line of the print refuses a typed text: "<item> takes a number ...", "... a
+// whole number ...", "... a hexadecimal number ...", the one form every refusal has.
+bool IsRefusal(const std::string& line)
+{
+    if (line.rfind("message ", 0) != 0)
+        return false;
+    for (const char* form : {" takes a number", " takes a whole number", " takes a hexadecimal number"})
+        if (line.find(form) != std::string::npos)
+            return true;
+    return false;
+}
+
+// The edits of the print whose text the item refused, each with its refusal: the item keeps
+// its value, so the project is not configured as the script says.
+std::vector<std::string> RefusedEdits(const std::string& print)
+{
+    std::vector<std::string> refused;
+    std::string command;
+    for (const std::string& line : Lines(print)) {
+        if (line.rfind("> ", 0) == 0)
+            command = line.rfind("> edit ", 0) == 0 || line.rfind("> clock ", 0) == 0 ? line : std::string();
+        else if (!command.empty() && IsRefusal(line))
+            refused.push_back(command + "\n    " + line);
+    }
+    return refused;
+}
+
 class GeneratedProjectCompiles : public ::testing::TestWithParam<std::tuple<SampleDevice, Layout>> {};
 
 TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
@@ -92,6 +119,8 @@ TEST_P(GeneratedProjectCompiles, WithTheCrossCompiler)
     EXPECT_EQ(print.str().find("message stop:"), std::string::npos) << print.str();
     EXPECT_EQ(Notes(print.str()), std::vector<std::string>())
         << device.script << " has commands that do not do what they name, so the project is not configured as it says";
+    EXPECT_EQ(RefusedEdits(print.str()), std::vector<std::string>())
+        << device.script << " types texts its items refuse, so the project keeps other values than the script says";
     EXPECT_EQ(UntickedEntries(print.str()), std::vector<std::string>())
         << device.script << " leaves these peripheral-list entries unticked; tick them so that their code is "
         << "compiled too";

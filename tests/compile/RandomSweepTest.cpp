@@ -65,8 +65,10 @@ TEST(RandomSweepJudgement, FailingLinesBelongToTheNamedEntry)
         const char* function;
     };
     const Case cases[] = {
+        // HIRC on, so that MCLK runs and the Clock entry is not named.
         {"TQ6B502",
-         {"new TQ6B50x TQ6B502 LQFP 80 sweep", "select GPIO-B",
+         {"new TQ6B50x TQ6B502 LQFP 80 sweep", "select Clock", "edit \"External Oscillator\" HIRCEN Enable",
+          "select GPIO-B",
           "edit \"#17  : PB2/SCK10/AN10/SEG39\" Interrupt \"level Both\""},
          "GPIO-B", "Init_GPIO"},
         {"TQ8D406",

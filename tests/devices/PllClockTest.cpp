@@ -93,8 +93,9 @@ TEST(PllClock, AnOutputThePllCannotMakeIsToldWithWhatToChoose)
          "The PLL stops: it cannot make 40MHz from its input MOSC(XIN/4).\n"
          "The PLL takes an input of 1MHz to 24MHz; MOSC(XIN/4) is 0.125MHz.\n"
          "Turn HSI(32MHz) on and choose the PLL input HSI(32M/2)."},
-        {"a request past 48 MHz is told as the 48 MHz searched", pll | kHsiOn, 0, 8e6, 100e6,
-         "The PLL stops: it cannot make 48MHz from its input HSI(32M).\n"
+        {"a request past 48 MHz is told as asked, its inputs tried for the 48 MHz searched", pll | kHsiOn, 0, 8e6,
+         100e6,
+         "The PLL stops: it cannot make 100MHz from its input HSI(32M).\n"
          "The PLL takes an input of 1MHz to 24MHz; HSI(32M) is 32MHz.\nChoose the PLL input HSI(32M/2)."},
     };
     for (const Case& c : cases) {
@@ -293,7 +294,8 @@ TEST(PllClock, PageOfANewProject)
 }
 
 // Each number item takes what it states, read whole (a divisor of 2.5 is no divisor, 1e2 is 100),
-// or refuses it with that range and keeps its value; a PLL output asked for is above 0.
+// or refuses it with that range and keeps its value; a PLL output asked for is above 0 and
+// within what a request keeps (the Hz of 1e299 MHz are no number).
 TEST(PllClock, PageEditsTakeWhatTheItemsStateOrAreRefused)
 {
     struct Case {
@@ -305,7 +307,7 @@ TEST(PllClock, PageEditsTakeWhatTheItemsStateOrAreRefused)
     };
     constexpr const char* kXin = "XIN (MHz) takes a number from 2 to 16MHz.";
     constexpr const char* kDivisor = "Divisor (1~255) takes a whole number from 1 to 255.";
-    constexpr const char* kOutput = "ouput (MHz) takes a number above 0.";
+    constexpr const char* kOutput = "ouput (MHz) takes a number above 0 up to 1000MHz.";
     const Case cases[] = {
         {"Clock source", "XIN (MHz)", "20", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
         {"Clock source", "XIN (MHz)", "1", kXin, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.xinHz, 8e6); }},
@@ -320,6 +322,9 @@ TEST(PllClock, PageEditsTakeWhatTheItemsStateOrAreRefused)
         {"PLL", "ouput (MHz)", "-1", kOutput, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 0.0); }},
         {"PLL", "ouput (MHz)", "0", kOutput, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 0.0); }},
         {"PLL", "ouput (MHz)", "4e1", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 40e6); }},
+        {"PLL", "ouput (MHz)", "1e299", kOutput, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 0.0); }},
+        {"PLL", "ouput (MHz)", "1000.5", kOutput, [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 0.0); }},
+        {"PLL", "ouput (MHz)", "1000", "", [](PllFamily& p) { EXPECT_DOUBLE_EQ(p.PllOutRequest(), 1000e6); }},
         {"MCLK OSC", "MCLK input", "SubOSC(SXIN/4)", "", [](PllFamily& p) { EXPECT_EQ(p.mclkSel, 5); }},
         {"Clock Output", "CLKO Divider", "1/32", "", [](PllFamily& p) { EXPECT_EQ(p.clkoDiv, 15); }},
         {"Timer2n (MCCR2)", "input", "HSI(32M)", "", [](PllFamily& p) { EXPECT_EQ(p.mccrSrc[2], 3); }},
@@ -396,7 +401,7 @@ TEST(PllClock, CheckOfTheOscillatorPinsAndMclk)
     const Case cases[] = {
         {"MainOSC on without its pins, MCLK 0 Hz", kLsiOn | kMainOscOn, 3, {},
          {"    Clock : Select XIN(PF1) port", "    Clock : Select XOUT(PF0) port",
-          "    Clock : System clock frequency is 0Hz"},
+          "    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)"},
          "Clock"},
         {"SubOSC on with SXIN only", kLsiOn | kSubOscOn, 0, {"SXIN"}, {"    Clock : Select SXOUT(PF3) port"}, "GPIO-F"},
         {"both crystals with their pins", kLsiOn | kMainOscOn | kSubOscOn, 0, {"XIN", "XOUT", "SXIN", "SXOUT"}, {},

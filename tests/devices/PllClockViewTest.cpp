@@ -160,24 +160,26 @@ TEST(PllClockView, ClosingAComboReadsEveryControlBack)
          [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().pllOutHz, 24e6);
              EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"ouput (MHz) takes a number above 0."});
+             EXPECT_EQ(s.ctx.messageTexts(),
+                       std::vector<std::string>{"ouput (MHz) takes a number above 0 up to 1000MHz."});
          }},
-        {"a PLL output of 0 or below is refused: a request is above 0, never the PLL's least",
+        {"a PLL output of 0 or below, or past what a request keeps, is refused: a request is above 0, never the "
+         "PLL's least, and its Hz a number",
          [](Tq6b60ViewSession& s) {
              s.pll().oscEnable |= kHsiOn | kPllOn;
              s.pll().pllInSel = 1;
              s.pll().pllOutHz = 24e6;
              s.Recompute();
-             s.view.edits.at(2006)->value = "-1";
-             s.Pick(2003, "ON");
-             s.view.edits.at(2006)->value = "0";
-             s.Pick(2003, "ON");
+             for (const char* text : {"-1", "0", "1e299"}) {
+                 s.view.edits.at(2006)->value = text;
+                 s.Pick(2003, "ON");
+             }
          },
          [](Tq6b60ViewSession& s) {
              EXPECT_DOUBLE_EQ(s.pll().PllOutRequest(), 24e6);
              EXPECT_EQ(s.view.edits.at(2006)->value, "24.000");
-             EXPECT_EQ(s.ctx.messageTexts(), (std::vector<std::string>{"ouput (MHz) takes a number above 0.",
-                                                                       "ouput (MHz) takes a number above 0."}));
+             EXPECT_EQ(s.ctx.messageTexts(),
+                       std::vector<std::string>(3, "ouput (MHz) takes a number above 0 up to 1000MHz."));
          }},
         {"a PLL output typed is read at the next close",
          [](Tq6b60ViewSession& s) {

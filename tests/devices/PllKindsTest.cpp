@@ -470,11 +470,14 @@ TEST(PllSpi, Checks)
             UsePin(*dev, pin);
         Block(*dev, "SPI").word[7] = c.rate;
         static_cast<FamilyFrame&>(*dev).MarkTyped("SPI20", "Baudrate reg.", "Baudrate(bps)");
+        // The stopped MCLK is the Clock entry's own line and note.
         std::vector<std::string> messages = Messages(*dev, ctx);
-        std::erase(messages, "    Clock : System clock frequency is 0Hz");
+        std::erase_if(messages, [](const std::string& m) { return m.starts_with("    Clock : System clock frequency is 0Hz"); });
         EXPECT_EQ(messages, c.messages);
         EXPECT_EQ(BlameOf(*dev, "SPI20"), c.blame ? dev->FindPeri(c.blame) : -1);
-        EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), c.noted ? std::vector<std::string>{"SPI20"} : std::vector<std::string>{});
+        std::vector<std::string> noted = dev->Noted(CDev_Parent::NoteReason::NotComputable);
+        EXPECT_EQ(std::erase(noted, "Clock"), c.clock ? 0u : 1u);
+        EXPECT_EQ(noted, c.noted ? std::vector<std::string>{"SPI20"} : std::vector<std::string>{});
     }
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "EditAcceptance.h"
 #include "PllKindsFixture.h"
 
 using namespace pllkinds;
@@ -124,5 +125,54 @@ TEST(PllOutputRequest, TheOutputTypedIsToldWhereThePllDoesNotMakeIt)
         ASSERT_TRUE(Edit(*dev, ctx.grid, "MCLK OSC", family == Fam::B65 ? "MCLK Input" : "MCLK input", "LSI(500K)"));
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Not use"));
         EXPECT_EQ(Messages(ctx), std::vector<std::string>{"Clock : " + item + " 33.3 cannot be given, set PLL Use"});
+    }
+}
+
+// An output past what a request keeps (1e299 MHz is no number of Hz) is refused with the range on
+// each family, and the output asked for before stays; 1000 MHz is taken, held to the most the
+// PLL gives, and told.
+TEST(PllOutputRequest, AnOutputPastWhatARequestKeepsIsRefusedWithTheRange)
+{
+    for (Fam family : kFamilies) {
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Typed(ctx, family, "24");
+        const std::string item = OutputItem(family);
+        for (const char* text : {"1e299", "1000.001", "-5"}) {
+            // The page's item refuses it, and so does the frame when the edit reaches the device.
+            const Property* output = ctx.grid.findItem("PLL", item);
+            ASSERT_NE(output, nullptr);
+            EXPECT_EQ(EditRefusal(*output, text), item + " takes a number above 0 up to 1000MHz.") << text;
+            ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", item, text));
+            EXPECT_DOUBLE_EQ(Pll(*dev).PllOutRequest(), 24e6) << text;
+            EXPECT_EQ(Value(ctx.grid, "PLL", item), "24.000") << text;
+        }
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", item, "1e3"));
+        EXPECT_DOUBLE_EQ(Pll(*dev).PllOutRequest(), 1e9);
+        EXPECT_EQ(Messages(ctx),
+                  std::vector<std::string>{"Clock : " + item + " 1000 is held to 48.000 (-95.2 %), the most it gives"});
+    }
+}
+
+// A PLL whose input does not run makes nothing: the message names the output typed, past the
+// PLL's range too, not the one the search was held to.
+TEST(PllOutputRequest, ThePllThatStopsNamesTheOutputTyped)
+{
+    for (Fam family : kFamilies) {
+        SCOPED_TRACE(NameOf(family));
+        HeadlessContext ctx;
+        auto dev = Sample(family);
+        PllFamily& pll = Pll(*dev);
+        pll.oscEnable = (pll.oscEnable | kPllOn) & ~kMainOscOn;
+        pll.pllInSel = 6;  // MOSC(XIN), its oscillator off
+        for (const char* mhz : {"100", "24"}) {
+            ctx.messages.shown.clear();
+            EXPECT_TRUE(EditPage(*dev, ctx.grid, "Clock", {{"PLL", OutputItem(family), mhz}}));
+            const std::vector<std::string> told = ctx.messageTexts();
+            ASSERT_EQ(told.size(), 1u) << mhz;
+            EXPECT_TRUE(told[0].starts_with(std::string("The PLL stops: it cannot make ") + mhz + "MHz from its input "))
+                << told[0];
+            EXPECT_NE(told[0].find("MainOSC is off."), std::string::npos) << told[0];
+        }
     }
 }

@@ -368,11 +368,12 @@ TEST(SharedClock, CheckMessagesAndBlame)
         const char* blamed;
     };
     const Case cases[] = {
-        {"a new project", {}, true, {"Clock : System clock frequency is 0Hz"}, "Clock"},
+        {"a new project", {}, true, {"Clock : System clock frequency is 0Hz, set HIRCEN Enable"}, "Clock"},
         {"XMOSC without its pins", {{kHircen, 1}, {kXmoscen, 1}}, false,
          {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port"}, "GPIO-F"},
         {"and no system clock", {{kXmoscen, 1}}, false,
-         {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port", "Clock : System clock frequency is 0Hz"},
+         {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port",
+          "Clock : System clock frequency is 0Hz, set MCLKSEL XMOSC or HIRCEN Enable"},
          "Clock"},
         {"XMOSC with its pins", {{kHircen, 1}, {kXmoscen, 1}}, true, {}, nullptr},
         {"XSOSC without its pins", {{kHircen, 1}, {kXsoscen, 1}}, true,
@@ -390,6 +391,10 @@ TEST(SharedClock, CheckMessagesAndBlame)
         f.RunChecks();
         EXPECT_EQ(Messages(ctx), c.messages);
         EXPECT_EQ(Blame(f, "Clock"), c.blamed ? f.FindPeri(c.blamed) : -1);
+        // A stopped MCLK: what SystemClock_Config writes of it cannot be computed.
+        const bool stopped = !c.messages.empty() && c.messages.back().starts_with("Clock : System clock");
+        EXPECT_EQ(f.Noted(CDev_Parent::NoteReason::NotComputable),
+                  stopped ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
     }
 }
 

@@ -322,7 +322,8 @@ TEST(TQ6B65x, ChecksWithTheirMessagesAndBlames)
          },
          {"    USART13 : Time setting is wrong"}, "Clock"},
         {"ADC without PCLK", "ADC", [](CDev_Parent& d) { Pll(d).mclkSel = 3; },
-         {"    Clock : System clock frequency is 0Hz", "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)"},
+         {"    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
+          "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)"},
          ""},
         {"ADC with PCLK, whatever its selector", "ADC", [](CDev_Parent& d) { Pll(d).mccrSrc[13] = 1; }, {}, nullptr},
         {"watch timer without its clock", "WatchTimer", [](CDev_Parent& d) { Block(d, "WatchTimer").word[4] = 1; },
@@ -361,7 +362,8 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(ctx.output.lines,
-              (std::vector<std::string>{"Message count is 10", "    Clock : System clock frequency is 0Hz",
+              (std::vector<std::string>{"Message count is 10",
+                                        "    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
                                         "    WatchTimer : Time setting is wrong", "    WDT : Time setting is wrong",
                                         "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
                                         "    SPI20 : MOSI20 is not selected",

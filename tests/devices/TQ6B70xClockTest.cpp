@@ -364,7 +364,7 @@ TEST(TQ6B70xClock, ChoicesOutsideTheirListsOnThePage)
     EXPECT_EQ(Value(ctx.grid, "Timer1n (MCCR1)", "input"), "");
     EXPECT_EQ(Value(ctx.grid, "Timer1n (MCCR1)", "Freq. (MHz)"), "Stop");
     EXPECT_EQ(ctx.output.lines, (std::vector<std::string>{"Message count is 1",
-                                                          "    Clock : System clock frequency is 0Hz"}));
+                                                          "    Clock : System clock frequency is 0Hz, set MCLK input LSI(500K)"}));
 }
 
 // ---- SystemClock_Config ----------------------------------------------------------------------------

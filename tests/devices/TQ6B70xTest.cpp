@@ -252,7 +252,7 @@ TEST(TQ6B70x, ChecksRunInTheFamilysOrder)
     dev->RecalcDerived();
     dev->RunChecks();
     EXPECT_EQ(std::vector<std::string>(ctx.output.lines.begin() + 1, ctx.output.lines.begin() + 3),
-              (std::vector<std::string>{"    Clock : System clock frequency is 0Hz",
+              (std::vector<std::string>{"    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)",
                                         "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)"}));
     EXPECT_EQ(BlameOf(*dev, "Clock"), dev->FindPeri("Clock"));
     EXPECT_EQ(BlameOf(*dev, "ADC"), dev->FindPeri("ADC"));

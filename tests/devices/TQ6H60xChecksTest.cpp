@@ -34,7 +34,8 @@ TEST(TQ6H60xChecks, NewProjectHasNoSystemClock)
     Recheck(s);
     // LSICON Enable starts the LSI the new project's MCLK Source names.
     EXPECT_EQ(s.Messages(),
-              (Messages{"Clock : System clock frequency is 0Hz", "ADC : PCLK frequency is 0Hz, set LSICON Enable"}));
+              (Messages{"Clock : System clock frequency is 0Hz, set LSICON Enable",
+                        "ADC : PCLK frequency is 0Hz, set LSICON Enable"}));
     EXPECT_EQ(s.ctx.output.lines.front(), "Message count is 2");
     EXPECT_EQ(s.Blame("Clock"), s.dev->FindPeri("Clock"));
     EXPECT_EQ(s.Blame("ADC"), s.dev->FindPeri("ADC"));
@@ -83,7 +84,8 @@ TEST(TQ6H60xChecks, CrystalPinsOfRunningOscillators)
              SetClock(*s.dev, kHsecon, 1);
              SetClock(*s.dev, kMclkSource, kMclkLsi);
          },
-         {"Clock : Select XIN(PF6) port", "Clock : Select XOUT(PF7) port", "Clock : System clock frequency is 0Hz"},
+         {"Clock : Select XIN(PF6) port", "Clock : Select XOUT(PF7) port",
+          "Clock : System clock frequency is 0Hz, set LSICON Enable or MCLK Source PLL In"},
          "Clock"},
     };
     for (const Case& c : cases) {
@@ -158,14 +160,17 @@ TEST(TQ6H60xChecks, SerialPinsAndRates)
              tdtest::UsePin(*s.dev, "RXD1");
              SetClock(*s.dev, kHsicon, 0);
          },
-         {"Clock : System clock frequency is 0Hz", "UART1 : MCLK frequency is 0Hz, set HSICON Enable"}, "Clock"},
+         {"Clock : System clock frequency is 0Hz, set HSICON Enable", "UART1 : MCLK frequency is 0Hz, set HSICON Enable"},
+         "Clock"},
         {"USART10 without MCLK names the setting that starts it", "USART10",
          [](Session& s) {
              tdtest::UsePin(*s.dev, "TXD10");
              tdtest::UsePin(*s.dev, "RXD10");
              SetClock(*s.dev, kHsicon, 0);
          },
-         {"Clock : System clock frequency is 0Hz", "USART10 : MCLK frequency is 0Hz, set HSICON Enable"}, "Clock"},
+         {"Clock : System clock frequency is 0Hz, set HSICON Enable",
+          "USART10 : MCLK frequency is 0Hz, set HSICON Enable"},
+         "Clock"},
         {"UART0 with a rate of 0 still has a divisor", "UART0",
          [](Session& s) {
              tdtest::UsePin(*s.dev, "TXD0");

@@ -148,7 +148,7 @@ TEST(TableDrivenClockView, ClosingAComboStoresEveryControlAndRecomputes)
          [](ClockViewSession& s) {
              EXPECT_DOUBLE_EQ(s.family().clock.value[kXtalValue], 8.0);
              EXPECT_EQ(s.view.edits.at(2018)->value, "8.000");
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number above 0."});
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number from 4 to 16MHz."});
          }},
         {"TQ8D406 PLL input divider", "TQ8D40x", [](ClockViewSession& s) { s.Pick(2007, "1/4"); },
          [](ClockViewSession& s) {

@@ -119,13 +119,14 @@ TEST(Tq6b50Clock, CheckMessagesAndBlame)
         {"XMOSC without its pins", {{kHircen, 1}, {kXmoscen, 1}}, {},
          {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port"}, "GPIO-F"},
         {"and no system clock", {{kXmoscen, 1}}, {},
-         {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port", "Clock : System clock frequency is 0Hz"},
+         {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port",
+          "Clock : System clock frequency is 0Hz, set MCLKSEL XMOSC or HIRCEN Enable"},
          "Clock"},
         {"XMOSC with its pins", {{kHircen, 1}, {kXmoscen, 1}}, {"XIN", "XOUT"}, {}, nullptr},
         {"XSOSC with SXIN only", {{kHircen, 1}, {kXsoscen, 1}}, {"SXIN"}, {"Clock : Select SXOUT(PF3) port"}, "GPIO-F"},
         {"XSOSC without pins", {{kHircen, 1}, {kXsoscen, 1}}, {"XIN"},
          {"Clock : Select SXIN(PF2) port", "Clock : Select SXOUT(PF3) port"}, "GPIO-F"},
-        {"fresh device", {}, {}, {"Clock : System clock frequency is 0Hz"}, "Clock"},
+        {"fresh device", {}, {}, {"Clock : System clock frequency is 0Hz, set HIRCEN Enable"}, "Clock"},
     };
     for (const CheckCase& c : cases) {
         auto dev = Device();

@@ -227,7 +227,7 @@ TEST(Tq6b50Family, ChecksRunInOrderAndSkipDisabledEntries)
     dev->RecalcDerived();  // no clock: the times are kept negated
     const int refreshes = ctx.periList.refreshes;
     dev->RunChecks();
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
                                                        "TIMER12 : Time setting is wrong",
                                                        "WDT : Time setting is wrong"}));

@@ -179,7 +179,7 @@ TEST(Tq6b50Adc, PageEditsClockAndCheck)
     SetClock(*dev, tq6b50clock::kHircen, 0);
     Select(*dev, ctx.grid, "ADC");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "ADC : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "ADC"), dev->FindPeri("ADC"));
 }

@@ -159,7 +159,7 @@ TEST(Tq6b50Timer1n, TimeWithoutAClockIsReported)
     Select(*dev, ctx.grid, "TIMER12");
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "TIMER12 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "TIMER12"), dev->FindPeri("Clock"));
 }

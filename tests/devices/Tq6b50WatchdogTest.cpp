@@ -59,7 +59,7 @@ TEST(Tq6b50Wdt, EditsCheckAndFunction)
     // No PCLK: the period is kept and reported against the clock.
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "WDT : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "WDT"), dev->FindPeri("Clock"));
 
@@ -152,7 +152,7 @@ TEST(Tq6b50WatchTimer, DataTakesTwelveBitsAndNoClockIsSafe)
     EXPECT_EQ(b.word[2], 0xFFFu);
     // MCLK 0 Hz with an interval never computed: nothing divides by zero; it is told.
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "WatchTimer : Time setting is wrong"}));
 
     RunOnHirc(*dev);
@@ -161,7 +161,7 @@ TEST(Tq6b50WatchTimer, DataTakesTwelveBitsAndNoClockIsSafe)
     SetClock(*dev, tq6b50clock::kHircen, 0);
     Select(*dev, ctx.grid, "WatchTimer");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "WatchTimer : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "WatchTimer"), dev->FindPeri("Clock"));
 }
@@ -239,7 +239,7 @@ TEST(Tq6b50WakeupTimer, NoClockAndTheFunction)
     Enable(*dev, "WakeupTimer");
     Select(*dev, ctx.grid, "WakeupTimer");
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "WakeupTimer : Time setting is wrong"}));
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Interrupt", "Enable"));
     EXPECT_EQ(dev->Block("WakeupTimer", 0)->word[0], 0x80u);

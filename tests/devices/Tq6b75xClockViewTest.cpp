@@ -175,7 +175,7 @@ TEST(Tq6b75xClockView, ClosingAComboStoresEveryControlAndRecomputes)
              EXPECT_EQ(s.view.edits.at(2018)->value, "8.000");
              EXPECT_EQ(s.dev->ClockField(kHsecon), 2u);
              EXPECT_FALSE(HasLine(s.ctx.output.lines, "    Clock : Set XTAL value error"));
-             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number above 0."});
+             EXPECT_EQ(s.ctx.messageTexts(), std::vector<std::string>{"XTAL(MHz) takes a number from 2 to 16MHz."});
          }},
         {"the PLL output shows in its edit",
          [](ClockViewSession& s) {

@@ -224,7 +224,8 @@ TEST(Tq6e55Family, ClockCheckNamesThePinsOfThisFamily)
         {"main crystal without its pins", {{kXmoscen, 1}, {kMclksel, 1}}, {},
          {"Clock : Select XIN(PF5) port", "Clock : Select XOUT(PF6) port"}, "GPIO-F"},
         {"and no clock", {{kXmoscen, 1}}, {},
-         {"Clock : Select XIN(PF5) port", "Clock : Select XOUT(PF6) port", "Clock : System clock frequency is 0Hz"},
+         {"Clock : Select XIN(PF5) port", "Clock : Select XOUT(PF6) port",
+          "Clock : System clock frequency is 0Hz, set MCLKSEL XMOSC or HIRCEN Enable"},
          "Clock"},
         {"sub crystal with one pin", {{kXsoscen, 1}, {kMclksel, 2}}, {"SXIN"}, {"Clock : Select SXOUT(PF4) port"},
          "GPIO-F"},
@@ -256,7 +257,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
     dev->RecalcDerived();  // no clock
     dev->RunChecks();
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{
-                                 "Clock : System clock frequency is 0Hz",
+                                 "Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                  "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  "I2C2 : SDA2/SCL2 pair is not selected",
                                  "TIMER13 : Time setting is wrong",
@@ -277,7 +278,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
     EXPECT_EQ(Blame(*dev, "SPI0"), dev->FindPeri("Clock")) << "its last problem, the rate";
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
-              (std::vector<std::string>{"ADC", "TIMER13", "USART11", "SPI0", "WDT", "UART0"}));
+              (std::vector<std::string>{"Clock", "ADC", "TIMER13", "USART11", "SPI0", "WDT", "UART0"}));
 
     // With every entry disabled and a clock running, only the count line remains.
     auto quiet = E55Device();
@@ -354,14 +355,14 @@ TEST(Tq6e55Family, SpiWithoutAClock)
     EXPECT_EQ(b.word[4], 2u);
     EXPECT_EQ(b.value[4], 0.0);
     EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                       "SPI1 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"SPI1"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"Clock", "SPI1"}));
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate", "Baudrate", "250000"));
     EXPECT_EQ(b.value[5], -250000.0);
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                       "SPI1 : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
     RunOnHirc(*dev);

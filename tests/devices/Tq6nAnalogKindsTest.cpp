@@ -192,7 +192,7 @@ TEST(Tq6nAdc, NoPclkIsReportedInEveryClass)
         EXPECT_EQ(Blame(*dev, "ADC"), -1) << family;
         StopClock(*dev);
         Select(*dev, ctx.grid, "ADC");
-        EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+        EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                            "ADC : PCLK frequency is 0Hz, set HIRCEN Enable"}))
             << family;
         EXPECT_EQ(Blame(*dev, "ADC"), dev->FindPeri("ADC")) << family;

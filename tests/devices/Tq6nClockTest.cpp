@@ -119,7 +119,7 @@ TEST(Tq6nClock, ThePageOfEachClass)
             EXPECT_EQ(Shown(ctx.grid, item), "Error") << item;
         EXPECT_EQ(Shown(ctx.grid, "XTAL(MHz)"), "8.000");
         EXPECT_EQ(Shown(ctx.grid, "MCLKSEL"), "HIRC");
-        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"Clock : System clock frequency is 0Hz"});
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable"});
         EXPECT_EQ(Blame(*dev, "Clock"), dev->FindPeri("Clock"));
     }
 }
@@ -215,7 +215,8 @@ TEST(Tq6nClock, ComputationOfEachClass)
             EXPECT_EQ(Shown(ctx.grid, item), text) << item;
         // The zero-frequency message exactly when MCLK stops.
         const std::vector<std::string> m = Messages(ctx);
-        EXPECT_EQ(std::find(m.begin(), m.end(), "Clock : System clock frequency is 0Hz") != m.end(), c.mclk == 0);
+        const auto stopped = [](const std::string& line) { return line.starts_with("Clock : System clock frequency is 0Hz"); };
+        EXPECT_EQ(std::find_if(m.begin(), m.end(), stopped) != m.end(), c.mclk == 0);
     }
 }
 
@@ -284,7 +285,7 @@ TEST(Tq6nClock, CheckMessagesAndBlames)
     const std::vector<std::string> main = {"Clock : Select XIN(PF1) port", "Clock : Select XOUT(PF0) port"};
     const std::vector<std::string> sub = {"Clock : Select SXIN(PF2) port", "Clock : Select SXOUT(PF3) port"};
     std::vector<std::string> mainAndStop = main;
-    mainAndStop.push_back("Clock : System clock frequency is 0Hz");
+    mainAndStop.push_back("Clock : System clock frequency is 0Hz, set MCLKSEL XMOSC or HIRCEN Enable");
     const Case cases[] = {
         // The texts name port F in every class; the blame goes to the port of the crystal pins.
         {"XMOSC without its pins, TQ6N50x", n50, {{"HIRCEN", "Enable"}, {"XMOSCEN", "Enable"}}, {}, main, "GPIO-E"},

@@ -180,13 +180,14 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
               (std::vector<std::string>{"TIMER40 : PCLK divisor 0 gives no clock, set PCLK divisor (1 to 4096)",
                                         "TIMER40 : Period (ms) is Error, it cannot be computed: set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("TIMER40"));
-    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
+    // The stopped MCLK is the Clock entry's note, the timer's its own.
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"Clock", "TIMER40"}));
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, kPrescaler, "PCLK divisor", "32"));  // PCLK still 0
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("Clock"));
-    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER40"});
+    EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"Clock", "TIMER40"}));
 
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "TIMER40");

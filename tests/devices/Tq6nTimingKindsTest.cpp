@@ -95,7 +95,7 @@ TEST(Tq6nWdt, AStoppedPclkKeepsThePeriod)
         Select(*dev, ctx.grid, "WDT");
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error") << family;
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error") << family;
-        EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+        EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                            "WDT : Time setting is wrong"}))
             << family;
         EXPECT_EQ(Blame(*dev, "WDT"), dev->FindPeri("Clock")) << family;
@@ -212,7 +212,7 @@ TEST(Tq6w90WatchTimer, AStoppedMclkIsReported)
     StopClock(*dev);
     Select(*dev, ctx.grid, "WatchTimer");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "WatchTimer : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "WatchTimer"), dev->FindPeri("Clock"));
 }
@@ -258,7 +258,7 @@ TEST(Tq6w90WakeupTimer, AStoppedHclkKeepsThePeriod)
     StopClock(*dev);
     Select(*dev, ctx.grid, "WakeupTimer");
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz",
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "WakeupTimer : Time setting is wrong"}));
     EXPECT_EQ(Blame(*dev, "WakeupTimer"), dev->FindPeri("Clock"));
     RunOnHirc(*dev);

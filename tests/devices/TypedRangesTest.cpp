@@ -227,3 +227,79 @@ TEST(TypedRanges, APageTakesWhatItsFieldHoldsWhateverItsHelpStates)
         }
     }
 }
+
+// The crystal of every family that has one typed is held to what its main oscillator takes, on
+// the Clock page and so in its clock view's box: a thousand MHz or a 301-digit number is refused
+// with the range, and the crystal keeps its frequency. (TQ8B80x and TQ8B85x choose theirs from a
+// list.)
+TEST(TypedRanges, EveryCrystalItemTakesWhatItsOscillatorTakes)
+{
+    struct Crystal {
+        const char* family;
+        const char* group;
+        const char* item;
+        const char* low;    // the least taken ("" where it is above 0)
+        const char* high;
+        const char* refusal;
+    };
+    constexpr const char* kXtal4To16 = "XTAL(MHz) takes a number from 4 to 16MHz.";
+    constexpr const char* kXin2To16 = "XIN (MHz) takes a number from 2 to 16MHz.";
+    const Crystal crystals[] = {
+        {"TQ8D40x", "Clock source control", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ4D20x", "Clock source control", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ4D25x", "Clock source control", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ4D35x", "Clock source control", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6B75x", "Clock source control", "XTAL(MHz)", "2", "16", "XTAL(MHz) takes a number from 2 to 16MHz."},
+        {"TQ6B40x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6B50x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6E55x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6N50x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6N60x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6N65x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6W90x", "External Oscillator", "XTAL(MHz)", "4", "16", kXtal4To16},
+        {"TQ6H60x", "Clock control reg.", "XIN(MHz)", "", "16", "XIN(MHz) takes a number above 0 up to 16MHz."},
+        {"TQ6B60x", "Clock source", "XIN (MHz)", "2", "16", kXin2To16},
+        {"TQ6B65x", "Clock source", "XIN (MHz)", "2", "16", kXin2To16},
+        {"TQ6B70x", "Clock source", "XIN (MHz)", "2", "16", kXin2To16},
+        {"TZ70D4x72", "External OSC", "XIN (MHz)", "4", "16", "XIN (MHz) takes a number from 4 to 16MHz."},
+        {"TZ73Dx072", "External OSC", "XIN (MHz)", "4", "8", "XIN (MHz) takes a number from 4 to 8MHz."},
+        {"TZ73Dx136", "External OSC", "XIN (MHz)", "4", "8", "XIN (MHz) takes a number from 4 to 8MHz."},
+    };
+    std::set<std::string> met;
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            const auto c = std::find_if(std::begin(crystals), std::end(crystals),
+                                        [&](const Crystal& k) { return dev->family == k.family; });
+            if (c == std::end(crystals))
+                continue;
+            met.insert(c->family);
+            HeadlessContext ctx;
+            MakeCurrentDevice(*dev);
+            dev->BuildPeriList();
+            Select(*dev, ctx.grid, "Clock");
+            const auto shown = [&] {
+                const Property* item = ctx.grid.findItem(c->group, c->item);
+                return item ? item->valueText() : std::string("<missing>");
+            };
+            const std::string before = shown();
+            ASSERT_NE(before, "<missing>") << dev->partName << " " << c->item;
+            const double high = std::atof(c->high);
+            const std::string below = *c->low ? Sprintf("%g", std::atof(c->low) - 0.5) : "0";
+            for (const std::string& text : {below, Sprintf("%g", high + 0.5), std::string("1e3"), std::string("1e300")}) {
+                const std::string where = dev->partName + " " + c->item + " = " + text;
+                ctx.messages.shown.clear();
+                ASSERT_TRUE(ShellSequences::EditProperty(c->group, c->item, text)) << where;
+                EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>{c->refusal}) << where;
+                EXPECT_EQ(shown(), before) << where;
+            }
+            for (const char* text : {*c->low ? c->low : "0.5", c->high}) {
+                const std::string where = dev->partName + " " + c->item + " = " + text;
+                ctx.messages.shown.clear();
+                ASSERT_TRUE(ShellSequences::EditProperty(c->group, c->item, text)) << where;
+                EXPECT_EQ(ctx.messageTexts(), std::vector<std::string>()) << where;
+                EXPECT_DOUBLE_EQ(std::atof(shown().c_str()), std::atof(text)) << where;
+            }
+        }
+    }
+    EXPECT_EQ(met.size(), std::size(crystals));
+}

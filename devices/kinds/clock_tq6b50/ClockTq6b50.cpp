@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "frame/KindSteps.h"
 #include "kinds/clock_tq6b50/ClockTq6b50Parts.h"
 #include "kinds/clock_tq6b50/ClockTq6b50Tables.h"
 
@@ -138,10 +139,8 @@ bool CheckClockTq6b50(FamilyFrame& family, const BlockSpec& blocks)
         requirePin("SXIN", messages[2]);
         requirePin("SXOUT", messages[3]);
     }
-    if (state.mclkHz == 0) {
-        family.LogMessage("%s", "Clock : System clock frequency is 0Hz");
-        blame = family.FindPeri("Clock");
-    }
+    // A stopped MCLK is told with the settings that start it.
+    ClockRuns(family, {Clock::Mclk}, "Clock", "System clock", "Clock", blame);
     family.SetBlame(family.FindPeri("Clock"), blame);
     return blame < 0;
 }

@@ -1,0 +1,88 @@
+// A stopped system clock is told with the setting of the Clock page that starts it, on every
+// family whose clock check tells it (the TQ6B50x-variant clock kind, TQ6H60x, the PLL families):
+// the setting named, made, starts MCLK and the line goes; and the Clock entry is noted, so that
+// the generation names SystemClock_Config's 0 Hz clock.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "TableDrivenFixture.h"
+#include "frame/FamilyFrame.h"
+
+using namespace tdtest;
+
+namespace {
+
+// The Output pane's lines after the count, without their indent.
+std::vector<std::string> CheckLines(const HeadlessContext& ctx)
+{
+    std::vector<std::string> lines;
+    for (std::size_t i = 1; i < ctx.output.lines.size(); ++i)
+        lines.push_back(ctx.output.lines[i].substr(ctx.output.lines[i].find_first_not_of(' ')));
+    return lines;
+}
+
+bool Noted(const CDev_Parent& dev, const std::string& entry)
+{
+    const std::vector<std::string> noted = dev.Noted(CDev_Parent::NoteReason::NotComputable);
+    return std::find(noted.begin(), noted.end(), entry) != noted.end();
+}
+
+}  // namespace
+
+TEST(StoppedClock, TheClockLineNamesTheSettingThatStartsMclk)
+{
+    struct Case {
+        const char* part;
+        ItemEdit stop;  // a group of nullptr: a new project's MCLK is stopped already
+        const char* told;
+        ItemEdit start;
+    };
+    constexpr const char* kHirc = "Clock : System clock frequency is 0Hz, set HIRCEN Enable";
+    constexpr ItemEdit kNone{nullptr, nullptr, nullptr};
+    constexpr ItemEdit kHircOn{"External Oscillator", "HIRCEN", "Enable"};
+    constexpr const char* kLsi = "Clock : System clock frequency is 0Hz, set LSI(500KHz) Use";
+    constexpr ItemEdit kLsiOff{"Clock source", "LSI(500KHz)", "Not use"};
+    constexpr ItemEdit kLsiOn{"Clock source", "LSI(500KHz)", "Use"};
+    const Case cases[] = {
+        {"TQ6B502", kNone, kHirc, kHircOn},
+        {"TQ6B402", kNone, kHirc, kHircOn},
+        {"TQ6E552", kNone, kHirc, kHircOn},
+        {"TQ6N504", kNone, kHirc, kHircOn},
+        {"TQ6N605", kNone, kHirc, kHircOn},
+        {"TQ6N651", kNone, kHirc, kHircOn},
+        {"TQ6W901", kNone, kHirc, kHircOn},
+        {"TQ6H606", kNone, "Clock : System clock frequency is 0Hz, set LSICON Enable",
+         {"Clock control reg.", "LSICON", "Enable"}},
+        {"TQ6B602", kLsiOff, kLsi, kLsiOn},
+        {"TQ6B652", kLsiOff, kLsi, kLsiOn},
+        {"TQ6B704", kLsiOff, kLsi, kLsiOn},
+    };
+    int met = 0;
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            const auto c = std::find_if(std::begin(cases), std::end(cases),
+                                        [&](const Case& k) { return dev->partName == k.part; });
+            if (c == std::end(cases))
+                continue;
+            ++met;
+            SCOPED_TRACE(c->part);
+            HeadlessContext ctx;
+            dev->BuildPeriList();
+            Select(*dev, ctx.grid, "Clock");
+            if (c->stop.group) {
+                ASSERT_TRUE(Edit(*dev, ctx.grid, c->stop.group, c->stop.item, c->stop.value));
+            }
+            EXPECT_EQ(CheckLines(ctx), std::vector<std::string>{c->told});
+            EXPECT_EQ(dev->peris[static_cast<std::size_t>(dev->FindPeri("Clock"))].errTarget, dev->FindPeri("Clock"));
+            EXPECT_TRUE(Noted(*dev, "Clock"));
+
+            ASSERT_TRUE(Edit(*dev, ctx.grid, c->start.group, c->start.item, c->start.value));
+            EXPECT_EQ(CheckLines(ctx), std::vector<std::string>());
+            EXPECT_FALSE(Noted(*dev, "Clock"));
+        }
+    }
+    EXPECT_EQ(met, static_cast<int>(std::size(cases)));
+}
