@@ -54,14 +54,14 @@ const TypedCase kCases[] = {
     {"TQ6B60x", "TQ6B602", "48 LQFP", 2008, "XIN (MHz)", "12.5", nullptr, "12.500", nullptr},
     {"TQ6B60x", "TQ6B602", "48 LQFP", 2008, "XIN (MHz)", "abc", "XIN (MHz) takes a number from 2 to 16MHz.", "8.000", nullptr},
     {"TQ6B75x", "TQ6B754", "64 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
-    {"TQ6B75x", "TQ6B754", "64 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0.", "8.000", nullptr},
+    {"TQ6B75x", "TQ6B754", "64 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number from 2 to 16MHz.", "8.000", nullptr},
     {"TQ6N60x", "TQ6N605", "80 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
     {"TQ6N60x", "TQ6N605", "80 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number from 4 to 16MHz.", "8.000",
      nullptr},
     {"TQ4D20x", "TQ4D201", "128 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
-    {"TQ4D20x", "TQ4D201", "128 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0.", "8.000", nullptr},
+    {"TQ4D20x", "TQ4D201", "128 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number from 4 to 16MHz.", "8.000", nullptr},
     {"TQ8D40x", "TQ8D406", "64 LQFP", 2018, "XTAL(MHz)", "12.5", nullptr, "12.500", nullptr},
-    {"TQ8D40x", "TQ8D406", "64 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0.", "8.000", nullptr},
+    {"TQ8D40x", "TQ8D406", "64 LQFP", 2018, "XTAL(MHz)", "abc", "XTAL(MHz) takes a number from 4 to 16MHz.", "8.000", nullptr},
 };
 
 class ClockViewTypedTextTest : public DesktopTestBase {};

@@ -250,7 +250,7 @@ TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
     adapter.editAsUser(*xtal, "abc");
     PumpEvents(50);
     ASSERT_FALSE(messages_.shown.empty());
-    EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number above 0.");
+    EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number from 4 to 16MHz.");
     EXPECT_EQ(messages_.shown.back().icon, MsgIcon::Exclamation);
     EXPECT_EQ(page.findItem("Clock source control", "XTAL(MHz)")->valueText(), "8.000");
     EXPECT_EQ(adapter.widgetItem(xtal)->GetValueAsString(), "8.000");
@@ -272,7 +272,7 @@ TEST_F(DesktopSessionTest, TheGridRefusesAValueItsItemCannotTake)
     keys.Char(WXK_RETURN);
     PumpEvents(200);
     ASSERT_EQ(messages_.shown.size(), 1u);
-    EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number above 0.");
+    EXPECT_EQ(messages_.shown.back().text, "XTAL(MHz) takes a number from 4 to 16MHz.");
     xtal = page.findItem("Clock source control", "XTAL(MHz)");
     EXPECT_EQ(xtal->valueText(), "8.000");
     EXPECT_EQ(adapter.widgetItem(xtal)->GetValueAsString(), "8.000");
