@@ -114,18 +114,8 @@ constexpr Tq6nDesc kFamily{
 
 CDev_TQ6N65x::CDev_TQ6N65x() : Tq6nFamily(kFrame, kFamily), spi(Blocks("SPI")) {}
 
-bool CDev_TQ6N65x::OnSpiPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                                    int choiceIndex, int instance)
+bool CDev_TQ6N65x::OnSpiPropChanged(const PageEdit& edit, int instance)
 {
     RegImage* block = Block("SPI", instance);
-    if (!block)
-        return true;
-    // The text read as the page item's declaration reads it.
-    PageEdit edit{group, item, value, choiceIndex};
-    if (const ItemSpec* spec = FindItemSpec(kSpiTq6n65.items, group, item); spec && spec->takes.form != NumberForm::Text)
-        if (const std::optional<double> number = ReadTaken(spec->takes, value)) {
-            edit.number = *number;
-            edit.read = true;
-        }
-    return ::OnSpiPropChanged(*block, edit);
+    return !block || ::OnSpiPropChanged(*block, edit);
 }

@@ -13,10 +13,9 @@ public:
 
     static const char* const PeriDefinitions[];
 
-    // An edit of the SPI page of instance `instance` (the body TQ6E55x shares); an instance
-    // without a block changes nothing.
-    bool OnSpiPropChanged(const std::string& group, const std::string& item, const std::string& value,
-                          int choiceIndex, int instance);
+    // An edit of the SPI page of instance `instance` (the body TQ6E55x shares), its number read
+    // as the frame reads the page item's text; an instance without a block changes nothing.
+    bool OnSpiPropChanged(const PageEdit& edit, int instance);
 
     // The SPI blocks: word 0 control, word 1 data control, value[5] the baud rate asked for.
     // Instance 0 has no list entry; SPI1 is instance 1.

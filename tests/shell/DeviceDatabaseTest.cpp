@@ -549,12 +549,12 @@ TEST(FamilyFactory, SharedOperationsReachTheirFamilyMembers)
 {
     HeadlessContext ctx;
     CDev_TQ6N65x n65;
-    EXPECT_TRUE(n65.OnSpiPropChanged("SPI Control reg.", "SPIEN", "Enable", 1, 1));
+    EXPECT_TRUE(n65.OnSpiPropChanged(PageEdit{"SPI Control reg.", "SPIEN", "Enable", 1}, 1));
     EXPECT_EQ(n65.spi[1].word[0], 0x80u);
     EXPECT_EQ(n65.spi[0].word[0], 0u);
-    EXPECT_TRUE(n65.OnSpiPropChanged("Baudrate", "Baudrate", "115200", 0, 0));
+    EXPECT_TRUE(n65.OnSpiPropChanged(PageEdit{"Baudrate", "Baudrate", "115200", 0, 115200, true}, 0));
     EXPECT_EQ(n65.spi[0].value[5], 115200.0);
-    EXPECT_TRUE(n65.OnSpiPropChanged("SPI Control reg.", "SPIEN", "Enable", 1, 7));  // no such block
+    EXPECT_TRUE(n65.OnSpiPropChanged(PageEdit{"SPI Control reg.", "SPIEN", "Enable", 1}, 7));  // no such block
 
     CDev_TQ6B50x b50;
     b50.Block("ADC", 0)->word[2] = 3;
