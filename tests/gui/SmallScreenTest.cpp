@@ -1,15 +1,17 @@
 // The desktop on a 1024x768 screen (its CTest entry gets an X server of that size): the window
-// opens within the screen and the package opens whole with its heading where the screen has
-// room for it.
+// opens within the screen, the package opens whole with its heading where the screen has room
+// for it, and the Output pane shows the longest lines whole without scrolling sideways.
 #include <cstdlib>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <wx/display.h>
+#include <wx/image.h>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "CMainFrame.h"
+#include "COutputList.h"
 #include "DesktopTestBase.h"
 #include "DeviceDatabase.h"
 #include "GuiSupport.h"
@@ -110,6 +112,69 @@ TEST_F(SmallScreenTest, EveryPackageThatTheScreenHasRoomForOpensWholeWithItsHead
         FreeDeviceRegistry();
     }
     EXPECT_EQ(errors.text(), "");
+}
+
+// A held value's line as long as the checks write them (they cut a line at 131 characters),
+// written as the checks write the list: the line wraps within the pane, every row of it inside
+// the pane's client area, nothing to scroll sideways, its last character drawn on screen.
+TEST_F(SmallScreenTest, TheOutputPaneShowsALineOf127CharactersWhole)
+{
+    const std::string held = "    TIMER30_PWM : Period (ms) 100 is held to 1.638 (-98.4 %), set a larger divisor, PCLK "
+                             "divisor HCLK/16 or MCLK Source PLL Out";
+    ASSERT_EQ(held.size(), 127u);
+    VantrixDesktop desktop(Options());
+    CMainFrame* frame = StartNewProject(desktop, "TQ6W90x", "TQ6W901", "80 LQFP", "small-output");
+    ASSERT_NE(frame, nullptr);
+    COutputList& list = *frame->GetOutputList();
+    IOutputList& output = *App().output;
+    ASSERT_EQ(&output, static_cast<IOutputList*>(&list));
+    output.clear();
+    output.add("Message count is 1");
+    output.add(held);
+    const auto rowsOf = [&](int line) {
+        std::vector<COutputList::ShownRow> rows;
+        for (const COutputList::ShownRow& row : list.shownRows())
+            if (row.line == line)
+                rows.push_back(row);
+        return rows;
+    };
+    // Shown once the action that wrote it is over.
+    ASSERT_TRUE(PumpUntil([&] { return !rowsOf(1).empty() && rowsOf(1)[0].text.rfind("    TIMER30_PWM", 0) == 0; }, 20000))
+        << "the line is not shown";
+    EXPECT_EQ(list.line(1), held) << "the line's text is kept";
+    const wxSize client = list.GetClientSize();
+    EXPECT_LE(list.GetVirtualSize().x, client.x) << "the list scrolls sideways";
+    const std::vector<COutputList::ShownRow> rows = rowsOf(1);
+    std::string joined;
+    for (const COutputList::ShownRow& row : rows) {
+        const wxRect at(list.CalcScrolledPosition(row.area.GetPosition()), row.area.GetSize());
+        EXPECT_TRUE(wxRect(client).Contains(at)) << "\"" << row.text << "\" lies at " << at.x << "," << at.y << " "
+                                                 << at.width << "x" << at.height << " in " << client.x << "x" << client.y;
+        joined += (joined.empty() ? "" : " ") + row.text;
+    }
+    EXPECT_EQ(joined, held) << "broken at blanks, every character shown once";
+    // The last character on screen: ink in the last column of the last row's text.
+    const wxRect last(list.CalcScrolledPosition(rows.back().area.GetPosition()), rows.back().area.GetSize());
+    const int lastGlyph = list.GetTextExtent(held.substr(held.size() - 1)).x;
+    // Read once a paint of the whole list, asked for now, has reached the X server.
+    int paints = 0;
+    list.Bind(wxEVT_PAINT, [&](wxPaintEvent& event) {
+        ++paints;
+        event.Skip();
+    });
+    list.Refresh();
+    ASSERT_TRUE(PumpUntil([&] { return paints > 0; }, 20000));
+    SyncWithDisplay();
+    const wxImage shown = ReadScreen(
+        wxRect(list.ClientToScreen(wxPoint(last.GetRight() - lastGlyph, last.y)), wxSize(lastGlyph + 1, last.height)));
+    ASSERT_TRUE(shown.IsOk());
+    int inked = 0;
+    for (int y = 0; y < shown.GetHeight(); ++y)
+        for (int x = 0; x < shown.GetWidth(); ++x)
+            inked += shown.GetRed(x, y) + shown.GetGreen(x, y) + shown.GetBlue(x, y) < 3 * 128 ? 1 : 0;
+    EXPECT_GT(inked, 0) << "nothing drawn where the line's last character is";
+    EXPECT_FALSE(SaveScreenshot(frame, "small-screen-output.png").empty());
+    desktop.Stop();
 }
 
 }  // namespace
