@@ -108,7 +108,10 @@ void COutputList::wrap(int index, const wxString& text, int room)
     dc.SetFont(GetFont());
     // extents[k]: the width of the text's first k + 1 characters.
     wxArrayInt extents;
-    dc.GetPartialTextExtents(text, extents);
+    if (!dc.GetPartialTextExtents(text, extents) || extents.size() != n) {
+        rows_.push_back({index, text, 0, widthOf(text)});
+        return;
+    }
     const auto span = [&](std::size_t from, std::size_t to) {
         return (to > 0 ? extents[to - 1] : 0) - (from > 0 ? extents[from - 1] : 0);
     };
