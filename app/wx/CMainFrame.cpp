@@ -149,6 +149,14 @@ CMainFrame::CMainFrame(CTQx_VtxApp& app, IProfile* profile, ICreateProjectDialog
       app_(app), profile_(profile), createProjectDialog_(createProjectDialog)
 {
     TurnOffToolkitAnimations();
+    // On a screen smaller than the default size the window opens as large as the screen's
+    // work area, its panes laid out for that size: a window manager would cut it down after
+    // the panes were laid out for the larger one.
+    {
+        const wxRect area = wxDisplay(0u).GetClientArea();
+        if (area.width > 0 && area.height > 0)
+            SetSize(std::min(GetSize().x, area.width), std::min(GetSize().y, area.height));
+    }
     app_.m_nLook = static_cast<unsigned>(profile_ ? profile_->getInt(kLookKey, kDefaultLook) : kDefaultLook);
     // The title never names a document.
     SetTitle(wxString::FromUTF8(Sprintf(kTitleFormat, kProgramVersion)));
@@ -328,6 +336,8 @@ void CMainFrame::StartupTick()
     dock_.Update();
     if (documentSplit_ > 0)
         SetDocumentSplitWidth(documents_, documentSplit_);
+    else
+        GivePackageViewItsRoom(documents_);
     FitPackageView(documents_);
 }
 

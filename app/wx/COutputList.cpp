@@ -14,18 +14,21 @@
 namespace {
 
 constexpr int kMargin = 2;
+// A wrapped line's further rows start this many blanks past the line's own indent.
+constexpr int kWrapIndent = 4;
 
 } // namespace
 
 COutputList::COutputList(wxWindow* parent)
     : wxScrolledCanvas(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                       wxHSCROLL | wxVSCROLL | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)
+                       wxVSCROLL | wxBORDER_THEME | wxFULL_REPAINT_ON_RESIZE | wxWANTS_CHARS)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
     SetFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT));
     add("Warning message being displayed here.");
     Bind(wxEVT_PAINT, &COutputList::onPaint, this);
+    Bind(wxEVT_SIZE, &COutputList::onSize, this);
     Bind(wxEVT_LEFT_DOWN, &COutputList::onLeftDown, this);
     Bind(wxEVT_CONTEXT_MENU, &COutputList::onContextMenu, this);
 }
@@ -35,8 +38,6 @@ bool COutputList::SetFont(const wxFont& font)
     const bool set = wxScrolledCanvas::SetFont(font);
     lineHeight_ = GetCharHeight() + 2 * kMargin;
     widths_.clear();
-    for (Line& l : lines_)
-        l.width = -1;
     redraw_ = true;
     changed();
     return set;
@@ -63,17 +64,112 @@ void COutputList::showChanges()
     if (same)
         return;
     redraw_ = false;
-    int widest = 0;
     shown_.clear();
-    for (Line& l : lines_) {
-        if (l.width < 0)
-            l.width = widthOf(l.text);
-        widest = std::max(widest, l.width);
+    for (const Line& l : lines_)
         shown_.push_back(l.text);
-    }
-    SetScrollRate(10, std::max(lineHeight_, 1));
-    SetVirtualSize(widest + 2 * kMargin, static_cast<int>(lines_.size()) * lineHeight_);
+    layOut();
     Refresh(false);
+}
+
+void COutputList::layOut()
+{
+    // The rows are made for the width the list has once its scroll bar shows or goes as they
+    // need: the rows that do not fit the height are made beside the bar.
+    const wxSize client = GetClientSize();
+    const int bar = std::max(wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this), 0);
+    const int full = client.x + (barShown_ ? bar : 0);
+    const auto rowsAt = [this](int width) {
+        rows_.clear();
+        const int room = std::max(width - 2 * kMargin, 1);
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            const wxString& text = shown_[i];
+            const int whole = widthOf(text);
+            if (whole <= room)
+                rows_.push_back({static_cast<int>(i), text, 0, whole});
+            else
+                wrap(static_cast<int>(i), text, room);
+        }
+        return static_cast<int>(rows_.size()) * lineHeight_;
+    };
+    int height = rowsAt(full);
+    barShown_ = height > client.y;
+    if (barShown_ && bar > 0)
+        height = rowsAt(full - bar);
+    laidOutWidth_ = full - (barShown_ ? bar : 0);
+    // Only down: every row lies within the width.
+    SetScrollRate(0, std::max(lineHeight_, 1));
+    SetVirtualSize(laidOutWidth_, height);
+}
+
+void COutputList::wrap(int index, const wxString& text, int room)
+{
+    const std::size_t n = text.length();
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    // extents[k]: the width of the text's first k + 1 characters.
+    wxArrayInt extents;
+    if (!dc.GetPartialTextExtents(text, extents) || extents.size() != n) {
+        rows_.push_back({index, text, 0, widthOf(text)});
+        return;
+    }
+    const auto span = [&](std::size_t from, std::size_t to) {
+        return (to > 0 ? extents[to - 1] : 0) - (from > 0 ? extents[from - 1] : 0);
+    };
+    std::size_t lead = 0;
+    while (lead < n && text[lead] == ' ')
+        ++lead;
+    int indent = span(0, lead) + kWrapIndent * dc.GetTextExtent(" ").x;
+    if (indent > room / 2)
+        indent = 0;
+    std::size_t begin = 0;
+    int x = 0;
+    while (begin < n) {
+        const int free = std::max(room - x, 1);
+        // As many characters as the row holds, one at least.
+        std::size_t end = begin + 1;
+        while (end < n && span(begin, end + 1) <= free)
+            ++end;
+        if (end < n) {
+            // Broken at the last blank the row holds (not one of the line's own indent), else
+            // within the word.
+            std::size_t blank = end;
+            while (blank > begin && text[blank] != ' ')
+                --blank;
+            if (blank > begin && blank >= lead)
+                end = blank;
+        }
+        // Drawn alone, the row's text may measure a little more than its part of the line.
+        int width = dc.GetTextExtent(text.Mid(begin, end - begin)).x;
+        while (width > free && end > begin + 1)
+            width = dc.GetTextExtent(text.Mid(begin, --end - begin)).x;
+        rows_.push_back({index, text.Mid(begin, end - begin), x, width});
+        begin = end;
+        while (begin < n && text[begin] == ' ')
+            ++begin;
+        x = indent;
+    }
+}
+
+void COutputList::onSize(wxSizeEvent& event)
+{
+    event.Skip();
+    // A wider or narrower list wraps its lines again; lines not shown yet wait for their action.
+    if (GetClientSize().x != laidOutWidth_ && laidOutWidth_ >= 0) {
+        layOut();
+        Refresh(false);
+    }
+}
+
+std::vector<COutputList::ShownRow> COutputList::shownRows() const
+{
+    std::vector<ShownRow> shown;
+    for (std::size_t r = 0; r < rows_.size(); ++r) {
+        const Row& row = rows_[r];
+        shown.push_back({row.line, row.text.utf8_string(),
+                         wxRect(kMargin + row.x, static_cast<int>(r) * lineHeight_ + kMargin, row.width,
+                                lineHeight_ - 2 * kMargin)});
+    }
+    return shown;
 }
 
 void COutputList::clear()
@@ -138,12 +234,14 @@ void COutputList::onPaint(wxPaintEvent&)
     dc.SetFont(GetFont());
     if (lineHeight_ <= 0)
         return;
-    // Only the lines the window shows.
+    // Only the rows the window shows.
+    const int rows = static_cast<int>(rows_.size());
     const int first = std::max(0, origin.y / lineHeight_);
-    const int last = std::min(count(), (origin.y + client.y) / lineHeight_ + 1);
-    for (int i = first; i < last; ++i) {
-        const int y = i * lineHeight_;
-        if (i == selected_) {
+    const int last = std::min(rows, (origin.y + client.y) / lineHeight_ + 1);
+    for (int r = first; r < last; ++r) {
+        const Row& row = rows_[static_cast<std::size_t>(r)];
+        const int y = r * lineHeight_;
+        if (row.line == selected_) {
             dc.SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)));
             dc.SetPen(*wxTRANSPARENT_PEN);
             dc.DrawRectangle(origin.x, y, client.x, lineHeight_);
@@ -151,7 +249,7 @@ void COutputList::onPaint(wxPaintEvent&)
         } else {
             dc.SetTextForeground(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOXTEXT));
         }
-        dc.DrawText(lines_[static_cast<std::size_t>(i)].text, kMargin, y + kMargin);
+        dc.DrawText(row.text, kMargin + row.x, y + kMargin);
     }
 }
 
@@ -159,8 +257,10 @@ void COutputList::onLeftDown(wxMouseEvent& event)
 {
     SetFocus();
     const int y = CalcUnscrolledPosition(event.GetPosition()).y;
-    const int index = lineHeight_ > 0 ? y / lineHeight_ : -1;
-    selected_ = index >= 0 && index < count() ? index : -1;
+    const int row = lineHeight_ > 0 ? y / lineHeight_ : -1;
+    selected_ = row >= 0 && row < static_cast<int>(rows_.size()) ? rows_[static_cast<std::size_t>(row)].line : -1;
+    if (selected_ >= count())
+        selected_ = -1;
     Refresh(false);
 }
 

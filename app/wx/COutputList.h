@@ -1,8 +1,11 @@
 // The Output pane's message list: the lines the checks write, drawn in a scrolled window of
-// its own (both scroll bars), with its context menu. The changes of one action (the checks
-// clear the list and write it again) are shown together once the action is over: the scroll
-// range is set once and the list repainted once, only when its lines differ from those shown.
-// It never asks the window around it for a new layout.
+// its own, with its context menu. A line wider than the list is wrapped at its blanks (within a
+// word where one word is wider), its further rows indented past the line's own indent, so
+// that every line reads whole without scrolling sideways; the text of the lines is kept as
+// written. The changes of one action (the checks clear the list and write it again) are shown
+// together once the action is over: the scroll range is set once and the list repainted once,
+// only when its lines differ from those shown; a change of the list's width wraps the lines
+// again. It never asks the window around it for a new layout.
 #pragma once
 
 #include <functional>
@@ -34,6 +37,14 @@ public:
     // Hides the pane that holds the list ("&Hide" of the context menu).
     std::function<void()> onHide;
 
+    // A row of the list as it is drawn: part of a line, where its text lies in the scrolled area.
+    struct ShownRow {
+        int line = 0;
+        std::string text;
+        wxRect area;
+    };
+    std::vector<ShownRow> shownRows() const;
+
     // The context menu as it is shown at a right click.
     static wxMenu* MakeContextMenu();
     // Runs a command of the context menu.
@@ -42,14 +53,25 @@ public:
 private:
     struct Line {
         wxString text;
-        int width = -1;  // -1 until measured
+    };
+    // A part of line `line` as last shown, drawn `x` from the left margin, `width` wide.
+    struct Row {
+        int line = 0;
+        wxString text;
+        int x = 0;
+        int width = 0;
     };
 
     void onPaint(wxPaintEvent& event);
+    void onSize(wxSizeEvent& event);
     void onLeftDown(wxMouseEvent& event);
     void onContextMenu(wxContextMenuEvent& event);
     // The width of a line's text; texts already measured in this font are not measured again.
     int widthOf(const wxString& text);
+    // The rows of the lines shown at the list's width, the scroll range set for them.
+    void layOut();
+    // The rows of one line in `room` pixels.
+    void wrap(int index, const wxString& text, int room);
     // The lines changed: they are shown once the running action is over.
     void changed();
     // Measures the new lines, sets the scroll range and repaints, when the lines differ from
@@ -59,6 +81,9 @@ private:
     std::vector<Line> lines_;
     std::vector<wxString> shown_;  // the lines as last painted
     std::unordered_map<wxString, int> widths_;
+    std::vector<Row> rows_;
+    int laidOutWidth_ = -1;  // the client width the rows were made for
+    bool barShown_ = false;  // the rows then needed the scroll bar
     int lineHeight_ = 0;
     int selected_ = -1;
     AfterAction show_;  // the changes shown once the action is over

@@ -224,6 +224,18 @@ void SetDocumentSplitWidth(wxAuiNotebook* documents, int width)
     groups.LoadPerspective(wxString::FromUTF8(layout), true);
 }
 
+void GivePackageViewItsRoom(wxAuiNotebook* documents)
+{
+    const int page = FindPackagePage(documents);
+    const int split = DocumentSplitWidth(documents);
+    if (page == wxNOT_FOUND || split <= 0 || !CurrentDevice())
+        return;
+    auto* package = static_cast<PackageViewWindow*>(documents->GetPage(static_cast<size_t>(page)));
+    const int missing = package->ClientShowingWhole(CPackageView::kLeastFitLevel).x - package->GetClientSize().x;
+    if (missing > 0)
+        SetDocumentSplitWidth(documents, split - missing);
+}
+
 std::unique_ptr<wxEvtHandler> HoldDocumentGroupsWhileDragged(wxAuiNotebook* documents)
 {
     if (!documents)

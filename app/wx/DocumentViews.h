@@ -31,6 +31,10 @@ bool RaiseOrOpenClockView(wxAuiNotebook* documents);
 int DocumentSplitWidth(wxAuiNotebook* documents);
 // Gives the right-hand tab group that width, leaving the other group at least its least width.
 void SetDocumentSplitWidth(wxAuiNotebook* documents, int width);
+// The package view's group widened, the right-hand group giving way down to its least width,
+// until the package shows whole at the least size that tells its pins apart (a small screen's
+// half of the documents area may be a little short of it).
+void GivePackageViewItsRoom(wxAuiNotebook* documents);
 // After the documents area was narrowed: the right-hand tab group gives way, so that the other
 // group keeps its least width (a view never vanishes behind its neighbour).
 void KeepDocumentGroupsShown(wxAuiNotebook* documents);

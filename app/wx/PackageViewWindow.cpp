@@ -419,6 +419,12 @@ int PackageViewWindow::FitZoomLevel(wxSize pane)
     return view_.FitZoomLevel({pane.x, pane.y}, measure);
 }
 
+wxSize PackageViewWindow::ClientShowingWhole(int level)
+{
+    const Size reach = DrawingReach(level);
+    return {reach.width + 1 + CPackageView::kTextOverhang, reach.height + 1 + CPackageView::kTextOverhang};
+}
+
 Size PackageViewWindow::UpdateVirtualSize()
 {
     const Size drawing = CurrentDevice() ? DrawingSize(view_.zoomLevel) : Size{};

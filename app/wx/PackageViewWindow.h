@@ -54,6 +54,9 @@ public:
     Size DrawingSize(int level);
     // The zoom level a fit gives in a pane of that size.
     int FitZoomLevel(wxSize pane);
+    // The least client size in which the drawing at a zoom level shows whole by the fit's rule
+    // (nothing drawn on the last column or row).
+    wxSize ClientShowingWhole(int level);
 
     // What the device shows may have changed: once the running action is over, the pieces of
     // the drawing that differ from those last asked for are repainted.

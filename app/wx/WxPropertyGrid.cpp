@@ -1,6 +1,9 @@
 // Mirrors the property model into a wxPropertyGrid.
 #include "WxPropertyGrid.h"
 
+#include <algorithm>
+
+#include <wx/combo.h>
 #include <wx/dcclient.h>
 #include <wx/dcmemory.h>
 #include <wx/renderer.h>
@@ -658,6 +661,8 @@ void WxPropertyGrid::tell(const std::string& refusal)
 
 int WxPropertyGrid::FilterEvent(wxEvent& event)
 {
+    if (event.GetEventType() == wxEVT_MOUSEWHEEL)
+        return guardWheel(static_cast<wxMouseEvent&>(event));
     // wx's grid commits an edit whose editor lost the focus only at its next idle time, after
     // whatever the click elsewhere started: a peripheral's page would replace the edited one
     // first. The edit is committed (or refused) as the focus leaves, before anything else.
@@ -668,6 +673,27 @@ int WxPropertyGrid::FilterEvent(wxEvent& event)
     if (focused && !events_->IsDescendant(focused) && focused != events_)
         grid_.CommitChangesFromEditor(wxPG_SEL_FORCE);
     return Event_Skip;
+}
+
+int WxPropertyGrid::guardWheel(wxMouseEvent& event)
+{
+    // The wheel over a drop-down editor whose list is closed would step its value (and with
+    // it a register) while the user only scrolls the page: the grid scrolls instead, by the
+    // toolkit's steps as over any other line. An open list takes the wheel as its own.
+    auto* combo = detached_ ? nullptr : dynamic_cast<wxComboCtrl*>(grid_.GetEditorControl());
+    auto* over = wxDynamicCast(event.GetEventObject(), wxWindow);
+    if (!combo || !over || (over != combo && !combo->IsDescendant(over)) || combo->IsPopupShown() ||
+        event.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL)
+        return Event_Skip;
+    wheelRotation_ += event.GetWheelRotation();
+    const int delta = event.GetWheelDelta() > 0 ? event.GetWheelDelta() : 120;
+    const int notches = wheelRotation_ / delta;
+    wheelRotation_ -= notches * delta;
+    if (notches != 0) {
+        const wxPoint at = grid_.GetViewStart();
+        grid_.Scroll(-1, std::max(0, at.y - notches * std::max(event.GetLinesPerAction(), 1)));
+    }
+    return Event_Processed;
 }
 
 int WxPropertyGrid::Enter(wxDialog*)

@@ -121,8 +121,9 @@ private:
     // A group the user opened or closed: the model holds what the widget shows.
     void onExpanded(wxPropertyGridEvent& event);
     void tell(const std::string& refusal);
-    // Commits an edit as the focus leaves the grid.
+    // Commits an edit as the focus leaves the grid; keeps the wheel from a closed drop-down.
     int FilterEvent(wxEvent& event) override;
+    int guardWheel(wxMouseEvent& event);
     // A modal dialog opened in the middle of a batch (a message a recompute shows) has the
     // grid painted behind it: held still, the pane would show nothing while the dialog waits.
     int Enter(wxDialog* dialog) override;
@@ -195,6 +196,7 @@ private:
     // Lines came, went or moved in this batch: the editor must be placed again at its end.
     bool linesMoved_ = false;
     bool detached_ = false;  // the widget is not to be touched any more
+    int wheelRotation_ = 0;  // the wheel's turn over a closed drop-down not yet a whole step
     int dialogs_ = 0;           // modal dialogs open during the batch
     bool letGoForDialog_ = false;  // the batch's freeze is undone while they are open
 };

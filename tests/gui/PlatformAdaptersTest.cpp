@@ -132,30 +132,98 @@ TEST_F(OutputListTest, StartsWithItsPlaceholderAndTakesTheChecksLines)
     EXPECT_EQ(list_->count(), 2);
 }
 
-// The scroll width is the widest line's: it narrows when that line goes, not when another does.
-// The list shows its changes once the action that made them is over.
-TEST_F(OutputListTest, ScrollWidthFollowsTheWidestLine)
+// A line wider than the list wraps within its width: at its blanks, within a word only where
+// the word alone is wider, its further rows indented past the line's own indent; the line's
+// text stays as written. The scroll range follows the rows, set once the action that changed
+// the lines is over, and a change of the list's width wraps the lines again.
+TEST_F(OutputListTest, ALineWiderThanTheListWrapsWithinItsWidth)
 {
-    const auto width = [this] {
+    // Room for a few rows: the long word's rows need the list to scroll.
+    frame_->SetClientSize(300, 100);
+    ASSERT_TRUE(PumpUntil([this] { return list_->GetClientSize().x > 250 && list_->GetClientSize().x <= 300; }, 5000));
+    const auto rowsOf = [this](int line) {
         PumpEvents(10);
-        return list_->GetVirtualSize().x;
+        std::vector<COutputList::ShownRow> rows;
+        for (const COutputList::ShownRow& row : list_->shownRows())
+            if (row.line == line)
+                rows.push_back(row);
+        return rows;
     };
-    const std::string shorter(150, 'x'), longer(300, 'x');
+    const auto withoutBlanks = [](std::string text) {
+        std::erase(text, ' ');
+        return text;
+    };
+    struct Case {
+        std::string line;
+        bool wraps;
+        bool atBlanks;  // broken at blanks only
+    };
+    const Case cases[] = {
+        {"    UART0 : TXD0 is not selected", false, true},
+        {"    TIMER30_PWM : Period (ms) 100 is held to 1.638 (-98.4 %), set a larger divisor", true, true},
+        {std::string(300, 'x'), true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        list_->clear();
+        list_->add("Message count is 1");
+        list_->add(c.line);
+        const std::vector<COutputList::ShownRow> rows = rowsOf(1);
+        ASSERT_FALSE(rows.empty());
+        EXPECT_EQ(list_->line(1), c.line);
+        EXPECT_EQ(rows.size() > 1, c.wraps) << rows.size() << " rows";
+        const int width = list_->GetClientSize().x;
+        std::string joined, together;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            EXPECT_GE(rows[r].area.x, 0) << r;
+            EXPECT_LE(rows[r].area.GetRight(), width - 1) << r << ": \"" << rows[r].text << "\" runs past the list";
+            if (r > 0) {
+                // Four blanks past the line's own.
+                const std::string indent(c.line.find_first_not_of(' ') + 4, ' ');
+                EXPECT_NEAR(rows[r].area.x, rows[0].area.x + list_->GetTextExtent(indent).x, 1) << r << ": indented so";
+                EXPECT_NE(rows[r].text.front(), ' ') << r;
+            }
+            joined += (r > 0 ? " " : "") + rows[r].text;
+            together += rows[r].text;
+        }
+        EXPECT_EQ(withoutBlanks(together), withoutBlanks(c.line)) << "every character shown once, in order";
+        if (c.atBlanks) {
+            EXPECT_EQ(joined, c.line);
+        }
+        EXPECT_LE(list_->GetVirtualSize().x, width) << "nothing to scroll sideways";
+        EXPECT_GE(list_->GetVirtualSize().y, rows.back().area.GetBottom()) << "the scroll range holds every row";
+    }
+    // The long word's rows go with it; wider, the sentence takes fewer rows.
+    const int tall = list_->GetVirtualSize().y;
     list_->clear();
-    list_->add(shorter);
-    const int shortWidth = width();
-    list_->insertAt(0, longer);
-    const int longWidth = width();
-    EXPECT_GT(longWidth, shortWidth);
-    list_->add(shorter);
-    list_->deleteAt(2);
-    EXPECT_EQ(width(), longWidth);
-    list_->deleteAt(0);
-    EXPECT_EQ(width(), shortWidth);
-    list_->add(longer);
+    list_->add(cases[1].line);
+    const std::size_t narrow = rowsOf(0).size();
+    EXPECT_LT(list_->GetVirtualSize().y, tall);
+    frame_->SetClientSize(900, 400);
+    ASSERT_TRUE(PumpUntil([this] { return list_->GetClientSize().x > 800; }, 5000));
+    EXPECT_LT(rowsOf(0).size(), narrow);
+    EXPECT_EQ(rowsOf(0).size(), 1u);
+}
+
+// A click on any row of a wrapped line selects that line.
+TEST_F(OutputListTest, AClickOnAWrappedRowSelectsItsLine)
+{
+    frame_->SetClientSize(300, 400);
+    ASSERT_TRUE(PumpUntil([this] { return list_->GetClientSize().x > 250 && list_->GetClientSize().x <= 300; }, 5000));
     list_->clear();
-    list_->add(shorter);
-    EXPECT_EQ(width(), shortWidth);
+    list_->add("Message count is 2");
+    list_->add("    TIMER30_PWM : Period (ms) 100 is held to 1.638 (-98.4 %), set a larger divisor");
+    list_->add("    UART0 : TXD0 is not selected");
+    PumpEvents(10);
+    const std::vector<COutputList::ShownRow> rows = list_->shownRows();
+    ASSERT_GT(rows.size(), 3u);
+    for (const COutputList::ShownRow& row : rows) {
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(list_->CalcScrolledPosition(wxPoint(row.area.x + 1, row.area.y + row.area.height / 2)));
+        list_->GetEventHandler()->ProcessEvent(click);
+        EXPECT_EQ(list_->selection(), row.line) << row.text;
+    }
+    EXPECT_EQ(rows.back().line, 2);
 }
 
 TEST_F(OutputListTest, ContextMenuShowsItsMessagesAndHidesThePane)
