@@ -366,7 +366,7 @@ private:
     std::string UntoldPageValueLine(Slot& slot, int instance, const std::string& divisorSet = {});
     // An entry's page as a select shows it: every group, item and value, as one text.
     std::string PageText(const std::string& entry);
-    // The lines UntoldPageValueLine gave, by the entry and its page and the Clock page as they were.
+    // The lines UntoldPageValueLine gave, by the entry, its block and the Clock page as they were.
     std::map<std::string, std::string> untoldLines_;
     struct ShownValue {
         std::string group;

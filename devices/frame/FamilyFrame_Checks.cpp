@@ -494,12 +494,19 @@ void FamilyFrame::TellUntoldPageValues()
             if (!untold && (divisor == divisorsTold_.end() ||
                             std::find(notedByChecks_.begin(), notedByChecks_.end(), entry) != notedByChecks_.end()))
                 continue;
-            // What the line is follows from the entry's page and the Clock page as they show now: a
-            // check run after a change elsewhere tells the line it told before.
-            if (clockPageText.empty())
+            // What the line is follows from the entry's settings and the Clock page as it shows now:
+            // a check run after a change elsewhere tells the line it told before.
+            if (clockPageText.empty()) {
                 clockPageText = "\x1e" + PageText("Clock");
+                // Blocks no entry lists are settings several entries share (a prescaler).
+                for (const Slot& shared : Slots())
+                    if (!shared.blockSpec->entry && !shared.blockSpec->names)
+                        for (const RegImage& b : BlocksOf(shared))
+                            clockPageText.append(reinterpret_cast<const char*>(&b), sizeof b);
+            }
+            const RegImage& own = BlocksOf(slot)[static_cast<std::size_t>(i)];
             const std::string key = entry + "\x1f" + (untold ? std::string() : divisor->item) + "\x1f" +
-                                    PageText(entry) + clockPageText;
+                                    std::string(reinterpret_cast<const char*>(&own), sizeof own) + clockPageText;
             auto found = untoldLines_.find(key);
             if (found == untoldLines_.end()) {
                 std::string line;
