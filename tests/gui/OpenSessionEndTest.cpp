@@ -214,4 +214,25 @@ TEST_F(OpenSessionEnd, ALogoutAtTheMessageOfADamagedDataFileKeepsItAndTellsItAga
     }
 }
 
+// A program that died after an open set its unreadable data file aside left no data file: the
+// next open says where that file is, over the main window. A logout at that message saves
+// nothing (no data file is made, the copy stays), and the start after it tells the same again.
+TEST_F(OpenSessionEnd, ALogoutAtTheMessageOfADataFileSetAsideKeepsTheCopyAndTellsItAgain)
+{
+    for (const int ending : kSessionEnds) {
+        SCOPED_TRACE(ending);
+        ASSERT_TRUE(OpenAndEnd(ending, [](const std::string& list) {
+            WriteFileBytes(list + "/demo.vda.unreadable", std::string(5 * 1024 * 1024, '\n'));
+            fs::remove(list + "/demo.vda");
+        }, MainTitle()));
+        ExpectTheFolderAsItWas();
+        EXPECT_FALSE(fs::exists(list_ + "/demo.vda"));
+        const std::string next = NextStart();
+        EXPECT_NE(next.find("' is missing.\\nThe file this project had, which could not be read, is kept as '"),
+                  std::string::npos)
+            << next;
+        EXPECT_EQ(next.find("(the driver failed)"), std::string::npos) << next;
+    }
+}
+
 } // namespace
