@@ -102,6 +102,14 @@ std::vector<std::string> TextsToTry(const Takes& t)
         texts.push_back(text(t.high));
         texts.push_back(text(t.high + step));
     }
+    // A whole number inside the range written with an exponent ("0.2e1"): a reader of a prefix
+    // reads 0.
+    if (t.form != NumberForm::Hex)
+        for (double v = std::max(2.0, std::ceil(t.low)); v <= std::min(t.high, 99.0); ++v)
+            if (v > t.low || !t.aboveLow) {
+                texts.push_back(Sprintf("%ge1", v / 10));
+                break;
+            }
     return texts;
 }
 
