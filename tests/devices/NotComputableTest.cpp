@@ -79,9 +79,11 @@ bool Noted(const CDev_Parent& dev, const std::string& entry)
 
 bool Told(const HeadlessContext& ctx, const std::string& entry)
 {
-    // The time message, or the one of a declared divisor below its range, which the frame tells.
+    // The time message, the one of a clock it needs that does not run, or the one of a declared
+    // divisor below its range, which the frame tells.
     for (const std::string& m : Messages(ctx))
         if (m == entry + " : Time setting is wrong" ||
+            (m.rfind(entry + " : ", 0) == 0 && m.find(" frequency is 0Hz") != std::string::npos) ||
             (m.rfind(entry + " : ", 0) == 0 && m.find(" gives no clock, set ") != std::string::npos))
             return true;
     return false;

@@ -229,7 +229,7 @@ TEST(Tq6b50Family, ChecksRunInOrderAndSkipDisabledEntries)
     dev->RunChecks();
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
-                                                       "TIMER12 : Time setting is wrong",
+                                                       "TIMER12 : PCLK frequency is 0Hz, set HIRCEN Enable",
                                                        "WDT : Time setting is wrong"}));
     const int clock = dev->FindPeri("Clock");
     EXPECT_EQ(Blame(*dev, "Clock"), clock);

@@ -160,7 +160,7 @@ TEST(Tq6b50Timer1n, TimeWithoutAClockIsReported)
     EXPECT_EQ(Value(ctx.grid, "Data A reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Prescaler reg.", "Freq. (MHz)"), "Stop");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "TIMER12 : Time setting is wrong"}));
+                                                       "TIMER12 : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "TIMER12"), dev->FindPeri("Clock"));
 }
 

@@ -260,7 +260,7 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
                                  "Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                  "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  "I2C2 : SDA2/SCL2 pair is not selected",
-                                 "TIMER13 : Time setting is wrong",
+                                 "TIMER13 : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  "UART0 : TXD0 is not selected",
                                  "UART0 : RXD0 is not selected",
                                  "USART11 : TXD11 is not selected",

@@ -185,7 +185,7 @@ TEST(Tq6nTimer4, WithoutAClockTheTimesAreKeptAndReported)
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, kPrescaler, "PCLK divisor", "32"));  // PCLK still 0
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
-    EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : Time setting is wrong"});
+    EXPECT_EQ(MessagesOf(ctx, "TIMER40"), std::vector<std::string>{"TIMER40 : PCLK frequency is 0Hz, set HIRCEN Enable"});
     EXPECT_EQ(Blame(*dev, "TIMER40"), dev->FindPeri("Clock"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"Clock", "TIMER40"}));
 
@@ -328,7 +328,7 @@ TEST(Tq6nTimer5, TheInternalClockOfANewProjectIs32768Hz)
     Select(*dev, ctx.grid, "TIMER50");
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
-    EXPECT_EQ(MessagesOf(ctx, "TIMER50"), std::vector<std::string>{"TIMER50 : Time setting is wrong"});
+    EXPECT_EQ(MessagesOf(ctx, "TIMER50"), std::vector<std::string>{"TIMER50 : PCLK frequency is 0Hz, set HIRCEN Enable"});
     EXPECT_EQ(Blame(*dev, "TIMER50"), dev->FindPeri("Clock"));
 }
 
@@ -482,7 +482,7 @@ TEST(Tq6nW90xTimers, WithoutAClockTheTimesAreReported)
     EditAll(*dev, ctx.grid, {{kPrescaler, "PCLK divisor", "40"}, {kData, "Period (ms)", "1"}});
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, kPrescaler, "Freq. (MHz)"), "Stop");
-    EXPECT_EQ(MessagesOf(ctx, "TIMER13"), std::vector<std::string>{"TIMER13 : Time setting is wrong"});
+    EXPECT_EQ(MessagesOf(ctx, "TIMER13"), std::vector<std::string>{"TIMER13 : PCLK frequency is 0Hz, set HIRCEN Enable"});
     EXPECT_EQ(Blame(*dev, "TIMER13"), dev->FindPeri("Clock"));
 }
 

@@ -92,6 +92,9 @@ bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int diviso
         // A divisor that divides nothing is told by the frame, from its declaration.
         if (DivisorUnset(b.word[divisorWord]))
             return true;
+        // A clock that does not run is told with the settings that start it.
+        if (!ClockRuns(family, blockSpec.clock, entry, "PCLK", "Clock", blame))
+            return false;
         if (TimerSlotsWrong(b, s))
             return TimeSettingWrong(family, entry, blame);
         return true;
