@@ -142,18 +142,6 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
     return NotComputable(family, entry, "Clock", blame);
 }
 
-bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
-                 std::uint32_t largest, int& blame)
-{
-    if (static_cast<std::int32_t>(value) >= 1)
-        return false;
-    family.LogMessage("%s : %s %d gives no clock, set %s (1 to %u)", entry, item, static_cast<std::int32_t>(value),
-                      item, largest);
-    family.NoteNotComputable(entry);
-    blame = family.FindPeri(entry);
-    return true;
-}
-
 namespace {
 
 // ", set A or B" of the settings that start a clock, "" where none does alone.

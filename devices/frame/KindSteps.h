@@ -139,11 +139,6 @@ double DividerStep(double clockHz, double divider, double unit);
 
 // ---- Clocks and divisors --------------------------------------------------------------------------
 
-// A divisor below 1 (taken as a signed number: a new project's 0, a damaged file's negative)
-// divides its clock into nothing: "<entry> : <item> <value> gives no clock, set <item> (1 to
-// <largest>)" is logged, the entry noted as not computable and blamed on itself; true then.
-bool DivisorTold(FamilyFrame& family, const std::string& entry, const char* item, std::uint32_t value,
-                 std::uint32_t largest, int& blame);
 // An entry's clock that does not run (`runs` says whether it does at the settings at hand):
 // "<entry> : its clock is 0Hz, set <setting>" with the settings of its page, else of the Clock
 // page, that each start it (FamilyFrame::SettingsWhere), is logged and the entry noted as not
