@@ -156,6 +156,10 @@ public:
     void PutEndInitFunction(const std::string& handlerHead);
     void PutHandlerStub(const std::string& handlerHead);
     int PutLogMessage(const std::string& text);
+    // A message that ends in what to set ("<head><sep><tail>", sep ", " or ": "): one line where
+    // the pane's line holds it, else the tail on a line of its own, indented under the head, so
+    // that no setting it names is cut. Returns the first line's index.
+    int PutLogMessageWhole(const std::string& head, const std::string& sep, const std::string& tail);
 
     // Entries whose generated code does not do what their page asks, as the last check run
     // found them, in the order noted and each once per reason: a value that cannot be computed

@@ -151,6 +151,18 @@ int CDev_Parent::PutLogMessage(const std::string& text)
     return list->count() - 1;
 }
 
+int CDev_Parent::PutLogMessageWhole(const std::string& head, const std::string& sep, const std::string& tail)
+{
+    const std::string whole = head + sep + tail;
+    if (tail.empty() || 4 + whole.size() <= kMaxOutputLine)
+        return PutLogMessage(tail.empty() ? head : whole);
+    std::string lead = head + sep;
+    lead.erase(lead.find_last_not_of(' ') + 1);
+    const int first = PutLogMessage(lead);
+    PutLogMessage("  " + tail);
+    return first;
+}
+
 void CDev_Parent::NoteEntry(const std::string& entry, NoteReason reason, const std::string& written)
 {
     for (EntryNote& noted : entryNotes_) {

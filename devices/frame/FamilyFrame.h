@@ -363,11 +363,12 @@ private:
     // The line that tells the first value the instance's page shows as "Error" or "Stop", with
     // the settings after which it shows a number; "" for none. `divisorSet`: the divisor a trial
     // set to give a clock, which the line then does not name.
-    std::string UntoldPageValueLine(Slot& slot, int instance, const std::string& divisorSet = {});
+    // The line's head and what to set (empty: none), or an empty head where nothing is told.
+    std::pair<std::string, std::string> UntoldPageValueLine(Slot& slot, int instance, const std::string& divisorSet = {});
     // An entry's page as a select shows it: every group, item and value, as one text.
     std::string PageText(const std::string& entry);
     // The lines UntoldPageValueLine gave, by the entry, its block and the Clock page as they were.
-    std::map<std::string, std::string> untoldLines_;
+    std::map<std::string, std::pair<std::string, std::string>> untoldLines_;
     struct ShownValue {
         std::string group;
         std::string item;

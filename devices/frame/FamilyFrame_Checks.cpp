@@ -349,20 +349,21 @@ void FamilyFrame::TellHeldValues()
         const double typed = j.asked.value;
         const bool above = j.achieved > typed;
         const int index = EnabledEntry(j.entry);
-        // The nearest settings that the Output pane's line holds whole (131 characters, four of
-        // them its indent): one cut short would name no setting.
+        // The nearest settings that the Output pane's line holds (131 characters, four of them
+        // its indent); where one alone does not fit, it goes whole on a line of its own.
         constexpr std::size_t kLineHolds = 127;
         const bool given = Given(j.achieved, j.zeroGiven);
-        std::string line;
+        std::string head, what;
         for (std::size_t named = advice[k].size() + 1; named-- > 0;) {
-            std::string what;
+            what.clear();
             for (std::size_t n = 0; n < named; ++n)
                 what += (what.empty() ? "set " : " or ") + advice[k][n];
             if (!given) {
                 // None given: told with the settings after which it is, and named at the generation.
-                line = Sprintf("%s : %s %s%s cannot be given, %s", j.entry, j.told, TypedText(typed),
-                               j.asked.typed ? "" : " (its default)",
-                               what.empty() ? std::string("and no single setting gives it") : what);
+                head = Sprintf("%s : %s %s%s cannot be given", j.entry, j.told, TypedText(typed),
+                               j.asked.typed ? "" : " (its default)");
+                if (what.empty())
+                    what = "and no single setting gives it";
             } else {
                 // Where no setting moves it nearer, it is what the code can get: the nearest where
                 // a setting moves it past what was typed, else the most (or least) there is.
@@ -370,14 +371,14 @@ void FamilyFrame::TellHeldValues()
                     what = passed[k] || j.givesBeyond ? "the nearest it gives"
                            : above                   ? "the least it gives"
                                                      : "the most it gives";
-                line = Sprintf("%s : %s %s%s is held to %s (%s), %s", j.entry, j.told, TypedText(typed),
+                head = Sprintf("%s : %s %s%s is held to %s (%s)", j.entry, j.told, TypedText(typed),
                                j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed),
-                               MissText(j.achieved, typed), what);
+                               MissText(j.achieved, typed));
             }
-            if (line.size() <= kLineHolds || named <= 1)
+            if (head.size() + 2 + what.size() <= kLineHolds || named <= 1)
                 break;
         }
-        LogMessage("%s", line);
+        PutLogMessageWhole(head, ", ", what);
         if (!given)
             NoteNotComputable(j.entry);
         // The entry's own problems keep their blame.
@@ -458,8 +459,8 @@ void FamilyFrame::TellDivisors()
                 if (value >= takes.low)
                     continue;
                 // A divisor below what it takes (a new project's 0) divides its clock into nothing.
-                LogMessage("%s : %s %s gives no clock, set %s", entry, spec.item, Sprintf("%.0f", value),
-                           NamedWithRange(spec.item, takes));
+                PutLogMessageWhole(Sprintf("%s : %s %s gives no clock", entry, spec.item, Sprintf("%.0f", value)), ", ",
+                                   "set " + NamedWithRange(spec.item, takes));
                 const std::string least = Sprintf("%.0f", takes.aboveLow ? takes.low + 1 : takes.low);
                 divisorsTold_.push_back({entry, spec.group ? spec.group : "", spec.item, least,
                                          PageEdit{spec.group ? spec.group : "", spec.item, least, 0}});
@@ -509,7 +510,7 @@ void FamilyFrame::TellUntoldPageValues()
                                     std::string(reinterpret_cast<const char*>(&own), sizeof own) + clockPageText;
             auto found = untoldLines_.find(key);
             if (found == untoldLines_.end()) {
-                std::string line;
+                std::pair<std::string, std::string> line;
                 if (untold)
                     line = UntoldPageValueLine(slot, i);
                 else
@@ -520,8 +521,8 @@ void FamilyFrame::TellUntoldPageValues()
                     untoldLines_.clear();
                 found = untoldLines_.emplace(key, line).first;
             }
-            if (!found->second.empty()) {
-                LogMessage("%s", found->second);
+            if (!found->second.first.empty()) {
+                PutLogMessageWhole(found->second.first, ": ", found->second.second);
                 NoteNotComputable(entry);
             }
         }
@@ -539,7 +540,7 @@ std::string FamilyFrame::PageText(const std::string& entry)
     return text;
 }
 
-std::string FamilyFrame::UntoldPageValueLine(Slot& slot, int i, const std::string& divisorSet)
+std::pair<std::string, std::string> FamilyFrame::UntoldPageValueLine(Slot& slot, int i, const std::string& divisorSet)
 {
     const BlockSpec& blocks = *slot.blockSpec;
 
@@ -583,9 +584,9 @@ std::string FamilyFrame::UntoldPageValueLine(Slot& slot, int i, const std::strin
         if (settings.empty())
             return {};
     }
-    const std::string set = SetText(settings);
-    return Sprintf("%s : %s is %s, %s%s", entry, told.item, told.value,
-                   told.value == "Stop" ? "it does not run" : "it cannot be computed", set.empty() ? "" : ": " + set);
+    return {Sprintf("%s : %s is %s, %s", entry, told.item, told.value,
+                    told.value == "Stop" ? "it does not run" : "it cannot be computed"),
+            SetText(settings)};
 }
 
 int FamilyFrame::PortEntryOfFunction(const std::string& function) const

@@ -144,12 +144,11 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
 
 namespace {
 
-// ", set A or B" of the settings that start a clock, "" where none does alone.
+// "set A or B" of the settings that start a clock, "" where none does alone.
 std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
                        const std::string& same)
 {
-    const std::string set = FamilyFrame::SetText(family.SettingsWhere(entry, runs, same));
-    return set.empty() ? set : ", " + set;
+    return FamilyFrame::SetText(family.SettingsWhere(entry, runs, same));
 }
 
 }  // namespace
@@ -157,7 +156,7 @@ std::string WhatStarts(FamilyFrame& family, const std::string& entry, const std:
 bool ClockZeroTold(FamilyFrame& family, const std::string& entry, const std::function<bool()>& runs,
                    const std::string& same)
 {
-    family.LogMessage("%s : its clock is 0Hz%s", entry, WhatStarts(family, entry, runs, same));
+    family.PutLogMessageWhole(entry + " : its clock is 0Hz", ", ", WhatStarts(family, entry, runs, same));
     family.NoteNotComputable(entry);
     return false;
 }
@@ -169,7 +168,7 @@ bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, co
     if (runs())
         return true;
     const std::string same = Sprintf("clock %d.%d", static_cast<int>(clock.name), clock.index);
-    family.LogMessage("%s : %s frequency is 0Hz%s", entry, name, WhatStarts(family, entry, runs, same));
+    family.PutLogMessageWhole(Sprintf("%s : %s frequency is 0Hz", entry, name), ", ", WhatStarts(family, entry, runs, same));
     family.NoteNotComputable(entry);
     blame = family.FindPeri(blamed);
     return false;

@@ -66,13 +66,19 @@ Property* ItemAt(const PropertyGrid& grid, const ItemPlace& place)
 
 bool Shown(const Property& item) { return item.visible() && (!item.parent() || item.parent()->visible()); }
 
-// The Output pane's lines without the blanks that indent the messages.
+// The Output pane's messages without the blanks that indent them; a message continued on a line
+// indented further (what to set, too long for its first line) is read as one.
 std::vector<std::string> OutputLines(const SweepOptions& options)
 {
     std::vector<std::string> lines;
     if (const IOutputList* out = GetOutputList())
         for (int i = 0; i < out->count(); ++i) {
-            const std::string line = out->line(i);
+            std::string line = out->line(i);
+            while (i + 1 < out->count() && out->line(i + 1).rfind("      ", 0) == 0 &&
+                   out->line(i + 1).find_first_not_of(' ') != std::string::npos) {
+                const std::string more = out->line(++i);
+                line += " " + more.substr(more.find_first_not_of(' '));
+            }
             const std::size_t text = line.find_first_not_of(' ');
             std::string shown = text == std::string::npos ? std::string() : line.substr(text);
             if (options.written)
