@@ -341,6 +341,7 @@ private:
         double step = 0;
         bool showsRequest = false;
         bool zeroGiven = false;
+        bool notAbove = false;
         // The item itself typed further gives more (or less) than now: what the code gets is
         // the nearest it gives, not the most (or least).
         bool givesBeyond = false;

@@ -172,6 +172,7 @@ std::vector<FamilyFrame::Judged> FamilyFrame::JudgedOn(const std::string& entry)
         j.quantity = decl.quantity;
         j.showsRequest = decl.showsRequest;
         j.zeroGiven = decl.zeroGiven;
+        j.notAbove = decl.notAbove;
         const std::optional<Asked> asked = AskedOf(decl, place);
         if (!asked)
             continue;
@@ -367,10 +368,14 @@ void FamilyFrame::TellHeldValues()
             } else {
                 // Where no setting moves it nearer, it is what the code can get: the nearest where
                 // a setting moves it past what was typed, else the most (or least) there is.
+                // A fit never above what was asked gives a nearer value above it, typed further,
+                // but never for what was typed.
+                const bool notAbove = j.notAbove && !above;
                 if (what.empty())
-                    what = passed[k] || j.givesBeyond ? "the nearest it gives"
-                           : above                   ? "the least it gives"
-                                                     : "the most it gives";
+                    what = !(passed[k] || j.givesBeyond) ? (above ? "the least it gives" : "the most it gives")
+                           : !notAbove                   ? "the nearest it gives"
+                           : IsRate(j.quantity)          ? "the fastest it gives not above what was typed"
+                                                         : "the most it gives not above what was typed";
                 head = Sprintf("%s : %s %s%s is held to %s (%s)", j.entry, j.told, TypedText(typed),
                                j.asked.typed ? "" : " (its default)", AchievedText(j.achieved, typed),
                                MissText(j.achieved, typed));

@@ -291,11 +291,6 @@ std::string NumberText(double v)
     return text;
 }
 
-bool IsRate(Quantity q)
-{
-    return q == Quantity::Rate || q == Quantity::SerialRate || q == Quantity::Frequency;
-}
-
 // Whether the page shows `name` in more than one group: it is then named with its group.
 bool Repeated(const PropertyGrid& grid, const std::string& name)
 {

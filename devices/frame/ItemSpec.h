@@ -77,6 +77,9 @@ struct ItemSpec {
     bool showsRequest = false;
     // The code can get 0 (a point within a period), which is then a value held.
     bool zeroGiven = false;
+    // The fit never gets more than was asked (a clocked line's rate, never faster than typed):
+    // where nothing moves it nearer, it is the most it gives not above that.
+    bool notAbove = false;
     // Whether the item counts at the settings at hand (a divisor of a clock that is not
     // counted, a time of a mode the code does not write); nullptr: always.
     bool (*inForce)(const ItemPlace& place) = nullptr;
@@ -94,6 +97,8 @@ constexpr bool SaysWhatWasAsked(const ItemSpec& spec)
 {
     return spec.request.request >= 0 || spec.askedWord >= 0 || spec.asked;
 }
+// A quantity that is faster or slower rather than larger or smaller.
+constexpr bool IsRate(Quantity q) { return q == Quantity::Rate || q == Quantity::SerialRate || q == Quantity::Frequency; }
 // The quantities whose miss is told.
 constexpr bool IsJudged(Quantity q)
 {

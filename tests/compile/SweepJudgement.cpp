@@ -586,7 +586,7 @@ ValueLine ReadValueLine(const std::string& line)
     v.entry = told.entry;
     static const std::regex kHeld(
         R"(^(.+) (-?[0-9][-+.0-9eE]*)( \(its default\))? is held to (\S+) \(([-+][0-9]+(?:\.[0-9]+)?) %\), )"
-        R"((?:set (.+)|the (most|least|nearest) it gives)$)");
+        R"((?:set (.+)|the (most|least|nearest) it gives|the (?:fastest|most) it gives (not above) what was typed)$)");
     static const std::regex kNotGiven(
         R"(^(.+) (-?[0-9][-+.0-9eE]*)( \(its default\))? cannot be given, (?:set (.+)|and no single setting gives it)$)");
     static const std::regex kNoClock(R"(^(.+) (-?[0-9]+) gives no clock, set (.+)$)");
@@ -603,7 +603,7 @@ ValueLine ReadValueLine(const std::string& line)
         v.achieved = m[4];
         v.miss = m[5];
         v.advice = m[6];
-        v.end = m[7];
+        v.end = m[7].matched ? m[7].str() : m[8].str();
     } else if (std::regex_match(says, m, kNotGiven) && ShownNumber(m[2])) {
         v.form = ValueLine::Form::NotGiven;
         v.item = m[1];

@@ -167,7 +167,7 @@ struct ValueLine {
     bool isDefault = false;  // Held, NotGiven: "(its default)", a value nobody typed
     std::string achieved;  // Held: what the code gets
     std::string miss;      // Held: the signed percentage, as written ("+17.2")
-    std::string end;       // Held without settings: "most", "least" or "nearest"
+    std::string end;       // Held without settings: "most", "least", "nearest" or "not above" (what was typed)
     std::string shown;     // NotComputed: "Error" or "Stop"
     std::string advice;    // what follows "set ", "" for none
 };

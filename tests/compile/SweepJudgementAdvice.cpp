@@ -320,6 +320,11 @@ std::string EndFault(const ValueLine& held, const std::vector<TriedSetting>& tri
             return Sprintf("\"%s\" gives less: %s", s.setting, r.text);
         if (held.end == "nearest" && std::fabs(now.value - t) < std::fabs(before.value - t) - surely)
             return Sprintf("\"%s\" gives a nearer value: %s", s.setting, r.text);
+        // Never above what was typed: more than it gives now, and not above, is a nearer value.
+        if (held.end == "not above" && !s.itself && now.value > t + now.slack)
+            return Sprintf("\"%s\" gives more than was typed: %s", s.setting, r.text);
+        if (held.end == "not above" && !s.itself && moved > surely && now.value <= t + now.slack)
+            return Sprintf("\"%s\" gives more, not above what was typed: %s", s.setting, r.text);
         if (std::fabs(moved) > surely && (moved > 0) == (t > before.value))
             toward = true;
     }

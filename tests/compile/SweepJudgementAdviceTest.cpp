@@ -162,6 +162,8 @@ TEST(SweepAdvice, TheMostLeastOrNearestItGivesStandsOnlyWhereNoSettingMovesIt)
     const ValueLine least = ReadValueLine("USART11 : Baudrate 10000 is held to 10416.667 (+4.2 %), the least it gives");
     const ValueLine most = ReadValueLine("WDT : WDT Interval(ms) 100000 is held to 2097.152 (-97.9 %), the most it gives");
     const ValueLine nearest = ReadValueLine("TIMER20 : Period (ms) 0.675744 is held to 0.621 (-8.2 %), the nearest it gives");
+    const ValueLine notAbove = ReadValueLine(
+        "SPI0 : Baudrate 3000000 is held to 2666666.667 (-11.1 %), the fastest it gives not above what was typed");
     const auto tried = [](const ValueLine& held, const char* setting, std::vector<std::string> output) {
         return TriedSetting{setting, ReadingOf(held, output, {})};
     };
@@ -219,6 +221,22 @@ TEST(SweepAdvice, TheMostLeastOrNearestItGivesStandsOnlyWhereNoSettingMovesIt)
          false},
         {"the least, the item typed further gives less", least,
          {itself("Baudrate 5000 typed", "its page shows 5000.000")},
+         false},
+        // A rate never faster than typed: a nearer rate above it stands, one below it refutes it.
+        {"not above, a setting gives a slower rate", notAbove,
+         {tried(notAbove, "Clock / HCLKDIV MCLK/2",
+                {"SPI0 : Baudrate 3000000 is held to 2000000.000 (-33.3 %), the fastest it gives not above what was typed"})},
+         true},
+        {"not above, the item typed further gets above what was typed", notAbove,
+         {itself("Baudrate 3500000 typed", "its page shows 3200000.000")},
+         true},
+        {"not above, a setting gives a faster rate not above it", notAbove,
+         {tried(notAbove, "Clock / a faster PLL",
+                {"SPI0 : Baudrate 3000000 is held to 2909090.909 (-3.0 %), the fastest it gives not above what was typed"})},
+         false},
+        {"not above, a setting gives more than was typed", notAbove,
+         {tried(notAbove, "Clock / a faster PLL",
+                {"SPI0 : Baudrate 3000000 is held to 3200000.000 (+6.7 %), the fastest it gives not above what was typed"})},
          false},
         {"the least, the item typed further gives no less", least,
          {itself("Baudrate 5000 typed", "its page shows 10416.667")},

@@ -52,7 +52,7 @@ struct SpiItems {
     static double Step(const ItemPlace& place) { return SpiRateStep(*F, place); }
     static constexpr ItemSpec kItems[] = {
         {.group = "Baudrate", .item = "Baudrate", .takes = NumberAbove(0), .quantity = Quantity::Rate,
-         .asked = AskedSpiRate, .codeValue = F->achieved, .step = Step},
+         .asked = AskedSpiRate, .codeValue = F->achieved, .step = Step, .notAbove = true},
     };
 };
 
