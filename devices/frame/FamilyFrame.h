@@ -278,7 +278,8 @@ private:
     };
     // The settings of an entry's page that can be tried one at a time: every other choice of a
     // choice item, a number item's next numbers on either side.
-    std::vector<PageSetting> SettingsOf(const std::string& entry);
+    // With `ends`, a whole number's least and largest too, named with the number ("Clock divisor 255").
+    std::vector<PageSetting> SettingsOf(const std::string& entry, bool ends = false);
     // `look` of the page as a select shows it, built while trying; the settings put back after.
     void LookAtPage(const PageOf& page, const std::function<void(const PropertyGrid&)>& look);
     // The item `group`/`name` of an entry's page typed with each of `values` it takes (as the

@@ -210,6 +210,8 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
         double value;
     };
     std::vector<std::vector<Found>> found(held.size());
+    // The choices of an entry's own page that move one of its values at all, as items tried.
+    std::vector<std::string> moving;
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
         // Each value's own item typed further than before, past what was typed, as a user would
@@ -245,6 +247,11 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                     continue;
                 // A value the code gets none of moves toward what was typed by any it gets.
                 const std::optional<double> now = j.reread();
+                if (s.choice && now && *now != j.achieved) {
+                    const std::string tried = s.entry + "\n" + s.group + "\n" + s.item + "\n" + s.edit.value;
+                    if (std::find(moving.begin(), moving.end(), tried) == moving.end())
+                        moving.push_back(tried);
+                }
                 if (!now || !Given(*now, j.zeroGiven))
                     continue;
                 if (Given(j.achieved, j.zeroGiven) && !Nearer(*now, j.achieved, j.asked.value)) {
@@ -287,6 +294,43 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
             unmoved.push_back(k);
     if (!unmoved.empty())
         look(unmoved, "Clock");
+    // Where neither page's settings move a value alone and nothing gives beyond it, a choice of
+    // its own page (the clock it counts) with a setting of the Clock page (that clock's divisor),
+    // tried together: to a user they are one move, and what it gets then is no most or least.
+    for (const std::string& entry : entries) {
+        std::vector<std::size_t> which;
+        for (std::size_t k = 0; k < held.size(); ++k)
+            if (held[k]->entry == entry && found[k].empty() && !passed[k] && !held[k]->givesBeyond &&
+                !EqualsNoCase(entry, "Clock") && Given(held[k]->achieved, held[k]->zeroGiven))
+                which.push_back(k);
+        if (which.empty())
+            continue;
+        std::vector<PageSetting> choices = SettingsOf(entry);
+        std::erase_if(choices, [&](const PageSetting& s) {
+            const std::string tried = s.entry + "\n" + s.group + "\n" + s.item + "\n" + s.edit.value;
+            return !s.choice || s.named.empty() || std::find(moving.begin(), moving.end(), tried) == moving.end();
+        });
+        TryEach(choices, [&](const PageSetting& first, const std::function<bool()>& keepsLayout) {
+            if (!keepsLayout())
+                return;
+            TryEach(SettingsOf("Clock", true), [&](const PageSetting& then, const std::function<bool()>&) {
+                if (then.named.empty())
+                    return;
+                for (std::size_t k : which) {
+                    Judged& j = *held[k];
+                    const std::optional<double> now = j.reread();
+                    if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                        continue;
+                    std::vector<Found>& list = found[k];
+                    if (list.empty())
+                        list.push_back({first.entry + "\n" + first.group + "\n" + first.item,
+                                        first.named + " with " + then.named, *now});
+                    else if (Nearer(*now, list.front().value, j.asked.value))
+                        list.front() = {list.front().item, first.named + " with " + then.named, *now};
+                }
+            });
+        }, true);
+    }
     advice.assign(held.size(), {});
     for (std::size_t k = 0; k < held.size(); ++k) {
         std::vector<Found>& list = found[k];

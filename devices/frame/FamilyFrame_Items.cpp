@@ -327,7 +327,7 @@ void FamilyFrame::LookAtPage(const PageOf& page, const std::function<void(const 
     --trying_;
 }
 
-std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string& entry)
+std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string& entry, bool ends)
 {
     std::vector<PageSetting> settings;
     const PageOf page = FindPage(entry);
@@ -377,6 +377,16 @@ std::vector<FamilyFrame::PageSetting> FamilyFrame::SettingsOf(const std::string&
                 offer(up, rate ? "a faster" : "a larger");
                 offer(down, rate ? "a slower" : "a smaller");
             }
+            // A whole number's ends, where they are more than a step away.
+            if (ends && !fraction && takes.low > -Takes::kNoEnd && takes.high < Takes::kNoEnd)
+                for (const double end : {takes.aboveLow ? takes.low + 1 : takes.low, takes.high}) {
+                    const std::string text = takes.form == NumberForm::Hex
+                                                 ? Sprintf("%llX", static_cast<unsigned long long>(end))
+                                                 : NumberText(end);
+                    if (std::fabs(end - *now) > 1 && ReadTaken(takes, text))
+                        settings.push_back({entry, group, item.name(), name + " " + text,
+                                            PageEdit{group, item.name(), text, 0, end}});
+                }
         };
         for (int g = 0; g < grid.topLevelCount(); ++g) {
             const Property* top = grid.topLevel(g);

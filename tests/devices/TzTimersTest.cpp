@@ -112,8 +112,10 @@ TEST(TzTimers, RecalculationFromEachClockSource)
         {"PCLK/64", "64", "20000", 65535, "6710.784",
          "TIMER1 : Period (ms) 20000 is held to 6710.784 (-66.4 %), set Clock source T-EXT.0"},
         // 0.0001 ms: zero with three decimals, not "Error"; nothing on the page or the Clock page
-        // counts faster than MCLK / 2 undivided.
-        {"PCLK/2", "1", "0.00001", 2, "0.000", "TIMER1 : Period (ms) 0.00001 is held to 0.0001 (+900.0 %), the least it gives"},
+        // alone counts faster than MCLK / 2 undivided, the timer clock item on MCLK does.
+        {"PCLK/2", "1", "0.00001", 2, "0.000",
+         "TIMER1 : Period (ms) 0.00001 is held to 0.0001 (+900.0 %), set Clock source T-EXT.0 with Timer clock (MCCR3) "
+         "Clock input MCLK"},
         {"PCLK/4", "10", "1", 1000, "1.000"},
         {"PCLK/16", "1", "1", 2500, "1.000"},
         {"PCLK/64", "5", "2", 250, "2.000"},
