@@ -115,6 +115,16 @@ bool Nearer(double value, double before, double typed)
     return std::isfinite(value) && std::fabs(value - typed) < std::fabs(before - typed) * (1 - 1e-9) - 1e-12 * typed;
 }
 
+// Nearer as a user sees it: by a miss the line states otherwise, or by more than the quantity's
+// tolerance of the value itself (a value far from what was typed). A divisor of 4096 for 4095
+// moving a period by 0.02 % is no setting to advise.
+bool NearerAsTold(double value, double before, double typed, Quantity quantity)
+{
+    return Nearer(value, before, typed) &&
+           (MissText(value, typed) != MissText(before, typed) ||
+            std::fabs(value - before) > Tolerance(quantity) * std::fabs(before));
+}
+
 }  // namespace
 
 bool FamilyFrame::Told(const std::string& entry, const std::string& item) const
@@ -208,6 +218,7 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
         std::string item;  // the setting's page and item: one choice of an item is named
         std::string named;
         double value;
+        bool slight;  // nearer by less than a user sees (NearerAsTold)
     };
     std::vector<std::vector<Found>> found(held.size());
     // The choices of an entry's own page that move one of its values at all, as items tried.
@@ -268,10 +279,12 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                 const std::string item = s.entry + "\n" + s.group + "\n" + s.item;
                 std::vector<Found>& list = found[k];
                 const auto same = std::find_if(list.begin(), list.end(), [&](const Found& f) { return f.item == item; });
+                const bool slight = Given(j.achieved, j.zeroGiven) &&
+                                    !NearerAsTold(*now, j.achieved, j.asked.value, j.quantity);
                 if (same == list.end())
-                    list.push_back({item, s.named, *now});
+                    list.push_back({item, s.named, *now, slight});
                 else if (Nearer(*now, same->value, j.asked.value))
-                    *same = {item, s.named, *now};
+                    *same = {item, s.named, *now, slight};
             }
         }, page != "Clock");
     };
@@ -287,20 +300,24 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                 which.push_back(k);
         look(which, entry);
     }
-    // Where no setting of its page moves a value, the Clock page's.
+    // Where no setting of its page moves a value as a user sees it, the Clock page's.
+    const auto slightOnly = [&](std::size_t k) {
+        return std::all_of(found[k].begin(), found[k].end(), [](const Found& f) { return f.slight; });
+    };
     std::vector<std::size_t> unmoved;
     for (std::size_t k = 0; k < held.size(); ++k)
-        if (found[k].empty() && !EqualsNoCase(held[k]->entry, "Clock"))
+        if (slightOnly(k) && !EqualsNoCase(held[k]->entry, "Clock"))
             unmoved.push_back(k);
     if (!unmoved.empty())
         look(unmoved, "Clock");
     // Where neither page's settings move a value alone and nothing gives beyond it, a choice of
     // its own page (the clock it counts) with a setting of the Clock page (that clock's divisor),
     // tried together: to a user they are one move, and what it gets then is no most or least.
+    std::vector<std::optional<Found>> together(held.size());
     for (const std::string& entry : entries) {
         std::vector<std::size_t> which;
         for (std::size_t k = 0; k < held.size(); ++k)
-            if (held[k]->entry == entry && found[k].empty() && !passed[k] && !held[k]->givesBeyond &&
+            if (held[k]->entry == entry && slightOnly(k) && !passed[k] && !held[k]->givesBeyond &&
                 !EqualsNoCase(entry, "Clock") && Given(held[k]->achieved, held[k]->zeroGiven))
                 which.push_back(k);
         if (which.empty())
@@ -319,21 +336,25 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                 for (std::size_t k : which) {
                     Judged& j = *held[k];
                     const std::optional<double> now = j.reread();
-                    if (!now || !Given(*now, j.zeroGiven) || !Nearer(*now, j.achieved, j.asked.value))
+                    if (!now || !Given(*now, j.zeroGiven) || !NearerAsTold(*now, j.achieved, j.asked.value, j.quantity))
                         continue;
-                    std::vector<Found>& list = found[k];
-                    if (list.empty())
-                        list.push_back({first.entry + "\n" + first.group + "\n" + first.item,
-                                        first.named + " with " + then.named, *now});
-                    else if (Nearer(*now, list.front().value, j.asked.value))
-                        list.front() = {list.front().item, first.named + " with " + then.named, *now};
+                    std::optional<Found>& best = together[k];
+                    if (!best || Nearer(*now, best->value, j.asked.value))
+                        best = Found{first.entry + "\n" + first.group + "\n" + first.item,
+                                     first.named + " with " + then.named, *now, false};
                 }
             });
         }, true);
     }
+    for (std::size_t k = 0; k < held.size(); ++k)
+        if (together[k])
+            found[k].push_back(*together[k]);
     advice.assign(held.size(), {});
     for (std::size_t k = 0; k < held.size(); ++k) {
         std::vector<Found>& list = found[k];
+        // A slight move is named only where nothing moves it further.
+        if (!slightOnly(k))
+            std::erase_if(list, [](const Found& f) { return f.slight; });
         const double typed = held[k]->asked.value;
         std::stable_sort(list.begin(), list.end(), [&](const Found& a, const Found& b) {
             return std::fabs(a.value - typed) < std::fabs(b.value - typed);
