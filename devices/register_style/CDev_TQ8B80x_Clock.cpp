@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "TextUtil.h"
+#include "frame/KindSteps.h"
 #include "register_style/Tq8b80ClockTables.h"
 #include "register_style/UsableHz.h"
 
@@ -111,8 +112,12 @@ bool CDev_TQ8B80x::CheckClock()
         blame = FindPeri(c.port);
     }
     const int self = FindPeri("Clock");
+    // A PLL that MCLK runs from and that makes nothing: told with the settings that start it,
+    // as a clock the family's ClockHz names is told by ClockRuns.
     if (ClockField(kMclksel) == 2 && pllOutHz == 0) {
-        LogMessage("%s", "Clock : PLL clock output frequency is 0Hz");
+        const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutHz > 0; }, "PLL output"));
+        LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? set : ", " + set);
+        NoteNotComputable("Clock");
         blame = self;
     }
     // MCLK from a PLL set up on an input that does not run: the code sets the PLL to an output no
@@ -127,6 +132,8 @@ bool CDev_TQ8B80x::CheckClock()
     }
     // The PLL line names the output it is set to: one the PLL does not make has no code. One
     // beyond its range or a fraction (read from a project file) no clock runs at, used or not.
+    // The outputs offered are the table the item's declaration takes its range from; the range
+    // told is the one the item takes.
     const std::string set = PllOutputText();
     bool made = false;
     std::string outputs;
@@ -136,24 +143,21 @@ bool CDev_TQ8B80x::CheckClock()
                    std::to_string(mhz);
     }
     if ((!made && ClockField(kPllen) != 0) || !PllInRange()) {
-        if (PllInRange())
+        if (PllInRange()) {
             LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", set, outputs);
-        else
-            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, set PLL Out(MHz) (%d to %d)",
-                       Sprintf("%.15g", ClockValue(kPllOutMHz)), kPllOutputsMHz[0],
-                       kPllOutputsMHz[std::size(kPllOutputsMHz) - 1]);
+        } else {
+            const std::optional<ItemSpec> spec = DeclaredItem("Clock", "PLL Control", "PLL Out(MHz)");
+            const std::string item = spec ? NamedWithRange(spec->item, TakesAt(*spec, ItemPlace{*this}))
+                                          : std::string("PLL Out(MHz)");
+            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, set %s", Sprintf("%.15g", ClockValue(kPllOutMHz)),
+                       item);
+        }
         if (ClockField(kPllen) != 0)
             NoteWithoutCode("Clock", "PLL" + set + "MHz");
         blame = self;
     }
-    for (const auto& [hz, message] : {std::pair{mclkHz, "Clock : MCLK frequency is 0Hz"},
-                                      {hclkHz, "Clock : HCLK frequency is 0Hz"},
-                                      {pclkHz, "Clock : PCLK frequency is 0Hz"}}) {
-        if (hz == 0) {
-            LogMessage("%s", message);
-            blame = self;
-        }
-    }
+    for (const auto& [clock, name] : {std::pair{Clock::Mclk, "MCLK"}, {Clock::Hclk, "HCLK"}, {Clock::Pclk, "PCLK"}})
+        ClockRuns(*this, {clock}, "Clock", name, "Clock", blame);
     SetBlame(self, blame);
     return true;
 }

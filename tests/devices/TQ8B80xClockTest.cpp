@@ -104,14 +104,23 @@ TEST(TQ8B80xClock, StoredValuesBeyondTheListsAreHeld)
 
 // A loaded PLL output that is not a frequency the PLL makes gives no clock, so the peripherals
 // see 0 Hz (and report it) rather than a negative, infinite or absurd clock, and the output is
-// told with the ones the PLL makes.
+// told with the range the item takes. Each clock that stops is told with the settings that start
+// it, tried on the page: the PLL's output a whole MHz next to the one the page shows, where that
+// is in the range (the page shows 0, a negative output and no number as "Error", and one beyond
+// the range has no neighbour in it), and MCLK from another clock.
 TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
 {
     const struct {
         double mhz;
         const char* shown;
-    } cases[] = {{-5.0, "-5"}, {1e15, "1e+15"}, {std::numeric_limits<double>::quiet_NaN(), "nan"},
-                 {std::numeric_limits<double>::infinity(), "inf"}, {0.0, "0"}, {100.6, "100.6"}, {48.4, "48.4"}};
+        const char* startsPll;  // "": nothing does
+    } cases[] = {{-5.0, "-5", ""},
+                 {1e15, "1e+15", ""},
+                 {std::numeric_limits<double>::quiet_NaN(), "nan", ""},
+                 {std::numeric_limits<double>::infinity(), "inf", ""},
+                 {0.0, "0", ""},
+                 {100.6, "100.6", "a slower PLL Out(MHz)"},
+                 {48.4, "48.4", "a faster PLL Out(MHz)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         Session s;
@@ -122,13 +131,17 @@ TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
         ASSERT_TRUE(s.Select("Clock"));
         EXPECT_EQ(s.dev->pllOutHz, 0.0);
         EXPECT_EQ(s.dev->mclkHz, 0.0);
+        const std::string pll = *c.startsPll ? std::string(", set ") + c.startsPll : std::string();
+        const std::string mclk = *c.startsPll ? pll + " or MCLKSEL ROSC" : std::string(", set MCLKSEL ROSC");
         EXPECT_EQ(s.Messages(),
-                  (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz",
+                  (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz" + pll,
                                             "Clock : PLL Out(MHz) " + std::string(c.shown) +
                                                 " is no PLL output, set PLL Out(MHz) (8 to 100)",
-                                            "Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz",
-                                            "Clock : PCLK frequency is 0Hz"}));
+                                            "Clock : MCLK frequency is 0Hz" + mclk,
+                                            "Clock : HCLK frequency is 0Hz" + mclk,
+                                            "Clock : PCLK frequency is 0Hz" + mclk}));
         EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), "Error");
+        EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"Clock"});
     }
 }
 
@@ -201,12 +214,24 @@ TEST(TQ8B80xClock, CheckReportsCrystalPinsAndZeroClocks)
         {"sub crystal pins not analog", {{kMxoscen, 0}}, {{"SXIN", 0}, {"SXOUT", 1 << 0}},
          {"Clock : Set SXIN(PE8) as Analog port", "Clock : Set SXOUT(PE9) as Analog port"}, "GPIO-E"},
         {"every crystal pin analog", {}, {{"XTALI", 8}, {"XTALO", 8}, {"SXIN", 8}, {"SXOUT", 8}}, {}, nullptr},
+        // A clock that stops is told with the settings that start it, tried on the Clock page:
+        // the ring oscillator on, or the first MCLK source that runs.
         {"zero MCLK from a stopped ring oscillator", {{kMxoscen, 0}, {kSxoscen, 0}, {kRoscen, 0}}, {},
-         {"Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz", "Clock : PCLK frequency is 0Hz"},
+         {"Clock : MCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : HCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : PCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL"},
+         "Clock"},
+        {"zero MCLK from the PLL bypassed on a stopped 16 MHz oscillator: the crystal runs",
+         {{kSxoscen, 0}, {kMclksel, 3}, {kIosc16en, 0}}, {{"XTALI", 8}, {"XTALO", 8}},
+         {"Clock : MCLK frequency is 0Hz, set IOSC16EN Enable or PLL Input XTAL or MCLKSEL ROSC",
+          "Clock : HCLK frequency is 0Hz, set IOSC16EN Enable or PLL Input XTAL or MCLKSEL ROSC",
+          "Clock : PCLK frequency is 0Hz, set IOSC16EN Enable or PLL Input XTAL or MCLKSEL ROSC"},
          "Clock"},
         {"a crystal pin and a zero clock: the clock is blamed last", {{kSxoscen, 0}, {kRoscen, 0}},
          {{"XTALI", 1 << 2}, {"XTALO", 8}},
-         {"Clock : Set XTALI(PC15) as Analog port", "Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz", "Clock : PCLK frequency is 0Hz"},
+         {"Clock : Set XTALI(PC15) as Analog port", "Clock : MCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : HCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : PCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL"},
          "Clock"},
     };
     for (const Case& c : cases) {
