@@ -296,6 +296,53 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
     }
 }
 
+// The lines that tell a PLL output the PLL does not make name what "PLL Out(MHz)" takes, as its
+// refusal of a text states it: the range of the line beyond the PLL's range is the refusal's, and
+// the outputs a line offers are numbers the item takes, from its lowest to its highest.
+TEST(TQ8B80xClock, ThePllOutputLinesNameWhatTheItemTakes)
+{
+    Session s;
+    ASSERT_TRUE(s.Configure("Clock", {{"Clock source control", "SXOSCEN", "Disable"},
+                                      {"Clock source control", "MXOSCEN", "Disable"},
+                                      {"PLL Control", "PLLEN", "Enable"}}));
+    const Property* item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+    ASSERT_NE(item, nullptr);
+    const std::string refusal = EditRefusal(*item, "x");
+    const std::string from = " takes a whole number from ";
+    const std::size_t at = refusal.find(from), to = refusal.find(" to ", at + from.size());
+    ASSERT_NE(at, std::string::npos) << refusal;
+    ASSERT_NE(to, std::string::npos) << refusal;
+    const std::string low = refusal.substr(at + from.size(), to - at - from.size());
+    const std::string high = refusal.substr(to + 4, refusal.find_first_not_of("0123456789", to + 4) - to - 4);
+
+    CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, 120.0);
+    s.dev->RunChecks();
+    EXPECT_EQ(s.Messages(), std::vector<std::string>{"Clock : PLL Out(MHz) 120 is no PLL output, set PLL Out(MHz) (" +
+                                                     low + " to " + high + ")"});
+
+    ASSERT_TRUE(s.Edit("PLL Control", "PLL Out(MHz)", "45"));
+    const std::vector<std::string> messages = s.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string select = "is no PLL output, select ";
+    const std::size_t list = messages[0].find(select);
+    ASSERT_NE(list, std::string::npos) << messages[0];
+    std::vector<std::string> outputs;
+    std::string rest = messages[0].substr(list + select.size());
+    for (std::size_t cut; (cut = rest.find_first_of(", ")) != std::string::npos; rest = rest.substr(cut + 1))
+        if (cut > 0 && rest.substr(0, cut) != "or")
+            outputs.push_back(rest.substr(0, cut));
+    outputs.push_back(rest);
+    ASSERT_GE(outputs.size(), 2u);
+    EXPECT_EQ(outputs.front(), low);
+    EXPECT_EQ(outputs.back(), high);
+    item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+    ASSERT_NE(item, nullptr);
+    for (const std::string& mhz : outputs) {
+        SCOPED_TRACE(mhz);
+        EXPECT_EQ(EditRefusal(*item, mhz), "");
+    }
+}
+
 TEST(TQ8B80xClock, PortBlameIsNoneWithoutThePortEntry)
 {
     Session s;
