@@ -3,6 +3,8 @@
 #include "register_style/CDev_TQ8B80x.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "TextUtil.h"
 #include "frame/KindSteps.h"
@@ -132,25 +134,27 @@ bool CDev_TQ8B80x::CheckClock()
     }
     // The PLL line names the output it is set to: one the PLL does not make has no code. One
     // beyond its range or a fraction (read from a project file) no clock runs at, used or not.
-    // The outputs offered are the table the item's declaration takes its range from; the range
-    // told is the one the item takes.
+    // The outputs offered are those of the PLL's table that the item takes (its declaration's
+    // range is the table's), and the range told is the one it takes.
+    const std::optional<ItemSpec> spec = DeclaredItem("Clock", "PLL Control", "PLL Out(MHz)");
+    const Takes takes = spec ? TakesAt(*spec, ItemPlace{*this}) : Takes{};
     const std::string set = PllOutputText();
     bool made = false;
-    std::string outputs;
+    std::vector<std::string> offered;
     for (const int mhz : kPllOutputsMHz) {
         made = made || set == std::to_string(mhz);
-        outputs += (outputs.empty() ? "" : mhz == kPllOutputsMHz[std::size(kPllOutputsMHz) - 1] ? " or " : ", ") +
-                   std::to_string(mhz);
+        if (ReadTaken(takes, std::to_string(mhz)))
+            offered.push_back(std::to_string(mhz));
     }
     if ((!made && ClockField(kPllen) != 0) || !PllInRange()) {
         if (PllInRange()) {
+            std::string outputs;
+            for (std::size_t k = 0; k < offered.size(); ++k)
+                outputs += (k == 0 ? "" : k + 1 == offered.size() ? " or " : ", ") + offered[k];
             LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", set, outputs);
         } else {
-            const std::optional<ItemSpec> spec = DeclaredItem("Clock", "PLL Control", "PLL Out(MHz)");
-            const std::string item = spec ? NamedWithRange(spec->item, TakesAt(*spec, ItemPlace{*this}))
-                                          : std::string("PLL Out(MHz)");
             LogMessage("Clock : PLL Out(MHz) %s is no PLL output, set %s", Sprintf("%.15g", ClockValue(kPllOutMHz)),
-                       item);
+                       NamedWithRange("PLL Out(MHz)", takes));
         }
         if (ClockField(kPllen) != 0)
             NoteWithoutCode("Clock", "PLL" + set + "MHz");

@@ -105,9 +105,9 @@ TEST(TQ8B80xClock, StoredValuesBeyondTheListsAreHeld)
 // A loaded PLL output that is not a frequency the PLL makes gives no clock, so the peripherals
 // see 0 Hz (and report it) rather than a negative, infinite or absurd clock, and the output is
 // told with the range the item takes. Each clock that stops is told with the settings that start
-// it, tried on the page: the PLL's output a whole MHz next to the one the page shows, where that
-// is in the range (the page shows 0, a negative output and no number as "Error", and one beyond
-// the range has no neighbour in it), and MCLK from another clock.
+// it, tried on the page: the PLL's output a whole MHz next to the one the page shows, where there
+// is one in the range (none for 0, a negative output, one far beyond the range or no number), and
+// MCLK from another clock.
 TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
 {
     const struct {
