@@ -148,10 +148,12 @@ std::optional<double> PllOutputMade(const ItemPlace& p) { return Host(p.family).
 // The PLL makes whole MHz.
 double WholeMHz(const ItemPlace&) { return 1.0; }
 
-// "PLL Out(MHz)" takes what its field's row says.
+// "PLL Out(MHz)" takes a whole MHz from the PLL's lowest output to its highest, within what its
+// field's row says; the clock check tells the outputs of the same table.
 constexpr ItemSpec kClockItems[] = {
-    {.group = "PLL Control", .item = "PLL Out(MHz)", .quantity = Quantity::Frequency, .asked = AskedPllOutput,
-     .codeGets = PllOutputMade, .step = WholeMHz},
+    {.group = "PLL Control", .item = "PLL Out(MHz)",
+     .takes = WholeFrom(kPllOutputsMHz[0], kPllOutputsMHz[std::size(kPllOutputsMHz) - 1]),
+     .quantity = Quantity::Frequency, .asked = AskedPllOutput, .codeGets = PllOutputMade, .step = WholeMHz},
 };
 
 constexpr FamilyPage kClockPage{

@@ -3,8 +3,11 @@
 #include "register_style/CDev_TQ8B80x.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "TextUtil.h"
+#include "frame/KindSteps.h"
 #include "register_style/Tq8b80ClockTables.h"
 #include "register_style/UsableHz.h"
 
@@ -111,8 +114,12 @@ bool CDev_TQ8B80x::CheckClock()
         blame = FindPeri(c.port);
     }
     const int self = FindPeri("Clock");
+    // A PLL that MCLK runs from and that makes nothing: told with the settings that start it,
+    // as a clock the family's ClockHz names is told by ClockRuns.
     if (ClockField(kMclksel) == 2 && pllOutHz == 0) {
-        LogMessage("%s", "Clock : PLL clock output frequency is 0Hz");
+        const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutHz > 0; }, "PLL output"));
+        LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? set : ", " + set);
+        NoteNotComputable("Clock");
         blame = self;
     }
     // MCLK from a PLL set up on an input that does not run: the code sets the PLL to an output no
@@ -127,33 +134,34 @@ bool CDev_TQ8B80x::CheckClock()
     }
     // The PLL line names the output it is set to: one the PLL does not make has no code. One
     // beyond its range or a fraction (read from a project file) no clock runs at, used or not.
+    // The outputs offered are those of the PLL's table that the item takes (its declaration's
+    // range is the table's), and the range told is the one it takes.
+    const std::optional<ItemSpec> spec = DeclaredItem("Clock", "PLL Control", "PLL Out(MHz)");
+    const Takes takes = spec ? TakesAt(*spec, ItemPlace{*this}) : Takes{};
     const std::string set = PllOutputText();
     bool made = false;
-    std::string outputs;
+    std::vector<std::string> offered;
     for (const int mhz : kPllOutputsMHz) {
         made = made || set == std::to_string(mhz);
-        outputs += (outputs.empty() ? "" : mhz == kPllOutputsMHz[std::size(kPllOutputsMHz) - 1] ? " or " : ", ") +
-                   std::to_string(mhz);
+        if (ReadTaken(takes, std::to_string(mhz)))
+            offered.push_back(std::to_string(mhz));
     }
     if ((!made && ClockField(kPllen) != 0) || !PllInRange()) {
-        if (PllInRange())
+        if (PllInRange()) {
+            std::string outputs;
+            for (std::size_t k = 0; k < offered.size(); ++k)
+                outputs += (k == 0 ? "" : k + 1 == offered.size() ? " or " : ", ") + offered[k];
             LogMessage("Clock : PLL Out(MHz) %s is no PLL output, select %s", set, outputs);
-        else
-            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, set PLL Out(MHz) (%d to %d)",
-                       Sprintf("%.15g", ClockValue(kPllOutMHz)), kPllOutputsMHz[0],
-                       kPllOutputsMHz[std::size(kPllOutputsMHz) - 1]);
+        } else {
+            LogMessage("Clock : PLL Out(MHz) %s is no PLL output, set %s", Sprintf("%.15g", ClockValue(kPllOutMHz)),
+                       NamedWithRange("PLL Out(MHz)", takes));
+        }
         if (ClockField(kPllen) != 0)
             NoteWithoutCode("Clock", "PLL" + set + "MHz");
         blame = self;
     }
-    for (const auto& [hz, message] : {std::pair{mclkHz, "Clock : MCLK frequency is 0Hz"},
-                                      {hclkHz, "Clock : HCLK frequency is 0Hz"},
-                                      {pclkHz, "Clock : PCLK frequency is 0Hz"}}) {
-        if (hz == 0) {
-            LogMessage("%s", message);
-            blame = self;
-        }
-    }
+    for (const auto& [clock, name] : {std::pair{Clock::Mclk, "MCLK"}, {Clock::Hclk, "HCLK"}, {Clock::Pclk, "PCLK"}})
+        ClockRuns(*this, {clock}, "Clock", name, "Clock", blame);
     SetBlame(self, blame);
     return true;
 }

@@ -142,17 +142,13 @@ bool CDev_TQ6B75x::CheckClock()
         crystalPin("XIN", "Clock : Select XIN(PF0) port");
         crystalPin("XOUT", "Clock : Select XOUT(PF1) port");
     }
-    // A PLL output typed, or the PLL enabled, that gives nothing: the page shows "Error" for
-    // it; told with the settings that start it.
+    // The PLL enabled without a typed output and giving nothing: told with the settings that
+    // start it. A typed output the page then shows as "Error" the frame tells.
     const bool typed = ClockBlock().value[kPllTypedValue] > 0;
-    if ((ClockField(kPllen) != 0 || typed) && pllOutFreq == 0) {
+    if (ClockField(kPllen) != 0 && !typed && pllOutFreq == 0) {
         blame = FindPeri("Clock");
         const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutFreq > 0; }));
-        if (typed)
-            LogMessage("Clock : PLL Output(MHz) is Error, it cannot be computed%s",
-                       set.empty() ? std::string() : ": " + set);
-        else
-            LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? std::string() : ", " + set);
+        LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? std::string() : ", " + set);
     }
     if (ClockField(kPllen) != 0) {
         if (pllInFreq < 4000000.0 || pllInFreq > 16000000.0) {

@@ -104,14 +104,23 @@ TEST(TQ8B80xClock, StoredValuesBeyondTheListsAreHeld)
 
 // A loaded PLL output that is not a frequency the PLL makes gives no clock, so the peripherals
 // see 0 Hz (and report it) rather than a negative, infinite or absurd clock, and the output is
-// told with the ones the PLL makes.
+// told with the range the item takes. Each clock that stops is told with the settings that start
+// it, tried on the page: the PLL's output a whole MHz next to the one the page shows, where there
+// is one in the range (none for 0, a negative output, one far beyond the range or no number), and
+// MCLK from another clock.
 TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
 {
     const struct {
         double mhz;
         const char* shown;
-    } cases[] = {{-5.0, "-5"}, {1e15, "1e+15"}, {std::numeric_limits<double>::quiet_NaN(), "nan"},
-                 {std::numeric_limits<double>::infinity(), "inf"}, {0.0, "0"}, {100.6, "100.6"}, {48.4, "48.4"}};
+        const char* startsPll;  // "": nothing does
+    } cases[] = {{-5.0, "-5", ""},
+                 {1e15, "1e+15", ""},
+                 {std::numeric_limits<double>::quiet_NaN(), "nan", ""},
+                 {std::numeric_limits<double>::infinity(), "inf", ""},
+                 {0.0, "0", ""},
+                 {100.6, "100.6", "a slower PLL Out(MHz)"},
+                 {48.4, "48.4", "a faster PLL Out(MHz)"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.shown);
         Session s;
@@ -122,13 +131,17 @@ TEST(TQ8B80xClock, AbsurdPllOutputsGiveNoClock)
         ASSERT_TRUE(s.Select("Clock"));
         EXPECT_EQ(s.dev->pllOutHz, 0.0);
         EXPECT_EQ(s.dev->mclkHz, 0.0);
+        const std::string pll = *c.startsPll ? std::string(", set ") + c.startsPll : std::string();
+        const std::string mclk = *c.startsPll ? pll + " or MCLKSEL ROSC" : std::string(", set MCLKSEL ROSC");
         EXPECT_EQ(s.Messages(),
-                  (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz",
+                  (std::vector<std::string>{"Clock : PLL clock output frequency is 0Hz" + pll,
                                             "Clock : PLL Out(MHz) " + std::string(c.shown) +
                                                 " is no PLL output, set PLL Out(MHz) (8 to 100)",
-                                            "Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz",
-                                            "Clock : PCLK frequency is 0Hz"}));
+                                            "Clock : MCLK frequency is 0Hz" + mclk,
+                                            "Clock : HCLK frequency is 0Hz" + mclk,
+                                            "Clock : PCLK frequency is 0Hz" + mclk}));
         EXPECT_EQ(s.Value("BUS Clock Settings", "MCLK(MHz)"), "Error");
+        EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"Clock"});
     }
 }
 
@@ -201,12 +214,24 @@ TEST(TQ8B80xClock, CheckReportsCrystalPinsAndZeroClocks)
         {"sub crystal pins not analog", {{kMxoscen, 0}}, {{"SXIN", 0}, {"SXOUT", 1 << 0}},
          {"Clock : Set SXIN(PE8) as Analog port", "Clock : Set SXOUT(PE9) as Analog port"}, "GPIO-E"},
         {"every crystal pin analog", {}, {{"XTALI", 8}, {"XTALO", 8}, {"SXIN", 8}, {"SXOUT", 8}}, {}, nullptr},
+        // A clock that stops is told with the settings that start it, tried on the Clock page:
+        // the ring oscillator on, or the first MCLK source that runs.
         {"zero MCLK from a stopped ring oscillator", {{kMxoscen, 0}, {kSxoscen, 0}, {kRoscen, 0}}, {},
-         {"Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz", "Clock : PCLK frequency is 0Hz"},
+         {"Clock : MCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : HCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : PCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL"},
+         "Clock"},
+        {"zero MCLK from the PLL bypassed on a stopped 16 MHz oscillator: the crystal runs",
+         {{kSxoscen, 0}, {kMclksel, 3}, {kIosc16en, 0}}, {{"XTALI", 8}, {"XTALO", 8}},
+         {"Clock : MCLK frequency is 0Hz, set IOSC16EN Enable or PLL Input XTAL or MCLKSEL ROSC",
+          "Clock : HCLK frequency is 0Hz, set IOSC16EN Enable or PLL Input XTAL or MCLKSEL ROSC",
+          "Clock : PCLK frequency is 0Hz, set IOSC16EN Enable or PLL Input XTAL or MCLKSEL ROSC"},
          "Clock"},
         {"a crystal pin and a zero clock: the clock is blamed last", {{kSxoscen, 0}, {kRoscen, 0}},
          {{"XTALI", 1 << 2}, {"XTALO", 8}},
-         {"Clock : Set XTALI(PC15) as Analog port", "Clock : MCLK frequency is 0Hz", "Clock : HCLK frequency is 0Hz", "Clock : PCLK frequency is 0Hz"},
+         {"Clock : Set XTALI(PC15) as Analog port", "Clock : MCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : HCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL",
+          "Clock : PCLK frequency is 0Hz, set ROSCEN ROSC/1 or MCLKSEL PLL"},
          "Clock"},
     };
     for (const Case& c : cases) {
@@ -268,6 +293,53 @@ TEST(TQ8B80xClock, CheckTellsAPllOutputThePllDoesNotMake)
         EXPECT_EQ(s.dev->Noted(CDev_Parent::NoteReason::WithoutCode),
                   c.withoutCode ? std::vector<std::string>{"Clock"} : std::vector<std::string>{});
         EXPECT_EQ(s.Blame("Clock"), c.messages.empty() ? -1 : s.dev->FindPeri("Clock"));
+    }
+}
+
+// The lines that tell a PLL output the PLL does not make name what "PLL Out(MHz)" takes, as its
+// refusal of a text states it: the range of the line beyond the PLL's range is the refusal's, and
+// the outputs a line offers are numbers the item takes, from its lowest to its highest.
+TEST(TQ8B80xClock, ThePllOutputLinesNameWhatTheItemTakes)
+{
+    Session s;
+    ASSERT_TRUE(s.Configure("Clock", {{"Clock source control", "SXOSCEN", "Disable"},
+                                      {"Clock source control", "MXOSCEN", "Disable"},
+                                      {"PLL Control", "PLLEN", "Enable"}}));
+    const Property* item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+    ASSERT_NE(item, nullptr);
+    const std::string refusal = EditRefusal(*item, "x");
+    const std::string from = " takes a whole number from ";
+    const std::size_t at = refusal.find(from), to = refusal.find(" to ", at + from.size());
+    ASSERT_NE(at, std::string::npos) << refusal;
+    ASSERT_NE(to, std::string::npos) << refusal;
+    const std::string low = refusal.substr(at + from.size(), to - at - from.size());
+    const std::string high = refusal.substr(to + 4, refusal.find_first_not_of("0123456789", to + 4) - to - 4);
+
+    CDev_Parent::SetFieldDouble(s.dev->ClockBlock(), kClockFields, kPllOutMHz, 120.0);
+    s.dev->RunChecks();
+    EXPECT_EQ(s.Messages(), std::vector<std::string>{"Clock : PLL Out(MHz) 120 is no PLL output, set PLL Out(MHz) (" +
+                                                     low + " to " + high + ")"});
+
+    ASSERT_TRUE(s.Edit("PLL Control", "PLL Out(MHz)", "45"));
+    const std::vector<std::string> messages = s.Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    const std::string select = "is no PLL output, select ";
+    const std::size_t list = messages[0].find(select);
+    ASSERT_NE(list, std::string::npos) << messages[0];
+    std::vector<std::string> outputs;
+    std::string rest = messages[0].substr(list + select.size());
+    for (std::size_t cut; (cut = rest.find_first_of(", ")) != std::string::npos; rest = rest.substr(cut + 1))
+        if (cut > 0 && rest.substr(0, cut) != "or")
+            outputs.push_back(rest.substr(0, cut));
+    outputs.push_back(rest);
+    ASSERT_GE(outputs.size(), 2u);
+    EXPECT_EQ(outputs.front(), low);
+    EXPECT_EQ(outputs.back(), high);
+    item = s.ctx.grid.findItem("PLL Control", "PLL Out(MHz)");
+    ASSERT_NE(item, nullptr);
+    for (const std::string& mhz : outputs) {
+        SCOPED_TRACE(mhz);
+        EXPECT_EQ(EditRefusal(*item, mhz), "");
     }
 }
 

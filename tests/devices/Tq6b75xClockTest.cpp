@@ -168,13 +168,26 @@ TEST(Tq6b75xClock, CheckMessagesAndBlame)
          {"    Clock : PLL clock output frequency is 0Hz, set HSECON HSE/1 or PLLCLKSEL HSI Clock",
           "    Clock : PLL range over - must be between 4MHz and 16MHz"},
          "Clock"},
-        // The page shows "Error" for an output typed while the PLL is off.
+        // An output typed that the PLL does not give (the page shows "Error" for it) is told
+        // once, by the frame, with what was typed and the settings that start the PLL.
         {"a PLL output typed with the PLL off",
          [crystal](CDev_TQ6B75x& d) {
              crystal(d);
              d.ClockBlock().value[kPllTypedValue] = 48;
+             d.MarkTyped("Clock", "PLL Control", "PLL Output(MHz)");
          },
-         {"    Clock : PLL Output(MHz) is Error, it cannot be computed: set PLLEN Enable or BYPASSB Enable"}, "Clock"},
+         {"    Clock : PLL Output(MHz) 48 cannot be given, set PLLEN Enable or BYPASSB Enable"}, "Clock"},
+        {"a PLL output typed, the PLL on from a stopped HSE",
+         [](CDev_TQ6B75x& d) {
+             SetClock(d, kHsecon, 0);
+             SetClock(d, kPllclksel, 1);
+             SetClock(d, kPllen, 1);
+             d.ClockBlock().value[kPllTypedValue] = 8;
+             d.MarkTyped("Clock", "PLL Control", "PLL Output(MHz)");
+         },
+         {"    Clock : PLL range over - must be between 4MHz and 16MHz",
+          "    Clock : PLL Output(MHz) 8 cannot be given, set HSECON HSE/1 or PLLCLKSEL HSI Clock"},
+         "Clock"},
         {"MCLK of 56 MHz",
          [crystal](CDev_TQ6B75x& d) {
              crystal(d);
