@@ -118,7 +118,7 @@ bool CDev_TQ8B80x::CheckClock()
     // as a clock the family's ClockHz names is told by ClockRuns.
     if (ClockField(kMclksel) == 2 && pllOutHz == 0) {
         const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutHz > 0; }, "PLL output"));
-        LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? set : ", " + set);
+        PutLogMessageWhole("Clock : PLL clock output frequency is 0Hz", ", ", set);
         NoteNotComputable("Clock");
         blame = self;
     }

@@ -148,7 +148,7 @@ bool CDev_TQ6B75x::CheckClock()
     if (ClockField(kPllen) != 0 && !typed && pllOutFreq == 0) {
         blame = FindPeri("Clock");
         const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutFreq > 0; }));
-        LogMessage("Clock : PLL clock output frequency is 0Hz%s", set.empty() ? std::string() : ", " + set);
+        PutLogMessageWhole("Clock : PLL clock output frequency is 0Hz", ", ", set);
     }
     if (ClockField(kPllen) != 0) {
         if (pllInFreq < 4000000.0 || pllInFreq > 16000000.0) {
