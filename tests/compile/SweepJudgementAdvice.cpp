@@ -29,7 +29,7 @@ bool IsNumberItem(const ShownItem& i) { return i.options.empty() && ShownNumber(
 
 AdvisedSetting SettingOf(const std::string& text, const ShownItem& i, AdvisedSetting::Make make, std::string option = {})
 {
-    return {text, i.entry, i.group, i.group.empty() ? 0 : i.occurrence, i.item, make, std::move(option)};
+    return {text, i.entry, i.group, i.group.empty() ? 0 : i.occurrence, i.item, make, std::move(option), {}};
 }
 
 // The setting `text` names on `page`, if it names one.
@@ -70,6 +70,10 @@ std::optional<AdvisedSetting> SettingOn(const std::string& text, const std::vect
             const std::string option = text.substr(name.size() + 1);
             if (option != i->value && std::find(i->options.begin(), i->options.end(), option) != i->options.end())
                 return SettingOf(text, *i, AdvisedSetting::Make::Choice, option);
+            // A number item with the number to type ("Clock divisor 255").
+            if (IsNumberItem(*i) && ShownNumber(option) && option.find_first_of(" \t") == std::string::npos &&
+                *ShownNumber(option) != *ShownNumber(i->value))
+                return SettingOf(text, *i, AdvisedSetting::Make::Typed, option);
         }
     return std::nullopt;
 }
@@ -155,6 +159,17 @@ std::vector<AdvisedSetting> ResolveAdvice(const std::string& entry, const std::s
             found = SettingOn(text, own);
             if (!found && entry != "Clock")
                 found = SettingOn(text, clock);
+            // A choice of the entry's page with a Clock page setting, made together.
+            for (std::size_t with = text.find(" with "); !found && entry != "Clock" && with != std::string::npos;
+                 with = text.find(" with ", with + 1)) {
+                std::optional<AdvisedSetting> first = SettingOn(text.substr(0, with), own);
+                const std::optional<AdvisedSetting> then = SettingOn(text.substr(with + 6), clock);
+                if (first && then && first->make == AdvisedSetting::Make::Choice) {
+                    first->text = text;
+                    first->with.push_back(*then);
+                    found = first;
+                }
+            }
             if (found)
                 break;
         }

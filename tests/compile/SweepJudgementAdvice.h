@@ -23,6 +23,8 @@ struct AdvisedSetting {
     std::string item;
     Make make = Make::Choice;
     std::string option;    // Choice: the choice; Least: the least number, as the line writes it; Typed: the text
+    // "A with B": the Clock page's setting made together with this one, after it.
+    std::vector<AdvisedSetting> with;
 };
 
 // The settings `advice` (what follows "set " in a line of `entry`) names, each found on the

@@ -10,10 +10,14 @@ namespace {
 // A setting as a row writes it: its page, group and item, and how it is made.
 std::string Described(const AdvisedSetting& s)
 {
-    static const char* const kMakes[] = {"=", "up", "down", "least"};
+    static const char* const kMakes[] = {"=", "up", "down", "least", "typed"};
     std::string text = s.page + " / " + (s.group.empty() ? std::string() : s.group + " / ") + s.item + " " +
                        kMakes[static_cast<int>(s.make)];
-    return s.option.empty() ? text : text + " " + s.option;
+    if (!s.option.empty())
+        text += " " + s.option;
+    for (const AdvisedSetting& with : s.with)
+        text += " with " + Described(with);
+    return text;
 }
 
 TEST(SweepAdvice, EachSettingIsOneAUserCanMakeOnItsPage)
@@ -69,6 +73,18 @@ TEST(SweepAdvice, EachSettingIsOneAUserCanMakeOnItsPage)
         {"TIMER10", "PCLK divisor", {}},           // neither larger nor smaller
         {"TIMER10", "Clock source Ext.(ECn) or a smaller PCLK divisor or MCLKSEL PLL In or a larger XIN (MHz)", {}},
         {"TIMER10", "Data A reg. or its clock", {}},
+        // A choice of the entry's page with a Clock page setting, made together; a number named
+        // with the number to type.
+        {"TIMER10", "Clock source Ext.(ECn) with POSTDIV1(N1) 255",
+         {"TIMER10 / Control reg. / Clock source = Ext.(ECn) with Clock / PLL Control / POSTDIV1(N1) typed 255"}},
+        {"TIMER10", "Clock source Ext.(ECn) with MCLKSEL LSI or a larger PCLK divisor",
+         {"TIMER10 / Control reg. / Clock source = Ext.(ECn) with Clock / Clock source control / MCLKSEL = LSI",
+          "TIMER10 / Prescaler reg. / PCLK divisor up"}},
+        {"Clock", "POSTDIV1(N1) 63", {"Clock / PLL Control / POSTDIV1(N1) typed 63"}},
+        {"TIMER10", "Clock source Ext.(ECn) with POSTDIV1(N1) 47", {}},  // what it shows already
+        {"TIMER10", "Clock source Ext.(ECn) with a larger PCLK divisor", {}},  // its own page's, not the Clock page's
+        {"TIMER10", "MCLKSEL LSI with Clock source Ext.(ECn)", {}},  // the Clock page's first
+        {"Clock", "POSTDIV1(N1) 63 ms", {}},
     };
     for (const Case& c : cases) {
         std::string fault;

@@ -170,10 +170,29 @@ public:
         return true;
     }
 
+    // `s` and the settings made with it, in turn.
+    bool MakeAll(const AdvisedSetting& s, std::vector<ShownItem>& page, std::vector<std::string>& output,
+                 std::string& why)
+    {
+        if (!Make(s, page, output, why))
+            return false;
+        for (const AdvisedSetting& with : s.with)
+            if (!Make(with, page, output, why)) {
+                copy_.Open();
+                return false;
+            }
+        return true;
+    }
+
     // The setting put back as it was (a typed number as it was typed); the copy opened afresh
-    // where the pages or the Output pane do not show what they showed.
+    // where the pages or the Output pane do not show what they showed, or where more than one
+    // setting was made.
     void PutBack(const AdvisedSetting& s)
     {
+        if (!s.with.empty()) {
+            copy_.Open();
+            return;
+        }
         std::string back = before_;
         for (const TypedNumber& t : made_.typed)
             if (t.entry == s.page && t.group == s.group && t.item == s.item)
@@ -202,7 +221,7 @@ public:
                 if (!i.options.empty() && i.entry != "Clock" && IsModeItem(i.item))
                     continue;
                 const AdvisedSetting base{"", i.entry, i.group, i.group.empty() ? 0 : i.occurrence, i.item,
-                                          AdvisedSetting::Make::Choice, ""};
+                                          AdvisedSetting::Make::Choice, "", {}};
                 for (const std::string& option : i.options)
                     if (option != i.value) {
                         AdvisedSetting s = base;
@@ -240,7 +259,7 @@ public:
             if (v > 0 && std::none_of(further.begin(), further.end(), [&](const AdvisedSetting& f) { return f.option == text; }))
                 further.push_back({held.item + " " + text + " typed", item->entry, item->group,
                                    item->group.empty() ? 0 : item->occurrence, item->item, AdvisedSetting::Make::Typed,
-                                   text});
+                                   text, {}});
         }
         return further;
     }
@@ -323,7 +342,7 @@ FollowedAdvice FollowAdvice(const SweptSession& made, const std::string& home, c
             std::vector<std::string> output;
             std::string why;
             ++found.settings;
-            if (!follower.Make(s, page, output, why)) {
+            if (!follower.MakeAll(s, page, output, why)) {
                 follower.Fault(c.text, "following \"" + s.text + "\": " + why);
                 readings.push_back({Reading::State::Gone, 0, 0, why});
                 continue;
