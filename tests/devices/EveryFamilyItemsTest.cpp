@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 #include <random>
 #include <regex>
 #include <set>
@@ -53,6 +54,35 @@ TEST(EveryFamily, EveryEditableItemDeclaresWhatItTakes)
     });
     for (const std::string& m : missing)
         ADD_FAILURE() << m << " declares nothing";
+}
+
+// A declaration stands for the item its texts name on its page (without regard to case; no
+// group: the first item of that name): one that names no item the page builds, in any state
+// one of the page's own choices or a few picked at random leave it in, stands for nothing, and
+// the item it was meant for is read, judged and offered as advice as if undeclared (a mode among
+// the settings to try). Two declarations may name one item, each in force at other settings.
+TEST(EveryFamily, EveryDeclarationNamesAnItemItsPageBuilds)
+{
+    HeadlessContext ctx;
+    std::map<const ItemSpec*, std::string> declared;  // the first page that has each
+    std::set<const ItemSpec*> bound;
+    EachReachedPageState(ctx, 6, 90, [&](FamilyFrame& family, const std::string& entry, const std::string&) {
+        const ItemSpecs specs = PageDeclarations(family, entry);
+        for (const ItemSpec& spec : specs)
+            declared.emplace(&spec, family.partName + " " + entry);
+        EachItem(ctx.grid, [&](const Property& item) {
+            for (const ItemSpec& spec : specs)
+                if (spec.item && EqualsNoCase(item.name(), spec.item) &&
+                    (!spec.group || EqualsNoCase(item.parentName(), spec.group)))
+                    bound.insert(&spec);
+        });
+    });
+    EXPECT_FALSE(declared.empty());
+    for (const auto& [spec, where] : declared)
+        if (!bound.count(spec))
+            ADD_FAILURE() << where << ": the declaration of " << (spec->group ? spec->group : "(any group)") << " / "
+                          << (spec->item ? spec->item : "(no item)") << (spec->mode ? " (a mode)" : "")
+                          << " names no item its page builds";
 }
 
 // A time, rate, frequency or share is judged against what the code gets for it: its
