@@ -87,19 +87,24 @@ TEST(EveryFamily, EveryDeclarationNamesAnItemItsPageBuilds)
 
 // A time, rate, frequency or share is judged against what the code gets for it: its
 // declaration says where that is and where what was asked is; an item named as one declares
-// that it is one.
+// that it is one. Items a new project greys (the PLL's output while the PLL is off) are reached
+// through each choice of their page's own (on the Clock page, the oscillators' enables) and a
+// few picked at random: each is judged wherever it is enabled.
 TEST(EveryFamily, EachTimeRateFrequencyOrShareSaysWhatTheCodeGets)
 {
     HeadlessContext ctx;
     std::set<std::string> faults;
-    EachPageState(ctx, 6, 88, [&](FamilyFrame& family, const std::string& entry, const std::string&) {
+    EachReachedPageState(ctx, 6, 88, [&](FamilyFrame& family, const std::string& entry, const std::string&) {
         EachItem(ctx.grid, [&](const Property& item) {
             if (item.kind() != PropertyKind::Text || !item.enabled())
                 return;
             const std::optional<ItemSpec> spec = family.DeclaredItem(entry, item.parentName(), item.name());
-            if (!spec)
-                return;
             const std::string key = Key(family.partName + " " + entry, item);
+            if (!spec) {
+                if (NamedAsAQuantity(item.name()))
+                    faults.insert(key + " is named as a time, rate, frequency or share and declares nothing");
+                return;
+            }
             if (NamedAsAQuantity(item.name()) && !IsJudged(spec->quantity))
                 faults.insert(key + " is declared as no time, rate, frequency or share");
             if (IsJudged(spec->quantity) && !SaysWhatTheCodeGets(*spec))
