@@ -175,13 +175,15 @@ struct UsartOps {
         }
         return spec;
     }
-    static constexpr ItemSpec kItems[] = {
+    static constexpr ItemSpec kAllItems[] = {
         {.group = "Control #1 reg.", .item = "Mode", .mode = true},
         RateSpec(Quantity::SerialRate, Async),
         RateSpec(Quantity::Rate, Clocked),
         {.group = "RTO Data reg.", .item = "RTO Data (Hex)", .takes = HexBits(8)},
         {.group = "Rx Character Detection reg.", .item = "Rx Character Detection Data (Hex)", .takes = HexBits(8)},
     };
+    // The time-out and detection data items only where the layout shows their groups.
+    static constexpr ItemSpecs kItems = L->control3Data ? ItemSpecs(kAllItems) : ItemSpecs(kAllItems).first(3);
 };
 
 // Every block on the clock the family binds them to.
