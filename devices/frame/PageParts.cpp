@@ -96,10 +96,10 @@ bool Bit(std::uint32_t word, int bit) { return Field(word, bit, 1) != 0; }
 
 namespace {
 
-// The number the frame read, or, for an item no declaration covers yet, the text read so.
-std::optional<double> NumberOf(const PageEdit& e, const Takes& takes)
+// The number the frame read by the item's declaration; none for a text it did not read.
+std::optional<double> NumberOf(const PageEdit& e)
 {
-    return e.read ? std::optional<double>(e.number) : ReadNumber(takes, e.value);
+    return e.read ? std::optional<double>(e.number) : std::nullopt;
 }
 
 void ApplyRow(const EditRow& row, RegImage& b, const PageEdit& e)
@@ -112,15 +112,16 @@ void ApplyRow(const EditRow& row, RegImage& b, const PageEdit& e)
     case EditAction::Whole: b.word[row.word] = choice; break;
     // The number the frame read by the item's declaration.
     case EditAction::Time:
-        if (const std::optional<double> ms = NumberOf(e, NumberAbove(0)); ms && *ms > 0)
+        if (const std::optional<double> ms = NumberOf(e); ms && *ms > 0)
             b.value[row.word] = *ms;
         break;
     case EditAction::Divisor:
-        if (const std::optional<double> n = NumberOf(e, WholeFrom(-2147483648.0, 2147483647.0)))
-            b.word[row.word] = static_cast<std::uint32_t>(std::clamp(*n, 1.0, static_cast<double>(row.max)));
+        // A divisor the row cannot hold is kept out, never moved to an end.
+        if (const std::optional<double> n = NumberOf(e); n && *n >= 1 && *n <= row.max)
+            b.word[row.word] = static_cast<std::uint32_t>(*n);
         break;
     case EditAction::Hex12:
-        if (const std::optional<double> n = NumberOf(e, HexBits(32)))
+        if (const std::optional<double> n = NumberOf(e))
             b.word[row.word] = static_cast<std::uint32_t>(*n) & 0xFFFu;
         break;
     }
