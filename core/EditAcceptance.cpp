@@ -168,7 +168,7 @@ std::optional<double> ReadTaken(const Takes& t, std::string_view text)
     const std::optional<double> v = ReadNumber(t, text);
     if (!v || t.form == NumberForm::Text)
         return v;
-    if (*v < t.low || *v > t.high || (t.aboveLow && *v == t.low))
+    if (*v < std::max(t.low, -Takes::kLargest) || *v > t.Highest() || (t.aboveLow && *v == t.low))
         return std::nullopt;
     return v;
 }
@@ -181,19 +181,16 @@ std::string TakesRefusal(const std::string& item, const Takes& t)
                        : t.form == NumberForm::Whole      ? "a whole number"
                        : t.form == NumberForm::WholeOrHex ? "a whole number (or 0x and hexadecimal digits)"
                                                           : "a number";
-    const bool low = t.low > -Takes::kNoEnd, high = t.high < Takes::kNoEnd;
-    const std::string highText = high ? BoundText(t, t.high) + (t.unit ? t.unit : "") : std::string();
+    // Every range has both ends: one a number states none of is the largest every item takes.
+    const std::string highText = BoundText(t, t.Highest()) + (t.unit ? t.unit : "");
+    const std::string lowText = t.low > -Takes::kNoEnd ? BoundText(t, t.low) : "-" + BoundText(t, Takes::kLargest);
     std::string range;
-    if (t.magnitude && t.aboveLow && t.low == 0 && !high)
-        range = " other than 0";
-    else if (low && t.aboveLow)
-        range = " above " + BoundText(t, t.low) + (high ? " up to " + highText : std::string());
-    else if (low && high)
-        range = " from " + BoundText(t, t.low) + " to " + highText;
-    else if (low)
-        range = " of " + BoundText(t, t.low) + " or more";
-    else if (high)
-        range = " up to " + highText;
+    if (t.magnitude && t.aboveLow && t.low == 0 && t.high >= Takes::kNoEnd)
+        range = " other than 0, of at most " + highText + " either way";
+    else if (t.aboveLow)
+        range = " above " + lowText + " up to " + highText;
+    else
+        range = " from " + lowText + " to " + highText;
     std::string text = item + " takes " + kind + range;
     if (t.why)
         text += std::string(": ") + t.why;

@@ -38,6 +38,11 @@ struct Takes {
     const char* why = nullptr;    // said after the range, where it depends on other settings
     bool magnitude = false;       // a negative number is taken as its magnitude
     static constexpr double kNoEnd = 1e300;
+    // What a number without a highest value of its own takes at most: more than any time, rate
+    // or frequency a part has, and a number every page and message writes out plainly.
+    static constexpr double kLargest = 1e12;
+    // The highest value taken: `high`, or kLargest where it states none.
+    constexpr double Highest() const { return high < kNoEnd ? high : kLargest; }
 };
 constexpr Takes WholeFrom(double low, double high) { return {NumberForm::Whole, low, high}; }
 constexpr Takes HexUpTo(double high) { return {NumberForm::Hex, 0, high}; }

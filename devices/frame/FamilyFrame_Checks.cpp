@@ -112,7 +112,15 @@ bool NotGiven(const Asked& asked, double achieved, bool showsRequest, bool zeroG
 // Nearer to what was typed than `before`, by more than rounding.
 bool Nearer(double value, double before, double typed)
 {
-    return std::isfinite(value) && std::fabs(value - typed) < std::fabs(before - typed) * (1 - 1e-9) - 1e-12 * typed;
+    if (!std::isfinite(value))
+        return false;
+    // On the side it was on, by the move itself (measured against the two values, not against
+    // what was typed: 0.004 for 0.002 is nearer to a trillion too); past it, by the distances.
+    if ((value - typed) * (before - typed) > 0) {
+        const double gain = before < typed ? value - before : before - value;
+        return gain > 1e-9 * std::max(std::fabs(value), std::fabs(before)) + 1e-300;
+    }
+    return std::fabs(value - typed) < std::fabs(before - typed) * (1 - 1e-9) - 1e-12 * typed;
 }
 
 // Nearer as a user sees it: by a miss the line states otherwise, or by more than the quantity's

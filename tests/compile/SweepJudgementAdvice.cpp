@@ -220,7 +220,9 @@ std::vector<FaultyLine> UnfollowableAdvice(const std::vector<std::string>& outpu
 
 Reading ReadingOf(const ValueLine& held)
 {
-    return {Reading::State::Held, *ShownNumber(held.achieved), HalfLastDigit(held.achieved), held.achieved,
+    // A held line writes a value with at least three decimals, or in its short form: "0" is 0.
+    const double slack = held.achieved == "0" ? 0.0 : HalfLastDigit(held.achieved);
+    return {Reading::State::Held, *ShownNumber(held.achieved), slack, held.achieved,
             ShownNumber(held.miss), HalfLastDigit(held.miss)};
 }
 
@@ -273,7 +275,11 @@ std::string MovedToward(const ValueLine& held, const Reading& after, double tole
     switch (after.state) {
     case Reading::State::Held: {
         const Value before = ValueOf(ReadingOf(held), t), now = ValueOf(after, t);
-        if (std::fabs(now.value - t) < std::fabs(before.value - t) * (1 - 1e-9))
+        // On the side it was on, by the move itself (0.004 for 0.002 is nearer to a trillion).
+        const bool sameSide = (now.value - t) * (before.value - t) > 0;
+        const double gain = before.value < t ? now.value - before.value : before.value - now.value;
+        if (sameSide ? gain > 1e-9 * std::max(std::fabs(now.value), std::fabs(before.value))
+                     : std::fabs(now.value - t) < std::fabs(before.value - t) * (1 - 1e-9))
             return {};
         if (std::fabs(now.value - before.value) <= now.slack + before.slack)
             return "then " + after.text + ": no move its digits show";

@@ -52,7 +52,8 @@ std::optional<TakenRange> RangeOfRefusal(const std::string& item, const std::str
     const auto form = [](const std::string& b) {
         return R"(^(a whole number \(or 0x and hexadecimal digits\)|a whole number|a hexadecimal number|a number) (?:from )" +
                b + " to " + b + "|above " + b +
-               "(?: up to " + b + ")?|of " + b + " or more|up to " + b + R"(|(other than 0))(?:: .+)?\.$)";
+               "(?: up to " + b + ")?|of " + b + " or more|up to " + b + R"(|(other than 0)(?:, of at most )" + b +
+               R"( either way)?)(?:: .+)?\.$)";
     };
     static const std::regex kDecimalRange(form(kDecimal)), kHexRange(form(kHex));
     const bool hex = message.compare(lead.size(), 20, "a hexadecimal number") == 0;
@@ -81,10 +82,12 @@ std::optional<TakenRange> RangeOfRefusal(const std::string& item, const std::str
     } else if (m[7].matched) {
         r.high = bound(7);
     } else {
+        // Taken by its magnitude: other than 0, and no larger than the bound either way.
         r.notZero = true;
+        r.high = bound(9);
     }
     // A bound written that reads as no number names no range.
-    for (int k : {2, 3, 4, 5, 6, 7})
+    for (int k : {2, 3, 4, 5, 6, 7, 9})
         if (m[k].matched && !bound(k))
             return std::nullopt;
     return r;
@@ -115,7 +118,7 @@ std::optional<double> WholeNumber(TakenRange::Form form, const std::string& text
 bool Holds(const TakenRange& range, double v)
 {
     if (range.notZero)
-        return v != 0;
+        return v != 0 && (!range.high || std::fabs(v) <= *range.high);
     if (range.low && (range.aboveLow ? v <= *range.low : v < *range.low))
         return false;
     return !range.high || v <= *range.high;

@@ -476,10 +476,10 @@ TEST(FieldAcceptance, RefusesWhatTheItemCannotTakeAndSaysWhatItTakes)
         {"Count", "many", "Count takes a whole number from 0 to 4294967295."},
         {"XTAL(MHz)", "12.5", ""},
         {"XTAL(MHz)", "999", ""},
-        {"XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0."},
-        {"XTAL(MHz)", "-5", "XTAL(MHz) takes a number above 0."},
-        {"XTAL(MHz)", "0", "XTAL(MHz) takes a number above 0."},
-        {"XTAL(MHz)", "inf", "XTAL(MHz) takes a number above 0."},
+        {"XTAL(MHz)", "abc", "XTAL(MHz) takes a number above 0 up to 1000000000000."},
+        {"XTAL(MHz)", "-5", "XTAL(MHz) takes a number above 0 up to 1000000000000."},
+        {"XTAL(MHz)", "0", "XTAL(MHz) takes a number above 0 up to 1000000000000."},
+        {"XTAL(MHz)", "inf", "XTAL(MHz) takes a number above 0 up to 1000000000000."},
         {"HCLK(MHz)", "abc", ""},  // greyed: nothing is typed there
     };
     for (const Case& c : cases) {
@@ -633,7 +633,8 @@ TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeHoldsTheRangeItsHelpStates)
     EXPECT_EQ(EditRefusal(*xin, "2"), "");
     EXPECT_EQ(EditRefusal(*xin, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
     EXPECT_EQ(EditRefusal(*pllOut, "48"), "");
-    EXPECT_EQ(EditRefusal(*pllOut, "fast"), "ouput (MHz) takes a number.");
+    EXPECT_EQ(EditRefusal(*pllOut, "fast"), "ouput (MHz) takes a number from -1000000000000 to 1000000000000.");
+    EXPECT_EQ(EditRefusal(*pllOut, "1e300"), "ouput (MHz) takes a number from -1000000000000 to 1000000000000.");
 }
 
 // A pin comment is free text even when it reads as a number.

@@ -101,7 +101,7 @@ TEST(Takes, ANumberTakenByItsMagnitude)
     Takes t = NumberAbove(0);
     t.magnitude = true;
     ExpectReads(t, {{"-9600", 9600}, {"9600", 9600}, {"0", std::nullopt}, {"-0", std::nullopt}});
-    EXPECT_EQ(TakesRefusal("Baudrate", t), "Baudrate takes a number other than 0.");
+    EXPECT_EQ(TakesRefusal("Baudrate", t), "Baudrate takes a number other than 0, of at most 1000000000000 either way.");
 }
 
 // One message form, naming the range as the item takes it: its bounds in its base, the unit of
@@ -122,7 +122,7 @@ TEST(Takes, ARefusalNamesTheRange)
         {WholeFrom(1, 64), "X takes a whole number from 1 to 64."},
         {WholeBits(32), "X takes a whole number from 0 to 4294967295."},
         {HexUpTo(0x7F), "X takes a hexadecimal number from 0 to 7F."},
-        {NumberAbove(0), "X takes a number above 0."},
+        {NumberAbove(0), "X takes a number above 0 up to 1000000000000."},
         {upTo, "X takes a number above 0 up to 1000MHz."},
         {mhz, "X takes a number from 4 to 16MHz."},
         {NumberFrom(0.000031, 1), "X takes a number from 0.000031 to 1."},

@@ -257,8 +257,8 @@ TEST(HeldValues, TheSettingsNamedAreTheOnesThatMoveTheValue)
          "RATE0 : Rate (Hz) 9000000 is held to 4000000.000 (-55.6 %), the most it gives"},
         {"slower than the slowest", 100, 3, 16, 0,
          "RATE0 : Rate (Hz) 100 is held to 7812.500 (+7712.5 %), the least it gives"},
-        {"a number of 301 digits typed: told in its short form", 1e300, 0, 1, 2,
-         "RATE0 : Rate (Hz) 1e+300 is held to 4000000.000 (-100.0 %), the most it gives"},
+        {"the largest number an item takes, written out whole", 1e12, 0, 1, 2,
+         "RATE0 : Rate (Hz) 1000000000000 is held to 4000000.000 (-100.0 %), the most it gives"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

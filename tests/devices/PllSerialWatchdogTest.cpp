@@ -553,7 +553,7 @@ TEST(PllWatchdog, EditsKeepWhatTheyCannotTake)
         ASSERT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", "50"), "");
         for (const char* text : {"abc", "0", "-5", "5 ms"})
             EXPECT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", text),
-                      "Period (ms) takes a number above 0.")
+                      "Period (ms) takes a number above 0 up to 1000000000000.")
                 << text;
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "50.048");  // 391 ticks of WDTRC / 4
         ASSERT_EQ(typeditem::Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", "20"), "");

@@ -140,10 +140,10 @@ TEST(PllTimer1n, EditsKeepWhatTheyCannotTake)
         ASSERT_EQ(Typed(*dev, ctx.grid, "Data A reg.", "Period (ms)", "5"), "");
         ASSERT_EQ(Typed(*dev, ctx.grid, "Data B reg.", "PWM duty (ms)", "0.25"), "");
         for (const char* text : {"abc", "0", "-2", "5ms"}) {
-            EXPECT_EQ(Typed(*dev, ctx.grid, "Data A reg.", "Period (ms)", text), "Period (ms) takes a number above 0.")
+            EXPECT_EQ(Typed(*dev, ctx.grid, "Data A reg.", "Period (ms)", text), "Period (ms) takes a number above 0 up to 1000000000000.")
                 << text;
             EXPECT_EQ(Typed(*dev, ctx.grid, "Data B reg.", "PWM duty (ms)", text),
-                      "PWM duty (ms) takes a number above 0.")
+                      "PWM duty (ms) takes a number above 0 up to 1000000000000.")
                 << text;
         }
         for (const char* text : {"0", "-12", "5000", "x", "2.5"})

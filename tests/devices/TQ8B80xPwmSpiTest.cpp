@@ -193,7 +193,7 @@ TEST(TQ8B80xPwmSpi, PrescalerEditReachesItsGroup)
         SCOPED_TRACE(value);
         Property* item = s.ctx.grid.findItem("Prescaler 4567", "Freq. (MHz)");
         ASSERT_NE(item, nullptr);
-        EXPECT_EQ(EditRefusal(*item, value), "Freq. (MHz) takes a number above 0.");
+        EXPECT_EQ(EditRefusal(*item, value), "Freq. (MHz) takes a number above 0 up to 1000000000000.");
         ASSERT_TRUE(s.Edit("Prescaler 4567", "Freq. (MHz)", value));
         EXPECT_EQ(RequestOf(*s.dev->Block(pwm_tq8b80::kPrescalerBlocks, 1), TypedValue(pwm_tq8b80::kPrescalerHz, 0)),
                   0.0);
@@ -290,8 +290,8 @@ TEST(TQ8B80xPwmSpi, WhatThePageTakes)
         const char* typed;
         const char* refusal;  // "" when taken
     };
-    const char* const kFreq = "Freq. (MHz) takes a number above 0.";
-    const char* const kPeriod = "Period (ms) takes a number above 0.";
+    const char* const kFreq = "Freq. (MHz) takes a number above 0 up to 1000000000000.";
+    const char* const kPeriod = "Period (ms) takes a number above 0 up to 1000000000000.";
     const char* const kDuty = "Duty (%) takes a number above 0 up to 100.";
     const Case cases[] = {
         {"Freq. (MHz)", "3", ""},        {"Freq. (MHz)", "1e-5", ""},     {"Freq. (MHz)", "0", kFreq},

@@ -71,7 +71,7 @@ TEST(Tq6b50Timer1n, EditsOfEachItem)
     const RegImage& b = *dev->Block("TIMER1", 0);
     // A text the item does not take whole is refused with what it takes, and changes nothing.
     const std::string divisor = "PCLK divisor takes a whole number from 1 to 4096.";
-    const std::string period = "Period (ms) takes a number above 0.";
+    const std::string period = "Period (ms) takes a number above 0 up to 1000000000000.";
     struct Row {
         const char* group;
         const char* item;

@@ -55,7 +55,7 @@ TEST(Tq6b50Wdt, EditsCheckAndFunction)
     EXPECT_EQ(b.word[6], 1u);
     ASSERT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", "12"), "");
     for (const char* text : {"-4", "twelve", "0", "12ms"})
-        EXPECT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", text), "Period (ms) takes a number above 0.") << text;
+        EXPECT_EQ(Typed(*dev, ctx.grid, "Data reg.", "Period (ms)", text), "Period (ms) takes a number above 0 up to 1000000000000.") << text;
     // No PCLK: the period is kept and reported against the clock.
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");

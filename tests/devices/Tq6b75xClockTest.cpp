@@ -242,7 +242,7 @@ TEST(Tq6b75xClock, ThePllOutputTypedIsJudgedAgainstWhatTheDividersGive)
     EXPECT_TRUE(pll->enabled());
     EXPECT_EQ(pll->valueText(), "48.000");
     for (const char* text : {"0", "-48", "48MHz", ""})
-        EXPECT_EQ(EditRefusal(*pll, text), "PLL Output(MHz) takes a number above 0.") << text;
+        EXPECT_EQ(EditRefusal(*pll, text), "PLL Output(MHz) takes a number above 0 up to 1000000000000.") << text;
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL Control", "PLL Output(MHz)", "50"));
     EXPECT_EQ(ctx.grid.findItem("PLL Control", "PLL Output(MHz)")->valueText(), "48.000");

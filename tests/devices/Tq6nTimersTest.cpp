@@ -95,8 +95,8 @@ TEST(Tq6nTimer4, EditsAndTheValuesTheyRefuse)
     ASSERT_EQ(Typed(*dev, ctx.grid, kData, "Period (ms)", "10"), "");
     ASSERT_EQ(Typed(*dev, ctx.grid, kDuty, "PWM duty (ms)", "2"), "");
     for (const char* text : {"0", "-4", "long", "2ms"}) {
-        EXPECT_EQ(Typed(*dev, ctx.grid, kData, "Period (ms)", text), "Period (ms) takes a number above 0.") << text;
-        EXPECT_EQ(Typed(*dev, ctx.grid, kDuty, "PWM duty (ms)", text), "PWM duty (ms) takes a number above 0.")
+        EXPECT_EQ(Typed(*dev, ctx.grid, kData, "Period (ms)", text), "Period (ms) takes a number above 0 up to 1000000000000.") << text;
+        EXPECT_EQ(Typed(*dev, ctx.grid, kDuty, "PWM duty (ms)", text), "PWM duty (ms) takes a number above 0 up to 1000000000000.")
             << text;
     }
     EXPECT_EQ(Value(ctx.grid, kData, "Period (ms)"), "10.000");

@@ -561,7 +561,7 @@ TEST(TzMpwm, TextEntries)
         return EditRefusal(*ctx.grid.findItem(group, item), text);
     };
     for (const char* text : {"0", "-1", "-5", "kHz", "20kHz", ""}) {
-        EXPECT_EQ(refusal("Period, Duty", "Freq. (kHz)", text), "Freq. (kHz) takes a number above 0.") << text;
+        EXPECT_EQ(refusal("Period, Duty", "Freq. (kHz)", text), "Freq. (kHz) takes a number above 0 up to 1000000000000.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Freq. (kHz)", text));
     }
     for (const char* text : {"half", "", "-1", "100.5"}) {
@@ -570,7 +570,7 @@ TEST(TzMpwm, TextEntries)
     }
     for (const char* text : {"-1", "1ms", ""}) {
         EXPECT_EQ(refusal("ADC Trigger #2 reg.", "Trigger time (ms)", text),
-                  "Trigger time (ms) takes a number of 0 or more.") << text;
+                  "Trigger time (ms) takes a number from 0 to 1000000000000.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "ADC Trigger #2 reg.", "Trigger time (ms)", text));
     }
     const Kind& kind = *Tz(*dev).SpecOf("MPWM")->kind;

@@ -204,7 +204,7 @@ TEST(TzSpi, EditsOfTheRateAndTheItemsAClassLacks)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate, Enable", "Baudrate", "500000"));
     for (const char* text : {"fast", "", "nan", "-2000000", "0", "1e6bps"}) {
         EXPECT_EQ(EditRefusal(*ctx.grid.findItem("Baudrate, Enable", "Baudrate"), text),
-                  "Baudrate takes a number above 0.") << text;
+                  "Baudrate takes a number above 0 up to 1000000000000.") << text;
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate, Enable", "Baudrate", text));
     }
     EXPECT_DOUBLE_EQ(BlockOf(*dev, "SPI").value[4], 500000.0);
