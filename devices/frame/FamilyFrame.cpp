@@ -260,3 +260,12 @@ bool FamilyFrame::OptionDefinesStep(FamilyFrame& family)
     family.AddOptionDefines(0);
     return true;
 }
+
+ClockRef FamilyFrame::EntryClock(const std::string& entry)
+{
+    const PageOf page = FindPage(entry);
+    if (!page.slot)
+        return {};
+    const ClockRef bound = page.slot->blockSpec->clock;
+    return {bound.name, bound.index + (bound.name == Clock::Selector ? page.instance : 0)};
+}

@@ -151,6 +151,9 @@ public:
     {
         return ClockHz({blockSpec.clock.name, blockSpec.clock.index + instance});
     }
+    // The clock an entry's block is bound to (a selector's by its instance); none for an entry
+    // without a block.
+    ClockRef EntryClock(const std::string& entry);
 
     // ---- Define list --------------------------------------------------------------------------
     std::string classDefines;  // head of the define list; empty in the built families

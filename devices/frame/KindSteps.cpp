@@ -137,11 +137,6 @@ bool NotComputable(FamilyFrame& family, const std::string& entry, const std::str
     return TimeSettingMessage(family, entry, blamed, blame);
 }
 
-bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
-{
-    return NotComputable(family, entry, "Clock", blame);
-}
-
 namespace {
 
 // "set A or B" of the settings that start a clock, "" where none does alone.
@@ -172,6 +167,25 @@ bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, co
     family.NoteNotComputable(entry);
     blame = family.FindPeri(blamed);
     return false;
+}
+
+bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
+{
+    // A time not computed on a clock that does not run is told as that clock, with the settings
+    // that start it: no time setting of the entry's own makes it right.
+    {
+        const ClockRef clock = family.EntryClock(entry);
+        const char* bus = clock.name == Clock::Mclk ? "MCLK" : clock.name == Clock::Hclk ? "HCLK"
+                          : clock.name == Clock::Pclk ? "PCLK" : nullptr;
+        if (clock.name != Clock::None && clock.name != Clock::External && !(family.ClockHz(clock) > 0)) {
+            if (bus)
+                return ClockRuns(family, clock, entry, bus, "Clock", blame);
+            blame = family.FindPeri("Clock");
+            return ClockZeroTold(family, entry, [&family, clock] { return family.ClockHz(clock) > 0; },
+                                 Sprintf("clock %d.%d", static_cast<int>(clock.name), clock.index));
+        }
+    }
+    return NotComputable(family, entry, "Clock", blame);
 }
 
 bool CheckTimes(FamilyFrame& family, const BlockSpec& blockSpec, const std::function<bool(const RegImage&)>& wrong,

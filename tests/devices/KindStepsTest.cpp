@@ -184,6 +184,7 @@ TEST(NotComputable, LogsTheTimeMessageBlamesAndNotesTheEntryOnce)
     HeadlessContext ctx;
     auto dev = plltest::SmallDevice();
     PllFamily& f = plltest::Pll(*dev);
+    dev->RecalcDerived();  // its clocks run: a time not computed is the entry's time setting
     ctx.output.lines.clear();
     int blame = -1;
     EXPECT_FALSE(NotComputable(f, "TIMER10", "TIMER10", blame));
@@ -230,6 +231,7 @@ TEST(CheckTimes, ADivisorThatDividesNothingComesBeforeTheTimes)
         PllFamily& f = plltest::Pll(*dev);
         if (c.enabled)
             b50test::Enable(f, "TIMER10");
+        dev->RecalcDerived();  // the timer's clock runs: a time it cannot give is the time setting's
         f.ClearEntryNotes();
         ctx.output.lines.clear();
         const bool passed = CheckTimes(

@@ -449,14 +449,16 @@ TEST(PllSpi, Checks)
          "SPI20", false},
         {"TQ6B65x held at its fastest", true, true, all, 20000000,
          {"    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667 (-46.7 %), set a faster Ouput (MHz)"}, "SPI20", false},
-        {"TQ6B65x without a clock", true, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
+        {"TQ6B65x without a clock", true, false, all, 1000000,
+         {"    SPI20 : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)"}, "Clock", true},
         {"TQ6B60x at its fastest", false, true, all, 10666667, {"    SPI20 : Time setting is wrong"}, "Clock", false},
         {"TQ6B60x held at its fastest", false, true, all, 20000000,
          {"    SPI20 : Time setting is wrong",
           "    SPI20 : Baudrate(bps) 20000000 is held to 10666666.667 (-46.7 %), set a faster ouput (MHz)"},
          "Clock", false},
         {"TQ6B60x at 1 Mbit/s", false, true, all, 1000000, {}, nullptr, false},
-        {"TQ6B60x without a clock", false, false, all, 1000000, {"    SPI20 : Time setting is wrong"}, "Clock", true},
+        {"TQ6B60x without a clock", false, false, all, 1000000,
+         {"    SPI20 : MCLK frequency is 0Hz, set SubOSC Use or MCLK input LSI(500K)"}, "Clock", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -364,10 +364,10 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
     EXPECT_EQ(ctx.output.lines,
               (std::vector<std::string>{"Message count is 10",
                                         "    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
-                                        "    WatchTimer : Time setting is wrong", "    WDT : Time setting is wrong",
+                                        "    WatchTimer : Time setting is wrong", "    WDT : its clock is 0Hz, set SubOSC Use or WDT (MCCR3) Input LSI(500K)",
                                         "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
                                         "    SPI20 : MOSI20 is not selected",
-                                        "    SPI20 : Time setting is wrong", "    USART10 : TXD10 is not selected",
+                                        "    SPI20 : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)", "    USART10 : TXD10 is not selected",
                                         "    Comparator1 : pin CP1B is not selected as input",
                                         // the held rates, after the checks
                                         "    UART0 : Baudrate 9600 (its default) cannot be given, set MCLK Input "

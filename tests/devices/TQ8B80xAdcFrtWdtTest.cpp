@@ -279,9 +279,9 @@ TEST(TQ8B80xAdcFrtWdt, ClockLossIsMarkedAndRecovered)
         EXPECT_EQ(s.Value(group, item), "Error") << entry;
         EXPECT_EQ(s.Blame(entry), s.dev->FindPeri("Clock")) << entry;
     }
-    EXPECT_EQ(KindMessages(s.Messages()), (std::vector<std::string>{"ADC : Time setting is wrong",
-                                                                     "FreeRunTimer : Time setting is wrong",
-                                                                     "WDT : Time setting is wrong"}));
+    EXPECT_EQ(KindMessages(s.Messages()), (std::vector<std::string>{"ADC : PCLK frequency is 0Hz, set SXOSCEN SXOSC/1 or MCLKSEL ROSC",
+                                                                     "FreeRunTimer : PCLK frequency is 0Hz, set SXOSCEN SXOSC/1 or MCLKSEL ROSC",
+                                                                     "WDT : PCLK frequency is 0Hz, set SXOSCEN SXOSC/1 or MCLKSEL ROSC"}));
     EXPECT_EQ(s.dev->Block("ADC", 0)->value[adc_tq8b80::kClock], -1e6);
     EXPECT_EQ(s.dev->Block("FRT", 0)->value[0], -1.0);
     EXPECT_EQ(s.dev->Block("WDT", 0)->value[0], -1.5);
@@ -311,7 +311,7 @@ TEST(TQ8B80xAdcFrtWdt, AbsurdClockEntries)
         ASSERT_TRUE(s.Select("FreeRunTimer"));
         EXPECT_EQ(s.dev->pclkHz, 0.0);
         EXPECT_EQ(s.Value("Period reg.", "Period (ms)"), "Error");
-        EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{"FreeRunTimer : Time setting is wrong"});
+        EXPECT_EQ(KindMessages(s.Messages()), std::vector<std::string>{"FreeRunTimer : PCLK frequency is 0Hz, set MCLKSEL ROSC"});
         TempDir dir;
         ASSERT_TRUE(s.dev->GenerateCode(s.dev.get(), dir.path()));
         EXPECT_NE(ReadFileBytes(dir.path() + "/Source/Main/SystemClock.c").find("\tSystemCoreClock = 0.000000e6;\n"),

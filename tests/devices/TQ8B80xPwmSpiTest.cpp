@@ -499,7 +499,7 @@ TEST(TQ8B80xPwmSpi, SpiCheck)
          {"SPI0 : SS0 is selected more than 1 pin", "SPI0 : MOSI0 is not selected", "SPI0 : MISO0 is not selected"},
          "SPI0"},
         {"no PCLK", {13, 15}, true,
-         {"SPI0 : MOSI0 is not selected", "SPI0 : MISO0 is not selected", "SPI0 : Time setting is wrong"}, "Clock"},
+         {"SPI0 : MOSI0 is not selected", "SPI0 : MISO0 is not selected", "SPI0 : PCLK frequency is 0Hz, set SXOSCEN SXOSC/1 or MCLKSEL ROSC"}, "Clock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -230,7 +230,7 @@ TEST(Tq6b50Family, ChecksRunInOrderAndSkipDisabledEntries)
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
                                                        "ADC : PCLK frequency is 0Hz, set HIRCEN Enable",
                                                        "TIMER12 : PCLK frequency is 0Hz, set HIRCEN Enable",
-                                                       "WDT : Time setting is wrong"}));
+                                                       "WDT : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     const int clock = dev->FindPeri("Clock");
     EXPECT_EQ(Blame(*dev, "Clock"), clock);
     EXPECT_EQ(Blame(*dev, "ADC"), dev->FindPeri("ADC"));

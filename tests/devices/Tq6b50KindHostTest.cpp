@@ -96,7 +96,7 @@ TEST(Tq6b50KindHost, DerivedValuesOnTheSecondHostsBlocksAndClocks)
     host.TogglePeri(host.FindPeri("WDT"));
     host.RecalcDerived();
     host.RunChecks();
-    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"TIMER15 : PCLK frequency is 0Hz", "WDT : Time setting is wrong"}));
+    EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"TIMER15 : PCLK frequency is 0Hz", "WDT : PCLK frequency is 0Hz"}));
     EXPECT_EQ(t15.value[1], -1.0);
 }
 

@@ -320,7 +320,7 @@ TEST(Tq6b50Usart, ZeroClockNegatesTheRateUntilAClockComes)
     EXPECT_EQ(b.word[3], 77u);  // the divisor is left as it was
     EXPECT_EQ(Value(ctx.grid, "Baudrate reg.", "Baudrate"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                      "USART11 : Time setting is wrong"}));
+                                                      "USART11 : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "USART11"), dev->FindPeri("Clock"));
 
     RunOnHirc(*dev);

@@ -60,7 +60,7 @@ TEST(Tq6b50Wdt, EditsCheckAndFunction)
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "WDT : Time setting is wrong"}));
+                                                       "WDT : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "WDT"), dev->FindPeri("Clock"));
 
     RunOnHirc(*dev, 1);  // PCLK 20 MHz, / 64
@@ -153,7 +153,7 @@ TEST(Tq6b50WatchTimer, DataTakesTwelveBitsAndNoClockIsSafe)
     // MCLK 0 Hz with an interval never computed: nothing divides by zero; it is told.
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "WatchTimer : Time setting is wrong"}));
+                                                       "WatchTimer : MCLK frequency is 0Hz, set HIRCEN Enable"}));
 
     RunOnHirc(*dev);
     dev->RunChecks();
@@ -162,7 +162,7 @@ TEST(Tq6b50WatchTimer, DataTakesTwelveBitsAndNoClockIsSafe)
     Select(*dev, ctx.grid, "WatchTimer");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "WatchTimer : Time setting is wrong"}));
+                                                       "WatchTimer : MCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "WatchTimer"), dev->FindPeri("Clock"));
 }
 
@@ -240,7 +240,7 @@ TEST(Tq6b50WakeupTimer, NoClockAndTheFunction)
     Select(*dev, ctx.grid, "WakeupTimer");
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "WakeupTimer : Time setting is wrong"}));
+                                                       "WakeupTimer : HCLK frequency is 0Hz, set HIRCEN Enable"}));
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Control reg.", "Interrupt", "Enable"));
     EXPECT_EQ(dev->Block("WakeupTimer", 0)->word[0], 0x80u);
 

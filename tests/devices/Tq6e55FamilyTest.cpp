@@ -265,12 +265,12 @@ TEST(Tq6e55Family, ChecksRunInOrderAndSkipDisabledEntries)
                                  "UART0 : RXD0 is not selected",
                                  "USART11 : TXD11 is not selected",
                                  "USART11 : RXD11 is not selected",
-                                 "USART11 : Time setting is wrong",
+                                 "USART11 : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  "SPI0 : SCK0 is not selected",
                                  "SPI0 : MOSI0 is not selected",
                                  "SPI0 : MISO0 is not selected",
-                                 "SPI0 : Time setting is wrong",
-                                 "WDT : Time setting is wrong",
+                                 "SPI0 : PCLK frequency is 0Hz, set HIRCEN Enable",
+                                 "WDT : PCLK frequency is 0Hz, set HIRCEN Enable",
                                  // The rate the UART page shows, its default, without a clock.
                                  "UART0 : Baudrate 9600 (its default) cannot be given, set HIRCEN Enable",
                              }));
@@ -356,14 +356,14 @@ TEST(Tq6e55Family, SpiWithoutAClock)
     EXPECT_EQ(b.value[4], 0.0);
     EXPECT_EQ(Value(ctx.grid, "Baudrate", "Baudrate"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                      "SPI1 : Time setting is wrong"}));
+                                                      "SPI1 : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), (std::vector<std::string>{"Clock", "SPI1"}));
 
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Baudrate", "Baudrate", "250000"));
     EXPECT_EQ(b.value[5], -250000.0);
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                      "SPI1 : Time setting is wrong"}));
+                                                      "SPI1 : PCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
     RunOnHirc(*dev);
     dev->RunChecks();

@@ -96,7 +96,7 @@ TEST(Tq6nWdt, AStoppedPclkKeepsThePeriod)
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error") << family;
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error") << family;
         EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                           "WDT : Time setting is wrong"}))
+                                                           "WDT : PCLK frequency is 0Hz, set HIRCEN Enable"}))
             << family;
         EXPECT_EQ(Blame(*dev, "WDT"), dev->FindPeri("Clock")) << family;
         EXPECT_NE(GeneratedFunction(*dev, "Init_WDT").find("// Interval Error(ms)"), std::string::npos) << family;
@@ -213,7 +213,7 @@ TEST(Tq6w90WatchTimer, AStoppedMclkIsReported)
     Select(*dev, ctx.grid, "WatchTimer");
     EXPECT_EQ(Value(ctx.grid, "Control reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "WatchTimer : Time setting is wrong"}));
+                                                       "WatchTimer : MCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "WatchTimer"), dev->FindPeri("Clock"));
 }
 
@@ -259,7 +259,7 @@ TEST(Tq6w90WakeupTimer, AStoppedHclkKeepsThePeriod)
     Select(*dev, ctx.grid, "WakeupTimer");
     EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"Clock : System clock frequency is 0Hz, set HIRCEN Enable",
-                                                       "WakeupTimer : Time setting is wrong"}));
+                                                       "WakeupTimer : HCLK frequency is 0Hz, set HIRCEN Enable"}));
     EXPECT_EQ(Blame(*dev, "WakeupTimer"), dev->FindPeri("Clock"));
     RunOnHirc(*dev);
     Select(*dev, ctx.grid, "WakeupTimer");

@@ -550,7 +550,7 @@ TEST(Tq6nSpi, WithoutAClockTheRequestIsMarkedAndReported)
     EXPECT_EQ(b.word[4] & 0x3FF, 15u);
     // No rate without a clock: not the one of the clock that stopped.
     EXPECT_EQ(b.value[6], 0.0);
-    EXPECT_EQ(MessagesOf(ctx, "SPI1"), std::vector<std::string>{"SPI1 : Time setting is wrong"});
+    EXPECT_EQ(MessagesOf(ctx, "SPI1"), std::vector<std::string>{"SPI1 : PCLK frequency is 0Hz, set HIRCEN Enable"});
     EXPECT_EQ(Blame(*dev, "SPI1"), dev->FindPeri("Clock"));
 
     RunOnHirc(*dev);

@@ -95,7 +95,7 @@ TEST(TzSpi, AStoppedMclk)
                   (std::vector<std::string>{"SPI : SS0 is not selected", "SPI : SS1 is not selected",
                                             "SPI : SS2 is not selected", "SPI : SS3 is not selected",
                                             "SPI : SCK0 is not selected", "SPI : MOSI0 is not selected",
-                                            "SPI : MISO0 is not selected", "SPI : Time setting is wrong"}));
+                                            "SPI : MISO0 is not selected", "SPI : MCLK frequency is 0Hz, set MainOSC Use : x1"}));
         EXPECT_EQ(BlameOf(*dev, "SPI"), dev->FindPeri("Clock"));
         TempDir dir;
         ASSERT_TRUE(timingtest::GenerateInto(*dev, dir));

@@ -243,6 +243,7 @@ TEST(TzUart, ChecksOfEachFamily)
     UsePin(*d6136, "RXD1");
     UsePin(*d6136, "RXD3");
     BlockOf(*d6136, "UART", 0).word[10] = 0;
+    d6136->RecalcDerived();  // MCLK runs: the rate of 0 is the entry's own
     d6136->RunChecks();
     EXPECT_EQ(Messages(ctx), (std::vector<std::string>{"UART0 : Time setting is wrong", "UART2 : TXD2 is not selected",
                                                       "UART2 : RXD2 is not selected", "UART3 : TXD3 is not selected"}));
