@@ -171,20 +171,17 @@ bool ClockRuns(FamilyFrame& family, ClockRef clock, const std::string& entry, co
 
 bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
 {
-    // A time not computed on a clock that does not run is told as that clock, with the settings
-    // that start it: no time setting of the entry's own makes it right.
-    {
-        const ClockRef clock = family.EntryClock(entry);
-        const char* bus = clock.name == Clock::Mclk ? "MCLK" : clock.name == Clock::Hclk ? "HCLK"
-                          : clock.name == Clock::Pclk ? "PCLK" : nullptr;
-        if (clock.name != Clock::None && clock.name != Clock::External && !(family.ClockHz(clock) > 0)) {
-            if (bus)
-                return ClockRuns(family, clock, entry, bus, "Clock", blame);
-            blame = family.FindPeri("Clock");
-            return ClockZeroTold(family, entry, [&family, clock] { return family.ClockHz(clock) > 0; },
-                                 Sprintf("clock %d.%d", static_cast<int>(clock.name), clock.index));
-        }
-    }
+    // A time not computed while the bus clock its block is bound to does not run is told as that
+    // clock, with the settings that start it: no time setting of the entry's own makes it right.
+    // A selector's or an oscillator's binding may not be the clock the kind counts (a watchdog
+    // on its own oscillator), so only a bus clock is told so.
+    const ClockRef clock = family.EntryClock(entry);
+    const char* bus = clock.name == Clock::Mclk   ? "MCLK"
+                      : clock.name == Clock::Hclk ? "HCLK"
+                      : clock.name == Clock::Pclk ? "PCLK"
+                                                  : nullptr;
+    if (bus && !(family.ClockHz(clock) > 0))
+        return ClockRuns(family, clock, entry, bus, "Clock", blame);
     return NotComputable(family, entry, "Clock", blame);
 }
 

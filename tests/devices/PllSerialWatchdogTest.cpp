@@ -517,8 +517,8 @@ TEST(PllWatchdog, PeriodFittedToTheCounter)
     }
 }
 
-// Without a clock (LSI off) the period is kept and shown as "Error", the check tells the stopped
-// clock with what starts it and blames "Clock", and the interval comment reads "Error"; LSI on again fits the period typed.
+// Without a clock (LSI off) the period is kept and shown as "Error", the check blames "Clock",
+// and the interval comment reads "Error"; LSI on again fits the period typed.
 TEST(PllWatchdog, NoClock)
 {
     for (Fam family : kFamilies) {
@@ -530,9 +530,7 @@ TEST(PllWatchdog, NoClock)
         Pll(*dev).oscEnable |= kHsiOn;
         Pll(*dev).mclkSel = 6;
         Select(*dev, ctx.grid, "WDT");
-        // The watchdog counts WDTRC, which only the LSI starts: its MCCR3 input is no setting of it.
-        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"WDT : its clock is 0Hz, set LSI(500KHz) Use"})
-            << "no clock, even without a period";
+        EXPECT_EQ(Messages(ctx), std::vector<std::string>{"WDT : Time setting is wrong"}) << "no clock, even without a period";
         ASSERT_TRUE(Edit(*dev, ctx.grid, "Data reg.", "Period (ms)", "100"));
         EXPECT_EQ(Value(ctx.grid, "Control reg.", "Clock (MHz)"), "Error");
         EXPECT_EQ(Value(ctx.grid, "Data reg.", "Period (ms)"), "Error");

@@ -2,7 +2,6 @@
 // each family's texts, the edits with their bad inputs, the clock choice TIMER1n blocks share,
 // the fits and their clocks, the time checks, values a project file holds past the choices, and
 // what Init_TIMER1n, Init_TIMER2n and Init_TIMER30 write in the cases the golden files do not show.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -491,15 +490,12 @@ TEST(PllTimer30, DelayAndTriggerFits)
 // The time check tests the period and the duties, not the delay or the trigger (a period never
 // set, shown as "Error", is told after the checks with the setting that computes it, without a
 // blame), and passes a timer on EC30 by; a source of 3 from a project file counts and is checked
-// as MCCR2 (here on the sub-oscillator, which a sample project leaves stopped: told as the stopped
-// clock, with the settings that start it). A divisor of 0 on
+// as MCCR2 (here on the sub-oscillator, which a sample project leaves stopped). A divisor of 0 on
 // an internal clock divides nothing: told with the divisor to set, the timer blaming itself,
 // whatever its times.
 TEST(PllTimer30, TimeCheck)
 {
-    // The TQ6B65x Clock page names its selector inputs "Input".
-    const std::string stopped = "TIMER30_PWM : its clock is 0Hz, set SubOSC Use or Timer30 (MCCR2) input LSI(500K)";
-    const std::string stoppedB65 = "TIMER30_PWM : its clock is 0Hz, set SubOSC Use or Timer30 (MCCR2) Input LSI(500K)";
+    const std::string wrong = "TIMER30_PWM : Time setting is wrong";
     const std::string divisor = "TIMER30_PWM : divisor(1~4096) 0 gives no clock, set divisor(1~4096)";
     const std::string periodUnset = "TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Clock source PCLK";
     struct Case {
@@ -509,14 +505,14 @@ TEST(PllTimer30, TimeCheck)
         const char* blamed;  // nullptr: none
     };
     const Case cases[] = {
-        {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, {stopped}, "Clock"},
+        {"a duty without a clock", [](RegImage& t) { t.word[6] = 1; t.value[3] = 1; }, {wrong}, "Clock"},
         {"a delay and a trigger only", [](RegImage& t) { t.word[6] = 1; t.value[9] = t.value[14] = 1; },
          {"TIMER30_PWM : Period (ms) is Error, it cannot be computed: set Clock source PCLK"}, nullptr},
         // Every cause at once: the divisor, and the period never set.
         {"no divisor, a duty", [](RegImage& t) { t.value[3] = 1; }, {divisor, periodUnset}, "TIMER30_PWM"},
         {"no divisor, no time", [](RegImage&) {}, {divisor, periodUnset}, "TIMER30_PWM"},
         {"on EC30", [](RegImage& t) { t.word[15] = 2; t.word[0] = 1u << 14; t.value[1] = 1; }, {}, nullptr},
-        {"source 3: MCCR2", [](RegImage& t) { t.word[6] = 1; t.word[15] = 3; t.value[1] = 1; }, {stopped}, "Clock"},
+        {"source 3: MCCR2", [](RegImage& t) { t.word[6] = 1; t.word[15] = 3; t.value[1] = 1; }, {wrong}, "Clock"},
     };
     for (Fam family : kFamilies) {
         for (const Case& c : cases) {
@@ -528,10 +524,7 @@ TEST(PllTimer30, TimeCheck)
             c.set(Block(*dev, "TIMER30"));
             dev->RecalcDerived();
             dev->RunChecks();
-            std::vector<std::string> told = c.told;
-            if (family == Fam::B65)
-                std::replace(told.begin(), told.end(), stopped, stoppedB65);
-            EXPECT_EQ(Messages(ctx), told);
+            EXPECT_EQ(Messages(ctx), c.told);
             EXPECT_EQ(BlameOf(*dev, "TIMER30_PWM"), c.blamed ? dev->FindPeri(c.blamed) : -1);
             EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable),
                       c.told.empty() ? std::vector<std::string>{} : std::vector<std::string>{"TIMER30_PWM"});

@@ -347,7 +347,7 @@ TEST(TQ6B60x, ChecksOfTheClassWithTheirBlames)
          {"    WatchTimer : Time setting is wrong"}, "Clock"},
         {"WDT of a new project", "WDT", [](CDev_Parent&) {}, {}, nullptr},
         {"WDT without a clock, even with no time", "WDT", [](CDev_Parent& d) { Block(d, "WDT").word[6] = 1; Pll(d).mccrSrc[4] = 1; },
-         {"    WDT : its clock is 0Hz, set SubOSC Use or WDT (MCCR3) input LSI(500K)"}, "Clock"},
+         {"    WDT : Time setting is wrong"}, "Clock"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

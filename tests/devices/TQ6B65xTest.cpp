@@ -364,7 +364,7 @@ TEST(TQ6B65x, ChecksRunInTheClassOrder)
     EXPECT_EQ(ctx.output.lines,
               (std::vector<std::string>{"Message count is 10",
                                         "    Clock : System clock frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
-                                        "    WatchTimer : Time setting is wrong", "    WDT : its clock is 0Hz, set SubOSC Use or WDT (MCCR3) Input LSI(500K)",
+                                        "    WatchTimer : Time setting is wrong", "    WDT : Time setting is wrong",
                                         "    ADC : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)",
                                         "    SPI20 : MOSI20 is not selected",
                                         "    SPI20 : PCLK frequency is 0Hz, set SubOSC Use or MCLK Input LSI(500K)", "    USART10 : TXD10 is not selected",

@@ -603,7 +603,7 @@ TEST(TzMpwm, CheckOfPinsAndTimes)
     ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Duty WH(%)", "10"));
     StopMpwmClock(*dev, ctx, k6136, "MPWM0");
     EXPECT_EQ(KindMessages(*dev, ctx),
-              (std::vector<std::string>{"MPWM0 : MP0UH is not selected", "MPWM0 : its clock is 0Hz, set IOSC 20MHz Use : x1 or MPWM0 clock (MCCR2) Clock input ROSC"}));
+              (std::vector<std::string>{"MPWM0 : MP0UH is not selected", "MPWM0 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "MPWM0"), dev->FindPeri("Clock"));
     EXPECT_EQ(Value(ctx.grid, "Period, Duty", "Duty WH(%)"), "Error");
 
@@ -635,7 +635,7 @@ TEST(TzMpwm, StoppedClockWithAndWithoutAFrequency)
         dev->RefreshPeriGrid(&ctx.grid);
         EXPECT_LT(b.value[3], 0.0);
         EXPECT_EQ(b.word[3], 0x1234u);
-        EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"MPWM : its clock is 0Hz, set HSI (40MHz) Use or MPWM clock (MCCR2) Clock input LSI"}));
+        EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"MPWM : Time setting is wrong"}));
         EXPECT_EQ(BlameOf(*dev, "MPWM"), dev->FindPeri("Clock"));
         EXPECT_EQ(Value(ctx.grid, "Period, Duty", "Freq. (kHz)"), "Error");
     }

@@ -177,7 +177,7 @@ TEST(TzTimers, ADivisorStillAtZero)
         EXPECT_LT(b.value[i], 0.0) << i;
     b.word[2] = 1;
     dev->RecalcDerived();
-    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : its clock is 0Hz, set ROSC 1MHz Use : x1"}));
+    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"TIMER0 : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "TIMER0"), dev->FindPeri("Clock"));
     EXPECT_EQ(dev->Noted(CDev_Parent::NoteReason::NotComputable), std::vector<std::string>{"TIMER0"});
 }

@@ -74,7 +74,7 @@ TEST(TzWdt, AStoppedWatchdogClock)
     EXPECT_DOUBLE_EQ(b.value[0], -100.0);
     EXPECT_EQ(b.word[0], load);
     EXPECT_EQ(Value(ctx.grid, "Load reg.", "Period (ms)"), "Error");
-    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"WDT : its clock is 0Hz, set IOSC 20MHz Use : x1 or WDT clock (MCCR3) Clock input ROSC"}));
+    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"WDT : Time setting is wrong"}));
     EXPECT_EQ(BlameOf(*dev, "WDT"), dev->FindPeri("Clock"));
     TempDir dir;
     EXPECT_NE(PeriText(*dev, dir).find("\t// Interval Error(ms)\n"), std::string::npos);
@@ -90,7 +90,7 @@ TEST(TzWdt, AStoppedWatchdogClock)
     b.word[2] |= 8;
     dev->RecalcDerived();
     EXPECT_LT(b.value[0], 0.0);
-    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"WDT : its clock is 0Hz, set IOSC 20MHz Use : x1 or WDT clock (MCCR3) Clock input ROSC"}));
+    EXPECT_EQ(KindMessages(*dev, ctx), (std::vector<std::string>{"WDT : Time setting is wrong"}));
 }
 
 TEST(TzWdt, PageEditsAndRefresh)
