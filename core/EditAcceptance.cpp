@@ -5,8 +5,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <regex>
-#include <unordered_map>
 
 #include "Records.h"
 #include "TextUtil.h"
@@ -31,33 +29,6 @@ bool IsHexFormat(const char* format)
     return f.find('x') != std::string::npos || f.find('X') != std::string::npos;
 }
 
-double StatedBound(const std::string& text)
-{
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
-        return static_cast<double>(std::stoull(text.substr(2), nullptr, 16));
-    double value = 0;
-    ScanDouble(text, value);
-    return value;
-}
-
-std::string Help(const PropDesc& rec)
-{
-    return rec.help ? rec.help : "";
-}
-
-// The range the item states: its help's, or the one its name carries ("divisor(1~64)").
-std::optional<StatedRange> ItemStatedRange(const std::string& name, const std::string& help)
-{
-    if (std::optional<StatedRange> range = StatedRangeOf(help))
-        return range;
-    return StatedRangeOf(name);
-}
-
-std::optional<StatedRange> RecordStatedRange(const PropDesc& rec)
-{
-    return ItemStatedRange(rec.name ? rec.name : "", Help(rec));
-}
-
 // The largest value a field without a range of its own holds: what its bits and the width of
 // its scan format hold.
 std::uint32_t FieldLargest(const PropDesc& rec)
@@ -66,31 +37,11 @@ std::uint32_t FieldLargest(const PropDesc& rec)
     return std::min(bits, ScanLargest(rec.text[1]));
 }
 
-// The unit a stated bound carries ("16MHz"), as a text that lives on.
-const char* UnitOf(const std::string& boundText)
+// What a number item without a range of its own takes: any number up to the largest a number
+// item takes, above 0 only for `positive`.
+Takes UnrangedTakes(bool positive, NumberForm form = NumberForm::Fraction)
 {
-    for (const char* unit : {"MHz", "kHz", "Hz", "ms", "us", "%"}) {
-        const std::string u = unit;
-        if (boundText.size() > u.size() && boundText.compare(boundText.size() - u.size(), u.size(), u) == 0)
-            return unit;
-    }
-    return nullptr;
-}
-
-// A range an item states, as what a number item takes: from its low bound (above 0 where it
-// states 0 or less, for `positive`) to its high one with its unit.
-Takes StatedTakes(const std::optional<StatedRange>& stated, bool positive, NumberForm form = NumberForm::Fraction)
-{
-    Takes t{form, positive ? 0.0 : -Takes::kNoEnd, Takes::kNoEnd, positive};
-    if (!stated)
-        return t;
-    t.high = stated->high;
-    t.unit = UnitOf(stated->highText);
-    if (!positive || stated->low > 0) {
-        t.low = stated->low;
-        t.aboveLow = false;
-    }
-    return t;
+    return {form, positive ? 0.0 : -Takes::kNoEnd, Takes::kNoEnd, positive};
 }
 
 // A bound as the message writes it: a whole number in full, a fraction with up to six
@@ -212,22 +163,15 @@ Takes TakesOfField(const PropDesc& rec)
     // A double the page shows without decimals takes a whole number: a fraction would be shown,
     // and written, otherwise than typed.
     if (rec.kind == kFieldDouble || rec.kind == kFieldDouble2 || rec.kind == kFieldDoubleGrey)
-        return StatedTakes(RecordStatedRange(rec), true,
-                           std::string_view(rec.text[0] ? rec.text[0] : "") == "%.0lf" ? NumberForm::Whole
-                                                                                       : NumberForm::Fraction);
+        return UnrangedTakes(true, std::string_view(rec.text[0] ? rec.text[0] : "") == "%.0lf" ? NumberForm::Whole
+                                                                                                 : NumberForm::Fraction);
     if (rec.kind != kFieldInt && rec.kind != kFieldIntIrq && rec.kind != kFieldIntGrey)
         return AnyText();
-    // A field with a range of its own takes that range: it is the register's, and a help may
-    // state less ("(0 ~3)" over a field that holds 0 to 6) or more ("0x001 to 0xFFF" over 0 to
-    // 4094). A field without one takes the range the item states, within what its bits hold.
-    double low = rec.min;
-    double high = rec.count == 0 ? static_cast<double>(FieldLargest(rec))
-                                 : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
-    if (const std::optional<StatedRange> stated = rec.count == 0 ? RecordStatedRange(rec) : std::nullopt;
-        stated && std::max(low, std::ceil(stated->low)) <= std::min(high, std::floor(stated->high))) {
-        low = std::max(low, std::ceil(stated->low));
-        high = std::min(high, std::floor(stated->high));
-    }
+    // A field takes its own range (the register's), or without one what its bits hold; what its
+    // name or help says is for the user, never read for it.
+    const double low = rec.min;
+    const double high = rec.count == 0 ? static_cast<double>(FieldLargest(rec))
+                                       : static_cast<double>(std::uint64_t{rec.min} + rec.count - 1);
     return {IsHexFormat(rec.text[1]) ? NumberForm::Hex : NumberForm::Whole, low, high};
 }
 
@@ -241,39 +185,12 @@ std::string EditRefusal(const Property& property, const std::string& text)
     // could not compute) without a declaration: a number, inside the range the item states.
     if (!IsNumber(property.valueText()) && !ShowsNoNumber(property.valueText()))
         return {};
-    return Refusal(property.name(), StatedTakes(ItemStatedRange(property.name(), property.description()), false),
-                   text);
+    return Refusal(property.name(), UnrangedTakes(false), text);
 }
 
-std::optional<StatedRange> StatedRangeOf(const std::string& help)
+Property::Acceptance PositiveAcceptance(const std::string& name, bool whole)
 {
-    // The texts are the tables' names and helps, a few hundred: each is read once.
-    thread_local std::unordered_map<std::string, std::optional<StatedRange>> read;
-    if (const auto found = read.find(help); found != read.end())
-        return found->second;
-    std::optional<StatedRange>& range = read[help];
-    // Led by "(", ": " or "range is"; a bound is a decimal or a "0x" number; the upper one may
-    // carry a unit. "TIMER0~3" names timers, not a range.
-    static const std::regex kRange(
-        R"((?:\(|:\s|range is\s)\s*(0[xX][0-9A-Fa-f]+|[0-9]+(?:\.[0-9]+)?)\s*(?:~|to)\s*)"
-        R"((0[xX][0-9A-Fa-f]+|[0-9]+(?:\.[0-9]+)?)([A-Za-z]*)(?=\)|\.|\s|$))");
-    std::smatch match;
-    if (!std::regex_search(help, match, kRange))
-        return range;
-    StatedRange stated{StatedBound(match[1]), StatedBound(match[2]), match[1], match[2].str() + match[3].str()};
-    if (stated.low <= stated.high)
-        range = stated;
-    return range;
-}
-
-Property::Acceptance NumberAcceptance(const std::string& name, const std::string& help)
-{
-    return AcceptanceOf(name, StatedTakes(ItemStatedRange(name, help), false));
-}
-
-Property::Acceptance PositiveAcceptance(const std::string& name, const std::string& help, bool whole)
-{
-    return AcceptanceOf(name, StatedTakes(ItemStatedRange(name, help), true, whole ? NumberForm::Whole : NumberForm::Fraction));
+    return AcceptanceOf(name, UnrangedTakes(true, whole ? NumberForm::Whole : NumberForm::Fraction));
 }
 
 Property::Acceptance MagnitudeAcceptance(const std::string& name)
@@ -281,11 +198,6 @@ Property::Acceptance MagnitudeAcceptance(const std::string& name)
     Takes t = NumberAbove(0);
     t.magnitude = true;
     return AcceptanceOf(name, t);
-}
-
-Property::Acceptance AnyNumberAcceptance(const std::string& name)
-{
-    return AcceptanceOf(name, StatedTakes(std::nullopt, false));
 }
 
 Property::Acceptance HexAcceptance(const std::string& name, std::uint32_t largest)

@@ -1,9 +1,8 @@
 // What a property grid item takes when the user types a value: a number item refuses a text
-// that is no number (its value stays, as the page would keep it), the field engine's items also
-// what they cannot hold, and a number item that states a range (in its help, or else in its
-// name: "divisor(1~64)") a number outside it; an integer field with a range of its own keeps
-// that one. A refusal is a short message saying what the item takes. A clock view's edit box
-// takes what the grid item that sets the same value takes.
+// that is no number (its value stays, as the page would keep it), a declared item a number
+// outside its declared range, and a field engine item what its field cannot hold. A range is
+// data, never read from an item's name or help. A refusal is a short message saying what the
+// item takes. A clock view's edit box takes what the grid item that sets the same value takes.
 #pragma once
 
 #include <cstdint>
@@ -51,6 +50,12 @@ constexpr Takes NumberAbove(double low, double high = Takes::kNoEnd)
     return {NumberForm::Fraction, low, high, true};
 }
 constexpr Takes NumberFrom(double low, double high) { return {NumberForm::Fraction, low, high}; }
+// `t` with `unit` written after its upper bound ("16MHz").
+constexpr Takes InUnit(Takes t, const char* unit)
+{
+    t.unit = unit;
+    return t;
+}
 constexpr Takes AnyText() { return {}; }
 // A whole number of `bits` bits, 0 up.
 constexpr Takes WholeBits(int bits) { return WholeFrom(0, bits >= 32 ? 4294967295.0 : double((1ull << bits) - 1)); }
@@ -72,41 +77,23 @@ std::string TakesRefusal(const std::string& item, const Takes& takes);
 // "" when `takes` takes `text`, else TakesRefusal.
 std::string Refusal(const std::string& item, const Takes& takes, std::string_view text);
 Property::Acceptance AcceptanceOf(const std::string& item, const Takes& takes);
-// What a field engine item takes: its field's range (or, for a field without one, the range
-// the item states within what its bits and its format's width hold) in the field's base; a
-// double above 0 inside the range the item states, a whole one where it is shown as "%.0lf".
+// What a field engine item takes: its field's range (or, for a field without one, what its bits
+// and its format's width hold) in the field's base; a double above 0, a whole one where it is
+// shown as "%.0lf".
 Takes TakesOfField(const PropDesc& record);
 
-// The range an item's help text states, in the forms the pages write it: "(1~4096)",
-// "(0 to 16MHz)", ": 4 ~ 16MHz", "The range is 0x0002 to 0xFFFF". The bounds as numbers and as
-// the help writes them (the unit kept with the upper one, "16MHz").
-struct StatedRange {
-    double low, high;
-    std::string lowText, highText;
-};
-std::optional<StatedRange> StatedRangeOf(const std::string& help);
-
-// The acceptance of a number item of a page built in code, as the grid gives one without a rule
-// of its own: a number, inside the range the item states (its help's, else its name's).
-Property::Acceptance NumberAcceptance(const std::string& name, const std::string& help);
-
 // The acceptance of a time, rate or frequency item of a page built in code, whose edit keeps a
-// number above 0 only: a number above 0 (a whole one where `whole`), inside the range the item
-// states. A text its edit would leave unread is refused, never left without a word.
-Property::Acceptance PositiveAcceptance(const std::string& name, const std::string& help, bool whole = false);
+// number above 0 only: a number above 0 (a whole one where `whole`) up to the largest a number
+// item takes. A text its edit would leave unread is refused, never left without a word.
+Property::Acceptance PositiveAcceptance(const std::string& name, bool whole = false);
 // The same for an item whose edit takes a negative number by its magnitude: any number but 0.
 Property::Acceptance MagnitudeAcceptance(const std::string& name);
-
-// The acceptance of a number item whose help text states a range that is not its own (a text
-// written for another item): any number, as a number item without a rule of its own takes.
-Property::Acceptance AnyNumberAcceptance(const std::string& name);
 
 // The acceptance of a hexadecimal item of a page built in code: a number its edit reads as
 // hexadecimal ("FF", "ff", "0xFF"), whatever digit it starts with, the whole text of it, up to
 // `largest` (what its field holds; an item whose edit holds a larger number to its end takes any).
 Property::Acceptance HexAcceptance(const std::string& name, std::uint32_t largest = 0xFFFFFFFFu);
 
-// The acceptance of a field engine item: a number in the field's base, inside the field's range
-// for an integer (the stated range for a field without one), above 0 and inside the stated
-// range for a double (the page shows "Error" for 0 and less).
+// The acceptance of a field engine item: what TakesOfField says (the page shows "Error" for a
+// double of 0 and less).
 Property::Acceptance FieldAcceptance(const PropDesc& record);

@@ -3,7 +3,6 @@
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
-#include "EditAcceptance.h"
 #include "TextUtil.h"
 
 void MakeClockControls(IClockView& view, std::span<const ClockControl> controls, MsgIcon icon)
@@ -35,12 +34,6 @@ std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::s
         return std::nullopt;
     }
     return typed;
-}
-
-Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id)
-{
-    const PropDesc* rec = CDev_Parent::FindField(fields, id);
-    return rec ? FieldAcceptance(*rec) : Property::Acceptance();
 }
 
 std::string ClockEditText(const ClockEditField& edit, const RegImage& block, const PropDesc* fields)

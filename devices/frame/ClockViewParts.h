@@ -91,8 +91,6 @@ void ShowClockOutput(IClockView& view, const ClockOutputCombo& combo, const RegI
 // box shows again once the clock is recomputed.
 std::optional<std::string> TypedClockEdit(IClockView& view, int id, const std::string& shown,
                                           const Property::Acceptance& takes);
-// The acceptance of the field engine's item for field `id` of `fields` (none: any text).
-Property::Acceptance ClockFieldAcceptance(const PropDesc* fields, int id);
 
 // An edit box that shows a double field of a settings block in `format`; what is typed into it
 // is an edit of the Clock page's item of that field (FamilyFrame::ClockBoxEdit).

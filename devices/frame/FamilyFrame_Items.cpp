@@ -45,6 +45,23 @@ const PropDesc* FieldRow(const PropDesc* fields, const std::string& group, const
     return nullptr;
 }
 
+// What a field takes, narrowed by what its item's row declares in the same number form: the
+// higher low end and the lower high end, each with what the narrower side says of it.
+Takes NarrowedBy(Takes field, const Takes& own)
+{
+    if (own.form != field.form || own.form == NumberForm::Text)
+        return field;
+    if (own.low > field.low || (own.low == field.low && own.aboveLow)) {
+        field.low = own.low;
+        field.aboveLow = own.aboveLow;
+    }
+    if (own.high < field.high) {
+        field.high = own.high;
+        field.unit = own.unit;
+    }
+    return field;
+}
+
 }  // namespace
 
 FamilyFrame::PageOf FamilyFrame::FindPage(const std::string& entry)
@@ -99,16 +116,12 @@ std::optional<ItemSpec> FamilyFrame::DeclaredOn(const PageOf& page, const std::s
     if (page.page && page.page->fields)
         fields = page.page->fields(const_cast<FamilyFrame&>(*this), page.index);
     // A field's row says what its item takes; the item's row may add its quantity, and narrow
-    // the range in the same form (a divisor takes no 0, which its field holds).
+    // the range (a divisor takes no 0, which its field holds; a crystal's frequency is a part's).
     if (const PropDesc* rec = FieldRow(fields, group, item)) {
         if (!spec)
             spec = ItemSpec{};
         const Takes own = spec->takes;
-        spec->takes = TakesOfField(*rec);
-        if (own.form == spec->takes.form && own.form != NumberForm::Text) {
-            spec->takes.low = std::max(spec->takes.low, own.low);
-            spec->takes.high = std::min(spec->takes.high, own.high);
-        }
+        spec->takes = NarrowedBy(TakesOfField(*rec), own);
         spec->takesNow = nullptr;
     }
     return spec;

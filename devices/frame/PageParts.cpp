@@ -62,7 +62,7 @@ void PageBuilder::Number(const char* name, const char* description, bool enabled
 {
     if (group_)
         AddText(group_.get(), name, Sprintf("%.6lf", 0.0), description, enabled)
-            ->setAcceptance(PositiveAcceptance(name, description ? description : ""));
+            ->setAcceptance(PositiveAcceptance(name));
 }
 
 void PageBuilder::MagnitudeNumber(const char* name, const char* description)
@@ -75,7 +75,7 @@ void PageBuilder::WholeRate(const char* name, const std::string& value, const ch
 {
     if (group_)
         AddText(group_.get(), name, value, description, true)
-            ->setAcceptance(PositiveAcceptance(name, description ? description : "", true));
+            ->setAcceptance(PositiveAcceptance(name, true));
 }
 
 // ---- Edits -------------------------------------------------------------------------------------

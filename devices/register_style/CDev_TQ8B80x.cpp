@@ -152,7 +152,7 @@ double WholeMHz(const ItemPlace&) { return 1.0; }
 // field's row says; the clock check tells the outputs of the same table.
 constexpr ItemSpec kClockItems[] = {
     {.group = "PLL Control", .item = "PLL Out(MHz)",
-     .takes = WholeFrom(kPllOutputsMHz[0], kPllOutputsMHz[std::size(kPllOutputsMHz) - 1]),
+     .takes = InUnit(WholeFrom(kPllOutputsMHz[0], kPllOutputsMHz[std::size(kPllOutputsMHz) - 1]), "MHz"),
      .quantity = Quantity::Frequency, .asked = AskedPllOutput, .codeGets = PllOutputMade, .step = WholeMHz},
 };
 

@@ -90,10 +90,11 @@ std::optional<Asked> PllTyped(const ItemPlace& p)
 }
 std::optional<double> PllGiven(const ItemPlace& p) { return Tq6b75(p.family).pllOutFreq / 1000000.0; }
 
-// The crystal is the board's: no setting to offer for another frequency.
+// The crystal is the board's: no setting to offer for another frequency. The main oscillator
+// (EXOSC on XIN) takes 2 to 16 MHz, as the PLL families' of the same oscillator.
 constexpr ItemSpec kClockItems[] = {
-    {.group = "Clock source control", .item = "XTAL(MHz)", .quantity = Quantity::Frequency, .asked = XtalTyped,
-     .codeGets = XtalCounted, .mode = true},
+    {.group = "Clock source control", .item = "XTAL(MHz)", .takes = InUnit(NumberFrom(2, 16), "MHz"),
+     .quantity = Quantity::Frequency, .asked = XtalTyped, .codeGets = XtalCounted, .mode = true},
     {.group = "PLL Control", .item = "PLL Output(MHz)", .quantity = Quantity::Frequency, .asked = PllTyped,
      .codeGets = PllGiven},
 };

@@ -94,8 +94,7 @@ const PropDesc kClockFields[] = {
     Choice(kHsicon, "HSICON", kFieldChoice, {0, 4, 4}, {0, 7}, kHsiconTexts, "High speed internal oscillator control"),
     Choice(kLsicon, "LSICON", kFieldChoice, {0, 8, 4}, {0, 4}, kLsiconTexts, "Low speed internal oscillator control"),
     Choice(kLsecon, "LSECON", kFieldChoice, {0, 12, 4}, {0, 7}, kLseconTexts, "Low speed external oscillator control"),
-    // The main oscillator (EXOSC on XIN) takes 2 to 16 MHz, as the PLL families' of the same
-    // oscillator; the PLL then takes 4 to 16 MHz of it (the check tells that).
+    // The PLL takes 4 to 16 MHz of the crystal (the check tells that).
     Mhz(kXtalMHz, "XTAL(MHz)", kFieldDouble, kXtalValue, "Specifies external clock frequency : 2 ~ 16MHz"),
     Choice(kMclksel, "MCLKSEL", kFieldChoice, {1, 0, 3}, {0, 4}, kMclkselTexts, "System clock selection"),
     Choice(kPllclksel, "PLLCLKSEL", kFieldChoice, {1, 12, 1}, {0, 2}, kPllclkselTexts, "PLL clock selection"),

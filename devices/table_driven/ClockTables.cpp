@@ -58,8 +58,7 @@ constexpr const char* kPllHelpN2 = "Feedback control 2 (N2)\n(N1+1)/(R+1)/(N2+1)
 constexpr const char* kPllHelpP = "Output divider control (P)\n(N1+1)/(R+1)/(N2+1)/(P+1)";
 constexpr const char* kPllModeHelp = "PLL voltage-controlled oscillator (VCO) mode selection";
 
-// The crystal of every table-driven family: the main oscillator takes 4 to 16 MHz (the HSE the
-// TQ4D25x and TQ4D35x checks hold to that range); the page refuses any other.
+// The crystal of every table-driven family (its range is declared with the page's items).
 constexpr PropDesc kXtalRow = Number(kXtalMHz, "XTAL(MHz)", kFieldDouble, {21, 0, 0}, {0, 0}, "%.3lf", "%lf",
                                      "Specifies external clock frequency : 4 ~ 16MHz");
 

@@ -141,7 +141,8 @@ constexpr ItemSpec TdClockDivider(const char* item)
     return {.item = item, .takes = WholeFrom(1, 254), .quantity = Quantity::Divisor};
 }
 inline constexpr ItemSpec kTdClockItems[] = {
-    {.item = "XTAL(MHz)", .quantity = Quantity::Frequency,
+    // The main oscillator takes 4 to 16 MHz (the HSE the TQ4D25x and TQ4D35x checks hold to).
+    {.item = "XTAL(MHz)", .takes = InUnit(NumberFrom(4, 16), "MHz"), .quantity = Quantity::Frequency,
      .asked = [](const ItemPlace& p) -> std::optional<Asked> {
          return Asked{HostOf<TableDrivenFamily>(p.family).clock.value[td::kXtalValue]};
      },

@@ -125,9 +125,10 @@ std::optional<Asked> XinTyped(const ItemPlace& p)
 }
 std::optional<double> XinCounted(const ItemPlace& p) { return Host(p.family).hseNomHz / 1000000.0; }
 
+// The crystal takes up to 16 MHz.
 constexpr ItemSpec kClockItems[] = {
-    {.group = "Clock control reg.", .item = "XIN(MHz)", .quantity = Quantity::Frequency, .asked = XinTyped,
-     .codeGets = XinCounted, .mode = true},
+    {.group = "Clock control reg.", .item = "XIN(MHz)", .takes = InUnit(NumberAbove(0, 16), "MHz"),
+     .quantity = Quantity::Frequency, .asked = XinTyped, .codeGets = XinCounted, .mode = true},
 };
 
 constexpr FamilyPage kClockPage{

@@ -29,8 +29,8 @@ private:
 std::uint64_t ProjectSeed(std::uint64_t seed, const std::string& device, int index);
 
 // A random value the item takes, as the script types it: a choice of its list, or a number
-// inside the range its refusal of a text that is no number states (the field's range or the one
-// its help states; near its value where it states none); nothing for a group or free text.
+// inside the range its refusal of a text that is no number states (near its value where it
+// states no highest one); nothing for a group or free text.
 std::optional<std::string> RandomValue(const Property& item, Random& random);
 
 // The next number up or down from what the number item shows, as a user types it to make it

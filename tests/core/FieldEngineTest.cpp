@@ -12,6 +12,7 @@
 
 #include "CDev_Parent.h"
 #include "EditAcceptance.h"
+#include "StatedRange.h"
 #include "GpioPage.h"
 #include "PropertyGrid.h"
 
@@ -497,14 +498,14 @@ TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeRefusesAText)
     const auto comment = Property::MakeText("Comment", "spare", "");
     const auto choice = Property::MakeChoice("MCLK input", "HSI", "");
     EXPECT_EQ(EditRefusal(*number, "7"), "");
-    EXPECT_EQ(EditRefusal(*number, "many"), "Divisor (1~255) takes a number from 1 to 255.");
+    EXPECT_EQ(EditRefusal(*number, "many"), "Divisor (1~255) takes a number from -1000000000000 to 1000000000000.");
     EXPECT_EQ(EditRefusal(*comment, "many"), "");
     EXPECT_EQ(EditRefusal(*choice, "many"), "");
 }
 
-// The range an item's help states, in the forms the pages write it; words that only look like
-// one are no range.
-TEST(FieldAcceptance, ReadsTheRangeAHelpTextStates)
+// The tests' reading of the range an item's help states, in the forms the pages write it; words
+// that only look like one are no range.
+TEST(StatedRange, ReadsTheRangeAHelpTextStates)
 {
     struct Case {
         const char* help;
@@ -543,11 +544,10 @@ TEST(FieldAcceptance, ReadsTheRangeAHelpTextStates)
     }
 }
 
-// A number whose item's help states a range is refused outside it, with the range; an integer
-// field with a range of its own takes that range where the help states another (less, as
-// WAITVAL's "0 ~3" over a field of 0 to 6, or more, as WTDR's "0x001 to 0xFFF" over 0 to 4094),
-// and a field without one the stated range (or, without a help's, the one its name carries).
-TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
+// A field takes its own range, or without one what its bits hold, whatever its name or help
+// states: a help may state less ("(0 ~3)" over a field that holds 0 to 6) or more ("0x001 to
+// 0xFFF" over 0 to 4094), and editing it changes nothing an item takes.
+TEST(FieldAcceptance, AFieldTakesItsOwnRangeWhateverItsHelpStates)
 {
     const auto table = MakeTable({
         {0, 6, "G"},
@@ -585,20 +585,21 @@ TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
         {"DATA value", "65536", "DATA value takes a whole number from 0 to 65535."},
         {"XIN(MHz)", "16", ""},
         {"XIN(MHz)", "0.032768", ""},
-        {"XIN(MHz)", "999", "XIN(MHz) takes a number above 0 up to 16MHz."},
-        {"XIN(MHz)", "0", "XIN(MHz) takes a number above 0 up to 16MHz."},
-        {"XTAL(MHz)", "4", ""},
-        {"XTAL(MHz)", "3.6864", "XTAL(MHz) takes a number from 4 to 16MHz."},
-        {"XTAL(MHz)", "many", "XTAL(MHz) takes a number from 4 to 16MHz."},
-        {"Count", "100", ""},
-        {"Count", "0", "Count takes a whole number from 1 to 100."},
+        {"XIN(MHz)", "999", ""},                                        // past the help's 16MHz
+        {"XIN(MHz)", "0", "XIN(MHz) takes a number above 0 up to 1000000000000."},
+        {"XTAL(MHz)", "3.6864", ""},                                    // below the help's 4
+        {"XTAL(MHz)", "many", "XTAL(MHz) takes a number above 0 up to 1000000000000."},
+        {"Count", "0", ""},                                             // the help's 1~100, 32 bits
+        {"Count", "4294967295", ""},
+        {"Count", "4294967296", "Count takes a whole number from 0 to 4294967295."},
         {"Address", "0ff", ""},
         {"Address", "0", ""},
         {"Address", "100", "Address takes a hexadecimal number from 0 to FF."},
-        {"Offset (0x10 to 0xFF)", "10", ""},
-        {"Offset (0x10 to 0xFF)", "f", "Offset (0x10 to 0xFF) takes a hexadecimal number from 10 to FF."},
-        {"Period (1 to 500)", "500", ""},
-        {"Period (1 to 500)", "0.5", "Period (1 to 500) takes a number from 1 to 500."},
+        {"Offset (0x10 to 0xFF)", "0", ""},                             // the name's range, 12 bits
+        {"Offset (0x10 to 0xFF)", "fff", ""},
+        {"Offset (0x10 to 0xFF)", "1000", "Offset (0x10 to 0xFF) takes a hexadecimal number from 0 to FFF."},
+        {"Period (1 to 500)", "0.5", ""},
+        {"Period (1 to 500)", "0", "Period (1 to 500) takes a number above 0 up to 1000000000000."},
     };
     for (const Case& c : cases) {
         const Property* prop = grid.findItem("G", c.item);
@@ -607,34 +608,23 @@ TEST(FieldAcceptance, ANumberOutsideTheRangeTheHelpStatesIsRefused)
     }
 }
 
-// A number item of a page built in code holds the range its help states too (without one, the
-// range its name carries), unless the page gives it a rule of its own (a help written for
-// another item). NumberAcceptance is that rule, for an item whose value shows no number yet and
-// for the clock view's edit box that sets it.
-TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeHoldsTheRangeItsHelpStates)
+// A number item of a page built in code without a declaration takes any number up to the largest
+// a number item takes, whatever range its name or help states; a time, rate or frequency item
+// any such number above 0.
+TEST(FieldAcceptance, ANumberItemOfAPageBuiltInCodeTakesNoRangeFromItsNameOrHelp)
 {
     const auto divisor = Property::MakeText("Divisor (1~255)", "1", "Specifies divisor value : 1 ~ 255");
-    const auto prescaler = Property::MakeText("divisor(1~64)", "1", "Specifies Prescaler");
-    auto stopped = Property::MakeText("XIN (MHz)", "Stop", "Specifies external clock frequency : 2 ~ 16MHz");
-    stopped->setAcceptance(NumberAcceptance(stopped->name(), stopped->description()));
-    EXPECT_EQ(EditRefusal(*prescaler, "64"), "");
-    EXPECT_EQ(EditRefusal(*prescaler, "0"), "divisor(1~64) takes a number from 1 to 64.");
-    EXPECT_EQ(EditRefusal(*prescaler, "100"), "divisor(1~64) takes a number from 1 to 64.");
-    EXPECT_EQ(EditRefusal(*stopped, "16"), "");
-    EXPECT_EQ(EditRefusal(*stopped, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
-    EXPECT_EQ(EditRefusal(*stopped, "fast"), "XIN (MHz) takes a number from 2 to 16MHz.");
-    const auto xin = Property::MakeText("XIN (MHz)", "8.000", "Specifies external clock frequency : 2 ~ 16MHz");
-    auto pllOut = Property::MakeText("ouput (MHz)", "24.000", "Specifies external clock frequency : 2 ~ 16MHz");
-    pllOut->setAcceptance(AnyNumberAcceptance("ouput (MHz)"));
-    EXPECT_EQ(EditRefusal(*divisor, "255"), "");
-    EXPECT_EQ(EditRefusal(*divisor, "256"), "Divisor (1~255) takes a number from 1 to 255.");
-    EXPECT_EQ(EditRefusal(*divisor, "0"), "Divisor (1~255) takes a number from 1 to 255.");
-    EXPECT_EQ(EditRefusal(*divisor, "many"), "Divisor (1~255) takes a number from 1 to 255.");
-    EXPECT_EQ(EditRefusal(*xin, "2"), "");
-    EXPECT_EQ(EditRefusal(*xin, "20"), "XIN (MHz) takes a number from 2 to 16MHz.");
-    EXPECT_EQ(EditRefusal(*pllOut, "48"), "");
-    EXPECT_EQ(EditRefusal(*pllOut, "fast"), "ouput (MHz) takes a number from -1000000000000 to 1000000000000.");
-    EXPECT_EQ(EditRefusal(*pllOut, "1e300"), "ouput (MHz) takes a number from -1000000000000 to 1000000000000.");
+    auto xin = Property::MakeText("XIN (MHz)", "Stop", "Specifies external clock frequency : 2 ~ 16MHz");
+    xin->setAcceptance(PositiveAcceptance(xin->name()));
+    EXPECT_EQ(EditRefusal(*divisor, "0"), "");
+    EXPECT_EQ(EditRefusal(*divisor, "256"), "");
+    EXPECT_EQ(EditRefusal(*divisor, "1e12"), "");
+    EXPECT_EQ(EditRefusal(*divisor, "1e13"), "Divisor (1~255) takes a number from -1000000000000 to 1000000000000.");
+    EXPECT_EQ(EditRefusal(*divisor, "many"), "Divisor (1~255) takes a number from -1000000000000 to 1000000000000.");
+    EXPECT_EQ(EditRefusal(*xin, "1"), "");
+    EXPECT_EQ(EditRefusal(*xin, "20"), "");
+    EXPECT_EQ(EditRefusal(*xin, "0"), "XIN (MHz) takes a number above 0 up to 1000000000000.");
+    EXPECT_EQ(EditRefusal(*xin, "fast"), "XIN (MHz) takes a number above 0 up to 1000000000000.");
 }
 
 // A pin comment is free text even when it reads as a number.

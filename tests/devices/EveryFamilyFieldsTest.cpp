@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 #include <set>
 #include <string>
 
 #include "EditAcceptance.h"
+#include "StatedRange.h"
 #include "TableDrivenFixture.h"
 #include "frame/FamilyFrame.h"
 
@@ -62,6 +65,30 @@ void CheckTable(const std::string& where, const PropDesc* table, std::set<std::s
     }
 }
 
+// Every field table of every sample device: each kind's, the Clock page's and each page of the
+// family's own.
+void EachSampleTable(const std::function<void(const std::string& where, const PropDesc* table)>& visit)
+{
+    for (const std::string& package : SamplePackages()) {
+        for (auto& dev : LoadDevices(package)) {
+            dev->BuildPeriList();
+            auto& family = dynamic_cast<FamilyFrame&>(*dev);
+            const FamilyDesc& desc = family.Desc();
+            const std::string device = dev->partName;
+            for (const BlockSpec& blocks : desc.blocks)
+                if (blocks.kind && blocks.kind->fields)
+                    visit(device + " " + blocks.id, blocks.kind->fields);
+            const auto page = [&](const FamilyPage& p, const std::string& name, int index) {
+                if (p.fields)
+                    visit(device + " " + name, p.fields(family, index));
+            };
+            page(desc.clockPage, "Clock", 0);
+            for (const NamedPage& named : desc.pages)
+                page(named.page, named.entry, named.index);
+        }
+    }
+}
+
 }  // namespace
 
 // A value inside what an item takes that its field cannot hold would be cut to the field's bits
@@ -70,29 +97,45 @@ TEST(EveryFamily, EveryFieldHoldsWhatItsItemTakes)
 {
     std::set<std::string> faults;
     int tables = 0;
-    for (const std::string& package : SamplePackages()) {
-        for (auto& dev : LoadDevices(package)) {
-            dev->BuildPeriList();
-            auto& family = dynamic_cast<FamilyFrame&>(*dev);
-            const FamilyDesc& desc = family.Desc();
-            const std::string device = dev->partName;
-            for (const BlockSpec& blocks : desc.blocks)
-                if (blocks.kind && blocks.kind->fields) {
-                    CheckTable(device + " " + blocks.id, blocks.kind->fields, faults);
-                    ++tables;
-                }
-            const auto page = [&](const FamilyPage& p, const std::string& name, int index) {
-                if (p.fields) {
-                    CheckTable(device + " " + name, p.fields(family, index), faults);
-                    ++tables;
-                }
-            };
-            page(desc.clockPage, "Clock", 0);
-            for (const NamedPage& named : desc.pages)
-                page(named.page, named.entry, named.index);
-        }
-    }
+    EachSampleTable([&](const std::string& where, const PropDesc* table) {
+        CheckTable(where, table, faults);
+        ++tables;
+    });
     EXPECT_GT(tables, 0);
     for (const std::string& f : faults)
         ADD_FAILURE() << f;
+}
+
+// What a field takes is data: its name and help are written for the user, and another help or
+// a range written into its name changes nothing it takes.
+TEST(EveryFamily, WhatAFieldTakesHangsOnNoNameOrHelp)
+{
+    const auto same = [](const Takes& a, const Takes& b) {
+        return a.form == b.form && a.low == b.low && a.high == b.high && a.aboveLow == b.aboveLow &&
+               std::string(a.unit ? a.unit : "") == (b.unit ? b.unit : "") && a.magnitude == b.magnitude;
+    };
+    int rows = 0;
+    EachSampleTable([&](const std::string& where, const PropDesc* table) {
+        std::string group;
+        for (const PropDesc* rec = table; rec && rec->kind != kFieldEnd; ++rec) {
+            if (rec->kind == kFieldGroup) {
+                group = rec->name ? rec->name : "";
+                continue;
+            }
+            const Takes takes = TakesOfField(*rec);
+            const std::string name = rec->name ? rec->name : "";
+            for (const auto& [otherName, otherHelp] :
+                 {std::pair<std::string, std::string>{name, ""}, {name, "Specifies a value (2 to 3)"},
+                  {name, "The range is 0x0002 to 0x0003."}, {name + " (2~3)", rec->help ? rec->help : ""},
+                  {name + " (0 to 16MHz)", "Specifies external clock frequency : 4 ~ 16MHz"}}) {
+                PropDesc other = *rec;
+                other.name = otherName.c_str();
+                other.help = otherHelp.c_str();
+                EXPECT_TRUE(same(TakesOfField(other), takes))
+                    << where << ": " << group << " / " << name << " as \"" << otherName << "\", \"" << otherHelp << "\"";
+            }
+            ++rows;
+        }
+    });
+    EXPECT_GT(rows, 0);
 }

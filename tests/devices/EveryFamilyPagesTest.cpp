@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EditAcceptance.h"
+#include "StatedRange.h"
 #include "SamplePageStates.h"
 #include "TableDrivenFixture.h"
 

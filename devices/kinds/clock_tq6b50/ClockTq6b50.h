@@ -104,10 +104,10 @@ const PropDesc* ClockTq6b50PageFields(FamilyFrame& family, int index);
 // the clock counts for it.
 std::optional<Asked> AskedXtalMhz(const ItemPlace& place);
 std::optional<double> XtalMhz(const ItemPlace& place);
-// What the page's items take beyond their rows: the crystal is a frequency.
+// What the page's items take beyond their rows: the crystal is a frequency of 4 to 16 MHz.
 inline constexpr ItemSpec kClockTq6b50Items[] = {
-    {.group = "External Oscillator", .item = "XTAL(MHz)", .quantity = Quantity::Frequency, .asked = AskedXtalMhz,
-     .codeGets = XtalMhz},
+    {.group = "External Oscillator", .item = "XTAL(MHz)", .takes = InUnit(NumberFrom(4, 16), "MHz"),
+     .quantity = Quantity::Frequency, .asked = AskedXtalMhz, .codeGets = XtalMhz},
 };
 inline constexpr FamilyPage kClockTq6b50Page{.build = BuildClockTq6b50Page, .change = ChangeClockTq6b50Page,
                                              .refresh = RefreshClockTq6b50Page, .items = kClockTq6b50Items,
