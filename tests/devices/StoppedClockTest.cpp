@@ -86,3 +86,48 @@ TEST(StoppedClock, TheClockLineNamesTheSettingThatStartsMclk)
     }
     EXPECT_EQ(met, static_cast<int>(std::size(cases)));
 }
+
+// A PLL family's timer counts its selector on its first clock source and PCLK on the others: a
+// stopped selector is told, by its name, only where the timer counts it.
+TEST(StoppedClock, ATimerIsToldTheStoppedClockItCounts)
+{
+    struct Case {
+        const char* entry;
+        const char* group;     // of "Clock source"
+        const char* selector;  // its first choice
+        const char* pclk;
+        const char* divisor;
+        const char* told;  // on the selector, stopped
+    };
+    const Case cases[] = {
+        {"TIMER10", "Control reg.", "MCCR1/divisor", "PCLK/divisor", "divisor",
+         "TIMER10 : Timer1n (MCCR1) frequency is 0Hz, set LSI(500KHz) Use or Timer1n (MCCR1) input MCLK"},
+        {"TIMER20", "Prescaler reg.", "MCCR2", "PCLK", "divisor(1~4096)",
+         "TIMER20 : Timer2n (MCCR2) frequency is 0Hz, set LSI(500KHz) Use or Timer2n (MCCR2) input MCLK"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        std::unique_ptr<CDev_Parent> dev;
+        for (const std::string& package : SamplePackages())
+            for (auto& d : LoadDevices(package))
+                if (d->partName == "TQ6B602")
+                    dev = std::move(d);
+        ASSERT_TRUE(dev);
+        HeadlessContext ctx;
+        dev->BuildPeriList();
+        // MCLK from HSI through the PLL's input; the selectors' LSI stopped.
+        Select(*dev, ctx.grid, "Clock");
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "HSI(32MHz)", "Use"));
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "MCLK OSC", "MCLK input", "PLL input"));
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "LSI(500KHz)", "Not use"));
+        dev->peris[static_cast<std::size_t>(dev->FindPeri(c.entry))].enabled = true;
+        Select(*dev, ctx.grid, c.entry);
+        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, "Clock source", c.pclk));
+        ASSERT_TRUE(Edit(*dev, ctx.grid, "Prescaler reg.", c.divisor, "4"));
+        EXPECT_EQ(CheckLines(ctx), std::vector<std::string>());
+        EXPECT_FALSE(Noted(*dev, c.entry));
+        ASSERT_TRUE(Edit(*dev, ctx.grid, c.group, "Clock source", c.selector));
+        EXPECT_EQ(CheckLines(ctx), std::vector<std::string>{c.told});
+        EXPECT_TRUE(Noted(*dev, c.entry));
+    }
+}

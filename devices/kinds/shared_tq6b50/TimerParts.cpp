@@ -84,16 +84,20 @@ bool TimerSlotsWrong(const RegImage& b, const TimerSlots& s)
     return !Bit(b.word[kTimerCtrl], kTimerExtClockBit) && AnyTimeMarked(b, {s.period, s.duty, s.clock});
 }
 
-bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& s)
+bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& s,
+                     CountedClock counted)
 {
-    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int, int& blame) {
+    return CheckEachInstance(family, blockSpec, [&](const std::string& entry, const RegImage& b, int n, int& blame) {
         if (Bit(b.word[kTimerCtrl], kTimerExtClockBit))
             return true;
         // A divisor that divides nothing is told by the frame, from its declaration.
         if (DivisorUnset(b.word[divisorWord]))
             return true;
-        // A clock that does not run is told with the settings that start it.
-        if (!ClockRuns(family, blockSpec.clock, entry, "PCLK", "Clock", blame))
+        // The clock it counts, when it does not run, is told with the settings that start it: a
+        // selector by its own name.
+        const ClockRef clock = counted ? counted(blockSpec, n, b) : blockSpec.clock;
+        const std::string name = clock.name == Clock::Selector ? family.ClockSetting(clock) : "PCLK";
+        if (!ClockRuns(family, clock, entry, name.empty() ? "PCLK" : name.c_str(), "Clock", blame))
             return false;
         if (TimerSlotsWrong(b, s))
             return TimeSettingWrong(family, entry, blame);

@@ -57,11 +57,15 @@ bool TimerSlotsWrong(const RegImage& block, const TimerSlots& slots);
 // `divisorWord`: a time the clock could not realise (TimerSlotsWrong) logs "Time setting is
 // wrong", blames "Clock" and notes the timer. A divisor below 1 is its declaration's
 // (TimerDivisorSpec), which the frame tells.
-bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& slots);
-template <int DivisorWord, TimerSlots Slots = TimerSlots{}>
+// The clock it tests is the one the instance counts: the family's binding, or where the
+// instance's own settings choose another, `counted`'s.
+using CountedClock = ClockRef (*)(const BlockSpec& blockSpec, int instance, const RegImage& block);
+bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec, int divisorWord, const TimerSlots& slots,
+                     CountedClock counted = nullptr);
+template <int DivisorWord, TimerSlots Slots = TimerSlots{}, CountedClock Counted = nullptr>
 bool CheckTimerClock(FamilyFrame& family, const BlockSpec& blockSpec)
 {
-    return CheckTimerClock(family, blockSpec, DivisorWord, Slots);
+    return CheckTimerClock(family, blockSpec, DivisorWord, Slots, Counted);
 }
 // ---- What the items take ----------------------------------------------------------------------
 

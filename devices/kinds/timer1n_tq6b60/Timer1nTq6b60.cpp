@@ -80,8 +80,14 @@ bool Refresh(FamilyFrame&, PropertyGrid* grid, RegImage& b, int)
     return true;
 }
 
-// The selector the family binds for source 0, PCLK for any other; no divisor gives no clock, so
-// the times are kept negated and shown as "Error" until one is typed.
+// The selector the family binds for source 0, PCLK for any other.
+ClockRef Counted(const BlockSpec& blockSpec, int, const RegImage& b)
+{
+    return ClockSourceOf(b) == 0 ? blockSpec.clock : ClockRef{Clock::Pclk};
+}
+
+// The clock Counted names; no divisor gives no clock, so the times are kept negated and shown
+// as "Error" until one is typed.
 template <const Timer1nForm& F>
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
@@ -111,7 +117,7 @@ template <const Timer1nForm& F>
 constexpr Kind MakeTimer1n()
 {
     return Kind{.items = kItems, .build = Build<F>, .change = Change, .refresh = Refresh,
-                .check = CheckTimerClock<kTimerDivisor>, .derive = Derive<F>, .generate = GenerateTimerInit<F.code>};
+                .check = CheckTimerClock<kTimerDivisor, TimerSlots{}, Counted>, .derive = Derive<F>, .generate = GenerateTimerInit<F.code>};
 }
 
 // ---- Init_TIMER1<n> of each family -----------------------------------------------------------

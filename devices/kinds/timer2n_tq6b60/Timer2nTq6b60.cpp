@@ -27,6 +27,11 @@ constexpr const char* kCaptureSources[] = {"T20CAP", "XSOSC", "WDTRC", nullptr};
 constexpr const char* kCaptureSourcesShownEmpty[] = {"T20CAP", "XSOSC", "WDTRC", "", nullptr};
 
 // TIMER20 on source 0 counts the selector the family binds; every other choice is PCLK.
+ClockRef Counted(const BlockSpec& blockSpec, int n, const RegImage& b)
+{
+    return n == 0 && ClockSourceOf(b) == 0 ? blockSpec.clock : ClockRef{Clock::Pclk};
+}
+
 void Derive(FamilyFrame& family, const BlockSpec& blockSpec)
 {
     const double selector = family.BlockClockHz(blockSpec);
@@ -43,7 +48,7 @@ constexpr Kind MakeTimer2n()
 {
     using Page = Timer2nPageSteps<Texts>;
     return Kind{.items = kTimer2nItems<PeriodModes, DutyModes>, .build = Page::Build, .change = Page::Change,
-                .refresh = Page::Refresh, .check = CheckTimerClock<kTimerDivisor>, .derive = Derive,
+                .refresh = Page::Refresh, .check = CheckTimerClock<kTimerDivisor, TimerSlots{}, Counted>, .derive = Derive,
                 .generate = Generate};
 }
 
