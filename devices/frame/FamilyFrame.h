@@ -291,13 +291,16 @@ private:
                                           std::initializer_list<double> values);
     // `look` of the settings after each one is made and recomputed, the settings put back
     // after each.
-    // With `sameLayout`, a setting after which the page shows other items is passed over.
     // `look` of each setting is given it and a test, to call before it keeps the setting, of
-    // whether the page shows the same items after it (always true without `sameLayout`).
+    // whether it is the setting a user makes by its name: a choice its page shows as chosen (a
+    // page may put another in its place, as a PLL input changed for the MCLK it feeds), and,
+    // with `sameLayout`, after which the page shows the same items.
     using Look = std::function<void(const PageSetting&, const std::function<bool()>& keepsLayout)>;
     void TryEach(const std::vector<PageSetting>& settings, const Look& look, bool sameLayout = false);
     // The groups and the shown, enabled items of an entry's page, as one text.
     std::string LayoutOf(const std::string& entry);
+    // What item `group`/`item` of an entry's page shows; "" where the page shows no such item.
+    std::string ShownOn(const std::string& entry, const std::string& group, const std::string& item);
     int trying_ = 0;
     // The typed marks, "<entry>|<group>|<item>" as the page and the declaration name them.
     std::set<std::string> typed_;

@@ -466,6 +466,29 @@ std::string FamilyFrame::LayoutOf(const std::string& entry)
     return layout;
 }
 
+std::string FamilyFrame::ShownOn(const std::string& entry, const std::string& group, const std::string& item)
+{
+    const PageOf page = FindPage(entry);
+    PropertyGrid grid;
+    BuildPage(page, &grid);
+    RefreshPage(page, &grid);
+    // Two groups of a page may have one name (the TQ4D25x's two "MCCR6").
+    for (int g = 0; g < grid.topLevelCount(); ++g) {
+        const Property* top = grid.topLevel(g);
+        if (top->kind() != PropertyKind::Group) {
+            if (group.empty() && EqualsNoCase(top->name(), item))
+                return top->valueText();
+            continue;
+        }
+        if (!group.empty() && !EqualsNoCase(top->name(), group))
+            continue;
+        for (int i = 0; i < top->subItemCount(); ++i)
+            if (EqualsNoCase(top->subItem(i)->name(), item))
+                return top->subItem(i)->valueText();
+    }
+    return {};
+}
+
 void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& look, bool sameLayout)
 {
     if (settings.empty())
@@ -479,9 +502,13 @@ void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& 
             // A setting that makes the entry another thing (a mode with other items) is no way
             // to get what was typed of this one; the page is built only for a setting kept.
             const auto keepsLayout = [&] {
-                if (!sameLayout || !setting.choice)
+                if (!setting.choice)
                     return true;
                 const SettingsKept tried = KeepSettings();
+                const bool shown = EqualsNoCase(ShownOn(setting.entry, setting.group, setting.item), setting.edit.value);
+                PutBack(tried);
+                if (!shown || !sameLayout)
+                    return shown;
                 PutBack(kept);
                 if (layout.empty())
                     layout = LayoutOf(setting.entry);

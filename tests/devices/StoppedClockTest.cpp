@@ -131,3 +131,32 @@ TEST(StoppedClock, ATimerIsToldTheStoppedClockItCounts)
         EXPECT_TRUE(Noted(*dev, c.entry));
     }
 }
+
+// A choice the page puts otherwise once made is no setting to name: with MCLK from the PLL
+// output, the TQ6B70x page makes a PLL input of HSI(48M) HSI(48M/2) (and says so), so the
+// stopped MCLK names HSI(48M/2), the input the user gets.
+TEST(StoppedClock, AChoiceThePageChangesIsNotNamed)
+{
+    std::unique_ptr<CDev_Parent> dev;
+    for (const std::string& package : SamplePackages())
+        for (auto& d : LoadDevices(package))
+            if (d->partName == "TQ6B704")
+                dev = std::move(d);
+    ASSERT_TRUE(dev);
+    HeadlessContext ctx;
+    dev->BuildPeriList();
+    Select(*dev, ctx.grid, "Clock");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "HSI(48MHz)", "Use"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Clock source", "PLL", "Use"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", "PLL input", "MOSC(XIN)"));
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "MCLK OSC", "MCLK input", "PLL output"));
+    EXPECT_EQ(CheckLines(ctx), std::vector<std::string>{"Clock : System clock frequency is 0Hz, set MainOSC Use or "
+                                                        "PLL input HSI(48M/2) or MCLK input LSI(500K)"});
+    // The input named is the one the page keeps, and it starts MCLK.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", "PLL input", "HSI(48M/2)"));
+    EXPECT_EQ(Value(ctx.grid, "PLL", "PLL input"), "HSI(48M/2)");
+    EXPECT_EQ(CheckLines(ctx), std::vector<std::string>());
+    // The one it passed over is put otherwise.
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "PLL", "PLL input", "HSI(48M)"));
+    EXPECT_EQ(Value(ctx.grid, "PLL", "PLL input"), "HSI(48M/2)");
+}
