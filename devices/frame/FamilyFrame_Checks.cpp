@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "AppContext.h"
 #include "OutputList.h"
@@ -234,17 +235,21 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
         // Each value's own item typed further than before, past what was typed, as a user would
-        // try it: whether the code then gets past what it gets now.
+        // try it, and typed at the fit's next step past what it gets (a duty of two counts steps
+        // by halves, which typing a little further does not reach): whether the code then gets
+        // past what it gets now.
         for (std::size_t k : which) {
             const Judged& j = *held[k];
             if (!EqualsNoCase(j.entry, page))
                 continue;
             const double typed = j.asked.value, miss = std::fabs(j.achieved - typed);
             const bool up = typed > j.achieved;
+            const double nextStep = j.step > 0 ? (up ? j.achieved + j.step : j.achieved - j.step)
+                                               : std::numeric_limits<double>::quiet_NaN();
             for (PageSetting& s : TypedFurther(page, j.group, j.name,
                                                {up ? typed * 2 : typed / 2, up ? typed * 10 : typed / 10,
                                                 up ? typed + 3 * miss : typed - 3 * miss,
-                                                up ? typed + 10 * miss : typed - 10 * miss}))
+                                                up ? typed + 10 * miss : typed - 10 * miss, nextStep}))
                 settings.push_back(std::move(s));
         }
         // A value's own item is no setting to advise for it; it tells whether the code gets a value

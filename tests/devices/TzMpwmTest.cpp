@@ -689,3 +689,26 @@ TEST(TzMpwm, BlocksInTheProjectFile)
     EXPECT_DOUBLE_EQ(BlockOf(*cut, "MPWM", 1).value[3], 1.0);
     EXPECT_EQ(BlockOf(*cut, "ADC", 2).word[11], 0x00123450u);
 }
+
+// A duty of a period of two counts steps by halves: 1.47 % is held to 0, the nearest it gives,
+// never the most (50 % and 100 % are given), and 51.95 % to 50 %, the nearest too.
+TEST(TzMpwm, ADutyOfFewCountsIsHeldToTheNearestItGives)
+{
+    HeadlessContext ctx;
+    auto dev = Selected(ctx, k6136, "MPWM0", 8e6);
+    UseMpwmPins(*dev, k6136);
+    MpwmClockFromMclk(*dev, ctx, "MPWM0");
+    ASSERT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Freq. (kHz)", "1000000000"));
+    const auto duty = [&](const char* typed) {
+        EXPECT_TRUE(Edit(*dev, ctx.grid, "Period, Duty", "Duty UH(%)", typed));
+        std::vector<std::string> lines;
+        for (const std::string& line : ctx.output.lines)
+            if (line.find("Duty UH(%)") != std::string::npos)
+                lines.push_back(line.substr(line.find_first_not_of(' ')));
+        return lines;
+    };
+    EXPECT_EQ(duty("1.47"), std::vector<std::string>{"MPWM0 : Duty UH(%) 1.47 is held to 0 (-100.0 %), the nearest it gives"});
+    EXPECT_EQ(duty("51.95"),
+              std::vector<std::string>{"MPWM0 : Duty UH(%) 51.95 is held to 50.000 (-3.8 %), the nearest it gives"});
+    EXPECT_EQ(Value(ctx.grid, "Period, Duty", "Duty UH(%)"), "50.000");
+}
