@@ -254,7 +254,11 @@ public:
         std::vector<AdvisedSetting> further;
         if (!t || !a || *t <= 0 || item == page_.end())
             return further;
-        for (const double v : {*t + 1.5 * (*t - *a), *t + 3 * (*t - *a), *t + 10 * (*t - *a), *a < *t ? *t * 2 : *t / 2}) {
+        // A share's end as well: a duty of few counts steps in halves or thirds, which typing a
+        // little further does not reach.
+        const bool share = held.item.find("%)") != std::string::npos;
+        for (const double v : {*t + 1.5 * (*t - *a), *t + 3 * (*t - *a), *t + 10 * (*t - *a), *a < *t ? *t * 2 : *t / 2,
+                               share ? (*a < *t ? 100.0 : 0.0) : -1.0}) {
             const std::string text = Sprintf("%.9g", v);
             if (v > 0 && std::none_of(further.begin(), further.end(), [&](const AdvisedSetting& f) { return f.option == text; }))
                 further.push_back({held.item + " " + text + " typed", item->entry, item->group,
