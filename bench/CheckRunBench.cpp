@@ -7,13 +7,13 @@
 
 #include <algorithm>
 #include <ctime>
-#include <regex>
 #include <string>
 #include <vector>
 
 #include "AppContext.h"
 #include "CDev_Parent.h"
 #include "DeviceDatabase.h"
+#include "HeldProject.h"
 #include "headless/Headless.h"
 #include "OutputList.h"
 #include "PropertyGrid.h"
@@ -25,14 +25,6 @@ double CpuMs()
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// An item named as a time, a rate, a frequency or a share.
-bool NamedAsAQuantity(const std::string& name)
-{
-    static const std::regex kUnit(R"(.*\((?:ms|us|s|MHz|kHz|Hz|%|BPS|bps)\)\s*|.*\b(?:BPS|bps)\s*)");
-    static const std::regex kBaudrate(R"(\s*Baud\s?rate\s*)", std::regex::icase);
-    return std::regex_match(name, kUnit) || std::regex_match(name, kBaudrate);
 }
 
 struct Headless {
@@ -60,43 +52,10 @@ void Measure(CDev_Parent& dev, Headless& h, Figures& f)
         action();
         f.actions.push_back(CpuMs() - start);
     };
-    for (peri_pin_struct& entry : dev.peris)
-        entry.enabled = true;
-    for (std::size_t e = 0; e < dev.peris.size(); ++e) {
-        act([&] {
-            g_nSelPeri = static_cast<int>(e);
-            dev.BuildPeriGrid(&h.grid);
-            dev.RecalcDerived();
-            dev.RunChecks();
-            dev.RefreshPeriGrid(&h.grid);
-        });
-        std::vector<std::pair<std::string, std::string>> items;
-        for (int g = 0; g < h.grid.topLevelCount(); ++g) {
-            const Property* top = h.grid.topLevel(g);
-            for (int i = 0; i < top->subItemCount(); ++i) {
-                const Property* item = top->subItem(i);
-                if (item->kind() == PropertyKind::Text && item->enabled() && NamedAsAQuantity(item->name()))
-                    items.emplace_back(top->name(), item->name());
-            }
-        }
-        for (const auto& [group, name] : items) {
-            Property* item = h.grid.findItem(group, name);
-            if (!item)
-                continue;
-            const std::string far = name.find('%') != std::string::npos ? "250" : "1000000000";
-            if (!item->acceptance() || item->acceptance()(far).empty()) {
-                act([&] {
-                    item->setValueText(far);
-                    dev.OnPeriPropChanged(item);
-                    dev.RecalcDerived();
-                    dev.RunChecks();
-                    dev.RefreshPeriGrid(&h.grid);
-                });
-            }
-        }
+    held::HoldEveryValue(dev, h.grid, act, act, [&] {
         for (const std::string& line : h.output.lines)
             f.held += line.find(" is held to ") != std::string::npos;
-    }
+    });
 }
 
 void CheckRun(benchmark::State& state, int device)

@@ -75,6 +75,8 @@
 #include "PointerMove.h"
 #include "CSW_startDlg.h"
 #include "DeviceDatabase.h"
+#include "HeldProject.h"
+#include "OutputList.h"
 #include "PeriListBox.h"
 #include "PropertyGrid.h"
 #include "TextUtil.h"
@@ -295,6 +297,13 @@ public:
         return dev ? dev->FindPeri(name) : -1;
     }
 
+    // The line of the first UART, or of the first USART on a part without one (TQ6B754).
+    int SerialLine()
+    {
+        const int uart = Line("UART0");
+        return uart >= 0 ? uart : Line("USART10");
+    }
+
     // A click on the text of a line, or on its box, as the user makes it.
     void ClickLine(int line, bool onBox)
     {
@@ -396,6 +405,25 @@ Program& Use(DeviceChoice device, bool longList = false)
     return *g_program;
 }
 
+// The program of `device` on a project whose every value is held (HeldProject.h), made through
+// the model before any figure is taken; its Output pane shows what the last check run told.
+Program& UseHeld(DeviceChoice device)
+{
+    const std::string key = std::string(device.part) + "/held";
+    if (!g_program || g_programDevice != key) {
+        g_program.reset();
+        g_program = std::make_unique<Program>(device, false);
+        g_programDevice = key;
+        CDev_Parent* dev = CurrentDevice();
+        PropertyGrid grid;
+        const auto run = [](auto&& step) { step(); };
+        held::HoldEveryValue(*dev, grid, run, run, [] {});
+        g_nSelPeri = 0;
+        SettleFor(&g_program->frame(), 200);
+    }
+    return *g_program;
+}
+
 Program& Use(bool longList)
 {
     return Use(kTQ4D201, longList);
@@ -430,7 +458,7 @@ void TimeActions(benchmark::State& state, Program& program, const std::function<
 void SelectLine(benchmark::State& state, bool longList)
 {
     Program& p = Use(longList);
-    const int lines[] = {p.Line("Clock"), p.Line("GPIO-A"), p.Line("UART0")};
+    const int lines[] = {p.Line("Clock"), p.Line("GPIO-A"), p.SerialLine()};
     TimeActions(state, p, [&](int i) { p.ClickLine(lines[i % 3], false); });
 }
 
@@ -640,6 +668,12 @@ const DeviceChoice kUserClickDevices[] = {kTQ8D406, kTQ6B502, kTQ6B704, kTQ6N605
 // Their first selects, and the TQ4D251's (its first port page the slowest of them).
 constexpr DeviceChoice kTQ4D251{"TQ4D25x", "TQ4D251", "128 LQFP"};
 const DeviceChoice kFirstSelectDevices[] = {kTQ8D406, kTQ6B502, kTQ6B704, kTQ6N605, kTZ73D6136, kTQ4D251};
+// The same clicks on a project whose every value is held: the devices whose check runs cost
+// most (TQ8B807 the most held lines, TQ6B754 the slowest first action, TQ4D251 the most
+// entries asking of one clock).
+constexpr DeviceChoice kTQ8B807{"TQ8B80x", "TQ8B807", "100 LQFP"};
+constexpr DeviceChoice kTQ6B754{"TQ6B75x", "TQ6B754", "64 LQFP"};
+const DeviceChoice kHeldDevices[] = {kTQ8B807, kTQ6B754, kTQ4D251, kTZ73D6136, kTQ6B704};
 
 // The median and the slowest of a run's steps, and the rest alone (the floor of a step).
 void ReportSteps(benchmark::State& state, const std::vector<double>& steps, const std::vector<double>& rest)
@@ -652,13 +686,23 @@ void ReportSteps(benchmark::State& state, const std::vector<double>& steps, cons
 // Clicks on the text of the clock line, the port A line and the UART0 line in turn, through the
 // X server: page build, recompute, checks, page refresh, the list and the package view
 // repainted; the program's CPU over each click and the rest after it.
-void SelectAsUser(benchmark::State& state, DeviceChoice device)
+// The Output pane's lines that tell a held value: what a held project's check runs judge.
+int HeldLinesShown()
 {
-    Program& p = Use(device);
+    int held = 0;
+    if (const IOutputList* output = App().output)
+        for (int i = 0; i < output->count(); ++i)
+            held += output->line(i).find(" is held to ") != std::string::npos;
+    return held;
+}
+
+void SelectAsUser(benchmark::State& state, DeviceChoice device, bool held = false)
+{
+    Program& p = held ? UseHeld(device) : Use(device);
     CMainFrame& frame = p.frame();
     frame.Raise();
     WaitFor(&frame, kStepRestMs);
-    const int lines[] = {p.Line("Clock"), p.Line("GPIO-A"), p.Line("UART0")};
+    const int lines[] = {p.Line("Clock"), p.Line("GPIO-A"), p.SerialLine()};
     if (std::find(std::begin(lines), std::end(lines), -1) != std::end(lines)) {
         state.SkipWithError("no such peripheral-list entry");
         return;
@@ -683,17 +727,19 @@ void SelectAsUser(benchmark::State& state, DeviceChoice device)
         state.SetIterationTime(steps.back() / 1000.0);
     }
     ReportSteps(state, steps, rest);
+    if (held)
+        state.counters["held_lines"] = HeldLinesShown();
 }
 
 // Clicks on UART0's box, on and off in turn (its line selected beforehand), through the X
 // server: toggle, checks, the list refreshed.
-void TickAsUser(benchmark::State& state, DeviceChoice device)
+void TickAsUser(benchmark::State& state, DeviceChoice device, bool held = false)
 {
-    Program& p = Use(device);
+    Program& p = held ? UseHeld(device) : Use(device);
     CMainFrame& frame = p.frame();
     frame.Raise();
     WaitFor(&frame, kStepRestMs);
-    const int uart = p.Line("UART0");
+    const int uart = p.SerialLine();
     if (uart < 0) {
         state.SkipWithError("no such peripheral-list entry");
         return;
@@ -715,6 +761,8 @@ void TickAsUser(benchmark::State& state, DeviceChoice device)
         state.SetIterationTime(steps.back() / 1000.0);
     }
     ReportSteps(state, steps, rest);
+    if (held)
+        state.counters["held_lines"] = HeldLinesShown();
 }
 
 // The lines that a program started for one measure prints; false when it could not be started.
@@ -1133,6 +1181,18 @@ void Register()
             ->Iterations(15);
         benchmark::RegisterBenchmark((std::string("TickAsUser/") + device.part).c_str(),
                                      [&device](benchmark::State& st) { TickAsUser(st, device); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(10);
+    }
+    for (const DeviceChoice& device : kHeldDevices) {
+        benchmark::RegisterBenchmark((std::string("HeldSelectAsUser/") + device.part).c_str(),
+                                     [&device](benchmark::State& st) { SelectAsUser(st, device, true); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(15);
+        benchmark::RegisterBenchmark((std::string("HeldTickAsUser/") + device.part).c_str(),
+                                     [&device](benchmark::State& st) { TickAsUser(st, device, true); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(10);
