@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,16 @@ bool Noted(const CDev_Parent& dev, const std::string& entry)
 {
     const std::vector<std::string> noted = dev.Noted(CDev_Parent::NoteReason::NotComputable);
     return std::find(noted.begin(), noted.end(), entry) != noted.end();
+}
+
+// The sample device `part`; none where the sample has no such part.
+std::unique_ptr<CDev_Parent> SamplePart(const std::string& part)
+{
+    for (const std::string& package : SamplePackages())
+        for (auto& dev : LoadDevices(package))
+            if (dev->partName == part)
+                return std::move(dev);
+    return nullptr;
 }
 
 }  // namespace
@@ -107,11 +118,7 @@ TEST(StoppedClock, ATimerIsToldTheStoppedClockItCounts)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.entry);
-        std::unique_ptr<CDev_Parent> dev;
-        for (const std::string& package : SamplePackages())
-            for (auto& d : LoadDevices(package))
-                if (d->partName == "TQ6B602")
-                    dev = std::move(d);
+        std::unique_ptr<CDev_Parent> dev = SamplePart("TQ6B602");
         ASSERT_TRUE(dev);
         HeadlessContext ctx;
         dev->BuildPeriList();
@@ -137,11 +144,7 @@ TEST(StoppedClock, ATimerIsToldTheStoppedClockItCounts)
 // stopped MCLK names HSI(48M/2), the input the user gets.
 TEST(StoppedClock, AChoiceThePageChangesIsNotNamed)
 {
-    std::unique_ptr<CDev_Parent> dev;
-    for (const std::string& package : SamplePackages())
-        for (auto& d : LoadDevices(package))
-            if (d->partName == "TQ6B704")
-                dev = std::move(d);
+    std::unique_ptr<CDev_Parent> dev = SamplePart("TQ6B704");
     ASSERT_TRUE(dev);
     HeadlessContext ctx;
     dev->BuildPeriList();
