@@ -360,8 +360,6 @@ private:
     // `passed[k]`: a setting moves the value toward what was typed, though no nearer (past it).
     void FindAdvice(std::vector<Judged*>& held, std::vector<std::vector<std::string>>& advice,
                     std::vector<bool>& passed);
-    // Whether the Output pane tells of that item of the entry already (a check's own line).
-    bool Told(const std::string& entry, const std::string& item) const;
     // The block a kind sets by default for an instance (zeroed, then its reset).
     RegImage DefaultBlock(const BlockSpec& blockSpec, int instance) const;
     // After the checks: a ticked entry whose page shows a value as "Error" or "Stop" and that no

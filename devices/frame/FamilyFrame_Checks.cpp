@@ -136,16 +136,6 @@ bool NearerAsTold(double value, double before, double typed, Quantity quantity)
 
 }  // namespace
 
-bool FamilyFrame::Told(const std::string& entry, const std::string& item) const
-{
-    const IOutputList* out = GetOutputList();
-    const std::string start = "    " + entry + " : " + item + " ";
-    for (int i = 0; out && i < out->count(); ++i)
-        if (out->line(i).rfind(start, 0) == 0)
-            return true;
-    return false;
-}
-
 RegImage FamilyFrame::DefaultBlock(const BlockSpec& blockSpec, int instance) const
 {
     RegImage block{};
@@ -399,8 +389,7 @@ void FamilyFrame::TellHeldValues()
             if (noneOfNone)
                 j.zeroGiven = false;
             if (!IsHeld(j.asked, j.achieved, j.step, j.quantity, j.zeroGiven) &&
-                !((untold || noneOfNone) && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven) &&
-                  !Told(j.entry, j.told)))
+                !((untold || noneOfNone) && NotGiven(j.asked, j.achieved, j.showsRequest, j.zeroGiven)))
                 continue;
             // A setting several entries' pages show is told once, by the one it was typed into
             // while that one is ticked, else by the first that shows it.
