@@ -1,6 +1,7 @@
 // SweepSessionFollow: the advice is followed in copies of the saved project, each opened by a
 // session of its own, as a second user session would open it; the first session has ended.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 
@@ -259,7 +260,9 @@ public:
         const bool share = held.item.find("%)") != std::string::npos;
         for (const double v : {*t + 1.5 * (*t - *a), *t + 3 * (*t - *a), *t + 10 * (*t - *a), *a < *t ? *t * 2 : *t / 2,
                                share ? (*a < *t ? 100.0 : 0.0) : -1.0}) {
-            const std::string text = Sprintf("%.9g", v);
+            // What was typed whole is typed further whole: a whole-number item refuses a fraction.
+            const bool whole = held.typed.find_first_of(".eE") == std::string::npos;
+            const std::string text = Sprintf("%.9g", whole ? std::round(v) : v);
             if (v > 0 && std::none_of(further.begin(), further.end(), [&](const AdvisedSetting& f) { return f.option == text; }))
                 further.push_back({held.item + " " + text + " typed", item->entry, item->group,
                                    item->group.empty() ? 0 : item->occurrence, item->item, AdvisedSetting::Make::Typed,
