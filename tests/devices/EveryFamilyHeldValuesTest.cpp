@@ -1,9 +1,12 @@
 // Every device of the sample database: each typed request a kind fits is one its kind (or a
-// family page) declares, so that the frame tells it when the fit holds it; and a project whose
-// settings nobody typed tells no held value as typed.
+// family page) declares, so that the frame tells it when the fit holds it; a project whose
+// settings nobody typed tells no held value as typed; and every value, typed or a default, that
+// the code gets beyond its tolerance is told.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "TableDrivenFixture.h"
 #include "frame/FamilyFrame.h"
 #include "frame/FitRequest.h"
+#include "SamplePageStates.h"
 
 using namespace tdtest;
 
@@ -183,4 +187,83 @@ TEST(EveryFamily, TheClockSettingOfEachBlockClockIsOnTheClockPage)
             }
         }
     }
+}
+
+namespace {
+
+// Each declared time, rate, frequency or share of `family` in force, with its entry, as places
+// to read what was asked and what the code gets.
+struct DeclaredValue {
+    std::string entry;
+    const ItemSpec* spec;
+    ItemPlace place;
+};
+std::vector<DeclaredValue> JudgedValues(FamilyFrame& family)
+{
+    std::vector<DeclaredValue> values;
+    const auto add = [&](ItemSpecs specs, const ItemPlace& place, const std::string& entry) {
+        for (const ItemSpec& spec : specs)
+            if (IsJudged(spec.quantity) && SaysWhatTheCodeGets(spec) && (!spec.inForce || spec.inForce(place)))
+                values.push_back({entry, &spec, place});
+    };
+    const FamilyDesc& desc = family.Desc();
+    add(desc.clockPage.items, ItemPlace{family}, "Clock");
+    for (const NamedPage& page : desc.pages)
+        add(page.page.items, ItemPlace{family, nullptr, nullptr, page.index}, page.entry);
+    for (const BlockSpec& blockSpec : desc.blocks) {
+        if (!blockSpec.kind)
+            continue;
+        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
+        for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n)
+            add(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n},
+                FamilyFrame::InstanceName(blockSpec, n));
+    }
+    return values;
+}
+
+}  // namespace
+
+// Every value a ticked entry declares, typed or its default, that the code gets further from
+// what was asked than its quantity's tolerance is told in the Output pane, on every kind of
+// every sample device, as a new project has it and after choices picked at random: a line that
+// names the item (under its entry, or under another entry whose page shows the same setting),
+// or a line of its entry that says why its values are not computed.
+TEST(EveryFamily, EveryValueTheCodeGetsBeyondItsToleranceIsTold)
+{
+    HeadlessContext ctx;
+    int judged = 0, beyond = 0;
+    std::set<std::string> faults;
+    EachPageState(ctx, 3, 2027, [&](FamilyFrame& family, const std::string&, const std::string& where) {
+        family.RecalcDerived();
+        family.RunChecks();
+        const std::vector<std::string> noted = family.Noted(CDev_Parent::NoteReason::NotComputable);
+        for (const DeclaredValue& v : JudgedValues(family)) {
+            if (family.FindPeri(v.entry) < 0 || !family.peris[static_cast<std::size_t>(family.FindPeri(v.entry))].enabled)
+                continue;
+            const std::optional<Asked> asked = AskedOf(*v.spec, v.place);
+            const std::optional<double> code = v.spec->codeGets ? v.spec->codeGets(v.place)
+                                               : v.place.block ? std::optional<double>(v.place.block->value[v.spec->codeValue])
+                                                               : std::nullopt;
+            if (!asked || !code || !(asked->value > 0) || !std::isfinite(asked->value) || !(*code > 0) ||
+                !std::isfinite(*code))
+                continue;
+            ++judged;
+            if (std::fabs(*code - asked->value) <= Tolerance(v.spec->quantity) * asked->value * (1 + 1e-9))
+                continue;
+            ++beyond;
+            const bool told = std::any_of(ctx.output.lines.begin(), ctx.output.lines.end(), [&](const std::string& l) {
+                const std::string line = l.substr(l.find_first_not_of(' '));
+                const bool ofEntry = line.rfind(v.entry + " : ", 0) == 0;
+                return (line.find(" : ") != std::string::npos && line.find(v.spec->item) != std::string::npos &&
+                        (ofEntry || v.spec->showsRequest || asked->teller >= 0)) ||
+                       (ofEntry && std::find(noted.begin(), noted.end(), v.entry) != noted.end());
+            });
+            if (!told)
+                faults.insert(where + ": " + v.entry + " " + v.spec->item + " asks " + Sprintf("%g", asked->value) +
+                              ", the code gets " + Sprintf("%g", *code) + ", and the Output pane tells nothing of it");
+        }
+    });
+    EXPECT_GT(beyond, 0) << judged;
+    for (const std::string& f : faults)
+        ADD_FAILURE() << f;
 }
