@@ -182,7 +182,7 @@ std::string EditRefusal(const Property& property, const std::string& text)
     if (property.acceptance())
         return property.acceptance()(text);
     // A number item of a page built in code (one showing a number, or what stands for one it
-    // could not compute) without a declaration: a number, inside the range the item states.
+    // could not compute) without a declaration: any number up to the largest a number item takes.
     if (!IsNumber(property.valueText()) && !ShowsNoNumber(property.valueText()))
         return {};
     return Refusal(property.name(), UnrangedTakes(false), text);
