@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <set>
 #include <string>
 #include <utility>
@@ -23,12 +24,30 @@ namespace {
 
 using Kept = std::pair<const RegImage*, int>;
 
+// The declarations of each page of `family` with the place they stand on and its entry: the
+// Clock page's, each page of the family's own, each instance of each kind.
+void EachDeclaredPage(FamilyFrame& family,
+                      const std::function<void(ItemSpecs, const ItemPlace&, const std::string&)>& visit)
+{
+    const FamilyDesc& desc = family.Desc();
+    visit(desc.clockPage.items, ItemPlace{family}, "Clock");
+    for (const NamedPage& page : desc.pages)
+        visit(page.page.items, ItemPlace{family, nullptr, nullptr, page.index}, page.entry);
+    for (const BlockSpec& blockSpec : desc.blocks) {
+        if (!blockSpec.kind)
+            continue;
+        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
+        for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n)
+            visit(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n},
+                  FamilyFrame::InstanceName(blockSpec, n));
+    }
+}
+
 // The requests the items of the kinds and pages of `family` declare, with the entry that
 // declares each.
 std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
 {
     std::vector<std::pair<Kept, std::string>> declared;
-    const FamilyDesc& desc = family.Desc();
     // The declared items that keep their request in a block.
     const auto addAsked = [&](ItemSpecs specs, const ItemPlace& place, const std::string& entry) {
         for (const ItemSpec& spec : specs) {
@@ -40,18 +59,7 @@ std::vector<std::pair<Kept, std::string>> Declared(FamilyFrame& family)
             }
         }
     };
-    addAsked(desc.clockPage.items, ItemPlace{family}, "Clock");
-    for (const NamedPage& page : desc.pages)
-        addAsked(page.page.items, ItemPlace{family, nullptr, nullptr, page.index}, page.entry);
-    for (const BlockSpec& blockSpec : desc.blocks) {
-        if (!blockSpec.kind)
-            continue;
-        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
-        for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n) {
-            const std::string entry = FamilyFrame::InstanceName(blockSpec, n);
-            addAsked(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n}, entry);
-        }
-    }
+    EachDeclaredPage(family, addAsked);
     return declared;
 }
 
@@ -206,18 +214,7 @@ std::vector<DeclaredValue> JudgedValues(FamilyFrame& family)
             if (IsJudged(spec.quantity) && SaysWhatTheCodeGets(spec) && (!spec.inForce || spec.inForce(place)))
                 values.push_back({entry, &spec, place});
     };
-    const FamilyDesc& desc = family.Desc();
-    add(desc.clockPage.items, ItemPlace{family}, "Clock");
-    for (const NamedPage& page : desc.pages)
-        add(page.page.items, ItemPlace{family, nullptr, nullptr, page.index}, page.entry);
-    for (const BlockSpec& blockSpec : desc.blocks) {
-        if (!blockSpec.kind)
-            continue;
-        const std::span<RegImage> blocks = family.Blocks(blockSpec.id);
-        for (int n = 0; n < blockSpec.count && n < static_cast<int>(blocks.size()); ++n)
-            add(blockSpec.kind->items, ItemPlace{family, &blockSpec, &blocks[static_cast<std::size_t>(n)], n},
-                FamilyFrame::InstanceName(blockSpec, n));
-    }
+    EachDeclaredPage(family, add);
     return values;
 }
 
