@@ -155,6 +155,8 @@ public:
     void PutClockLine(const std::string& text);
     void PutEndInitFunction(const std::string& handlerHead);
     void PutHandlerStub(const std::string& handlerHead);
+    // The Output pane's line holds this many characters, four of them a message's indent.
+    static constexpr std::size_t kOutputLineHolds = 131;
     int PutLogMessage(const std::string& text);
     // A message that ends in what to set ("<head><sep><tail>", sep ", " or ": "): one line where
     // the pane's line holds it, else the tail on a line of its own, indented under the head, so

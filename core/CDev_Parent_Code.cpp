@@ -13,7 +13,6 @@
 namespace {
 
 const std::string kFunctionSeparator = "//" + std::string(54, '-') + "\n";
-constexpr std::size_t kMaxOutputLine = 131;
 
 void Put(std::FILE* file, const std::string& text)
 {
@@ -145,7 +144,7 @@ int CDev_Parent::PutLogMessage(const std::string& text)
     // The count line is what the deletion below removes; without it the message would go.
     if (list->count() == 0)
         list->add("Message count is 0");
-    list->add(Truncate("    " + Line(text), kMaxOutputLine));
+    list->add(Truncate("    " + Line(text), kOutputLineHolds));
     list->deleteAt(0);
     list->insertAt(0, "Message count is " + std::to_string(list->count()));
     return list->count() - 1;
@@ -154,7 +153,7 @@ int CDev_Parent::PutLogMessage(const std::string& text)
 int CDev_Parent::PutLogMessageWhole(const std::string& head, const std::string& sep, const std::string& tail)
 {
     const std::string whole = head + sep + tail;
-    if (tail.empty() || 4 + whole.size() <= kMaxOutputLine)
+    if (tail.empty() || 4 + whole.size() <= kOutputLineHolds)
         return PutLogMessage(tail.empty() ? head : whole);
     std::string lead = head + sep;
     lead.erase(lead.find_last_not_of(' ') + 1);

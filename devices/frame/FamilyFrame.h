@@ -297,10 +297,13 @@ private:
     // with `sameLayout`, after which the page shows the same items.
     using Look = std::function<void(const PageSetting&, const std::function<bool()>& keepsLayout)>;
     void TryEach(const std::vector<PageSetting>& settings, const Look& look, bool sameLayout = false);
-    // The groups and the shown, enabled items of an entry's page, as one text.
-    std::string LayoutOf(const std::string& entry);
-    // What item `group`/`item` of an entry's page shows; "" where the page shows no such item.
-    std::string ShownOn(const std::string& entry, const std::string& group, const std::string& item);
+    // An entry's page as it shows now: its groups and shown, enabled items as one text, and
+    // what item `group`/`item` shows ("" where the page shows no such item).
+    struct PageLook {
+        std::string layout;
+        std::string value;
+    };
+    PageLook LookAt(const std::string& entry, const std::string& group = {}, const std::string& item = {});
     int trying_ = 0;
     // The typed marks, "<entry>|<group>|<item>" as the page and the declaration name them.
     std::set<std::string> typed_;

@@ -222,6 +222,7 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
     std::vector<std::vector<Found>> found(held.size());
     // The choices of an entry's own page that move one of its values at all, as items tried.
     std::vector<std::string> moving;
+    const auto tried = [](const PageSetting& s) { return s.entry + "\n" + s.group + "\n" + s.item + "\n" + s.edit.value; };
     const auto look = [&](const std::vector<std::size_t>& which, const std::string& page) {
         std::vector<PageSetting> settings = SettingsOf(page);
         // Each value's own item typed further than before, past what was typed, as a user would
@@ -261,11 +262,9 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
                     continue;
                 // A value the code gets none of moves toward what was typed by any it gets.
                 const std::optional<double> now = j.reread();
-                if (s.choice && now && *now != j.achieved) {
-                    const std::string tried = s.entry + "\n" + s.group + "\n" + s.item + "\n" + s.edit.value;
-                    if (std::find(moving.begin(), moving.end(), tried) == moving.end())
-                        moving.push_back(tried);
-                }
+                if (s.choice && now && *now != j.achieved &&
+                    std::find(moving.begin(), moving.end(), tried(s)) == moving.end())
+                    moving.push_back(tried(s));
                 if (!now || !Given(*now, j.zeroGiven))
                     continue;
                 if (Given(j.achieved, j.zeroGiven) && !Nearer(*now, j.achieved, j.asked.value)) {
@@ -327,8 +326,7 @@ void FamilyFrame::FindAdvice(std::vector<Judged*>& held, std::vector<std::vector
             continue;
         std::vector<PageSetting> choices = SettingsOf(entry);
         std::erase_if(choices, [&](const PageSetting& s) {
-            const std::string tried = s.entry + "\n" + s.group + "\n" + s.item + "\n" + s.edit.value;
-            return !s.choice || s.named.empty() || std::find(moving.begin(), moving.end(), tried) == moving.end();
+            return !s.choice || s.named.empty() || std::find(moving.begin(), moving.end(), tried(s)) == moving.end();
         });
         TryEach(choices, [&](const PageSetting& first, const std::function<bool()>& keepsLayout) {
             if (!keepsLayout())
@@ -419,7 +417,7 @@ void FamilyFrame::TellHeldValues()
         const int index = EnabledEntry(j.entry);
         // The nearest settings that the Output pane's line holds (131 characters, four of them
         // its indent); where one alone does not fit, it goes whole on a line of its own.
-        constexpr std::size_t kLineHolds = 127;
+        constexpr std::size_t kLineHolds = kOutputLineHolds - 4;
         const bool given = Given(j.achieved, j.zeroGiven);
         std::string head, what;
         for (std::size_t named = advice[k].size() + 1; named-- > 0;) {

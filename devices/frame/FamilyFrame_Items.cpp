@@ -447,46 +447,30 @@ std::vector<FamilyFrame::PageSetting> FamilyFrame::TypedFurther(const std::strin
     return settings;
 }
 
-std::string FamilyFrame::LayoutOf(const std::string& entry)
+FamilyFrame::PageLook FamilyFrame::LookAt(const std::string& entry, const std::string& group, const std::string& item)
 {
     const PageOf page = FindPage(entry);
     PropertyGrid grid;
     BuildPage(page, &grid);
     RefreshPage(page, &grid);
-    std::string layout;
+    PageLook look;
     for (int g = 0; g < grid.topLevelCount(); ++g) {
         const Property* top = grid.topLevel(g);
+        // Two groups of a page may have one name (the TQ4D25x's two "MCCR6").
+        const bool inGroup = top->kind() == PropertyKind::Group && (group.empty() || EqualsNoCase(top->name(), group));
+        if (top->kind() != PropertyKind::Group && group.empty() && look.value.empty() && EqualsNoCase(top->name(), item))
+            look.value = top->valueText();
+        for (int i = 0; inGroup && look.value.empty() && i < top->subItemCount(); ++i)
+            if (EqualsNoCase(top->subItem(i)->name(), item))
+                look.value = top->subItem(i)->valueText();
         if (!top->visible())
             continue;
-        layout += top->name() + "\n";
+        look.layout += top->name() + "\n";
         for (int i = 0; i < top->subItemCount(); ++i)
-            if (const Property* item = top->subItem(i); item->visible() && item->enabled())
-                layout += "  " + item->name() + "\n";
+            if (const Property* shown = top->subItem(i); shown->visible() && shown->enabled())
+                look.layout += "  " + shown->name() + "\n";
     }
-    return layout;
-}
-
-std::string FamilyFrame::ShownOn(const std::string& entry, const std::string& group, const std::string& item)
-{
-    const PageOf page = FindPage(entry);
-    PropertyGrid grid;
-    BuildPage(page, &grid);
-    RefreshPage(page, &grid);
-    // Two groups of a page may have one name (the TQ4D25x's two "MCCR6").
-    for (int g = 0; g < grid.topLevelCount(); ++g) {
-        const Property* top = grid.topLevel(g);
-        if (top->kind() != PropertyKind::Group) {
-            if (group.empty() && EqualsNoCase(top->name(), item))
-                return top->valueText();
-            continue;
-        }
-        if (!group.empty() && !EqualsNoCase(top->name(), group))
-            continue;
-        for (int i = 0; i < top->subItemCount(); ++i)
-            if (EqualsNoCase(top->subItem(i)->name(), item))
-                return top->subItem(i)->valueText();
-    }
-    return {};
+    return look;
 }
 
 void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& look, bool sameLayout)
@@ -505,15 +489,15 @@ void FamilyFrame::TryEach(const std::vector<PageSetting>& settings, const Look& 
                 if (!setting.choice)
                     return true;
                 const SettingsKept tried = KeepSettings();
-                const bool shown = EqualsNoCase(ShownOn(setting.entry, setting.group, setting.item), setting.edit.value);
+                const PageLook now = LookAt(setting.entry, setting.group, setting.item);
                 PutBack(tried);
-                if (!shown || !sameLayout)
-                    return shown;
+                if (!EqualsNoCase(now.value, setting.edit.value) || !sameLayout)
+                    return EqualsNoCase(now.value, setting.edit.value);
                 PutBack(kept);
                 if (layout.empty())
-                    layout = LayoutOf(setting.entry);
+                    layout = LookAt(setting.entry).layout;
                 PutBack(tried);
-                return LayoutOf(setting.entry) == layout;
+                return now.layout == layout;
             };
             look(setting, keepsLayout);
         }

@@ -175,13 +175,11 @@ bool TimeSettingWrong(FamilyFrame& family, const std::string& entry, int& blame)
     // clock, with the settings that start it: no time setting of the entry's own makes it right.
     // A selector's or an oscillator's binding may not be the clock the kind counts (a watchdog
     // on its own oscillator), so only a bus clock is told so.
+    // The frame's own names are the bus clocks' ("MCLK", "HCLK", "PCLK"); none for the rest.
     const ClockRef clock = family.EntryClock(entry);
-    const char* bus = clock.name == Clock::Mclk   ? "MCLK"
-                      : clock.name == Clock::Hclk ? "HCLK"
-                      : clock.name == Clock::Pclk ? "PCLK"
-                                                  : nullptr;
-    if (bus && !(family.ClockHz(clock) > 0))
-        return ClockRuns(family, clock, entry, bus, "Clock", blame);
+    const std::string bus = family.FamilyFrame::ClockSetting(clock);
+    if (!bus.empty() && !(family.ClockHz(clock) > 0))
+        return ClockRuns(family, clock, entry, bus.c_str(), "Clock", blame);
     return NotComputable(family, entry, "Clock", blame);
 }
 

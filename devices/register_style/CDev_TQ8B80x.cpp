@@ -193,6 +193,7 @@ double CDev_TQ8B80x::ClockHz(ClockRef clock) const
     case Clock::Mclk: return mclkHz;
     case Clock::Hclk: return hclkHz;
     case Clock::Pclk: return pclkHz;
+    case Clock::Pll: return pllOutHz;
     case Clock::External: {
         if (clock.index < 0 || clock.index >= kExtClocks)
             return 0.0;

@@ -114,14 +114,9 @@ bool CDev_TQ8B80x::CheckClock()
         blame = FindPeri(c.port);
     }
     const int self = FindPeri("Clock");
-    // A PLL that MCLK runs from and that makes nothing: told with the settings that start it,
-    // as a clock the family's ClockHz names is told by ClockRuns.
-    if (ClockField(kMclksel) == 2 && pllOutHz == 0) {
-        const std::string set = SetText(SettingsWhere("Clock", [this] { return pllOutHz > 0; }, "PLL output"));
-        PutLogMessageWhole("Clock : PLL clock output frequency is 0Hz", ", ", set);
-        NoteNotComputable("Clock");
-        blame = self;
-    }
+    // A PLL that MCLK runs from and that makes nothing: told with the settings that start it.
+    if (ClockField(kMclksel) == 2)
+        ClockRuns(*this, {Clock::Pll}, "Clock", "PLL clock output", "Clock", blame);
     // MCLK from a PLL set up on an input that does not run: the code sets the PLL to an output no
     // input feeds.
     if (ClockField(kMclksel) == 2 && pllOutHz > 0 && ClockField(kPllen) != 0 && pllInHz == 0) {
